@@ -1,0 +1,146 @@
+#pragma once
+// Buffered dataset: rows read by a query, edits kept in memory with their old values, and an
+// explicit apply step that writes the changes of this one dataset in one transaction through
+// modify / insert / delete statements keyed on the old key values.
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "db.h"
+
+namespace rz {
+
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    enum class UpdateKind { Modified, Inserted, Deleted };
+    enum class UpdateAction { Retry, Skip, Abort };
+    enum class RowState { Unchanged, Modified, Inserted, Deleted };
+
+    // Decides what to do with a row whose statement failed. The handler may correct the row's
+    // values (setValue on the row it is given) before answering Retry.
+    using UpdateErrorHandler = std::function<UpdateAction(Dataset &, int row, UpdateKind, const db::DbError &)>;
+
+    explicit Dataset(const QString &alias, QObject *parent = nullptr);
+    ~Dataset() override;
+
+    // The read query, with named parameters (":WCODIGO").
+    void setSql(const QString &select);
+    QString sql() const { return sql_; }
+    void setParam(const QString &name, const QVariant &value);
+    QVariant param(const QString &name) const;
+
+    // The table the changes are written to and its key columns. Only the columns of the
+    // query that exist in that table are written (a query joined over several tables writes
+    // its base table only). Custom statements may replace the generated ones; they use
+    // ":FIELD" for new values and ":OLD_FIELD" for old ones.
+    void setUpdateTable(const QString &table, const QStringList &keyFields);
+    void setUpdateSql(const QString &modify, const QString &insert, const QString &remove);
+    // Not buffered: every post writes at once (still through the same statements).
+    void setCachedUpdates(bool on) { cached_ = on; }
+    bool cachedUpdates() const { return cached_; }
+    void setUpdateErrorHandler(UpdateErrorHandler h) { handler_ = std::move(h); }
+    bool hasUpdateErrorHandler() const { return bool(handler_); }
+
+    void open();
+    void close();
+    bool isOpen() const { return open_; }
+    // Close and open again, then go back to the row with the same key values (or the nearest).
+    void refresh();
+
+    QSqlDatabase database() const;
+    QString alias() const { return alias_; }
+    QString updateTable() const { return table_; }
+    QStringList keyFields() const { return keys_; }
+
+    // Fields of the query.
+    int fieldCount() const { return fields_.size(); }
+    QString fieldName(int i) const { return fields_.value(i); }
+    QStringList fieldNames() const { return fields_; }
+    int fieldIndex(const QString &name) const;   // case-insensitive; -1 when absent
+
+    // Rows: fetched on demand (the grid asks for more as it scrolls).
+    int rowCount() const { return rows_.size(); }
+    bool canFetchMore() const;
+    int fetchMore(int count = 256);   // rows added
+    void fetchAll();
+    bool isEmpty() const;
+
+    QVariant value(int row, int field) const;
+    QVariant value(int row, const QString &field) const;
+    QVariant oldValue(int row, const QString &field) const;
+    RowState rowState(int row) const;
+
+    // Current row (-1 when empty).
+    int current() const { return current_; }
+    void setCurrent(int row);
+    QVariant value(const QString &field) const { return value(current_, field); }
+    // Finds a row by field values (fetches as needed) and makes it current.
+    bool locate(const QStringList &fields, const QVariantList &values);
+
+    // Edits, kept in memory until applyUpdates (or written at once when not buffered).
+    void setValue(int row, const QString &field, const QVariant &v);
+    void setValue(const QString &field, const QVariant &v) { setValue(current_, field, v); }
+    int append();                       // new row at the end, current; fields empty
+    void remove(int row);               // marks the row deleted (an unsaved new row just goes)
+    bool updatesPending() const;
+    int pendingCount() const;
+    // Writes every pending change of this dataset in one transaction. A failing row goes to
+    // the update-error handler when there is one (retry / skip / abort); abort, or a failure
+    // without a handler, rolls back everything and throws db::DbError. Skipped rows stay pending.
+    void applyUpdates();
+    void cancelUpdates();               // back to the values read
+    void cancelRow(int row);            // back to the values read for one row
+
+    // Deleted rows waiting to be applied (not among the visible rows).
+    int deletedCount() const { return deleted_.size(); }
+
+signals:
+    void aboutToReset();
+    void reset();
+    void rowsAboutToBeInserted(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsAboutToBeRemoved(int first, int last);
+    void rowsRemoved(int first, int last);
+    void valueChanged(int row, int field);
+    void currentChanged(int row);
+
+private:
+    struct Row {
+        QVector<QVariant> values;
+        QVector<QVariant> original;
+        RowState state = RowState::Unchanged;
+    };
+    QVariant readValue(const QVariant &v) const;
+    void ensureStatements();
+    void bindRow(QSqlQuery &q, const Row &r, const QString &sql) const;
+    void execChange(Row &r, UpdateKind kind);
+    void writeNow(int row, UpdateKind kind);
+    void writeNowDeleted(Row r);
+
+    QString alias_;
+    QString sql_;
+    QVector<QPair<QString, QVariant>> params_;
+    QString table_;
+    QStringList keys_;
+    QString modifySql_, insertSql_, deleteSql_;
+    bool customSql_ = false;
+    bool cached_ = true;
+    UpdateErrorHandler handler_;
+
+    bool open_ = false;
+    std::unique_ptr<QSqlQuery> query_;
+    bool atEnd_ = true;
+    QStringList fields_;
+    QVector<Row> rows_;
+    QVector<Row> deleted_;
+    int current_ = -1;
+};
+
+} // namespace rz

@@ -1,0 +1,37 @@
+#include "dates.h"
+
+#include <QStringList>
+
+namespace rz {
+
+QString nomeMes(int month)
+{
+    static const QStringList names = {
+        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"), QStringLiteral("Abril"),
+        QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
+        QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")};
+    return month >= 1 && month <= 12 ? names.at(month - 1) : QString();
+}
+
+QString anoDe(const QDate &d)
+{
+    return d.isValid() ? QString::number(d.year()).rightJustified(4, QLatin1Char('0')) : QString();
+}
+
+QString formatData(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QDate parseData(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const char *fmt : {"dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "yyyy-MM-dd", "ddMMyyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(fmt));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+} // namespace rz

@@ -1,0 +1,15 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+namespace rz {
+
+// Portuguese month name, 1 = "Janeiro".
+QString nomeMes(int month);
+// The working year as four characters ("2026").
+QString anoDe(const QDate &d);
+// Dates as the screens show and type them: "dd/MM/yyyy".
+QString formatData(const QDate &d);
+QDate parseData(const QString &text);   // invalid when the text is not a date
+
+} // namespace rz

@@ -1,0 +1,301 @@
+#include "db.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <QThread>
+
+namespace rz::db {
+
+namespace {
+QMutex mutex;
+QHash<QString, Target> &targets()
+{
+    static QHash<QString, Target> t;
+    return t;
+}
+} // namespace
+
+DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
+{
+    const QString code = e.nativeErrorCode();
+    Kind k = Other;
+    if (isSqlite(db)) {
+        if (code == QLatin1String("2067") || code == QLatin1String("1555"))
+            k = UniqueViolation;
+        else if (code == QLatin1String("5") || code == QLatin1String("6"))
+            k = Locked;
+    } else {
+        if (code == QLatin1String("23505"))
+            k = UniqueViolation;
+        else if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
+            k = Locked;
+    }
+    if (e.type() == QSqlError::ConnectionError && k == Other && !db.isOpen())
+        k = Connection;
+    QString msg = e.databaseText().trimmed();
+    if (msg.isEmpty())
+        msg = e.text().trimmed();
+    return DbError(k, msg, code);
+}
+
+QString Connections::canonical(const QString &alias)
+{
+    const QString a = alias.toUpper();
+    if (a == QLatin1String("DBPRDXFACTUR") || a == QLatin1String("DBPRDXRUDEZO") || a == QLatin1String("RUDEZO"))
+        return Club;
+    if (a == QLatin1String("DBGERAL") || a == QLatin1String("DBGERAL1") || a == QLatin1String("VIDOVOVUDAR"))
+        return General;
+    return a;
+}
+
+void Connections::configureFromSettings(const InstallSettings &s)
+{
+    for (const QString &alias : {Club, General}) {
+        Target t;
+        const bool isClub = alias == Club;
+        if (s.isPostgres()) {
+            t.backend = Backend::PostgreSQL;
+            t.host = s.host;
+            t.port = s.port;
+            t.database = isClub ? s.clubDatabase : s.generalDatabase;
+            t.user = isClub ? s.club.user : s.general.user;
+            t.password = isClub ? s.club.password : s.general.password;
+        } else {
+            t.backend = Backend::SQLite;
+            t.sqliteFile = QDir::cleanPath(s.folderRoot) + QStringLiteral("/BDados/") + alias + QStringLiteral(".db");
+        }
+        setTarget(alias, t);
+    }
+}
+
+void Connections::setTarget(const QString &alias, const Target &t)
+{
+    QMutexLocker lock(&mutex);
+    const QString name = canonical(alias);
+    targets().insert(name, t);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+Target Connections::target(const QString &alias)
+{
+    QMutexLocker lock(&mutex);
+    return targets().value(canonical(alias));
+}
+
+QSqlDatabase Connections::get(const QString &alias)
+{
+    const QString name = canonical(alias);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            return db;
+    }
+    const Target t = target(name);
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(name)) {
+        db = QSqlDatabase::database(name, false);
+    } else if (t.backend == Backend::SQLite) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    }
+    if (t.backend == Backend::SQLite) {
+        if (t.sqliteFile.isEmpty())
+            throw DbError(DbError::Connection, QStringLiteral("Base de dados %1 não configurada").arg(name));
+        QDir().mkpath(QFileInfo(t.sqliteFile).absolutePath());
+        db.setDatabaseName(t.sqliteFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        db.setHostName(t.host);
+        db.setPort(t.port);
+        db.setDatabaseName(t.database);
+        db.setUserName(t.user);
+        db.setPassword(t.password);
+    }
+    if (!db.open())
+        throw DbError(DbError::Connection, db.lastError().text());
+    if (t.backend == Backend::SQLite) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        q.exec(QStringLiteral("PRAGMA busy_timeout=10000"));
+    } else {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    }
+    return db;
+}
+
+void Connections::closeAll()
+{
+    QStringList names;
+    {
+        QMutexLocker lock(&mutex);
+        names = targets().keys();
+    }
+    for (const QString &n : names) {
+        if (QSqlDatabase::contains(n)) {
+            QSqlDatabase::database(n, false).close();
+            QSqlDatabase::removeDatabase(n);
+        }
+    }
+}
+
+Backend backend(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
+}
+
+QVariant bindable(const QVariant &v, const QSqlDatabase &db)
+{
+    if (!v.isValid())
+        return v;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString));
+    case QMetaType::QDateTime:
+        if (!v.toDateTime().isValid())
+            return QVariant(QMetaType(QMetaType::QString));
+        if (isSqlite(db))
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+        return v;
+    }
+}
+
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const Params &params)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError::from(q.lastError(), db);
+    for (const auto &[name, value] : params)
+        q.bindValue(name, bindable(value, db));
+    if (!q.exec())
+        throw DbError::from(q.lastError(), db);
+    return q;
+}
+
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params)
+{
+    QSqlQuery q = exec(db, sql, params);
+    if (q.next())
+        return q.value(0);
+    return {};
+}
+
+void execScript(const QSqlDatabase &db, const QStringList &statements)
+{
+    for (const QString &s : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(s))
+            throw DbError::from(q.lastError(), db);
+    }
+}
+
+Transaction::Transaction(const QSqlDatabase &db) : db_(db)
+{
+    if (isSqlite(db_)) {
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw DbError::from(q.lastError(), db_);
+    } else if (!db_.transaction()) {
+        throw DbError::from(db_.lastError(), db_);
+    }
+    open_ = true;
+}
+
+Transaction::~Transaction()
+{
+    if (open_)
+        rollback();
+}
+
+void Transaction::commit()
+{
+    if (!open_)
+        return;
+    if (!db_.commit()) {
+        const DbError e = DbError::from(db_.lastError(), db_);
+        rollback();
+        throw e;
+    }
+    open_ = false;
+}
+
+void Transaction::rollback()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    if (isSqlite(db_)) {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        db_.rollback();
+    }
+}
+
+namespace dialect {
+
+QString serverNow(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S','now','localtime')")
+                        : QStringLiteral("LOCALTIMESTAMP(0)");
+}
+
+QString serverToday(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral("date('now','localtime')") : QStringLiteral("CURRENT_DATE");
+}
+
+QString daysBetween(const QSqlDatabase &db, const QString &from, const QString &to)
+{
+    if (isSqlite(db))
+        return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(from, to);
+    return QStringLiteral("(CAST(%2 AS date) - CAST(%1 AS date))").arg(from, to);
+}
+
+QString year(const QSqlDatabase &db, const QString &dateExpr)
+{
+    if (isSqlite(db))
+        return QStringLiteral("strftime('%Y', %1)").arg(dateExpr);
+    return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)::text").arg(dateExpr);
+}
+
+QString castText(const QSqlDatabase &db, const QString &expr)
+{
+    return isSqlite(db) ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr) : QStringLiteral("CAST(%1 AS varchar)").arg(expr);
+}
+
+bool tableExists(const QSqlDatabase &db, const QString &table)
+{
+    if (isSqlite(db))
+        return scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(:T)"),
+                      {{QStringLiteral(":T"), table}}).toInt() > 0;
+    return scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=current_schema() "
+                                     "AND table_name=lower(:T)"),
+                  {{QStringLiteral(":T"), table}}).toInt() > 0;
+}
+
+QStringList columnNames(const QSqlDatabase &db, const QString &table)
+{
+    QStringList out;
+    const QSqlRecord rec = db.record(isSqlite(db) ? table : table.toLower());
+    for (int i = 0; i < rec.count(); ++i)
+        out << rec.fieldName(i).toUpper();
+    return out;
+}
+
+} // namespace dialect
+} // namespace rz::db

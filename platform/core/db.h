@@ -1,0 +1,106 @@
+#pragma once
+// Database access: connections by alias, bound-parameter statements, transactions and the
+// few places where SQLite and PostgreSQL differ.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "settings.h"
+
+namespace rz::db {
+
+// Aliases of the two databases. "DBPRDXFACTUR" is another name of the club database.
+inline const QString Club = QStringLiteral("RUDEZO");
+inline const QString General = QStringLiteral("VIDOVOVUDAR");
+
+enum class Backend { SQLite, PostgreSQL };
+
+// A failed statement. kind tells the few causes that screens react to.
+class DbError : public std::runtime_error {
+public:
+    enum Kind { Other, UniqueViolation, Locked, Connection };
+    DbError(Kind k, const QString &msg, const QString &native = {})
+        : std::runtime_error(msg.toStdString()), kind(k), message(msg), nativeCode(native) {}
+    static DbError from(const QSqlError &e, const QSqlDatabase &db);
+    Kind kind;
+    QString message;
+    QString nativeCode;
+};
+
+// Where each alias points; filled from the installation settings (or by tests).
+struct Target {
+    Backend backend = Backend::SQLite;
+    QString sqliteFile;       // SQLite: database file
+    QString host;             // PostgreSQL
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+};
+
+// Registry of connections by alias. Each alias has one connection per thread name; the
+// connection name equals the canonical alias.
+class Connections {
+public:
+    // Targets from the installation settings: SQLite files under the folder root's "BDados"
+    // ("RUDEZO.db", "VIDOVOVUDAR.db"), or the PostgreSQL databases and logins.
+    static void configureFromSettings(const InstallSettings &s);
+    static void setTarget(const QString &alias, const Target &t);
+    static Target target(const QString &alias);
+    // Opens (once) and returns the connection of an alias; throws DbError when it cannot open.
+    static QSqlDatabase get(const QString &alias);
+    static void closeAll();
+    static QString canonical(const QString &alias);
+};
+
+inline QSqlDatabase club() { return Connections::get(Club); }
+inline QSqlDatabase general() { return Connections::get(General); }
+
+Backend backend(const QSqlDatabase &db);
+inline bool isSqlite(const QSqlDatabase &db) { return backend(db) == Backend::SQLite; }
+
+using Params = std::vector<std::pair<QString, QVariant>>;
+
+// Normalises a value for binding: dates as "YYYY-MM-DD", moments as "YYYY-MM-DDTHH:MM:SS" on SQLite.
+QVariant bindable(const QVariant &v, const QSqlDatabase &db);
+
+// Prepares, binds the named parameters (":WCODIGO") and runs a statement; throws DbError.
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+// Runs a statement that must not fail when repeated (used by guarded schema steps).
+void execScript(const QSqlDatabase &db, const QStringList &statements);
+
+// One database transaction: all or nothing. SQLite starts it immediately (takes the write lock
+// at once, waiting up to the busy timeout); PostgreSQL starts a normal transaction.
+// The destructor rolls back what was not committed.
+class Transaction {
+public:
+    explicit Transaction(const QSqlDatabase &db);
+    ~Transaction();
+    void commit();
+    void rollback();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+private:
+    QSqlDatabase db_;
+    bool open_ = false;
+};
+
+// The differences between the two backends, in one place.
+namespace dialect {
+QString serverNow(const QSqlDatabase &db);                        // current date and time on the server
+QString serverToday(const QSqlDatabase &db);                      // current date on the server
+QString daysBetween(const QSqlDatabase &db, const QString &from, const QString &to);  // whole days to - from
+QString year(const QSqlDatabase &db, const QString &dateExpr);    // four-digit year as text
+QString castText(const QSqlDatabase &db, const QString &expr);
+bool tableExists(const QSqlDatabase &db, const QString &table);
+QStringList columnNames(const QSqlDatabase &db, const QString &table);   // upper case
+} // namespace dialect
+
+} // namespace rz::db

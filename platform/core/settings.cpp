@@ -1,0 +1,103 @@
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace rz {
+
+InstallSettings &settings()
+{
+    static InstallSettings s = [] {
+        InstallSettings d;
+        d.folderRoot = QDir::homePath() + QStringLiteral("/Velmorad");
+        d.backend = QStringLiteral("sqlite");
+        d.clubDatabase = QStringLiteral("rudezo");
+        d.generalDatabase = QStringLiteral("vidovovudar");
+        d.pgDumpProgram = QStringLiteral("pg_dump");
+        return d;
+    }();
+    return s;
+}
+
+QString InstallSettings::defaultFile()
+{
+    const QByteArray env = qgetenv("VELMORAD_SETTINGS");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    QString base = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/velmorad/velmorad.ini");
+}
+
+InstallSettings InstallSettings::load(const QString &file)
+{
+    QSettings ini(file, QSettings::IniFormat);
+    InstallSettings s;
+    s.folderRoot = ini.value("Folders/Root", QDir::homePath() + QStringLiteral("/Velmorad")).toString();
+    s.backend = ini.value("Database/Backend", QStringLiteral("sqlite")).toString().trimmed().toLower();
+    s.host = ini.value("Database/Host", QStringLiteral("localhost")).toString();
+    s.port = ini.value("Database/Port", 5432).toInt();
+    s.clubDatabase = ini.value("Database/ClubDatabase", QStringLiteral("rudezo")).toString();
+    s.generalDatabase = ini.value("Database/GeneralDatabase", QStringLiteral("vidovovudar")).toString();
+    s.club = {ini.value("Database/ClubUser").toString(), ini.value("Database/ClubPassword").toString()};
+    s.general = {ini.value("Database/GeneralUser").toString(), ini.value("Database/GeneralPassword").toString()};
+    s.footerText = ini.value("Print/FooterText").toString();
+    s.makerWebPage = ini.value("Maker/WebPage").toString();
+    s.pgDumpProgram = ini.value("Backup/PgDump", QStringLiteral("pg_dump")).toString();
+    if (s.folderRoot.startsWith(QLatin1String("~/")))
+        s.folderRoot = QDir::homePath() + s.folderRoot.mid(1);
+    return s;
+}
+
+void InstallSettings::save(const QString &file) const
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue("Folders/Root", folderRoot);
+        ini.setValue("Database/Backend", backend);
+        ini.setValue("Database/Host", host);
+        ini.setValue("Database/Port", port);
+        ini.setValue("Database/ClubDatabase", clubDatabase);
+        ini.setValue("Database/GeneralDatabase", generalDatabase);
+        ini.setValue("Database/ClubUser", club.user);
+        ini.setValue("Database/ClubPassword", club.password);
+        ini.setValue("Database/GeneralUser", general.user);
+        ini.setValue("Database/GeneralPassword", general.password);
+        ini.setValue("Print/FooterText", footerText);
+        ini.setValue("Maker/WebPage", makerWebPage);
+        ini.setValue("Backup/PgDump", pgDumpProgram);
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString folderPath(const QString &windowsPath)
+{
+    QString p = windowsPath;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    static const QString prefixes[] = {QStringLiteral("c:/velmorad"), QStringLiteral("x:")};
+    QString rest = p;
+    for (const QString &pre : prefixes) {
+        if (p.startsWith(pre, Qt::CaseInsensitive)) {
+            rest = p.mid(pre.size());
+            break;
+        }
+    }
+    // Never let a sub-path climb out of the root.
+    QStringList parts;
+    for (const QString &part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (part != QLatin1String("..") && part != QLatin1String("."))
+            parts << part;
+    QString out = QDir::cleanPath(settings().folderRoot);
+    if (!parts.isEmpty())
+        out += QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    if (windowsPath.endsWith(QLatin1Char('\\')) || windowsPath.endsWith(QLatin1Char('/')))
+        out += QLatin1Char('/');
+    return out;
+}
+
+} // namespace rz

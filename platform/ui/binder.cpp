@@ -1,0 +1,144 @@
+#include "binder.h"
+
+#include "datasetmodel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace rz::ui {
+
+Binder::Binder(Dataset *ds, QObject *parent) : QObject(parent), ds_(ds)
+{
+    connect(ds, &Dataset::currentChanged, this, &Binder::load);
+    connect(ds, &Dataset::reset, this, &Binder::load);
+    connect(ds, &Dataset::valueChanged, this, [this](int row, int) {
+        if (!loading_ && ds_ && row == ds_->current())
+            load();
+    });
+}
+
+void Binder::bind(QWidget *w, const QString &field, const QString &on, const QString &off)
+{
+    bindings_.append({w, field, on, off});
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        connect(e, &QLineEdit::editingFinished, this, [this, w] { storeOne(w); });
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        connect(c, &QComboBox::currentTextChanged, this, [this, w] { storeOne(w); });
+    else if (auto *d = qobject_cast<QDateEdit *>(w))
+        connect(d, &QDateEdit::editingFinished, this, [this, w] { storeOne(w); });
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        connect(s, &QSpinBox::editingFinished, this, [this, w] { storeOne(w); });
+    else if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
+        connect(s, &QDoubleSpinBox::editingFinished, this, [this, w] { storeOne(w); });
+    else if (auto *b = qobject_cast<QCheckBox *>(w))
+        connect(b, &QCheckBox::toggled, this, [this, w] { storeOne(w); });
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        connect(p, &QPlainTextEdit::textChanged, this, [this, w] { storeOne(w); });
+}
+
+QString Binder::fieldOf(QWidget *w) const
+{
+    for (const Binding &b : bindings_)
+        if (b.w == w)
+            return b.field;
+    return {};
+}
+
+void Binder::load()
+{
+    if (!ds_)
+        return;
+    loading_ = true;
+    const int row = ds_->current();
+    for (const Binding &b : bindings_) {
+        if (!b.w)
+            continue;
+        const QVariant v = row >= 0 ? ds_->value(row, b.field) : QVariant();
+        const QSignalBlocker block(b.w);
+        if (auto *e = qobject_cast<QLineEdit *>(b.w))
+            e->setText(DatasetModel::displayText(v));
+        else if (auto *c = qobject_cast<QComboBox *>(b.w)) {
+            const int i = c->findText(v.toString());
+            if (i >= 0)
+                c->setCurrentIndex(i);
+            else if (c->isEditable())
+                c->setEditText(v.toString());
+            else
+                c->setCurrentIndex(-1);
+        } else if (auto *d = qobject_cast<QDateEdit *>(b.w)) {
+            QDate date = v.toDate();
+            if (!date.isValid())
+                date = QDate::fromString(v.toString().left(10), Qt::ISODate);
+            d->setDate(date.isValid() ? date : d->minimumDate());
+        } else if (auto *s = qobject_cast<QSpinBox *>(b.w))
+            s->setValue(v.toInt());
+        else if (auto *s = qobject_cast<QDoubleSpinBox *>(b.w))
+            s->setValue(v.toDouble());
+        else if (auto *cb = qobject_cast<QCheckBox *>(b.w))
+            cb->setChecked(v.toString() == b.on);
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(b.w))
+            p->setPlainText(v.toString());
+        else if (auto *l = qobject_cast<QLabel *>(b.w))
+            l->setText(DatasetModel::displayText(v));
+    }
+    loading_ = false;
+}
+
+void Binder::storeOne(QWidget *w)
+{
+    if (loading_ || !ds_ || ds_->current() < 0)
+        return;
+    for (const Binding &b : bindings_) {
+        if (b.w != w)
+            continue;
+        QVariant v;
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            v = e->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            v = c->currentText();
+        else if (auto *d = qobject_cast<QDateEdit *>(w))
+            v = d->date() == d->minimumDate() ? QVariant() : QVariant(d->date());
+        else if (auto *s = qobject_cast<QSpinBox *>(w))
+            v = s->value();
+        else if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
+            v = s->value();
+        else if (auto *cb = qobject_cast<QCheckBox *>(w))
+            v = cb->isChecked() ? b.on : b.off;
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            v = p->toPlainText();
+        else
+            return;
+        loading_ = true;
+        ds_->setValue(b.field, v);
+        loading_ = false;
+    }
+}
+
+void Binder::store()
+{
+    for (const Binding &b : bindings_)
+        if (b.w)
+            storeOne(b.w);
+}
+
+void Binder::setReadOnly(bool ro)
+{
+    for (const Binding &b : bindings_) {
+        if (!b.w)
+            continue;
+        if (auto *e = qobject_cast<QLineEdit *>(b.w))
+            e->setReadOnly(ro);
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(b.w))
+            p->setReadOnly(ro);
+        else
+            b.w->setEnabled(!ro);
+    }
+}
+
+} // namespace rz::ui

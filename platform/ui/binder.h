@@ -1,0 +1,40 @@
+#pragma once
+// Ties edit controls to the fields of a dataset's current row: the row's values are shown when
+// the current row changes, and what the user types goes back into the row when the control is left.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "platform/core/dataset.h"
+
+class QWidget;
+
+namespace rz::ui {
+
+class Binder : public QObject {
+    Q_OBJECT
+public:
+    explicit Binder(Dataset *ds, QObject *parent = nullptr);
+    // QLineEdit, QComboBox (text), QDateEdit, QSpinBox, QDoubleSpinBox, QPlainTextEdit, QLabel;
+    // QCheckBox stores `on` / `off` ("S" / "N").
+    void bind(QWidget *w, const QString &field, const QString &on = QStringLiteral("S"),
+              const QString &off = QStringLiteral("N"));
+    void load();    // current row -> controls
+    void store();   // controls -> current row
+    void storeOne(QWidget *w);
+    void setReadOnly(bool ro);
+    QString fieldOf(QWidget *w) const;
+
+private:
+    struct Binding {
+        QPointer<QWidget> w;
+        QString field;
+        QString on, off;
+    };
+    QPointer<Dataset> ds_;
+    QList<Binding> bindings_;
+    bool loading_ = false;
+};
+
+} // namespace rz::ui

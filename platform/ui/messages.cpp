@@ -1,0 +1,73 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace rz::ui {
+
+namespace {
+Messages::Script *active = nullptr;
+
+QString title()
+{
+    return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Rudezo")
+                                                            : QApplication::applicationDisplayName();
+}
+} // namespace
+
+void Messages::setScript(Script *s) { active = s; }
+Messages::Script *Messages::script() { return active; }
+
+void Messages::info(QWidget *parent, const QString &text)
+{
+    if (active) {
+        active->shown.append({Kind::Info, text});
+        return;
+    }
+    QMessageBox::information(parent, title(), text);
+}
+
+void Messages::warning(QWidget *parent, const QString &text)
+{
+    if (active) {
+        active->shown.append({Kind::Warning, text});
+        return;
+    }
+    QMessageBox::warning(parent, title(), text);
+}
+
+void Messages::error(QWidget *parent, const QString &text)
+{
+    if (active) {
+        active->shown.append({Kind::Error, text});
+        return;
+    }
+    QMessageBox::critical(parent, title(), text);
+}
+
+bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
+{
+    if (active) {
+        active->shown.append({Kind::Question, text});
+        return active->answers.isEmpty() ? false : active->answers.takeFirst();
+    }
+    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No,
+                                 defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+void Messages::beep()
+{
+    if (active) {
+        ++active->beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+void Messages::fieldError(QWidget *parent, const QString &text)
+{
+    beep();
+    error(parent, text);
+}
+
+} // namespace rz::ui

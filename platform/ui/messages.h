@@ -1,0 +1,40 @@
+#pragma once
+// Every beep, message box and question of the program goes through here, so that tests can
+// script the answers and read what was shown.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace rz::ui {
+
+class Messages {
+public:
+    enum class Kind { Info, Warning, Error, Question };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+    // A test installs a script: nothing is shown, every message is recorded, questions take
+    // their answers from the front of `answers` (No when it is empty).
+    struct Script {
+        QList<Shown> shown;
+        QList<bool> answers;
+        int beeps = 0;
+        QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
+        void clear() { shown.clear(); answers.clear(); beeps = 0; }
+    };
+    static void setScript(Script *script);
+    static Script *script();
+
+    static void info(QWidget *parent, const QString &text);
+    static void warning(QWidget *parent, const QString &text);
+    static void error(QWidget *parent, const QString &text);
+    // Yes / No question; true for Yes.
+    static bool ask(QWidget *parent, const QString &text, bool defaultYes = false);
+    static void beep();
+    // Beep, then an error box: how a field check reports.
+    static void fieldError(QWidget *parent, const QString &text);
+};
+
+} // namespace rz::ui

@@ -1,0 +1,114 @@
+#include "catalog.h"
+
+namespace rz::schema {
+
+std::vector<Table> tablesTreasuryBanks()
+{
+    return {
+        // Treasury parameters: a single row (CODIGO = 1).
+        Table{"TESPARGER", Db::Club, {
+            SI("CODIGO", NN),
+            I("NDIAS"),
+            VC("TIPOMOV", 3),
+            VC("OPERACAO", 20),
+            VC("OPERTESOUR", 1),
+            I("CATIVONRO"),
+        }, {"CODIGO"}},
+
+        // Treasury and bank movements with their running balances. No primary key;
+        // the movement number is one sequence over every bank and class, kept unique.
+        Table{"TESMOVIM", Db::Club, {
+            VC("CLASS", 1, NN),
+            I("DOCNRO", NN),
+            DT("DATDOC"),
+            VC("ANO", 4),
+            I("MES"),
+            VC("TIPOMOV", 3),
+            VC("TIPOMOVSIGLA", 12),
+            VC("DEBCRE", 1),
+            VC("TIPOENT", 1),
+            I("ENTIDADE"),
+            VC("ENTNOME", 35),
+            VC("OPERACAO", 20),
+            VC("DOCAUX", 15),
+            DT("DATAUX"),
+            DT("VENCAUX"),
+            F("VALDEB"),
+            F("VALCRE"),
+            F("SALDO"),
+            VC("RECONCILIADO", 1),
+            DT("DATAVALOR"),
+            I("BANCO"),
+            VC("AUTOMANUAL", 1),
+            VC("CATIV_AUTO", 1),
+            VC("CATIVADO", 1),
+            VC("REFLEX", 3),
+            I("NRDIAS"),
+            I("CATIVONRO"),
+            DT("DATACATIVO"),
+            VC("PERIOD", 1),
+            SI("DET_CATIVO"),
+            SI("NRO_CAT"),
+            I("CNTDOCNRO"),
+            DT("CNTDATDOC"),
+            VC("ACTCNT", 1),
+        }, {}, {{"DOCNRO"}}},
+
+        // Bank deposit slips (bank, deposit date, slip number).
+        Table{"TESDEPOSITOSMAS", Db::Club, {
+            I("BANCO", NN),
+            DT("DATDEP", NN),
+            I("DEPNRO", NN),
+            VC("BANCONOME", 30),
+            F("VALOR"),
+            VC("TESOURARIA", 1),
+            VC("UTIL", 15),
+            I("TESDOCNRO"),
+            DT("DATAALTERA"),
+            VC("ACTCNT", 1),
+        }, {"BANCO", "DATDEP", "DEPNRO"}},
+
+        // Lines of a deposit slip: one per receipt or released held movement.
+        Table{"TESDEPOSITOSDET", Db::Club, {
+            I("BANCO", NN),
+            DT("DATDEP", NN),
+            I("DEPNRO", NN),
+            I("TIPDOCLIQ", NN),
+            VC("CHEQUENRO", 15, NN),
+            VC("OPERACAO", 20),
+            I("RECIBO"),
+            F("VALOR"),
+            VC("TIPDOCLIQDESC", 12),
+            I("CLINRO"),
+        }, {"BANCO", "DATDEP", "DEPNRO", "TIPDOCLIQ", "CHEQUENRO"}},
+
+        // Per-user forecast of held movements by month and week.
+        Table{"TESWORKGRAF", Db::Club, {
+            VC("UTIL", 15, NN),
+            VC("ANO", 4, NN),
+            SI("MES", NN),
+            VC("LEGENDA", 12),
+            F("VALPAGSEM1"),
+            F("VALPAGSEM2"),
+            F("VALPAGSEM3"),
+            F("VALPAGSEM4"),
+            F("VALPAGTOT"),
+            F("VALRECSEM1"),
+            F("VALRECSEM2"),
+            F("VALRECSEM3"),
+            F("VALRECSEM4"),
+            F("VALRECTOT"),
+        }, {"UTIL", "ANO", "MES"}},
+
+        // Per-user totals of the bank accounts by account class (bank position).
+        Table{"TESWORKSALDOS", Db::Club, {
+            VC("UTIL", 15, NN),
+            VC("CLASSIF", 1, NN),
+            VC("SALDO_DESCRI", 15),
+            F("SALDO_ACTUAL"),
+            F("SALDO_PLAFOND"),
+        }, {"UTIL", "CLASSIF"}},
+    };
+}
+
+} // namespace rz::schema

@@ -1,0 +1,49 @@
+#pragma once
+// Fresh club and general databases for one test program, on the backend named by
+// RZ_TEST_BACKEND ("sqlite", the default, or "pgsql"). PostgreSQL comes from RZ_PG_HOST,
+// RZ_PG_PORT, RZ_PG_USER, RZ_PG_PASSWORD (scripts/test.sh starts a throwaway server); when the
+// backend is pgsql and no server is given, the test fails rather than passing silently.
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/core/db.h"
+#include "platform/ui/messages.h"
+
+namespace rz::test {
+
+bool wantPostgres();
+QString backendName();   // "sqlite" or "pgsql"
+
+class TestDatabases {
+public:
+    // withSchema: every table created and the version stamped (as a new installation).
+    explicit TestDatabases(bool withSchema = true, const QDate &workingDate = QDate(2026, 12, 14));
+    ~TestDatabases();
+    bool isPostgres() const { return pg_; }
+    QString folderRoot() const { return root_.path(); }   // the settings' folder root for the test
+    // Drops everything and starts again with new empty databases.
+    void recreate(bool withSchema = true);
+    // A target for one more database of the same backend (e.g. a restore test).
+    QString clubName() const { return clubDb_; }
+    QString generalName() const { return generalDb_; }
+
+private:
+    void createDatabases();
+    void dropDatabases();
+    QTemporaryDir root_;
+    bool pg_ = false;
+    QString clubDb_, generalDb_;
+    QDate date_;
+};
+
+// Scripted message service for the life of the object.
+class ScriptedMessages {
+public:
+    ScriptedMessages() { rz::ui::Messages::setScript(&script); }
+    ~ScriptedMessages() { rz::ui::Messages::setScript(nullptr); }
+    rz::ui::Messages::Script script;
+};
+
+} // namespace rz::test
