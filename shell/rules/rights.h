@@ -1,0 +1,25 @@
+#pragma once
+// Access rights: the grant row of (application, chapter, program, user). A missing row means
+// "N" for every flag.
+#include <QString>
+
+namespace rz::rights {
+
+struct Grant {
+    bool found = false;
+    bool aceder = false, inserir = false, alterar = false, eliminar = false, importar = false,
+         imprimir = false, arquivar = false, mail = false, scanner = false;
+};
+
+// Grants are read once per run (loadGrants, when the data modules are created); a grant given
+// in the users program meanwhile counts from the next start.
+void loadGrants(const QString &aplicacao);
+void clearGrants();
+bool grantsLoaded();
+
+// The screen's lookup of its own grant row for the signed-in user (session UtilActual,
+// CodAplicacao); sets CapituloActual. Reads the database when no grants were loaded.
+Grant ReadAcessosUtil(const QString &capitulo, const QString &programa);
+Grant readGrant(const QString &aplicacao, const QString &capitulo, const QString &programa, const QString &util);
+
+} // namespace rz::rights

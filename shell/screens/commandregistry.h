@@ -1,0 +1,20 @@
+#pragma once
+// The screens each subsystem offers to the main menu, by form name ("TFACF1001"). The menu
+// enables a command only when its screen is registered (and the user's grant allows it);
+// the others show "Não disponível".
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace rz::shell {
+
+// Creates the screen (and its print forms), shows it modally with `parent` as owner and frees it.
+using ScreenOpener = std::function<void(QWidget *parent)>;
+
+void registerScreen(const QString &formName, ScreenOpener opener);
+bool hasScreen(const QString &formName);
+// False when the form is not registered.
+bool openScreen(const QString &formName, QWidget *parent);
+
+} // namespace rz::shell
