@@ -1,0 +1,7 @@
+#include "commands.h"
+
+namespace rz::members {
+
+void registerFeeCommands() {}
+
+} // namespace rz::members

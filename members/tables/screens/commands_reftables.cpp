@@ -1,0 +1,7 @@
+#include "commands.h"
+
+namespace rz::members {
+
+void registerRefTableCommands() {}
+
+} // namespace rz::members
