@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
+<context>
+    <name>rz::Dataset</name>
+    <message>
+        <source>O registo foi alterado ou eliminado noutro posto de trabalho.</source>
+        <translation>The record was changed or deleted at another workstation.</translation>
+    </message>
+</context>
 </TS>

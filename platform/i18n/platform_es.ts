@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>rz::Dataset</name>
+    <message>
+        <source>O registo foi alterado ou eliminado noutro posto de trabalho.</source>
+        <translation>El registro fue modificado o eliminado en otro puesto de trabajo.</translation>
+    </message>
+</context>
 </TS>

@@ -22,3 +22,22 @@ void addColumn(const QSqlDatabase &db, const Table &t, const char *column);
 QSqlDatabase databaseOf(const Table &t);
 
 } // namespace rz::schema
+
+namespace rz::schema {
+
+// True when the table has the column (names compare without case).
+bool columnExists(const QSqlDatabase &db, const char *table, const char *column);
+// Adds a column with the given definition unless the table already has it. A not-null column
+// without a default is added nullable (rows may exist); a later step tightens it.
+void addColumnDef(const QSqlDatabase &db, const char *table, const Column &c);
+// Drops a column when the table has it.
+void dropColumn(const QSqlDatabase &db, const char *table, const char *column);
+void dropTableIfExists(const QSqlDatabase &db, const char *table);
+// Changes a column from `before` to `after` (type, length, nullability). PostgreSQL alters the
+// column; SQLite does not enforce lengths, so only a nullability change is carried out there, by
+// rebuilding the table with its rows.
+void alterColumn(const QSqlDatabase &db, const char *table, const Column &before, const Column &after);
+// Replaces the table's primary key (none when `key` is empty). SQLite rebuilds the table.
+void setPrimaryKey(const QSqlDatabase &db, const char *table, const std::vector<const char *> &key);
+
+} // namespace rz::schema

@@ -1,0 +1,77 @@
+#pragma once
+// The laid-out pages of a print form: positioned texts, lines, boxes and pictures in millimetres
+// from the top-left corner of the paper. The preview, the printer and the PDF writer paint it;
+// tests read it directly.
+#include <QColor>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace rz::report {
+
+// Typography of a text. The family defaults to the font every workstation has and every PDF embeds.
+struct TextStyle {
+    QString family = QStringLiteral("DejaVu Sans");
+    double size = 9.0;   // points
+    bool bold = false;
+    bool italic = false;
+    QColor color = Qt::black;
+    bool operator==(const TextStyle &o) const
+    {
+        return family == o.family && size == o.size && bold == o.bold && italic == o.italic && color == o.color;
+    }
+};
+
+struct PageItem {
+    enum Kind : quint8 { Text, Line, Rect, Image };
+    Kind kind = Text;
+    QRectF rect;               // mm on the page; a line runs from topLeft to bottomRight
+    QString text;
+    int style = 0;             // Text: index into Document::styles
+    int align = 0;             // Text: Qt::Alignment flags
+    bool wrap = false;         // Text: word wrap inside rect
+    int image = -1;            // Image: index into Document::images
+    double pen = 0.0;          // Line / Rect: pen width in mm (0 = no outline for a Rect)
+    QColor color = Qt::black;  // Line / Rect: pen colour
+    QColor fill;               // Rect: fill, invalid = none
+};
+
+struct Page {
+    QVector<PageItem> items;
+    int number = 0;            // page number as printed (restarts where a group asks for it)
+};
+
+class Document {
+public:
+    QString title;
+    QPageSize pageSize{QPageSize::A4};
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QVector<Page> pages;
+    QVector<TextStyle> styles;
+    QVector<QImage> images;
+
+    int pageCount() const { return pages.size(); }
+    QSizeF paperSizeMm() const;   // width and height as printed (orientation applied)
+
+    // Reading the pages (tests, previews): the texts of page n (0-based) in the order laid out.
+    QStringList texts(int page) const;
+    // Text items of page n equal to / containing the text.
+    QVector<PageItem> findText(int page, const QString &text, bool contains = false) const;
+    bool hasText(int page, const QString &text, bool contains = false) const
+    {
+        return !findText(page, text, contains).isEmpty();
+    }
+    // 0-based pages holding the text (equal, or containing when asked).
+    QVector<int> pagesWith(const QString &text, bool contains = false) const;
+    int count(PageItem::Kind kind, int page) const;
+
+    // Index of a style / picture, added when new.
+    int styleIndex(const TextStyle &s);
+    int imageIndex(const QImage &img);
+};
+
+} // namespace rz::report

@@ -1,0 +1,108 @@
+// Every text the programs show exists in English and Spanish: the source texts are extracted
+// afresh from the code and each must have a finished translation in the committed files.
+#include <QDirIterator>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context, source, translation;
+    bool finished = true;
+};
+
+QList<Message> readTs(const QString &path)
+{
+    QList<Message> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString context;
+    Message m;
+    bool inMessage = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto n = xml.name();
+            if (n == QLatin1String("name") && !inMessage)
+                context = xml.readElementText();
+            else if (n == QLatin1String("message")) {
+                inMessage = true;
+                m = Message{context, {}, {}, true};
+            } else if (n == QLatin1String("source") && inMessage)
+                m.source = xml.readElementText();
+            else if (n == QLatin1String("translation") && inMessage) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                    inMessage = false;   // no longer in the code: ignore
+                    continue;
+                }
+                m.finished = type != QLatin1String("unfinished");
+                m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                out.append(m);
+                inMessage = false;
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            inMessage = false;
+        }
+    }
+    return out;
+}
+
+QStringList committedTs(const QString &suffix)
+{
+    QStringList files;
+    for (const char *top : {"platform", "shell", "members", "treasury", "commercial", "tools"}) {
+        QDirIterator it(QStringLiteral(RZ_SOURCE_DIR "/") + QLatin1String(top), {QStringLiteral("*") + suffix},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    return files;
+}
+
+} // namespace
+
+class TstTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void everyShownTextIsTranslated()
+    {
+        QTemporaryDir tmp;
+        const QString extracted = tmp.filePath(QStringLiteral("all_en.ts"));
+        QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                         QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-recursive")};
+        for (const char *top : {"platform", "shell", "members", "treasury", "commercial", "tools"})
+            args << QStringLiteral(RZ_SOURCE_DIR "/") + QLatin1String(top);
+        args << QStringLiteral("-ts") << extracted;
+        QProcess p;
+        p.start(QStringLiteral(RZ_LUPDATE), args);
+        QVERIFY2(p.waitForFinished(120000), "lupdate did not finish");
+        QCOMPARE(p.exitCode(), 0);
+
+        const QList<Message> needed = readTs(extracted);
+        for (const QString &lang : {QStringLiteral("_en.ts"), QStringLiteral("_es.ts")}) {
+            QSet<QString> done;
+            for (const QString &file : committedTs(lang))
+                for (const Message &m : readTs(file))
+                    if (m.finished && !m.translation.trimmed().isEmpty())
+                        done.insert(m.context + QLatin1Char('\x1f') + m.source);
+            QStringList missing;
+            for (const Message &m : needed)
+                if (!done.contains(m.context + QLatin1Char('\x1f') + m.source))
+                    missing << m.context + QStringLiteral(": ") + m.source;
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QStringLiteral("%1 texts without a finished %2 translation, e.g.:\n  %3")
+                                    .arg(missing.size())
+                                    .arg(lang.mid(1, 2))
+                                    .arg(missing.mid(0, 15).join(QStringLiteral("\n  ")))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTranslations)
+#include "tst_translations.moc"
