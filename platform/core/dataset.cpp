@@ -227,6 +227,39 @@ QVariant Dataset::oldValue(int row, const QString &field) const
     return rows_.at(row).original.at(f);
 }
 
+QVariant Dataset::changeValue(int row, int field) const
+{
+    if (row >= 0)
+        return value(row, field);
+    const int d = -1 - row;
+    if (d >= deleted_.size() || field < 0 || field >= fields_.size())
+        return {};
+    return deleted_.at(d).values.at(field);
+}
+
+QVariant Dataset::changeOldValue(int row, int field) const
+{
+    if (field < 0 || field >= fields_.size())
+        return {};
+    if (row >= 0)
+        return row < rows_.size() ? rows_.at(row).original.at(field) : QVariant();
+    const int d = -1 - row;
+    return d < deleted_.size() ? deleted_.at(d).original.at(field) : QVariant();
+}
+
+void Dataset::setChangeValue(int row, int field, const QVariant &v)
+{
+    if (field < 0 || field >= fields_.size())
+        return;
+    if (row >= 0) {
+        setValue(row, fields_.at(field), v);
+        return;
+    }
+    const int d = -1 - row;
+    if (d < deleted_.size())
+        deleted_[d].values[field] = v;
+}
+
 Dataset::RowState Dataset::rowState(int row) const
 {
     return row >= 0 && row < rows_.size() ? rows_.at(row).state : RowState::Unchanged;
@@ -368,10 +401,14 @@ void Dataset::ensureStatements()
         deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where.join(QStringLiteral(" AND ")));
 }
 
-void Dataset::bindRow(QSqlQuery &q, const Row &r, const QString &sql) const
+Dataset::Statement Dataset::prepare(const QSqlDatabase &db, const QString &sql) const
 {
-    const QSqlDatabase db = database();
-    // Bind every placeholder the statement uses: ":FIELD" new value, ":OLD_FIELD" old value.
+    Statement st;
+    st.query = std::make_unique<QSqlQuery>(db);
+    if (!st.query->prepare(sql))
+        throw db::DbError::from(st.query->lastError(), db);
+    // Every placeholder the statement uses: ":FIELD" new value, ":OLD_FIELD" old value,
+    // anything else a dataset parameter.
     static const QRegularExpression ph(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
     QStringList done;
     auto it = ph.globalMatch(sql);
@@ -380,26 +417,29 @@ void Dataset::bindRow(QSqlQuery &q, const Row &r, const QString &sql) const
         if (done.contains(name, Qt::CaseInsensitive))
             continue;
         done << name;
-        QVariant v;
-        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
-            const int f = fieldIndex(name.mid(4));
-            v = f >= 0 ? r.original.at(f) : QVariant();
-        } else {
-            const int f = fieldIndex(name);
-            v = f >= 0 ? r.values.at(f) : param(name);
-        }
-        q.bindValue(QLatin1Char(':') + name, db::bindable(v, db));
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        st.binds.append({QLatin1Char(':') + name, fieldIndex(old ? name.mid(4) : name), old});
     }
+    return st;
 }
 
-void Dataset::execChange(Row &r, UpdateKind kind)
+void Dataset::execChange(Row &r, UpdateKind kind, Statement *stmts)
 {
     const QSqlDatabase db = database();
-    const QString &sql = kind == UpdateKind::Modified ? modifySql_ : kind == UpdateKind::Inserted ? insertSql_ : deleteSql_;
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw db::DbError::from(q.lastError(), db);
-    bindRow(q, r, sql);
+    Statement &st = stmts[int(kind)];
+    if (!st.query) {
+        const QString &sql = kind == UpdateKind::Modified ? modifySql_ : kind == UpdateKind::Inserted ? insertSql_ : deleteSql_;
+        st = prepare(db, sql);
+    }
+    QSqlQuery &q = *st.query;
+    for (const auto &slot : st.binds) {
+        QVariant v;
+        if (slot.field >= 0)
+            v = slot.old ? r.original.at(slot.field) : r.values.at(slot.field);
+        else
+            v = param(slot.placeholder);
+        q.bindValue(slot.placeholder, db::bindable(v, db));
+    }
     if (!q.exec())
         throw db::DbError::from(q.lastError(), db);
     if (kind != UpdateKind::Inserted && q.numRowsAffected() == 0)
@@ -415,6 +455,7 @@ void Dataset::applyUpdates()
     db::Transaction tx(db);
     const bool guarded = bool(handler_);
     int savepoint = 0;
+    Statement stmts[3];
 
     // Runs one row's statement; with a handler each attempt sits in a savepoint so that a failed
     // row does not spoil the transaction (PostgreSQL aborts it otherwise). True: written.
@@ -424,7 +465,7 @@ void Dataset::applyUpdates()
             if (guarded)
                 db::execScript(db, {QStringLiteral("SAVEPOINT ") + sp});
             try {
-                execChange(r, kind);
+                execChange(r, kind, stmts);
                 if (guarded)
                     db::execScript(db, {QStringLiteral("RELEASE SAVEPOINT ") + sp});
                 return true;
@@ -505,7 +546,8 @@ void Dataset::writeNowDeleted(Row r)
     ensureStatements();
     QSqlDatabase db = database();
     db::Transaction tx(db);
-    execChange(r, UpdateKind::Deleted);
+    Statement stmts[3];
+    execChange(r, UpdateKind::Deleted, stmts);
     tx.commit();
 }
 

@@ -101,6 +101,13 @@ public:
     // Deleted rows waiting to be applied (not among the visible rows).
     int deletedCount() const { return deleted_.size(); }
 
+    // Rows as the update-error handler names them: row >= 0 a visible row, row < 0 the deleted
+    // row -1 - row waiting to be applied. By field index; setChangeValue corrects a value before
+    // a retry (a visible row as setValue does).
+    QVariant changeValue(int row, int field) const;
+    QVariant changeOldValue(int row, int field) const;
+    void setChangeValue(int row, int field, const QVariant &v);
+
 signals:
     void aboutToReset();
     void reset();
@@ -119,8 +126,17 @@ private:
     };
     QVariant readValue(const QVariant &v) const;
     void ensureStatements();
-    void bindRow(QSqlQuery &q, const Row &r, const QString &sql) const;
-    void execChange(Row &r, UpdateKind kind);
+    struct Statement {
+        std::unique_ptr<QSqlQuery> query;
+        struct Slot {
+            QString placeholder;
+            int field;      // -1: a dataset parameter
+            bool old;
+        };
+        QVector<Slot> binds;
+    };
+    Statement prepare(const QSqlDatabase &db, const QString &sql) const;
+    void execChange(Row &r, UpdateKind kind, Statement *stmts);
     void writeNow(int row, UpdateKind kind);
     void writeNowDeleted(Row r);
 
