@@ -70,6 +70,20 @@ void Dataset::setUpdateSql(const QString &modify, const QString &insert, const Q
     customSql_ = true;
 }
 
+void Dataset::setMaster(Dataset *master, const QStringList &masterFields, const QStringList &params)
+{
+    auto follow = [this, master, masterFields, params] {
+        for (int i = 0; i < masterFields.size() && i < params.size(); ++i)
+            setParam(params.at(i), master->value(masterFields.at(i)));
+        if (open_) {
+            close();
+            open();
+        }
+    };
+    connect(master, &Dataset::currentChanged, this, follow);
+    follow();
+}
+
 void Dataset::open()
 {
     if (open_)

@@ -48,6 +48,11 @@ public:
     void setUpdateErrorHandler(UpdateErrorHandler h) { handler_ = std::move(h); }
     bool hasUpdateErrorHandler() const { return bool(handler_); }
 
+    // Master-detail: whenever the master's current row changes, the named parameters take the
+    // master's field values and this dataset is read again (pending edits of the detail are
+    // dropped, so apply them first).
+    void setMaster(Dataset *master, const QStringList &masterFields, const QStringList &params);
+
     void open();
     void close();
     bool isOpen() const { return open_; }

@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(ds->rowCount(), 1);
     }
 
+    void joinedQueryWritesItsBaseTableAndDetailFollowsMaster()
+    {
+        db::execScript(db::club(), {QStringLiteral("DROP TABLE IF EXISTS T_LINES"),
+                                    QStringLiteral("CREATE TABLE T_LINES (CODIGO SMALLINT NOT NULL, LINHA SMALLINT NOT NULL, "
+                                                   "TEXTO VARCHAR(20), PRIMARY KEY (CODIGO, LINHA))"),
+                                    QStringLiteral("INSERT INTO T_LINES VALUES (1, 1, 'a'), (1, 2, 'b'), (2, 1, 'c')")});
+        auto master = openCodes();
+        Dataset lines(db::Club);
+        lines.setSql(QStringLiteral("SELECT L.*, C.DESIGNACAO FROM T_LINES L JOIN T_CODES C ON C.CODIGO = L.CODIGO "
+                                    "WHERE L.CODIGO = :WCODIGO ORDER BY L.LINHA"));
+        lines.setUpdateTable(QStringLiteral("T_LINES"), {QStringLiteral("CODIGO"), QStringLiteral("LINHA")});
+        lines.setMaster(master.get(), {QStringLiteral("CODIGO")}, {QStringLiteral("WCODIGO")});
+        lines.open();
+        QCOMPARE(lines.rowCount(), 2);
+        QCOMPARE(lines.value(0, QStringLiteral("DESIGNACAO")).toString(), QStringLiteral("Row 1"));
+        lines.setValue(1, QStringLiteral("TEXTO"), QStringLiteral("changed"));
+        lines.applyUpdates();   // DESIGNACAO belongs to the joined table and is not written
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT TEXTO FROM T_LINES WHERE CODIGO = 1 AND LINHA = 2")).toString(),
+                 QStringLiteral("changed"));
+        master->setCurrent(1);
+        QCOMPARE(lines.rowCount(), 1);
+        QCOMPARE(lines.value(0, QStringLiteral("TEXTO")).toString(), QStringLiteral("c"));
+    }
+
     void fetchesOnDemandAndCancels()
     {
         {
