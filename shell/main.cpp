@@ -1,7 +1,34 @@
+// rudezo: club and commercial management. The login form is the main form; closing it ends the run.
+#include "members/tables/screens/commands.h"
+#include "platform/core/db.h"
+#include "platform/core/settings.h"
+#include "shell/rules/datamodules.h"
+#include "shell/rules/login.h"
+#include "shell/screens/facapmenu.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("rudezo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo"));
+
+    rz::settings() = rz::InstallSettings::load();
+    rz::db::Connections::configureFromSettings(rz::settings());
+    rz::members::registerMembersTablesCommands();
+    // The login slow-down waits without freezing the window.
+    rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
+
+    int rc = 0;
+    {
+        rz::shell::TFACAPMENU FACAPMENU;
+        rz::shell::CreateDtVersao();
+        FACAPMENU.show();
+        rc = app.exec();
+    }
+    rz::shell::DestroyDataModules();
+    rz::shell::DestroyDtVersao();
+    rz::db::Connections::closeAll();
+    return rc;
 }

@@ -372,9 +372,10 @@ std::vector<Table> tablesCurrentAccounts()
               {"AVISO", "UTIL", "VIA"}},
 
         // Per-user queue of cheque pages: three advices per page.
+        // UTIL is 15 wide like every per-user queue: user codes are up to 15 characters.
         Table{"CHEQIMPR", Db::Club,
               {
-                  VC("UTIL", 10, NN),
+                  VC("UTIL", 15, NN),
                   VC("CHQNRO", 15, NN),
                   SI("PAGNRO", NN),
                   I("AVISO1"),

@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>rz::shell::TALTERFPASS</name>
+    <message>
+        <source>Alteração de Palavra Passe</source>
+        <translation>Alteração Palabra del Paso</translation>
+    </message>
+    <message>
+        <source>Palavra Passe Actual : </source>
+        <translation>Palabra de Paso Actual : </translation>
+    </message>
+    <message>
+        <source>Nova Palavra Passe : </source>
+        <translation>Nueva Palabra de Paso :</translation>
+    </message>
+    <message>
+        <source>Confirme : </source>
+        <translation>Confirmar : </translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Alteração</source>
+        <translation>Confirmar la alteración</translation>
+    </message>
+    <message>
+        <source>&amp;Anular</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar Alteração</source>
+        <translation>Cancelar la alteración</translation>
+    </message>
+    <message>
+        <source>Palavra passe inválida ...</source>
+        <translation>Palabra de paso Inválida ...</translation>
+    </message>
+    <message>
+        <source>Excedeu o Nº de caracteres = 15 ...</source>
+        <translation>Excedió el Nº de caracteres = 15 ...</translation>
+    </message>
+    <message>
+        <source>Confirmação &lt;&gt; da nova palavra passe, tente novamente ...</source>
+        <translation>Confirmación &lt;&gt; de la nueva palabra de paso, inténtelo de nuevo ...</translation>
+    </message>
+    <message>
+        <source>Palavra passe actual inválida ...</source>
+        <translation>Palabra de paso actual inválida ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::shell::TFACAPMENU</name>
+    <message>
+        <source>Gestão de Sócios</source>
+        <translation>Gerencia de Sócios</translation>
+    </message>
+    <message>
+        <source>Entrar</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Entrar na Aplicação</source>
+        <translation>Entrar en la aplicación</translation>
+    </message>
+    <message>
+        <source>Utilizador</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>&amp;Terminar</source>
+        <translation>Acabar</translation>
+    </message>
+    <message>
+        <source>Sair da Aplicação</source>
+        <translation>Dejar la Aplicación</translation>
+    </message>
+    <message>
+        <source>Empresa : </source>
+        <translation>Compañía : </translation>
+    </message>
+    <message>
+        <source>Palavra Passe</source>
+        <translation>Palabra de paso </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Alteração dados da Empresa</source>
+        <translation>alteración dada de la compañía</translation>
+    </message>
+    <message>
+        <source>Ainda não existe nenhum utilizador: execute o programa &quot;morvath&quot; para criar o primeiro supervisor.</source>
+        <translation>Todavía no existe ningún usuario: ejecute el programa &quot;morvath&quot; para crear el primer supervisor.</translation>
+    </message>
+    <message>
+        <source>Gestão de Rudezo</source>
+        <translation>Gestão de Rudezo</translation>
+    </message>
+    <message>
+        <source>Utilizador inexistente ...</source>
+        <translation>Utilizador inexistente ...</translation>
+    </message>
+    <message>
+        <source>Palavra passe inválida ...</source>
+        <translation>Palabra de paso Inválida ...</translation>
+    </message>
+    <message>
+        <source>Indique o código e a palavra passe de um supervisor para alterar os dados da Empresa ...</source>
+        <translation>Indique el código y la palabra de paso de un supervisor para cambiar los datos de la compañía ...</translation>
+    </message>
+    <message>
+        <source>Só um supervisor pode alterar os dados da Empresa ...</source>
+        <translation>Sólo un supervisor puede cambiar los datos de la compañía ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::shell::TFEMPRESA</name>
+    <message>
+        <source>Alteração dados da Empresa</source>
+        <translation>alteración dada de la compañía</translation>
+    </message>
+    <message>
+        <source>Nome da Empresa : </source>
+        <translation>Nomb. compañía : </translation>
+    </message>
+    <message>
+        <source>Gestão de Sócios</source>
+        <translation>Gerencia de Sócios</translation>
+    </message>
+    <message>
+        <source>País : </source>
+        <translation>País : </translation>
+    </message>
+    <message>
+        <source>C.Postal / Localid.: </source>
+        <translation>Code/Local.Postal : </translation>
+    </message>
+    <message>
+        <source>Nº Indent. Fiscal : </source>
+        <translation>Nº Indentif. Fiscal : </translation>
+    </message>
+    <message>
+        <source>Telefone : </source>
+        <translation>Teléfono : </translation>
+    </message>
+    <message>
+        <source>Fax : </source>
+        <translation>Fax : </translation>
+    </message>
+    <message>
+        <source>EMail : </source>
+        <translation>EMail : </translation>
+    </message>
+    <message>
+        <source>Web Page : </source>
+        <translation>Pagin.del Web : </translation>
+    </message>
+    <message>
+        <source>Comprimento : </source>
+        <translation>Talla : </translation>
+    </message>
+    <message>
+        <source>Altura : </source>
+        <translation>Altura : </translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Registrar</translation>
+    </message>
+    <message>
+        <source>Im&amp;primir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Terminar</source>
+        <translation>Acabar</translation>
+    </message>
+    <message>
+        <source>Gravação !!! Confirma ?</source>
+        <translation>Gravacion !!! Confirmas ?</translation>
+    </message>
+</context>
+<context>
+    <name>rz::shell::TFPREMPRESA</name>
+    <message>
+        <source>Impressão Tabela de Empresas</source>
+        <translation>Impresión del vector de compañías</translation>
+    </message>
+    <message>
+        <source>Identificação da Empresa</source>
+        <translation>Identificación de la compañía</translation>
+    </message>
+    <message>
+        <source>Tabela de Empresas</source>
+        <translation>Vector de compañías</translation>
+    </message>
+    <message>
+        <source>Nome da Empresa : </source>
+        <translation>Nombre de la compañía : </translation>
+    </message>
+    <message>
+        <source>Cod.Postal/Localidade : </source>
+        <translation>Code/Local.Postal : </translation>
+    </message>
+    <message>
+        <source>País : </source>
+        <translation>País : </translation>
+    </message>
+    <message>
+        <source>Nº Ident. Fiscal : </source>
+        <translation>Nº Indentif. Fiscal : </translation>
+    </message>
+    <message>
+        <source>Telefone : </source>
+        <translation>Teléfono : </translation>
+    </message>
+    <message>
+        <source>Fax : </source>
+        <translation>Fax : </translation>
+    </message>
+    <message>
+        <source>EMail : </source>
+        <translation>Email : </translation>
+    </message>
+    <message>
+        <source>Web Page : </source>
+        <translation>Pagin.del Web : </translation>
+    </message>
+    <message>
+        <source>Logotipo : </source>
+        <translation>Logotipo : </translation>
+    </message>
+</context>
+<context>
+    <name>rz::shell::startup</name>
+    <message>
+        <source>Parâmetros de Pc_Name não definidos ...</source>
+        <translation>Parámetros no definidos de Pc_Name ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros de Tipo de Computador inválidos ...</source>
+        <translation>Parámetros inválidos del tipo de ordenador ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros da Lingua do País ...</source>
+        <translation>Parámetros de la lengua del país ...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,168 @@
+#include "login.h"
+
+#include "platform/core/db.h"
+#include "platform/core/passwords.h"
+#include "platform/core/session.h"
+#include "shell/rules/datamodules.h"
+
+#include <QDateTime>
+#include <QThread>
+
+namespace rz::shell::login {
+
+namespace {
+struct UserRow {
+    bool found = false;
+    QString password;
+    QString supervisor;
+};
+
+UserRow readUser(const QString &util)
+{
+    UserRow u;
+    QSqlQuery q = db::exec(db::general(),
+                           QStringLiteral("SELECT NRO, PASSWOR, SUPUTIL FROM UTILIZADORES WHERE NRO = :WNRO"),
+                           {{QStringLiteral(":WNRO"), util}});
+    while (q.next()) {
+        // Exact match: a database that compares without regard to case must not let "ana" in as "ANA".
+        if (q.value(0).toString().trimmed() != util)
+            continue;
+        u.found = true;
+        u.password = q.value(1).toString();
+        u.supervisor = q.value(2).toString().trimmed();
+        break;
+    }
+    return u;
+}
+
+bool checkPassword(const QString &util, const UserRow &u, const QString &typed)
+{
+    if (typed.isEmpty() || !passwords::verify(u.password, typed))
+        return false;
+    if (!passwords::isHash(u.password)) {
+        // An old plain password: store its hash, keyed on the value just checked.
+        db::Transaction tx(db::general());
+        db::exec(db::general(),
+                 QStringLiteral("UPDATE UTILIZADORES SET PASSWOR = :WHASH WHERE NRO = :WNRO AND PASSWOR = :WOLD"),
+                 {{QStringLiteral(":WHASH"), passwords::hash(typed)},
+                  {QStringLiteral(":WNRO"), util},
+                  {QStringLiteral(":WOLD"), u.password}});
+        tx.commit();
+    }
+    return true;
+}
+} // namespace
+
+Result ReadUtilizadores(const QString &util, const QString &password)
+{
+    const UserRow u = readUser(util);
+    if (!u.found)
+        return Result::NoUser;
+    return checkPassword(util, u, password) ? Result::Ok : Result::BadPassword;
+}
+
+bool usersEmpty()
+{
+    return !db::scalar(db::general(), QStringLiteral("SELECT 1 FROM UTILIZADORES LIMIT 1")).isValid();
+}
+
+SupervisorCheck checkSupervisor(const QString &util, const QString &password)
+{
+    const UserRow u = readUser(util);
+    if (!u.found)
+        return SupervisorCheck::NoUser;
+    if (!checkPassword(util, u, password))
+        return SupervisorCheck::BadPassword;
+    return u.supervisor == QLatin1String("S") ? SupervisorCheck::Ok : SupervisorCheck::NotSupervisor;
+}
+
+void CreateParamTmp(Dataset &p)
+{
+    using namespace rz::session;
+    const QStringList key{QStringLiteral("UTIL"), QStringLiteral("APLICACAO")};
+    p.open();
+    if (!p.locate(key, {UtilActual, CodAplicacao})) {
+        p.append();
+        p.setValue(QStringLiteral("UTIL"), UtilActual);
+    }
+    p.setValue(QStringLiteral("APLICACAO"), CodAplicacao);
+    p.setValue(QStringLiteral("EMPNRO"), 1);
+    p.setValue(QStringLiteral("EMPNOM"), NomeEmpresa.left(40));
+    p.setValue(QStringLiteral("DATA"), DataTrabalho);
+    try {
+        p.applyUpdates();
+    } catch (...) {
+        p.cancelUpdates();
+        throw;
+    }
+    p.close();
+    p.open();
+    p.locate(key, {UtilActual, CodAplicacao});
+}
+
+void CreateParamTmp()
+{
+    Dataset *p = DTEMPRESAS ? DTEMPRESAS->dataset(QStringLiteral("PARAMTMP")) : nullptr;
+    if (!p)
+        throw db::DbError(db::DbError::Other, QStringLiteral("PARAMTMP"));
+    CreateParamTmp(*p);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Throttle::Throttle()
+    : clock_([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      sleeper_([](qint64 ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
+{
+}
+
+qint64 Throttle::delayFor(int failures)
+{
+    if (failures < 2)
+        return 0;
+    const int steps = qMin(failures - 2, 16);
+    return qMin<qint64>(qint64(1000) << steps, MaxDelayMs);
+}
+
+qint64 Throttle::beforeAttempt(const QString &util)
+{
+    const auto it = entries_.constFind(util.toUpper());
+    if (it == entries_.constEnd())
+        return 0;
+    const qint64 owed = delayFor(it->failures) - (clock_() - it->last);
+    if (owed <= 0)
+        return 0;
+    sleeper_(owed);
+    return owed;
+}
+
+void Throttle::failed(const QString &util)
+{
+    const qint64 now = clock_();
+    if (entries_.size() > 1000) {
+        // Codes typed long ago are forgotten so that the table stays small.
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = now - it->last > 3600 * 1000 ? entries_.erase(it) : std::next(it);
+    }
+    Entry &e = entries_[util.toUpper()];
+    ++e.failures;
+    e.last = now;
+}
+
+void Throttle::succeeded(const QString &util)
+{
+    entries_.remove(util.toUpper());
+}
+
+int Throttle::failures(const QString &util) const
+{
+    return entries_.value(util.toUpper()).failures;
+}
+
+Throttle &Throttle::instance()
+{
+    static Throttle t;
+    return t;
+}
+
+} // namespace rz::shell::login

@@ -1,0 +1,546 @@
+#include "facapmenu.h"
+
+#include "facfmenu.h"
+#include "fempresa.h"
+#include "updateerrorform.h"
+
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/core/settings.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/company.h"
+#include "shell/rules/datamodules.h"
+#include "shell/rules/login.h"
+#include "shell/rules/schema/ladder.h"
+#include "shell/rules/startup.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace rz::shell {
+
+namespace {
+// Letters typed turn to upper case.
+class UpperValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+const char *kStyle = R"(
+rz--shell--TFACAPMENU { background: #000000; }
+QLabel { color: #e8e8e8; }
+QLabel#Label_Aplica { color: #ffd54a; font-size: 22px; font-weight: bold; }
+QLabel#Label2 { color: #9ec9ff; font-weight: bold; }
+QLabel#Label_EmpNome { color: #ffffff; font-size: 15px; font-weight: bold; }
+QLabel#Label_SemUtilizadores { color: #ff8a65; font-weight: bold; }
+QLabel#maker { color: #7f8fa6; }
+QFrame#companyPanel { background: #14213d; border: 1px solid #2f4e86; border-radius: 6px; }
+QFrame#loginPanel { background: #101010; border: 1px solid #3a3a3a; border-radius: 6px; }
+QLineEdit, QDateEdit { background: #ffffff; color: #000000; border: 1px solid #7a7a7a; border-radius: 3px;
+                       padding: 3px; font-size: 14px; lineedit-password-character: 35; }
+QLineEdit:focus, QDateEdit:focus { background: #ffff00; }
+QPushButton { background: #2b2b2b; color: #f0f0f0; border: 1px solid #5a5a5a; border-radius: 4px;
+              padding: 6px 14px; font-weight: bold; }
+QPushButton:hover { background: #3d3d3d; }
+QPushButton:disabled { color: #777777; }
+QPushButton#BotOk { background: #1f6f3f; border-color: #2f9f5f; }
+QPushButton#BitTerminar { background: #7a1f1f; border-color: #a33; }
+QPushButton#BotPt, QPushButton#BotUk, QPushButton#BotEs { padding: 3px 8px; min-width: 28px; }
+QPushButton#BotPt:checked, QPushButton#BotUk:checked, QPushButton#BotEs:checked
+    { background: #ffd54a; color: #000000; border-color: #ffd54a; }
+)";
+} // namespace
+
+void waitWithEvents(qint64 ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACAPMENU"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(492, 523);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QString::fromLatin1(kStyle));
+
+    EMPRESAS = company::createEmpresas(this);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(18, 10, 18, 12);
+    root->setSpacing(10);
+
+    // Language buttons and the scrolling title.
+    auto *langRow = new QHBoxLayout;
+    langRow->addStretch();
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    auto makeLang = [&](QPushButton *&b, const char *name, const QString &caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        group->addButton(b);
+        langRow->addWidget(b);
+    };
+    makeLang(BotPt, "BotPt", QStringLiteral("PT"));
+    makeLang(BotUk, "BotUk", QStringLiteral("UK"));
+    makeLang(BotEs, "BotEs", QStringLiteral("ES"));
+    BotPt->setToolTip(QStringLiteral("Português"));
+    BotUk->setToolTip(QStringLiteral("Inglês"));
+    BotEs->setToolTip(QStringLiteral("Espanhol"));
+    root->addLayout(langRow);
+
+    titleBand_ = new QWidget(this);
+    titleBand_->setFixedHeight(34);
+    Label_Aplica = new QLabel(titleBand_);
+    Label_Aplica->setObjectName(QStringLiteral("Label_Aplica"));
+    Label_Aplica->move(posicao_, 2);
+    root->addWidget(titleBand_);
+
+    // Company.
+    auto *companyPanel = new QFrame(this);
+    companyPanel->setObjectName(QStringLiteral("companyPanel"));
+    auto *cp = new QGridLayout(companyPanel);
+    cp->setContentsMargins(12, 10, 12, 10);
+    cp->setVerticalSpacing(2);
+    Label2 = new QLabel(companyPanel);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cp->addWidget(Label2, 0, 0, 1, 2);
+    auto makeCompanyLabel = [&](QLabel *&l, const char *name) {
+        l = new QLabel(companyPanel);
+        l->setObjectName(QLatin1String(name));
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+    };
+    makeCompanyLabel(Label_EmpNome, "Label_EmpNome");
+    makeCompanyLabel(Label_EmpMorada1, "Label_EmpMorada1");
+    makeCompanyLabel(Label_EmpMorada2, "Label_EmpMorada2");
+    makeCompanyLabel(Label_CodPostal, "Label_CodPostal");
+    makeCompanyLabel(Label_Localidade, "Label_Localidade");
+    makeCompanyLabel(Label_Pais, "Label_Pais");
+    cp->addWidget(Label_EmpNome, 1, 0, 1, 2);
+    cp->addWidget(Label_EmpMorada1, 2, 0, 1, 2);
+    cp->addWidget(Label_EmpMorada2, 3, 0, 1, 2);
+    auto *town = new QHBoxLayout;
+    town->setSpacing(8);
+    Label_CodPostal->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    town->addWidget(Label_CodPostal);
+    town->addWidget(Label_Localidade, 1);
+    cp->addLayout(town, 4, 0, 1, 2);
+    cp->addWidget(Label_Pais, 5, 0, 1, 2);
+    ImageEmpr = new QLabel(companyPanel);
+    ImageEmpr->setObjectName(QStringLiteral("ImageEmpr"));
+    ImageEmpr->setFixedSize(150, 70);
+    ImageEmpr->setAlignment(Qt::AlignCenter);
+    cp->addWidget(ImageEmpr, 0, 2, 6, 1, Qt::AlignRight | Qt::AlignTop);
+    cp->setColumnStretch(1, 1);
+    root->addWidget(companyPanel);
+
+    // Login fields.
+    auto *loginPanel = new QFrame(this);
+    loginPanel->setObjectName(QStringLiteral("loginPanel"));
+    auto *lp = new QGridLayout(loginPanel);
+    lp->setContentsMargins(40, 16, 40, 16);
+    lp->setHorizontalSpacing(14);
+    lp->setVerticalSpacing(10);
+    Label1 = new QLabel(loginPanel);
+    Label3 = new QLabel(loginPanel);
+    Label15 = new QLabel(loginPanel);
+    Edit_Utilizador = new QLineEdit(loginPanel);
+    Edit_Utilizador->setObjectName(QStringLiteral("Edit_Utilizador"));
+    Edit_Utilizador->setMaxLength(15);
+    Edit_Utilizador->setValidator(new UpperValidator(Edit_Utilizador));
+    Edit_Password = new QLineEdit(loginPanel);
+    Edit_Password->setObjectName(QStringLiteral("Edit_Password"));
+    Edit_Password->setMaxLength(15);
+    Edit_Password->setEchoMode(QLineEdit::Password);
+    Edit_Password->setValidator(new UpperValidator(Edit_Password));
+    Edit_Data = new QDateEdit(loginPanel);
+    Edit_Data->setObjectName(QStringLiteral("Edit_Data"));
+    Edit_Data->setCalendarPopup(true);
+    Edit_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    Edit_Data->setDate(QDate::currentDate());
+    lp->addWidget(Label1, 0, 0);
+    lp->addWidget(Edit_Utilizador, 0, 1);
+    lp->addWidget(Label3, 1, 0);
+    lp->addWidget(Edit_Password, 1, 1);
+    lp->addWidget(Label15, 2, 0);
+    lp->addWidget(Edit_Data, 2, 1);
+    lp->setColumnStretch(1, 1);
+    root->addWidget(loginPanel);
+
+    Label_SemUtilizadores = new QLabel(this);
+    Label_SemUtilizadores->setObjectName(QStringLiteral("Label_SemUtilizadores"));
+    Label_SemUtilizadores->setWordWrap(true);
+    Label_SemUtilizadores->setAlignment(Qt::AlignCenter);
+    Label_SemUtilizadores->hide();
+    root->addWidget(Label_SemUtilizadores);
+
+    auto *buttons = new QHBoxLayout;
+    BotOk = new QPushButton(this);
+    BotOk->setObjectName(QStringLiteral("BotOk"));
+    BotOk->setDefault(false);
+    BotOk->setAutoDefault(false);
+    BotAlterarEmpresa = new QPushButton(this);
+    BotAlterarEmpresa->setObjectName(QStringLiteral("BotAlterarEmpresa"));
+    BotAlterarEmpresa->setAutoDefault(false);
+    BitTerminar = new QPushButton(this);
+    BitTerminar->setObjectName(QStringLiteral("BitTerminar"));
+    BitTerminar->setAutoDefault(false);
+    buttons->addWidget(BotOk);
+    buttons->addWidget(BotAlterarEmpresa);
+    buttons->addStretch();
+    buttons->addWidget(BitTerminar);
+    root->addLayout(buttons);
+    root->addStretch();
+
+    auto *footer = new QHBoxLayout;
+    auto *version = new QLabel(QStringLiteral("Rudezo %1").arg(rz::schema::VersaoPrograma), this);
+    version->setObjectName(QStringLiteral("maker"));
+    footer->addWidget(version);
+    footer->addStretch();
+    makerLabel_ = new QLabel(this);
+    makerLabel_->setObjectName(QStringLiteral("maker"));
+    makerLabel_->setAlignment(Qt::AlignRight);
+    footer->addWidget(makerLabel_);
+    const QString web = rz::settings().makerWebPage;
+    if (!web.isEmpty()) {
+        makerLabel_->setText(QStringLiteral("<a style=\"color:#7f8fa6\" href=\"%1\">%1</a>").arg(web.toHtmlEscaped()));
+        makerLabel_->setTextFormat(Qt::RichText);
+        connect(makerLabel_, &QLabel::linkActivated, this,
+                [](const QString &link) { QDesktopServices::openUrl(QUrl::fromUserInput(link)); });
+    }
+    root->addLayout(footer);
+
+    connect(BotOk, &QPushButton::clicked, this, &TFACAPMENU::BotOkClick);
+    connect(BitTerminar, &QPushButton::clicked, this, [this] { close(); });
+    connect(BotAlterarEmpresa, &QPushButton::clicked, this, &TFACAPMENU::BotAlterarEmpresaClick);
+    connect(BotPt, &QPushButton::clicked, this, &TFACAPMENU::BotPtClick);
+    connect(BotUk, &QPushButton::clicked, this, &TFACAPMENU::BotUkClick);
+    connect(BotEs, &QPushButton::clicked, this, &TFACAPMENU::BotEsClick);
+    connect(Edit_Data, &QDateEdit::editingFinished, this, &TFACAPMENU::takeWorkingDate);
+    skipChecksOnFocus(BitTerminar);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &TFACAPMENU::Timer1Timer);
+
+    BotPt->setChecked(true);
+    retranslate();
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+TFACAPMENU::~TFACAPMENU() = default;
+
+void TFACAPMENU::retranslate()
+{
+    Label_Aplica->setText(tr("Gestão de Sócios"));
+    Label_Aplica->adjustSize();
+    BotOk->setText(tr("Entrar"));
+    BotOk->setToolTip(tr("Entrar na Aplicação"));
+    Label1->setText(tr("Utilizador"));
+    BitTerminar->setText(tr("&Terminar"));
+    BitTerminar->setToolTip(tr("Sair da Aplicação"));
+    Label2->setText(tr("Empresa : "));
+    Label3->setText(tr("Palavra Passe"));
+    Label15->setText(tr("Data"));
+    BotAlterarEmpresa->setText(tr("Alterar"));
+    BotAlterarEmpresa->setToolTip(tr("Alteração dados da Empresa"));
+    Label_SemUtilizadores->setText(
+        tr("Ainda não existe nenhum utilizador: execute o programa \"morvath\" para criar o primeiro supervisor."));
+    setWindowTitle(tr("Gestão de Rudezo"));
+}
+
+void TFACAPMENU::changeEvent(QEvent *e)
+{
+    rz::ui::Screen::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && Label_Aplica)
+        retranslate();
+}
+
+void TFACAPMENU::setLanguage()
+{
+    retranslate();
+}
+
+void TFACAPMENU::openDatasets()
+{
+    // The first activation runs once the form is on the screen, so that a message or the
+    // company form it opens has the login form as its owner.
+    QTimer::singleShot(0, this, [this] {
+        if (contador_ == 0)
+            FormActivate();
+    });
+}
+
+void TFACAPMENU::closeDatasets()
+{
+    Timer1->stop();
+    EMPRESAS->close();
+}
+
+void TFACAPMENU::endProgram(const QString &message, bool isError)
+{
+    ended_ = true;
+    if (isError)
+        rz::ui::Messages::error(this, message);
+    else
+        rz::ui::Messages::info(this, message);
+    close();
+}
+
+void TFACAPMENU::FormActivate()
+{
+    if (ended_)
+        return;
+    try {
+        db::Connections::get(QStringLiteral("DBGERAL1"));
+    } catch (const db::DbError &e) {
+        endProgram(e.message, true);
+        return;
+    }
+    ++contador_;
+    if (contador_ == 1 && !firstActivation())
+        return;
+    ShowEmpresa();
+    posicao_ = 17;
+    Timer1Timer();
+    Timer1->start();
+    Edit_Data->setDate(QDate::currentDate());
+    updateUsersNotice();
+    Edit_Utilizador->setFocus();
+}
+
+bool TFACAPMENU::firstActivation()
+{
+    using startup::WorkstationFile;
+    session::CodAplicacao = QStringLiteral("RUDEZO");
+    QString msg = startup::checkWorkstationFile(WorkstationFile::Computador);
+    if (msg.isEmpty())
+        msg = startup::checkWorkstationFile(WorkstationFile::TipoComputador);
+    if (!msg.isEmpty()) {
+        endProgram(msg, false);
+        return false;
+    }
+    try {
+        CreateDataModules(updateErrorHandler(this));
+    } catch (const db::DbError &e) {
+        endProgram(e.message, true);
+        return false;
+    }
+    QString lingua;
+    msg = startup::checkWorkstationFile(WorkstationFile::Traducao, &lingua);
+    if (!msg.isEmpty()) {
+        endProgram(msg, false);
+        return false;
+    }
+    session::LinguaActiva = startup::languageOfWorkstation(lingua);
+    pressLanguageButton();
+    return true;
+}
+
+void TFACAPMENU::ShowEmpresa()
+{
+    try {
+        if (!company::reopenAndSeek(*EMPRESAS)) {
+            {
+                TFEMPRESA f(EMPRESAS, this);
+                f.exec();
+            }
+            company::reopenAndSeek(*EMPRESAS);
+        }
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(this, e.message);
+    }
+    company::toSession(*EMPRESAS);
+    Label_EmpNome->setText(EMPRESAS->value(QStringLiteral("NOME")).toString());
+    Label_EmpMorada1->setText(EMPRESAS->value(QStringLiteral("MORADA1")).toString());
+    Label_EmpMorada2->setText(EMPRESAS->value(QStringLiteral("MORADA2")).toString());
+    Label_CodPostal->setText(EMPRESAS->value(QStringLiteral("CODPOSTAL")).toString());
+    Label_Localidade->setText(EMPRESAS->value(QStringLiteral("LOCALIDADE")).toString());
+    Label_Pais->setText(EMPRESAS->value(QStringLiteral("PAIS")).toString());
+    ImageEmpr->clear();
+    const QString logo = session::PathLogoEmpresa;
+    if (!logo.isEmpty() && QFileInfo(logo).isFile()) {
+        QPixmap p(logo);
+        if (!p.isNull())
+            ImageEmpr->setPixmap(p.scaled(ImageEmpr->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void TFACAPMENU::updateUsersNotice()
+{
+    bool empty = false;
+    try {
+        empty = login::usersEmpty();
+    } catch (const db::DbError &) {
+    }
+    Label_SemUtilizadores->setVisible(empty);
+}
+
+void TFACAPMENU::takeWorkingDate()
+{
+    session::setDataTrabalho(Edit_Data->date());
+}
+
+void TFACAPMENU::BotOkClick()
+{
+    using login::Result;
+    try {
+        if (login::usersEmpty()) {
+            updateUsersNotice();
+            rz::ui::Messages::beep();
+            rz::ui::Messages::warning(this, Label_SemUtilizadores->text());
+            return;
+        }
+        session::UtilActual = Edit_Utilizador->text().toUpper();
+        auto &throttle = login::Throttle::instance();
+        BotOk->setEnabled(false);
+        throttle.beforeAttempt(session::UtilActual);
+        BotOk->setEnabled(true);
+        if (!isVisible())
+            return;
+        const Result r = login::ReadUtilizadores(session::UtilActual, Edit_Password->text());
+        if (r != Result::Ok) {
+            throttle.failed(session::UtilActual);
+            rz::ui::Messages::beep();
+            rz::ui::Messages::warning(this, r == Result::NoUser ? tr("Utilizador inexistente ...")
+                                                                : tr("Palavra passe inválida ..."));
+            return;
+        }
+        throttle.succeeded(session::UtilActual);
+        session::setDataTrabalho(Edit_Data->date());
+        login::CreateParamTmp();
+    } catch (const db::DbError &e) {
+        BotOk->setEnabled(true);
+        rz::ui::Messages::error(this, e.message);
+        return;
+    }
+    // The password is not left in the field while the menu runs and after it.
+    Edit_Password->clear();
+    runMenu();
+    pressLanguageButton();
+    FormActivate();
+}
+
+void TFACAPMENU::runMenu()
+{
+    if (menuRunner) {
+        menuRunner();
+        return;
+    }
+    TFACFMENU menu(this);
+    menu.exec();
+}
+
+void TFACAPMENU::BotAlterarEmpresaClick()
+{
+    using login::SupervisorCheck;
+    try {
+        if (company::reopenAndSeek(*EMPRESAS)) {
+            // Company 1 exists: only a supervisor may change it.
+            if (login::usersEmpty()) {
+                rz::ui::Messages::beep();
+                rz::ui::Messages::warning(this, Label_SemUtilizadores->text());
+                return;
+            }
+            const QString util = Edit_Utilizador->text().toUpper();
+            if (util.isEmpty() || Edit_Password->text().isEmpty()) {
+                rz::ui::Messages::beep();
+                rz::ui::Messages::warning(
+                    this, tr("Indique o código e a palavra passe de um supervisor para alterar os dados da Empresa ..."));
+                Edit_Utilizador->setFocus();
+                return;
+            }
+            auto &throttle = login::Throttle::instance();
+            BotAlterarEmpresa->setEnabled(false);
+            throttle.beforeAttempt(util);
+            BotAlterarEmpresa->setEnabled(true);
+            if (!isVisible())
+                return;
+            const SupervisorCheck c = login::checkSupervisor(util, Edit_Password->text());
+            if (c == SupervisorCheck::NoUser || c == SupervisorCheck::BadPassword) {
+                throttle.failed(util);
+                rz::ui::Messages::beep();
+                rz::ui::Messages::warning(this, c == SupervisorCheck::NoUser ? tr("Utilizador inexistente ...")
+                                                                             : tr("Palavra passe inválida ..."));
+                return;
+            }
+            throttle.succeeded(util);
+            if (c == SupervisorCheck::NotSupervisor) {
+                rz::ui::Messages::beep();
+                rz::ui::Messages::warning(this, tr("Só um supervisor pode alterar os dados da Empresa ..."));
+                return;
+            }
+            Edit_Password->clear();
+        }
+    } catch (const db::DbError &e) {
+        BotAlterarEmpresa->setEnabled(true);
+        rz::ui::Messages::error(this, e.message);
+        return;
+    }
+    {
+        TFEMPRESA f(EMPRESAS, this);
+        f.exec();
+    }
+    FormActivate();
+}
+
+void TFACAPMENU::setLingua(int lingua)
+{
+    session::LinguaActiva = lingua;
+    rz::i18n::setLanguage(lingua);
+    QPushButton *down = lingua == 1 ? BotUk : lingua == 2 ? BotEs : BotPt;
+    down->setChecked(true);
+    retranslate();
+}
+
+void TFACAPMENU::BotPtClick() { setLingua(0); }
+void TFACAPMENU::BotUkClick() { setLingua(1); }
+void TFACAPMENU::BotEsClick() { setLingua(2); }
+
+void TFACAPMENU::pressLanguageButton()
+{
+    switch (session::LinguaActiva) {
+    case 1: BotUkClick(); break;
+    case 2: BotEsClick(); break;
+    default: BotPtClick(); break;
+    }
+}
+
+void TFACAPMENU::Timer1Timer()
+{
+    posicao_ += 4;
+    const int limit = session::LinguaActiva == 1 ? 344 : session::LinguaActiva == 2 ? 362 : 366;
+    if (posicao_ > limit)
+        posicao_ = 18;
+    // The title never runs off the form: the band is narrower than the original's.
+    const int room = qMax(0, titleBand_->width() - Label_Aplica->width());
+    Label_Aplica->move(room > 0 ? (posicao_ - 18) * room / (limit - 18) : 0, 2);
+}
+
+} // namespace rz::shell

@@ -1,0 +1,90 @@
+#pragma once
+// The login form, rudezo's main form: company, language, user, password and working date.
+// Closing it ends the program.
+#include "platform/core/dataset.h"
+#include "platform/ui/screen.h"
+
+#include <functional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace rz::shell {
+
+class TFACAPMENU : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACAPMENU(QWidget *parent = nullptr);
+    ~TFACAPMENU() override;
+
+    // Runs at every activation of the form (start-up, return from the company form or the
+    // main menu): connection, first-activation steps, company, marquee, date, focus.
+    void FormActivate();
+    void ShowEmpresa();
+    void BotOkClick();
+    void BotAlterarEmpresaClick();
+    void BotPtClick();
+    void BotUkClick();
+    void BotEsClick();
+    void Timer1Timer();
+
+    Dataset *empresas() const { return EMPRESAS; }
+    int activationCounter() const { return contador_; }
+    // True once the first activation ended the program (workstation file, database).
+    bool ended() const { return ended_; }
+    // The main menu run after a good login; replaced by tests.
+    std::function<void()> menuRunner;
+
+    QLineEdit *Edit_Utilizador = nullptr;
+    QLineEdit *Edit_Password = nullptr;
+    QDateEdit *Edit_Data = nullptr;
+    QPushButton *BotOk = nullptr;
+    QPushButton *BitTerminar = nullptr;
+    QPushButton *BotAlterarEmpresa = nullptr;
+    QPushButton *BotPt = nullptr;
+    QPushButton *BotUk = nullptr;
+    QPushButton *BotEs = nullptr;
+    QLabel *Label_Aplica = nullptr;
+    QLabel *Label_EmpNome = nullptr;
+    QLabel *Label_EmpMorada1 = nullptr;
+    QLabel *Label_EmpMorada2 = nullptr;
+    QLabel *Label_CodPostal = nullptr;
+    QLabel *Label_Localidade = nullptr;
+    QLabel *Label_Pais = nullptr;
+    QLabel *ImageEmpr = nullptr;
+    QLabel *Label_SemUtilizadores = nullptr;
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    bool firstActivation();
+    void endProgram(const QString &message, bool isError);
+    void retranslate();
+    void pressLanguageButton();
+    void setLingua(int lingua);
+    void updateUsersNotice();
+    void takeWorkingDate();
+    void runMenu();
+
+    Dataset *EMPRESAS = nullptr;
+    QTimer *Timer1 = nullptr;
+    QWidget *titleBand_ = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
+    QLabel *makerLabel_ = nullptr;
+    int contador_ = 0;
+    int posicao_ = 17;
+    bool ended_ = false;
+};
+
+// Waits the given time while the window keeps painting (the login slow-down).
+void waitWithEvents(qint64 ms);
+
+} // namespace rz::shell

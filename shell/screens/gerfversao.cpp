@@ -1,0 +1,143 @@
+#include "gerfversao.h"
+
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/schema/ladder.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace rz::shell {
+
+TGERFVERSAO::TGERFVERSAO(QWidget *parent, const QDate &workingDate) : rz::ui::Screen(parent), workingDate_(workingDate)
+{
+    setObjectName(QStringLiteral("TGERFVERSAO"));
+    // Stays on top; can only be closed or minimised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+
+    QFont big = font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+
+    frameAnterior = new QFrame(this);
+    frameAnterior->setFrameShape(QFrame::StyledPanel);
+    auto *fa = new QHBoxLayout(frameAnterior);
+    Label3 = new QLabel(frameAnterior);
+    Label_ActVersao = new QLabel(frameAnterior);
+    Label_ActVersao->setObjectName(QStringLiteral("Label_ActVersao"));
+    Label_ActVersao->setFont(big);
+    fa->addWidget(Label3);
+    fa->addWidget(Label_ActVersao);
+    fa->addStretch();
+
+    frameSucesso = new QFrame(this);
+    frameSucesso->setFrameShape(QFrame::StyledPanel);
+    auto *fs = new QVBoxLayout(frameSucesso);
+    Label1 = new QLabel(frameSucesso);
+    Label2 = new QLabel(frameSucesso);
+    Label1->setFont(big);
+    Label2->setFont(big);
+    auto *row = new QHBoxLayout;
+    Label4 = new QLabel(frameSucesso);
+    LabelVersao = new QLabel(frameSucesso);
+    LabelVersao->setObjectName(QStringLiteral("LabelVersao"));
+    LabelVersao->setFont(big);
+    row->addWidget(Label4);
+    row->addWidget(LabelVersao);
+    row->addStretch();
+    fs->addWidget(Label1);
+    fs->addWidget(Label2);
+    fs->addLayout(row);
+
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(frameAnterior);
+    main->addWidget(frameSucesso);
+    setMinimumWidth(360);
+    setLanguage();
+}
+
+void TGERFVERSAO::setLanguage()
+{
+    setWindowTitle(tr("Actualização de Versão ..."));
+    Label3->setText(tr("Versão  Anterior : "));
+    Label1->setText(tr("Actualização da Versão finalizada"));
+    Label2->setText(tr("com Sucesso !!! "));
+    Label4->setText(tr("Nova Versão :"));
+}
+
+void TGERFVERSAO::showEvent(QShowEvent *e)
+{
+    rz::ui::Screen::showEvent(e);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+// FormActivate: the previous version on show, the success frame hidden, then the ladder.
+void TGERFVERSAO::openDatasets()
+{
+    frameAnterior->show();
+    Label_ActVersao->setText(session::VersaoBaseDados);
+    frameSucesso->hide();
+    if (!started_) {
+        started_ = true;
+        QTimer::singleShot(0, this, [this] { ActualizaVersao(); });
+    }
+}
+
+void TGERFVERSAO::ActualizaVersao()
+{
+    try {
+        schema::runLadder(workingDate_, [this](const QString &version) {
+            Label_ActVersao->setText(version);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    } catch (const db::DbError &e) {
+        finished_ = true;
+        rz::ui::Messages::error(this, tr("A actualização da versão parou na versão %1:\n%2").arg(session::VersaoBaseDados, e.message));
+        reject();
+        return;
+    }
+    ActVersao();
+}
+
+// The version is recorded by each step of the ladder; here the success frame shows the new one.
+void TGERFVERSAO::ActVersao()
+{
+    succeeded_ = true;
+    finished_ = true;
+    frameAnterior->hide();
+    LabelVersao->setText(session::VersaoPrograma);
+    frameSucesso->show();
+    QTimer::singleShot(closeDelayMs, this, [this] { accept(); });
+}
+
+void runVersionCheck(QWidget *menu)
+{
+    schema::VersionCheck v;
+    try {
+        v = schema::checkVersion();
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(menu, e.message);
+        return;
+    }
+    if (v.refused) {
+        rz::ui::Messages::error(menu, v.message);
+        return;
+    }
+    if (!v.needsUpgrade)
+        return;
+    TGERFVERSAO form(menu, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
+    form.exec();
+}
+
+} // namespace rz::shell

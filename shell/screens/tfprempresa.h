@@ -1,0 +1,29 @@
+#pragma once
+// Print form of the company record: every row of the login form's EMPRESAS query, A4 portrait.
+#include "platform/core/dataset.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+class QWidget;
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::shell {
+
+class TFPREMPRESA {
+    Q_DECLARE_TR_FUNCTIONS(rz::shell::TFPREMPRESA)
+public:
+    explicit TFPREMPRESA(Dataset &empresas);
+    ~TFPREMPRESA();
+    rz::report::Report &EmpresasRep() { return *rep_; }
+    // The preview, maximised (print, zoom, export).
+    void preview(QWidget *parent);
+
+private:
+    std::unique_ptr<rz::report::Report> rep_;
+};
+
+} // namespace rz::shell

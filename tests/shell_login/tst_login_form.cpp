@@ -1,0 +1,495 @@
+// The login form offscreen: first activation and the workstation files, the company record,
+// login and its messages in the three languages, the slow-down of failures, the password dialog.
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "fixtures.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "shell/rules/company.h"
+#include "shell/rules/datamodules.h"
+#include "shell/rules/login.h"
+#include "shell/screens/alterfpass.h"
+#include "shell/screens/facapmenu.h"
+#include "shell/screens/fempresa.h"
+#include "shell/screens/tfprempresa.h"
+#include "platform/report/report.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::shell;
+using Msg = rz::ui::Messages;
+
+namespace {
+// Closes every modal window that opens and remembers which it was.
+struct ModalCloser {
+    QTimer timer;
+    QStringList seen;
+    ModalCloser()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                seen << w->objectName();
+                w->close();
+            }
+        });
+        timer.start();
+    }
+};
+
+std::unique_ptr<TFACAPMENU> startForm()
+{
+    auto f = std::make_unique<TFACAPMENU>();
+    f->menuRunner = [] { QFAIL("the main menu must not open"); };
+    f->show();
+    QTest::qWaitFor([&] { return f->activationCounter() >= 1 || f->ended(); }, 10000);
+    return f;
+}
+
+void typeInto(QLineEdit *e, const QString &text)
+{
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+} // namespace
+
+class TstLoginForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+    qint64 now = 0;
+    QList<qint64> slept;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
+    void cleanupTestCase()
+    {
+        DestroyDataModules();
+        dbs.reset();
+    }
+    void init()
+    {
+        DestroyDataModules();
+        test::clearShellTables();
+        session::reset();
+        i18n::setLanguage(0);
+        test::removeWorkstationFolder();
+        test::addCompany(QStringLiteral("Clube Recreativo de Velmorad"));
+        now = 1000000;
+        slept.clear();
+        auto &t = login::Throttle::instance();
+        t.clear();
+        t.setClock([this] { return now; });
+        t.setSleeper([this](qint64 ms) {
+            slept << ms;
+            now += ms;
+        });
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup() { msgs.reset(); }
+
+    void workstationFiles_data()
+    {
+        QTest::addColumn<QByteArray>("computador");   // null: no file
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<QByteArray>("traducao");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("message");          // the program ends with it
+        QTest::addColumn<bool>("modules");
+
+        const QByteArray pc("PC-SECRETARIA\n"), tipo("S\n");
+        QTest::newRow("no folder at all") << QByteArray() << QByteArray() << QByteArray() << 0 << QString() << true;
+        QTest::newRow("1 English") << pc << tipo << QByteArray("1\n") << 1 << QString() << true;
+        QTest::newRow("2 Spanish, no newline") << pc << tipo << QByteArray("2") << 2 << QString() << true;
+        QTest::newRow("'1 ' trailing blank") << pc << tipo << QByteArray("1 \n") << 0 << QString() << true;
+        QTest::newRow("01") << pc << tipo << QByteArray("01\n") << 0 << QString() << true;
+        QTest::newRow("3") << pc << tipo << QByteArray("3\n") << 0 << QString() << true;
+        QTest::newRow("English") << pc << tipo << QByteArray("English\n") << 0 << QString() << true;
+        QTest::newRow("two lines 2, 1: the last counts") << pc << tipo << QByteArray("2\r\n1\r\n") << 1 << QString() << true;
+        QTest::newRow("empty language file") << pc << tipo << QByteArray("") << 0 << QString() << true;
+        QTest::newRow("long computer name") << QByteArray(60, 'X') << QByteArray("SERVIDOR\n") << QByteArray("1")
+                                            << 1 << QString() << true;
+        QTest::newRow("empty second line in Computador.txt")
+            << QByteArray("PC01\n\n") << tipo << QByteArray("1\n") << 0
+            << QStringLiteral("Parâmetros de Pc_Name não definidos ...") << false;
+        QTest::newRow("empty first line in Computador.txt")
+            << QByteArray("\nPC01\n") << tipo << QByteArray("1\n") << 0
+            << QStringLiteral("Parâmetros de Pc_Name não definidos ...") << false;
+        QTest::newRow("empty line in TipoComputador.txt")
+            << pc << QByteArray("S\n\n") << QByteArray("1\n") << 0
+            << QStringLiteral("Parâmetros de Tipo de Computador inválidos ...") << false;
+        QTest::newRow("blank line after the language")
+            << pc << tipo << QByteArray("1\n\n") << 0 << QStringLiteral("Parâmetros da Lingua do País ...") << true;
+    }
+
+    void workstationFiles()
+    {
+        QFETCH(QByteArray, computador);
+        QFETCH(QByteArray, tipo);
+        QFETCH(QByteArray, traducao);
+        QFETCH(int, lingua);
+        QFETCH(QString, message);
+        QFETCH(bool, modules);
+        if (!computador.isNull())
+            test::writeWorkstationFile(QStringLiteral("Computador.txt"), computador);
+        if (!tipo.isNull())
+            test::writeWorkstationFile(QStringLiteral("TipoComputador.txt"), tipo);
+        if (!traducao.isNull())
+            test::writeWorkstationFile(QStringLiteral("Traducao.txt"), traducao);
+
+        auto f = startForm();
+        QCOMPARE(f->ended(), !message.isEmpty());
+        QCOMPARE(dataModulesCreated(), modules);
+        if (!message.isEmpty()) {
+            QCOMPARE(msgs->script.shown.size(), 1);
+            QCOMPARE(msgs->script.shown.first().kind, Msg::Kind::Info);
+            QCOMPARE(msgs->script.last(), message);   // Portuguese: the language is not read yet
+            QVERIFY(!f->isVisible());                 // the main form closed: the program ends
+            return;
+        }
+        QVERIFY(msgs->script.shown.isEmpty());
+        QCOMPARE(session::LinguaActiva, lingua);
+        QCOMPARE(session::CodAplicacao, QStringLiteral("RUDEZO"));
+        QPushButton *down = lingua == 1 ? f->BotUk : lingua == 2 ? f->BotEs : f->BotPt;
+        QVERIFY(down->isChecked());
+        QCOMPARE(f->BitTerminar->text(), i18n::pick(lingua, QStringLiteral("&Terminar"), QStringLiteral("Finish"),
+                                                    QStringLiteral("Acabar")));
+        QCOMPARE(f->Label_Aplica->text(), i18n::pick(lingua, QStringLiteral("Gestão de Sócios"),
+                                                     QStringLiteral("Management of Partners"),
+                                                     QStringLiteral("Gerencia de Sócios")));
+        QCOMPARE(f->Label_EmpNome->text(), QStringLiteral("Clube Recreativo de Velmorad"));
+        QCOMPARE(session::NomeEmpresa, QStringLiteral("Clube Recreativo de Velmorad"));
+        QCOMPARE(f->Edit_Data->date(), QDate::currentDate());
+    }
+
+    void wrongLoginMessagesInThreeLanguages_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("noUser");
+        QTest::addColumn<QString>("badPassword");
+        QTest::newRow("PT") << 0 << QStringLiteral("Utilizador inexistente ...") << QStringLiteral("Palavra passe inválida ...");
+        QTest::newRow("UK") << 1 << QStringLiteral("Inexistent user ...") << QStringLiteral("Invalid password ...");
+        QTest::newRow("ES") << 2 << QStringLiteral("Utilizador inexistente ...") << QStringLiteral("Palabra de paso Inválida ...");
+    }
+
+    void wrongLoginMessagesInThreeLanguages()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, noUser);
+        QFETCH(QString, badPassword);
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        auto f = startForm();
+        (lingua == 1 ? f->BotUk : lingua == 2 ? f->BotEs : f->BotPt)->click();
+        QCOMPARE(session::LinguaActiva, lingua);
+
+        typeInto(f->Edit_Utilizador, QStringLiteral("ninguem"));
+        typeInto(f->Edit_Password, QStringLiteral("segredo"));
+        f->BotOk->click();
+        QCOMPARE(msgs->script.last(), noUser);
+        typeInto(f->Edit_Utilizador, QStringLiteral("ana"));
+        typeInto(f->Edit_Password, QStringLiteral("errada"));
+        f->BotOk->click();
+        QCOMPARE(msgs->script.last(), badPassword);
+        QCOMPARE(msgs->script.beeps, 2);
+        // The fields keep what was typed; nothing was written.
+        QCOMPARE(f->Edit_Utilizador->text(), QStringLiteral("ANA"));
+        QCOMPARE(f->Edit_Password->text(), QStringLiteral("ERRADA"));
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM PARAMTMP")).toInt(), 0);
+    }
+
+    void goodLoginWritesSessionRowAndOpensMenu()
+    {
+        db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET NOME = :N"), {{":N", QString(45, QLatin1Char('E'))}});
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"), false, /*plain*/ true);
+        auto f = startForm();
+        f->BotUk->click();
+        int menus = 0;
+        f->menuRunner = [&] {
+            ++menus;
+            QCOMPARE(session::UtilActual, QStringLiteral("ANA"));
+            QCOMPARE(session::DataTrabalho, QDate(2026, 3, 9));
+            QCOMPARE(session::AnoTrabalho, QStringLiteral("2026"));
+            QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT UTIL, APLICACAO, EMPNRO, EMPNOM, DATA FROM PARAMTMP"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ANA"));
+            QCOMPARE(q.value(1).toString(), QStringLiteral("RUDEZO"));
+            QCOMPARE(q.value(2).toInt(), 1);
+            QCOMPARE(q.value(3).toString(), QString(40, QLatin1Char('E')));
+            QCOMPARE(q.value(4).toDate(), QDate(2026, 3, 9));
+            QVERIFY(!q.next());
+            session::LinguaActiva = 0;   // as the main menu does at its activation
+        };
+        typeInto(f->Edit_Utilizador, QStringLiteral("ana"));   // typed in lower case
+        typeInto(f->Edit_Password, QStringLiteral("segredo"));
+        f->Edit_Data->setDate(QDate(2026, 3, 9));               // the date field never left
+        f->BotOk->click();
+        QCOMPARE(menus, 1);
+        QVERIFY(msgs->script.shown.isEmpty());
+        // The old plain password is now a hash.
+        QVERIFY(passwords::isHash(test::storedPassword(QStringLiteral("ANA"))));
+        // Back on the login form: Portuguese, date of today, password cleared, focus on the user.
+        QVERIFY(f->BotPt->isChecked());
+        QCOMPARE(f->BotOk->text(), QStringLiteral("Entrar"));
+        QCOMPARE(f->Edit_Data->date(), QDate::currentDate());
+        QVERIFY(f->Edit_Password->text().isEmpty());
+        QCOMPARE(f->activationCounter(), 2);   // the workstation files are not read again
+    }
+
+    void failedLoginsAreSlowedDown()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        auto f = startForm();
+        typeInto(f->Edit_Utilizador, QStringLiteral("ANA"));
+        typeInto(f->Edit_Password, QStringLiteral("ERRADA"));
+        for (int i = 0; i < 6; ++i)
+            f->BotOk->click();
+        QCOMPARE(slept.size(), 4);   // the first two attempts are not slowed
+        for (int i = 1; i < slept.size(); ++i)
+            QVERIFY2(slept[i] > slept[i - 1], "the wait grows with every failure");
+        // A good password still waits what is owed, then clears the count.
+        int menus = 0;
+        f->menuRunner = [&] { ++menus; };
+        typeInto(f->Edit_Password, QStringLiteral("SEGREDO"));
+        f->BotOk->click();
+        QCOMPARE(menus, 1);
+        QCOMPARE(slept.size(), 5);
+        QCOMPARE(login::Throttle::instance().failures(QStringLiteral("ANA")), 0);
+    }
+
+    void emptyUsersTablePointsToMorvath()
+    {
+        auto f = startForm();
+        QVERIFY(f->Label_SemUtilizadores->isVisible());
+        QVERIFY(f->Label_SemUtilizadores->text().contains(QStringLiteral("morvath")));
+        typeInto(f->Edit_Utilizador, QStringLiteral("ADMIN"));
+        typeInto(f->Edit_Password, QStringLiteral("ADMIN"));
+        f->BotOk->click();
+        QVERIFY(msgs->script.last().contains(QStringLiteral("\"morvath\"")));
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES")).toInt(), 0);
+    }
+
+    void companyFormOpensWhenCompanyMissing()
+    {
+        test::clearShellTables();
+        ModalCloser closer;
+        auto f = startForm();
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("TFEMPRESA")});
+        // Closed without saving: an empty row 1 and empty company labels.
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM EMPRESAS WHERE EMPNRO = 1")).toInt(), 1);
+        QVERIFY(f->Label_EmpNome->text().isEmpty());
+        QCOMPARE(session::NroEmpresa, 1);
+        // Company 1 exists now: changing it needs a supervisor.
+        f->BotAlterarEmpresa->click();
+        QCOMPARE(closer.seen.size(), 1);
+    }
+
+    void supervisorGuardsCompanyChange()
+    {
+        test::addUser(QStringLiteral("CHEFE"), QStringLiteral("MESTRE"), true);
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        auto f = startForm();
+        ModalCloser closer;
+        struct Case {
+            const char *util, *password, *message;
+        };
+        for (const Case &c : {Case{"", "", "Indique o código e a palavra passe de um supervisor para alterar os dados da Empresa ..."},
+                              Case{"ANA", "SEGREDO", "Só um supervisor pode alterar os dados da Empresa ..."},
+                              Case{"CHEFE", "ERRADA", "Palavra passe inválida ..."},
+                              Case{"ZE", "MESTRE", "Utilizador inexistente ..."}}) {
+            typeInto(f->Edit_Utilizador, QString::fromUtf8(c.util));
+            typeInto(f->Edit_Password, QString::fromUtf8(c.password));
+            f->BotAlterarEmpresa->click();
+            QCOMPARE(msgs->script.last(), QString::fromUtf8(c.message));
+            QVERIFY(closer.seen.isEmpty());
+        }
+        const int shown = msgs->script.shown.size();
+        typeInto(f->Edit_Utilizador, QStringLiteral("CHEFE"));
+        typeInto(f->Edit_Password, QStringLiteral("MESTRE"));
+        f->BotAlterarEmpresa->click();
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("TFEMPRESA")});
+        QCOMPARE(msgs->script.shown.size(), shown);
+        QVERIFY(f->Edit_Password->text().isEmpty());   // the supervisor's password does not stay behind
+    }
+
+    void companyFormSaves()
+    {
+        CreateDataModules({});
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        TFEMPRESA f(e.get());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.Edit_Nome->text(), QStringLiteral("Clube Recreativo de Velmorad"));
+        QCOMPARE(f.Edit_LogoComprim->value(), 150);   // empty sizes start at the lowest
+
+        f.Edit_Nome->setText(QString(60, QLatin1Char('N')));
+        f.Edit_LogoComprim->setValue(300);
+        QCOMPARE(f.ImageEmpr->width(), 300);
+        auto name = [] { return db::scalar(db::general(), QStringLiteral("SELECT NOME FROM EMPRESAS")).toString(); };
+        msgs->script.answers = {false};
+        f.BotGravarClick();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Gravação !!! Confirma ?"));
+        QCOMPARE(name(), QStringLiteral("Clube Recreativo de Velmorad"));   // "No" changes nothing
+        msgs->script.answers = {true};
+        f.BotGravarClick();
+        QCOMPARE(name(), QString(50, QLatin1Char('N')));
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT LOGOCOMPRIM FROM EMPRESAS")).toInt(), 300);
+        QVERIFY(f.isVisible());   // the form stays open
+    }
+
+    void companyPrintForm()
+    {
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        e->open();
+        for (int lingua : {0, 1}) {
+            i18n::setLanguage(lingua);
+            session::LinguaActiva = lingua;
+            TFPREMPRESA FPREMPRESA(*e);
+            const report::Document doc = FPREMPRESA.EmpresasRep().layout();
+            QCOMPARE(doc.pageCount(), 1);
+            QVERIFY(doc.hasText(0, QStringLiteral("Clube Recreativo de Velmorad")));
+            QVERIFY(doc.hasText(0, QStringLiteral("1200-192")));
+            QVERIFY(doc.hasText(0, lingua ? QStringLiteral("Identification of the Company")
+                                          : QStringLiteral("Identificação da Empresa")));
+            QVERIFY(doc.hasText(0, lingua ? QStringLiteral("Company name : ") : QStringLiteral("Nome da Empresa : ")));
+            if (lingua == 0)
+                QVERIFY(FPREMPRESA.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
+                                                                .absoluteFilePath(QStringLiteral("../tfprempresa.pdf"))));
+        }
+        i18n::setLanguage(0);
+    }
+
+    void passwordDialog()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("VELHA"));
+        session::UtilActual = QStringLiteral("ANA");
+        TALTERFPASS d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(session::FlagCancela, 9);
+
+        struct Case {
+            QString actual, pass1, pass2, message;
+        };
+        const QString p16(16, QLatin1Char('b'));
+        for (const Case &c : {Case{QStringLiteral("errada"), QStringLiteral("nova"), QStringLiteral("nova"),
+                                   QStringLiteral("Palavra passe actual inválida ...")},
+                              Case{QString(), QStringLiteral("nova"), QStringLiteral("nova"),
+                                   QStringLiteral("Palavra passe actual inválida ...")},
+                              Case{QStringLiteral("velha"), QString(), QString(), QStringLiteral("Palavra passe inválida ...")},
+                              Case{QStringLiteral("velha"), p16, p16, QStringLiteral("Excedeu o Nº de caracteres = 15 ...")},
+                              Case{QStringLiteral("velha"), QStringLiteral("nova"), p16,
+                                   QStringLiteral("Excedeu o Nº de caracteres = 15 ...")},
+                              Case{QStringLiteral("velha"), QStringLiteral("nova"), QStringLiteral("novo"),
+                                   QStringLiteral("Confirmação <> da nova palavra passe, tente novamente ...")}}) {
+            typeInto(d.Edit_PassActual, c.actual);
+            typeInto(d.Edit_Pass1, c.pass1);
+            typeInto(d.Edit_Pass2, c.pass2);
+            const int before = msgs->script.beeps;
+            d.BitTerminarClick();
+            QCOMPARE(msgs->script.last(), c.message);
+            QCOMPARE(msgs->script.beeps, before + 1);
+            QCOMPARE(session::FlagCancela, 9);
+            QVERIFY(d.isVisible());
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), d.Edit_Pass1);   // a wrong confirmation goes back to the first field
+
+        // Fifteen characters typed in lower case are taken, in upper case.
+        typeInto(d.Edit_PassActual, QStringLiteral("velha"));
+        typeInto(d.Edit_Pass1, QStringLiteral("abcdefghijklmno"));
+        typeInto(d.Edit_Pass2, QStringLiteral("abcdefghijklmno"));
+        msgs->script.clear();
+        d.BitTerminarClick();
+        QVERIFY(msgs->script.shown.isEmpty());
+        QCOMPARE(session::FlagCancela, 0);
+        QCOMPARE(session::NovaPassword, QStringLiteral("ABCDEFGHIJKLMNO"));
+        QVERIFY(!d.isVisible());
+    }
+
+    void passwordDialogCancelAndStore()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("VELHA"));
+        session::UtilActual = QStringLiteral("ANA");
+        const QString before = test::storedPassword(QStringLiteral("ANA"));
+        // "Anular" with empty fields: no check, no message, nothing stored.
+        QTimer::singleShot(50, [] {
+            auto *d = qobject_cast<TALTERFPASS *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->BotCancelar->click();
+        });
+        QVERIFY(!AlterarPassword(nullptr));
+        QCOMPARE(session::FlagCancela, 1);
+        QVERIFY(msgs->script.shown.isEmpty());
+        QCOMPARE(test::storedPassword(QStringLiteral("ANA")), before);
+
+        QTimer::singleShot(50, [] {
+            auto *d = qobject_cast<TALTERFPASS *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->Edit_PassActual->setText(QStringLiteral("VELHA"));
+            d->Edit_Pass1->setText(QStringLiteral("NOVA1"));
+            d->Edit_Pass2->setText(QStringLiteral("NOVA1"));
+            d->BitTerminar->click();
+        });
+        QVERIFY(AlterarPassword(nullptr));
+        const QString stored = test::storedPassword(QStringLiteral("ANA"));
+        QVERIFY(passwords::isHash(stored));
+        QVERIFY(passwords::verify(stored, QStringLiteral("NOVA1")));
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("ANA"), QStringLiteral("VELHA")), login::Result::BadPassword);
+    }
+
+    void screenshotOfLoginForm()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        // A logo picture: shown when its file exists.
+        QImage logo(300, 120, QImage::Format_RGB32);
+        logo.fill(QColor(0x0b, 0x3d, 0x91));
+        {
+            QPainter p(&logo);
+            p.setPen(Qt::white);
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
+            p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("CRV"));
+        }
+        const QString logoPath = QDir(dbs->folderRoot()).filePath(QStringLiteral("logo.jpg"));
+        QVERIFY(logo.save(logoPath));
+        db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET PATHFOTOSLOGO = :P"), {{":P", logoPath}});
+        auto f = startForm();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(!f->ImageEmpr->pixmap().isNull());
+        QCOMPARE(session::PathLogoEmpresa, logoPath);
+        typeInto(f->Edit_Utilizador, QStringLiteral("ANA"));
+        typeInto(f->Edit_Password, QStringLiteral("SEGREDO"));
+        QTest::qWait(50);   // pending layout requests
+        const QImage img = f->grab().toImage();
+        QCOMPARE(img.size(), QSize(492, 523));
+        const QString path = QDir(QCoreApplication::applicationDirPath())
+                                 .absoluteFilePath(QStringLiteral("../tfacapmenu_%1.png").arg(test::backendName()));
+        QVERIFY(img.save(path));
+        qInfo("login form: %s", qPrintable(QDir::cleanPath(path)));
+    }
+
+    void emptyDatabasesGetEveryTable()
+    {
+        dbs->recreate(false);
+        QVERIFY(!db::dialect::tableExists(db::general(), QStringLiteral("UTILIZADORES")));
+        ModalCloser closer;   // the company form of a first start
+        auto f = startForm();
+        QVERIFY(!f->ended());
+        QVERIFY(DTDATABASE->createdSchema());
+        for (const char *t : {"UTILIZADORES", "EMPRESAS", "PARAMTMP", "ACTUAL_VERSAO"})
+            QVERIFY2(db::dialect::tableExists(db::general(), QLatin1String(t)), t);
+        QVERIFY(db::dialect::tableExists(db::club(), QStringLiteral("CLB_SOCIOS")));
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("TFEMPRESA")});
+        QVERIFY(f->Label_SemUtilizadores->isVisible());
+    }
+};
+
+QTEST_MAIN(TstLoginForm)
+#include "tst_login_form.moc"

@@ -1,0 +1,257 @@
+// Rules of the login: user check, slow-down of failures, open-session row, company record,
+// password change, data modules.
+#include <QTest>
+
+#include "fixtures.h"
+#include "platform/core/session.h"
+#include "shell/rules/company.h"
+#include "shell/rules/datamodules.h"
+#include "shell/rules/login.h"
+#include "shell/rules/password.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::shell;
+
+class TstLoginRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
+    void cleanupTestCase()
+    {
+        DestroyDataModules();
+        dbs.reset();
+    }
+    void init()
+    {
+        DestroyDataModules();
+        test::clearShellTables();
+        session::reset();
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+    }
+
+    void throttleDelayGrowsAndIsCapped()
+    {
+        QCOMPARE(login::Throttle::delayFor(0), 0);
+        QCOMPARE(login::Throttle::delayFor(1), 0);   // one typing slip costs nothing
+        qint64 previous = 0;
+        for (int n = 2; n < 12; ++n) {
+            const qint64 d = login::Throttle::delayFor(n);
+            QVERIFY2(d > previous || d == login::Throttle::MaxDelayMs, qPrintable(QString::number(n)));
+            QVERIFY(d <= login::Throttle::MaxDelayMs);
+            previous = d;
+        }
+        QCOMPARE(login::Throttle::delayFor(1000), login::Throttle::MaxDelayMs);
+    }
+
+    void throttleWaitsWhatIsOwedPerUser()
+    {
+        login::Throttle t;
+        qint64 now = 100000;
+        QList<qint64> slept;
+        t.setClock([&] { return now; });
+        t.setSleeper([&](qint64 ms) {
+            slept << ms;
+            now += ms;
+        });
+        for (int i = 0; i < 4; ++i) {
+            t.beforeAttempt(QStringLiteral("ana"));
+            t.failed(QStringLiteral("ANA"));   // the code counts without regard to case
+        }
+        QCOMPARE(slept, (QList<qint64>{login::Throttle::delayFor(2), login::Throttle::delayFor(3)}));
+        QCOMPARE(t.failures(QStringLiteral("ANA")), 4);
+        // Time already gone by counts against the wait; another code owes nothing.
+        now += 1500;
+        QCOMPARE(t.beforeAttempt(QStringLiteral("ANA")), login::Throttle::delayFor(4) - 1500);
+        QCOMPARE(t.beforeAttempt(QStringLiteral("RUI")), 0);
+        t.succeeded(QStringLiteral("ANA"));
+        QCOMPARE(t.beforeAttempt(QStringLiteral("ANA")), 0);
+        QCOMPARE(t.failures(QStringLiteral("ANA")), 0);
+    }
+
+    void readUtilizadores()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("ANA"), QStringLiteral("SEGREDO")), login::Result::Ok);
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("ANA"), QStringLiteral("segredo")), login::Result::Ok);
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("ANA"), QStringLiteral("OUTRA")), login::Result::BadPassword);
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("ANA"), QString()), login::Result::BadPassword);
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("RUI"), QStringLiteral("SEGREDO")), login::Result::NoUser);
+        // The code must match exactly.
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("ana"), QStringLiteral("SEGREDO")), login::Result::NoUser);
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("AN"), QStringLiteral("SEGREDO")), login::Result::NoUser);
+    }
+
+    void plainPasswordIsHashedAtFirstGoodLogin()
+    {
+        test::addUser(QStringLiteral("VELHO"), QStringLiteral("ANTIGA"), false, true);
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("VELHO"), QStringLiteral("ERRADA")), login::Result::BadPassword);
+        QCOMPARE(test::storedPassword(QStringLiteral("VELHO")), QStringLiteral("ANTIGA"));   // a failure changes nothing
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("VELHO"), QStringLiteral("antiga")), login::Result::Ok);
+        const QString stored = test::storedPassword(QStringLiteral("VELHO"));
+        QVERIFY(passwords::isHash(stored));
+        QVERIFY(!stored.contains(QStringLiteral("ANTIGA")));
+        QCOMPARE(login::ReadUtilizadores(QStringLiteral("VELHO"), QStringLiteral("ANTIGA")), login::Result::Ok);
+    }
+
+    void supervisorCheck()
+    {
+        test::addUser(QStringLiteral("CHEFE"), QStringLiteral("X1"), true);
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("X2"), false);
+        using C = login::SupervisorCheck;
+        QCOMPARE(login::checkSupervisor(QStringLiteral("CHEFE"), QStringLiteral("X1")), C::Ok);
+        QCOMPARE(login::checkSupervisor(QStringLiteral("CHEFE"), QStringLiteral("X2")), C::BadPassword);
+        QCOMPARE(login::checkSupervisor(QStringLiteral("ANA"), QStringLiteral("X2")), C::NotSupervisor);
+        QCOMPARE(login::checkSupervisor(QStringLiteral("ZE"), QStringLiteral("X2")), C::NoUser);
+        QVERIFY(!login::usersEmpty());
+        test::clearShellTables();
+        QVERIFY(login::usersEmpty());
+    }
+
+    void sessionRowIsWrittenOnceAndCut()
+    {
+        CreateDataModules({});
+        session::UtilActual = QStringLiteral("ANA");
+        session::NomeEmpresa = QString(45, QLatin1Char('N'));
+        session::setDataTrabalho(QDate(2026, 3, 9));
+        login::CreateParamTmp();
+        session::setDataTrabalho(QDate(2026, 3, 10));
+        login::CreateParamTmp();   // a second login edits the row
+        auto g = db::general();
+        QCOMPARE(db::scalar(g, QStringLiteral("SELECT COUNT(*) FROM PARAMTMP")).toInt(), 1);
+        QSqlQuery q = db::exec(g, QStringLiteral("SELECT UTIL, APLICACAO, EMPNRO, EMPNOM, DATA FROM PARAMTMP"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ANA"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("RUDEZO"));
+        QCOMPARE(q.value(2).toInt(), 1);
+        QCOMPARE(q.value(3).toString(), QString(40, QLatin1Char('N')));
+        QCOMPARE(q.value(4).toDate(), QDate(2026, 3, 10));
+        Dataset *p = DTEMPRESAS->dataset(QStringLiteral("PARAMTMP"));
+        QCOMPARE(p->value(QStringLiteral("UTIL")).toString(), QStringLiteral("ANA"));   // the current row
+    }
+
+    void companyRecord()
+    {
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        QVERIFY(!company::reopenAndSeek(*e));
+        company::createCompany1(*e);
+        QCOMPARE(e->value(QStringLiteral("EMPNRO")).toInt(), 1);
+        QVERIFY(e->value(QStringLiteral("NOME")).toString().isEmpty());
+
+        company::saveCompany(*e, {{QStringLiteral("NOME"), QString(60, QLatin1Char('C'))},
+                                  {QStringLiteral("NIF"), QStringLiteral("5012345678")},
+                                  {QStringLiteral("LOCALIDADE"), QStringLiteral("Évora")},
+                                  {QStringLiteral("LOGOCOMPRIM"), 200},
+                                  {QStringLiteral("LOGOLARGURA"), 80}});
+        auto g = db::general();
+        QSqlQuery q = db::exec(g, QStringLiteral("SELECT NOME, NIF, LOCALIDADE, LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString(50, QLatin1Char('C')));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("501234567"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("Évora"));
+        QCOMPARE(q.value(3).toInt(), 200);
+        QCOMPARE(q.value(4).toInt(), 80);
+        QVERIFY(!q.next());
+
+        // An edit that is not saved is dropped by the next showing.
+        e->setValue(QStringLiteral("PATHFOTOSLOGO"), QStringLiteral("/tmp/logo.jpg"));
+        QVERIFY(company::reopenAndSeek(*e));
+        QVERIFY(e->value(QStringLiteral("PATHFOTOSLOGO")).toString().isEmpty());
+        company::toSession(*e);
+        QCOMPARE(session::NroEmpresa, 1);
+        QCOMPARE(session::NomeEmpresa, QString(50, QLatin1Char('C')));
+        QCOMPARE(session::LocalidadeEmpresa, QStringLiteral("Évora"));
+    }
+
+    void passwordChange()
+    {
+        using T = password::TextCheck;
+        QCOMPARE(password::checkText(QString()), T::Empty);
+        QCOMPARE(password::checkText(QString(1, QLatin1Char('A'))), T::Ok);
+        QCOMPARE(password::checkText(QString(15, QLatin1Char('A'))), T::Ok);
+        QCOMPARE(password::checkText(QString(16, QLatin1Char('A'))), T::TooLong);
+
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("VELHA"));
+        QVERIFY(!password::verifyCurrent(QStringLiteral("ANA"), QStringLiteral("ERRADA")));
+        QVERIFY(password::verifyCurrent(QStringLiteral("ANA"), QStringLiteral("VELHA")));
+        QVERIFY(password::store(QStringLiteral("ANA"), QStringLiteral("nova")));
+        const QString stored = test::storedPassword(QStringLiteral("ANA"));
+        QVERIFY(passwords::isHash(stored));
+        QVERIFY(passwords::verify(stored, QStringLiteral("NOVA")));
+        QVERIFY(!passwords::verify(stored, QStringLiteral("VELHA")));
+        QVERIFY(!password::store(QStringLiteral("ZE"), QStringLiteral("NOVA")));        // no such user
+        QVERIFY(!password::store(QStringLiteral("ANA"), QString(16, QLatin1Char('A'))));  // too long: nothing stored
+        QCOMPARE(test::storedPassword(QStringLiteral("ANA")), stored);
+    }
+
+    void dataModules()
+    {
+        int calls = 0;
+        CreateDataModules([&](Dataset &, int, Dataset::UpdateKind, const db::DbError &) {
+            ++calls;
+            return Dataset::UpdateAction::Abort;
+        });
+        QVERIFY(dataModulesCreated());
+        QVERIFY(rights::grantsLoaded());
+        QVERIFY(DTDATABASE && DTEMPRESAS && DTRUDEZO && DTRERARE && DTSTKPRD && DTGTS);
+        DataModule *first = DTEMPRESAS;
+        CreateDataModules({});   // once per run
+        QCOMPARE(static_cast<DataModule *>(DTEMPRESAS), first);
+
+        for (const char *n : {"APLICACAOCAP", "APLICACAOMST", "APLICACAODET", "PARAMTMP"})
+            QVERIFY2(DTEMPRESAS->dataset(QLatin1String(n))->isOpen(), n);
+        QVERIFY(!DTEMPRESAS->dataset(QStringLiteral("UTIL"))->isOpen());
+
+        // Which datasets reach the update-error dialog.
+        for (const char *n : {"CCDOCPARAM", "LIQDOCPARAM", "TESMOVIM", "TESPARGER", "RECCOBDET"})
+            QVERIFY2(DTGTS->dataset(QLatin1String(n))->hasUpdateErrorHandler(), n);
+        QVERIFY(!DTGTS->dataset(QStringLiteral("TESTIPOMOV"))->hasUpdateErrorHandler());
+        QVERIFY(DTSTKPRD->dataset(QStringLiteral("STKTRS"))->hasUpdateErrorHandler());
+        QVERIFY(DTSTKPRD->dataset(QStringLiteral("STKARMZ"))->hasUpdateErrorHandler());
+        QVERIFY(!DTSTKPRD->dataset(QStringLiteral("STKPARGER"))->hasUpdateErrorHandler());
+        QVERIFY(!DTRERARE->dataset(QStringLiteral("CLIENTES"))->hasUpdateErrorHandler());
+        QVERIFY(!DTGTS->dataset(QStringLiteral("TESDEPOSITOSDET"))->cachedUpdates());
+        QVERIFY(DTRUDEZO->dataset(QStringLiteral("CLB_SOCIOS"))->cachedUpdates());
+        QCOMPARE(DTRUDEZO->dataset(QStringLiteral("CLICOBMAS"))->updateTable(), QStringLiteral("CLB_CLICOBMAS"));
+
+        // Every dataset's query runs on a database of the present layout.
+        for (DataModule *m : std::initializer_list<DataModule *>{DTEMPRESAS, DTRUDEZO, DTRERARE, DTSTKPRD, DTGTS})
+            for (const QString &n : m->datasetNames()) {
+                Dataset *d = m->dataset(n);
+                d->open();
+                QVERIFY2(d->isOpen(), qPrintable(n));
+                d->close();
+            }
+
+        // A failing insert into TESMOVIM goes to the dialog; one into a dataset without a handler
+        // (TESTIPOMOV) raises the database error.
+        db::exec(db::club(), QStringLiteral("INSERT INTO TESMOVIM (CLASS, DOCNRO) VALUES ('T', 7)"));
+        db::exec(db::club(), QStringLiteral("INSERT INTO TESTIPOMOV (CODIGO) VALUES ('D')"));
+        struct Case {
+            Dataset *ds;
+            QVariantMap row;
+            int calls;
+        };
+        for (const Case &c : {Case{DTGTS->dataset(QStringLiteral("TESMOVIM")),
+                                   {{QStringLiteral("CLASS"), QStringLiteral("T")}, {QStringLiteral("DOCNRO"), 7}}, 1},
+                              Case{DTGTS->dataset(QStringLiteral("TESTIPOMOV")), {{QStringLiteral("CODIGO"), QStringLiteral("D")}}, 0}}) {
+            calls = 0;
+            c.ds->open();
+            c.ds->append();
+            for (auto it = c.row.constBegin(); it != c.row.constEnd(); ++it)
+                c.ds->setValue(it.key(), it.value());
+            QVERIFY_THROWS_EXCEPTION(db::DbError, c.ds->applyUpdates());
+            QCOMPARE(calls, c.calls);
+            c.ds->cancelUpdates();
+            c.ds->close();
+        }
+        db::exec(db::club(), QStringLiteral("DELETE FROM TESTIPOMOV"));
+        db::exec(db::club(), QStringLiteral("DELETE FROM TESMOVIM"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLoginRules)
+#include "tst_login_rules.moc"
