@@ -168,6 +168,10 @@ bool Dataset::canFetchMore() const
 
 QVariant Dataset::readValue(const QVariant &v) const
 {
+    // SQLite hands NULL back as a null text: it stays null, as on PostgreSQL (the trimming below
+    // would turn it into an empty text that no longer reads as null).
+    if (v.isNull())
+        return v;
     // Fixed-width texts come back without their padding.
     if (v.typeId() == QMetaType::QString) {
         QString s = v.toString();

@@ -1,0 +1,93 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/ui/desktop.h"
+#include "shell/screens/mailit.h"
+
+using rz::shell::TMailit;
+using rz::ui::Desktop;
+
+class TstMailit : public QObject {
+    Q_OBJECT
+    Desktop::Recorder rec;
+
+private slots:
+    void init()
+    {
+        rec = {};
+        Desktop::setRecorder(&rec);
+    }
+    void cleanup() { Desktop::setRecorder(nullptr); }
+
+    void builtLink_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("cc");
+        QTest::addColumn<QString>("bcc");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("address only: every part present")
+            << "socio@clube.pt" << "" << "" << "" << "mailto:socio@clube.pt?Subject=&cc=&bcc=";
+        QTest::newRow("empty address") << "" << "" << "" << "" << "mailto:?Subject=&cc=&bcc=";
+        QTest::newRow("subject with & and spaces stays one part")
+            << "a@b.pt" << "Quotas & Jóias 2026" << "" << ""
+            << "mailto:a@b.pt?Subject=Quotas%20%26%20J%C3%B3ias%202026&cc=&bcc=";
+        QTest::newRow("copy and blind copy")
+            << " a@b.pt " << "Olá?" << "c@d.pt,e@f.pt" << "g@h.pt"
+            << "mailto:a@b.pt?Subject=Ol%C3%A1%3F&cc=c@d.pt,e@f.pt&bcc=g@h.pt";
+        QTest::newRow("address cannot add parts")
+            << "x@y.pt?bcc=spy@evil.com&a=b#z" << "s=1" << "" << ""
+            << "mailto:x@y.pt%3Fbcc%3Dspy@evil.com%26a%3Db%23z?Subject=s%3D1&cc=&bcc=";
+    }
+    void builtLink()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, subject);
+        QFETCH(QString, cc);
+        QFETCH(QString, bcc);
+        QFETCH(QString, link);
+        TMailit m;
+        m.setMailTo(to);
+        m.setMailSubject(subject);
+        m.setMailCC(cc);
+        m.setMailBCC(bcc);
+        QCOMPARE(m.mailUrl(), link);
+        // What reaches the desktop is that same link, not re-encoded or cut.
+        m.openMail();
+        QCOMPARE(rec.opened.size(), 1);
+        QVERIFY(rec.last().isValid());
+        QCOMPARE(rec.last().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(QString::fromLatin1(rec.last().toEncoded()), link);
+    }
+
+    void clickOpensThenSignals()
+    {
+        TMailit m;
+        m.setObjectName(QStringLiteral("MailSocio"));
+        QCOMPARE(m.mailTo(), QStringLiteral("MailSocio"));   // empty address reads as the name ...
+        m.setMailTo(QStringLiteral("socio@clube.pt"));
+        QCOMPARE(m.text(), QStringLiteral("socio@clube.pt"));
+        m.setMailHint(QStringLiteral("Enviar Email"));
+        QCOMPARE(m.toolTip(), QStringLiteral("Enviar Email"));
+        m.resize(150, 20);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QSignalSpy clicked(&m, &TMailit::clicked);
+        QTest::mouseClick(&m, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(rec.opened.size(), 1);
+        QCOMPARE(QString::fromLatin1(rec.last().toEncoded()), QStringLiteral("mailto:socio@clube.pt?Subject=&cc=&bcc="));
+        QTest::mouseClick(&m, Qt::RightButton);
+        QCOMPARE(rec.opened.size(), 1);
+    }
+
+    void emptyAddressLinkIgnoresName()
+    {
+        TMailit m;
+        m.setObjectName(QStringLiteral("MailAgregado"));
+        QCOMPARE(m.mailUrl(), QStringLiteral("mailto:?Subject=&cc=&bcc="));
+    }
+};
+
+QTEST_MAIN(TstMailit)
+#include "tst_mailit.moc"
