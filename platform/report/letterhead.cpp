@@ -1,0 +1,163 @@
+#include "platform/report/letterhead.h"
+
+#include <QFileInfo>
+
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+
+namespace rz::report {
+
+bool ReadCor(const QString &name, QColor &color)
+{
+    struct Named {
+        const char16_t *name;
+        int r, g, b;
+    };
+    static const Named table[] = {
+        {u"Amarelo", 255, 255, 0},      {u"Vermelho", 255, 0, 0},      {u"Azul", 0, 0, 255},
+        {u"Bordeaux", 128, 0, 0},       {u"Azul Escuro", 0, 0, 128},   {u"Verde Limão", 0, 255, 0},
+        {u"Verde", 0, 128, 0},          {u"Teal", 0, 128, 128},        {u"Cinza Escuro", 128, 128, 128},
+        {u"Cinza Claro", 192, 192, 192}, {u"Laranja", 255, 128, 0},    {u"Verde Azeitona", 128, 128, 0},
+        {u"Castanho", 128, 64, 0},      {u"Fuchsia", 255, 0, 255},     {u"Preto", 0, 0, 0},
+        {u"Branco", 255, 255, 255},
+    };
+    QString n = name;
+    while (!n.isEmpty() && n.back() == QLatin1Char(' '))
+        n.chop(1);
+    for (const auto &c : table) {
+        if (n == QString::fromUtf16(c.name)) {
+            color = QColor(c.r, c.g, c.b);
+            return true;
+        }
+    }
+    return false;
+}
+
+Letterhead::Letterhead(const TextStyle &defaultStyle)
+{
+    for (auto &l : lines_)
+        l.style = defaultStyle;
+}
+
+void Letterhead::read()
+{
+    for (auto &r : raw_)
+        r = Raw();
+    textsFound_ = false;
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM FACTURAOBS WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), 1}});
+    if (q.next()) {
+        textsFound_ = true;
+        for (int n = 1; n <= 8; ++n) {
+            Raw &r = raw_[n - 1];
+            const QString i = QString::number(n);
+            r.des = q.value(QStringLiteral("LOGODES") + i);
+            r.font = q.value(QStringLiteral("LOGOFONT") + i);
+            r.size = q.value(QStringLiteral("LOGOTAM") + i);
+            r.color = q.value(QStringLiteral("LOGOCOR") + i);
+            r.bold = q.value(QStringLiteral("LOGOB0") + i);
+            r.italic = q.value(QStringLiteral("LOGOS0") + i);
+        }
+    }
+    companyFound_ = false;
+    storedPath_.clear();
+    logoWidth_ = logoHeight_ = 0;
+    QSqlQuery e = db::exec(db::general(),
+                           QStringLiteral("SELECT EMPNRO, PATHFOTOSLOGO, LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS "
+                                          "WHERE EMPNRO = :WEMPNRO"),
+                           {{QStringLiteral(":WEMPNRO"), 1}});
+    if (e.next()) {
+        companyFound_ = true;
+        storedPath_ = e.value(1).toString().trimmed();
+        logoWidth_ = e.value(2).toInt();
+        logoHeight_ = e.value(3).toInt();
+    }
+}
+
+void Letterhead::ShowCabecalho(LetterheadRule rule)
+{
+    // Logo: cleared, then loaded when the company row names a picture that exists.
+    logoPath_.clear();
+    if (companyFound_) {
+        session::PathLogoEmpresa = storedPath_;
+        if (!storedPath_.isEmpty() && QFileInfo(storedPath_).isFile())
+            logoPath_ = storedPath_;
+    }
+    for (int n = 0; n < 8; ++n) {
+        const Raw &r = raw_[n];
+        Line &l = lines_[n];
+        l.text = r.des.toString();
+        const QString face = r.font.toString().trimmed();
+        if (!face.isEmpty())
+            l.style.family = face;
+        QColor c = l.style.color;
+        if (ReadCor(r.color.toString(), c))
+            l.style.color = c;
+        bool ok = false;
+        const int size = r.size.toInt(&ok);
+        if (ok && size > 0)
+            l.style.size = size;
+        const QString b = r.bold.toString().trimmed();
+        const QString i = r.italic.toString().trimmed();
+        const QString s = QStringLiteral("S"), no = QStringLiteral("N");
+        if (rule == LetterheadRule::BoldOnly) {
+            if (b == s) {
+                l.style.bold = true;
+                l.style.italic = false;
+            } else if (b == no) {
+                l.style.bold = false;
+                l.style.italic = false;
+            }
+        } else if ((b == s || b == no) && (i == s || i == no)) {
+            l.style.bold = b == s;
+            l.style.italic = i == s;
+        }
+    }
+}
+
+std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const LetterheadPlacement &place,
+                                          LetterheadRule rule)
+{
+    auto lh = std::make_shared<Letterhead>(place.defaultStyle);
+    band.image(place.logo, QString()).named(QStringLiteral("lh_logo"));
+    for (int n = 1; n <= 8; ++n) {
+        Element &e = band.label(QRectF(place.lines.x(), place.lines.y() + (n - 1) * place.lineHeight, place.lineWidth,
+                                       place.lineHeight),
+                                QString());
+        e.named(QStringLiteral("lh_line%1").arg(n));
+        e.style = place.defaultStyle;
+    }
+    // Every run starts from the layout's fonts and reads the rows again.
+    report.onBeforeReport([lh, style = place.defaultStyle] {
+        *lh = Letterhead(style);
+        lh->read();
+    });
+    band.onBeforePrint([lh, rule](Context &c) {
+        lh->ShowCabecalho(rule);
+        c.element(QStringLiteral("lh_logo")).text = lh->logoPath();
+        for (int n = 1; n <= 8; ++n) {
+            Element &e = c.element(QStringLiteral("lh_line%1").arg(n));
+            e.text = lh->line(n).text;
+            e.style = lh->line(n).style;
+        }
+    });
+    return lh;
+}
+
+void positionLetterhead(Band &band, int leftLogoPx, int leftLinesPx, int logoWidthPx, int logoHeightPx)
+{
+    if (Element *logo = band.find(QStringLiteral("lh_logo"))) {
+        logo->rect.moveLeft(pixelsToMm(leftLogoPx));
+        if (logoWidthPx > 0)
+            logo->rect.setWidth(pixelsToMm(logoWidthPx));
+        if (logoHeightPx > 0)
+            logo->rect.setHeight(pixelsToMm(logoHeightPx));
+        logo->keepAspect = false;   // the picture is stretched to the size given
+    }
+    for (int n = 1; n <= 8; ++n)
+        if (Element *e = band.find(QStringLiteral("lh_line%1").arg(n)))
+            e->rect.moveLeft(pixelsToMm(leftLinesPx));
+}
+
+} // namespace rz::report

@@ -1,0 +1,99 @@
+#pragma once
+// Letterhead of printed documents: the company logo (EMPRESAS.PATHFOTOSLOGO of company 1) and
+// the eight lines of the document-header texts (FACTURAOBS row 1), each with its own font,
+// size, bold, italic and a colour named in Portuguese.
+//
+// Use in a print form:
+//     auto lh = addLetterhead(report, report.pageHeader(60), LetterheadPlacement{}, LetterheadRule::BoldOnly);
+// Each time the band prints, ShowCabecalho runs and the logo and the eight lines take its result.
+// The rows are read at the start of every layout; a missing row or picture leaves that part empty.
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/report/pagemodel.h"
+
+namespace rz::report {
+
+class Band;
+class Report;
+
+// Colour of one of the 16 Portuguese colour names ("Amarelo", "Vermelho", "Azul", "Bordeaux",
+// "Azul Escuro", "Verde Limão", "Verde", "Teal", "Cinza Escuro", "Cinza Claro", "Laranja",
+// "Verde Azeitona", "Castanho", "Fuchsia", "Preto", "Branco"). The name is compared exactly (case
+// and accents count) after dropping trailing blanks; a name not in the table leaves `color` as it
+// was and returns false.
+bool ReadCor(const QString &name, QColor &color);
+
+// Which flags set the style of a line: Full reads bold and italic (letters); BoldOnly reads the
+// bold flag alone, "S" bold, "N" plain (receipts, payment advices).
+enum class LetterheadRule { Full, BoldOnly };
+
+// Where the logo and the lines sit in their band (mm).
+struct LetterheadPlacement {
+    QRectF logo{0, 0, 45, 25};
+    QPointF lines{0, 26};
+    double lineWidth = 100;
+    double lineHeight = 4.5;
+    TextStyle defaultStyle;   // the layout's font: kept by a line until a valid value replaces it
+};
+
+class Letterhead {
+public:
+    struct Line {
+        QString text;
+        TextStyle style;
+    };
+
+    explicit Letterhead(const TextStyle &defaultStyle = TextStyle());
+
+    // Reads FACTURAOBS row 1 (club database) and EMPRESAS company 1 (general database).
+    // Sets the session's PathLogoEmpresa. Throws db::DbError when a query fails.
+    void read();
+    // ShowCabecalho with the rows last read: clears the logo and loads it when the file exists;
+    // then for each line: text, face, colour (ReadCor), size and style by the rule. A value
+    // outside the rules (unknown colour, empty face, size 0, flag other than "S"/"N") leaves
+    // what the line had.
+    void ShowCabecalho(LetterheadRule rule = LetterheadRule::Full);
+    // Both: read, then ShowCabecalho.
+    void refresh(LetterheadRule rule = LetterheadRule::Full)
+    {
+        read();
+        ShowCabecalho(rule);
+    }
+
+    const Line &line(int n) const { return lines_.at(std::clamp(n, 1, 8) - 1); }   // n = 1..8
+    QString logoPath() const { return logoPath_; }     // the picture shown; empty when none
+    bool hasCompany() const { return companyFound_; }
+    bool hasTexts() const { return textsFound_; }
+    int logoWidth() const { return logoWidth_; }       // EMPRESAS.LOGOCOMPRIM
+    int logoHeight() const { return logoHeight_; }     // EMPRESAS.LOGOLARGURA
+
+private:
+    struct Raw {
+        QVariant des, font, size, color, bold, italic;
+    };
+    std::array<Raw, 8> raw_;
+    std::array<Line, 8> lines_;
+    QString storedPath_, logoPath_;
+    bool companyFound_ = false, textsFound_ = false;
+    int logoWidth_ = 0, logoHeight_ = 0;
+};
+
+// Puts the logo and the eight lines into a band (elements "lh_logo", "lh_line1".."lh_line8") and
+// keeps them current: the rows are read when the report starts, ShowCabecalho runs every time
+// the band prints. The returned object stays alive with the band's hooks.
+std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const LetterheadPlacement &place = {},
+                                          LetterheadRule rule = LetterheadRule::Full);
+
+// Positioned variant (payment advices, member receipts): the logo's left edge, its size and the
+// left edge of the lines, given in screen pixels (96 per inch) as the settings keep them.
+void positionLetterhead(Band &band, int leftLogoPx, int leftLinesPx, int logoWidthPx, int logoHeightPx);
+inline double pixelsToMm(int px) { return px * 25.4 / 96.0; }
+
+} // namespace rz::report

@@ -1,0 +1,321 @@
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/core/dataset.h"
+#include "platform/core/session.h"
+#include "platform/report/letterhead.h"
+#include "platform/report/report.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::report;
+
+namespace {
+
+struct LineRow {
+    QString des, font;
+    QVariant size;
+    QString cor, b, s;
+};
+
+// FACTURAOBS row 1 with the eight lines given.
+void writeTexts(const QList<LineRow> &lines)
+{
+    db::exec(db::club(), QStringLiteral("DELETE FROM FACTURAOBS"));
+    QStringList cols{QStringLiteral("CODIGO")}, params{QStringLiteral(":CODIGO")};
+    db::Params p{{QStringLiteral(":CODIGO"), 1}};
+    for (int n = 1; n <= 8; ++n) {
+        const LineRow l = lines.value(n - 1);
+        const QString i = QString::number(n);
+        const std::pair<QString, QVariant> vals[] = {{QStringLiteral("LOGODES") + i, l.des},
+                                                     {QStringLiteral("LOGOFONT") + i, l.font},
+                                                     {QStringLiteral("LOGOTAM") + i, l.size},
+                                                     {QStringLiteral("LOGOCOR") + i, l.cor},
+                                                     {QStringLiteral("LOGOB0") + i, l.b},
+                                                     {QStringLiteral("LOGOS0") + i, l.s}};
+        for (const auto &[c, v] : vals) {
+            cols << c;
+            params << QLatin1Char(':') + c;
+            p.push_back({QLatin1Char(':') + c, v});
+        }
+    }
+    db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (%1) VALUES (%2)").arg(cols.join(','), params.join(',')), p);
+}
+
+void writeCompany(const QString &logo)
+{
+    db::exec(db::general(), QStringLiteral("DELETE FROM EMPRESAS"));
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO EMPRESAS (EMPNRO, NOME, PATHFOTOSLOGO, LOGOCOMPRIM, LOGOLARGURA) VALUES (1, :N, :P, 120, 60)"),
+             {{QStringLiteral(":N"), QStringLiteral("Clube de Velmorad")}, {QStringLiteral(":P"), logo}});
+}
+
+const QColor black(0, 0, 0);
+
+} // namespace
+
+class TstLetterhead : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    QTemporaryDir dir;
+    QString logo;
+
+    // The letter-form fixture of the cases above, line by line.
+    QList<LineRow> fixture() const
+    {
+        return {
+            {QStringLiteral("Clube de Velmorad"), QStringLiteral("DejaVu Serif"), 16, QStringLiteral("Azul Escuro"), QStringLiteral("N"), QStringLiteral("S")},
+            {QStringLiteral("Rua Direita, 10"), QStringLiteral("DejaVu Sans"), 10, QStringLiteral("Preto"), QStringLiteral("S"), QStringLiteral("N")},
+            {QStringLiteral("4700-001 Braga"), QString(), 9, QStringLiteral("Verde Limão"), QStringLiteral("S"), QStringLiteral("S")},
+            {QStringLiteral("NIF 500000000"), QString(), 9, QStringLiteral("verde limão"), QStringLiteral("N"), QStringLiteral("N")},
+            {QStringLiteral("Tel. 253000000"), QString(), 0, QStringLiteral("Castanho   "), QStringLiteral("N"), QStringLiteral("N")},
+            {QStringLiteral("geral@velmorad.pt"), QString(), QVariant(), QString(), QStringLiteral("X"), QString()},
+            {QString(), QString(), 8, QStringLiteral("Laranja"), QStringLiteral("N"), QStringLiteral("N")},
+            {QStringLiteral("www.velmorad.pt"), QString(), 8, QStringLiteral("Bordeaux"), QStringLiteral("S"), QStringLiteral("N")},
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        logo = dir.filePath(QStringLiteral("logo.png"));
+        QImage img(240, 120, QImage::Format_RGB32);
+        img.fill(QColor(200, 30, 30));
+        QVERIFY(img.save(logo));
+    }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        session::reset();
+        writeTexts(fixture());
+        writeCompany(logo);
+    }
+
+    void readCorNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("expected");
+        const QColor grey(1, 2, 3);   // the colour the label had
+        QTest::newRow("Amarelo") << "Amarelo" << QColor(255, 255, 0);
+        QTest::newRow("Vermelho") << "Vermelho" << QColor(255, 0, 0);
+        QTest::newRow("Azul") << "Azul" << QColor(0, 0, 255);
+        QTest::newRow("Bordeaux") << "Bordeaux" << QColor(128, 0, 0);
+        QTest::newRow("Azul Escuro") << "Azul Escuro" << QColor(0, 0, 128);
+        QTest::newRow("Verde Limão") << QStringLiteral("Verde Limão") << QColor(0, 255, 0);
+        QTest::newRow("Verde") << "Verde" << QColor(0, 128, 0);
+        QTest::newRow("Teal") << "Teal" << QColor(0, 128, 128);
+        QTest::newRow("Cinza Escuro") << "Cinza Escuro" << QColor(128, 128, 128);
+        QTest::newRow("Cinza Claro") << "Cinza Claro" << QColor(192, 192, 192);
+        QTest::newRow("Laranja") << "Laranja" << QColor(255, 128, 0);
+        QTest::newRow("Verde Azeitona") << "Verde Azeitona" << QColor(128, 128, 0);
+        QTest::newRow("Castanho") << "Castanho" << QColor(128, 64, 0);
+        QTest::newRow("Fuchsia") << "Fuchsia" << QColor(255, 0, 255);
+        QTest::newRow("Preto") << "Preto" << QColor(0, 0, 0);
+        QTest::newRow("Branco") << "Branco" << QColor(255, 255, 255);
+        QTest::newRow("trailing blanks") << "Azul   " << QColor(0, 0, 255);
+        QTest::newRow("lower case") << QStringLiteral("verde limão") << grey;
+        QTest::newRow("without accent") << "Verde Limao" << grey;
+        QTest::newRow("leading blank") << " Azul" << grey;
+        QTest::newRow("empty") << "" << grey;
+    }
+    void readCorNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, expected);
+        QColor c(1, 2, 3);
+        QCOMPARE(ReadCor(name, c), expected != QColor(1, 2, 3));
+        QCOMPARE(c, expected);
+    }
+
+    void linesFollowTheirOwnFlags_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QList<int>>("bold");     // lines 1..8
+        QTest::addColumn<QList<int>>("italic");
+        QTest::newRow("letters: bold and italic") << int(LetterheadRule::Full) << QList<int>{0, 1, 1, 0, 0, 0, 0, 1}
+                                                  << QList<int>{1, 0, 1, 0, 0, 0, 0, 0};
+        QTest::newRow("receipts: bold only") << int(LetterheadRule::BoldOnly) << QList<int>{0, 1, 1, 0, 0, 0, 0, 1}
+                                             << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void linesFollowTheirOwnFlags()
+    {
+        QFETCH(int, rule);
+        QFETCH(QList<int>, bold);
+        QFETCH(QList<int>, italic);
+        Letterhead lh;
+        lh.refresh(LetterheadRule(rule));
+        QVERIFY(lh.hasTexts());
+        for (int n = 1; n <= 8; ++n) {
+            QVERIFY2(lh.line(n).style.bold == bool(bold[n - 1]), qPrintable(QString::number(n)));
+            QVERIFY2(lh.line(n).style.italic == bool(italic[n - 1]), qPrintable(QString::number(n)));
+        }
+        // Text, face, size and colour.
+        QCOMPARE(lh.line(1).text, QStringLiteral("Clube de Velmorad"));
+        QCOMPARE(lh.line(1).style.family, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(lh.line(1).style.size, 16.0);
+        QCOMPARE(lh.line(1).style.color, QColor(0, 0, 128));
+        QCOMPARE(lh.line(3).style.color, QColor(0, 255, 0));
+        QCOMPARE(lh.line(4).style.color, black);                 // "verde limão": unchanged
+        QCOMPARE(lh.line(5).style.color, QColor(128, 64, 0));    // trailing blanks dropped
+        QCOMPARE(lh.line(5).style.size, 9.0);                    // size 0: unchanged
+        QCOMPARE(lh.line(6).style.size, 9.0);                    // no size: unchanged
+        QCOMPARE(lh.line(3).style.family, QStringLiteral("DejaVu Sans"));   // no face: the layout's
+        QCOMPARE(lh.line(7).text, QString());                    // empty line prints empty
+        QCOMPARE(lh.line(8).style.color, QColor(128, 0, 0));
+    }
+
+    void valuesOutsideTheRulesKeepWhatTheLineHad()
+    {
+        Letterhead lh;
+        lh.refresh();
+        QVERIFY(lh.line(3).style.bold && lh.line(3).style.italic);
+        auto rows = fixture();
+        rows[2].cor = QStringLiteral("Roxo");
+        rows[2].b = QStringLiteral("X");
+        rows[2].font.clear();
+        rows[2].size = QVariant();
+        writeTexts(rows);
+        lh.refresh();
+        QCOMPARE(lh.line(3).style.color, QColor(0, 255, 0));
+        QVERIFY(lh.line(3).style.bold && lh.line(3).style.italic);
+        QCOMPARE(lh.line(3).style.size, 9.0);
+    }
+
+    void logoFromTheCompanyRecord()
+    {
+        Letterhead lh;
+        lh.refresh();
+        QCOMPARE(lh.logoPath(), logo);
+        QCOMPARE(session::PathLogoEmpresa, logo);
+        QCOMPARE(lh.logoWidth(), 120);
+        QCOMPARE(lh.logoHeight(), 60);
+
+        const QString missing = dir.filePath(QStringLiteral("nao_existe.jpg"));
+        writeCompany(missing);
+        lh.refresh();
+        QCOMPARE(lh.logoPath(), QString());                 // no picture, no message
+        QCOMPARE(session::PathLogoEmpresa, missing);
+        QCOMPARE(lh.line(2).text, QStringLiteral("Rua Direita, 10"));   // the rest still there
+
+        db::exec(db::general(), QStringLiteral("DELETE FROM EMPRESAS"));
+        lh.refresh();
+        QVERIFY(!lh.hasCompany());
+        QCOMPARE(lh.logoPath(), QString());
+    }
+
+    void letterheadInAHeaderBandOnEveryPage()
+    {
+        Report r(QStringLiteral("Emissão Recibos"));
+        auto src = std::make_shared<RowsSource>();
+        src->setFields({QStringLiteral("N")});
+        for (int i = 0; i < 80; ++i)
+            src->addRow({i});
+        r.setSource(src);
+        Band &ph = r.pageHeader(70);
+        LetterheadPlacement place;
+        place.logo = QRectF(0, 0, 40, 40);
+        place.lines = QPointF(0, 42);
+        auto lh = addLetterhead(r, ph, place, LetterheadRule::BoldOnly);
+        r.detail(5).field({0, 0, 20, 5}, QStringLiteral("N"));
+        Document doc = r.layout();
+        QVERIFY(doc.pageCount() >= 2);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const auto l3 = doc.findText(p, QStringLiteral("4700-001 Braga"));
+            QCOMPARE(l3.size(), 1);
+            QCOMPARE(doc.styles[l3[0].style].color, QColor(0, 255, 0));
+            QVERIFY(doc.styles[l3[0].style].bold);
+            QVERIFY(!doc.styles[l3[0].style].italic);   // bold-only rule
+            QCOMPARE(l3[0].rect.top(), 10 + 42 + 2 * 4.5);
+            const auto l1 = doc.findText(p, QStringLiteral("Clube de Velmorad"));
+            QCOMPARE(doc.styles[l1[0].style].size, 16.0);
+            QCOMPARE(doc.count(PageItem::Image, p), 1);
+        }
+        QCOMPARE(doc.images.size(), 1);   // one picture, shared by the pages
+        // Logo kept in its box with its proportions (240 x 120 into 40 x 40).
+        for (const auto &it : doc.pages[0].items)
+            if (it.kind == PageItem::Image)
+                QCOMPARE(it.rect, QRectF(10, 10, 40, 20));
+
+        // Positioned variant: the logo from 40 px, the lines from 300 px.
+        positionLetterhead(ph, 40, 300, 120, 60);
+        doc = r.layout();
+        QCOMPARE(doc.findText(0, QStringLiteral("4700-001 Braga"))[0].rect.left(), 10 + pixelsToMm(300));
+        for (const auto &it : doc.pages[0].items)
+            if (it.kind == PageItem::Image)
+                QCOMPARE(it.rect, QRectF(10 + pixelsToMm(40), 10, pixelsToMm(120), pixelsToMm(60)));
+
+        // A later run reads the rows again.
+        auto rows = fixture();
+        rows[2].des = QStringLiteral("4710-002 Braga");
+        writeTexts(rows);
+        QVERIFY(r.layout().hasText(0, QStringLiteral("4710-002 Braga")));
+    }
+
+    void sourcesOverDatasetsAndQueries()
+    {
+        Dataset ds(db::General);
+        ds.setSql(QStringLiteral("SELECT EMPNRO, NOME, PATHFOTOSLOGO FROM EMPRESAS ORDER BY EMPNRO"));
+        ds.open();
+        DatasetSource a(ds);
+        QCOMPARE(a.rowCount(), 1);
+        QCOMPARE(a.value(0, QStringLiteral("nome")).toString(), QStringLiteral("Clube de Velmorad"));
+        QCOMPARE(a.value(0, QStringLiteral("EMPNRO")).toInt(), 1);
+        QVERIFY(!a.value(0, QStringLiteral("NO_SUCH")).isValid());
+
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT CODIGO, LOGODES1, LOGOTAM1 FROM FACTURAOBS WHERE CODIGO = :C"),
+                               {{QStringLiteral(":C"), 1}});
+        auto b = RowsSource::fromQuery(q);
+        QCOMPARE(b->rowCount(), 1);
+        QCOMPARE(b->value(0, QStringLiteral("LogoDes1")).toString(), QStringLiteral("Clube de Velmorad"));
+        QCOMPARE(b->value(0, QStringLiteral("LOGOTAM1")).toInt(), 16);
+
+        Report r(QStringLiteral("Empresas"));
+        r.setSource(ds);
+        r.detail(5).field({0, 0, 80, 5}, QStringLiteral("NOME"));
+        QVERIFY(r.layout().hasText(0, QStringLiteral("Clube de Velmorad")));
+
+        // A dataset larger than what it fetches at once: the report still gets every row.
+        db::execScript(db::club(), {QStringLiteral("DROP TABLE IF EXISTS T_REPORT_ROWS"),
+                                    QStringLiteral("CREATE TABLE T_REPORT_ROWS (N INTEGER NOT NULL PRIMARY KEY)")});
+        {
+            db::Transaction t(db::club());
+            for (int i = 1; i <= 700; ++i)
+                db::exec(db::club(), QStringLiteral("INSERT INTO T_REPORT_ROWS (N) VALUES (:N)"), {{QStringLiteral(":N"), i}});
+            t.commit();
+        }
+        Dataset many(db::Club);
+        many.setSql(QStringLiteral("SELECT N FROM T_REPORT_ROWS ORDER BY N"));
+        many.open();
+        Report all(QStringLiteral("Todas"));
+        all.setSource(many);
+        all.detail(5).field({0, 0, 20, 5}, QStringLiteral("N"), Format::Integer);
+        const Document doc = all.layout();
+        QCOMPARE(doc.pagesWith(QStringLiteral("700")).size(), 1);
+        int rows = 0;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            rows += doc.texts(p).size();
+        QCOMPARE(rows, 700);
+    }
+
+    // Last: it drops a table.
+    void databaseFailureWhileLayingOutIsReported()
+    {
+        test::ScriptedMessages msgs;
+        Report r(QStringLiteral("Emissão Recibos"));
+        addLetterhead(r, r.pageHeader(60));
+        db::execScript(db::club(), {QStringLiteral("DROP TABLE FACTURAOBS")});
+        QString error;
+        QVERIFY(!r.exportPdf(dir.filePath(QStringLiteral("x.pdf")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+        r.preview();   // shows the failure instead of an empty preview
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QCOMPARE(msgs.script.shown.first().kind, ui::Messages::Kind::Error);
+    }
+};
+
+QTEST_MAIN(TstLetterhead)
+#include "tst_letterhead.moc"
