@@ -12,7 +12,7 @@ namespace {
 struct Cache {
     bool loaded = false;
     QString aplicacao;
-    QHash<QString, Grant> rows;   // key: CAPITULO|PROGRAMA|UTIL (upper case, trimmed)
+    QHash<QString, Grant> rows;   // key: CAPITULO|PROGRAMA|UTIL (trimmed, matched exactly)
 };
 Cache &cache()
 {
@@ -21,7 +21,8 @@ Cache &cache()
 }
 QString keyOf(const QString &cap, const QString &prog, const QString &util)
 {
-    return cap.trimmed().toUpper() + QLatin1Char('|') + prog.trimmed().toUpper() + QLatin1Char('|') + util.trimmed().toUpper();
+    // Exact, case-sensitive, as the database lookup compares: "Socios" is not "Sócios" nor "SOCIOS".
+    return cap.trimmed() + QLatin1Char('|') + prog.trimmed() + QLatin1Char('|') + util.trimmed();
 }
 bool flag(const QSqlQuery &q, const char *name)
 {
@@ -32,6 +33,7 @@ Grant fromRow(const QSqlQuery &q)
     Grant g;
     g.found = true;
     g.aceder = flag(q, "ACEDER");
+    g.acederNotN = q.value(QStringLiteral("ACEDER")).toString().trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
     g.inserir = flag(q, "INSERIR");
     g.alterar = flag(q, "ALTERAR");
     g.eliminar = flag(q, "ELIMINAR");
@@ -85,6 +87,11 @@ Grant ReadAcessosUtil(const QString &capitulo, const QString &programa)
 {
     session::CapituloActual = capitulo;
     return readGrant(session::CodAplicacao, capitulo, programa, session::UtilActual);
+}
+
+bool menuAccess(const QString &capitulo, const QString &programa)
+{
+    return ReadAcessosUtil(capitulo, programa).acederNotN;
 }
 
 } // namespace rz::rights

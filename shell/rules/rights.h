@@ -9,6 +9,8 @@ struct Grant {
     bool found = false;
     bool aceder = false, inserir = false, alterar = false, eliminar = false, importar = false,
          imprimir = false, arquivar = false, mail = false, scanner = false;
+    // The main menu's test: the row exists and its ACEDER is anything but "N".
+    bool acederNotN = false;
 };
 
 // Grants are read once per run (loadGrants, when the data modules are created); a grant given
@@ -21,5 +23,9 @@ bool grantsLoaded();
 // CodAplicacao); sets CapituloActual. Reads the database when no grants were loaded.
 Grant ReadAcessosUtil(const QString &capitulo, const QString &programa);
 Grant readGrant(const QString &aplicacao, const QString &capitulo, const QString &programa, const QString &util);
+
+// The menu's check of one command: the signed-in user's row exists and its ACEDER is not "N".
+// Sets CapituloActual like every lookup.
+bool menuAccess(const QString &capitulo, const QString &programa);
 
 } // namespace rz::rights

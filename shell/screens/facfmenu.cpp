@@ -1,10 +1,1048 @@
 #include "facfmenu.h"
 
+#include "gerf003.h"
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/core/settings.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/catalogue.h"
+#include "shell/rules/menusession.h"
+#include "shell/screens/commandregistry.h"
+
+#if __has_include("shell/screens/gerfversao.h")
+#include "shell/screens/gerfversao.h"
+#define RZ_MENU_HAS_VERSION_CHECK 1
+#endif
+#if __has_include("shell/screens/alterfpass.h")
+#include "shell/screens/alterfpass.h"
+#define RZ_MENU_HAS_PASSWORD 1
+#endif
+#if __has_include("platform/ui/desktop.h")
+#include "platform/ui/desktop.h"
+#define RZ_MENU_HAS_DESKTOP 1
+#else
+#include <QDesktopServices>
+#endif
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+#include <vector>
+
 namespace rz::shell {
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+// The menus, as the user sees them. name "-" is a separator; an entry with children is a
+// sub-menu; an entry whose name starts with "#" is a heading without command.
+struct Node {
+    const char *name;
+    const char *caption;
+    std::vector<Node> children = {};
+};
+
+const std::vector<Node> &clubMenu()
+{
+    static const std::vector<Node> m = {
+        {"MenuGeral", "&A - Geral",
+         {{"Actualizacoes", "&B - Procurar Actualizações"},
+          {"Informacoes", "&C -Informação s/ últimas alterações"},
+          {"DCpiasdeSegurana1", "&D - Cópias de Segurança"},
+          {"-", ""},
+          {"Sair1", "&Z - Sair"}}},
+        {"MenuTabelas", "&B - Tabelas",
+         {{"TAB000", "&A - Parâmetros Gerais"},
+          {"TAB001", "&B - Categorias"},
+          {"TAB002", "&C - Modos e Admissão"},
+          {"TAB003", "&D - Situação"},
+          {"TAB004", "&E - Países"},
+          {"TAB005", "&F - Áreas/Zonas Geográficas"},
+          {"TAB006", "&G - Distrito/Província/Estado"},
+          {"TAB007", "&H - Códigos Postais"},
+          {"TAB008", "&I - Orgãos Sociais"},
+          {"TAB009", "&J - Jóias"},
+          {"TAB010", "&K - Quotas"},
+          {"-", ""},
+          {"TAB011", "&L - Bancos"},
+          {"TAB012", "&M - Tipos de Recebimentos"},
+          {"TAB012A", ""},
+          {"TAB013", "&N - Tipos de Movimentos (Bancos) "}}},
+        {"MenuFichas", "&U - Fichas de Sócios",
+         {{"#Minutas", "               M i n u t a s"},
+          {"SOCN01", "&A -Admissão a Sócio - Normas "},
+          {"SOCM01", "&B - Admissão a Sócio - Proposta "},
+          {"SOCM02", "&C - Actualização da \"Ficha de Sócio\" "},
+          {"SOCN02", "&D - Cartão de Sócio - Normas "},
+          {"SOCN03", "&E - Suspensão - Normas "},
+          {"SOCM03", "&F - Suspensão - Pedido"},
+          {"SOCM04", "&G -Suspensão - Interrupção "},
+          {"SOCM05", "&H - Passagem a Sócio Efectivo (Eventual, Filho ou Ex-Cônjuge) "},
+          {"SOCM06", "&J -Pedido de Demissão "},
+          {"SOCM07", "&K -Procuração para representação em Assembleia Geral "},
+          {"SOCN08", "&L -Cedência das Instalações - Normas "},
+          {"SOCM08", "&M -Cedência das Instalações - Pedido "},
+          {"SOCM09", "&N - Comunicação com a Direcção "},
+          {"-", ""},
+          {"SOC001", "&O - Ficha de Sócio"},
+          {"SOC003", "&P - Listagem de Sócios"},
+          {"SOC004", "&Q - Atribuição de Palavra-Passe"}}},
+        {"MenuCCorrentes", "&C/Correntes",
+         {{"C01", "&A - Lançamento automático de  Quotas"},
+          {"C01A", "&B - Notificação do Lançamento de Quotas ..."},
+          {"-", ""},
+          {"C02", "&C - Manutenção de C/Correntes"},
+          {"C21", "&D - Emissão de Notas de Crédito"},
+          {"C15", "&E - Diário de Facturação "},
+          {"-", ""},
+          {"C03", "&F - Recebimentos"},
+          {"C04", "&G - Emissão de Recibos"},
+          {"C05", "&H - Diário de Recebimentos"},
+          {"C06", "&I - Eliminação de Recibos"},
+          {"-", ""},
+          {"C10", "&J -Consulta C/Corrente de Sócios"},
+          {"C11", "&K - Emissão Extracto C/C de Sócios"},
+          {"C13", "&L - Mapa de Saldos por Idades"},
+          {"C14", "&M - Consulta C/Correntes, todos os Sócios"},
+          {"C12", "&N - Análise de Saldos por Idades"},
+          {"C20", "&O - Emissão de Cartas de Cobrança"},
+          {"-", ""},
+          {"C99", "&P - Actualização de Saldos por Idades"}}},
+        {"MenuCirculares", "C - Circulares &Automáticas",
+         {{"A1", "&A - Factura/Recibo da Quota/Jóia"},
+          {"A2", "&B - Circular 2"},
+          {"A3", "&C - Circular 3"},
+          {"A4", "&D - Circular 4"},
+          {"A5", "&E - Circular 5"},
+          {"A6", "&F - Circular 6"},
+          {"A7", "&G - COMUNICAÇÂO da demissão por atraso na liquidação da jóia/quota"}}},
+        {"MenuRelatorios", "&R - Relatórios",
+         {{"R01", "&A - Sócios Suspensos"}, {"R02", "&B - Movimentação com Sócios"}}},
+        {"MenuAnalises", "&N - Análises", {}},
+        {"MenuFechoAno", "&X - Fecho Ano",
+         {{"U00", "&A - Desactivação de Sócios (C/Corrente em Atraso)"},
+          {"U01", "&B - Desactivação de Filhos de Sócios"},
+          {"U02", "&C - Desactivação de Sócios Eventuais"},
+          {"U03", "&D - Reactivação de Sócios Suspensos"}}},
+    };
+    return m;
+}
+
+const std::vector<Node> &commercialMenu()
+{
+    static const std::vector<Node> m = {
+        {"MenuGesTabelas", "&T - Tabelas",
+         {{"GesTab000", "&A - Parâmetros Gerais"},
+          {"MenuTerceiros", "&B - Tabelas para Terceiros",
+           {{"GesTab016", "&A - Classificação de Clientes"},
+            {"GesTab017", "&B - Classificação de Fornecedores"},
+            {"GesTab001", "&C - Condições de Pagamento"},
+            {"GesTab002", "&D - Metodos de Expedição"},
+            {"GesTab003", "&E - Viaturas"},
+            {"GesTab019", "&F - Locais de carga"},
+            {"GesTab020", "&G - Locais de Descarga"}}},
+          {"MenuArtigos", "&C - Tabelas para Artigos",
+           {{"GesTab018", "&A - Classificação de Artigos"},
+            {"GesTab004", "&B - Descontos de Mercadorias"},
+            {"GesTab005", "&C - I.V.A."},
+            {"GesTab006", "&D - Famílias"},
+            {"GesTab007", "&E - Sub-Famílias"}}},
+          {"GesTab008", "&D - Clientes"},
+          {"GesTab009", "&E - Fornecedores"},
+          {"GesTab010", "&F - Entidades"},
+          {"GesTab011", "&G - Artigos"},
+          {"-", ""},
+          {"#GesTabTes", "Tabelas para Tesouraria"},
+          {"GesTab012", "&H - Bancos"},
+          {"GesTab021", "&I - TP. Documentos, Clientes"},
+          {"GesTab021A", "&j - TP. Documentos, Fornecedores"},
+          {"GesTab013", "&K - Tipos de Recebimentos"},
+          {"GesTab014", "&L - Tipos de Pagamentos"},
+          {"GesTab015", "&M - Tipos de Movimentos (Bancos)"}}},
+        {"MenuFacturacao", "&F - Facturação",
+         {{"TABFAC001", "&A - Facturacao"},
+          {"TABFAC002", "&B - Emissão de Facturação"},
+          {"TABFAC004", "&C - Avisos de Lançamento"},
+          {"TABFAC005", "&D - Notas de lançamento"},
+          {"TABFAC006", "&E - Consulta de Documentos"},
+          {"TABFAC007", "&F - Diário de Facturação"},
+          {"TABFAC003", "&G - Elaboração de Guias de Remessa"}}},
+        {"MenuGesCCorrentes", "&C - C/Correntes",
+         {{"MenuCobClientes", "&1 - Clientes ",
+           {{"TABCOBCLI001", "&A - Parâmetros Gerais"},
+            {"TABCOBCLI002", "&B - Manutenção de C/Correntes"},
+            {"TABCOBCLI003", "&C - Recebimentos"},
+            {"TABCOBCLI004", "&D - Emissão de Recibos"},
+            {"TABCOBCLI005", "&E - Diário de Recebimentos"},
+            {"TABCOBCLI006", "&F - Eliminação de Recibos"},
+            {"TABCOBCLI007", "&G - Relação de Depósitos"},
+            {"TABCOBCLI008", "&H - Emissão de Cartas à Cobrança"},
+            {"TABCOBCLI009", "&I - Consulta de C/Corrente p/Cliente"},
+            {"TABCOBCLI010", "&J - Emissão de Extracto C/Corrente"},
+            {"TABCOBCLI011", "&K - Mapa de Saldos p/Idades"},
+            {"TABCOBCLI012", "&L - Consulta C/Correntes - Todos os Clientes"},
+            {"TABCOBCLI013", "&M - Análise de Saldos por Idades"}}},
+          {"MenuCobFornecedores", "&2 - Fornecedores",
+           {{"TABCOBFRN001", "&A - Parâmetros Gerais"},
+            {"TABCOBFRN002", "&B - Manutenção de C/Correntes"},
+            {"TABCOBFRN003", "&C - Pagamentos"},
+            {"TABCOBFRN004", "&D - Eliminação de Pagamentos"},
+            {"TABCOBFRN005", "&E - Emissão de Av. de Pagamento"},
+            {"TABCOBFRN006", "&F - Emissão de Cheques"},
+            {"TABCOBFRN007", "&G - Diário de Pagamentos"},
+            {"TABCOBFRN008", "&H - Mapa de Retensão do IRS"},
+            {"TABCOBFRN009", "&I - Relação de Cheques Emitidos"},
+            {"TABCOBFRN010", "&J - Consulta C/C por Fornecedor"},
+            {"TABCOBFRN011", "&K - Emissão Extracto de C/C"},
+            {"TABCOBFRN012", "&L - Mapa de Saldos por Idades"},
+            {"TABCOBFRN013", "&M - Análise de Saldos por Idades"}}},
+          {"TABCOBCLIFRN001", "&3-  Actualização Saldos por Idades"}}},
+        {"MenuAdiantamentos", "C/Correntes (Adiantamentos)",
+         {{"MenuAdiantClientes", "&1 - Clientes",
+           {{"TABCOBCLIADIANT001", "&A - Registo de Adiantamentos"},
+            {"TABCOBCLIADIANT002", "&B - Eliminação de Recibos"},
+            {"TABCOBCLIADIANT003", "&C - Emissão de Recibos"},
+            {"TABCOBCLIADIANT004", "&D - Conciliação de Documentos"}}},
+          {"MenuAdiantFornecedores", "&2 - Fornecedores",
+           {{"TABCOBFRNADIANT001", "&A - Registo de Adiantamentos"},
+            {"TABCOBFRNADIANT002", "&B - Eliminação de Avisos de Pagamento"},
+            {"TABCOBFRNADIANT003", "&C - Emissão de Avisos de Pagamento"},
+            {"TABCOBFRNADIANT004", "&D - Conciliação de Documentos"}}}}},
+        {"MenuBancos", "&B - Bancos",
+         {{"TABBNC000", "&A - Parâmetros Gerais"},
+          {"TABBNC001", "&B - Registo de Movimentos"},
+          {"TABBNC002", "&C - Reconciliação de Movimentos"},
+          {"TABBNC003", "&D - Consulta Posição Bancária"},
+          {"TABBNC004", "&E - Extracto de Conta"},
+          {"TABBNC005", "&F - Consulta de Movimentos Cativos"}}},
+        {"MenuGesRelatorios", "&R - Relatórios", {}},
+        {"MenuUtilitarios", "&X - Utilitários",
+         {{"UTILFAC001", "Abertura novo ano, Facturação"}, {"UTILFAC002", "Abertura novo ano, C/Correntes"}}},
+        {"SAFT001", "&Z - SAF-T_PT"},
+    };
+    return m;
+}
+
+// The notebooks' pages: groups of buttons.
+struct Btn {
+    const char *name;
+    const char *caption;
+};
+struct Group {
+    const char *title;
+    std::vector<Btn> buttons;
+};
+struct Page {
+    const char *title;
+    std::vector<Group> groups;
+};
+
+const std::vector<Page> &clubPages()
+{
+    static const std::vector<Page> p = {
+        {"Tabelas",
+         {{"Sócios",
+           {{"BotTab000", "Parâmetros Gerais"}, {"BotTab001", "Categorias"}, {"BotTab002", "Modos de Admissão"},
+            {"BotTab003", "Situação"}, {"BotTab004", "Países"}, {"BotTab005", "Áreas/Zonas Geográficas"},
+            {"BotTab006", "Distrito/Província/Estado"}, {"BotTab007", "Códigos Postais"},
+            {"BotTab008", "Orgãos Sociais"}, {"BotTab009", "Jóias"}, {"BotTab010", "Quotas"}}},
+          {"Tesouraria",
+           {{"BotTab011", "Bancos"}, {"BotTab012", "Tipos de Recebimentos"}, {"BotTab012A", "Tipos de Pagamentos"},
+            {"BotTab013", "Tipos de Movimentos (Bancos)"}}}}},
+        {"Fichas de Sócios",
+         {{"Sócios",
+           {{"BotFic001", "Ficha de Sócio"}, {"BotFic003", "Listagem de Sócios"},
+            {"BotFic004", "Atribuição de Palavra-Passe"}}},
+          {"Minutas",
+           {{"BotFicN01", "Admissão a Sócio - Normas"}, {"BotFicM01", "Admissão a Sócio - Proposta"},
+            {"BotFicM02", "Actualização da Ficha de Sócio"}, {"BotFicN02", "Cartão de Sócio - Normas"},
+            {"BotFicN03", "Suspensão - Normas"}, {"BotFicM03", "Suspensão - Pedido"},
+            {"BotFicM04", "Suspensão - Interrupção"}, {"BotFicM05", "Passagem a Sócio Efectivo"},
+            {"BotFicM06", "Pedido de Demissão"}, {"BotFicM07", "Procuração para Assembleia Geral"},
+            {"BotFicN08", "Cedência das Instalações - Normas"}, {"BotFicM08", "Cedência das Instalações - Pedido"},
+            {"BotFicM09", "Comunicação com a Direcção"}}}}},
+        {"C/Correntes",
+         {{"Quotas", {{"BotC01", "Lançamento automático de Quotas"}, {"BotC01A", "Notificação do Lançamento de Quotas"}}},
+          {"Documentos",
+           {{"BotC02", "Manutenção de C/Correntes"}, {"BotC21", "Emissão de Notas de Crédito"},
+            {"BotC15", "Diário de Facturação"}}},
+          {"Recebimentos",
+           {{"BotC03", "Recebimentos"}, {"BotC04", "Emissão de Recibos"}, {"BotC05", "Diário de Recebimentos"},
+            {"BotC06", "Eliminação de Recibos"}}},
+          {"Consultas e Mapas",
+           {{"BotC10", "Consulta C/Corrente de Sócios"}, {"BotC11", "Emissão Extracto C/C de Sócios"},
+            {"BOTC13", "Mapa de Saldos por Idades"}, {"BotC14", "Consulta C/Correntes, todos os Sócios"},
+            {"BotC12", "Análise de Saldos por Idades"}, {"BotC20", "Emissão de Cartas de Cobrança"},
+            {"BotC99", "Actualização de Saldos por Idades"}}}}},
+        {"Circulares Automáticas",
+         {{"",
+           {{"BotA1", "Factura/Recibo da Quota/Jóia"}, {"BotA2", "Circular 2"}, {"BotA3", "Circular 3"},
+            {"BotA4", "Circular 4"}, {"BotA5", "Circular 5"}, {"BotA6", "Circular 6"},
+            {"BotA7", "Demissão por atraso na jóia/quota"}}}}},
+        {"Relatórios", {{"", {{"BotR01", "Sócios Suspensos"}, {"BotR02", "Movimentação com Sócios"}}}}},
+        {"Análises", {}},
+        {"Fecho Ano",
+         {{"",
+           {{"BotU00", "Desactivação de Sócios (C/Corrente em Atraso)"},
+            {"BotU01", "Desactivação de Filhos de Sócios"}, {"BotU02", "Desactivação de Sócios Eventuais"},
+            {"BotU03", "Reactivação de Sócios Suspensos"}}}}},
+    };
+    return p;
+}
+
+const std::vector<Page> &commercialPages()
+{
+    static const std::vector<Page> p = {
+        {"Tabelas",
+         {{"Geral",
+           {{"BotGes000", "Parâmetros Gerais"}, {"BotGes008", "Clientes"}, {"BotGes009", "Fornecedores"},
+            {"BotGes010", "Entidades"}, {"BotGes011", "Artigos"}}},
+          {"Tabelas para Terceiros",
+           {{"BotGes016", "Classificação de Clientes"}, {"BotGes017", "Classificação de Fornecedores"},
+            {"BotGes001", "Condições de Pagamento"}, {"BotGes002", "Metodos de Expedição"}, {"BotGes003", "Viaturas"},
+            {"BotGes019", "Locais de Carga"}, {"BotGes020", "Locais de Descarga"}}},
+          {"Tabelas para Artigos",
+           {{"BotGes018", "Classificação de Artigos"}, {"BotGes004", "Descontos de Mercadorias"},
+            {"BotGes005", "I.V.A."}, {"BotGes006", "Famílias"}, {"BotGes007", "Sub-Famílias"}}},
+          {"Tabelas para Tesouraria",
+           {{"BotGes012", "Bancos"}, {"BotGes021", "TP. Documentos, Clientes"},
+            {"BotGes021A", "TP. Documentos, Fornecedores"}, {"BotGes013", "Tipos de Recebimentos"},
+            {"BotGes014", "Tipos de Pagamentos"}, {"BotGes015", "Tipos de Movimentos (Bancos)"}}}}},
+        {"Facturação",
+         {{"",
+           {{"BOTFAC001", "Facturação"}, {"BOTFAC002", "Emissão de Facturação"}, {"BOTFAC004", "Avisos de Lançamento"},
+            {"BOTFAC005", "Notas de Lançamento ...... "}, {"BOTFAC006", "Consulta de Documentos"},
+            {"BOTFAC007", "Diário de Facturação"}, {"BOTFAC003", "Guias de Remessa e Transporte"}}}}},
+        {"C/Correntes",
+         {{"Clientes",
+           {{"BOTCOBCLI001", "Parâmetros Gerais"}, {"BOTCOBCLI002", "Manutenção de C/Correntes"},
+            {"BOTCOBCLI003", "Recebimentos"}, {"BOTCOBCLI004", "Emissão de Recibos"},
+            {"BOTCOBCLI005", "Diário de Recebimentos"}, {"BOTCOBCLI006", "Eliminação de Recibos"},
+            {"BOTCOBCLI007", "Relação de Depósitos"}, {"BOTCOBCLI008", "Emissão de Cartas à Cobrança"},
+            {"BOTCOBCLI009", "Consulta de C/Corrente p/Cliente"}, {"BOTCOBCLI010", "Emissão de Extracto C/Corrente"},
+            {"BOTCOBCLI011", "Mapa de Saldos p/Idades"}, {"BOTCOBCLI012", "Consulta C/Correntes - Todos"},
+            {"BOTCOBCLI013", "Análise de Saldos por Idades"}}},
+          {"Fornecedores",
+           {{"BOTCOBFRN001", "Parâmetros Gerais"}, {"BOTCOBFRN002", "Manutenção de C/Correntes"},
+            {"BOTCOBFRN003", "Pagamentos"}, {"BOTCOBFRN004", "Eliminação de Pagamentos"},
+            {"BOTCOBFRN005", "Emissão de Av. de Pagamento"}, {"BOTCOBFRN006", "Emissão de Cheques"},
+            {"BOTCOBFRN007", "Diário de Pagamentos"}, {"BOTCOBFRN008", "Mapa de Retensão do IRS"},
+            {"BOTCOBFRN009", "Relação de Cheques Emitidos"}, {"BOTCOBFRN010", "Consulta C/C por Fornecedor"},
+            {"BOTCOBFRN011", "Emissão Extracto de C/C"}, {"BOTCOBFRN012", "Mapa de Saldos por Idades"},
+            {"BOTCOBFRN013", "Análise de Saldos por Idades"}}},
+          {"Clientes e Fornecedores", {{"BOTCOBCLIFRN001", "Actualização Saldos por Idades"}}}}},
+        {"C/Correntes (Adiantamentos)",
+         {{"Clientes",
+           {{"BOTCOBCLIADIANT001", "Registo de Adiantamentos"}, {"BOTCOBCLIADIANT002", "Eliminação de Recibos"},
+            {"BOTCOBCLIADIANT003", "Emissão de Recibos"}, {"BOTCOBCLIADIANT004", "Conciliação de Documentos"}}},
+          {"Fornecedores",
+           {{"BOTCOBFRNADIANT001", "Registo de Adiantamentos"},
+            {"BOTCOBFRNADIANT002", "Eliminação de Avisos de Pagamento"},
+            {"BOTCOBFRNADIANT003", "Emissão de Avisos de Pagamento"},
+            {"BOTCOBFRNADIANT004", "Conciliação de Documentos"}}}}},
+        {"Bancos",
+         {{"",
+           {{"BOTBNC000", "Parâmetros Gerais"}, {"BOTBNC001", "Registo de Movimentos"},
+            {"BOTBNC002", "Reconciliação de Movimentos"}, {"BOTBNC003", "Consulta Posição Bancária"},
+            {"BOTBNC004", "Extracto de Conta"}, {"BOTBNC005", "Consulta de Movimentos Cativos"}}}}},
+        {"Relatórios", {}},
+        {"Utilitários",
+         {{"", {{"BotUtilFac001", "Abertura novo ano, Facturação"}, {"BotUtilFac002", "Abertura novo ano, C/Correntes"}}}}},
+    };
+    return p;
+}
+
+const QColor kPanelBlue(175, 202, 228);   // 14994095
+const QColor kNavy(0, 64, 128);
+const QColor kMaroon(128, 0, 0);
+
+void setPanelColour(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void styleSwitch(QPushButton *b, bool active, const QColor &inactiveText)
+{
+    b->setStyleSheet(active ? QStringLiteral("QPushButton { color: white; background: rgb(0,64,128); font-weight: bold;"
+                                             " border: 1px solid rgb(0,40,90); border-radius: 3px; padding: 4px 14px; }")
+                            : QStringLiteral("QPushButton { color: %1; background: rgb(236,241,247); font-weight: bold;"
+                                             " border: 1px solid rgb(150,170,200); border-radius: 3px; padding: 4px 14px; }")
+                                  .arg(inactiveText.name()));
+}
+
+} // namespace
 
 TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setWindowTitle(QStringLiteral("Gestão de Rudezo"));
+    setObjectName(QStringLiteral("TFACFMENU"));
+    setWindowTitle(u("Gestão de Sócios"));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    buildMenus();
+    root->addWidget(MenuRudezo);
+    root->addWidget(MenuGestCom);
+
+    // Title band with the scrolling title.
+    titleTrack_ = new QWidget(this);
+    titleTrack_->setObjectName(QStringLiteral("TitleBand"));
+    titleTrack_->setFixedHeight(40);
+    titleTrack_->setStyleSheet(QStringLiteral(
+        "#TitleBand { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(0,64,128), stop:1 rgb(20,90,160)); }"));
+    LabelAplica = new QLabel(titleTrack_);
+    LabelAplica->setObjectName(QStringLiteral("LabelAplica"));
+    QFont tf = LabelAplica->font();
+    tf.setPointSize(tf.pointSize() + 6);
+    tf.setBold(true);
+    LabelAplica->setFont(tf);
+    LabelAplica->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    root->addWidget(titleTrack_);
+
+    // Switch buttons, company, password.
+    auto *bar = new QFrame(this);
+    bar->setFrameShape(QFrame::StyledPanel);
+    setPanelColour(bar, QColor(226, 234, 244));
+    auto *barLay = new QHBoxLayout(bar);
+    barLay->setContentsMargins(8, 6, 8, 6);
+    BotRudezo = new QPushButton(u("Gestão de Sócios"), bar);
+    BotRudezo->setObjectName(QStringLiteral("BotRudezo"));
+    BotRerAre = new QPushButton(u("Gest.Comercial"), bar);
+    BotRerAre->setObjectName(QStringLiteral("BotRerAre"));
+    for (QPushButton *b : {BotRudezo, BotRerAre}) {
+        b->setAutoDefault(false);
+        b->setCursor(Qt::PointingHandCursor);
+        barLay->addWidget(b);
+    }
+    barLay->addSpacing(16);
+    auto *empCaption = new QLabel(u("Empresa :"), bar);
+    barLay->addWidget(empCaption);
+    Edit_EmpNom = new QLineEdit(bar);
+    Edit_EmpNom->setObjectName(QStringLiteral("Edit_EmpNom"));
+    Edit_EmpNom->setReadOnly(true);
+    Edit_EmpNom->setFocusPolicy(Qt::NoFocus);
+    Edit_EmpNom->setMinimumWidth(220);
+    Edit_EmpNom->setMaximumWidth(380);
+    barLay->addWidget(Edit_EmpNom, 1);
+    barLay->addStretch(1);
+    barLay->addSpacing(16);
+    BotPassord = new QPushButton(bar);
+    BotPassord->setObjectName(QStringLiteral("BotPassord"));
+    BotPassord->setToolTip(u("Alterar Palavra Passe"));
+    BotPassord->setAutoDefault(false);
+    BotPassord->setCursor(Qt::PointingHandCursor);
+    BotPassord->setMinimumWidth(110);
+    barLay->addWidget(BotPassord);
+    root->addWidget(bar);
+
+    // Body: the two notebooks on the left, the date, notice and web address on the right.
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(8, 8, 8, 8);
+    body->setSpacing(8);
+    buildNotebooks();
+    body->addWidget(NB, 1);
+    body->addWidget(NBRerAre, 1);
+
+    auto *sidePanel = new QWidget(this);
+    sidePanel->setFixedWidth(300);
+    auto *side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(8);
+    PanelData = new QFrame(sidePanel);
+    PanelData->setObjectName(QStringLiteral("PanelData"));
+    PanelData->setFrameShape(QFrame::StyledPanel);
+    setPanelColour(PanelData, kPanelBlue);
+    auto *dataLay = new QVBoxLayout(PanelData);
+    dataLay->setContentsMargins(6, 6, 6, 6);
+    auto *dataCaption = new QLabel(u("Data de Trabalho"), PanelData);
+    QFont bf = dataCaption->font();
+    bf.setBold(true);
+    dataCaption->setFont(bf);
+    dataLay->addWidget(dataCaption);
+    Edit_Data = new QCalendarWidget(PanelData);
+    Edit_Data->setObjectName(QStringLiteral("Edit_Data"));
+    Edit_Data->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    Edit_Data->setGridVisible(true);
+    Edit_Data->setLocale(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    Edit_Data->setFirstDayOfWeek(Qt::Monday);
+    Edit_Data->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    Edit_Data->setFixedSize(280, 200);
+    dataLay->addWidget(Edit_Data);
+    side->addWidget(PanelData);
+
+    noticeTrack_ = new QFrame(sidePanel);
+    noticeTrack_->setObjectName(QStringLiteral("NoticeTrack"));
+    noticeTrack_->setFixedHeight(48);
+    Label_Quotas = new QLabel(noticeTrack_);
+    Label_Quotas->setObjectName(QStringLiteral("Label_Quotas"));
+    Label_Quotas->setWordWrap(true);
+    Label_Quotas->setFixedWidth(224);
+    Label_Quotas->setStyleSheet(QStringLiteral("color: rgb(160,0,0); font-weight: bold; background: rgb(255,250,205);"
+                                               " border: 1px solid rgb(220,180,80); padding: 1px 4px;"));
+    Label_Quotas->hide();
+    side->addWidget(noticeTrack_);
+    side->addStretch(1);
+
+    LabelWeb = new QLabel(sidePanel);
+    LabelWeb->setObjectName(QStringLiteral("LabelWeb"));
+    LabelWeb->setTextFormat(Qt::RichText);
+    LabelWeb->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    LabelWeb->setCursor(Qt::PointingHandCursor);
+    LabelWeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    side->addWidget(LabelWeb);
+    body->addWidget(sidePanel);
+    root->addLayout(body, 1);
+
+    connect(BotRudezo, &QPushButton::clicked, this, &TFACFMENU::BotRudezoClick);
+    connect(BotRerAre, &QPushButton::clicked, this, &TFACFMENU::BotRerAreClick);
+    connect(BotPassord, &QPushButton::clicked, this, &TFACFMENU::BotPassordClick);
+    connect(LabelWeb, &QLabel::linkActivated, this, [this](const QString &) { openWeb(); });
+    connect(Edit_Data, &QCalendarWidget::clicked, this, [this](const QDate &) {
+        if (firstDone_)
+            Edit_DataChange();
+    });
+
+    // Both scrolling labels tick every 250 ms while the form lives; the notice only when shown.
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &TFACFMENU::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(250);
+    connect(Timer2, &QTimer::timeout, this, &TFACFMENU::Timer2Timer);
+    Timer2->start();
+
+    // Until the first activation decides, no command is available.
+    for (const QString &n : controlNames())
+        setControlState(n, false, QString());
+    MenuGestCom->hide();
+    NBRerAre->hide();
+}
+
+TFACFMENU::~TFACFMENU() = default;
+
+void TFACFMENU::buildMenus()
+{
+    const auto build = [this](QMenuBar *bar, const std::vector<Node> &nodes) {
+        std::function<void(QMenu *, const std::vector<Node> &)> fill = [&](QMenu *menu, const std::vector<Node> &list) {
+            for (const Node &n : list) {
+                const QString name = u(n.name);
+                if (name == QLatin1String("-")) {
+                    menu->addSeparator();
+                } else if (!n.children.empty()) {
+                    QMenu *sub = menu->addMenu(u(n.caption));
+                    sub->setObjectName(name);
+                    sub->setToolTipsVisible(true);
+                    fill(sub, n.children);
+                } else if (name.startsWith(QLatin1Char('#'))) {
+                    QAction *h = menu->addAction(u(n.caption));
+                    h->setObjectName(name.mid(1));
+                    h->setEnabled(false);
+                    QFont f = h->font();
+                    f.setBold(true);
+                    h->setFont(f);
+                } else {
+                    QAction *a = menu->addAction(u(n.caption));
+                    a->setObjectName(name);
+                    if (u(n.caption).isEmpty())
+                        a->setVisible(false);   // an item without caption and without command
+                    items_.insert(name, a);
+                    connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+                }
+            }
+        };
+        for (const Node &top : nodes) {
+            const QString name = u(top.name);
+            if (top.children.empty() && name.startsWith(QLatin1String("SAFT"))) {
+                QAction *a = bar->addAction(u(top.caption));
+                a->setObjectName(name);
+                items_.insert(name, a);
+                connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+                continue;
+            }
+            QMenu *m = bar->addMenu(u(top.caption));
+            m->setObjectName(name);
+            m->setToolTipsVisible(true);
+            fill(m, top.children);
+            if (top.children.empty())
+                m->menuAction()->setEnabled(false);   // present, nothing in it yet
+        }
+    };
+    MenuRudezo = new QMenuBar(this);
+    MenuRudezo->setObjectName(QStringLiteral("MenuRudezo"));
+    MenuRudezo->setNativeMenuBar(false);
+    build(MenuRudezo, clubMenu());
+    MenuGestCom = new QMenuBar(this);
+    MenuGestCom->setObjectName(QStringLiteral("MenuGestCom"));
+    MenuGestCom->setNativeMenuBar(false);
+    build(MenuGestCom, commercialMenu());
+}
+
+void TFACFMENU::buildNotebooks()
+{
+    const auto build = [this](QTabWidget *nb, const std::vector<Page> &pages) {
+        for (const Page &page : pages) {
+            auto *scroll = new QScrollArea(nb);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            auto *content = new QWidget(scroll);
+            auto *lay = new QVBoxLayout(content);
+            lay->setContentsMargins(8, 8, 8, 8);
+            lay->setSpacing(8);
+            if (page.groups.empty()) {
+                auto *none = new QLabel(u("Sem opções disponíveis."), content);
+                none->setEnabled(false);
+                lay->addWidget(none);
+            }
+            for (const Group &g : page.groups) {
+                QWidget *box = content;
+                QGridLayout *grid = nullptr;
+                if (*g.title) {
+                    auto *gb = new QGroupBox(u(g.title), content);
+                    box = gb;
+                    grid = new QGridLayout(gb);
+                    lay->addWidget(gb);
+                } else {
+                    auto *w = new QWidget(content);
+                    box = w;
+                    grid = new QGridLayout(w);
+                    grid->setContentsMargins(0, 0, 0, 0);
+                    lay->addWidget(w);
+                }
+                grid->setHorizontalSpacing(6);
+                grid->setVerticalSpacing(4);
+                int i = 0;
+                for (const Btn &b : g.buttons) {
+                    const QString name = u(b.name);
+                    auto *pb = new QPushButton(u(b.caption), box);
+                    pb->setObjectName(name);
+                    pb->setAutoDefault(false);
+                    pb->setMinimumHeight(28);
+                    pb->setMinimumWidth(60);
+                    pb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+                    pb->setCursor(Qt::PointingHandCursor);
+                    pb->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
+                    buttons_.insert(name, pb);
+                    connect(pb, &QPushButton::clicked, this, [this, name] { runCommand(name); });
+                    // The classification buttons show the captions chosen in the commercial parameters.
+                    QLabel **design = name == QLatin1String("BotGes016")   ? &Label_ClasCliDesign
+                                      : name == QLatin1String("BotGes017") ? &Label_ClasFrnDesign
+                                      : name == QLatin1String("BotGes018") ? &Label_ClasArtgDesign
+                                                                           : nullptr;
+                    if (design) {
+                        auto *cell = new QWidget(box);
+                        auto *cl = new QHBoxLayout(cell);
+                        cl->setContentsMargins(0, 0, 0, 0);
+                        cl->addWidget(pb, 1);
+                        *design = new QLabel(cell);
+                        (*design)->setObjectName(name == QLatin1String("BotGes016")   ? QStringLiteral("Label_ClasCliDesign")
+                                                 : name == QLatin1String("BotGes017") ? QStringLiteral("Label_ClasFrnDesign")
+                                                                                      : QStringLiteral("Label_ClasArtgDesign"));
+                        (*design)->setStyleSheet(QStringLiteral("color: rgb(0,64,128); font-style: italic;"));
+                        cl->addWidget(*design);
+                        grid->addWidget(cell, i / 2, i % 2);
+                    } else {
+                        grid->addWidget(pb, i / 2, i % 2);
+                    }
+                    ++i;
+                }
+                grid->setColumnStretch(0, 1);
+                grid->setColumnStretch(1, 1);
+            }
+            lay->addStretch(1);
+            scroll->setWidget(content);
+            nb->addTab(scroll, u(page.title));
+        }
+    };
+    NB = new QTabWidget(this);
+    NB->setObjectName(QStringLiteral("NB"));
+    build(NB, clubPages());
+    NBRerAre = new QTabWidget(this);
+    NBRerAre->setObjectName(QStringLiteral("NBRerAre"));
+    build(NBRerAre, commercialPages());
+}
+
+QStringList TFACFMENU::controlNames() const
+{
+    QStringList l = items_.keys();
+    l += buttons_.keys();
+    return l;
+}
+
+bool TFACFMENU::isControlEnabled(const QString &name) const
+{
+    if (QAction *a = items_.value(name))
+        return a->isEnabled();
+    if (QAbstractButton *b = buttons_.value(name))
+        return b->isEnabled();
+    return false;
+}
+
+void TFACFMENU::setControlState(const QString &name, bool enabled, const QString &tip)
+{
+    if (QAction *a = items_.value(name)) {
+        a->setEnabled(enabled);
+        a->setToolTip(tip.isEmpty() ? a->text().remove(QLatin1Char('&')) : tip);
+    }
+    if (QAbstractButton *b = buttons_.value(name)) {
+        b->setEnabled(enabled);
+        b->setToolTip(tip);
+    }
+}
+
+void TFACFMENU::applyControlStates()
+{
+    const QString notAvailable = tr("Não disponível");
+    const QString noAccess = tr("Sem acesso");
+    for (const QString &name : controlNames()) {
+        const menu::ControlAction act = menu::actionOf(name);
+        if (act.action == menu::Action::None) {
+            setControlState(name, false, notAvailable);
+            continue;
+        }
+        const auto g = grants_.constFind(name);
+        if (g != grants_.constEnd() && !g.value()) {
+            setControlState(name, false, noAccess);
+            continue;
+        }
+        if (act.action == menu::Action::Screen && !hasScreen(act.target)) {
+            setControlState(name, false, notAvailable);
+            continue;
+        }
+        setControlState(name, true, QString());
+    }
+#ifdef RZ_MENU_HAS_PASSWORD
+    BotPassord->setEnabled(true);
+#else
+    BotPassord->setEnabled(false);
+    BotPassord->setToolTip(notAvailable);
+#endif
+}
+
+// ---- activation ----
+
+void TFACFMENU::everyActivationStart()
+{
+    // Every screen opened from here runs in Portuguese.
+    session::LinguaActiva = 0;
+    rz::i18n::setLanguage(0);
+    NB->setCurrentIndex(0);
+    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        setGeometry(r.x(), r.y(), r.width(), qMax(480, r.height() - 30));
+    }
+    session::TextoRodape = settings().footerText;
+}
+
+void TFACFMENU::setLanguage()
+{
+    everyActivationStart();
+}
+
+void TFACFMENU::readGrants()
+{
+    try {
+        MudEmpr();
+    } catch (const db::DbError &e) {
+        // The remaining steps of this activation do not run; every command stays disabled.
+        rz::ui::Messages::error(this, e.message);
+        return;
+    }
+    Edit_Data->setSelectedDate(session::DataTrabalho);
+    Edit_DataChange();
+    BotRudezoClick();
+}
+
+void TFACFMENU::openDatasets()
+{
+    if (firstDone_)
+        reloadParameters();
+}
+
+void TFACFMENU::reactivated()
+{
+    everyActivationStart();
+    reloadParameters();
+}
+
+void TFACFMENU::MudEmpr()
+{
+    // 1. The working date the login took (today when none was given).
+    if (!session::DataTrabalho.isValid())
+        session::setDataTrabalho(QDate::currentDate());
+    else
+        session::setDataTrabalho(session::DataTrabalho);
+    // 2. The club menu.
+    MenuRudezo->show();
+    MenuGestCom->hide();
+    // 3. Schema version check and upgrade.
+#ifdef RZ_MENU_HAS_VERSION_CHECK
+    (void)rz::shell::runVersionCheck(this);
+#endif
+    // 4. The rights catalogue.
+    rights::seedCatalogue(session::CodAplicacao.isEmpty() ? QStringLiteral("RUDEZO") : session::CodAplicacao);
+    // 5. Pending dues.
+    checkPendingDues(false);
+    // 6. The menu readers.
+    grants_ = menu::grantStates();
+    applyControlStates();
+    // 7. The password button shows the user.
+    BotPassord->setText(session::UtilActual);
+    Edit_EmpNom->setText(session::EmpNomSessao.isEmpty() ? session::NomeEmpresa : session::EmpNomSessao);
+    const QString web = settings().makerWebPage.trimmed();
+    LabelWeb->setText(web.isEmpty() ? QString()
+                                    : QStringLiteral("<a href=\"#\">%1</a>").arg(web.toHtmlEscaped()));
+    firstDone_ = true;
+}
+
+void TFACFMENU::reloadParameters()
+{
+    if (Label_ClasCliDesign)
+        Label_ClasCliDesign->clear();
+    if (Label_ClasFrnDesign)
+        Label_ClasFrnDesign->clear();
+    if (Label_ClasArtgDesign)
+        Label_ClasArtgDesign->clear();
+    try {
+        const menu::ParameterLabels l = menu::reloadParameters();
+        if (l.pargerFound) {
+            Label_ClasCliDesign->setText(l.clasCli);
+            Label_ClasFrnDesign->setText(l.clasFrn);
+            Label_ClasArtgDesign->setText(l.clasArtg);
+        }
+        reloadFailed_ = false;
+    } catch (const db::DbError &e) {
+        // Shown once: closing the message activates the menu again, which retries quietly.
+        if (!reloadFailed_) {
+            reloadFailed_ = true;
+            rz::ui::Messages::error(this, e.message);
+        }
+    }
+}
+
+void TFACFMENU::checkPendingDues(bool recheck)
+{
+    Label_Quotas->hide();
+    if (!recheck)
+        Label_Quotas->clear();
+    const menu::PendingDues d = menu::findPendingDues(session::AnoTrabalho, session::DataTrabalho);
+    if (d.contador == 0)
+        return;
+    if (recheck)
+        rz::ui::Messages::beep();
+    if (session::LinguaActiva != 0)
+        return;
+    Label_Quotas->setText(menu::pendingDuesText(d.datemi));
+    Label_Quotas->setFixedHeight(Label_Quotas->heightForWidth(224));
+    Label_Quotas->show();
+    noticePos_ = 216;
+    Timer1->start();
+    Timer1Timer();
+}
+
+void TFACFMENU::Timer1Timer()
+{
+    noticePos_ += 4;
+    noticeEdge_ = noticePos_;
+    // The notice's positions are those of the full-width form; the side panel shows the same
+    // movement from its own left edge.
+    Label_Quotas->move(noticeEdge_ - 216, 2);
+    if (session::LinguaActiva == 0 && noticePos_ > 285)
+        noticePos_ = 218;
+}
+
+void TFACFMENU::Timer2Timer()
+{
+    titlePos_ += 4;
+    titleEdge_ = titlePos_;
+    // The positions are those of the original full-width form (291 to 639); the band shows the
+    // same movement scaled to its own width, so that the title stays readable on any screen.
+    const int room = qMax(0, titleTrack_->width() - LabelAplica->width() - 16);
+    const int x = 8 + qBound(0, titleEdge_ - 291, 639 - 291) * room / (639 - 291);
+    LabelAplica->move(x, (titleTrack_->height() - LabelAplica->height()) / 2);
+    if (session::LinguaActiva == 0 && titlePos_ > 635)
+        titlePos_ = 291;
+}
+
+bool TFACFMENU::noticeVisible() const
+{
+    return !Label_Quotas->isHidden();
+}
+
+QString TFACFMENU::noticeText() const
+{
+    return Label_Quotas->text();
+}
+
+void TFACFMENU::BotRudezoClick()
+{
+    Timer2->stop();
+    LabelAplica->setText(u("G e s t ã o  d e  S ó c i o s"));
+    LabelAplica->adjustSize();
+    titlePos_ = 411;
+    Timer2->start();
+    Timer2Timer();
+    styleSwitch(BotRudezo, true, Qt::white);
+    styleSwitch(BotRerAre, false, kMaroon);
+    MenuGestCom->hide();
+    MenuRudezo->show();
+    NB->setCurrentIndex(0);
+    NB->show();
+    NBRerAre->hide();
+    clubShown_ = true;
+}
+
+void TFACFMENU::BotRerAreClick()
+{
+    Timer2->stop();
+    LabelAplica->setText(u("G e s t ã o   C o m e r c i a l"));
+    LabelAplica->adjustSize();
+    titlePos_ = 411;
+    Timer2->start();
+    Timer2Timer();
+    styleSwitch(BotRudezo, false, kNavy);
+    styleSwitch(BotRerAre, true, Qt::white);
+    MenuRudezo->hide();
+    MenuGestCom->show();
+    NB->hide();
+    NBRerAre->setCurrentIndex(0);
+    NBRerAre->show();
+    clubShown_ = false;
+}
+
+void TFACFMENU::Edit_DataChange()
+{
+    const QDate d = Edit_Data->selectedDate();
+    currentYear_ = menu::setWorkingDate(d);
+    setPanelColour(PanelData, currentYear_ ? kPanelBlue : QColor(Qt::red));
+}
+
+// ---- commands ----
+
+void TFACFMENU::runCommand(const QString &control)
+{
+    if (!isControlEnabled(control))
+        return;
+    const menu::ControlAction act = menu::actionOf(control);
+    switch (act.action) {
+    case menu::Action::None:
+        return;
+    case menu::Action::Exit:
+        close();
+        return;
+    case menu::Action::MemberPdf:
+    case menu::Action::ReleaseNotes: {
+        const QString path = act.action == menu::Action::MemberPdf ? menu::memberPdfPath(act.target) : menu::releaseNotesPath();
+        if (path.isEmpty())
+            return;
+        // Nothing is reported when the document cannot be opened.
+#ifdef RZ_MENU_HAS_DESKTOP
+        rz::ui::Desktop::openFile(path);
+#else
+        if (QFileInfo(path).isFile())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+        return;
+    }
+    case menu::Action::Backup:
+        openBackup();
+        break;
+    case menu::Action::Screen:
+        if (act.duesRecheck) {
+            Timer1->stop();
+            Label_Quotas->hide();
+        }
+        try {
+            openScreen(act.target, this);
+        } catch (const db::DbError &e) {
+            // A screen that could not open has said why, or says it here; the menu goes on.
+            rz::ui::Messages::error(this, e.message);
+        } catch (const std::exception &e) {
+            rz::ui::Messages::error(this, QString::fromLocal8Bit(e.what()));
+        }
+        try {
+            if (act.duesRecheck)
+                checkPendingDues(true);
+            if (act.target == QLatin1String("TFACF1000"))
+                menu::reloadMemberPhotoFolder();
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(this, e.message);
+        }
+        break;
+    }
+    // Back on the menu: the activation steps run again.
+    reactivated();
+}
+
+void TFACFMENU::openBackup()
+{
+    TGERF003 f(this);
+    f.exec();
+}
+
+void TFACFMENU::BotPassordClick()
+{
+#ifdef RZ_MENU_HAS_PASSWORD
+    try {
+        AlterarPassword(this);
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(this, e.message);
+    }
+    // The new password is not kept in memory once stored (or refused).
+    session::NovaPassword.clear();
+    reactivated();
+#endif
+}
+
+void TFACFMENU::openWeb()
+{
+    const QUrl url = QUrl::fromUserInput(settings().makerWebPage.trimmed());
+    // Only a web page is opened from here, whatever the setting holds.
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return;
+#ifdef RZ_MENU_HAS_DESKTOP
+    rz::ui::Desktop::openUrl(url);
+#else
+    QDesktopServices::openUrl(url);
+#endif
+}
+
+void TFACFMENU::closeDatasets()
+{
+    Timer1->stop();
+    Timer2->stop();
+    try {
+        menu::closeSession();
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(this, e.message);
+    }
 }
 
 } // namespace rz::shell

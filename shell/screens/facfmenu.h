@@ -1,6 +1,26 @@
 #pragma once
 // The main menu (club and commercial menus), opened modally by the login form.
+//
+// Its captions are Portuguese only; every activation sets the session language to Portuguese,
+// so that every screen opened from it runs in Portuguese. The first activation takes the
+// working date, checks the schema version, seeds the rights catalogue, shows the pending-dues
+// notice and enables each command by the user's grants; every activation (also on return from
+// a screen) reads the parameter copies of the session again.
 #include "platform/ui/screen.h"
+#include "shell/rules/menucommands.h"
+
+#include <QHash>
+
+class QAbstractButton;
+class QAction;
+class QCalendarWidget;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
 
 namespace rz::shell {
 
@@ -8,6 +28,89 @@ class TFACFMENU : public rz::ui::Screen {
     Q_OBJECT
 public:
     explicit TFACFMENU(QWidget *parent = nullptr);
+    ~TFACFMENU() override;
+
+    // Runs a command by the name of its menu item or button ("TAB001", "BotTab001"), as a
+    // click does; nothing when the control is disabled.
+    void runCommand(const QString &control);
+
+    // The menu switch.
+    void BotRudezoClick();
+    void BotRerAreClick();
+    // The calendar's click: the working date becomes the calendar's date.
+    void Edit_DataChange();
+    // The scrolling labels (pending-dues notice, title).
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // Controls by name, for tests and for the login's checks.
+    QAction *menuItem(const QString &name) const { return items_.value(name); }
+    QAbstractButton *button(const QString &name) const { return buttons_.value(name); }
+    // Enabled state of a menu item or button (false for an unknown name).
+    bool isControlEnabled(const QString &name) const;
+    QStringList controlNames() const;
+
+    bool clubMenuShown() const { return clubShown_; }
+    // Left edges of the title and of the notice at the last tick, in the form's positions.
+    int titlePosition() const { return titleEdge_; }
+    int noticePosition() const { return noticeEdge_; }
+    bool noticeVisible() const;
+    QString noticeText() const;
+    bool datePanelIsCurrentYear() const { return currentYear_; }
+
+    QMenuBar *MenuRudezo = nullptr;
+    QMenuBar *MenuGestCom = nullptr;
+    QTabWidget *NB = nullptr;
+    QTabWidget *NBRerAre = nullptr;
+    QPushButton *BotRudezo = nullptr;
+    QPushButton *BotRerAre = nullptr;
+    QPushButton *BotPassord = nullptr;
+    QLabel *LabelAplica = nullptr;
+    QLabel *Label_Quotas = nullptr;
+    QFrame *PanelData = nullptr;
+    QCalendarWidget *Edit_Data = nullptr;
+    QLineEdit *Edit_EmpNom = nullptr;
+    QLabel *Label_ClasCliDesign = nullptr;
+    QLabel *Label_ClasFrnDesign = nullptr;
+    QLabel *Label_ClasArtgDesign = nullptr;
+    QLabel *LabelWeb = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+protected:
+    // First activation: language, then MudEmpr (first-activation work), then the parameters.
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void reactivated() override;
+    void closeDatasets() override;
+
+private:
+    void buildMenus();
+    void buildNotebooks();
+    void everyActivationStart();
+    void MudEmpr();
+    void reloadParameters();
+    void checkPendingDues(bool recheck);
+    void applyControlStates();
+    void setControlState(const QString &name, bool enabled, const QString &tip);
+    void BotPassordClick();
+    void openBackup();
+    void openWeb();
+
+    QHash<QString, QAction *> items_;
+    QHash<QString, QAbstractButton *> buttons_;
+    QHash<QString, bool> grants_;     // grant-controlled controls, read once per login
+    QWidget *titleTrack_ = nullptr;
+    QWidget *noticeTrack_ = nullptr;
+    int titlePos_ = 0;
+    int noticePos_ = 0;
+    int titleEdge_ = 0;
+    int noticeEdge_ = 0;
+    bool clubShown_ = true;
+    bool currentYear_ = true;
+    bool firstDone_ = false;
+    bool reloadFailed_ = false;   // the last parameter reload failed (already reported)
 };
 
 } // namespace rz::shell

@@ -16,4 +16,18 @@ void DisableAcessosBotoes(const Grant &g, QWidget *inserir, QWidget *cancelar, Q
         imprimir->setVisible(g.imprimir);
 }
 
+void DisableAcessosBegin(const Grant &g, QWidget *begin)
+{
+    if (begin)
+        begin->setVisible(g.aceder);
+}
+
+bool ShowIfAcesso(QWidget *button, const QString &capitulo, const QString &programa)
+{
+    const bool on = menuAccess(capitulo, programa);
+    if (button)
+        button->setVisible(on);
+    return on;
+}
+
 } // namespace rz::rights

@@ -1,7 +1,88 @@
+// morvath: users and access rights of the system.
+//   morvath              sign-in of a supervisor (or, on a new installation, creation of the
+//                        first supervisor), then the menu
+//   morvath --has-users  exits 0 when at least one user exists, 1 otherwise; shows nothing
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QTextStream>
+#include <cstring>
+
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/core/settings.h"
+#include "platform/ui/messages.h"
+#include "tools/users/rules/users.h"
+#include "tools/users/screens/menuutil.h"
+#include "tools/users/screens/signin.h"
+
+namespace {
+
+void configure()
+{
+    rz::settings() = rz::InstallSettings::load();
+    rz::db::Connections::configureFromSettings(rz::settings());
+}
+
+int hasUsersCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    configure();
+    try {
+        // An embedded database that does not exist yet has no users: do not create it here.
+        const rz::db::Target t = rz::db::Connections::target(rz::db::General);
+        if (t.backend == rz::db::Backend::SQLite && !QFile::exists(t.sqliteFile))
+            return 1;
+        const bool any = rz::users::hasUsers();
+        rz::db::Connections::closeAll();
+        return any ? 0 : 1;
+    } catch (const rz::db::DbError &e) {
+        QTextStream(stderr) << "morvath: " << e.message << '\n';
+        return 1;
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--has-users") == 0)
+            return hasUsersCommand(argc, argv);
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("morvath"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores"));
+    configure();
+    rz::session::CodAplicacao = rz::users::CodAplicacao;
+    rz::session::LinguaActiva = 0;
+    rz::i18n::setLanguage(0);
+
+    int result = 1;
+    try {
+        rz::db::general();
+        rz::users::ensureSchema(QDate::currentDate());
+        if (!rz::users::hasUsers()) {
+            rz::users::FirstSupervisorDialog first;
+            if (first.exec() != QDialog::Accepted)
+                return 1;
+        }
+        rz::users::SignInThrottle throttle;
+        rz::users::SignInDialog signIn(&throttle);
+        if (signIn.exec() != QDialog::Accepted) {
+            rz::db::Connections::closeAll();
+            return 1;
+        }
+        {
+            rz::users::TCLBFMENUUTIL menu;
+            menu.exec();
+        }
+        result = 0;
+    } catch (const rz::db::DbError &e) {
+        rz::ui::Messages::error(nullptr, QCoreApplication::translate("morvath", "Erro na base de dados: %1").arg(e.message));
+    }
+    rz::db::Connections::closeAll();
+    return result;
 }

@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_PT">
+<context>
+    <name>TFACFMENU</name>
+    <message>
+        <source> Existem Quotas a Processar para a data de %1 </source>
+        <translation> There are dues to process for the date %1 </translation>
+    </message>
+</context>
+<context>
+    <name>TGERF003</name>
+    <message>
+        <source>Não foi possível iniciar o programa de backup (%1): %2</source>
+        <translation>The backup program could not be started (%1): %2</translation>
+    </message>
+    <message>
+        <source>Erro no backup da base de dados %1:
+%2</source>
+        <translation>Error backing up the database %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta de backup %1</source>
+        <translation>The backup folder %1 could not be created</translation>
+    </message>
+    <message>
+        <source>O ficheiro de backup %1 já existe</source>
+        <translation>The backup file %1 already exists</translation>
+    </message>
+    <message>
+        <source>ficheiro não criado</source>
+        <translation>file not created</translation>
+    </message>
+</context>
+<context>
+    <name>rz::shell::TFACFMENU</name>
+    <message>
+        <source>Não disponível</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>Sem acesso</source>
+        <translation>No access</translation>
+    </message>
+</context>
+<context>
+    <name>rz::shell::TGERF003</name>
+    <message>
+        <source>Backup Bases de Dados Sócios</source>
+        <translation>Members&apos; Databases Backup</translation>
+    </message>
+    <message>
+        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
+        <translation>Backup of the databases (RUDEZO and VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Iniciar Backup</source>
+        <translation>Start Backup</translation>
+    </message>
+    <message>
+        <source>Executar Backup !!! Confirma ?</source>
+        <translation>Run Backup !!! Ok ?</translation>
+    </message>
+    <message>
+        <source>Fim do Processo de Backup ...</source>
+        <translation>Backup Process Finished ...</translation>
+    </message>
+</context>
+</TS>

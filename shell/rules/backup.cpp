@@ -1,0 +1,118 @@
+#include "backup.h"
+
+#include "platform/core/db.h"
+#include "platform/core/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace rz::shell::backup {
+
+namespace {
+
+void backupSqlite(const BackupFile &f)
+{
+    const QSqlDatabase d = db::Connections::get(f.alias);
+    // A consistent copy of the whole database, taken while others may keep working.
+    db::exec(d, QStringLiteral("VACUUM INTO :WFICHEIRO"), {{QStringLiteral(":WFICHEIRO"), QDir::toNativeSeparators(f.path)}});
+}
+
+void backupPostgres(const BackupFile &f)
+{
+    const db::Target t = db::Connections::target(f.alias);
+    QString program = settings().pgDumpProgram.trimmed();
+    if (program.isEmpty())
+        program = QStringLiteral("pg_dump");
+    QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                     QStringLiteral("--file"), f.path};
+    if (!t.host.isEmpty())
+        args << QStringLiteral("--host") << t.host;
+    if (t.port > 0)
+        args << QStringLiteral("--port") << QString::number(t.port);
+    if (!t.user.isEmpty())
+        args << QStringLiteral("--username") << t.user;
+    args << QStringLiteral("--") << t.database;
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), t.password);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(30000))
+        throw BackupError(QCoreApplication::translate("TGERF003", "Não foi possível iniciar o programa de backup (%1): %2").arg(program, p.errorString()));
+    // The backup runs to its end; nothing else runs meanwhile.
+    p.waitForFinished(-1);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+        throw BackupError(QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2").arg(f.name, err.isEmpty() ? p.errorString() : err));
+    }
+}
+
+} // namespace
+
+QString backupFolder()
+{
+    return folderPath(QStringLiteral("C:\\Velmorad\\Backup_Diario\\"));
+}
+
+QList<BackupFile> plannedFiles(const QDateTime &at)
+{
+    const QString stamp = at.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    const QDir dir(backupFolder());
+    QList<BackupFile> files;
+    const std::pair<QString, QString> dbs[] = {{db::General, QStringLiteral("VIDOVOVUDAR")},
+                                               {db::Club, QStringLiteral("RUDEZO")}};
+    for (const auto &[alias, name] : dbs) {
+        QString file = QStringLiteral("%1_%2.bak").arg(name, stamp);
+        for (int n = 2; QFileInfo::exists(dir.filePath(file)); ++n)
+            file = QStringLiteral("%1_%2_%3.bak").arg(name, stamp).arg(n);
+        files.push_back({alias, name, dir.filePath(file)});
+    }
+    return files;
+}
+
+QStringList batchLines(const QList<BackupFile> &files)
+{
+    QStringList lines;
+    for (const BackupFile &f : files)
+        lines << QStringLiteral("BACKUP DATABASE %1").arg(f.name)
+              << QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(f.path));
+    return lines;
+}
+
+void run(const QList<BackupFile> &files)
+{
+    if (!QDir().mkpath(backupFolder()))
+        throw BackupError(QCoreApplication::translate("TGERF003", "Não foi possível criar a pasta de backup %1")
+                              .arg(QDir::toNativeSeparators(backupFolder())));
+    for (const BackupFile &f : files)
+        if (QFileInfo::exists(f.path))
+            throw BackupError(QCoreApplication::translate("TGERF003", "O ficheiro de backup %1 já existe")
+                                  .arg(QDir::toNativeSeparators(f.path)));
+    // Both files or none: a run that fails leaves no partial set behind to be restored later.
+    QStringList done;
+    try {
+        for (const BackupFile &f : files) {
+            done << f.path;
+            if (db::Connections::target(f.alias).backend == db::Backend::PostgreSQL)
+                backupPostgres(f);
+            else
+                backupSqlite(f);
+            if (!QFileInfo(f.path).isFile() || QFileInfo(f.path).size() == 0)
+                throw BackupError(QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2")
+                                      .arg(f.name, QCoreApplication::translate("TGERF003", "ficheiro não criado")));
+        }
+    } catch (...) {
+        for (const QString &p : done)
+            QFile::remove(p);
+        throw;
+    }
+}
+
+} // namespace rz::shell::backup

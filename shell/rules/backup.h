@@ -1,0 +1,45 @@
+#pragma once
+// Backup of both databases from the main menu: one file per database in the folder root's
+// "Backup_Diario", named after the database with the moment of the backup, so that every run
+// adds its files and never overwrites an earlier backup:
+//   VIDOVOVUDAR_2026-12-14_083000.bak, RUDEZO_2026-12-14_083000.bak
+// SQLite: a consistent copy of the database file (VACUUM INTO), itself a SQLite database.
+// PostgreSQL: pg_dump in its custom format (restore with pg_restore); the program comes from the
+// settings, the login's password goes through the environment, never on the command line.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace rz::shell::backup {
+
+struct BackupFile {
+    QString alias;      // db::General or db::Club
+    QString name;       // "VIDOVOVUDAR" / "RUDEZO"
+    QString path;       // full path of the backup file
+};
+
+// A backup that could not be written; message is for the user (the server's or the tool's text).
+class BackupError : public std::runtime_error {
+public:
+    explicit BackupError(const QString &msg) : std::runtime_error(msg.toStdString()), message(msg) {}
+    QString message;
+};
+
+// "<folder root>/Backup_Diario/".
+QString backupFolder();
+
+// The two files a backup at `at` writes, the general database first; a name already taken gets
+// a suffix ("_2", "_3", ...).
+QList<BackupFile> plannedFiles(const QDateTime &at);
+
+// The four lines shown before the backup: "BACKUP DATABASE VIDOVOVUDAR", "TO DISK = "<file>"",
+// then the same for RUDEZO.
+QStringList batchLines(const QList<BackupFile> &files);
+
+// Writes the planned files (creating the folder when needed), general database first. A run
+// that fails removes what it wrote. Throws BackupError (or db::DbError).
+void run(const QList<BackupFile> &files);
+
+} // namespace rz::shell::backup

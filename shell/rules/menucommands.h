@@ -1,0 +1,57 @@
+#pragma once
+// The main menu's command table: which grant (chapter, program) enables which menu items and
+// notebook buttons, and what each item or button does. The menu screen builds its controls
+// from these names and never decides a right by itself.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace rz::shell::menu {
+
+// One grant pair checked by a menu reader and the controls it enables or disables.
+struct GrantPair {
+    QString reader;      // "ReadTabelas", ... (the order of the list is the order of the checks)
+    QString capitulo;
+    QString programa;
+    QStringList items;   // menu items (object names: "TAB001")
+    QStringList buttons; // notebook buttons ("BotTab001")
+};
+
+// Every pair, in the order the thirteen readers check them, followed by the commands this
+// program puts under a grant besides: "Entidades", "Artigos", the commercial menu's movement
+// types (the screen of the club's "Tipos de Movimentos - Bancos") and the database backup.
+const QList<GrantPair> &grantPairs();
+
+enum class Action {
+    None,           // present, does nothing (headings, "Circulares Automáticas", ...)
+    Screen,         // opens `target` through the screen registry
+    MemberPdf,      // opens the member document `target` ("N01.pdf") of the members' PDF folder
+    ReleaseNotes,   // opens "Rudezo.pdf" of the program documents folder
+    Backup,         // the database backup screen
+    Exit,           // closes the main menu
+};
+
+struct ControlAction {
+    Action action = Action::None;
+    QString target;             // form name ("TFACF1001") or PDF file name ("N01.pdf")
+    bool duesRecheck = false;   // re-check the pending-dues notice after the screen closes
+};
+
+// What a menu item or notebook button does (Action::None for an unknown name).
+ControlAction actionOf(const QString &control);
+// Every control that has an action, by name.
+const QHash<QString, ControlAction> &actions();
+
+// Runs the readers for the signed-in user (session UtilActual / CodAplicacao): the name of
+// every grant-controlled control mapped to whether it is enabled. A control is enabled only
+// when its grant row exists and its ACEDER is not "N". Controls not in the map are enabled.
+QHash<QString, bool> grantStates();
+
+// The full path of a member document ("N03.pdf") in "C:\Velmorad\Programas\Socios\Pdf" below the
+// folder root (the file name matched without regard to case), else in the "X:" copy of that
+// folder; and of the release notes "Rudezo.pdf" likewise.
+QString memberPdfPath(const QString &file);
+QString releaseNotesPath();
+
+} // namespace rz::shell::menu

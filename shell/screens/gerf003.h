@@ -1,0 +1,35 @@
+#pragma once
+// "Backup Bases de Dados Sócios": backs both databases up into the daily-backup folder, after
+// the user's confirmation. Opened modally by the main menu.
+#include "platform/ui/screen.h"
+#include "shell/rules/backup.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace rz::shell {
+
+class TGERF003 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGERF003(QWidget *parent = nullptr);
+
+    // Fills the memo with what the backup will write.
+    void PrepararBackup();
+    // "Backup": asks, writes both files, reports; on failure the screen stays open.
+    void BotBeginClick();
+
+    QPlainTextEdit *Edit_Sql = nullptr;
+    QPushButton *BotBackup = nullptr;
+    // The files of the last backup written (tests, messages).
+    const QList<backup::BackupFile> &written() const { return written_; }
+
+protected:
+    void openDatasets() override { PrepararBackup(); }
+
+private:
+    QList<backup::BackupFile> planned_;
+    QList<backup::BackupFile> written_;
+};
+
+} // namespace rz::shell

@@ -1,0 +1,514 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fixtures.h"
+#include "platform/core/dataset.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "shell/rules/catalogue.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+#include "tools/users/rules/grants.h"
+#include "tools/users/rules/users.h"
+#include "tools/users/screens/grantsscreen.h"
+#include "tools/users/screens/listing.h"
+#include "tools/users/screens/menuutil.h"
+#include "tools/users/screens/signin.h"
+#include "tools/users/screens/utilscreen.h"
+
+using namespace rz;
+using namespace rz::users;
+using rz::test::addUser;
+using rz::test::countOf;
+
+namespace {
+QLineEdit *box(QWidget *w, const char *name)
+{
+    auto *e = w->findChild<QLineEdit *>(QString::fromLatin1(name));
+    if (!e)
+        qFatal("no box %s", name);
+    return e;
+}
+// Focus into a box (leaving the one that has it, which runs that box's check).
+void focusTo(QWidget *w)
+{
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+QString stored(const QString &code, const char *field)
+{
+    return db::scalar(db::general(), QStringLiteral("SELECT %1 FROM UTILIZADORES WHERE NRO = :U").arg(QLatin1String(field)),
+                      {{":U", code}})
+        .toString();
+}
+} // namespace
+
+class TstUsersScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+    std::unique_ptr<TCLBFUTIL001> openUsers()
+    {
+        auto s = std::make_unique<TCLBFUTIL001>();
+        s->show();
+        if (!QTest::qWaitForWindowActive(s.get()))
+            qWarning("users screen not active");
+        return s;
+    }
+    QTableView *grid(QWidget *s) { return s->findChild<QTableView *>(QStringLiteral("DBGrid1")); }
+
+    // Insert through the screen: code, name, password twice, back to the list (which writes).
+    void insertUser(TCLBFUTIL001 &s, const QString &code, const QString &pw1, const QString &pw2)
+    {
+        s.BotInserirClick();
+        QVERIFY(s.insertMode());
+        box(&s, "Edit_UtilNro")->setText(code);
+        focusTo(box(&s, "Edit_Nome"));
+        box(&s, "Edit_Nome")->setText(QStringLiteral("Nome de ") + code);
+        focusTo(box(&s, "Edit_Password"));
+        box(&s, "Edit_Password")->setText(pw1);
+        focusTo(box(&s, "Edit_Password2"));
+        box(&s, "Edit_Password2")->setText(pw2);
+        focusTo(box(&s, "Edit_Titulo"));
+        focusTo(grid(&s));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        session::CodAplicacao = CodAplicacao;
+        session::LinguaActiva = 0;
+        i18n::setLanguage(0);
+    }
+    void cleanupTestCase()
+    {
+        msgs.reset();
+        dbs.reset();
+    }
+    void init()
+    {
+        test::clearUsersAndGrants();
+        msgs->script.clear();
+        addUser(QStringLiteral("ANA"), QStringLiteral("ana"), true, QStringLiteral("Ana"));
+    }
+
+    void newUserGetsDefaultsAndAHashedPassword()
+    {
+        auto s = openUsers();
+        s->BotInserirClick();
+        box(s.get(), "Edit_UtilNro")->setText(QStringLiteral("NOVO"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_Nome"));
+        // Defaults shown in the boxes.
+        const QList<QPair<const char *, QString>> defaults{
+            {"Edit_SupUtil", "N"},  {"Edit_LogGeral", "S"}, {"Edit_ConsultaLog", "N"}, {"Edit_SerieFac", "1"},
+            {"Edit_SerieGrm", "1"}, {"Edit_SerieFrn", "1"}, {"Edit_SerieGui", "1"},    {"Edit_ArmzFac", "1"},
+            {"Edit_ArmzGrm", "1"}};
+        for (const auto &d : defaults)
+            QCOMPARE(box(s.get(), d.first)->text(), d.second);
+        box(s.get(), "Edit_Nome")->setText(QStringLiteral("Novo Utilizador"));
+        focusTo(box(s.get(), "Edit_Password"));
+        QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("Chave9"));
+        focusTo(box(s.get(), "Edit_Password2"));
+        QTest::keyClicks(box(s.get(), "Edit_Password2"), QStringLiteral("Chave9"));
+        focusTo(box(s.get(), "Edit_Titulo"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'NOVO'"), 0);   // buffered until the list
+        focusTo(grid(s.get()));
+        QCOMPARE(msgs->script.shown.size(), 0);
+        QCOMPARE(stored("NOVO", "NOM"), QStringLiteral("Novo Utilizador"));
+        QCOMPARE(stored("NOVO", "SUPUTIL"), QStringLiteral("N"));
+        QCOMPARE(stored("NOVO", "QUADROTOTAIS"), QStringLiteral("N"));
+        QCOMPARE(stored("NOVO", "ACTIVELANGUAGE").toInt(), 0);
+        QVERIFY(!stored("NOVO", "DATABERT").isEmpty());
+        QVERIFY(passwords::isHash(stored("NOVO", "PASSWOR")));
+        QVERIFY(passwords::verify(stored("NOVO", "PASSWOR"), QStringLiteral("CHAVE9")));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'NOVO'"), 0);   // no grants until chosen there
+        // The stored value is never shown.
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("NOVO")}));
+        QCOMPARE(box(s.get(), "Edit_Password")->text(), QString());
+        QCOMPARE(box(s.get(), "Edit_Password")->echoMode(), QLineEdit::Password);
+    }
+
+    void refusedInsertsLeaveNoRow()
+    {
+        auto s = openUsers();
+        // Duplicate code (exact comparison).
+        s->BotInserirClick();
+        box(s.get(), "Edit_UtilNro")->setText(QStringLiteral("ANA"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Utilizador já foi aberto ... <Enter>"));
+        QVERIFY(!s->insertMode());
+        // Empty code: beep, the focus stays.
+        s->BotInserirClick();
+        const int beeps = msgs->script.beeps;
+        focusTo(box(s.get(), "Edit_Nome"));
+        QCOMPARE(msgs->script.beeps, beeps + 1);
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_UtilNro"));
+        // Cancel during an insert.
+        box(s.get(), "Edit_UtilNro")->setText(QStringLiteral("CANC"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        s->BotCancelarClick();
+        QVERIFY(!s->insertMode());
+        QVERIFY(!s->users()->updatesPending());
+        // Passwords that differ: message, the focus stays in the password box (beep) until cancelled.
+        msgs->script.clear();
+        insertUser(*s, QStringLiteral("DIFERE"), QStringLiteral("um"), QStringLiteral("dois"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("As palavras passe não coincidem ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_Password"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'DIFERE'"), 0);
+        s->BotCancelarClick();
+        // No password typed at all: asked for before anything is written.
+        s->BotInserirClick();
+        box(s.get(), "Edit_UtilNro")->setText(QStringLiteral("SEMPW"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        focusTo(grid(s.get()));
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("Falta a palavra passe do utilizador SEMPW")));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'SEMPW'"), 0);
+        s->BotCancelarClick();
+        s->close();
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES"), 1);
+    }
+
+    void fieldChecks_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");   // empty: accepted
+        for (const char *b : {"Edit_SerieFac", "Edit_SerieGrm", "Edit_SerieFrn", "Edit_SerieGui", "Edit_ArmzFac", "Edit_ArmzGrm"}) {
+            const QString field = QString::fromLatin1(b) == QLatin1String("Edit_ArmzFac") ? "ARMZ_FAC"
+                                  : QString::fromLatin1(b) == QLatin1String("Edit_ArmzGrm") ? "ARMZ_GRM"
+                                                                                           : QString::fromLatin1(b).mid(5).toUpper();
+            for (const char *bad : {"0", "", "1000"})
+                QTest::addRow("%s %s", b, bad) << b << field << bad << "Digite de (1...999)";
+            for (const char *good : {"1", "999"})
+                QTest::addRow("%s %s", b, good) << b << field << good << "";
+        }
+        QTest::newRow("super X") << "Edit_SupUtil" << "SUPUTIL" << "x" << "Digite [S...N]";
+        QTest::newRow("super s") << "Edit_SupUtil" << "SUPUTIL" << "s" << "";
+        QTest::newRow("consulta empty") << "Edit_ConsultaLog" << "CONSULTALOG" << "" << "Digite [S...N] ...";
+        QTest::newRow("consulta n") << "Edit_ConsultaLog" << "CONSULTALOG" << "n" << "";
+        QTest::newRow("criar logs upper") << "Edit_LogGeral" << "LOGGERAL" << "x" << "";
+        QTest::newRow("last supervisor") << "Edit_SupUtil" << "SUPUTIL" << "N" << "Não pode retirar o último Super Utilizador ... <Enter>";
+    }
+    void fieldChecks()
+    {
+        QFETCH(QString, boxName);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto s = openUsers();
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QLineEdit *e = box(s.get(), boxName.toLatin1().constData());
+        const QVariant before = s->users()->value(field);
+        focusTo(e);
+        e->clear();
+        QTest::keyClicks(e, typed);
+        focusTo(box(s.get(), "Edit_Nome"));
+        if (message.isEmpty()) {
+            QCOMPARE(msgs->script.shown.size(), 0);
+            QCOMPARE(s->users()->value(field).toString(), typed.toUpper());
+            focusTo(grid(s.get()));
+            QCOMPARE(stored("ANA", field.toLatin1().constData()), typed.toUpper());
+        } else {
+            QCOMPARE(msgs->script.last(), message);
+            QVERIFY(msgs->script.beeps > 0);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+            QCOMPARE(s->users()->value(field), before);   // the row keeps its value
+        }
+        s->BotCancelarClick();
+    }
+
+    void deleteRemovesUserAndGrants()
+    {
+        rights::seedCatalogue(CodAplicacao);
+        addUser(QStringLiteral("BRUNO"), QStringLiteral("b"), false);
+        seedGrantsForUser(CodAplicacao, QStringLiteral("BRUNO"));
+        seedGrantsForUser(CodAplicacao, QStringLiteral("ANA"));
+        QVERIFY(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'BRUNO'") > 0);
+        auto s = openUsers();
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("BRUNO")}));
+        msgs->script.answers = {false};
+        s->BotDeleteClick();   // No: nothing happens
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'BRUNO'"), 1);
+        msgs->script.answers = {true};
+        s->BotDeleteClick();
+        QCOMPARE(msgs->script.shown.last().text, QStringLiteral("Eliminação !!! Confirma ?"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'BRUNO'"), 0);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'BRUNO'"), 0);
+        QVERIFY(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ANA'") > 0);
+        QCOMPARE(s->users()->rowCount(), 1);
+        // The last supervisor stays.
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        msgs->script.answers = {true};
+        s->BotDeleteClick();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode eliminar o último Super Utilizador ... <Enter>"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'ANA'"), 1);
+    }
+
+    void passwordChangeNeedsTwoEqualTypings()
+    {
+        const QString before = stored("ANA", "PASSWOR");
+        auto s = openUsers();
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        focusTo(box(s.get(), "Edit_Password"));
+        QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("nova"));
+        focusTo(box(s.get(), "Edit_Password2"));
+        QTest::keyClicks(box(s.get(), "Edit_Password2"), QStringLiteral("novo"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("As palavras passe não coincidem ... <Enter>"));
+        focusTo(grid(s.get()));
+        QCOMPARE(stored("ANA", "PASSWOR"), before);
+        focusTo(box(s.get(), "Edit_Password"));
+        QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("nova"));
+        focusTo(box(s.get(), "Edit_Password2"));
+        QTest::keyClicks(box(s.get(), "Edit_Password2"), QStringLiteral("nova"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        focusTo(grid(s.get()));
+        QVERIFY(passwords::verify(stored("ANA", "PASSWOR"), QStringLiteral("nova")));
+        QCOMPARE(checkSupervisor(QStringLiteral("ANA"), QStringLiteral("NOVA")), SignIn::Ok);
+        // Typed once only, then straight to the list: refused, nothing written.
+        msgs->script.clear();
+        const QString now = stored("ANA", "PASSWOR");
+        focusTo(box(s.get(), "Edit_Password"));
+        QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("outra"));
+        focusTo(grid(s.get()));
+        QCOMPARE(msgs->script.last(), QStringLiteral("As palavras passe não coincidem ... <Enter>"));
+        QCOMPARE(stored("ANA", "PASSWOR"), now);
+    }
+
+    void screenshot()
+    {
+        addUser(QStringLiteral("BRUNO"), QStringLiteral("b"), false, QStringLiteral("Bruno Santos"));
+        auto s = openUsers();
+        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/../users_screen_%1.png").arg(test::backendName());
+        QVERIFY(s->grab().save(file));
+    }
+
+    void grantsScreenSeedsAndEditsAndTheMainProgramSeesIt()
+    {
+        addUser(QStringLiteral("ZE"), QStringLiteral("z"), false, QStringLiteral("Zeferino"));
+        TCLBFUTIL003 g;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        const int catalogue = countOf("SELECT COUNT(*) FROM APLICACAOMST WHERE APLICACAO = 'RUDEZO'");
+        QVERIFY(catalogue > 0);
+        // Opening chose the first user in name order (Ana, a supervisor): every flag "S".
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ANA' AND ELIMINAR = 'S'"), catalogue);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE'"), 0);
+        g.chooseUser(1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE'"), catalogue);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE' AND ACEDER = 'S' AND ELIMINAR = 'N'"), catalogue);
+        Dataset *det = g.workDet();
+        QVERIFY(det->isOpen());
+        QVERIFY(det->rowCount() > 0);
+        const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
+        const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
+        // Clear "Aceder", tick "Eliminar" on the first program; leaving the grid writes.
+        auto *model = g.grantsGrid()->model();
+        QVERIFY(model->setData(model->index(0, 1), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(0, 3), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(model->data(model->index(0, 3), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        focusTo(g.grantsGrid());
+        focusTo(g.findChild<QTableView *>(QStringLiteral("DBGrid1")));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE' AND CAPITULO = :C AND PROGRAMA = :P "
+                         "AND ACEDER = 'N' AND ELIMINAR = 'S'", {{":C", cap}, {":P", prog}}), 1);
+        // Choosing the user again creates no second row.
+        g.chooseUser(0);
+        g.chooseUser(1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE'"), catalogue);
+        QVERIFY(g.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../grants_screen_%1.png").arg(test::backendName())));
+        g.close();
+
+        // The main program's lookup at its next start.
+        session::UtilActual = QStringLiteral("ZE");
+        rights::loadGrants(QStringLiteral("RUDEZO"));
+        const rights::Grant off = rights::ReadAcessosUtil(cap, prog);
+        QVERIFY(off.found);
+        QVERIFY(!off.aceder);
+        QVERIFY(off.eliminar);
+        const auto entries = rights::catalogueEntries();
+        for (const auto &e : entries)
+            if (e.capitulo != cap || e.programa != prog)
+                QVERIFY(rights::ReadAcessosUtil(e.capitulo, e.programa).aceder);
+        rights::clearGrants();
+    }
+
+    void signInDialogs()
+    {
+        addUser(QStringLiteral("RUI"), QStringLiteral("r"), false);
+        QList<int> waits;
+        SignInThrottle throttle([&](int ms) { waits.append(ms); });
+        {
+            SignInDialog d(&throttle);
+            d.show();
+            box(&d, "Edit_Utilizador")->setText(QStringLiteral("ANA"));
+            box(&d, "Edit_Password")->setText(QStringLiteral("errada"));
+            QCOMPARE(d.attempt(), SignIn::WrongPassword);
+            QCOMPARE(msgs->script.last(), QStringLiteral("Palavra passe inválida ..."));
+            box(&d, "Edit_Utilizador")->setText(QStringLiteral("NINGUEM"));
+            QCOMPARE(d.attempt(), SignIn::UnknownUser);
+            QCOMPARE(msgs->script.last(), QStringLiteral("Utilizador inexistente ..."));
+            QVERIFY(d.isVisible());
+            box(&d, "Edit_Utilizador")->setText(QStringLiteral("ANA"));
+            box(&d, "Edit_Password")->setText(QStringLiteral("ana"));
+            QCOMPARE(d.attempt(), SignIn::Ok);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(session::UtilActual, QStringLiteral("ANA"));
+            QCOMPARE(waits.size(), 2);
+            QVERIFY(waits[1] > waits[0]);
+        }
+        {
+            SignInDialog d(&throttle);
+            d.show();
+            box(&d, "Edit_Utilizador")->setText(QStringLiteral("RUI"));
+            box(&d, "Edit_Password")->setText(QStringLiteral("r"));
+            QCOMPARE(d.attempt(), SignIn::NotSupervisor);
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QVERIFY(!d.isVisible());
+        }
+        {
+            SignInThrottle t3([&](int) {});
+            SignInDialog d(&t3);
+            d.show();
+            for (int i = 0; i < SignInDialog::MaxAttempts; ++i) {
+                QVERIFY(d.isVisible());
+                box(&d, "Edit_Utilizador")->setText(QStringLiteral("ANA"));
+                box(&d, "Edit_Password")->setText(QStringLiteral("x"));
+                d.attempt();
+            }
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+        }
+        // The first-supervisor dialog: refused while a user exists; on an empty table, both typings must match.
+        {
+            FirstSupervisorDialog f;
+            f.show();
+            box(&f, "Edit_UtilNro")->setText(QStringLiteral("CHEFE"));
+            box(&f, "Edit_Nome")->setText(QStringLiteral("Chefe"));
+            box(&f, "Edit_Password")->setText(QStringLiteral("abc"));
+            box(&f, "Edit_Password2")->setText(QStringLiteral("abc"));
+            QVERIFY(!f.create());
+            QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'CHEFE'"), 0);
+        }
+        test::clearUsersAndGrants();
+        {
+            FirstSupervisorDialog f;
+            f.show();
+            box(&f, "Edit_UtilNro")->setText(QStringLiteral("CHEFE"));
+            box(&f, "Edit_Nome")->setText(QStringLiteral("Chefe"));
+            box(&f, "Edit_Password")->setText(QStringLiteral("abc"));
+            box(&f, "Edit_Password2")->setText(QStringLiteral("abd"));
+            QVERIFY(!f.create());
+            QCOMPARE(msgs->script.last(), QStringLiteral("As palavras passe não coincidem ... <Enter>"));
+            QVERIFY(!hasUsers());
+            box(&f, "Edit_Password")->setText(QStringLiteral("abc"));
+            box(&f, "Edit_Password2")->setText(QStringLiteral("abc"));
+            QVERIFY(f.create());
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(checkSupervisor(QStringLiteral("CHEFE"), QStringLiteral("abc")), SignIn::Ok);
+        }
+    }
+
+    void menuLanguageAppliesToScreensOpenedAfter()
+    {
+        TCLBFMENUUTIL menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Abertura de Utilizadores"));
+        menu.chooseLanguage(1);
+        QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Finish"));
+        QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Open Users"));
+        QCOMPARE(menu.actionGrants()->text(), QStringLiteral("&C - Privileges"));
+        QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listing"));
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Gestão de Rudezo e Sócios"));
+        {
+            TCLBFUTIL001 s;
+            s.show();
+            QCOMPARE(s.findChild<QPushButton *>(QStringLiteral("BotInserir"))->text(), QStringLiteral("Insert"));
+            s.close();
+        }
+        menu.chooseLanguage(2);
+        QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Salir"));
+        QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Abertura de Utilizadores"));
+        QCOMPARE(menu.actionGrants()->text(), QStringLiteral("&C - Privilegios"));
+        QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listado"));
+        menu.chooseLanguage(0);
+        QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listagem"));
+        QCOMPARE(session::LinguaActiva, 0);
+    }
+
+    void grantsListingPrintsOneUserPerPage()
+    {
+        QVERIFY(report::reportFontAvailable());
+        rights::seedCatalogue(CodAplicacao);
+        addUser(QStringLiteral("BRUNO"), QStringLiteral("b"), false);
+        addUser(QStringLiteral("CARLA"), QStringLiteral("c"), false);
+        seedGrantsForUser(CodAplicacao, QStringLiteral("ANA"));
+        seedGrantsForUser(CodAplicacao, QStringLiteral("BRUNO"));
+        seedGrantsForUser(CodAplicacao, QStringLiteral("CARLA"));
+        db::exec(db::general(), "UPDATE APLICACAODET SET ACEDER = 'N' WHERE UTIL = 'CARLA'");   // opens nothing
+
+        TCLBFPRUTIL form;
+        TCLBFSPRUTIL dlg(&form);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // Unknown code refused; empty means every user.
+        dlg.userBox()->setText(QStringLiteral("NINGUEM"));
+        QVERIFY(!dlg.checkBox());
+        QCOMPARE(dlg.selectedUser(), QString());
+        dlg.userBox()->clear();
+        QVERIFY(dlg.checkBox());
+        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Todos"));
+        dlg.print(false);
+        report::Document doc = form.report()->layout();
+        const QVector<int> ana = doc.pagesWith(QStringLiteral("ANA"));
+        const QVector<int> bruno = doc.pagesWith(QStringLiteral("BRUNO"));
+        QVERIFY(!ana.isEmpty());
+        QVERIFY(!bruno.isEmpty());
+        QVERIFY(ana.last() < bruno.first());   // code order, a new page for each user
+        QVERIFY(doc.pagesWith(QStringLiteral("CARLA")).isEmpty());
+        QVERIFY(doc.hasText(0, QStringLiteral("Privilérios de Utilizadores por Aplicação")));
+        QVERIFY(doc.hasText(0, QStringLiteral("Capítulo")));
+
+        // One user.
+        dlg.userBox()->setText(QStringLiteral("BRUNO"));
+        QVERIFY(dlg.checkBox());
+        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Nome"));
+        dlg.print(false);
+        doc = form.report()->layout();
+        QVERIFY(doc.pagesWith(QStringLiteral("ANA")).isEmpty());
+        QCOMPARE(doc.pagesWith(QStringLiteral("BRUNO")).first(), 0);
+
+        // The PDF carries readable text.
+        const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/../privilegios_%1.pdf").arg(test::backendName());
+        QVERIFY(form.report()->exportPdf(pdf));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!pdftotext.isEmpty()) {
+            QProcess p;
+            p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(30000));
+            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(text.contains(QStringLiteral("BRUNO")), qPrintable(text.left(400)));
+            QVERIFY(text.contains(QStringLiteral("Utilizador")));
+        }
+    }
+};
+
+QTEST_MAIN(TstUsersScreens)
+#include "tst_users_screens.moc"

@@ -1,0 +1,77 @@
+#pragma once
+// Users of the system (UTILIZADORES of the general database): the start-up checks of the users
+// program, the supervisor sign-in, the first supervisor, the new-user defaults and the deletion
+// of a user with its grants.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::users {
+
+// Application code of every grant this program reads and writes.
+inline const QString CodAplicacao = QStringLiteral("RUDEZO");
+
+// True when the general database already has its tables (the users table among them).
+bool schemaPresent();
+// Builds every table of a new installation when the general database is still empty.
+// Returns true when it built them.
+bool ensureSchema(const QDate &today);
+
+// True when UTILIZADORES holds at least one user. A missing table counts as no users.
+bool hasUsers();
+
+// ---- Sign-in -------------------------------------------------------------------------------
+enum class SignIn { Ok, UnknownUser, WrongPassword, NotSupervisor };
+
+// Checks a user code (exact match on NRO) and password as the main program's login does, then
+// requires SUPUTIL "S". A password still stored in clear is replaced by its hash on success.
+SignIn checkSupervisor(const QString &code, const QString &password);
+
+// Slows down repeated failures: after the n-th failure in a row the next attempt waits
+// base * 2^(n-1) milliseconds, at most maxMs. The wait is injectable (tests pass a recorder).
+class SignInThrottle {
+public:
+    using Sleep = std::function<void(int ms)>;
+    explicit SignInThrottle(Sleep sleep = {}, int baseMs = 1000, int maxMs = 16000);
+    void failed();                 // records a failure and waits
+    void succeeded() { failures_ = 0; }
+    int failures() const { return failures_; }
+    int nextDelay() const;         // wait that the next failure will cause
+private:
+    Sleep sleep_;
+    int base_, max_;
+    int failures_ = 0;
+};
+
+// ---- First supervisor ------------------------------------------------------------------------
+enum class FirstSupervisor { Created, UsersExist, EmptyCode, CodeTooLong, EmptyName, EmptyPassword, PasswordsDiffer };
+
+// Creates the first user, a supervisor, while UTILIZADORES is empty; seeds the rights catalogue
+// and gives the new user every grant of it. Nothing is written unless every check passes.
+FirstSupervisor createFirstSupervisor(const QString &code, const QString &name, const QString &password,
+                                      const QString &confirmation);
+
+// ---- Users screen ----------------------------------------------------------------------------
+// Fills a new row of the users dataset with the defaults of a new user.
+void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTime &now = QDateTime::currentDateTime());
+
+// Field values of the screen.
+bool isFlag(const QString &text);              // "S" or "N"
+bool isSeriesValue(const QString &text);       // whole number 1..999
+
+// True when `code` is the only user with SUPUTIL "S" (deleting it, or taking its flag away,
+// would leave nobody able to open this program).
+bool isLastSupervisor(const QString &code);
+
+// Deletes a user and every grant row of it, in one transaction. Returns false when the user
+// did not exist.
+bool deleteUser(const QString &code);
+
+// Sets a user's password (stored as its hash).
+void setPassword(const QString &code, const QString &password);
+
+} // namespace rz::users

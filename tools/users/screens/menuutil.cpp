@@ -1,0 +1,113 @@
+#include "menuutil.h"
+
+#include "grantsscreen.h"
+#include "listing.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "tools/users/rules/users.h"
+#include "utilscreen.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace rz::users {
+
+TCLBFMENUUTIL::TCLBFMENUUTIL(QWidget *parent) : Screen(parent)
+{
+    setObjectName(QStringLiteral("TCLBFMENUUTIL"));
+    // The application code of every grant read and written here; nothing changes it afterwards.
+    session::CodAplicacao = CodAplicacao;
+    bar_ = new QMenuBar(this);
+    sair_ = bar_->addAction(QString());
+    users_ = bar_->addAction(QString());
+    grants_ = bar_->addAction(QString());
+    listing_ = bar_->addAction(QString());
+    connect(sair_, &QAction::triggered, this, &QDialog::accept);
+    connect(users_, &QAction::triggered, this, &TCLBFMENUUTIL::openUsers);
+    connect(grants_, &QAction::triggered, this, &TCLBFMENUUTIL::openGrants);
+    connect(listing_, &QAction::triggered, this, &TCLBFMENUUTIL::openListing);
+
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("ComboLingua"));
+    language_->addItems({QStringLiteral("Português"), QStringLiteral("English"), QStringLiteral("España")});
+    connect(language_, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+        chooseLanguage(t == QLatin1String("English") ? 1 : t == QLatin1String("España") ? 2 : 0);
+    });
+    terminar_ = new QPushButton(this);
+    terminar_->setObjectName(QStringLiteral("BitTerminar"));
+    terminar_->setAutoDefault(false);
+    connect(terminar_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *title = new QLabel(QStringLiteral("Gestão de Rudezo e Sócios"), this);
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(language_);
+    bottom->addStretch(1);
+    bottom->addWidget(terminar_);
+    auto *main = new QVBoxLayout(this);
+    main->setMenuBar(bar_);
+    main->addStretch(1);
+    main->addWidget(title);
+    main->addStretch(1);
+    main->addLayout(bottom);
+    // The caption is not translated.
+    setWindowTitle(QStringLiteral("Gestão de Rudezo e Sócios"));
+    resize(640, 300);
+}
+
+void TCLBFMENUUTIL::setLanguage()
+{
+    sair_->setText(tr("&A - Sair"));
+    users_->setText(tr("&B - Abertura de Utilizadores"));
+    grants_->setText(tr("&C - Privilégios"));
+    listing_->setText(tr("&D - Listagem"));
+    terminar_->setText(tr("Terminar"));
+}
+
+void TCLBFMENUUTIL::chooseLanguage(int lingua)
+{
+    if (lingua < 0 || lingua > 2)
+        lingua = 0;
+    session::LinguaActiva = lingua;
+    rz::i18n::setLanguage(lingua);
+    if (language_->currentIndex() != lingua) {
+        const QSignalBlocker block(language_);
+        language_->setCurrentIndex(lingua);
+    }
+    setLanguage();
+}
+
+void TCLBFMENUUTIL::openUsers()
+{
+    TCLBFUTIL001 screen(this);
+    screen.exec();
+}
+
+void TCLBFMENUUTIL::openGrants()
+{
+    TCLBFUTIL003 screen(this);
+    screen.exec();
+}
+
+void TCLBFMENUUTIL::openListing()
+{
+    // The print form first, then its selection dialog; the dialog goes first.
+    auto form = std::make_unique<TCLBFPRUTIL>();
+    {
+        TCLBFSPRUTIL dialog(form.get(), this);
+        dialog.exec();
+    }
+    form.reset();
+}
+
+} // namespace rz::users

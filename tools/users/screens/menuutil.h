@@ -1,0 +1,40 @@
+#pragma once
+// Menu of the users program: users, grants, grants listing, the language box and "Terminar".
+#include "platform/ui/screen.h"
+
+class QAction;
+class QComboBox;
+class QMenuBar;
+class QPushButton;
+
+namespace rz::users {
+
+class TCLBFMENUUTIL : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TCLBFMENUUTIL(QWidget *parent = nullptr);
+
+    // The menu entries (public for the tests).
+    void openUsers();
+    void openGrants();
+    void openListing();
+    // Language box: 0 Portuguese, 1 English, 2 Spanish; the menu's texts switch at once and
+    // screens opened afterwards follow.
+    void chooseLanguage(int lingua);
+
+    QAction *actionSair() const { return sair_; }
+    QAction *actionUsers() const { return users_; }
+    QAction *actionGrants() const { return grants_; }
+    QAction *actionListing() const { return listing_; }
+
+protected:
+    void setLanguage() override;
+
+private:
+    QMenuBar *bar_;
+    QAction *sair_, *users_, *grants_, *listing_;
+    QComboBox *language_;
+    QPushButton *terminar_;
+};
+
+} // namespace rz::users
