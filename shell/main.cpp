@@ -7,10 +7,17 @@
 #include "shell/screens/facapmenu.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    QElapsedTimer started;
+    started.start();
     QApplication app(argc, argv);
+    // --startup-time: print how long the login form took to show, then end (benchmarks).
+    const bool timeStartup = QApplication::arguments().contains(QStringLiteral("--startup-time"));
     QApplication::setApplicationName(QStringLiteral("rudezo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo"));
 
@@ -25,6 +32,13 @@ int main(int argc, char **argv)
         rz::shell::TFACAPMENU FACAPMENU;
         rz::shell::CreateDtVersao();
         FACAPMENU.show();
+        if (timeStartup) {
+            QTimer::singleShot(0, &app, [&] {
+                std::printf("login form shown after %lld ms\n", started.elapsed());
+                std::fflush(stdout);
+                QApplication::exit(0);
+            });
+        }
         rc = app.exec();
     }
     rz::shell::DestroyDataModules();
