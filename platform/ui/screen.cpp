@@ -35,14 +35,19 @@ bool Screen::checkField(QWidget *field)
     const QString msg = it.value()();
     if (msg.isEmpty())
         return true;
+    // While the message shows and the focus goes back, no other field's check may run (two
+    // failing fields would otherwise keep sending the focus to each other).
     inCheck_ = true;
     Messages::fieldError(this, msg);
-    inCheck_ = false;
     QPointer<QWidget> f(field);
     field->setFocus();
-    QTimer::singleShot(0, this, [f] {
-        if (f)
-            f->setFocus();
+    inCheck_ = false;
+    QTimer::singleShot(0, this, [this, f] {
+        if (!f)
+            return;
+        inCheck_ = true;
+        f->setFocus();
+        inCheck_ = false;
     });
     return false;
 }

@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(msgs.script.beeps, 1);
         QCOMPARE(msgs.script.last(), QStringLiteral("Codigo Inválido ... <Enter>"));
         QTRY_VERIFY(p.code->hasFocus());
+        // Two failing fields never send the focus to each other in a loop.
+        msgs.script.clear();
+        p.addFieldCheck(p.name, [] { return QStringLiteral("Nome obrigatório"); });
+        p.name->setFocus();
+        QTest::keyClick(p.name, Qt::Key_Backtab);
+        QTest::qWait(20);
+        QVERIFY(msgs.script.shown.size() <= 2);
         // Moving to a button that skips checks (Cancel) does not check the field.
         msgs.script.clear();
         p.cancel->setFocus(Qt::TabFocusReason);

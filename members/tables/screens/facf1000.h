@@ -1,0 +1,58 @@
+#pragma once
+// TFACF1000 "Parâmetros Gerais": the member parameters row (CLB_PARAMTABLES) and the letterhead
+// lines (FACTURAOBS) on four tabs; both rows are written together when the screen closes.
+#include <QHash>
+#include <QVariantMap>
+#include <functional>
+
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace rz::members {
+
+class TFACF1000 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1000(QWidget *parent = nullptr);
+
+    // The control bound to a column of either row (tests, lookups).
+    QWidget *control(const QString &column) const;
+    QLabel *labelSitInactivo() const { return labelSitInactivo_; }
+    QLabel *labelSitEventuais() const { return labelSitEventuais_; }
+
+    // Lookups opened by the Insert key: the chosen category's sigla / situation's code goes into
+    // the edit. Tests answer them through this hook (the chosen row's value, or nothing).
+    static inline std::function<QVariant(const QString &table)> lookupAnswer;
+    void lookupCategoria();
+    void lookupSituacao(QLineEdit *target);
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    void enableEvents() override;
+    bool canClose() override;
+    void reactivated() override { closeApproved_ = false; }
+
+private:
+    void buildUi();
+    QWidget *bindEdit(const QString &column, QWidget *w);
+    void load(const QVariantMap &params, const QVariantMap &letterhead);
+    QVariantMap collect(bool letterhead) const;
+    QVariant chooseFrom(const QString &title, const QString &sql, const QStringList &fields, const QStringList &captions,
+                        const QString &returnField);
+
+    QTabWidget *nb_ = nullptr;
+    QHash<QString, QWidget *> controls_;         // CLB_PARAMTABLES columns
+    QHash<QString, QWidget *> letterControls_;   // FACTURAOBS columns
+    QLineEdit *editFilhosCat_ = nullptr, *editSitInactivo_ = nullptr, *editSitEventuais_ = nullptr;
+    QLabel *labelSitInactivo_ = nullptr, *labelSitEventuais_ = nullptr;
+    QList<QWidget *> numericFields_;
+    bool closeApproved_ = false;
+};
+
+} // namespace rz::members

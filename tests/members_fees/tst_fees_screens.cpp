@@ -1,0 +1,539 @@
+// The member parameters, joining-fee and dues screens, offscreen, on the backend of the run.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "members/tables/rules/feestables.h"
+#include "members/tables/rules/params.h"
+#include "members/tables/screens/commands.h"
+#include "members/tables/screens/facf1000.h"
+#include "members/tables/screens/feesscreen.h"
+#include "members/tables/screens/historypage.h"
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
+#include "shell/screens/spreadsheetexport.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members;
+
+namespace {
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+int count(const QString &sql) { return db::scalar(club(), sql).toInt(); }
+
+template <class T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+void grant(const QString &programa, const QString &flags)   // flags: ACEDER INSERIR ELIMINAR IMPRIMIR as "SSNS"
+{
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ELIMINAR, "
+                            "IMPRIMIR) VALUES ('RUDEZO', 'Tabelas', :P, 'ANA', :A, :I, :E, :R)"),
+             {{":P", programa}, {":A", flags.mid(0, 1)}, {":I", flags.mid(1, 1)}, {":E", flags.mid(2, 1)}, {":R", flags.mid(3, 1)}});
+}
+
+void type(QLineEdit *e, const QString &text)
+{
+    e->setText(text);
+}
+} // namespace
+
+class TstFeesScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+    std::unique_ptr<FeesScreen> open(FeeKind kind)
+    {
+        std::unique_ptr<FeesScreen> s(kind == FeeKind::Joias ? createTFACF1009(nullptr) : createTFACF1010(nullptr));
+        s->show();
+        if (!QTest::qWaitForWindowExposed(s.get()))
+            qFatal("screen not exposed");
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::setDataTrabalho(QDate(2026, 12, 14));
+        session::NomeEmpresa = QStringLiteral("Clube Teste");
+    }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        for (const char *t : {"CLB_SOCIOSQUOTAS", "CLB_SOCIOSDET", "CLB_SOCIOS", "CLB_CATEGORIAS", "CLB_SITUACAO",
+                              "CLB_QUOTAS", "CLB_QUOTASPRESTACOES", "CLB_QUOTASALTER", "CLB_JOIAS",
+                              "CLB_JOIASPRESTACOES", "CLB_JOIASALTER", "CLB_PARAMTABLES", "FACTURAOBS"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        for (const char *p : {"Joias", "Quotas", "Categorias"})
+            grant(QLatin1String(p), QStringLiteral("SSSS"));
+        rights::clearGrants();
+        session::LinguaActiva = 0;
+        i18n::setLanguage(0);
+    }
+
+    // ---- joining fee: instalments must make 100 before the screen closes ----
+
+    void closingNeedsInstalmentsOf100_data()
+    {
+        QTest::addColumn<QList<double>>("percs");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("50 + 50") << QList<double>{50, 50} << true << "100,00";
+        QTest::newRow("50 + 30 + 30") << QList<double>{50, 30, 30} << false << "110,00";
+        QTest::newRow("none") << QList<double>{} << false << "0,00";
+        QTest::newRow("thirds") << QList<double>{33.33, 33.33, 33.34} << true << "100,00";
+    }
+    void closingNeedsInstalmentsOf100()
+    {
+        QFETCH(QList<double>, percs);
+        QFETCH(bool, closes);
+        QFETCH(QString, shown);
+        int n = 0;
+        for (double p : percs)
+            FeeTable(FeeKind::Joias).writeInstalment(club(), {++n, p, 30});
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Joias);
+        auto *label = child<QLabel>(s.get(), "Label_Percent");
+        QCOMPARE(label->text(), shown);
+        QCOMPARE(label->palette().color(QPalette::Window) == QColor(Qt::red), s->instalmentTotal() > 100);
+        child<QTabWidget>(s.get(), "NB")->setCurrentIndex(1);
+        msgs.script.answers = {false};   // the save question: No
+        s->reject();
+        QCOMPARE(s->isVisible(), !closes);
+        if (!closes) {
+            QCOMPARE(msgs.script.last(), QStringLiteral("Prestações têm de ser 100% ..."));
+            QCOMPARE(child<QTabWidget>(s.get(), "NB")->currentIndex(), 0);
+        } else {
+            QCOMPARE(msgs.script.last(), QStringLiteral("Gravação !!! Confirma ?"));
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASALTER"), 0);
+        }
+    }
+
+    void instalmentEntry()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Joias);
+        auto *perc = child<QLineEdit>(s.get(), "Edit_Prest_Perc");
+        auto *dias = child<QLineEdit>(s.get(), "Edit_Prest_Dias");
+        for (int nro : {1, 2}) {
+            s->insertInstalment();
+            QCOMPARE(child<QLineEdit>(s.get(), "Edit_Prest_Nro")->text(), QString::number(nro));
+            QVERIFY(perc->isEnabled());
+            for (const char *bad : {"", "0", "abc", "120"}) {
+                type(perc, QLatin1String(bad));
+                QVERIFY2(!s->checkField(perc), bad);
+            }
+            type(perc, QStringLiteral("50"));
+            QVERIFY(s->checkField(perc));
+            type(dias, QStringLiteral("x"));
+            QVERIFY(!s->checkField(dias));   // not written
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), nro - 1);
+            type(dias, QString::number(30 * nro));
+            QVERIFY(s->checkField(dias));    // leaving the days writes the instalment
+            QCOMPARE(s->editingInstalment(), 0);
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
+        QCOMPARE(s->instalments()->rowCount(), 2);
+        QCOMPARE(child<QLabel>(s.get(), "Label_Percent")->text(), QStringLiteral("100,00"));
+
+        // Cancel drops a pending insert; delete asks first.
+        s->insertInstalment();
+        s->cancelInstalment();
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
+        msgs.script.answers = {false};
+        s->deleteInstalment();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Eliminação !!! Confirma ?"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
+        msgs.script.answers = {true};
+        s->deleteInstalment();
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
+    }
+
+    void duesInstalmentDayMonths()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Quotas);
+        auto *emis = child<QLineEdit>(s.get(), "Edit_Prest_Perc");
+        auto *venc = child<QLineEdit>(s.get(), "Edit_Prest_Dias");
+        s->insertInstalment();
+        for (const char *bad : {"", "0", "3102", "1513", "ab12"}) {
+            type(emis, QLatin1String(bad));
+            QVERIFY2(!s->checkField(emis), bad);
+        }
+        type(emis, QStringLiteral("2902"));
+        QVERIFY(s->checkField(emis));
+        type(venc, QStringLiteral("3002"));
+        QVERIFY(!s->checkField(venc));
+        type(venc, QString());   // an empty due day-month is accepted
+        QVERIFY(s->checkField(venc));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES WHERE PREST_EMIS_DIAMES = '2902'"), 1);
+    }
+
+    void penaltyChecks()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Joias);
+        auto *valor = child<QLineEdit>(s.get(), "Edit_Pen_Valor");
+        auto *perc = child<QLineEdit>(s.get(), "Edit_Pen_Perc");
+        auto *atrs = child<QCheckBox>(s.get(), "Chk_Atrs_SN");
+        auto *atrsDias = child<QLineEdit>(s.get(), "Edit_Atrs_Dias");
+        auto *outraDias = child<QLineEdit>(s.get(), "Edit_Per_OutrasDias");
+
+        type(perc, "10");
+        type(valor, "5");
+        QVERIFY(s->checkField(valor));
+        QCOMPARE(perc->text(), QStringLiteral("0"));
+        type(perc, "10");
+        QVERIFY(s->checkField(perc));
+        QCOMPARE(valor->text(), QStringLiteral("0"));
+        type(perc, "150");
+        QVERIFY(!s->checkField(perc));
+        type(perc, "0");
+        QVERIFY(!s->checkField(perc));   // a penalty is required
+        type(perc, "10");
+        QVERIFY(s->checkField(perc));
+        type(valor, "abc");
+        QVERIFY(!s->checkField(valor));
+        type(valor, "0");
+        QVERIFY(s->checkField(valor));
+
+        atrs->setChecked(true);
+        type(atrsDias, "");
+        QVERIFY(!s->checkField(atrsDias));
+        type(atrsDias, "15");
+        QVERIFY(s->checkField(atrsDias));
+        atrs->setChecked(false);
+        QCOMPARE(atrsDias->text(), QStringLiteral("0"));
+        QVERIFY(s->checkField(atrsDias));
+
+        child<QRadioButton>(s.get(), "ChkOutra")->setChecked(true);
+        type(outraDias, "45");
+        QVERIFY(s->checkField(outraDias));
+        child<QRadioButton>(s.get(), "ChkMensal")->setChecked(true);
+        QCOMPARE(outraDias->text(), QStringLiteral("0"));
+        child<QRadioButton>(s.get(), "ChkOutra")->setChecked(true);
+        QCOMPARE(outraDias->text(), QStringLiteral("0"));
+        QVERIFY(!s->checkField(outraDias));   // "other" needs its days
+        child<QRadioButton>(s.get(), "ChkUnica")->setChecked(true);
+        QVERIFY(s->checkField(outraDias));
+    }
+
+    // ---- history through the screen ----
+
+    void historyOfAChangedFee()
+    {
+        test::ScriptedMessages msgs;
+        FeeTable(FeeKind::Quotas).loadOrCreate(club());
+        FeeTable(FeeKind::Quotas).save(club(), {{"PERC_SUSPENSAO", 10}, {"PER_ANUAL", "S"}, {"PEN_VALOR", 2}, {"QUOTA_DIASPAG_APOSVENC", 0},
+                                                {"PER_UNICA", "N"}, {"PER_MENSAL", "N"}, {"PER_BIMENSAL", "N"}, {"PER_TRIMESTRAL", "N"},
+                                                {"PER_QUADRIMESTRAL", "N"}, {"PER_SEMESTRAL", "N"}, {"PER_OUTRA", "N"}},
+                                       "ANA", QDate(2026, 1, 2), QDateTime::currentDateTime());
+        run(QStringLiteral("DELETE FROM CLB_QUOTASALTER"));
+        auto s = open(FeeKind::Quotas);
+        child<QSpinBox>(s.get(), "Edit_PercQuota")->setValue(20);
+        msgs.script.answers = {true};
+        QVERIFY(s->save());
+        msgs.script.answers = {true};
+        QVERIFY(s->save());   // nothing changed since: no second row
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASALTER"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASALTER WHERE CAMPO = 16 AND OLDVALOR = '10' AND NEWVALOR = '20'"), 1);
+
+        // The history tab: the fee value is locked, the window opens a year back.
+        child<QTabWidget>(s.get(), "NBMaster")->setCurrentIndex(1);
+        QVERIFY(!child<QLineEdit>(s.get(), "Edit_QuotaValor")->isEnabled());
+        HistoryPage *h = s->historyPage();
+        QCOMPARE(h->fromDate(), QDate(2025, 12, 14));
+        QCOMPARE(h->window()->rowCount(), 1);
+        const QString moment = h->visibleGrid()->model()->index(0, 0).data().toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(moment).hasMatch(),
+                 qPrintable(moment));   // date and time of the change
+
+        QStringList offered;
+        HistoryPage::justifyAnswer = [&offered](const QStringList &o) -> std::optional<QString> {
+            offered = o;
+            return QStringLiteral("Decisão da direcção");
+        };
+        h->justifyCurrent();
+        QCOMPARE(h->window()->value(QStringLiteral("JUSTIFICADO")).toString(), QStringLiteral("S"));
+        QCOMPARE(child<QLineEdit>(h, "Edit_JustifTexto")->text(), QStringLiteral("Decisão da direcção"));
+        h->cancelJustification();
+        QCOMPARE(h->window()->value(QStringLiteral("JUSTIFICADO")).toString(), QStringLiteral("N"));
+        QVERIFY(child<QLineEdit>(h, "Edit_JustifTexto")->text().isEmpty());
+        HistoryPage::justifyAnswer = [](const QStringList &) -> std::optional<QString> { return std::nullopt; };
+        h->justifyCurrent();   // cancelled in the dialog: nothing written
+        QCOMPARE(h->window()->value(QStringLiteral("JUSTIFICADO")).toString(), QStringLiteral("N"));
+        HistoryPage::justifyAnswer = nullptr;
+
+        // a later "from" date empties the window
+        h->setFromDate(QDate(2027, 1, 1));
+        h->reopen();
+        QCOMPARE(h->window()->rowCount(), 0);
+
+        // The print of the history goes through the report layer's page model.
+        h->setFromDate(QDate(2025, 12, 14));
+        const report::Document doc = h->buildReport()->layout();
+        QVERIFY(doc.pageCount() >= 1);
+        QVERIFY(doc.hasText(0, QStringLiteral("Histórico de alterações de Quotas")));
+        QVERIFY(doc.hasText(0, QStringLiteral("a partir da Data : 14/12/2025")));
+        QVERIFY(doc.hasText(0, QStringLiteral("% Redução Suspensão")));
+        QVERIFY(doc.hasText(0, QStringLiteral("J u s t i f i c a ç ã o")));
+        QVERIFY(doc.hasText(0, QStringLiteral("Clube Teste"), true) || doc.hasText(0, QStringLiteral("Empresa :"), true));
+        msgs.script.answers = {false};
+        s->reject();
+    }
+
+    void historyGridFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("captionField");
+        QTest::newRow("pt") << 0 << "DBGrid3" << "CAMPO_DESCRI_L0";
+        QTest::newRow("en") << 1 << "DBGrid3A" << "CAMPO_DESCRI_L1";
+        QTest::newRow("es") << 2 << "DBGrid3B" << "CAMPO_DESCRI_L2";
+    }
+    void historyGridFollowsTheLanguage()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, grid);
+        QFETCH(QString, captionField);
+        test::ScriptedMessages msgs;
+        session::LinguaActiva = lingua;
+        auto s = open(FeeKind::Joias);
+        child<QTabWidget>(s.get(), "NBMaster")->setCurrentIndex(1);
+        QTableView *g = s->historyPage()->visibleGrid();
+        QCOMPARE(g->objectName(), grid);
+        QVERIFY(g->isVisible());
+        QStringList fields;
+        for (const shell::SheetColumn &c : shell::gridColumns(g))
+            fields << c.field;
+        QVERIFY(fields.contains(captionField));   // what the export writes
+        session::LinguaActiva = 0;
+        FeeTable(FeeKind::Joias).writeInstalment(club(), {1, 100.0, 0});
+        msgs.script.answers = {false};
+        s->reject();
+    }
+
+    // ---- dues schedule from the screen ----
+
+    void scheduleUsesTheValuesOnTheScreen()
+    {
+        test::ScriptedMessages msgs;
+        run(QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PAGAQUOTA, PERCQUOTA) VALUES (1, 'EF', 'Efectivo', 'S', 100)"));
+        run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO) VALUES (7, 'Maria', :D, 'EF', 'S')"),
+            {{":D", QDate(2001, 5, 5)}});
+        run(QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, SITUACAO, ACTIVO) VALUES (7, 'S', 1, 'SC', 'S')"));
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {2, "0107", "3107"});
+        auto s = open(FeeKind::Quotas);
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("100,5"));   // typed, not saved
+        s->generateSchedule();
+        QVERIFY(msgs.script.shown.isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = '2026'"), 2);
+        QCOMPARE(db::scalar(club(), QStringLiteral("SELECT SUM(VALOR_QUOTA) FROM CLB_SOCIOSQUOTAS")).toDouble(), 100.5);
+
+        // a bad day-month stops the run with a message and leaves the schedule as it was
+        run(QStringLiteral("UPDATE CLB_QUOTASPRESTACOES SET PREST_VENC_DIAMES = '3102' WHERE PREST_NRO = 2"));
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("300"));
+        s->generateSchedule();
+        QVERIFY(msgs.script.last().contains(QStringLiteral("3102")));
+        QCOMPARE(db::scalar(club(), QStringLiteral("SELECT SUM(VALOR_QUOTA) FROM CLB_SOCIOSQUOTAS")).toDouble(), 100.5);
+        msgs.script.answers = {false};
+        s->reject();
+        QVERIFY(!s->isVisible());
+        QCOMPARE(FeeTable(FeeKind::Quotas).loadOrCreate(club()).value("QUOTA_VALOR").toDouble(), 0.0);   // No: not written
+    }
+
+    void tablePrintForms_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("dues") << int(FeeKind::Quotas)
+                              << QStringList{"Tabela de Quotas", "Valor da Quota : ", "Forma de Pagamento", "Emissão",
+                                             "Vencimento", "0112", "Admissão, nº dias após Vencimento : "};
+        QTest::newRow("joining fee") << int(FeeKind::Joias)
+                                     << QStringList{"Tabela de Jóias", "Valor da Jóia : ", "Penalidades", "Periodicidade",
+                                                    "% a liquidar", "Nº de Dias", "60,00", "40,00"};
+    }
+    void tablePrintForms()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, texts);
+        test::ScriptedMessages msgs;
+        const FeeKind k = FeeKind(kind);
+        if (k == FeeKind::Quotas) {
+            FeeTable(k).writeInstalment(club(), {1, "0101", "3101"});
+            FeeTable(k).writeInstalment(club(), {2, "0112", "3101"});
+        } else {
+            FeeTable(k).writeInstalment(club(), {1, 60.0, 0});
+            FeeTable(k).writeInstalment(club(), {2, 40.0, 90});
+        }
+        auto s = open(k);
+        const report::Document doc = s->buildReport()->layout();
+        QCOMPARE(doc.pageCount(), 1);
+        for (const QString &t : texts)
+            QVERIFY2(doc.hasText(0, t), qPrintable(t));
+        QVERIFY(!doc.hasText(0, QStringLiteral("Trimestral : ")));   // not printed
+        QVERIFY(doc.hasText(0, QStringLiteral("Página"), true));
+        msgs.script.answers = {false};
+        s->reject();
+    }
+
+    void grantsHideButtons()
+    {
+        test::ScriptedMessages msgs;
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        grant(QStringLiteral("Quotas"), QStringLiteral("SNNS"));
+        rights::clearGrants();
+        auto s = open(FeeKind::Quotas);
+        QVERIFY(!child<QPushButton>(s.get(), "BotGravar")->isVisibleTo(s.get()));
+        QVERIFY(!child<QPushButton>(s.get(), "BotInserir")->isVisibleTo(s.get()));
+        QVERIFY(!child<QPushButton>(s.get(), "BotSocios")->isVisibleTo(s.get()));
+        QVERIFY(!child<QPushButton>(s.get(), "BotDelete")->isVisibleTo(s.get()));
+        QVERIFY(!child<QPushButton>(s.get(), "BotCategorias")->isVisibleTo(s.get()));
+        QVERIFY(child<QPushButton>(s.get(), "BotPrint")->isVisibleTo(s.get()));
+        // no right to save: the row is read-only and closing does not offer to save it
+        QVERIFY(child<QLineEdit>(s.get(), "Edit_QuotaValor")->isReadOnly());
+        child<QLineEdit>(s.get(), "Edit_QuotaValor")->setText(QStringLiteral("999"));
+        s->reject();
+        QVERIFY(!s->isVisible());
+        QVERIFY(msgs.script.shown.isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTAS WHERE QUOTA_VALOR = 999"), 0);
+    }
+
+    void screenshotOfTheDuesScreen()
+    {
+        test::ScriptedMessages msgs;
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {2, "0107", "3107"});
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {3, "0112", "3101"});
+        FeeTable(FeeKind::Quotas).loadOrCreate(club());
+        FeeTable(FeeKind::Quotas).save(club(), {{"QUOTA_VALOR", 120}, {"QUOTA_DIASPAG_APOSVENC", 30}}, "ANA",
+                                       QDate(2026, 12, 14), QDateTime::currentDateTime());
+        auto s = open(FeeKind::Quotas);
+        QTest::qWait(50);
+        const QString path = QStringLiteral(RZ_BUILD_DIR "/tfacf1010_dues.png");
+        QVERIFY(s->grab().save(path));
+        msgs.script.answers = {false};
+        s->reject();
+    }
+
+    // ---- member parameters ----
+
+    void memberParametersScreen()
+    {
+        test::ScriptedMessages msgs;
+        run(QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO) VALUES (2, 'JV', 'Juvenil')"));
+        run(QStringLiteral("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO) VALUES (4, 'IN', 'Inactivo')"));
+        {
+            TFACF1000 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_PARAMTABLES WHERE CODIGO = 1"), 1);   // created on opening
+            QCOMPARE(count("SELECT COUNT(*) FROM FACTURAOBS WHERE CODIGO = 1"), 1);
+            QVERIFY(msgs.script.shown.isEmpty());
+
+            auto *cat = qobject_cast<QLineEdit *>(s.control("FILHOS_CATEGORIA"));
+            cat->setText(QStringLiteral("XX"));
+            QVERIFY(!s.checkField(cat));
+            QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>"));
+            TFACF1000::lookupAnswer = [](const QString &table) -> QVariant {
+                return table == QLatin1String("CLB_CATEGORIAS") ? QVariant(QStringLiteral("JV")) : QVariant(4);
+            };
+            s.lookupCategoria();
+            QCOMPARE(cat->text(), QStringLiteral("JV"));   // the sigla
+            auto *sit = qobject_cast<QLineEdit *>(s.control("SIT_INACTIVO"));
+            s.lookupSituacao(sit);
+            QCOMPARE(sit->text(), QStringLiteral("4"));   // the code
+            TFACF1000::lookupAnswer = nullptr;
+            QVERIFY(s.checkField(sit));
+            QCOMPARE(s.labelSitInactivo()->text(), QStringLiteral("IN Inactivo"));
+            sit->setText(QStringLiteral("4x"));
+            QVERIFY(!s.checkField(sit));
+            sit->setText(QStringLiteral("4"));
+
+            qobject_cast<QCheckBox *>(s.control("SOC_NOMESOCIO"))->setChecked(true);
+            qobject_cast<QLineEdit *>(s.control("PATHFOTOS"))->setText(QStringLiteral("/srv/fotos/"));
+            auto *left = qobject_cast<QLineEdit *>(s.control("LEFT_LOGO"));
+            left->setText(QStringLiteral("dois"));
+            QVERIFY(!s.checkField(left));
+            // closing with a bad number keeps the screen open and loses nothing
+            s.reject();
+            QVERIFY(s.isVisible());
+            left->setText(QStringLiteral("3"));
+            s.close();   // the close box saves too
+            QVERIFY(!s.isVisible());
+        }
+        const QVariantMap p = MemberParams::params().load(club());
+        QCOMPARE(p.value("SOC_NOMESOCIO").toString(), QStringLiteral("S"));
+        QCOMPARE(p.value("SOC_MORADA").toString(), QStringLiteral("N"));
+        QCOMPARE(p.value("FILHOS_CATEGORIA").toString(), QStringLiteral("JV"));
+        QCOMPARE(p.value("SIT_INACTIVO").toInt(), 4);
+        QVERIFY(p.value("SIT_EVENTUAIS").isNull());   // empty stays empty
+        QCOMPARE(p.value("LEFT_LOGO").toInt(), 3);
+
+        // A stored situation deleted meanwhile is reported on opening.
+        run(QStringLiteral("DELETE FROM CLB_SITUACAO"));
+        msgs.script.clear();
+        {
+            TFACF1000 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            QCOMPARE(msgs.script.last(), QStringLiteral("Situacao Inexistente ... <Enter>"));
+            qobject_cast<QLineEdit *>(s.control("SIT_INACTIVO"))->clear();
+            s.accept();
+        }
+
+        // The menu command reads the photo folder back into the session.
+        registerMembersTablesCommands();
+        session::PathFotosSocios.clear();
+        QTimer::singleShot(100, [] {
+            if (auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                w->accept();
+        });
+        QVERIFY(shell::openScreen(QStringLiteral("TFACF1000"), nullptr));
+        QCOMPARE(session::PathFotosSocios, QStringLiteral("/srv/fotos/"));
+        QVERIFY(shell::hasScreen(QStringLiteral("TFACF1009")));
+        QVERIFY(shell::hasScreen(QStringLiteral("TFACF1010")));
+    }
+
+    void messagesInTheSessionLanguage()
+    {
+        test::ScriptedMessages msgs;
+        session::LinguaActiva = 1;
+        i18n::setLanguage(1);
+        QCOMPARE(MemberParams::checkCategory(club(), QStringLiteral("ZZ")), QStringLiteral("Inexistent category ... <Enter>"));
+        session::LinguaActiva = 2;
+        i18n::setLanguage(2);
+        QCOMPARE(MemberParams::checkCategory(club(), QStringLiteral("ZZ")), QStringLiteral("Categoría inexistente ... <Enter>"));
+        QCOMPARE(MemberParams::checkSituation(club(), QStringLiteral("77"), nullptr), QStringLiteral("Situacao inexistente ... <Enter>"));
+    }
+};
+
+QTEST_MAIN(TstFeesScreens)
+#include "tst_fees_screens.moc"
