@@ -1,0 +1,34 @@
+// Countries: the two-letter tax-number prefix is the country's sigla; dialling code.
+#include "reftableforms.h"
+
+namespace rz::members {
+
+RefTableScreen *createTFACF1004(QWidget *parent)
+{
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1004");
+    c.context = "TFACF1004";
+    c.caption = QT_TRANSLATE_NOOP("TFACF1004", "Tabela de Países");
+    c.program = QStringLiteral("Paises");
+    c.table = QStringLiteral("CLB_PAISES");
+    c.selectSql = QStringLiteral("SELECT * FROM CLB_PAISES ORDER BY CODIGO");
+    c.uniqueField = QStringLiteral("SIGLA_NIF");
+    RefField indic;
+    indic.field = QStringLiteral("INDICATIVOPAIS");
+    indic.label = QT_TRANSLATE_NOOP("TFACF1004", "Indicativo País : ");
+    indic.kind = RefField::Upper;
+    indic.name = QStringLiteral("Edit_IndicPais");
+    indic.maxLength = 8;
+    c.fields = {refSiglaField(QStringLiteral("SIGLA_NIF"), 2), refDesignacaoField(), indic};
+    c.columns = {{QStringLiteral("SIGLA_NIF"), QT_TRANSLATE_NOOP("TFACF1004", "Sigla País"), Qt::AlignCenter},
+                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
+                 {QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
+                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
+                 {QStringLiteral("INDICATIVOPAIS"), QT_TRANSLATE_NOOP("TFACF1004", "Indicativo País")}};
+    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_PAISES"), QStringLiteral("CODIGO"),
+                                         QStringLiteral("DESIGNACAO"));
+    c.printPreview = refShowPrintForm;
+    return new RefTableScreen(c, parent);
+}
+
+} // namespace rz::members

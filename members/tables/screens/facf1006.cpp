@@ -1,0 +1,131 @@
+// Districts / provinces / states: each belongs to an area; the sigla is unique within the
+// area's country.
+#include "reftableforms.h"
+
+#include "shell/screens/commandregistry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <memory>
+
+namespace rz::members {
+
+namespace {
+const QString Select = QStringLiteral(
+    "SELECT DIST.CODIGO, DIST.DESIGNACAO, DIST.SIGLA, DIST.CODIGOAREA, AREA.DESIGNACAO AS AREAZONDESIGN, "
+    "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, PAIS.CODIGO AS CODPAIS "
+    "FROM CLB_DIST_PROV_EST DIST "
+    "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA "
+    "JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA");
+}
+
+RefTableScreen *createTFACF1006(QWidget *parent)
+{
+    // The area chosen for the row: its country sigla scopes the sigla check.
+    auto areaCountry = std::make_shared<QString>();
+
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1006");
+    c.context = "TFACF1006";
+    c.caption = QT_TRANSLATE_NOOP("TFACF1006", "Tabela de Distritos/Províncias/Estados");
+    c.program = QStringLiteral("Distritos-Provinc-Estado");
+    c.table = QStringLiteral("CLB_DIST_PROV_EST");
+    c.selectSql = Select + QStringLiteral(" ORDER BY DIST.CODIGO");
+    c.uniqueField = QStringLiteral("SIGLA");
+    c.uniqueCount = [areaCountry](RefTableScreen &s, const QString &value) {
+        return reftables::countDistrictSigla(value, *areaCountry, s.currentCode().toInt());
+    };
+    RefField area;
+    area.field = QStringLiteral("CODIGOAREA");
+    area.label = QT_TRANSLATE_NOOP("TFACF1006", "Área/Z.Geográfica : ");
+    area.name = QStringLiteral("Edit_CodigoArea");
+    area.maxLength = 6;
+    area.check = [areaCountry](RefTableScreen &s, const QString &value) {
+        bool ok = false;
+        int code = value.isEmpty() ? 0 : value.toInt(&ok);
+        if (!value.isEmpty() && !ok)
+            code = -1;
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT DESIGNACAO, SIGLA FROM CLB_ZONGEO WHERE CODIGO = :WCODIGO"),
+                               {{QStringLiteral(":WCODIGO"), code}});
+        if (!q.next())
+            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1006", "Área/Zona Geográfica não Existe ...")));
+        *areaCountry = q.value(1).toString().trimmed();
+        s.dataset()->setValue(QStringLiteral("CODIGOAREA"), code);
+        if (auto *l = s.findChild<QLabel *>(QStringLiteral("Label_ZonGeo")))
+            l->setText(q.value(0).toString().trimmed());
+        return RefCheck::pass();
+    };
+    c.fields = {area, refSiglaField(QStringLiteral("SIGLA"), 2), refDesignacaoField()};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
+                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
+                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
+                 {QStringLiteral("AREAZONDESIGN"), QT_TRANSLATE_NOOP("TFACF1006", "Área/Z.Geográfico")},
+                 {QStringLiteral("PAISDESIGN"), QT_TRANSLATE_NOOP("TFACF1006", "País")}};
+    c.printOrders = refCodeAndNameOrders(Select, QStringLiteral("DIST.CODIGO"), QStringLiteral("DIST.DESIGNACAO"));
+    c.printPreview = refShowPrintForm;
+    auto *s = new RefTableScreen(c, parent);
+
+    QLineEdit *edit = s->lineEdit(QStringLiteral("CODIGOAREA"));
+    auto *lZon = new QLabel(s);
+    lZon->setObjectName(QStringLiteral("Label_ZonGeo"));
+    auto *lSigla = new QLabel(s);
+    lSigla->setObjectName(QStringLiteral("Label_SiglaPais"));
+    auto *lPais = new QLabel(s);
+    lPais->setObjectName(QStringLiteral("Label_Pais"));
+    int row = 0, col = 0, rs = 0, cs = 0;
+    s->inputLayout()->getItemPosition(s->inputLayout()->indexOf(edit), &row, &col, &rs, &cs);
+    s->inputLayout()->removeWidget(edit);
+    s->inputLayout()->addWidget(edit, row, 1);
+    s->inputLayout()->addWidget(lZon, row, 2);
+    const int paisRow = s->inputRows();
+    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("TFACF1006", "País : "), s), paisRow, 0);
+    s->inputLayout()->addWidget(lSigla, paisRow, 1);
+    s->inputLayout()->addWidget(lPais, paisRow, 2);
+
+    s->onRowShown = [=](RefTableScreen &scr) {
+        Dataset *ds = scr.dataset();
+        lZon->setText(ds->value(QStringLiteral("AREAZONDESIGN")).toString().trimmed());
+        lSigla->setText(ds->value(QStringLiteral("SIGLAPAIS")).toString().trimmed());
+        lPais->setText(ds->value(QStringLiteral("PAISDESIGN")).toString().trimmed());
+        *areaCountry = lSigla->text();
+    };
+    s->onInsertStarted = [=](RefTableScreen &) {
+        lZon->clear();
+        lSigla->clear();
+        lPais->clear();
+        areaCountry->clear();
+    };
+    refOnInsertKey(edit, [s, edit] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const auto r = refLookup(s, QCoreApplication::translate("TFACF1006", "Localizar"),
+                                 QStringLiteral("SELECT * FROM CLB_ZONGEO ORDER BY CODIGO"),
+                                 {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                                  {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
+                                  {QStringLiteral("SIGLA"), QStringLiteral("Pais")}});
+        if (r) {
+            edit->setText(r->value(QStringLiteral("CODIGO")).toString());
+            s->dataset()->setValue(QStringLiteral("CODIGOAREA"), r->value(QStringLiteral("CODIGO")).toInt());
+        }
+        edit->setFocus();
+    });
+
+    auto *bot = new QToolButton(s);
+    bot->setObjectName(QStringLiteral("BotZonGeo"));
+    bot->setText(QCoreApplication::translate("TFACF1006", "Áreas/Zonas"));
+    bot->setFocusPolicy(Qt::NoFocus);
+    bot->setVisible(false);
+    s->buttonRow()->insertWidget(s->buttonRow()->count() - 1, bot);
+    QObject::connect(bot, &QToolButton::clicked, s, [s] {
+        rz::shell::openScreen(QStringLiteral("TFACF1005"), s);
+        s->reload();
+    });
+    s->onOpen = [bot](RefTableScreen &) { bot->setVisible(refMayOpen(QStringLiteral("Areas - Zonas Geograficas"))); };
+    return s;
+}
+
+} // namespace rz::members

@@ -1,0 +1,191 @@
+// Postal codes: each names its district by sigla and carries the district's area and country.
+#include "reftableforms.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+namespace rz::members {
+
+namespace {
+const QString Select = QStringLiteral(
+    "SELECT CPOS.CODIGO, CPOS.CODPOSTAL, CPOS.LOCALIDADE, CPOS.DIST_PROV_ESTADO, CPOS.CODIGOAREA, CPOS.CODPAIS, "
+    "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, AREA.DESIGNACAO AS AREADESIGN, "
+    "DIST.DESIGNACAO AS DISTDESIGN "
+    "FROM CLB_CODPOSTAL CPOS "
+    "JOIN CLB_DIST_PROV_EST DIST ON DIST.SIGLA = CPOS.DIST_PROV_ESTADO "
+    "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA AND AREA.CODIGO = CPOS.CODIGOAREA "
+    "JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA AND PAIS.CODIGO = CPOS.CODPAIS");
+const QString DistrictLookup = QStringLiteral(
+    "SELECT DIST.SIGLA, DIST.DESIGNACAO, DIST.CODIGO, DIST.CODIGOAREA, AREA.SIGLA AS SIGLAPAIS, PAIS.CODIGO AS CODPAIS "
+    "FROM CLB_DIST_PROV_EST DIST "
+    "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA "
+    "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA "
+    "ORDER BY DIST.SIGLA");
+
+// The district's area and country go into the postal code.
+void takeDistrict(RefTableScreen &s, const QVariantMap &d)
+{
+    QLineEdit *edit = s.lineEdit(QStringLiteral("DIST_PROV_ESTADO"));
+    edit->setText(d.value(QStringLiteral("SIGLA")).toString().trimmed());
+    Dataset *ds = s.dataset();
+    ds->setValue(QStringLiteral("DIST_PROV_ESTADO"), edit->text());
+    ds->setValue(QStringLiteral("CODIGOAREA"), d.value(QStringLiteral("CODIGOAREA")));
+    ds->setValue(QStringLiteral("CODPAIS"), d.value(QStringLiteral("CODPAIS")));
+    if (auto *l = s.findChild<QLabel *>(QStringLiteral("Label_Distrito")))
+        l->setText(d.value(QStringLiteral("DESIGNACAO")).toString().trimmed());
+}
+
+void lookupDistrict(RefTableScreen &s)
+{
+    const auto r = refLookup(&s, QCoreApplication::translate("TFACF1007", "Localizar"), DistrictLookup,
+                             {{QStringLiteral("SIGLA"), QStringLiteral("Sigla")},
+                              {QStringLiteral("DESIGNACAO"), QStringLiteral("DESIGNACAO")},
+                              {QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                              {QStringLiteral("CODIGOAREA"), QStringLiteral("Zon.Geog/Área")},
+                              {QStringLiteral("SIGLAPAIS"), QStringLiteral("País")}});
+    if (r)
+        takeDistrict(s, *r);
+    s.lineEdit(QStringLiteral("DIST_PROV_ESTADO"))->setFocus();
+}
+} // namespace
+
+RefTableScreen *createTFACF1007(QWidget *parent)
+{
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1007");
+    c.context = "TFACF1007";
+    c.caption = QT_TRANSLATE_NOOP("TFACF1007", "Tabela de Códigos Postais");
+    c.program = QStringLiteral("Codigos Postais");
+    c.table = QStringLiteral("CLB_CODPOSTAL");
+    c.selectSql = Select + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF, CPOS.CODPOSTAL");
+    c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
+    c.storableMax = 2147483647;   // an int column
+    c.uniqueField = QStringLiteral("CODPOSTAL");
+    c.uniqueMessage = QT_TRANSLATE_NOOP("TFACF1007", "Código Postal já Existe ...");
+    c.uniqueAbandons = true;
+
+    RefField dist;
+    dist.field = QStringLiteral("DIST_PROV_ESTADO");
+    dist.label = QT_TRANSLATE_NOOP("TFACF1007", "Dist./Prov.//Estado : ");
+    dist.kind = RefField::Upper;
+    dist.name = QStringLiteral("Edit_SiglaDistrito");
+    dist.maxLength = 2;
+    dist.required = true;
+    dist.check = [](RefTableScreen &s, const QString &value) {
+        QSqlQuery q = db::exec(db::club(), DistrictLookup.left(DistrictLookup.indexOf(QStringLiteral("ORDER BY")))
+                                               + QStringLiteral("WHERE DIST.SIGLA = :WSIGLA ORDER BY DIST.CODIGO"),
+                               {{QStringLiteral(":WSIGLA"), value}});
+        QList<QVariantMap> found;
+        while (q.next()) {
+            QVariantMap m;
+            for (const char *f : {"SIGLA", "DESIGNACAO", "CODIGO", "CODIGOAREA", "SIGLAPAIS", "CODPAIS"})
+                m.insert(QString::fromLatin1(f), q.value(QString::fromLatin1(f)));
+            found << m;
+        }
+        if (found.isEmpty())
+            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1007", "Sigla do Dist./Prov./Estado não Existe ...")));
+        // A typed sigla that names one district gives its area and country; when the sigla is
+        // used in several countries the row keeps the district it names already, if any.
+        const QVariant area = s.dataset()->value(QStringLiteral("CODIGOAREA"));
+        bool keeps = false;
+        for (const QVariantMap &m : found)
+            keeps = keeps || (!area.isNull() && m.value(QStringLiteral("CODIGOAREA")).toInt() == area.toInt());
+        if (found.size() == 1 || !keeps)
+            takeDistrict(s, found.first());
+        return RefCheck::pass();
+    };
+    RefField cp;
+    cp.field = QStringLiteral("CODPOSTAL");
+    cp.label = QT_TRANSLATE_NOOP("TFACF1007", "Código Postal : ");
+    cp.kind = RefField::Upper;
+    cp.name = QStringLiteral("Edit_CodPostal");
+    cp.maxLength = 12;
+    cp.required = true;
+    cp.unique = true;
+    RefField loc;
+    loc.field = QStringLiteral("LOCALIDADE");
+    loc.label = QT_TRANSLATE_NOOP("TFACF1007", "Localidade : ");
+    loc.name = QStringLiteral("Edit_Localidade");
+    loc.maxLength = 30;
+    loc.required = true;
+    c.fields = {dist, cp, loc};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
+                 {QStringLiteral("SIGLAPAIS"), "SIGLAPAIS", Qt::AlignCenter},
+                 {QStringLiteral("CODPOSTAL"), QT_TRANSLATE_NOOP("TFACF1007", "Cod.Postal")},
+                 {QStringLiteral("LOCALIDADE"), "LOCALIDADE"},
+                 {QStringLiteral("DIST_PROV_ESTADO"), "DPE", Qt::AlignCenter},
+                 {QStringLiteral("DISTDESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Dist./Prov./Estado")},
+                 {QStringLiteral("CODIGOAREA"), QT_TRANSLATE_NOOP("TFACF1007", "Área")},
+                 {QStringLiteral("AREADESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Área/Z.Geografica")}};
+    c.printOrders = {{QT_TRANSLATE_NOOP("TFACF1007", "País, Cód. Postal"), Select + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF,CPOS.CODPOSTAL")},
+                     {QT_TRANSLATE_NOOP("TFACF1007", "País, Localidade"), Select + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF,CPOS.LOCALIDADE")}};
+    c.printPreview = refShowPrintForm;
+    auto *s = new RefTableScreen(c, parent);
+
+    QLineEdit *distEdit = s->lineEdit(QStringLiteral("DIST_PROV_ESTADO"));
+    auto *lDist = new QLabel(s);
+    lDist->setObjectName(QStringLiteral("Label_Distrito"));
+    int row = 0, col = 0, rs = 0, cs = 0;
+    s->inputLayout()->getItemPosition(s->inputLayout()->indexOf(distEdit), &row, &col, &rs, &cs);
+    s->inputLayout()->removeWidget(distEdit);
+    s->inputLayout()->addWidget(distEdit, row, 1);
+    s->inputLayout()->addWidget(lDist, row, 2);
+    const int r1 = s->inputRows();
+    auto *lSiglaPais = new QLabel(s);
+    lSiglaPais->setObjectName(QStringLiteral("Label_SiglaPais"));
+    auto *lPais = new QLabel(s);
+    lPais->setObjectName(QStringLiteral("Label_Pais"));
+    auto *lArea = new QLabel(s);
+    lArea->setObjectName(QStringLiteral("Label_Area"));
+    auto *lAreaNome = new QLabel(s);
+    lAreaNome->setObjectName(QStringLiteral("Label_AreaDesign"));
+    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("TFACF1007", "País : "), s), r1, 0);
+    s->inputLayout()->addWidget(lSiglaPais, r1, 1);
+    s->inputLayout()->addWidget(lPais, r1, 2);
+    s->inputLayout()->addWidget(new QLabel(QCoreApplication::translate("TFACF1007", "Área/Z.Geográfica : "), s), r1 + 1, 0);
+    s->inputLayout()->addWidget(lArea, r1 + 1, 1);
+    s->inputLayout()->addWidget(lAreaNome, r1 + 1, 2);
+
+    s->onRowShown = [=](RefTableScreen &scr) {
+        Dataset *ds = scr.dataset();
+        lDist->setText(ds->value(QStringLiteral("DISTDESIGN")).toString().trimmed());
+        lSiglaPais->setText(ds->value(QStringLiteral("SIGLAPAIS")).toString().trimmed());
+        lPais->setText(ds->value(QStringLiteral("PAISDESIGN")).toString().trimmed());
+        lArea->setText(ds->value(QStringLiteral("CODIGOAREA")).toString());
+        lAreaNome->setText(ds->value(QStringLiteral("AREADESIGN")).toString().trimmed());
+    };
+    s->onInsertStarted = [=](RefTableScreen &) {
+        for (QLabel *l : {lDist, lSiglaPais, lPais, lArea, lAreaNome})
+            l->clear();
+    };
+    // A postal code whose area or country is missing would vanish from the joined grid.
+    s->onBeforeSave = [distEdit](RefTableScreen &scr) {
+        if (scr.dataset()->value(QStringLiteral("CODIGOAREA")).isNull() || scr.dataset()->value(QStringLiteral("CODPAIS")).isNull()) {
+            scr.refuseAt(distEdit, scr.text(QT_TRANSLATE_NOOP("TFACF1007", "Sigla do Dist./Prov./Estado não Existe ...")));
+            return false;
+        }
+        return true;
+    };
+    refOnInsertKey(distEdit, [s] {
+        if (s->state() != RefTableScreen::State::Browsing)
+            lookupDistrict(*s);
+    });
+    refOnInsertKey(s->lineEdit(QStringLiteral("CODPOSTAL")), [s] {
+        if (s->state() != RefTableScreen::State::Browsing)
+            lookupDistrict(*s);
+    });
+    // Entering the district of a new postal code opens the lookup at once.
+    refOnFocusIn(distEdit, [s] {
+        if (s->inserting() && s->fieldChecksEnabled() && s->currentCode().isValid()
+            && s->dataset()->value(QStringLiteral("DIST_PROV_ESTADO")).toString().isEmpty())
+            QMetaObject::invokeMethod(s, [s] {
+                if (s->inserting())
+                    lookupDistrict(*s);
+            }, Qt::QueuedConnection);
+    });
+    return s;
+}
+
+} // namespace rz::members

@@ -1,0 +1,26 @@
+// Governing bodies: the reference-table pattern with nothing added.
+#include "reftableforms.h"
+
+namespace rz::members {
+
+RefTableScreen *createTFACF1008(QWidget *parent)
+{
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1008");
+    c.context = "TFACF1008";
+    c.caption = QT_TRANSLATE_NOOP("TFACF1008", "Orgãos Sociais");
+    c.program = QStringLiteral("Orgaos Sociais");
+    c.table = QStringLiteral("CLB_ORGAOSSOCIAIS");
+    c.selectSql = QStringLiteral("SELECT * FROM CLB_ORGAOSSOCIAIS ORDER BY CODIGO");
+    c.uniqueField = QStringLiteral("SIGLA");
+    c.fields = {refSiglaField(QStringLiteral("SIGLA"), 3), refDesignacaoField()};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
+                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
+                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")}};
+    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_ORGAOSSOCIAIS"), QStringLiteral("CODIGO"),
+                                         QStringLiteral("DESIGNACAO"));
+    c.printPreview = refShowPrintForm;
+    return new RefTableScreen(c, parent);
+}
+
+} // namespace rz::members

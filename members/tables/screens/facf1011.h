@@ -1,0 +1,98 @@
+#pragma once
+// Banks and their accounts (TFACF1011): a bank grid, the bank's identification, and its accounts,
+// one per account kind; account "0" (demand deposits) exists for every bank shown.
+#include "platform/core/dataset.h"
+#include "platform/ui/screen.h"
+#include "shell/rules/rights.h"
+
+#include <QList>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QTabWidget;
+class QToolButton;
+class QPushButton;
+
+namespace rz::ui {
+class Binder;
+class DatasetModel;
+}
+
+namespace rz::members {
+
+class TFACF1011 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1011(QWidget *parent = nullptr);
+
+    enum Mode { Browsing = 0, Inserting = 1, Changing = 2 };
+    Mode mode() const { return mode_; }
+    Dataset *bancos() const { return bancos_; }
+    Dataset *contas() const { return contas_; }
+    QTableView *grid() const { return grid_; }
+    QTableView *gridContas() const { return gridContas_; }
+    QLineEdit *edit(const QString &name) const;
+    QToolButton *accountButton(int kind) const { return accountButtons_.value(kind); }
+    QToolButton *botInserir() const { return botInserir_; }
+    QToolButton *botCancelar() const { return botCancelar_; }
+    QToolButton *botDelete() const { return botDelete_; }
+    QPushButton *bitTerminar() const { return bitTerminar_; }
+    QTabWidget *notebook() const { return tb_; }
+
+    void inserir();
+    void cancelar();
+    void eliminar();
+    void eliminarConta();
+    void selectAccount(int kind);   // account button N
+    bool save();                    // entering the bank grid
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void enableEvents() override;
+    void closeDatasets() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void buildUi();
+    void buildAccountButtons();
+    void showBank();
+    void ensureAccount(const QString &kind);
+    void openAccounts(const QString &kind);
+    void showPostalCode(const QString &code);
+    bool writeAccounts();
+    void setAccountFieldsEnabled(bool on);
+    void gridLeft();
+    void gridEntered();
+    QLineEdit *addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
+                       rz::ui::Binder *binder, int maxLength);
+
+    Dataset *bancos_ = nullptr;
+    Dataset *contas_ = nullptr;
+    rz::ui::Binder *bankBinder_ = nullptr;
+    rz::ui::Binder *accountBinder_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QTableView *gridContas_ = nullptr;
+    QTabWidget *tb_ = nullptr;
+    QLineEdit *editCodigo_ = nullptr;
+    QList<QLineEdit *> accountEdits_;
+    QList<QToolButton *> accountButtons_;
+    QList<QLabel *> postalLabels_;
+    QToolButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;
+    QToolButton *botCodPostal_ = nullptr, *botSaldosBanc_ = nullptr;
+    QList<QToolButton *> nav_;
+    QPushButton *bitTerminar_ = nullptr;
+    Mode mode_ = Browsing;
+    bool cancel_ = false;
+    bool codeAccepted_ = false;
+    bool failedNow_ = false;
+    bool saving_ = false;
+    QVariant currentBank_;
+    QString currentKind_ = QStringLiteral("0");
+    rights::Grant grant_;
+};
+
+} // namespace rz::members

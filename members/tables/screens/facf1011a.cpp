@@ -1,0 +1,47 @@
+// Account kinds "0" to "9" of the banks' accounts; reached from the banks screen only.
+#include "reftableforms.h"
+
+#include <QLineEdit>
+
+namespace rz::members {
+
+RefTableScreen *createTFACF1011A(QWidget *parent)
+{
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1011A");
+    c.context = "TFACF1011A";
+    c.caption = QT_TRANSLATE_NOOP("TFACF1011A", "Tipos de Conta");
+    c.messagesTranslated = false;
+    c.program.clear();   // no grant row of its own
+    c.table = QStringLiteral("BANCOSTABSALDOS");
+    c.keyField = QStringLiteral("CLASSIF");
+    c.selectSql = QStringLiteral("SELECT * FROM BANCOSTABSALDOS ORDER BY CLASSIF");
+    c.textKey = true;
+    c.textKeyLength = 1;
+    c.proposal = RefTableConfig::Proposal::None;
+    c.existsMessage = "Registo já Existe ... <ENTER>";
+    // A text from "0" to "9" (compared as text): its first character is the kind.
+    c.parseKey = [](RefTableScreen &, const QString &text, QVariant *key) {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t < QLatin1String("0") || t > QLatin1String("9"))
+            return RefCheck::fail(QStringLiteral("Digite de [0] a [9]"));
+        *key = t.left(1);
+        return RefCheck::pass();
+    };
+    RefField descri;
+    descri.field = QStringLiteral("SALDO_DESCRI");
+    descri.label = QT_TRANSLATE_NOOP("TFACF1011A", "Descrição : ");
+    descri.name = QStringLiteral("Edit_Descri");
+    descri.maxLength = 15;
+    descri.required = true;
+    descri.requiredMessage = "DDesignação Inválida";
+    c.fields = {descri};
+    c.columns = {{QStringLiteral("CLASSIF"), QT_TRANSLATE_NOOP("TFACF1011A", "Tipo"), Qt::AlignCenter},
+                 {QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("TFACF1011A", "Tipo Conta")}};
+    c.printPreview = refShowPrintForm;
+    auto *s = new RefTableScreen(c, parent);
+    s->editCodigo()->setMaxLength(2);
+    return s;
+}
+
+} // namespace rz::members

@@ -1,0 +1,289 @@
+// Settlement document types: receipts of customers and members (codes 1..200, LIQDOCPARAM) and
+// supplier payments (201..400, FLIQDOCPARAM). Portuguese texts only. When receipts and payments
+// post to the banks, each type names the treasury movement type it posts.
+#include "reftableforms.h"
+
+#include "platform/core/session.h"
+#include "shell/screens/commandregistry.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QGridLayout>
+
+namespace rz::members {
+
+namespace {
+
+RefField textField(const QString &field, const char *label, const QString &name, int length, const char *required)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.name = name;
+    f.maxLength = length;
+    f.required = true;
+    f.requiredMessage = required;
+    return f;
+}
+
+RefField flagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
+                   const char *message, const char *hint)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.kind = RefField::Upper;
+    f.name = name;
+    f.maxLength = 1;
+    f.allowed = allowed;
+    f.allowedMessage = message;
+    f.hint = hint;
+    return f;
+}
+
+// The designation of a movement type among the screen's movement types (empty when absent).
+QString tipoMovDesign(Dataset *tipos, const QString &code)
+{
+    if (!tipos->isOpen() || code.trimmed().isEmpty())
+        return {};
+    tipos->fetchAll();
+    for (int r = 0; r < tipos->rowCount(); ++r)
+        if (tipos->value(r, QStringLiteral("CODIGO")).toString().trimmed() == code.trimmed())
+            return tipos->value(r, QStringLiteral("DESIGNACAO")).toString().trimmed();
+    return {};
+}
+
+RefTableScreen *create(QWidget *parent, bool suppliers)
+{
+    RefTableConfig c;
+    c.translated = false;
+    c.messagesTranslated = false;
+    c.cancelAlwaysVisible = true;
+    c.finishOnlyBrowsing = true;
+    c.updateErrorDialog = true;
+    c.storableMax = 2147483647;
+    c.codeLabel = "Código : ";
+    if (!suppliers) {
+        c.formName = QStringLiteral("TFACF1012");
+        c.caption = "Documentos de Liquidação, Clientes";
+        c.program = QStringLiteral("Tipos de Recebimentos");
+        c.table = QStringLiteral("LIQDOCPARAM");
+        c.selectSql = QStringLiteral("SELECT * FROM LIQDOCPARAM WHERE CODIGO >= 1 AND CODIGO <= 200 ORDER BY CODIGO");
+        c.codeMin = 1;
+        c.codeMax = 200;
+        c.codeHint = "( 1 a 200 )";
+        c.invalidCodeMessage = "DIGITE DE [1] a [200]";
+        c.existsMessage = "CÓDIGO DE MOVIMENTO JÁ EXISTE ... <ENTER>";
+        c.propose = [](RefTableScreen &) { return reftables::nextCode(QStringLiteral("LIQDOCPARAM"), QStringLiteral("CODIGO"), 1, 1, 200); };
+    } else {
+        c.formName = QStringLiteral("TFACF1012A");
+        c.caption = "Documentos Liquidação, Fornecedores ";
+        c.program = QStringLiteral("Tipos de Pagamentos");
+        c.table = QStringLiteral("FLIQDOCPARAM");
+        c.selectSql = QStringLiteral("SELECT * FROM FLIQDOCPARAM WHERE CODIGO >= 201 AND CODIGO <= 400 ORDER BY CODIGO");
+        c.codeMin = 201;
+        c.codeMax = 400;
+        c.codeHint = "( 201 a 400 )";
+        c.invalidCodeMessage = "Digite de (201 a 400)";
+        c.existsMessage = "Código de Movimento já existe ... <ENTER>";
+        c.propose = [](RefTableScreen &) {
+            return qMax(201, reftables::nextCode(QStringLiteral("FLIQDOCPARAM"), QStringLiteral("CODIGO"), 201, 201, 400));
+        };
+    }
+    const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
+    c.fields = {textField(QStringLiteral("CNTDESCRI"), "Descrição : ", QStringLiteral("Edit_CntDescri"), suppliers ? 12 : 15,
+                          suppliers ? "A Designação do Movimento deverá preenchida ..." : "A DESIGNAÇÃO DO MOVIMENTO DEVERÁ SER PREEENCHIDA"),
+                textField(QStringLiteral("SIGLA"), "Sigla : ", QStringLiteral("Edit_CntSigla"), suppliers ? 5 : 8,
+                          "A Sigla do Movimento deverá ser preenchida ..."),
+                flagField(QStringLiteral("DEBCRE"), "Tipo de Movimento : ", QStringLiteral("Edit_DebCre"),
+                          {QStringLiteral("D"), QStringLiteral("C")},
+                          suppliers ? "Digite (D...C) ... <ENTER>" : "DIGITE \"D\" OU \"C\" ... <ENTER>", "[D .. C]")};
+    if (!suppliers) {
+        RefField recibo = flagField(QStringLiteral("RECIBO"), "Recibo ? : ", QStringLiteral("Edit_Recibo"), sn,
+                                    "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]");
+        // A receipt is not a bill of exchange, and the other way round.
+        recibo.accepted = [](RefTableScreen &s, const QString &v) {
+            QLineEdit *letra = s.lineEdit(QStringLiteral("LETRA"));
+            if (v == QLatin1String("S")) {
+                letra->setText(QStringLiteral("N"));
+                s.dataset()->setValue(QStringLiteral("LETRA"), QStringLiteral("N"));
+                letra->setEnabled(false);
+                s.focusLater(s.fieldWidget(QStringLiteral("TIPOPAG")));
+            } else {
+                letra->setText(QStringLiteral("S"));
+                s.dataset()->setValue(QStringLiteral("LETRA"), QStringLiteral("S"));
+                letra->setEnabled(true);
+            }
+        };
+        RefField letra = flagField(QStringLiteral("LETRA"), "Letra ? : ", QStringLiteral("Edit_Letra"), sn,
+                                   "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]");
+        letra.accepted = [](RefTableScreen &s, const QString &v) {
+            if (v == QLatin1String("S")) {
+                QLineEdit *recibo = s.lineEdit(QStringLiteral("RECIBO"));
+                recibo->setText(QStringLiteral("N"));
+                s.dataset()->setValue(QStringLiteral("RECIBO"), QStringLiteral("N"));
+                recibo->setEnabled(false);
+            }
+        };
+        c.fields << recibo << letra;
+    }
+    RefField tipoPag;
+    tipoPag.field = QStringLiteral("TIPOPAG");
+    tipoPag.label = "Forma Pagamento : ";
+    tipoPag.kind = RefField::Combo;
+    tipoPag.name = QStringLiteral("Edit_TipoPag");
+    tipoPag.items = {QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("T"),
+                     QStringLiteral("M")};
+    tipoPag.allowed = tipoPag.items;
+    tipoPag.hint = "C, Cheque  P, Chq Pré-Datado  D, Dinheiro  M, Multibanco  L, Letra  T, Transf. Bancária";
+    c.fields << tipoPag;
+    c.firstChangeField = QStringLiteral("CNTDESCRI");
+    c.columns = {{QStringLiteral("CODIGO"), "Cód. Liq."}, {QStringLiteral("CNTDESCRI"), "Descrição"},
+                 {QStringLiteral("SIGLA"), "Sigla"}, {QStringLiteral("DEBCRE"), "D/C", Qt::AlignCenter},
+                 {QStringLiteral("TIPOPAG"), "Forma Pag", Qt::AlignCenter}};
+    if (!suppliers)
+        c.columns << RefTableConfig::Column{QStringLiteral("RECIBO"), "Recibo?", Qt::AlignCenter};
+    c.columns << RefTableConfig::Column{QStringLiteral("TIPOMOV"), "Mov.Bnc.", Qt::AlignCenter};
+    c.printPreview = refShowPrintForm;
+
+    auto *s = new RefTableScreen(c, parent);
+    s->fieldWidget(QStringLiteral("TIPOPAG"))->setToolTip(QStringLiteral("(C) - Cheque - (D) Dinheiro - (L) Letra - (T) Transferencia "));
+    s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(QStringLiteral("Tipo de Movimento : (D)ébito - (C)rédito"));
+
+    // Movement types that a settlement of this kind may post to the banks.
+    auto *tipos = new Dataset(db::Club, s);
+    tipos->setObjectName(QStringLiteral("TESTIPOMOV"));
+    tipos->setSql(QStringLiteral("SELECT * FROM TESTIPOMOV WHERE TIPMOV = :WTIPMOV ORDER BY CODIGO"));
+    tipos->setParam(QStringLiteral("WTIPMOV"), suppliers ? QStringLiteral("P") : QStringLiteral("R"));
+    auto *model = new rz::ui::DatasetModel(tipos, s);
+    model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Cód.")}, {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")}});
+    auto *grid2 = new QTableView(s);
+    grid2->setObjectName(QStringLiteral("DBGrid2"));
+    grid2->setModel(model);
+    grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid2->horizontalHeader()->setStretchLastSection(true);
+    grid2->setMaximumHeight(140);
+    auto *labelTipoMov = new QLabel(s);
+    labelTipoMov->setObjectName(QStringLiteral("Label_TipoMov"));
+    auto *botTipoMov = new QToolButton(s);
+    botTipoMov->setObjectName(QStringLiteral("BotTipoMov"));
+    botTipoMov->setText(QStringLiteral("..."));
+    botTipoMov->setToolTip(QStringLiteral("Abertura de Tipos de Movimento (Bancos)"));
+    botTipoMov->setFocusPolicy(Qt::NoFocus);
+    auto *botSelect = new QToolButton(s);
+    botSelect->setObjectName(QStringLiteral("BotSelect"));
+    botSelect->setText(QStringLiteral("Seleccionar"));
+    botSelect->setToolTip(QStringLiteral("Seleccionar Tipo de Movimento (Bancos)"));
+    botSelect->setFocusPolicy(Qt::NoFocus);
+    botSelect->setVisible(false);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Movimento (Bancos) : "), s));
+    row->addWidget(labelTipoMov, 1);
+    row->addWidget(botTipoMov);
+    s->extraArea()->addLayout(row);
+    s->extraArea()->addWidget(new QLabel(QStringLiteral("Tipos Movimentos (Bancos)"), s));
+    auto *row2 = new QHBoxLayout;
+    row2->addWidget(grid2, 1);
+    row2->addWidget(botSelect, 0, Qt::AlignTop);
+    s->extraArea()->addLayout(row2);
+
+    auto integra = [] { return rz::session::IntegraBancos == QLatin1String("S"); };
+    s->onOpen = [=](RefTableScreen &scr) {
+        std::optional<QString> flag;
+        try {
+            flag = reftables::integraBancos(rz::session::AnoTrabalho);
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(&scr, e.message);
+        }
+        if (!flag) {
+            rz::ui::Messages::fieldError(&scr, QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ..."));
+            QTimer::singleShot(0, &scr, [&scr] { scr.reject(); });
+            return;
+        }
+        rz::session::IntegraBancos = *flag;
+        if (integra()) {
+            try {
+                tipos->open();
+            } catch (const db::DbError &e) {
+                rz::ui::Messages::error(&scr, e.message);
+            }
+        }
+        botTipoMov->setVisible(integra());
+        botTipoMov->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos")).found);
+        grid2->setVisible(integra());
+        labelTipoMov->setText(integra() ? tipoMovDesign(tipos, scr.dataset()->value(QStringLiteral("TIPOMOV")).toString()) : QString());
+    };
+    s->onClose = [tipos](RefTableScreen &) { tipos->close(); };
+    s->onRowShown = [=](RefTableScreen &scr) {
+        labelTipoMov->clear();
+        if (integra())
+            labelTipoMov->setText(tipoMovDesign(tipos, scr.dataset()->value(QStringLiteral("TIPOMOV")).toString()));
+    };
+    auto freshRow = [suppliers](RefTableScreen &scr) {
+        if (!suppliers) {
+            scr.lineEdit(QStringLiteral("RECIBO"))->setEnabled(true);
+            scr.lineEdit(QStringLiteral("LETRA"))->setEnabled(true);
+        }
+    };
+    s->onInsertStarted = freshRow;
+    s->onChangeStarted = freshRow;
+    s->onSaved = [botSelect](RefTableScreen &) { botSelect->setVisible(false); };
+    // Once the form of payment is accepted, the movement type is picked in the lower grid.
+    s->fieldSpec(QStringLiteral("TIPOPAG"))->accepted = [=](RefTableScreen &scr, const QString &) {
+        if (!integra())
+            return;
+        botSelect->setVisible(true);
+        botSelect->setEnabled(true);
+        scr.focusLater(grid2);
+    };
+    auto choose = [=] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const int r = grid2->currentIndex().row();
+        const QString code = r >= 0 ? tipos->value(r, QStringLiteral("CODIGO")).toString().trimmed() : QString();
+        if (code.isEmpty())
+            return;
+        s->dataset()->setValue(QStringLiteral("TIPOMOV"), code);
+        labelTipoMov->setText(tipoMovDesign(tipos, code));
+        if (s->save())
+            s->grid()->setFocus();
+    };
+    QObject::connect(botSelect, &QToolButton::clicked, s, choose);
+    QObject::connect(grid2, &QTableView::doubleClicked, s, choose);
+    QObject::connect(botTipoMov, &QToolButton::clicked, s, [=] {
+        if (!integra())
+            return;
+        tipos->close();
+        rz::shell::openScreen(QStringLiteral("TFACF1013"), s);
+        try {
+            tipos->open();
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s, e.message);
+        }
+    });
+    return s;
+}
+
+} // namespace
+
+RefTableScreen *createTFACF1012(QWidget *parent)
+{
+    return create(parent, false);
+}
+
+RefTableScreen *createTFACF1012A(QWidget *parent)
+{
+    return create(parent, true);
+}
+
+} // namespace rz::members

@@ -1,0 +1,187 @@
+// Treasury movement types: payment or receipt, the account kind affected, the counter-movement
+// and the plafond / deposit / automatic deactivation flags.
+#include "reftableforms.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace rz::members {
+
+namespace {
+RefField flag(const QString &field, const char *label, const QString &name, const QStringList &allowed,
+              const char *message, const char *hint)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.kind = RefField::Upper;
+    f.name = name;
+    f.maxLength = 1;
+    f.allowed = allowed;
+    f.allowedMessage = message;
+    f.hint = hint;
+    return f;
+}
+
+QString kindDescription(const QString &classif)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT SALDO_DESCRI FROM BANCOSTABSALDOS WHERE CLASSIF = :WCLASSIF"),
+                      {{QStringLiteral(":WCLASSIF"), classif}})
+        .toString()
+        .trimmed();
+}
+
+QString typeName(const QString &code)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
+                      {{QStringLiteral(":WCODIGO"), code}})
+        .toString()
+        .trimmed();
+}
+} // namespace
+
+RefTableScreen *createTFACF1013(QWidget *parent)
+{
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1013");
+    c.caption = "Tipo de Movimentos (Tesouraria)";
+    c.translated = false;
+    c.messagesTranslated = false;
+    c.program = QStringLiteral("Tipos de Movimentos - Bancos");
+    c.cancelAlwaysVisible = true;
+    c.table = QStringLiteral("TESTIPOMOV");
+    c.selectSql = QStringLiteral("SELECT * FROM TESTIPOMOV ORDER BY CODIGO");
+    c.textKey = true;
+    c.textKeyLength = 3;
+    c.proposal = RefTableConfig::Proposal::None;
+    c.codeLabel = "Código : ";
+    c.existsMessage = "Código de Movimento já Existe ... <ENTER>";
+    c.parseKey = [](RefTableScreen &, const QString &text, QVariant *key) {
+        *key = text.trimmed().left(3).toUpper();
+        return RefCheck::pass();
+    };
+    c.defaults = {{QStringLiteral("CLASSIF"), QStringLiteral("0")},
+                  {QStringLiteral("AFECTA_DEPOSITO"), QStringLiteral("N")},
+                  {QStringLiteral("AFECTA_PLAFOND"), QStringLiteral("N")},
+                  {QStringLiteral("DESCACTIVAR_AUTO"), QStringLiteral("S")}};
+    RefField nome;
+    nome.field = QStringLiteral("DESIGNACAO");
+    nome.label = "Descrição : ";
+    nome.name = QStringLiteral("Edit_Designacao");
+    nome.maxLength = 30;
+    nome.required = true;
+    nome.requiredMessage = "Designação Inválida";
+    RefField sigla;
+    sigla.field = QStringLiteral("SIGLA");
+    sigla.label = "Desc.Red. : ";
+    sigla.name = QStringLiteral("Edit_Sigla");
+    sigla.maxLength = 12;
+    sigla.required = true;
+    sigla.requiredMessage = "Descrição Reduzida Inválida";
+    RefField tipMov = flag(QStringLiteral("TIPMOV"), "Tipo : ", QStringLiteral("Edit_TipMov"),
+                           {QStringLiteral("P"), QStringLiteral("R")}, "Digite [P] ou [R] ...", "P, Pagamento   R, Recebimento");
+    RefField fieldDescri;
+    fieldDescri.field = QStringLiteral("FIELD_DESCRI");
+    fieldDescri.label = "Desc.Campo Especifico : ";
+    fieldDescri.name = QStringLiteral("Edit_FieldDescri");
+    fieldDescri.maxLength = 15;
+    RefField classif = flag(QStringLiteral("CLASSIF"), "Conta a Afectar : ", QStringLiteral("Edit_Classif"), {}, nullptr, nullptr);
+    classif.check = [](RefTableScreen &s, const QString &v) {
+        const QString d = kindDescription(v);
+        if (v.isEmpty() || reftables::countOthers(QStringLiteral("BANCOSTABSALDOS"), QStringLiteral("CLASSIF"), v,
+                                                  QStringLiteral("CLASSIF"), {}) == 0)
+            return RefCheck::fail(QStringLiteral("Tipo de Conta Inválida"));
+        if (auto *l = s.findChild<QLabel *>(QStringLiteral("Label_Classif")))
+            l->setText(d);
+        return RefCheck::pass();
+    };
+    RefField reflex;
+    reflex.field = QStringLiteral("REFLEX");
+    reflex.label = "Contra-Partida : ";
+    reflex.kind = RefField::Upper;
+    reflex.name = QStringLiteral("Edit_Reflex");
+    reflex.maxLength = 3;
+    reflex.check = [](RefTableScreen &s, const QString &v) {
+        auto *l = s.findChild<QLabel *>(QStringLiteral("Label_Reflex"));
+        if (v.isEmpty()) {
+            if (l)
+                l->clear();
+            return RefCheck::pass();
+        }
+        if (reftables::countOthers(QStringLiteral("TESTIPOMOV"), QStringLiteral("CODIGO"), v, QStringLiteral("CODIGO"), {}) == 0)
+            return RefCheck::fail(QStringLiteral("Movimento de Reflexao Inválido"));
+        if (l)
+            l->setText(typeName(v));
+        return RefCheck::pass();
+    };
+    const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
+    c.fields = {nome, sigla, tipMov, fieldDescri, classif, reflex,
+                flag(QStringLiteral("DESCACTIVAR_AUTO"), "Descativ. Auto. ? ", QStringLiteral("Edit_Descativar_Auto"), sn,
+                     "Digite de [S] ou [N] ...", "(S...N)"),
+                flag(QStringLiteral("AFECTA_PLAFOND"), "Afecta Plafond ? ", QStringLiteral("Edit_Afecta_Plafond"), sn,
+                     "Digite [S] ou [N] ...", "(S...N)"),
+                flag(QStringLiteral("AFECTA_DEPOSITO"), "Afecta Depósito? ", QStringLiteral("Edit_Afecta_Deposito"), sn,
+                     "Digite [S] ou [N] ...", "(S...N)")};
+    c.columns = {{QStringLiteral("CODIGO"), "Cód."}, {QStringLiteral("DESIGNACAO"), "Designação"},
+                 {QStringLiteral("SIGLA"), "Sigla"}, {QStringLiteral("TIPMOV"), "T.M.", Qt::AlignCenter},
+                 {QStringLiteral("CLASSIF"), "Conta Bnc.", Qt::AlignCenter}};
+    c.printPreview = refShowPrintForm;
+    auto *s = new RefTableScreen(c, parent);
+    s->editCodigo()->setMaxLength(3);
+    QObject::connect(s->editCodigo(), &QLineEdit::textEdited, s, [s](const QString &t) {
+        if (t != t.toUpper())
+            s->editCodigo()->setText(t.toUpper());
+    });
+
+    // Names beside the account kind and the counter-movement.
+    for (const auto &[field, name] : {std::pair{"CLASSIF", "Label_Classif"}, std::pair{"REFLEX", "Label_Reflex"}}) {
+        QLineEdit *e = s->lineEdit(QString::fromLatin1(field));
+        int row = 0, col = 0, rs = 0, cs = 0;
+        s->inputLayout()->getItemPosition(s->inputLayout()->indexOf(e), &row, &col, &rs, &cs);
+        s->inputLayout()->removeWidget(e);
+        s->inputLayout()->addWidget(e, row, 1);
+        auto *l = new QLabel(s);
+        l->setObjectName(QString::fromLatin1(name));
+        s->inputLayout()->addWidget(l, row, 2);
+    }
+    s->onRowShown = [](RefTableScreen &scr) {
+        Dataset *ds = scr.dataset();
+        scr.findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(kindDescription(ds->value(QStringLiteral("CLASSIF")).toString()));
+        scr.findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(typeName(ds->value(QStringLiteral("REFLEX")).toString()));
+    };
+    // "Procurar" on the Insert key.
+    refOnInsertKey(s->lineEdit(QStringLiteral("REFLEX")), [s] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const auto r = refLookup(s, QStringLiteral("Localizar"),
+                                 QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV ORDER BY DESIGNACAO"),
+                                 {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
+                                  {QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                                  {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
+        if (r) {
+            const QString code = r->value(QStringLiteral("CODIGO")).toString().trimmed();
+            s->lineEdit(QStringLiteral("REFLEX"))->setText(code);
+            s->dataset()->setValue(QStringLiteral("REFLEX"), code);
+            s->findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(typeName(code));
+        }
+        s->lineEdit(QStringLiteral("REFLEX"))->setFocus();
+    });
+    refOnInsertKey(s->lineEdit(QStringLiteral("CLASSIF")), [s] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const auto r = refLookup(s, QStringLiteral("Localizar"), QStringLiteral("SELECT * FROM BANCOSTABSALDOS ORDER BY CLASSIF"),
+                                 {{QStringLiteral("CLASSIF"), QStringLiteral("Código")},
+                                  {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Descrição")}});
+        if (r) {
+            const QString k = r->value(QStringLiteral("CLASSIF")).toString().trimmed();
+            s->lineEdit(QStringLiteral("CLASSIF"))->setText(k);
+            s->dataset()->setValue(QStringLiteral("CLASSIF"), k);
+            s->findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(kindDescription(k));
+        }
+        s->lineEdit(QStringLiteral("CLASSIF"))->setFocus();
+    });
+    return s;
+}
+
+} // namespace rz::members

@@ -1,0 +1,80 @@
+// Customer current-account document types (Portuguese texts only). Closing the screen writes
+// the pending change; a refused write opens the update-error dialog.
+#include "reftableforms.h"
+
+namespace rz::members {
+
+namespace {
+RefField flagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
+                   const char *message, const char *hint)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.kind = RefField::Upper;
+    f.name = name;
+    f.maxLength = 1;
+    f.allowed = allowed;
+    f.allowedMessage = message;
+    f.hint = hint;
+    return f;
+}
+} // namespace
+
+RefTableScreen *createTFACF1014(QWidget *parent)
+{
+    RefTableConfig c;
+    c.formName = QStringLiteral("TFACF1014");
+    c.caption = "Documentos C/Corrente, Clientes";
+    c.translated = false;
+    c.messagesTranslated = false;
+    c.deleteQuestionTranslated = false;
+    c.chapter = QStringLiteral("RerAre - Tabelas");
+    c.program = QStringLiteral("Tipos de Documentos C/C");
+    c.cancelAlwaysVisible = true;
+    c.finishOnlyBrowsing = true;
+    c.highlightLabels = true;
+    c.table = QStringLiteral("CCDOCPARAM");
+    c.selectSql = QStringLiteral("SELECT * FROM CCDOCPARAM ORDER BY CODIGO");
+    c.updateErrorDialog = true;
+    c.writeOnClose = true;
+    c.cancelledState = false;
+    c.codeMin = 1;
+    c.codeMax = 999;
+    c.storableMax = 2147483647;
+    c.codeLabel = "Docum.Nº :";
+    c.invalidCodeMessage = "DIGITE DE [1] a [999]";
+    c.existsMessage = "CÓDIGO DE MOVIMENTO JÁ EXISTE ... <ENTER>";
+    RefField descri;
+    descri.field = QStringLiteral("CNTDESCRI");
+    descri.label = "Descrição : ";
+    descri.name = QStringLiteral("Edit_CntDescri");
+    descri.maxLength = 12;
+    descri.required = true;
+    descri.requiredMessage = "A DESIGNAÇÃO DO MOVIMENTO DEVERÁ SER PREEENCHIDA";
+    RefField sigla;
+    sigla.field = QStringLiteral("CNTSIGLA");
+    sigla.label = "Sigla : ";
+    sigla.name = QStringLiteral("Edit_CntSigla");
+    sigla.maxLength = 5;
+    sigla.required = true;
+    sigla.requiredMessage = "A SIGLA DO MOVIMENTO DEVERÁ SER PREEENCHIDA";
+    const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
+    c.fields = {descri, sigla,
+                flagField(QStringLiteral("DEBCRE"), "Tipo Movimento :", QStringLiteral("Edit_DebCre"),
+                          {QStringLiteral("D"), QStringLiteral("C")}, "DIGITE \"D\" OU \"C\" ... <ENTER>", "[D .. C]"),
+                flagField(QStringLiteral("DATAVENC"), "Afecta Vencimento : ", QStringLiteral("Edit_DatVenc"), sn,
+                          "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]"),
+                flagField(QStringLiteral("DESCONTO"), "Afecta Desconto : ", QStringLiteral("Edit_Desconto"), sn,
+                          "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]")};
+    c.columns = {{QStringLiteral("CODIGO"), "CODIGO"},
+                 {QStringLiteral("CNTDESCRI"), "Descrição"},
+                 {QStringLiteral("CNTSIGLA"), "Sigla"},
+                 {QStringLiteral("DEBCRE"), "D/C", Qt::AlignCenter},
+                 {QStringLiteral("DATAVENC"), "Dat.Venc", Qt::AlignCenter},
+                 {QStringLiteral("DESCONTO"), "Desc.", Qt::AlignCenter}};
+    c.printPreview = refShowPrintForm;
+    return new RefTableScreen(c, parent);
+}
+
+} // namespace rz::members

@@ -1,0 +1,65 @@
+#pragma once
+// The screens of the member code tables, banks, account kinds, movement types and document
+// types. Each function creates its screen (not shown); the menu opens it modally.
+#include "reftablescreen.h"
+#include "members/tables/rules/reftable_rules.h"
+#include "platform/ui/messages.h"
+
+#include <QCoreApplication>
+
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::members {
+
+RefTableScreen *createTFACF1001(QWidget *parent);   // categories
+RefTableScreen *createTFACF1002(QWidget *parent);   // admission modes
+RefTableScreen *createTFACF1003(QWidget *parent);   // situations
+RefTableScreen *createTFACF1004(QWidget *parent);   // countries
+RefTableScreen *createTFACF1005(QWidget *parent);   // areas / zones
+RefTableScreen *createTFACF1006(QWidget *parent);   // districts / provinces / states
+RefTableScreen *createTFACF1007(QWidget *parent);   // postal codes
+RefTableScreen *createTFACF1008(QWidget *parent);   // governing bodies
+RefTableScreen *createTFACF1011A(QWidget *parent);  // account kinds
+RefTableScreen *createTFACF1012(QWidget *parent);   // settlement types, customers
+RefTableScreen *createTFACF1012A(QWidget *parent);  // settlement types, suppliers
+RefTableScreen *createTFACF1013(QWidget *parent);   // treasury movement types
+RefTableScreen *createTFACF1014(QWidget *parent);   // current-account document types
+rz::ui::Screen *createTFACF1011(QWidget *parent);   // banks and their accounts
+
+// The print orders by code and by designation of a table read with `select` ("... ORDER BY ").
+QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
+                                                        const QString &nameCol);
+
+// The print form of a screen's rows in a print order (its page model via layout()), and its preview.
+std::unique_ptr<rz::report::Report> refTableReport(RefTableScreen &screen, int order);
+void refShowPrintForm(RefTableScreen &screen, int order);
+// Tests take the print form here instead of the modal preview.
+inline std::function<void(rz::report::Report &)> refPreviewAnswer;
+
+// The "Localizar" lookup: a grid over a read; the chosen row's values, or nothing.
+struct RefLookupColumn {
+    QString field;
+    QString title;
+};
+// Tests answer the lookup without a dialog: given the read, the chosen row.
+inline std::function<std::optional<QVariantMap>(const QString &sql)> refLookupAnswer;
+std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, const QString &sql,
+                                     const QList<RefLookupColumn> &columns);
+
+// The usual sigla (upper case, required, unique) and designation (required) edits.
+RefField refSiglaField(const QString &field, int length);
+RefField refDesignacaoField(int length = 30);
+// Runs `action` when `w` takes the focus (any reason but popups and window switches).
+void refOnFocusIn(QWidget *w, std::function<void()> action);
+// Runs `action` on the Insert key in `w` (lookups).
+void refOnInsertKey(QWidget *w, std::function<void()> action);
+// A grant row that lets the user open a table's screen (chapter "Tabelas").
+bool refMayOpen(const QString &program);
+
+} // namespace rz::members

@@ -1,0 +1,142 @@
+#include "reftableforms.h"
+
+#include "platform/core/dataset.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/messages.h"
+
+#include "shell/rules/rights.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rz::members {
+
+QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
+                                                        const QString &nameCol)
+{
+    return {{QT_TRANSLATE_NOOP("RefTablePrintOrder", "Numérica"), selectBase + QStringLiteral(" ORDER BY ") + codeCol},
+            {QT_TRANSLATE_NOOP("RefTablePrintOrder", "Alfabética"), selectBase + QStringLiteral(" ORDER BY ") + nameCol}};
+}
+
+std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, const QString &sql,
+                                     const QList<RefLookupColumn> &columns)
+{
+    if (refLookupAnswer)
+        return refLookupAnswer(sql);
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("Localizar"));
+    dlg.setWindowTitle(title);
+    auto *lay = new QVBoxLayout(&dlg);
+    Dataset ds(db::Club);
+    ds.setSql(sql);
+    try {
+        ds.open();
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(parent, e.message);
+        return std::nullopt;
+    }
+    rz::ui::DatasetModel model(&ds);
+    QList<rz::ui::DatasetModel::Column> cols;
+    for (const auto &c : columns)
+        cols.append({c.field, c.title});
+    model.setColumns(cols);
+    auto *view = new QTableView(&dlg);
+    view->setModel(&model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->horizontalHeader()->setStretchLastSection(true);
+    lay->addWidget(view);
+    QObject::connect(view, &QTableView::activated, &dlg, &QDialog::accept);
+    QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
+    if (ds.rowCount() > 0)
+        view->setCurrentIndex(model.index(0, 0));
+    dlg.resize(520, 360);
+    if (dlg.exec() != QDialog::Accepted || !view->currentIndex().isValid())
+        return std::nullopt;
+    QVariantMap out;
+    const int r = view->currentIndex().row();
+    for (const QString &f : ds.fieldNames())
+        out.insert(f, ds.value(r, f));
+    return out;
+}
+
+RefField refSiglaField(const QString &field, int length)
+{
+    RefField f;
+    f.field = field;
+    f.label = QT_TRANSLATE_NOOP("RefTable", "Sigla : ");
+    f.kind = RefField::Upper;
+    f.name = QStringLiteral("Edit_Sigla");
+    f.maxLength = length;
+    f.required = true;
+    f.unique = true;
+    return f;
+}
+
+RefField refDesignacaoField(int length)
+{
+    RefField f;
+    f.field = QStringLiteral("DESIGNACAO");
+    f.label = QT_TRANSLATE_NOOP("RefTable", "Designação : ");
+    f.name = QStringLiteral("Edit_Designacao");
+    f.maxLength = length;
+    f.required = true;
+    return f;
+}
+
+namespace {
+class EventHook : public QObject {
+public:
+    EventHook(QWidget *w, QEvent::Type type, int key, std::function<void()> action)
+        : QObject(w), type_(type), key_(key), action_(std::move(action))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != type_)
+            return false;
+        if (type_ == QEvent::FocusIn) {
+            const auto r = static_cast<QFocusEvent *>(e)->reason();
+            if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason)
+                return false;
+            action_();
+            return false;
+        }
+        if (static_cast<QKeyEvent *>(e)->key() == key_) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int key_;
+    std::function<void()> action_;
+};
+} // namespace
+
+void refOnFocusIn(QWidget *w, std::function<void()> action)
+{
+    new EventHook(w, QEvent::FocusIn, 0, std::move(action));
+}
+
+void refOnInsertKey(QWidget *w, std::function<void()> action)
+{
+    new EventHook(w, QEvent::KeyPress, Qt::Key_Insert, std::move(action));
+}
+
+bool refMayOpen(const QString &program)
+{
+    const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("Tabelas"), program);
+    return g.found && g.aceder;
+}
+
+} // namespace rz::members

@@ -1,0 +1,202 @@
+// Print forms of the code tables (TFACFPR10xx): a title and the order in the page header, the
+// column titles, one line per row, the standard page footer.
+#include "reftableforms.h"
+
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+
+#include <QCoreApplication>
+
+namespace rz::members {
+
+namespace {
+using rz::report::Context;
+using rz::report::Format;
+
+struct Col {
+    QString field;                 // printed as is, or
+    std::function<QString(const Context &)> expr;   // an expression
+    const char *title;
+    double width;
+    bool right = false;
+};
+
+struct Form {
+    const char *context;           // texts of the form; null: Portuguese always
+    const char *title;
+    QList<Col> cols;
+    QList<const char *> orders;    // order labels by print order (empty: none printed)
+};
+
+const char *const PrCtx = "RefTablePrint";
+
+Col f(const char *field, const char *title, double w, bool right = false)
+{
+    return {QString::fromLatin1(field), {}, title, w, right};
+}
+
+Col e(std::function<QString(const Context &)> fn, const char *title, double w)
+{
+    return {QString(), std::move(fn), title, w, false};
+}
+
+QString two(const Context &c, const char *a, const char *b)
+{
+    return (c.value(QString::fromLatin1(a)).toString().trimmed() + QStringLiteral("  ")
+            + c.value(QString::fromLatin1(b)).toString().trimmed())
+        .trimmed();
+}
+
+const QList<const char *> CodeAndName = {QT_TRANSLATE_NOOP("RefTablePrint", "Ord.Numérica"),
+                                         QT_TRANSLATE_NOOP("RefTablePrint", "Ord.Alfabética")};
+
+Form formOf(const RefTableScreen &s)
+{
+    const QString name = s.config().formName;
+    const char *Cod = QT_TRANSLATE_NOOP("RefTablePrint", "Código");
+    const char *Sig = QT_TRANSLATE_NOOP("RefTablePrint", "Sigla");
+    const char *Des = QT_TRANSLATE_NOOP("RefTablePrint", "Designação");
+    if (name == QLatin1String("TFACF1001"))
+        return {"TFACFPR1001", QT_TRANSLATE_NOOP("TFACFPR1001", "Tabela de Categorias"),
+                {f("CODIGO", Cod, 14, true), f("DESIGNACAO", Des, 52), f("SIGLA", Sig, 12),
+                 f("PAGAJOIA", QT_TRANSLATE_NOOP("TFACFPR1001", "Paga Jóia?"), 16), f("PERCJOIA", QT_TRANSLATE_NOOP("TFACFPR1001", "% Jóia?"), 14, true),
+                 f("PAGAQUOTA", QT_TRANSLATE_NOOP("TFACFPR1001", "Paga Quota?"), 17), f("PERCQUOTA", QT_TRANSLATE_NOOP("TFACFPR1001", "% Quota?"), 15, true),
+                 f("CONJUGUE", QT_TRANSLATE_NOOP("TFACFPR1001", "Conjugue?"), 16), f("FILHO", QT_TRANSLATE_NOOP("TFACFPR1001", "Filho?"), 12),
+                 f("LIMITE", QT_TRANSLATE_NOOP("TFACFPR1001", "Limite Temp.?"), 20)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1002"))
+        return {"TFACFPR1002", QT_TRANSLATE_NOOP("TFACFPR1002", "Tabela de Modos de Admissão"),
+                {f("CODIGO", Cod, 14, true), f("DESIGNACAO", Des, 62), f("SIGLA", Sig, 14),
+                 f("OBRIGA_SOCIO", QT_TRANSLATE_NOOP("TFACFPR1002", "Obriga a Sócio"), 34),
+                 f("REDUZJOIA_SN", QT_TRANSLATE_NOOP("TFACFPR1002", "Reduz Jóia ?"), 30),
+                 f("REDUZJOIA_PERC", QT_TRANSLATE_NOOP("TFACFPR1002", "% Redução"), 24, true)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1003"))   // captions always in Portuguese
+        return {nullptr, "Tabela de Situação",
+                {f("CODIGO", "Código", 14, true), f("DESIGNACAO", "Designação", 66), f("SIGLA", "Sigla", 14),
+                 f("PESSOAL", "Pessoal?", 20), f("LIMITE", "Limite Temp?", 26), f("GERAL", "Geral?", 20), f("ACTIVO", "Activa?", 20)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1004"))
+        return {"TFACFPR1004", QT_TRANSLATE_NOOP("TFACFPR1004", "Tabela de Países"),
+                {f("CODIGO", Cod, 16, true), f("DESIGNACAO", Des, 80), f("SIGLA_NIF", Sig, 20),
+                 f("INDICATIVOPAIS", QT_TRANSLATE_NOOP("TFACFPR1004", "Indicativo do País"), 40)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1005"))
+        return {"TFACFPR1005", QT_TRANSLATE_NOOP("TFACFPR1005", "Tabela de Áreas/Zonas Geográficas"),
+                {f("CODIGO", Cod, 16, true), f("DESIGNACAO", Des, 80),
+                 e([](const Context &c) { return two(c, "SIGLA", "PAISDESIGN"); }, QT_TRANSLATE_NOOP("TFACFPR1005", "País"), 90)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1006"))
+        return {"TFACFPR1006", QT_TRANSLATE_NOOP("TFACFPR1006", "Tabela de Distritos/Províncias/Estados"),
+                {f("CODIGO", Cod, 14, true), f("DESIGNACAO", Des, 62), f("SIGLA", Sig, 14),
+                 f("AREAZONDESIGN", QT_TRANSLATE_NOOP("TFACFPR1006", "Área/Z.Geografica"), 50),
+                 f("PAISDESIGN", QT_TRANSLATE_NOOP("TFACFPR1006", "País"), 50)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1007"))
+        return {"TFACFPR1007", QT_TRANSLATE_NOOP("TFACFPR1007", "Tabela de Códigos Postais"),
+                {f("CODIGO", Cod, 14, true), f("CODPOSTAL", QT_TRANSLATE_NOOP("TFACFPR1007", "Código Postal"), 24),
+                 f("LOCALIDADE", QT_TRANSLATE_NOOP("TFACFPR1007", "Localidade"), 44),
+                 e([](const Context &c) { return two(c, "DIST_PROV_ESTADO", "DISTDESIGN"); }, QT_TRANSLATE_NOOP("TFACFPR1007", "Dist./Prov./Estado"), 40),
+                 e([](const Context &c) { return two(c, "CODIGOAREA", "AREADESIGN"); }, QT_TRANSLATE_NOOP("TFACFPR1007", "Área/Z.Geografica"), 36),
+                 e([](const Context &c) { return two(c, "SIGLAPAIS", "PAISDESIGN"); }, QT_TRANSLATE_NOOP("TFACFPR1007", "País"), 32)},
+                {QT_TRANSLATE_NOOP("TFACFPR1007", "Ordenado por País, Cód.Postal"), QT_TRANSLATE_NOOP("TFACFPR1007", "Ordenado por País, Localidade")}};
+    if (name == QLatin1String("TFACF1008"))
+        return {"TFACFPR1008", QT_TRANSLATE_NOOP("TFACFPR1008", "Tabela de Orgãos Sociais"),
+                {f("CODIGO", Cod, 20, true), f("SIGLA", Sig, 20), f("DESIGNACAO", Des, 120)},
+                CodeAndName};
+    if (name == QLatin1String("TFACF1011A"))
+        return {nullptr, "Tipos de Conta", {f("CLASSIF", "Código", 20), f("SALDO_DESCRI", "Tipo de Conta", 80)}, {}};
+    if (name == QLatin1String("TFACF1012") || name == QLatin1String("TFACF1012A")) {
+        const bool customers = name == QLatin1String("TFACF1012");
+        // The movement type's designation, when receipts and payments post to the banks.
+        auto mov = [](const Context &c) -> QString {
+            if (rz::session::IntegraBancos != QLatin1String("S"))
+                return {};
+            const QString code = c.value(QStringLiteral("TIPOMOV")).toString().trimmed();
+            if (code.isEmpty())
+                return {};
+            return (code + QStringLiteral("  ")
+                    + db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
+                                 {{QStringLiteral(":WCODIGO"), code}})
+                          .toString()
+                          .trimmed());
+        };
+        QList<Col> cols = {f("CODIGO", "Código", 14, true), f("CNTDESCRI", "Designação", 40), f("SIGLA", "Sigla", 20)};
+        if (customers)
+            cols << f("RECIBO", "Recibo?", 16);
+        cols << f("DEBCRE", "Deb/Cre", 16) << f("TIPOPAG", "Tipo Pagam.", 20) << e(mov, "Movimento em  (Bancos)", 60);
+        return {nullptr, customers ? "Documentos de Liquidação, Clientes" : "Documentos de Liquidação, Fornecedores", cols, {}};
+    }
+    if (name == QLatin1String("TFACF1013"))
+        return {nullptr, "Tipos de Movimentos (Tesouraria)",
+                {f("CODIGO", "Código", 12), f("DESIGNACAO", "Tipo de Movimento", 50), f("SIGLA", "Descrição Reduzida", 28),
+                 f("TIPMOV", "Tipo Mov.", 14), f("FIELD_DESCRI", "Descrição do Campo", 28), f("CLASSIF", "Conta", 12),
+                 f("AFECTA_DEPOSITO", "Afecta Depósito", 16), f("REFLEX", "Contra- -Partida", 14),
+                 f("DESCACTIVAR_AUTO", "Descat. Automática", 16)},
+                {}};
+    if (name == QLatin1String("TFACF1014"))
+        return {nullptr, "Documentos de C/Corrente, Clientes",
+                {f("CODIGO", "Código", 16, true), f("CNTDESCRI", "Designação", 50), f("CNTSIGLA", "Sigla", 24),
+                 f("DATAVENC", "Vencimento ? ", 26), f("DESCONTO", "Desconto ? ", 26), f("DEBCRE", "Deb/Cre", 20)},
+                {}};
+    return {nullptr, "", {}, {}};
+}
+} // namespace
+
+std::unique_ptr<rz::report::Report> refTableReport(RefTableScreen &screen, int order)
+{
+    const Form form = formOf(screen);
+    auto t = [&form](const char *src) {
+        if (!form.context)
+            return QString::fromUtf8(src);
+        const QString own = QCoreApplication::translate(form.context, src);
+        return own != QString::fromUtf8(src) ? own : QCoreApplication::translate(PrCtx, src);
+    };
+    auto r = std::make_unique<rz::report::Report>(t(form.title));
+    double width = 0;
+    for (const Col &c : form.cols)
+        width += c.width + 2;
+    if (width > 192)
+        r->setPaper(QPageSize::A4, QPageLayout::Landscape);
+    r->setSource(*screen.dataset());
+    auto &ph = r->pageHeader(22);
+    ph.label({0, 0, r->contentWidth(), 8}, t(form.title)).size(13).bold().center();
+    if (!form.orders.isEmpty()) {
+        // The order label follows the session language even where the captions do not.
+        const char *src = form.orders.value(order, form.orders.first());
+        QString text = QCoreApplication::translate(form.context ? form.context : PrCtx, src);
+        if (text == QString::fromUtf8(src))
+            text = QCoreApplication::translate(PrCtx, src);
+        ph.label({0, 9, r->contentWidth(), 5}, text).size(9).center().named(QStringLiteral("QRLabel_TipoOrd"));
+    }
+    double x = 0;
+    auto &d = r->detail(5);
+    for (const Col &c : form.cols) {
+        auto &h = ph.label({x, 15, c.width, 5}, t(c.title)).bold().size(8);
+        if (c.right)
+            h.right();
+        if (c.expr) {
+            d.expr({x, 0, c.width, 5}, c.expr).size(8);
+        } else {
+            auto &el = d.field({x, 0, c.width, 5}, c.field).size(8);
+            if (c.right)
+                el.right();
+        }
+        x += c.width + 2;
+    }
+    ph.hline(21);
+    rz::report::addStandardFooter(*r);
+    return r;
+}
+
+void refShowPrintForm(RefTableScreen &screen, int order)
+{
+    auto r = refTableReport(screen, order);
+    if (refPreviewAnswer) {
+        refPreviewAnswer(*r);
+        return;
+    }
+    r->preview(&screen);
+}
+
+} // namespace rz::members

@@ -1,0 +1,583 @@
+// What each code table does beyond the reference-table pattern: defaults, scopes, existence
+// checks, ranges of the document types, account kinds, movement types and the banks' accounts.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QPushButton>
+#include <memory>
+
+#include "members/tables/screens/facf1011.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "reftest.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members;
+using reftest::count;
+using reftest::enter;
+using reftest::settle;
+using reftest::typeEnter;
+
+class TstRefTablesTables : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+    std::unique_ptr<QDialog> screen;
+
+    rz::ui::Messages::Script &script() { return msgs->script; }
+
+    template <typename S>
+    S *open(S *s)
+    {
+        screen.reset(s);
+        s->show();
+        if (!QTest::qWaitForWindowActive(s))
+            qWarning("screen not active");
+        settle();
+        return s;
+    }
+
+    static void exec(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+
+    // Insert button, then the code typed (or the proposal kept) and Enter.
+    static void insertCode(RefTableScreen *s, const QString &code = QString())
+    {
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        if (code.isNull())
+            enter();
+        else
+            typeEnter(nullptr, code);
+    }
+
+    static void startChange(RefTableScreen *s, int row)
+    {
+        s->grid()->setFocus();
+        settle();
+        s->grid()->setCurrentIndex(s->grid()->model()->index(row, 0));
+        enter();
+    }
+
+    static void seedGeography()
+    {
+        exec("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, SIGLA, DESIGNACAO) VALUES (1, 'PT', 'P', 'Portugal'), (2, 'ES', 'E', 'Espanha')");
+        exec("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO, CODPAIS) VALUES (1, 'PT', 'Norte', 1), (2, 'PT', 'Sul', 1), "
+             "(3, 'ES', 'Galiza', 2)");
+        exec("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (1, 'PO', 'Porto', 1), "
+             "(2, 'LX', 'Lisboa', 2)");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        refPreviewAnswer = [](rz::report::Report &) {};
+    }
+    void cleanupTestCase()
+    {
+        screen.reset();
+        msgs.reset();
+        dbs.reset();
+    }
+    void init()
+    {
+        screen.reset();
+        refLookupAnswer = nullptr;
+        msgs->script.clear();
+        rz::i18n::setLanguage(0);
+        reftest::signIn();
+        for (const char *t : {"CLB_CATEGORIAS", "CLB_SITUACAO", "CLB_PAISES", "CLB_ZONGEO", "CLB_DIST_PROV_EST", "CLB_CODPOSTAL",
+                              "CLB_MODOSADMISSAO", "LIQDOCPARAM", "FLIQDOCPARAM", "CCDOCPARAM", "TESTIPOMOV", "BANCOS",
+                              "BANCOSSALDOS", "BANCOSTABSALDOS", "PARGER"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        db::exec(db::general(), "DELETE FROM APLICACAODET");
+        for (const char *p : {"Categorias", "Situacao", "Paises", "Areas - Zonas Geograficas", "Distritos-Provinc-Estado",
+                              "Codigos Postais", "Modos de Admissao", "Tipos de Recebimentos", "Tipos de Pagamentos",
+                              "Tipos de Movimentos - Bancos", "Bancos"})
+            reftest::grant(QString::fromLatin1(p));
+        reftest::grant("Tipos de Documentos C/C", "SSSSSSSSS", "RerAre - Tabelas");
+        rz::session::setDataTrabalho(QDate(2026, 12, 14));
+        exec("INSERT INTO PARGER (ANO, BANCOS) VALUES ('2026', 'N')");
+    }
+
+    // ---- categories, admission modes, situations --------------------------------------------
+
+    void newCategoryTakesItsDefaultsAndTheShownPercentages()
+    {
+        auto *s = open(createTFACF1001(nullptr));
+        insertCode(s);
+        typeEnter(nullptr, "ef");
+        typeEnter(nullptr, "Efectivo");
+        qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercJoia"))->setValue(50);
+        qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercQuota"))->setValue(0);
+        s->grid()->setFocus();
+        settle();
+        QVERIFY(script().shown.isEmpty());
+        QCOMPARE(count("CLB_CATEGORIAS", "SIGLA = 'EF' AND PAGAJOIA = 'S' AND PAGAQUOTA = 'S' AND PERCJOIA = 50 "
+                                         "AND PERCQUOTA = 0 AND LIMITE = 'N'"), 1);
+        // Changing only a percentage writes it.
+        startChange(s, 0);
+        qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercJoia"))->setValue(75);
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(count("CLB_CATEGORIAS", "PERCJOIA = 75"), 1);
+        QCOMPARE(qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercJoia"))->minimum(), 1);
+        QCOMPARE(qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercQuota"))->minimum(), 0);
+    }
+
+    void admissionReductionPercentOnlyWithTheFlag()
+    {
+        exec("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO, REDUZJOIA_SN, REDUZJOIA_PERC) "
+             "VALUES (1, 'PR', 'Proposta', 'S', 'S', 25)");
+        auto *s = open(createTFACF1002(nullptr));
+        QLineEdit *perc = s->lineEdit("REDUZJOIA_PERC");
+        QVERIFY(perc->isEnabled());
+        startChange(s, 0);
+        QCheckBox *flag = s->checkBox("REDUZJOIA_SN");
+        flag->setFocus();
+        settle();
+        flag->setChecked(false);
+        perc->setFocus();   // leaving the flag
+        settle();
+        QVERIFY(!perc->isEnabled());
+        QVERIFY(perc->text().isEmpty());
+        flag->setFocus();
+        settle();
+        flag->setChecked(true);
+        perc->setFocus();
+        settle();
+        QVERIFY(perc->isEnabled());
+        for (const QString &bad : {QString(), QStringLiteral("0")}) {
+            script().clear();
+            typeEnter(perc, bad);
+            QCOMPARE(script().beeps, 1);
+            QVERIFY(script().shown.isEmpty());
+            QCOMPARE(QApplication::focusWidget(), perc);
+        }
+        flag->setFocus();
+        settle();
+        flag->setChecked(false);
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(count("CLB_MODOSADMISSAO", "REDUZJOIA_SN = 'N' AND REDUZJOIA_PERC = 0"), 1);
+    }
+
+    void situationScopeFollowsTheFixedSiglas_data()
+    {
+        QTest::addColumn<QString>("sigla");
+        QTest::addColumn<QString>("geral");
+        QTest::addColumn<QString>("pessoal");
+        QTest::newRow("suspended: general") << "SP" << "X" << "";
+        QTest::newRow("deceased: personal") << "FL" << "" << "X";
+        QTest::newRow("ordinary: as it was") << "SC" << "" << "";
+    }
+    void situationScopeFollowsTheFixedSiglas()
+    {
+        QFETCH(QString, sigla);
+        QFETCH(QString, geral);
+        QFETCH(QString, pessoal);
+        auto *s = open(createTFACF1003(nullptr));
+        insertCode(s);
+        typeEnter(nullptr, sigla);
+        QCOMPARE(s->lineEdit("GERAL")->text(), geral);
+        QCOMPARE(s->lineEdit("PESSOAL")->text(), pessoal);
+        typeEnter(nullptr, "Situacao");   // designation, then the active flag is entered
+        if (sigla == QLatin1String("SC")) {
+            QCOMPARE(script().last(), QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
+            QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("GERAL"));
+        }
+        // "Y" is refused in the active, general and personal flags.
+        for (const char *f : {"ACTIVO", "GERAL", "PESSOAL"}) {
+            if (!s->lineEdit(f)->isEnabled() || (sigla == QLatin1String("SC") && QByteArray(f) == "ACTIVO"))
+                continue;
+            script().clear();
+            typeEnter(s->lineEdit(f), "y");
+            QCOMPARE(script().beeps, 1);
+            QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit(f));
+            s->lineEdit(f)->clear();
+        }
+    }
+
+    // ---- geography -------------------------------------------------------------------------
+
+    void areaCountryMustExistAndDistrictSiglaIsUniquePerCountry()
+    {
+        seedGeography();
+        auto *a = open(createTFACF1005(nullptr));
+        insertCode(a);
+        typeEnter(nullptr, "Centro");
+        typeEnter(nullptr, "xx");
+        QCOMPARE(script().last(), QStringLiteral("Sigla não Existe ..."));
+        typeEnter(nullptr, "pt");   // a second area of the same country is fine
+        QCOMPARE(a->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_ZONGEO", "SIGLA = 'PT'"), 3);
+
+        auto *d = open(createTFACF1006(nullptr));
+        QCOMPARE(d->dataset()->rowCount(), 2);
+        insertCode(d);
+        script().clear();
+        typeEnter(nullptr, "0");
+        QCOMPARE(script().last(), QStringLiteral("Área/Zona Geográfica não Existe ..."));
+        typeEnter(nullptr, "2");   // Sul, Portugal
+        typeEnter(nullptr, "PO");   // Porto's sigla in the same country
+        QCOMPARE(script().last(), QStringLiteral("Sigla já Existe ..."));
+        typeEnter(nullptr, "ZZ");
+        typeEnter(nullptr, "Sul Interior");
+        QCOMPARE(d->state(), RefTableScreen::State::Browsing);
+        // The same sigla in another country is accepted.
+        insertCode(d);
+        script().clear();
+        typeEnter(nullptr, "3");   // Galiza, Spain
+        typeEnter(nullptr, "PO");
+        QVERIFY(script().shown.isEmpty());
+        typeEnter(nullptr, "Pontevedra");
+        QCOMPARE(d->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_DIST_PROV_EST", "SIGLA = 'PO'"), 2);
+        QCOMPARE(d->dataset()->rowCount(), 4);
+        QCOMPARE(d->findChild<QLabel *>("Label_Pais")->text(), QStringLiteral("Espanha"));
+    }
+
+    void postalCodeProposalAndDuplicate()
+    {
+        seedGeography();
+        exec("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) VALUES "
+             "(57, '1000-001', 'Lisboa', 'LX', 2, 1), (12, '4000-001', 'Porto', 'PO', 1, 1)");
+        auto *s = open(createTFACF1007(nullptr));
+        QCOMPARE(s->dataset()->value(s->dataset()->rowCount() - 1, "CODIGO").toInt(), 12);   // last in the grid
+        // The district comes from the lookup: area and country with it.
+        refLookupAnswer = [](const QString &) {
+            return std::optional<QVariantMap>(QVariantMap{{"SIGLA", "PO"}, {"DESIGNACAO", "Porto"}, {"CODIGO", 1},
+                                                          {"CODIGOAREA", 1}, {"SIGLAPAIS", "PT"}, {"CODPAIS", 1}});
+        };
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        QCOMPARE(s->editCodigo()->text(), QStringLiteral("58"));
+        enter();
+        QTRY_COMPARE(s->lineEdit("DIST_PROV_ESTADO")->text(), QStringLiteral("PO"));
+        enter();
+        typeEnter(nullptr, "4000-002");
+        typeEnter(nullptr, "Porto Norte");
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_CODPOSTAL", "CODIGO = 58 AND CODIGOAREA = 1 AND CODPAIS = 1"), 1);
+        QCOMPARE(s->dataset()->value("CODIGO").toInt(), 58);   // listed after saving
+        // A duplicate postal code abandons the whole change.
+        refLookupAnswer = nullptr;
+        startChange(s, 0);
+        script().clear();
+        typeEnter(s->lineEdit("CODPOSTAL"), "4000-001");
+        QCOMPARE(script().last(), QStringLiteral("Código Postal já Existe ..."));
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_CODPOSTAL", "CODPOSTAL = '4000-001'"), 1);
+        QCOMPARE(count("CLB_CODPOSTAL"), 3);
+    }
+
+    // ---- document types --------------------------------------------------------------------
+
+    void settlementTypeRanges_data()
+    {
+        QTest::addColumn<bool>("suppliers");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("customers 0") << false << "0" << "DIGITE DE [1] a [200]";
+        QTest::newRow("customers 201") << false << "201" << "DIGITE DE [1] a [200]";
+        QTest::newRow("suppliers 200") << true << "200" << "Digite de (201 a 400)";
+        QTest::newRow("suppliers 401") << true << "401" << "Digite de (201 a 400)";
+    }
+    void settlementTypeRanges()
+    {
+        QFETCH(bool, suppliers);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        auto *s = open(suppliers ? createTFACF1012A(nullptr) : createTFACF1012(nullptr));
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        QCOMPARE(s->editCodigo()->text(), suppliers ? QStringLiteral("201") : QStringLiteral("1"));
+        typeEnter(nullptr, code);
+        QCOMPARE(script().last(), message);
+        QCOMPARE(QApplication::focusWidget(), s->editCodigo());
+    }
+
+    void receiptAndBillExcludeEachOther()
+    {
+        auto *s = open(createTFACF1012(nullptr));
+        QVERIFY(!s->findChild<QToolButton *>("BotTipoMov")->isVisible());   // banks not integrated
+        insertCode(s);
+        typeEnter(nullptr, "Cheque");
+        typeEnter(nullptr, "CHQ");
+        typeEnter(nullptr, "c");
+        typeEnter(nullptr, "S");   // receipt
+        QCOMPARE(s->lineEdit("LETRA")->text(), QStringLiteral("N"));
+        QVERIFY(!s->lineEdit("LETRA")->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), s->fieldWidget("TIPOPAG"));
+        auto *combo = qobject_cast<QComboBox *>(s->fieldWidget("TIPOPAG"));
+        combo->setCurrentText("C");
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(count("LIQDOCPARAM", "CODIGO = 1 AND RECIBO = 'S' AND LETRA = 'N' AND DEBCRE = 'C' AND TIPOPAG = 'C'"), 1);
+        // A bill of exchange is no receipt.
+        startChange(s, 0);
+        typeEnter(s->lineEdit("RECIBO"), "N");
+        QVERIFY(s->lineEdit("LETRA")->isEnabled());
+        typeEnter(s->lineEdit("LETRA"), "S");
+        QCOMPARE(s->lineEdit("RECIBO")->text(), QStringLiteral("N"));
+        QVERIFY(!s->lineEdit("RECIBO")->isEnabled());
+    }
+
+    void withBanksIntegratedTheMovementTypeIsChosenBelow()
+    {
+        exec("UPDATE PARGER SET BANCOS = 'S'");
+        exec("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, SIGLA, CLASSIF) VALUES ('DEP', 'Depósito Cheques', 'R', 'Dep', '0'), "
+             "('PAG', 'Pagamento', 'P', 'Pag', '0')");
+        auto *s = open(createTFACF1012(nullptr));
+        auto *grid2 = s->findChild<QTableView *>("DBGrid2");
+        QCOMPARE(grid2->model()->rowCount(), 1);   // receipts only
+        QVERIFY(s->findChild<QToolButton *>("BotTipoMov")->isVisible());
+        insertCode(s);
+        typeEnter(nullptr, "Cheque");
+        typeEnter(nullptr, "CHQ");
+        typeEnter(nullptr, "C");
+        typeEnter(nullptr, "S");
+        QTRY_COMPARE(QApplication::focusWidget(), s->fieldWidget("TIPOPAG"));
+        qobject_cast<QComboBox *>(s->fieldWidget("TIPOPAG"))->setCurrentText("C");
+        grid2->setFocus();   // leaving the form of payment
+        settle();
+        auto *select = s->findChild<QToolButton *>("BotSelect");
+        QVERIFY(select->isVisible());
+        grid2->setCurrentIndex(grid2->model()->index(0, 0));
+        QTest::mouseClick(select, Qt::LeftButton);
+        settle();
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("LIQDOCPARAM", "CODIGO = 1 AND TIPOMOV = 'DEP'"), 1);
+        QCOMPARE(s->findChild<QLabel *>("Label_TipoMov")->text(), QStringLiteral("Depósito Cheques"));
+        // The listing shows the movement's designation.
+        const auto doc = refTableReport(*s, 0)->layout();
+        QVERIFY(doc.hasText(0, "Depósito Cheques", true));
+    }
+
+    void parentTableButtonsNeedTheirGrant()
+    {
+        db::exec(db::general(), "DELETE FROM APLICACAODET WHERE PROGRAMA = 'Paises'");
+        auto *a = open(createTFACF1005(nullptr));
+        QVERIFY(a->findChild<QToolButton *>("BotPaises")->isHidden());
+        auto *d = open(createTFACF1006(nullptr));
+        QVERIFY(!d->findChild<QToolButton *>("BotZonGeo")->isHidden());
+    }
+
+    void situationListingIsPortugueseWhateverTheLanguage()
+    {
+        exec("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (1, 'SC', 'Sócio', 'X')");
+        auto *s = open(createTFACF1003(nullptr));
+        rz::i18n::setLanguage(1);
+        const auto doc = refTableReport(*s, 0)->layout();
+        rz::i18n::setLanguage(0);
+        QVERIFY(doc.hasText(0, "Tabela de Situação"));
+        QVERIFY(doc.hasText(0, "Activa?"));
+        QVERIFY(doc.hasText(0, "Order By Number"));
+    }
+
+    void settlementTypesNeedTheYearsParameters()
+    {
+        exec("DELETE FROM PARGER");
+        auto *s = createTFACF1012(nullptr);
+        screen.reset(s);
+        s->show();
+        QCOMPARE(script().last(), QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ..."));
+        QTRY_VERIFY(!s->isVisible());
+    }
+
+    void currentAccountTypesRangeAndWriteOnClose()
+    {
+        exec("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'N')");
+        auto *s = open(createTFACF1014(nullptr));
+        for (const char *bad : {"0", "1000"}) {
+            QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+            settle();
+            script().clear();
+            typeEnter(nullptr, bad);
+            QCOMPARE(script().last(), QStringLiteral("DIGITE DE [1] a [999]"));
+            QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+            settle();
+        }
+        insertCode(s, "999");
+        QCOMPARE(s->state(), RefTableScreen::State::Inserting);
+        script().clear();
+        typeEnter(nullptr, "Nota");
+        typeEnter(nullptr, "");   // empty sigla
+        QCOMPARE(script().last(), QStringLiteral("A SIGLA DO MOVIMENTO DEVERÁ SER PREEENCHIDA"));
+        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        settle();
+        // A change left by closing the screen is written.
+        startChange(s, 0);
+        typeEnter(nullptr, "Fact.Rec");
+        typeEnter(nullptr, "FR");
+        typeEnter(nullptr, "d");   // stored upper case
+        QVERIFY(!s->bitTerminar()->isEnabled());
+        s->close();
+        settle();
+        QCOMPARE(count("CCDOCPARAM", "CNTDESCRI = 'Fact.Rec' AND CNTSIGLA = 'FR' AND DEBCRE = 'D'"), 1);
+    }
+
+    // ---- account kinds, movement types -----------------------------------------------------
+
+    void accountKindCodes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");   // empty: accepted as kind `kind`
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("existing kind") << "5" << "Registo já Existe ... <ENTER>" << "";
+        QTest::newRow("a letter") << "A" << "Digite de [0] a [9]" << "";
+        QTest::newRow("12 is kind 1") << "12" << "" << "1";
+    }
+    void accountKindCodes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, kind);
+        exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('5', 'Prazo')");
+        auto *s = open(createTFACF1011A(nullptr));
+        QVERIFY(s->botInserir()->isVisible());   // no grant row of its own
+        insertCode(s, typed);
+        if (!message.isEmpty()) {
+            QCOMPARE(script().last(), message);
+            return;
+        }
+        typeEnter(nullptr, "Caucao");
+        QCOMPARE(count("BANCOSTABSALDOS", "CLASSIF = :K AND SALDO_DESCRI = 'Caucao'", {{":K", kind}}), 1);
+    }
+
+    void movementTypeDefaultsCodeAndCounterMovement()
+    {
+        exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem')");
+        exec("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, SIGLA, CLASSIF, REFLEX) VALUES ('DEP', 'Depósito', 'R', 'Dep', '0', '')");
+        auto *s = open(createTFACF1013(nullptr));
+        insertCode(s, "abcd");
+        QCOMPARE(s->editCodigo()->text(), QStringLiteral("ABC"));
+        typeEnter(nullptr, "Transferencia");
+        typeEnter(nullptr, "Transf");
+        typeEnter(nullptr, "p");
+        enter();                       // field caption
+        enter();                       // account kind "0" kept
+        typeEnter(nullptr, "ZZZ");     // no such counter-movement
+        QCOMPARE(script().last(), QStringLiteral("Movimento de Reflexao Inválido"));
+        typeEnter(nullptr, "");        // none is fine
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(count("TESTIPOMOV", "CODIGO = 'ABC' AND CLASSIF = '0' AND AFECTA_DEPOSITO = 'N' AND AFECTA_PLAFOND = 'N' "
+                                     "AND DESCACTIVAR_AUTO = 'S' AND TIPMOV = 'P'"), 1);
+        // Deleting a type that is another's counter-movement leaves the reference.
+        exec("UPDATE TESTIPOMOV SET REFLEX = 'ABC' WHERE CODIGO = 'DEP'");
+        s->dataset()->locate({"CODIGO"}, {"ABC"});
+        script().answers = {true};
+        QTest::mouseClick(s->botDelete(), Qt::LeftButton);
+        QCOMPARE(count("TESTIPOMOV", "CODIGO = 'ABC'"), 0);
+        QCOMPARE(count("TESTIPOMOV", "REFLEX = 'ABC'"), 1);
+    }
+
+    // ---- banks -----------------------------------------------------------------------------
+
+    void bankCodesAndAccountZero()
+    {
+        exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
+        auto *s = open(new TFACF1011);
+        QVERIFY(!s->accountButton(0)->isHidden());
+        QVERIFY(!s->accountButton(1)->isHidden());
+        QVERIFY(s->accountButton(2)->isHidden());
+        QVERIFY(!s->accountButton(1)->isEnabled());   // only while a bank is changed
+        QCOMPARE(s->accountButton(1)->toolTip(), QStringLiteral("Prazo"));
+        for (const char *bad : {"0", "-5", "100000"}) {
+            QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+            settle();
+            script().clear();
+            typeEnter(nullptr, bad);
+            QCOMPARE(script().last(), QStringLiteral("Digite DE [1...99999]"));
+            QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+            settle();
+        }
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        typeEnter(nullptr, "99999");
+        QCOMPARE(QApplication::focusWidget(), s->edit("Edit_Nome"));
+        typeEnter(nullptr, "Banco Exemplo");
+        typeEnter(nullptr, "BEX");
+        s->grid()->setFocus();   // the save point; the reconciled balance was left empty
+        settle();
+        QCOMPARE(s->mode(), TFACF1011::Browsing);
+        QCOMPARE(count("BANCOS", "CODIGO = 99999 AND SALDO_RECON = 0"), 1);
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 99999 AND CLASSIF = '0' AND SALDO_DESCRI = 'Depósitos Ordem'"), 1);
+        QCOMPARE(QDateTime::fromString(reftest::value("SELECT DATABE FROM BANCOSSALDOS WHERE CODIGO = 99999").toString().left(19),
+                                       Qt::ISODate).date(),
+                 QDate::currentDate());
+    }
+
+    void bankAccountDetailsAreWrittenAndDeletesKeepAccountZero()
+    {
+        exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
+        exec("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON, SALDO_DISPONIVEL) VALUES (1, 'Banco Um', 'B1', 0, 500)");
+        auto *s = open(new TFACF1011);
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '0'"), 1);   // ensured when shown
+        // Change the bank: account 1 is opened and its details typed, then the grid entered.
+        s->grid()->setFocus();
+        settle();
+        enter();
+        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QVERIFY(s->accountButton(1)->isEnabled());
+        QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
+        settle();
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '1'"), 1);
+        s->edit("Edit_GesConta")->setText("Rui Sousa");
+        s->edit("Edit_Nib")->setText("003500000000000000000");
+        s->edit("Edit_SaldoIni")->setText("1500,50");
+        for (const char *n : {"Edit_GesConta", "Edit_Nib", "Edit_SaldoIni"})
+            emit s->edit(n)->editingFinished();
+        // Meanwhile a posting changes the bank's available balance: it must survive the save.
+        exec("UPDATE BANCOS SET SALDO_DISPONIVEL = 750 WHERE CODIGO = 1");
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(s->mode(), TFACF1011::Browsing);
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '1' AND GESTORCONTA = 'Rui Sousa' "
+                                       "AND NIB = '003500000000000000000' AND SALDO_INICIAL = 1500.5"), 1);
+        QCOMPARE(reftest::value("SELECT SALDO_DISPONIVEL FROM BANCOS WHERE CODIGO = 1").toDouble(), 750.0);
+        s->notebook()->setCurrentIndex(1);
+        settle();
+        QVERIFY(s->grab().toImage().save(QDir(QCoreApplication::applicationDirPath()).filePath(
+            QStringLiteral("../tfacf1011_%1.png").arg(test::backendName()))));
+        // Account "0" cannot be deleted; account 1 can.
+        s->contas()->locate({"CLASSIF"}, {"0"});
+        script().answers = {true};
+        s->eliminarConta();
+        QCOMPARE(script().last(), QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 2);
+        s->contas()->locate({"CLASSIF"}, {"1"});
+        script().answers = {true};
+        s->eliminarConta();
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 1);
+        // Deleting the bank takes its accounts along.
+        script().answers = {true};
+        QTest::mouseClick(s->botDelete(), Qt::LeftButton);
+        QCOMPARE(count("BANCOS"), 0);
+        QCOMPARE(count("BANCOSSALDOS"), 0);
+    }
+
+    void missingKindZeroIsReportedAndNoAccountCreated()
+    {
+        exec("INSERT INTO BANCOS (CODIGO, NOME, SIGLA) VALUES (1, 'Banco Um', 'B1')");
+        open(new TFACF1011);
+        QCOMPARE(script().last(), QStringLiteral("Código Inválido, Tabela de Saldos - < 0 >"));
+        QCOMPARE(count("BANCOSSALDOS"), 0);
+    }
+};
+
+QTEST_MAIN(TstRefTablesTables)
+#include "tst_reftables_tables.moc"
