@@ -10,20 +10,10 @@
 #include "shell/rules/menusession.h"
 #include "shell/screens/commandregistry.h"
 
-#if __has_include("shell/screens/gerfversao.h")
-#include "shell/screens/gerfversao.h"
-#define RZ_MENU_HAS_VERSION_CHECK 1
-#endif
-#if __has_include("shell/screens/alterfpass.h")
 #include "shell/screens/alterfpass.h"
-#define RZ_MENU_HAS_PASSWORD 1
-#endif
-#if __has_include("platform/ui/desktop.h")
+#include "shell/screens/gerfversao.h"
+
 #include "platform/ui/desktop.h"
-#define RZ_MENU_HAS_DESKTOP 1
-#else
-#include <QDesktopServices>
-#endif
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -738,12 +728,7 @@ void TFACFMENU::applyControlStates()
         }
         setControlState(name, true, QString());
     }
-#ifdef RZ_MENU_HAS_PASSWORD
     BotPassord->setEnabled(true);
-#else
-    BotPassord->setEnabled(false);
-    BotPassord->setToolTip(notAvailable);
-#endif
 }
 
 // ---- activation ----
@@ -769,7 +754,10 @@ void TFACFMENU::setLanguage()
 void TFACFMENU::readGrants()
 {
     try {
-        MudEmpr();
+        if (!MudEmpr()) {
+            QTimer::singleShot(0, this, &QDialog::reject);
+            return;
+        }
     } catch (const db::DbError &e) {
         // The remaining steps of this activation do not run; every command stays disabled.
         rz::ui::Messages::error(this, e.message);
@@ -792,7 +780,7 @@ void TFACFMENU::reactivated()
     reloadParameters();
 }
 
-void TFACFMENU::MudEmpr()
+bool TFACFMENU::MudEmpr()
 {
     // 1. The working date the login took (today when none was given).
     if (!session::DataTrabalho.isValid())
@@ -803,9 +791,9 @@ void TFACFMENU::MudEmpr()
     MenuRudezo->show();
     MenuGestCom->hide();
     // 3. Schema version check and upgrade.
-#ifdef RZ_MENU_HAS_VERSION_CHECK
-    (void)rz::shell::runVersionCheck(this);
-#endif
+    // Databases that are not at the program's version are not worked on: the menu closes.
+    if (!rz::shell::runVersionCheck(this))
+        return false;
     // 4. The rights catalogue.
     rights::seedCatalogue(session::CodAplicacao.isEmpty() ? QStringLiteral("RUDEZO") : session::CodAplicacao);
     // 5. Pending dues.
@@ -820,6 +808,7 @@ void TFACFMENU::MudEmpr()
     LabelWeb->setText(web.isEmpty() ? QString()
                                     : QStringLiteral("<a href=\"#\">%1</a>").arg(web.toHtmlEscaped()));
     firstDone_ = true;
+    return true;
 }
 
 void TFACFMENU::reloadParameters()
@@ -963,12 +952,7 @@ void TFACFMENU::runCommand(const QString &control)
         if (path.isEmpty())
             return;
         // Nothing is reported when the document cannot be opened.
-#ifdef RZ_MENU_HAS_DESKTOP
         rz::ui::Desktop::openFile(path);
-#else
-        if (QFileInfo(path).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
         return;
     }
     case menu::Action::Backup:
@@ -1009,7 +993,6 @@ void TFACFMENU::openBackup()
 
 void TFACFMENU::BotPassordClick()
 {
-#ifdef RZ_MENU_HAS_PASSWORD
     try {
         AlterarPassword(this);
     } catch (const db::DbError &e) {
@@ -1018,7 +1001,6 @@ void TFACFMENU::BotPassordClick()
     // The new password is not kept in memory once stored (or refused).
     session::NovaPassword.clear();
     reactivated();
-#endif
 }
 
 void TFACFMENU::openWeb()
@@ -1027,11 +1009,7 @@ void TFACFMENU::openWeb()
     // Only a web page is opened from here, whatever the setting holds.
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return;
-#ifdef RZ_MENU_HAS_DESKTOP
     rz::ui::Desktop::openUrl(url);
-#else
-    QDesktopServices::openUrl(url);
-#endif
 }
 
 void TFACFMENU::closeDatasets()

@@ -89,7 +89,7 @@ private:
     void buildMenus();
     void buildNotebooks();
     void everyActivationStart();
-    void MudEmpr();
+    bool MudEmpr();   // false: the databases could not be brought to the program's version
     void reloadParameters();
     void checkPendingDues(bool recheck);
     void applyControlStates();

@@ -121,23 +121,24 @@ void TGERFVERSAO::ActVersao()
     QTimer::singleShot(closeDelayMs, this, [this] { accept(); });
 }
 
-void runVersionCheck(QWidget *menu)
+bool runVersionCheck(QWidget *menu)
 {
     schema::VersionCheck v;
     try {
         v = schema::checkVersion();
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(menu, e.message);
-        return;
+        return false;
     }
     if (v.refused) {
         rz::ui::Messages::error(menu, v.message);
-        return;
+        return false;
     }
     if (!v.needsUpgrade)
-        return;
+        return true;
     TGERFVERSAO form(menu, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
     form.exec();
+    return form.succeeded();
 }
 
 } // namespace rz::shell

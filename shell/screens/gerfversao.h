@@ -46,7 +46,8 @@ private:
 
 // The version check of the main menu: reads the stored version and, when it differs from the
 // program's, shows TGERFVERSAO modally over `menu`. A version the ladder cannot start from, or a
-// failed step, is reported through the message service.
-void runVersionCheck(QWidget *menu);
+// failed step, is reported through the message service. False when the databases are not at the
+// program's version afterwards: the program must not work on them then.
+bool runVersionCheck(QWidget *menu);
 
 } // namespace rz::shell

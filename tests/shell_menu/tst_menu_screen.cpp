@@ -41,6 +41,14 @@ class TstMenuScreen : public QObject {
             return nullptr;
         return m;
     }
+    // A menu whose first activation may close it again at once.
+    std::unique_ptr<TFACFMENU> showMenu()
+    {
+        auto m = std::make_unique<TFACFMENU>();
+        m->show();
+        QCoreApplication::processEvents();
+        return m;
+    }
     void anaMayUse(std::initializer_list<std::pair<const char *, const char *>> pairs)
     {
         for (const auto &[c, p] : pairs)
@@ -332,7 +340,7 @@ private slots:
             broken.sqliteFile = dbs->folderRoot();   // a folder, not a database file
         db::Connections::closeAll();
         db::Connections::setTarget(db::General, broken);
-        auto m = openMenu();
+        auto m = showMenu();
         db::Connections::closeAll();
         db::Connections::setTarget(db::General, saved);
         QVERIFY(m);
@@ -342,6 +350,24 @@ private slots:
         // The rest of that activation did not run: nothing can be opened.
         QVERIFY(!m->isControlEnabled(QStringLiteral("TAB001")));
         QVERIFY(!m->isControlEnabled(QStringLiteral("BotTab001")));
+    }
+
+    void databasesAtAnotherVersionCloseTheMenu()
+    {
+        test::ScriptedMessages msgs;
+        anaMayUse({{"Tabelas", "Categorias"}});
+        auto setVersion = [](const QString &v) {
+            db::exec(db::general(), QStringLiteral("UPDATE ACTUAL_VERSAO SET VERSAO = :V WHERE PROGRAMA = 'RUDEZO'"),
+                     {{QStringLiteral(":V"), v}});
+        };
+        setVersion(QStringLiteral("01.099"));   // written by a newer program: no step leads from it
+        auto m = showMenu();
+        setVersion(QStringLiteral("01.032"));
+        QVERIFY(m);
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QCOMPARE(msgs.script.shown.first().kind, ui::Messages::Kind::Error);
+        QTRY_VERIFY(!m->isVisible());
+        QVERIFY(!m->isControlEnabled(QStringLiteral("TAB001")));
     }
 
     void pictureOfTheMenu()
