@@ -44,13 +44,35 @@ Dataset *DataModule::dataset(const QString &name) const
     return sets_.value(name.toUpper(), nullptr);
 }
 
+QString districtsJoinedSelect()
+{
+    return QStringLiteral(
+        "SELECT DIST.CODIGO, DIST.DESIGNACAO, DIST.SIGLA, DIST.CODIGOAREA, AREA.DESIGNACAO AS AREAZONDESIGN, "
+        "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, PAIS.CODIGO AS CODPAIS "
+        "FROM CLB_DIST_PROV_EST DIST "
+        "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA "
+        "JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA");
+}
+
+QString postalCodesJoinedSelect()
+{
+    return QStringLiteral(
+        "SELECT CPOS.CODIGO, CPOS.CODPOSTAL, CPOS.LOCALIDADE, CPOS.DIST_PROV_ESTADO, CPOS.CODIGOAREA, CPOS.CODPAIS, "
+        "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, AREA.DESIGNACAO AS AREADESIGN, "
+        "DIST.DESIGNACAO AS DISTDESIGN "
+        "FROM CLB_CODPOSTAL CPOS "
+        "JOIN CLB_DIST_PROV_EST DIST ON DIST.SIGLA = CPOS.DIST_PROV_ESTADO "
+        "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA AND AREA.CODIGO = CPOS.CODIGOAREA "
+        "JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA AND PAIS.CODIGO = CPOS.CODPAIS");
+}
+
 Dataset *DataModule::add(const QString &name, const QString &table, const Options &o)
 {
     auto *ds = new Dataset(o.alias, this);
     ds->setObjectName(name);
     const QStringList keys = keyOf(table);
     const QStringList order = o.orderBy.isEmpty() ? keys : o.orderBy;
-    QString sql = QStringLiteral("SELECT * FROM %1").arg(table);
+    QString sql = o.select.isEmpty() ? QStringLiteral("SELECT * FROM %1").arg(table) : o.select;
     if (!o.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + o.where;
     if (!order.isEmpty())
@@ -119,8 +141,14 @@ TDTRUDEZO::TDTRUDEZO(QObject *parent) : DataModule(QStringLiteral("DTRUDEZO"), p
     Options unordered;
     unordered.orderBy = QStringList{QStringLiteral("CODIGO")};
     add(QStringLiteral("CLB_PARAMTABLES"), QStringLiteral("CLB_PARAMTABLES"), unordered);
-    add(QStringLiteral("CLB_DIST_PROV_EST"), QStringLiteral("CLB_DIST_PROV_EST"));
-    add(QStringLiteral("CLB_CODPOSTAL"), QStringLiteral("CLB_CODPOSTAL"));
+    Options districts;
+    districts.select = districtsJoinedSelect();
+    districts.orderBy = QStringList{QStringLiteral("DIST.CODIGO")};
+    add(QStringLiteral("CLB_DIST_PROV_EST"), QStringLiteral("CLB_DIST_PROV_EST"), districts);
+    Options postalCodes;
+    postalCodes.select = postalCodesJoinedSelect();
+    postalCodes.orderBy = QStringList{QStringLiteral("PAIS.SIGLA_NIF"), QStringLiteral("CPOS.CODPOSTAL")};
+    add(QStringLiteral("CLB_CODPOSTAL"), QStringLiteral("CLB_CODPOSTAL"), postalCodes);
 
     // Member file.
     add(QStringLiteral("CLB_SOCIOS"), QStringLiteral("CLB_SOCIOS"));

@@ -13,6 +13,13 @@
 
 namespace rz::shell {
 
+// The districts with their area and country, and the postal codes with their district, area and
+// country: inner joins, so that only rows whose references line up are listed. Their changes are
+// written to CLB_DIST_PROV_EST and CLB_CODPOSTAL only. Without ORDER BY.
+QString districtsJoinedSelect();
+QString postalCodesJoinedSelect();
+
+
 class DataModule : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +32,7 @@ public:
 protected:
     struct Options {
         QString alias = db::Club;
+        QString select;                // a read of its own (joins) instead of SELECT * FROM table
         QString where;                 // condition with parameters, without WHERE
         QStringList orderBy;           // empty: the table's key
         bool buffered = true;

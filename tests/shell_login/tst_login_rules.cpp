@@ -250,6 +250,34 @@ private slots:
         }
         db::exec(db::club(), QStringLiteral("DELETE FROM TESTIPOMOV"));
         db::exec(db::club(), QStringLiteral("DELETE FROM TESMOVIM"));
+
+        // Postal codes are listed with their district, area and country, and only when those
+        // line up; a change is written to the postal-code table alone.
+        db::execScript(db::club(), {
+            QStringLiteral("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO, SIGLA) VALUES (1, 'PT', 'Portugal', 'P')"),
+            QStringLiteral("INSERT INTO CLB_ZONGEO (CODIGO, DESIGNACAO, SIGLA, CODPAIS) VALUES (1, 'Continente', 'PT', 1)"),
+            QStringLiteral("INSERT INTO CLB_DIST_PROV_EST (CODIGO, DESIGNACAO, SIGLA, CODIGOAREA) VALUES (1, 'Lisboa', 'LX', 1)"),
+            QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) "
+                           "VALUES (1, '1000-001', 'Lisboa', 'LX', 1, 1)"),
+            QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) "
+                           "VALUES (2, '9999-999', 'Nenhures', 'LX', 1, 7)")});
+        Dataset *cp = DTRUDEZO->dataset(QStringLiteral("CLB_CODPOSTAL"));
+        cp->open();
+        QCOMPARE(cp->rowCount(), 1);
+        QCOMPARE(cp->value(0, QStringLiteral("DISTDESIGN")).toString(), QStringLiteral("Lisboa"));
+        QCOMPARE(cp->value(0, QStringLiteral("PAISDESIGN")).toString(), QStringLiteral("Portugal"));
+        cp->setValue(0, QStringLiteral("LOCALIDADE"), QStringLiteral("Lisboa Centro"));
+        cp->applyUpdates();
+        cp->close();
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODIGO = 1")).toString(),
+                 QStringLiteral("Lisboa Centro"));
+        Dataset *dist = DTRUDEZO->dataset(QStringLiteral("CLB_DIST_PROV_EST"));
+        dist->open();
+        QCOMPARE(dist->rowCount(), 1);
+        QCOMPARE(dist->value(0, QStringLiteral("AREAZONDESIGN")).toString(), QStringLiteral("Continente"));
+        dist->close();
+        db::execScript(db::club(), {QStringLiteral("DELETE FROM CLB_CODPOSTAL"), QStringLiteral("DELETE FROM CLB_DIST_PROV_EST"),
+                                    QStringLiteral("DELETE FROM CLB_ZONGEO"), QStringLiteral("DELETE FROM CLB_PAISES")});
     }
 };
 

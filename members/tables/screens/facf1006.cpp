@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "shell/rules/datamodules.h"
+
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -15,12 +17,7 @@
 namespace rz::members {
 
 namespace {
-const QString Select = QStringLiteral(
-    "SELECT DIST.CODIGO, DIST.DESIGNACAO, DIST.SIGLA, DIST.CODIGOAREA, AREA.DESIGNACAO AS AREAZONDESIGN, "
-    "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, PAIS.CODIGO AS CODPAIS "
-    "FROM CLB_DIST_PROV_EST DIST "
-    "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA "
-    "JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA");
+const QString Select = rz::shell::districtsJoinedSelect();
 }
 
 RefTableScreen *createTFACF1006(QWidget *parent)
