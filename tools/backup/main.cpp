@@ -1,7 +1,27 @@
+// tenbrisk: backup and restore of the club database and the general database.
 #include <QApplication>
+
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/core/settings.h"
+#include "tools/backup/screens/backresmenu.h"
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tenbrisk"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Backup e Restauro"));
+    // The same settings file as the main program: folder root, databases and their logins.
+    rz::settings() = rz::InstallSettings::load();
+    rz::db::Connections::configureFromSettings(rz::settings());
+    rz::session::LinguaActiva = 0;
+    rz::i18n::setLanguage(0);
+
+    {
+        rz::tenbrisk::TCLBFBACRESMENU menu;
+        menu.exec();
+    }
+    rz::db::Connections::closeAll();
     return 0;
 }

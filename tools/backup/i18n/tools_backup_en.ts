@@ -1,4 +1,148 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
+<context>
+    <name>Tenbrisk</name>
+    <message>
+        <source>Não foi possível substituir o ficheiro %1: %2</source>
+        <translation>Could not replace the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o programa %1: %2</source>
+        <translation>Could not start the program %1: %2</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não é uma cópia de segurança da base de dados %2.</source>
+        <translation>The file %1 is not a backup of the database %2.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está a ser utilizada por outra ligação (outro posto ou programa).
+Feche os programas que a utilizam e repita o restauro.</source>
+        <translation>The database %1 is being used by another connection (another workstation or program).
+Close the programs that use it and repeat the restore.</translation>
+    </message>
+    <message>
+        <source>Base de dados %1 não configurada</source>
+        <translation>Database %1 not configured</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o ficheiro %1 para %2</source>
+        <translation>Could not copy the file %1 to %2</translation>
+    </message>
+    <message>
+        <source>Erro no restauro da base de dados %1:
+%2</source>
+        <translation>Error restoring the database %1:
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro de backup %1 não existe.</source>
+        <translation>The backup file %1 does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>rz::tenbrisk::TBACKUPF001</name>
+    <message>
+        <source>Backup Bases de Dados Sócios</source>
+        <translation>Members Databases Backup</translation>
+    </message>
+    <message>
+        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
+        <translation>Backup of the databases (RUDEZO and VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Iniciar Backup</source>
+        <translation>Start Backup</translation>
+    </message>
+    <message>
+        <source>Executar Backup !!! Confirma ?</source>
+        <translation>Run Backup !!! Confirm ?</translation>
+    </message>
+    <message>
+        <source>Fim do Processo de Backup ...</source>
+        <translation>Backup Process Finished ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::tenbrisk::TBACKUPF002</name>
+    <message>
+        <source>Restauro Base de Dados Sócios</source>
+        <translation>Members Database Restore</translation>
+    </message>
+    <message>
+        <source>Iniciar Restauro</source>
+        <translation>Start Restore</translation>
+    </message>
+    <message>
+        <source>Restaurar BD Rudezo</source>
+        <translation>Restore Rudezo DB</translation>
+    </message>
+    <message>
+        <source>Restauro das Base de dados (RUDEZO)</source>
+        <translation>Restore of the database (RUDEZO)</translation>
+    </message>
+    <message>
+        <source>Restaurar BD Geral</source>
+        <translation>Restore General DB</translation>
+    </message>
+    <message>
+        <source>Restauro das Base de dados (VIDOVOVUDAR)</source>
+        <translation>Restore of the database (VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Executar Restauro BD Rudezo !!! Confirma ?</source>
+        <translation>Run Rudezo DB Restore !!! Confirm ?</translation>
+    </message>
+    <message>
+        <source>Executar Restauro BD Geral !!! Confirma ?</source>
+        <translation>Run General DB Restore !!! Confirm ?</translation>
+    </message>
+    <message>
+        <source>Fim do Processo de Restauro ...</source>
+        <translation>Restore Process Finished ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::tenbrisk::TCLBFBACRESMENU</name>
+    <message>
+        <source>Backup e Restauro de Bases de Dados de Sócios</source>
+        <translation>Members Databases Backup and Restore</translation>
+    </message>
+    <message>
+        <source>&amp;A - Sair</source>
+        <translation>&amp;A - Finish</translation>
+    </message>
+    <message>
+        <source>&amp;B - Cópia de Segurança</source>
+        <translation>&amp;B - Backup</translation>
+    </message>
+    <message>
+        <source>&amp;C - Restauro</source>
+        <translation>&amp;C - Restore</translation>
+    </message>
+    <message>
+        <source>Cópia Segurança</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Iniciar Cópia de Segurança</source>
+        <translation>Start Backup</translation>
+    </message>
+    <message>
+        <source>Restauro</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Iniciar Restauro</source>
+        <translation>Start Restore</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,148 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>Tenbrisk</name>
+    <message>
+        <source>Não foi possível substituir o ficheiro %1: %2</source>
+        <translation>No se ha podido sustituir el fichero %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o programa %1: %2</source>
+        <translation>No se ha podido iniciar el programa %1: %2</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não é uma cópia de segurança da base de dados %2.</source>
+        <translation>El fichero %1 no es una copia de seguridad de la base de datos %2.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está a ser utilizada por outra ligação (outro posto ou programa).
+Feche os programas que a utilizam e repita o restauro.</source>
+        <translation>La base de datos %1 está siendo utilizada por otra conexión (otro puesto o programa).
+Cierre los programas que la utilizan y repita la restauración.</translation>
+    </message>
+    <message>
+        <source>Base de dados %1 não configurada</source>
+        <translation>Base de datos %1 no configurada</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No se ha podido crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o ficheiro %1 para %2</source>
+        <translation>No se ha podido copiar el fichero %1 a %2</translation>
+    </message>
+    <message>
+        <source>Erro no restauro da base de dados %1:
+%2</source>
+        <translation>Error en la restauración de la base de datos %1:
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro de backup %1 não existe.</source>
+        <translation>El fichero de copia de seguridad %1 no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>rz::tenbrisk::TBACKUPF001</name>
+    <message>
+        <source>Backup Bases de Dados Sócios</source>
+        <translation>Copia de Seguridad Bases de Datos Socios</translation>
+    </message>
+    <message>
+        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
+        <translation>Copia de seguridad de las bases de datos (RUDEZO y VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Iniciar Backup</source>
+        <translation>Iniciar Copia</translation>
+    </message>
+    <message>
+        <source>Executar Backup !!! Confirma ?</source>
+        <translation>Ejecutar Copia de Seguridad !!! ¿Confirma?</translation>
+    </message>
+    <message>
+        <source>Fim do Processo de Backup ...</source>
+        <translation>Fin del Proceso de Copia de Seguridad ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::tenbrisk::TBACKUPF002</name>
+    <message>
+        <source>Restauro Base de Dados Sócios</source>
+        <translation>Restauración Base de Datos Socios</translation>
+    </message>
+    <message>
+        <source>Iniciar Restauro</source>
+        <translation>Iniciar Restauración</translation>
+    </message>
+    <message>
+        <source>Restaurar BD Rudezo</source>
+        <translation>Restaurar BD Rudezo</translation>
+    </message>
+    <message>
+        <source>Restauro das Base de dados (RUDEZO)</source>
+        <translation>Restauración de la base de datos (RUDEZO)</translation>
+    </message>
+    <message>
+        <source>Restaurar BD Geral</source>
+        <translation>Restaurar BD General</translation>
+    </message>
+    <message>
+        <source>Restauro das Base de dados (VIDOVOVUDAR)</source>
+        <translation>Restauración de la base de datos (VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Executar Restauro BD Rudezo !!! Confirma ?</source>
+        <translation>Ejecutar Restauración BD Rudezo !!! ¿Confirma?</translation>
+    </message>
+    <message>
+        <source>Executar Restauro BD Geral !!! Confirma ?</source>
+        <translation>Ejecutar Restauración BD General !!! ¿Confirma?</translation>
+    </message>
+    <message>
+        <source>Fim do Processo de Restauro ...</source>
+        <translation>Fin del Proceso de Restauración ...</translation>
+    </message>
+</context>
+<context>
+    <name>rz::tenbrisk::TCLBFBACRESMENU</name>
+    <message>
+        <source>Backup e Restauro de Bases de Dados de Sócios</source>
+        <translation>Copia de Seguridad y Restauración de Bases de Datos de Socios</translation>
+    </message>
+    <message>
+        <source>&amp;A - Sair</source>
+        <translation>&amp;A - Salir</translation>
+    </message>
+    <message>
+        <source>&amp;B - Cópia de Segurança</source>
+        <translation>&amp;B - Copia de Seguridad</translation>
+    </message>
+    <message>
+        <source>&amp;C - Restauro</source>
+        <translation>&amp;C - Restauración</translation>
+    </message>
+    <message>
+        <source>Cópia Segurança</source>
+        <translation>Copia Seguridad</translation>
+    </message>
+    <message>
+        <source>Iniciar Cópia de Segurança</source>
+        <translation>Iniciar Copia de Seguridad</translation>
+    </message>
+    <message>
+        <source>Restauro</source>
+        <translation>Restauración</translation>
+    </message>
+    <message>
+        <source>Iniciar Restauro</source>
+        <translation>Iniciar Restauración</translation>
+    </message>
+</context>
 </TS>

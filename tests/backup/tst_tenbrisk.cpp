@@ -1,0 +1,385 @@
+// Backup program: files replaced only by a complete backup, restores that bring the data back
+// and refuse a database in use, a missing file or another database's file; the screens' questions,
+// messages and the statements they show; the menu.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/core/settings.h"
+#include "tests/support/testdb.h"
+#include "tools/backup/rules/tenbrisk.h"
+#include "tools/backup/screens/backresmenu.h"
+#include "tools/backup/screens/backupf001.h"
+#include "tools/backup/screens/backupf002.h"
+
+using namespace rz;
+using namespace rz::tenbrisk;
+
+namespace {
+
+int count(const QString &alias, const QString &table)
+{
+    return db::scalar(db::Connections::get(alias), QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+int members() { return count(db::Club, QStringLiteral("CLB_SOCIOS")); }
+int users() { return count(db::General, QStringLiteral("UTILIZADORES")); }
+
+void addMember(int code)
+{
+    db::exec(db::club(), QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (:C, :N, 'S')"),
+             {{QStringLiteral(":C"), code}, {QStringLiteral(":N"), QStringLiteral("Sócio %1").arg(code)}});
+}
+void addUser(const QString &nro)
+{
+    db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM) VALUES (:N, :N)"), {{QStringLiteral(":N"), nro}});
+}
+
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList folderEntries()
+{
+    return QDir(shell::backup::backupFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+// A connection of "another workstation" to a database, kept open (idle) while it lives.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString &alias) : name_(QStringLiteral("other_") + alias)
+    {
+        const db::Target t = db::Connections::target(alias);
+        QSqlDatabase d = QSqlDatabase::addDatabase(t.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name_);
+        if (t.backend == db::Backend::SQLite) {
+            d.setDatabaseName(t.sqliteFile);
+        } else {
+            d.setHostName(t.host);
+            d.setPort(t.port);
+            d.setDatabaseName(t.database);
+            d.setUserName(t.user);
+            d.setPassword(t.password);
+        }
+        if (!d.open())
+            qWarning() << d.lastError().text();
+        QSqlQuery q(d);
+        if (t.backend == db::Backend::SQLite)
+            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOS"));
+    }
+    ~OtherConnection()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+private:
+    QString name_;
+};
+
+QString restoreError(const QString &alias)
+{
+    try {
+        restore(alias);
+    } catch (const BackupError &e) {
+        return e.message;
+    }
+    return {};
+}
+
+} // namespace
+
+class TstTenbrisk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        if (dbs->isPostgres())
+            settings().pgDumpProgram = QStringLiteral("/usr/bin/pg_dump");
+    }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        QDir(shell::backup::backupFolder()).removeRecursively();
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
+        db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES"));
+        addMember(1);
+        addMember(2);
+        addUser(QStringLiteral("ANA"));
+    }
+
+    void backupReplacesFilesAndRestoreBringsDataBack()
+    {
+        backupAll();
+        addMember(3);
+        backupAll();
+        // One file each, the second run's; no temporary file left.
+        QCOMPARE(folderEntries(), (QStringList{QStringLiteral("RUDEZO.bak"), QStringLiteral("VIDOVOVUDAR.bak")}));
+
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
+        db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES"));
+        addUser(QStringLiteral("RUI"));
+        restore(db::Club);
+        QCOMPARE(members(), 3);
+        QCOMPARE(users(), 1);   // the general database untouched
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT NRO FROM UTILIZADORES")).toString(), QStringLiteral("RUI"));
+        restore(db::General);
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT NRO FROM UTILIZADORES")).toString(), QStringLiteral("ANA"));
+        QCOMPARE(members(), 3);
+        // The restored database works as before.
+        addMember(4);
+        QCOMPARE(members(), 4);
+    }
+
+    void failedBackupKeepsThePreviousFiles()
+    {
+        backupAll();
+        const QByteArray general = bytes(backupFile(db::General).path);
+        const QByteArray club = bytes(backupFile(db::Club).path);
+        QVERIFY(!general.isEmpty() && !club.isEmpty());
+        addMember(3);
+
+        // The club database cannot be read: the general one is written first, then the run fails.
+        const db::Target good = db::Connections::target(db::Club);
+        db::Target broken = good;
+        if (dbs->isPostgres()) {
+            broken.database = QStringLiteral("rzt_no_such_database");
+        } else {
+            broken.sqliteFile = dbs->folderRoot() + QStringLiteral("/not-a-database.db");
+            QFile f(broken.sqliteFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        db::Connections::setTarget(db::Club, broken);
+        bool failed = false;
+        try {
+            backupAll();
+        } catch (const BackupError &) {
+            failed = true;
+        } catch (const db::DbError &) {
+            failed = true;
+        }
+        db::Connections::setTarget(db::Club, good);
+        QVERIFY(failed);
+        QCOMPARE(folderEntries(), (QStringList{QStringLiteral("RUDEZO.bak"), QStringLiteral("VIDOVOVUDAR.bak")}));
+        QCOMPARE(bytes(backupFile(db::General).path), general);
+        QCOMPARE(bytes(backupFile(db::Club).path), club);
+        // And it still restores.
+        restore(db::Club);
+        QCOMPARE(members(), 2);
+    }
+
+    void restoreRefusedWhileInUse()
+    {
+        backupAll();
+        addMember(3);
+        {
+            OtherConnection other(db::Club);
+            const QString error = restoreError(db::Club);
+            QVERIFY2(error.contains(QStringLiteral("está a ser utilizada")), qPrintable(error));
+            QCOMPARE(members(), 3);
+            addMember(4);   // still fully usable
+        }
+        QCOMPARE(members(), 4);
+        restore(db::Club);
+        QCOMPARE(members(), 2);
+    }
+
+    void refusedFilesChangeNothing()
+    {
+        backupAll();
+        addMember(3);
+        const QString club = backupFile(db::Club).path;
+        const QString general = backupFile(db::General).path;
+        const QByteArray clubBytes = bytes(club);
+        struct Case {
+            const char *name;
+            std::function<void()> prepare;
+            QString expected;
+        };
+        const Case cases[] = {
+            {"missing file", [&] { QFile::remove(club); }, QStringLiteral("não existe")},
+            {"the general database's file", [&] { QFile::remove(club); QFile::copy(general, club); },
+             QStringLiteral("não é uma cópia de segurança da base de dados RUDEZO")},
+            {"not a backup", [&] {
+                 QFile::remove(club);
+                 QFile f(club);
+                 f.open(QIODevice::WriteOnly);
+                 f.write("RESTORE DATABASE RUDEZO\n");
+             }, QStringLiteral("não é uma cópia de segurança da base de dados RUDEZO")},
+        };
+        for (const Case &c : cases) {
+            c.prepare();
+            const QString error = restoreError(db::Club);
+            QVERIFY2(error.contains(c.expected), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), error)));
+            QCOMPARE(members(), 3);
+            QCOMPARE(users(), 1);
+        }
+        // The club's file into the general database is refused too.
+        QFile::remove(general);
+        {
+            QFile f(general);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(clubBytes);
+        }
+        QVERIFY(restoreError(db::General).contains(QStringLiteral("não é uma cópia de segurança da base de dados VIDOVOVUDAR")));
+        QCOMPARE(users(), 1);
+    }
+
+    void statementsShown()
+    {
+        QCOMPARE(backupLines(), (QStringList{QStringLiteral("BACKUP DATABASE VIDOVOVUDAR"),
+                                             QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::General).path)),
+                                             QStringLiteral("BACKUP DATABASE RUDEZO"),
+                                             QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::Club).path))}));
+        QVERIFY(backupFile(db::Club).path.endsWith(QStringLiteral("/Backup_Diario/RUDEZO.bak")));
+        const db::Target t = db::Connections::target(db::Club);
+        const QString data = dbs->isPostgres() ? QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database)
+                                               : QDir::toNativeSeparators(t.sqliteFile);
+        const QString log = dbs->isPostgres() ? data : data + QStringLiteral("-wal");
+        QCOMPARE(restoreLines(db::Club),
+                 (QStringList{QStringLiteral("RESTORE DATABASE RUDEZO"),
+                              QStringLiteral("FROM DISK = \"%1\" WITH REPLACE,").arg(QDir::toNativeSeparators(backupFile(db::Club).path)),
+                              QStringLiteral("MOVE \"RUDEZO_Data\" TO \"%1\",").arg(data),
+                              QStringLiteral("MOVE \"RUDEZO_Log\" TO \"%1\"").arg(log)}));
+        QCOMPARE(restoreLines(db::General).at(0), QStringLiteral("RESTORE DATABASE VIDOVOVUDAR"));
+        QVERIFY(restoreLines(db::General).at(2).startsWith(QStringLiteral("MOVE \"VIDOVOVUDAR_Data\" TO ")));
+    }
+
+    void backupScreenAsksThenReports()
+    {
+        test::ScriptedMessages msgs;
+        TBACKUPF001 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Backup Bases de Dados Sócios"));
+        QCOMPARE(f.Edit_Sql->toPlainText(), backupLines().join(QLatin1Char('\n')));
+        QVERIFY(f.Edit_Sql->isReadOnly());
+
+        msgs.script.answers = {false};
+        f.BotBeginClick();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Executar Backup !!! Confirma ?"));
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QVERIFY(folderEntries().isEmpty());
+        QVERIFY(f.isVisible());
+
+        // A failure is shown and keeps the screen open.
+        const db::Target good = db::Connections::target(db::General);
+        db::Target broken = good;
+        if (dbs->isPostgres())
+            broken.database = QStringLiteral("rzt_no_such_database");
+        else
+            broken.sqliteFile = dbs->folderRoot() + QStringLiteral("/not-a-database-either.db");
+        if (!dbs->isPostgres()) {
+            QFile g(broken.sqliteFile);
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(QByteArray(4096, 'y'));
+        }
+        db::Connections::setTarget(db::General, broken);
+        msgs.script.clear();
+        msgs.script.answers = {true};
+        f.BotBeginClick();
+        db::Connections::setTarget(db::General, good);
+        QCOMPARE(msgs.script.shown.size(), 2);
+        QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Error);
+        QVERIFY(f.isVisible());
+        QVERIFY(folderEntries().isEmpty());
+
+        msgs.script.clear();
+        msgs.script.answers = {true};
+        f.BotBeginClick();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Backup ..."));
+        QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Info);
+        QCOMPARE(folderEntries(), (QStringList{QStringLiteral("RUDEZO.bak"), QStringLiteral("VIDOVOVUDAR.bak")}));
+        QVERIFY(!f.isVisible());
+    }
+
+    void restoreScreenRestoresBothInTurn()
+    {
+        backupAll();
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
+        db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES"));
+
+        test::ScriptedMessages msgs;
+        TBACKUPF002 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Restauro Base de Dados Sócios"));
+        QCOMPARE(f.Edit_Rudezo->toPlainText(), restoreLines(db::Club).join(QLatin1Char('\n')));
+        QCOMPARE(f.Edit_Geral->toPlainText(), restoreLines(db::General).join(QLatin1Char('\n')));
+        QVERIFY(f.Edit_Rudezo->isReadOnly() && f.Edit_Geral->isReadOnly());
+        QCOMPARE(f.BotRudezo->text(), QStringLiteral("Restaurar BD Rudezo"));
+        QCOMPARE(f.BotGeral->text(), QStringLiteral("Restaurar BD Geral"));
+        const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/../tbackupf002_%1.png").arg(test::backendName());
+        QVERIFY(f.grab().save(shot));
+
+        // No to both questions: nothing restored.
+        msgs.script.answers = {false, false};
+        QVERIFY(!f.BotRestaurarRudezoClick());
+        QVERIFY(!f.BotRestaurarGeralClick());
+        QCOMPARE(msgs.script.shown.size(), 2);
+        QCOMPARE(msgs.script.shown.at(0).text, QStringLiteral("Executar Restauro BD Rudezo !!! Confirma ?"));
+        QCOMPARE(msgs.script.shown.at(1).text, QStringLiteral("Executar Restauro BD Geral !!! Confirma ?"));
+        QCOMPARE(members(), 0);
+        QCOMPARE(users(), 0);
+
+        // Refused while in use: the error, the screen stays, nothing changed.
+        msgs.script.clear();
+        {
+            OtherConnection other(db::Club);
+            msgs.script.answers = {true};
+            QVERIFY(!f.BotRestaurarRudezoClick());
+        }
+        QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Error);
+        QVERIFY(msgs.script.last().contains(QStringLiteral("RUDEZO")));
+        QVERIFY(f.isVisible());
+        QCOMPARE(members(), 0);
+
+        // Both, one after the other, on the same screen.
+        msgs.script.clear();
+        msgs.script.answers = {true, true};
+        QVERIFY(f.BotRestaurarRudezoClick());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
+        QVERIFY(f.BotRestaurarGeralClick());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
+        QCOMPARE(msgs.script.shown.size(), 4);
+        QVERIFY(f.isVisible());
+        QCOMPARE(members(), 2);
+        QCOMPARE(users(), 1);
+    }
+
+    void menuEntriesAndLanguage()
+    {
+        TCLBFBACRESMENU m;
+        QCOMPARE(m.windowTitle(), QStringLiteral("Backup e Restauro de Bases de Dados de Sócios"));
+        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Sair"));
+        QCOMPARE(m.actionBackup()->text(), QStringLiteral("&B - Cópia de Segurança"));
+        QCOMPARE(m.actionRestore()->text(), QStringLiteral("&C - Restauro"));
+        QCOMPARE(m.buttonBackup()->text(), QStringLiteral("Cópia Segurança"));
+        QCOMPARE(m.buttonBackup()->toolTip(), QStringLiteral("Iniciar Cópia de Segurança"));
+        QCOMPARE(m.buttonRestore()->toolTip(), QStringLiteral("Iniciar Restauro"));
+        m.languageBox()->setCurrentIndex(1);
+        QCOMPARE(session::LinguaActiva, 1);
+        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Finish"));
+        m.languageBox()->setCurrentIndex(2);
+        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Salir"));
+        m.languageBox()->setCurrentIndex(0);
+        QCOMPARE(m.actionSair()->text(), QStringLiteral("&A - Sair"));
+    }
+};
+
+QTEST_MAIN(TstTenbrisk)
+#include "tst_tenbrisk.moc"

@@ -1,0 +1,357 @@
+#include "tenbrisk.h"
+
+#include "platform/core/db.h"
+#include "platform/core/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <filesystem>
+#include <system_error>
+
+namespace rz::tenbrisk {
+
+namespace {
+
+QString nameOf(const QString &alias)
+{
+    return db::Connections::canonical(alias) == db::Club ? QStringLiteral("RUDEZO") : QStringLiteral("VIDOVOVUDAR");
+}
+
+// A table that only the database of `alias` has: how a backup file shows which database it holds.
+QString markerTable(const QString &alias)
+{
+    return db::Connections::canonical(alias) == db::Club ? QStringLiteral("CLB_SOCIOS") : QStringLiteral("UTILIZADORES");
+}
+
+QString uniqueSuffix()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Moves `from` over `to` in one step (same folder), replacing `to`.
+void replaceFile(const QString &from, const QString &to)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(from.toStdString()), std::filesystem::path(to.toStdString()), ec);
+    if (ec)
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível substituir o ficheiro %1: %2")
+                              .arg(native(to), QString::fromLocal8Bit(ec.message().c_str())));
+}
+
+// Removes a file when the scope ends, unless released.
+class TempFile {
+public:
+    explicit TempFile(QString path) : path_(std::move(path)) {}
+    ~TempFile()
+    {
+        if (!path_.isEmpty())
+            QFile::remove(path_);
+    }
+    void release() { path_.clear(); }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+
+private:
+    QString path_;
+};
+
+struct Output {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Output runTool(const QString &program, const QStringList &args, const db::Target &t)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), t.password);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    // A table still locked by someone makes the restore fail instead of waiting for ever.
+    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=15000"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(30000))
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível iniciar o programa %1: %2").arg(program, p.errorString()));
+    p.waitForFinished(-1);
+    Output o;
+    o.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    o.err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    if (o.err.isEmpty() && o.exitCode != 0)
+        o.err = p.errorString();
+    return o;
+}
+
+QStringList connectionArgs(const db::Target &t)
+{
+    QStringList args{QStringLiteral("--no-password")};
+    if (!t.host.isEmpty())
+        args << QStringLiteral("--host") << t.host;
+    if (t.port > 0)
+        args << QStringLiteral("--port") << QString::number(t.port);
+    if (!t.user.isEmpty())
+        args << QStringLiteral("--username") << t.user;
+    return args;
+}
+
+QString notThisDatabase(const BackupFile &f)
+{
+    return QCoreApplication::translate("Tenbrisk", "O ficheiro %1 não é uma cópia de segurança da base de dados %2.").arg(native(f.path), f.name);
+}
+
+QString inUse(const BackupFile &f)
+{
+    return QCoreApplication::translate("Tenbrisk", "A base de dados %1 está a ser utilizada por outra ligação (outro posto ou programa).\n"
+              "Feche os programas que a utilizam e repita o restauro.")
+        .arg(f.name);
+}
+
+// ---- SQLite ---------------------------------------------------------------------------------
+
+// Checks that `file` is a sound SQLite database holding the tables of `alias`.
+void checkSqliteCopy(const QString &file, const BackupFile &f)
+{
+    const QString conn = QStringLiteral("tenbrisk_check_") + uniqueSuffix();
+    QString problem;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        d.setDatabaseName(file);
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!d.open()) {
+            problem = notThisDatabase(f) + QLatin1Char('\n') + d.lastError().text();
+        } else {
+            {
+                QSqlQuery q(d);
+                if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+                    problem = notThisDatabase(f) + QLatin1Char('\n') + q.lastError().databaseText();
+                else if (q.value(0).toString() != QLatin1String("ok"))
+                    problem = notThisDatabase(f) + QLatin1Char('\n') + q.value(0).toString();
+                else {
+                    QSqlQuery t(d);
+                    t.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = :WTABELA"));
+                    t.bindValue(QStringLiteral(":WTABELA"), markerTable(f.alias));
+                    if (!t.exec() || !t.next() || t.value(0).toInt() == 0)
+                        problem = notThisDatabase(f);
+                }
+            }
+            d.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(conn);
+    if (!problem.isEmpty())
+        throw BackupError(problem);
+}
+
+void restoreSqlite(const BackupFile &f, const db::Target &t)
+{
+    const QString live = QFileInfo(t.sqliteFile).absoluteFilePath();
+    if (live.isEmpty())
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Base de dados %1 não configurada").arg(f.name));
+    if (!QDir().mkpath(QFileInfo(live).absolutePath()))
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível criar a pasta %1").arg(native(QFileInfo(live).absolutePath())));
+
+    // The backup is copied next to the database and checked there, so that what is checked is
+    // exactly what goes into place.
+    const QString copy = live + QStringLiteral(".restauro-") + uniqueSuffix();
+    TempFile guard(copy);
+    if (!QFile::copy(f.path, copy))
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(copy)));
+    checkSqliteCopy(copy, f);
+
+    db::Connections::closeAll();
+    if (!QFileInfo::exists(live)) {
+        replaceFile(copy, live);
+        guard.release();
+        return;
+    }
+
+    // Leaving WAL mode is refused while any other connection has the database open; after that
+    // an exclusive transaction keeps everyone out until the new file is in place.
+    const QString conn = QStringLiteral("tenbrisk_lock_") + uniqueSuffix();
+    QString problem;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        d.setDatabaseName(live);
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
+        if (!d.open()) {
+            problem = d.lastError().text();
+        } else {
+            {
+                QSqlQuery q(d);
+                if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !q.next()
+                    || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+                    problem = inUse(f);
+                } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+                    problem = inUse(f);
+                } else {
+                    for (const char *side : {"-wal", "-shm", "-journal"})
+                        QFile::remove(live + QLatin1String(side));
+                    try {
+                        replaceFile(copy, live);
+                        guard.release();
+                    } catch (const BackupError &e) {
+                        problem = e.message;
+                    }
+                    q.exec(QStringLiteral("ROLLBACK"));
+                }
+            }
+            d.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(conn);
+    if (!problem.isEmpty())
+        throw BackupError(problem);
+}
+
+// ---- PostgreSQL -----------------------------------------------------------------------------
+
+void checkPgDump(const BackupFile &f, const db::Target &t)
+{
+    const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--list"), QStringLiteral("--"), f.path}, t);
+    if (o.exitCode != 0)
+        throw BackupError(notThisDatabase(f) + QLatin1Char('\n') + o.err);
+    const QRegularExpression marker(QStringLiteral("\\bTABLE \\S+ %1\\b").arg(markerTable(f.alias)),
+                                    QRegularExpression::CaseInsensitiveOption);
+    if (!marker.match(o.out).hasMatch())
+        throw BackupError(notThisDatabase(f));
+}
+
+// Sessions on the database other than the one asking.
+int otherSessions(const db::Target &t)
+{
+    const QString conn = QStringLiteral("tenbrisk_sessions_") + uniqueSuffix();
+    int n = -1;
+    QString problem;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conn);
+        d.setHostName(t.host);
+        d.setPort(t.port);
+        d.setDatabaseName(t.database);
+        d.setUserName(t.user);
+        d.setPassword(t.password);
+        if (!d.open()) {
+            problem = d.lastError().text();
+        } else {
+            {
+                QSqlQuery q(d);
+                q.prepare(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = :WBASE AND pid <> pg_backend_pid()"));
+                q.bindValue(QStringLiteral(":WBASE"), t.database);
+                if (q.exec() && q.next())
+                    n = q.value(0).toInt();
+                else
+                    problem = q.lastError().databaseText();
+            }
+            d.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(conn);
+    if (!problem.isEmpty())
+        throw BackupError(problem);
+    return n;
+}
+
+void restorePostgres(const BackupFile &f, const db::Target &t)
+{
+    checkPgDump(f, t);
+    db::Connections::closeAll();
+    if (otherSessions(t) > 0)
+        throw BackupError(inUse(f));
+    QStringList args{QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
+                     QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
+    args << connectionArgs(t) << QStringLiteral("--dbname") << t.database << QStringLiteral("--") << f.path;
+    const Output o = runTool(pgRestoreProgram(), args, t);
+    if (o.exitCode != 0)
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1:\n%2").arg(f.name, o.err));
+}
+
+} // namespace
+
+BackupFile backupFile(const QString &alias)
+{
+    const QString a = db::Connections::canonical(alias);
+    const QString name = nameOf(a);
+    return {a, name, QDir(shell::backup::backupFolder()).filePath(name + QStringLiteral(".bak"))};
+}
+
+QList<BackupFile> backupFiles()
+{
+    return {backupFile(db::General), backupFile(db::Club)};
+}
+
+QStringList backupLines()
+{
+    return shell::backup::batchLines(backupFiles());
+}
+
+void backupAll()
+{
+    const QList<BackupFile> finals = backupFiles();
+    QList<BackupFile> temps;
+    for (const BackupFile &f : finals)
+        temps.push_back({f.alias, f.name, f.path + QStringLiteral(".") + uniqueSuffix() + QStringLiteral(".tmp")});
+    // Writes both temporary files (removing them itself when it fails).
+    shell::backup::run(temps);
+    std::vector<std::unique_ptr<TempFile>> guards;
+    for (const BackupFile &f : temps)
+        guards.push_back(std::make_unique<TempFile>(f.path));
+    for (qsizetype i = 0; i < finals.size(); ++i) {
+        replaceFile(temps.at(i).path, finals.at(i).path);
+        guards.at(i)->release();
+    }
+}
+
+QStringList restoreLines(const QString &alias)
+{
+    const BackupFile f = backupFile(alias);
+    const db::Target t = db::Connections::target(f.alias);
+    QString data, log;
+    if (t.backend == db::Backend::SQLite) {
+        data = native(QFileInfo(t.sqliteFile).absoluteFilePath());
+        log = data + QStringLiteral("-wal");
+    } else {
+        data = QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database);
+        log = data;
+    }
+    return {QStringLiteral("RESTORE DATABASE %1").arg(f.name),
+            QStringLiteral("FROM DISK = \"%1\" WITH REPLACE,").arg(native(f.path)),
+            QStringLiteral("MOVE \"%1_Data\" TO \"%2\",").arg(f.name, data),
+            QStringLiteral("MOVE \"%1_Log\" TO \"%2\"").arg(f.name, log)};
+}
+
+void restore(const QString &alias)
+{
+    const BackupFile f = backupFile(alias);
+    if (!QFileInfo(f.path).isFile())
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "O ficheiro de backup %1 não existe.").arg(native(f.path)));
+    const db::Target t = db::Connections::target(f.alias);
+    if (t.backend == db::Backend::PostgreSQL)
+        restorePostgres(f, t);
+    else
+        restoreSqlite(f, t);
+}
+
+QString pgRestoreProgram()
+{
+    const QString dump = settings().pgDumpProgram.trimmed();
+    if (dump.contains(QLatin1Char('/')) || dump.contains(QLatin1Char('\\')))
+        return QFileInfo(dump).dir().filePath(QStringLiteral("pg_restore"));
+    return QStringLiteral("pg_restore");
+}
+
+} // namespace rz::tenbrisk

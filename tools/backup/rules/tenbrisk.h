@@ -1,0 +1,46 @@
+#pragma once
+// Backup and restore of both databases by the backup program. Each database has one backup file
+// in the daily-backup folder, "RUDEZO.bak" and "VIDOVOVUDAR.bak", which every backup of this
+// program replaces (the main program's own backup writes dated files next to them).
+//   Backup: both files are first written under temporary names in the same folder and replace
+//   the previous files only when both are complete, so a failed run keeps the last good backup.
+//   Restore: puts one database back from its file, all or nothing; refused while another
+//   connection uses the database, when the file is missing, or when it is not a backup of that
+//   database.
+// SQLite: the backup is a consistent copy of the database file (VACUUM INTO); the restore checks
+// the copy and moves it into place. PostgreSQL: pg_dump in its custom format; pg_restore (next to
+// pg_dump) restores it in one transaction. Passwords go through the environment.
+#include "shell/rules/backup.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rz::tenbrisk {
+
+using shell::backup::BackupError;
+using shell::backup::BackupFile;
+
+// "<folder root>/Backup_Diario/RUDEZO.bak" (db::Club) or ".../VIDOVOVUDAR.bak" (db::General).
+BackupFile backupFile(const QString &alias);
+// Both files, the general database first (the order of the backup).
+QList<BackupFile> backupFiles();
+// What the backup writes, four lines: "BACKUP DATABASE VIDOVOVUDAR", "TO DISK = "<file>"", then RUDEZO.
+QStringList backupLines();
+// Backs both databases up into their files. Throws BackupError or db::DbError; on failure both
+// earlier files are left as they were and no temporary file remains.
+void backupAll();
+
+// What a restore of one database does, four lines for display:
+//   RESTORE DATABASE RUDEZO
+//   FROM DISK = "<backup file>" WITH REPLACE,
+//   MOVE "RUDEZO_Data" TO "<database>",
+//   MOVE "RUDEZO_Log" TO "<its log>"
+QStringList restoreLines(const QString &alias);
+// Replaces the database of `alias` with the content of its backup file. Closes this program's
+// connections first. Throws BackupError (the reason, or the database's / the tool's message).
+void restore(const QString &alias);
+
+// Name of the restore program that goes with the configured pg_dump: "pg_restore" in the same folder.
+QString pgRestoreProgram();
+
+} // namespace rz::tenbrisk

@@ -1,0 +1,109 @@
+#include "backresmenu.h"
+
+#include "backupf001.h"
+#include "backupf002.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rz::tenbrisk {
+
+TCLBFBACRESMENU::TCLBFBACRESMENU(QWidget *parent) : rz::ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TCLBFBACRESMENU"));
+    bar_ = new QMenuBar(this);
+    sair_ = bar_->addAction(QString());
+    backup_ = bar_->addAction(QString());
+    restore_ = bar_->addAction(QString());
+    connect(sair_, &QAction::triggered, this, &QDialog::accept);
+    connect(backup_, &QAction::triggered, this, &TCLBFBACRESMENU::openBackup);
+    connect(restore_, &QAction::triggered, this, &TCLBFBACRESMENU::openRestore);
+
+    backupButton_ = new QPushButton(this);
+    backupButton_->setObjectName(QStringLiteral("BotBackup"));
+    backupButton_->setAutoDefault(false);
+    backupButton_->setMinimumSize(160, 40);
+    connect(backupButton_, &QPushButton::clicked, this, &TCLBFBACRESMENU::openBackup);
+    restoreButton_ = new QPushButton(this);
+    restoreButton_->setObjectName(QStringLiteral("BotRestauro"));
+    restoreButton_->setAutoDefault(false);
+    restoreButton_->setMinimumSize(160, 40);
+    connect(restoreButton_, &QPushButton::clicked, this, &TCLBFBACRESMENU::openRestore);
+
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("ComboLingua"));
+    language_->addItems({QStringLiteral("Português"), QStringLiteral("English"), QStringLiteral("España")});
+    language_->setCurrentIndex(qBound(0, session::LinguaActiva, 2));
+    connect(language_, &QComboBox::currentIndexChanged, this, &TCLBFBACRESMENU::chooseLanguage);
+
+    auto *title = new QLabel(QStringLiteral("Gestão de Rudezo e Sócios"), this);
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(backupButton_);
+    buttons->addWidget(restoreButton_);
+    buttons->addStretch(1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(language_);
+    bottom->addStretch(1);
+    auto *main = new QVBoxLayout(this);
+    main->setMenuBar(bar_);
+    main->addStretch(1);
+    main->addWidget(title);
+    main->addSpacing(16);
+    main->addLayout(buttons);
+    main->addStretch(1);
+    main->addLayout(bottom);
+    resize(640, 300);
+    setLanguage();
+}
+
+void TCLBFBACRESMENU::setLanguage()
+{
+    setWindowTitle(tr("Backup e Restauro de Bases de Dados de Sócios"));
+    sair_->setText(tr("&A - Sair"));
+    backup_->setText(tr("&B - Cópia de Segurança"));
+    restore_->setText(tr("&C - Restauro"));
+    backupButton_->setText(tr("Cópia Segurança"));
+    backupButton_->setToolTip(tr("Iniciar Cópia de Segurança"));
+    restoreButton_->setText(tr("Restauro"));
+    restoreButton_->setToolTip(tr("Iniciar Restauro"));
+}
+
+void TCLBFBACRESMENU::chooseLanguage(int lingua)
+{
+    if (lingua < 0 || lingua > 2)
+        lingua = 0;
+    session::LinguaActiva = lingua;
+    rz::i18n::setLanguage(lingua);
+    if (language_->currentIndex() != lingua) {
+        const QSignalBlocker block(language_);
+        language_->setCurrentIndex(lingua);
+    }
+    setLanguage();
+}
+
+void TCLBFBACRESMENU::openBackup()
+{
+    TBACKUPF001 screen(this);
+    screen.exec();
+}
+
+void TCLBFBACRESMENU::openRestore()
+{
+    TBACKUPF002 screen(this);
+    screen.exec();
+}
+
+} // namespace rz::tenbrisk

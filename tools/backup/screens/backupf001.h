@@ -1,0 +1,28 @@
+#pragma once
+// "Backup Bases de Dados Sócios": backs both databases up into "RUDEZO.bak" and
+// "VIDOVOVUDAR.bak" after the user's confirmation, replacing the previous files.
+#include "platform/ui/screen.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace rz::tenbrisk {
+
+class TBACKUPF001 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TBACKUPF001(QWidget *parent = nullptr);
+
+    // Fills the box with what the backup writes.
+    void PrepararBackup();
+    // "Backup": asks, writes both files, reports and closes; on failure the screen stays open.
+    void BotBeginClick();
+
+    QPlainTextEdit *Edit_Sql = nullptr;
+    QPushButton *BotBackup = nullptr;
+
+protected:
+    void openDatasets() override { PrepararBackup(); }
+};
+
+} // namespace rz::tenbrisk

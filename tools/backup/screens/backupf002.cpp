@@ -1,0 +1,120 @@
+#include "backupf002.h"
+
+#include "platform/core/db.h"
+#include "platform/ui/messages.h"
+#include "tools/backup/rules/tenbrisk.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rz::tenbrisk {
+
+namespace {
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QPlainTextEdit *box(const QString &name, QWidget *parent)
+{
+    auto *e = new QPlainTextEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return e;
+}
+} // namespace
+
+TBACKUPF002::TBACKUPF002(QWidget *parent) : rz::ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TBACKUPF002"));
+    setWindowTitle(tr("Restauro Base de Dados Sócios"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    resize(760, 420);
+
+    auto *lay = new QVBoxLayout(this);
+    auto addPart = [&](const QString &title, QPlainTextEdit *edit, QPushButton *button) {
+        lay->addWidget(heading(title, this));
+        lay->addWidget(edit, 1);
+        button->setToolTip(tr("Iniciar Restauro"));
+        button->setAutoDefault(false);
+        button->setMinimumHeight(32);
+        auto *row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(button);
+        lay->addLayout(row);
+    };
+    Edit_Rudezo = box(QStringLiteral("Edit_Rudezo"), this);
+    BotRudezo = new QPushButton(tr("Restaurar BD Rudezo"), this);
+    BotRudezo->setObjectName(QStringLiteral("BotRudezo"));
+    addPart(tr("Restauro das Base de dados (RUDEZO)"), Edit_Rudezo, BotRudezo);
+    Edit_Geral = box(QStringLiteral("Edit_Geral"), this);
+    BotGeral = new QPushButton(tr("Restaurar BD Geral"), this);
+    BotGeral->setObjectName(QStringLiteral("BotGeral"));
+    addPart(tr("Restauro das Base de dados (VIDOVOVUDAR)"), Edit_Geral, BotGeral);
+
+    connect(BotRudezo, &QPushButton::clicked, this, &TBACKUPF002::BotRestaurarRudezoClick);
+    connect(BotGeral, &QPushButton::clicked, this, &TBACKUPF002::BotRestaurarGeralClick);
+}
+
+void TBACKUPF002::openDatasets()
+{
+    PrepararBackupRudezo();
+    PrepararBackupVidovoVudar();
+}
+
+void TBACKUPF002::PrepararBackupRudezo()
+{
+    Edit_Rudezo->setPlainText(restoreLines(db::Club).join(QLatin1Char('\n')));
+}
+
+void TBACKUPF002::PrepararBackupVidovoVudar()
+{
+    Edit_Geral->setPlainText(restoreLines(db::General).join(QLatin1Char('\n')));
+}
+
+bool TBACKUPF002::BotRestaurarRudezoClick()
+{
+    return restoreOne(db::Club, tr("Executar Restauro BD Rudezo !!! Confirma ?"));
+}
+
+bool TBACKUPF002::BotRestaurarGeralClick()
+{
+    return restoreOne(db::General, tr("Executar Restauro BD Geral !!! Confirma ?"));
+}
+
+bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
+{
+    if (!rz::ui::Messages::ask(this, question))
+        return false;
+    if (alias == db::Club)
+        PrepararBackupRudezo();
+    else
+        PrepararBackupVidovoVudar();
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        restore(alias);
+    } catch (const BackupError &e) {
+        error = e.message;
+    } catch (const db::DbError &e) {
+        error = e.message;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) {
+        rz::ui::Messages::error(this, error);
+        return false;
+    }
+    rz::ui::Messages::info(this, tr("Fim do Processo de Restauro ..."));
+    return true;
+}
+
+} // namespace rz::tenbrisk

@@ -1,0 +1,37 @@
+#pragma once
+// "Restauro Base de Dados Sócios": restores the club database (RUDEZO) or the general database
+// (VIDOVOVUDAR) from its backup file, after the user's confirmation. The boxes show what each
+// restore does; they are for reading only. The screen stays open after a restore, so that the
+// other database can be restored next.
+#include "platform/ui/screen.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace rz::tenbrisk {
+
+class TBACKUPF002 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TBACKUPF002(QWidget *parent = nullptr);
+
+    // Fill the boxes with what each restore does.
+    void PrepararBackupRudezo();
+    void PrepararBackupVidovoVudar();
+    // "Restaurar BD Rudezo" / "Restaurar BD Geral": ask, restore, report; true when restored.
+    bool BotRestaurarRudezoClick();
+    bool BotRestaurarGeralClick();
+
+    QPlainTextEdit *Edit_Rudezo = nullptr;
+    QPlainTextEdit *Edit_Geral = nullptr;
+    QPushButton *BotRudezo = nullptr;
+    QPushButton *BotGeral = nullptr;
+
+protected:
+    void openDatasets() override;
+
+private:
+    bool restoreOne(const QString &alias, const QString &question);
+};
+
+} // namespace rz::tenbrisk
