@@ -8,9 +8,10 @@ std::vector<Table> tablesSales()
 {
     return {
         // Sales document header: invoices, cash sales, credit notes, debit and credit notices.
+        // UTILALTER holds a user code (up to 15 characters), so it is 15 wide like every user column.
         Table{"FACMOVIM", Db::Club, {
             VC("TIPDOC", 1, NN), SI("SERIE", NN), I("DOCNRO", NN),
-            DT("DATEMI"), I("CLINRO"), VC("CLINOM", 40),
+            DT("DATEMI"), I("CLINRO"), VC("CLINOM", 60),
             VC("MORADA1", 30), VC("MORADA2", 30), VC("CODPOSTAL", 8),
             I("CNDPGT"), VC("SIGLA", 3), VC("NIF", 12), VC("METEXPEDICAO", 20),
             VC("CODPRC", 1), I("CODDES"), F("DESFIX"), VC("ISEIVA", 1),
@@ -23,7 +24,7 @@ std::vector<Table> tablesSales()
             F("VALIVA"), F("VALTOT"), F("CUSTTOT"),
             VC("OBSERV1", 90), VC("OBSERV2", 90),
             I("MES"), VC("ANO", 4), I("STKDOCNRO"), VC("ACTCOB", 1),
-            VC("UTILALTER", 10), VC("TIPFAC", 1), I("BANCO"), VC("PRINTE", 1),
+            VC("UTILALTER", 15), VC("TIPFAC", 1), I("BANCO"), VC("PRINTE", 1),
             VC("CANC", 1), F("LUCROBRUTO"), F("IRS_PERC"), F("IRS_VALOR"),
             DT("DTULTALTER"), I("TALAO_NRO"), DT("TALAO_DATA"), SI("ESTABEL"),
             VC("TIPO_FACTURA", 1), I("SEQ_SERIE"), I("CODIVA"),
@@ -62,7 +63,7 @@ std::vector<Table> tablesSales()
         // Delivery and transport note header.
         Table{"GUIMOVIM", Db::Club, {
             VC("TIPDOC", 1, NN), SI("SERIE", NN), I("DOCNRO", NN),
-            DT("DATEMI"), I("CLINRO"), VC("CLINOM", 40),
+            DT("DATEMI"), I("CLINRO"), VC("CLINOM", 60),
             VC("MORADA1", 30), VC("MORADA2", 30), VC("CODPOSTAL", 8),
             VC("SIGLA", 3), VC("NIF", 12), VC("METEXPEDICAO", 20), VC("VIATURA", 10),
             I("LOCALCARGA"), I("LOCALDESCARGA"),
