@@ -135,6 +135,37 @@ private slots:
         }
     }
 
+    void closingRulesFollowLanguageAndRights()
+    {
+        // Instalments of 60%: the refusal is the same Portuguese text in every language ...
+        FeeTable(FeeKind::Joias).writeInstalment(club(), {1, 60, 30});
+        session::LinguaActiva = 1;
+        i18n::setLanguage(1);
+        {
+            test::ScriptedMessages msgs;
+            auto s = open(FeeKind::Joias);
+            s->reject();
+            QVERIFY(s->isVisible());
+            QCOMPARE(msgs.script.last(), QStringLiteral("Prestações têm de ser 100% ..."));
+            session::LinguaActiva = 0;
+            i18n::setLanguage(0);
+            FeeTable(FeeKind::Joias).writeInstalment(club(), {2, 40, 60});
+            msgs.script.answers = {false};
+            s->reject();
+            QVERIFY(!s->isVisible());
+        }
+        // ... and a user who may not enter instalments is not held by it (nor asked to save).
+        FeeTable(FeeKind::Joias).deleteInstalment(club(), 2);
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        grant(QStringLiteral("Joias"), QStringLiteral("SNNS"));
+        rights::clearGrants();
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Joias);
+        s->reject();
+        QVERIFY(!s->isVisible());
+        QVERIFY(msgs.script.shown.isEmpty());
+    }
+
     void instalmentEntry()
     {
         test::ScriptedMessages msgs;
@@ -161,6 +192,23 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
         QCOMPARE(s->instalments()->rowCount(), 2);
         QCOMPARE(child<QLabel>(s.get(), "Label_Percent")->text(), QStringLiteral("100,00"));
+
+        // A bad percentage found only when the days are left: nothing written, and the focus
+        // goes to the percentage, the field to correct.
+        s->insertInstalment();
+        type(perc, QStringLiteral("0"));
+        type(dias, QStringLiteral("30"));
+        s->setFieldChecksEnabled(false);   // the percentage is never left
+        QTest::qWait(10);
+        dias->setFocus();
+        QTest::qWait(10);
+        s->setFieldChecksEnabled(true);
+        msgs.script.clear();
+        s->checkField(dias);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Percentagem inválida (maior que 0 e até 100) ... <Enter>"));
+        QTRY_COMPARE(QApplication::focusWidget(), perc);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
+        s->cancelInstalment();
 
         // Cancel drops a pending insert; delete asks first.
         s->insertInstalment();
@@ -214,8 +262,13 @@ private slots:
         QCOMPARE(valor->text(), QStringLiteral("0"));
         type(perc, "150");
         QVERIFY(!s->checkField(perc));
+        // A penalty is required: with value and percentage both 0 the value is asked for.
+        type(valor, "0");
         type(perc, "0");
-        QVERIFY(!s->checkField(perc));   // a penalty is required
+        msgs.script.clear();
+        s->checkField(perc);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Indique a penalização, por valor ou por percentagem ... <Enter>"));
+        QTRY_COMPARE(QApplication::focusWidget(), valor);
         type(perc, "10");
         QVERIFY(s->checkField(perc));
         type(valor, "abc");
@@ -223,25 +276,59 @@ private slots:
         type(valor, "0");
         QVERIFY(s->checkField(valor));
 
+        // The allowed delay's days: typed only while the delay is allowed; missing days send
+        // the focus back to the box, which may be unticked.
         atrs->setChecked(true);
-        type(atrsDias, "");
-        QVERIFY(!s->checkField(atrsDias));
+        QVERIFY(atrsDias->isEnabled());
+        for (const char *bad : {"", "0"}) {
+            type(atrsDias, QLatin1String(bad));
+            QTest::qWait(10);   // the focus moves of the checks above are done
+            atrsDias->setFocus();
+            msgs.script.clear();
+            s->checkField(atrsDias);
+            QVERIFY(msgs.script.beeps > 0);
+            QTRY_COMPARE(QApplication::focusWidget(), atrs);
+        }
         type(atrsDias, "15");
         QVERIFY(s->checkField(atrsDias));
         atrs->setChecked(false);
         QCOMPARE(atrsDias->text(), QStringLiteral("0"));
+        QVERIFY(!atrsDias->isEnabled());
         QVERIFY(s->checkField(atrsDias));
 
         child<QRadioButton>(s.get(), "ChkOutra")->setChecked(true);
+        QVERIFY(outraDias->isEnabled());
         type(outraDias, "45");
         QVERIFY(s->checkField(outraDias));
         child<QRadioButton>(s.get(), "ChkMensal")->setChecked(true);
         QCOMPARE(outraDias->text(), QStringLiteral("0"));
+        QVERIFY(!outraDias->isEnabled());   // days only for "other"
         child<QRadioButton>(s.get(), "ChkOutra")->setChecked(true);
         QCOMPARE(outraDias->text(), QStringLiteral("0"));
         QVERIFY(!s->checkField(outraDias));   // "other" needs its days
         child<QRadioButton>(s.get(), "ChkUnica")->setChecked(true);
         QVERIFY(s->checkField(outraDias));
+    }
+
+    void aRefusedValueIsNeitherSavedNorClosedOn()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Quotas);
+        auto *perc = child<QLineEdit>(s.get(), "Edit_Pen_Perc");
+        type(perc, "150");   // typed, never left through its check
+        QVERIFY(!s->save());
+        QCOMPARE(msgs.script.shown.size(), 1);   // no save question
+        QCOMPARE(msgs.script.last(), QStringLiteral("Percentagem superior a 100 ... <Enter>"));
+        QCOMPARE(child<QTabWidget>(s.get(), "NB")->currentIndex(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), perc);
+        s->reject();
+        QVERIFY(s->isVisible());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTAS WHERE PEN_PERC > 100"), 0);
+        type(perc, "10");
+        msgs.script.answers = {true};
+        s->reject();
+        QVERIFY(!s->isVisible());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTAS WHERE PEN_PERC = 10"), 1);
     }
 
     // ---- history through the screen ----
@@ -505,8 +592,19 @@ private slots:
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QCOMPARE(msgs.script.last(), QStringLiteral("Situacao Inexistente ... <Enter>"));
-            qobject_cast<QLineEdit *>(s.control("SIT_INACTIVO"))->clear();
+            // Closing from the first tab: refused, with the field's tab shown and the focus on it.
+            auto *tabs = s.findChild<QTabWidget *>();
+            tabs->setCurrentIndex(0);
+            msgs.script.clear();
             s.accept();
+            QVERIFY(s.isVisible());
+            QCOMPARE(msgs.script.last(), QStringLiteral("Situacao Inexistente ... <Enter>"));
+            auto *sit = qobject_cast<QLineEdit *>(s.control("SIT_INACTIVO"));
+            QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Informação Geral"));
+            QTRY_COMPARE(QApplication::focusWidget(), sit);
+            sit->clear();
+            s.accept();
+            QVERIFY(!s.isVisible());
         }
 
         // The menu command reads the photo folder back into the session.

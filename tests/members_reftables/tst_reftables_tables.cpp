@@ -418,6 +418,18 @@ private slots:
         QCOMPARE(script().last(), QStringLiteral("A SIGLA DO MOVIMENTO DEVERÁ SER PREEENCHIDA"));
         QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
         settle();
+        // What closing writes is checked first: a refused value keeps the screen open on it.
+        startChange(s, 0);
+        s->lineEdit(QStringLiteral("DEBCRE"))->setText(QStringLiteral("X"));   // typed, the field not left
+        script().clear();
+        s->close();
+        settle();
+        QVERIFY(s->isVisible());
+        QCOMPARE(script().last(), QStringLiteral("DIGITE \"D\" OU \"C\" ... <ENTER>"));
+        QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit(QStringLiteral("DEBCRE")));
+        QCOMPARE(count("CCDOCPARAM", "DEBCRE = 'X'"), 0);
+        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        settle();
         // A change left by closing the screen is written.
         startChange(s, 0);
         typeEnter(nullptr, "Fact.Rec");
@@ -519,6 +531,24 @@ private slots:
         QCOMPARE(QDateTime::fromString(reftest::value("SELECT DATABE FROM BANCOSSALDOS WHERE CODIGO = 99999").toString().left(19),
                                        Qt::ISODate).date(),
                  QDate::currentDate());
+
+        // Closing writes the pending bank, checked first: without its sigla the screen stays open
+        // on the sigla; Cancel then lets it close with nothing written.
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        typeEnter(nullptr, "7");
+        typeEnter(nullptr, "Banco Sete");
+        s->close();
+        settle();
+        QVERIFY(s->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), s->edit("Edit_Sigla"));
+        QCOMPARE(count("BANCOS", "CODIGO = 7"), 0);
+        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        settle();
+        s->close();
+        settle();
+        QVERIFY(!s->isVisible());
+        QCOMPARE(count("BANCOS", "CODIGO = 7"), 0);
     }
 
     void bankAccountDetailsAreWrittenAndDeletesKeepAccountZero()

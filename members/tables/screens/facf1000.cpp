@@ -429,12 +429,12 @@ bool TFACF1000::canClose()
         return true;
     // Everything typed is saved on closing; a refused value or write keeps the screen open
     // with what was typed.
-    for (QLineEdit *edit : {editSitInactivo_, editSitEventuais_, editFilhosCat_})
-        if (!checkField(edit))
-            return false;
+    // Each field's tab is shown before its check, so that a refused field is in view when the
+    // focus returns to it.
     const int page = nb_->currentIndex();
-    for (QWidget *w : numericFields_) {
-        // The field's tab is shown first, so that the focus can return to it.
+    QList<QWidget *> checked{editSitInactivo_, editSitEventuais_, editFilhosCat_};
+    checked += numericFields_;
+    for (QWidget *w : checked) {
         for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
             if (nb_->indexOf(p) >= 0)
                 nb_->setCurrentWidget(p);

@@ -125,12 +125,16 @@ RefTableScreen *createTFACF1003(QWidget *parent)
         {QStringLiteral("EP"), QStringLiteral("Expulso ")}};
     int row = 0;
     for (const auto &f : fixed) {
-        pl->addWidget(new QLabel(f.first, panel), row, 0);
+        pl->addWidget(new QLabel(f.first, panel), row, 0, Qt::AlignTop);
         auto *l = new QLabel(f.second, panel);
         l->setWordWrap(true);
         pl->addWidget(l, row++, 1);
     }
+    pl->setColumnStretch(1, 1);
+    pl->setVerticalSpacing(2);
     s->extraArea()->addWidget(panel);
+    // Room for the panel's wrapped lines above a grid of useful height.
+    s->resize(720, 720);
 
     // Entering the active flag of a fixed sigla with no scope chosen asks for one.
     QLineEdit *activoEdit = s->lineEdit(QStringLiteral("ACTIVO"));

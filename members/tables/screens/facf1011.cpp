@@ -486,6 +486,16 @@ void TFACF1011::enableEvents()
     rz::ui::Screen::enableEvents();
 }
 
+bool TFACF1011::canClose()
+{
+    // Closing writes the pending bank: it is checked first as entering the grid checks it, so
+    // that an incomplete or refused bank keeps the screen open on its field instead of being
+    // dropped without a word. A new bank without its code has nothing to write.
+    if (mode_ == Browsing || (mode_ == Inserting && !codeAccepted_))
+        return true;
+    return save();
+}
+
 void TFACF1011::closeDatasets()
 {
     // Pending bank changes are written when the row is complete; account details with them.

@@ -74,7 +74,11 @@ RefTableScreen *createTFACF1014(QWidget *parent)
                  {QStringLiteral("DATAVENC"), "Dat.Venc", Qt::AlignCenter},
                  {QStringLiteral("DESCONTO"), "Desc.", Qt::AlignCenter}};
     c.printPreview = refShowPrintForm;
-    return new RefTableScreen(c, parent);
+    auto *s = new RefTableScreen(c, parent);
+    s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(QStringLiteral("Tipo de Movimento : (D)ébito - (C)rédito"));
+    s->fieldWidget(QStringLiteral("DATAVENC"))->setToolTip(QStringLiteral("Afecta Data de Vencimento do Documento"));
+    s->fieldWidget(QStringLiteral("DESCONTO"))->setToolTip(QStringLiteral("Cálcula Desconto (S/N)"));
+    return s;
 }
 
 } // namespace rz::members

@@ -290,12 +290,16 @@ void FeesScreen::buildUi()
         if (!on)
             return;
         editOutrasDias_->setText(QStringLiteral("0"));
+        editOutrasDias_->setEnabled(id == 7);
         if (id == 7 && fieldChecksEnabled())
             focusLater(editOutrasDias_);
     });
+    // The days of an allowed delay are typed only while the delay is allowed: unticking sets
+    // them to 0 and Enter goes on to the periodicity.
     connect(chkAtrs_, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
             editAtrsDias_->setText(QStringLiteral("0"));
+        editAtrsDias_->setEnabled(on);
     });
 
     // ---- "Reduções/Isenções" ----
@@ -466,8 +470,11 @@ void FeesScreen::enableEvents()
         if (p > 0)
             editPenValor_->setText(QStringLiteral("0"));
         const double v = feecheck::number(editPenValor_->text(), &ok);
-        if (p == 0 && (!ok || v == 0))
-            return tr("Indique a penalização, por valor ou por percentagem ... <Enter>");
+        if (p == 0 && (!ok || v == 0)) {
+            // A penalty is required: the value is asked for first.
+            ui::Messages::fieldError(this, tr("Indique a penalização, por valor ou por percentagem ... <Enter>"));
+            focusLater(editPenValor_);
+        }
         return {};
     });
     addFieldCheck(editAtrsDias_, [this]() -> QString {
@@ -475,8 +482,11 @@ void FeesScreen::enableEvents()
             editAtrsDias_->setText(QStringLiteral("0"));
             return {};
         }
-        if (isZeroOrEmpty(editAtrsDias_->text()) || !feecheck::days(editAtrsDias_->text()))
-            return tr("Indique o número de dias ... <Enter>");
+        if (isZeroOrEmpty(editAtrsDias_->text()) || !feecheck::days(editAtrsDias_->text())) {
+            // Days are needed while the delay is allowed: back to the box, which may be unticked.
+            ui::Messages::fieldError(this, tr("Indique o número de dias ... <Enter>"));
+            focusLater(chkAtrs_);
+        }
         return {};
     });
     addFieldCheck(editOutrasDias_, [this]() -> QString {
@@ -538,6 +548,7 @@ void FeesScreen::loadRow()
         const QSignalBlocker b(chkAtrs_);
         chkAtrs_->setChecked(row.value(QStringLiteral("ATRS_SN")).toString() == QLatin1String("S"));
     }
+    editAtrsDias_->setEnabled(chkAtrs_->isChecked());
     editAtrsDias_->setText(wholeText(row.value(QStringLiteral("ATRS_DIAS"))));
     {
         const QSignalBlocker b(periodicity_);
@@ -547,6 +558,8 @@ void FeesScreen::loadRow()
         periodicity_->setExclusive(true);
     }
     editOutrasDias_->setText(wholeText(row.value(QStringLiteral("PER_OUTRADIAS"))));
+    // The days of "other" are typed only while "other" is chosen.
+    editOutrasDias_->setEnabled(radios_.at(7)->isChecked());
     if (editPercQuota_)
         editPercQuota_->setValue(row.value(QStringLiteral("PERC_SUSPENSAO")).toInt());
 }
@@ -672,9 +685,11 @@ QString FeesScreen::writeInstalmentFromFields()
     const QString a = editPrestA_->text().trimmed(), b = editPrestB_->text().trimmed();
     // Both fields are checked here too: the row is written from this field.
     if (joias ? !feecheck::percentage(a) : (isZeroOrEmpty(a) || !feecheck::dayMonth(a))) {
+        // The first field is the one to correct: the focus goes there, not back to this one.
+        ui::Messages::fieldError(this, joias ? tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>")
+                                             : tr("Dia/Mês inválido (DDMM) ... <Enter>"));
         focusLater(editPrestA_);
-        return joias ? tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>")
-                     : tr("Dia/Mês inválido (DDMM) ... <Enter>");
+        return {};
     }
     if (joias && !feecheck::days(b))
         return tr("Número de dias inválido ... <Enter>");
@@ -716,9 +731,54 @@ void FeesScreen::deleteInstalment()
     recomputeTotal();
 }
 
+bool FeesScreen::rowFieldsValid()
+{
+    // What the field checks refuse is not saved either (a value typed and then saved with the
+    // mouse, or by closing, has not always been through its check).
+    bool ok = false;
+    const struct {
+        QLineEdit *edit;
+        int page;
+        QString message;
+    } bad[] = {
+        {editValor_, -1, (feecheck::number(editValor_->text(), &ok) >= 0 && ok) ? QString() : tr("Valor inválido ... <Enter>")},
+        {editAdmi_, -1,
+         (!editAdmi_ || editAdmi_->text().trimmed().isEmpty() || feecheck::days(editAdmi_->text()))
+             ? QString() : tr("Número inválido ... <Enter>")},
+        {editPenValor_, 1,
+         (feecheck::number(editPenValor_->text(), &ok) >= 0 && ok) ? QString() : tr("Valor inválido ... <Enter>")},
+        {editPenPerc_, 1, [this] {
+             bool good = false;
+             const double p = feecheck::number(editPenPerc_->text(), &good);
+             if (!good || p < 0)
+                 return tr("Percentagem inválida (maior que 0 e até 100) ... <Enter>");
+             return p > 100 ? tr("Percentagem superior a 100 ... <Enter>") : QString();
+         }()},
+        {editAtrsDias_, 1,
+         (editAtrsDias_->text().trimmed().isEmpty() || feecheck::days(editAtrsDias_->text())) ? QString()
+                                                                                               : tr("Número inválido ... <Enter>")},
+        {editOutrasDias_, 1,
+         (editOutrasDias_->text().trimmed().isEmpty() || feecheck::days(editOutrasDias_->text()))
+             ? QString() : tr("Número inválido ... <Enter>")},
+    };
+    for (const auto &b : bad) {
+        if (b.message.isEmpty())
+            continue;
+        nbMaster_->setCurrentIndex(0);
+        if (b.page >= 0)
+            nb_->setCurrentIndex(b.page);
+        ui::Messages::fieldError(this, b.message);
+        focusLater(b.edit);
+        return false;
+    }
+    return true;
+}
+
 bool FeesScreen::save()
 {
     if (!mayChange_)
+        return false;
+    if (!rowFieldsValid())
         return false;
     const int l = session::LinguaActiva;
     if (!ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),
@@ -745,16 +805,21 @@ bool FeesScreen::canClose()
         return true;
     if (editingNro_)
         cancelInstalment();
-    if (kind() == FeeKind::Joias) {
+    // Only a user who may enter instalments can be held to make them 100%: anyone else could
+    // never leave the screen.
+    if (kind() == FeeKind::Joias && mayChange_) {
         recomputeTotal();
         if (!FeeTable::totalIsComplete(total_)) {
+            // The same Portuguese text in every language.
             ui::Messages::beep();
-            ui::Messages::error(this, tr("Prestações têm de ser 100% ..."));
+            ui::Messages::error(this, QStringLiteral("Prestações têm de ser 100% ..."));
             nbMaster_->setCurrentIndex(0);
             nb_->setCurrentIndex(0);
             return false;
         }
     }
+    if (mayChange_ && !rowFieldsValid())
+        return false;
     const int l = session::LinguaActiva;
     if (mayChange_
         && ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),

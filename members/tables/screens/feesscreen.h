@@ -68,6 +68,7 @@ private:
     QString writeInstalmentFromFields();
     void enterPage(int page);
     void focusLater(QWidget *w);
+    bool rowFieldsValid();   // the parameter row's fields hold what their checks accept
     void openTableScreen(const QString &form, Dataset *ds);
 
     FeeTable table_;

@@ -102,8 +102,10 @@ HistoryPage::HistoryPage(ChangeHistory history, int owner, const QString &justif
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->verticalHeader()->hide();
         g->horizontalHeader()->setStretchLastSection(true);
-        g->setColumnWidth(0, 90);
-        g->setColumnWidth(3, 160);
+        // Widths that show a whole date and time and keep "Justif?" in view.
+        const int widths[] = {135, 90, 40, 150, 90, 90};
+        for (int c = 0; c < 6; ++c)
+            g->setColumnWidth(c, widths[c]);
         connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &c) {
                     if (c.isValid())

@@ -155,6 +155,7 @@ void RefTableScreen::buildUi()
         case RefField::Spin: {
             auto *s = new QSpinBox(this);
             s->setRange(f.spinMin, f.spinMax);
+            s->setMaximumWidth(90);
             w = s;
             break;
         }
@@ -184,6 +185,9 @@ void RefTableScreen::buildUi()
             h->setObjectName(w->objectName() + QStringLiteral("_Hint"));
             h->setText(QString::fromUtf8(f.hint));
             input_->addWidget(h, row, 2);
+        } else if (f.kind == RefField::Check || f.kind == RefField::Spin) {
+            // A tick box or a small number keeps its own width instead of running across the form.
+            input_->addWidget(w, row, 1, 1, 2, Qt::AlignLeft);
         } else {
             input_->addWidget(w, row, 1, 1, 2);
         }
@@ -209,6 +213,9 @@ void RefTableScreen::buildUi()
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setDefaultSectionSize(22);
     grid_->horizontalHeader()->setStretchLastSection(true);
+    // Columns as wide as their titles and the rows read, so that neither is cut off.
+    connect(model_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->resizeColumnsToContents(); });
+    grid_->resizeColumnsToContents();
     grid_->setMinimumHeight(220);
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
@@ -388,6 +395,15 @@ void RefTableScreen::enableEvents()
 void RefTableScreen::disableEvents()
 {
     rz::ui::Screen::disableEvents();
+}
+
+bool RefTableScreen::canClose()
+{
+    // A screen that writes on closing checks first what it writes, as entering the grid does:
+    // a refused value keeps the screen open on its field instead of being written or lost.
+    if (!cfg_.writeOnClose || state_ == State::Browsing || (state_ == State::Inserting && !codeAccepted_))
+        return true;
+    return save();
 }
 
 void RefTableScreen::closeDatasets()

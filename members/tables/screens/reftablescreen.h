@@ -208,6 +208,7 @@ protected:
     void enableEvents() override;
     void disableEvents() override;
     void closeDatasets() override;
+    bool canClose() override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
