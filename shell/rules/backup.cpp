@@ -9,10 +9,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QUuid>
 
 namespace rz::shell::backup {
 
 namespace {
+
+QString backupFailed(const QString &name, const QString &why)
+{
+    return QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2").arg(name, why);
+}
 
 void backupSqlite(const BackupFile &f)
 {
@@ -50,8 +56,66 @@ void backupPostgres(const BackupFile &f)
     p.waitForFinished(-1);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-        throw BackupError(QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2").arg(f.name, err.isEmpty() ? p.errorString() : err));
+        throw BackupError(backupFailed(f.name, err.isEmpty() ? p.errorString() : err));
     }
+}
+
+// Replaces the restorable files by copies of the new ones. The copies are written under
+// temporary names first; the earlier files are moved aside and only removed once both new ones
+// are in place, so that any failure can put them back.
+void publish(const QList<BackupFile> &files)
+{
+    struct Step {
+        QString name, source, target, temp, aside;
+        bool hadTarget = false, movedAside = false, placed = false;
+    };
+    const QString suffix = QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    QList<Step> steps;
+    for (const BackupFile &t : restorableFiles())
+        for (const BackupFile &f : files)
+            if (f.name == t.name)
+                steps.push_back({t.name, f.path, t.path, t.path + suffix + QStringLiteral(".tmp"),
+                                 t.path + suffix + QStringLiteral(".old")});
+    const auto undo = [&steps] {
+        for (Step &s : steps) {
+            if (s.placed)
+                QFile::remove(s.target);
+            if (s.movedAside)
+                QFile::rename(s.aside, s.target);
+            QFile::remove(s.temp);
+        }
+    };
+    for (Step &s : steps) {
+        QFile::remove(s.temp);
+        QFile src(s.source);
+        if (!src.copy(s.temp)) {
+            const QString why = src.errorString();
+            undo();
+            throw BackupError(backupFailed(s.name, why));
+        }
+    }
+    for (Step &s : steps) {
+        QFile target(s.target);
+        s.hadTarget = target.exists();
+        if (s.hadTarget && !target.rename(s.aside)) {
+            const QString why = target.errorString();
+            undo();
+            throw BackupError(backupFailed(s.name, why));
+        }
+        s.movedAside = s.hadTarget;
+    }
+    for (Step &s : steps) {
+        QFile temp(s.temp);
+        if (!temp.rename(s.target)) {
+            const QString why = temp.errorString();
+            undo();
+            throw BackupError(backupFailed(s.name, why));
+        }
+        s.placed = true;
+    }
+    for (const Step &s : steps)
+        if (s.movedAside)
+            QFile::remove(s.aside);
 }
 
 } // namespace
@@ -111,6 +175,25 @@ void run(const QList<BackupFile> &files)
     } catch (...) {
         for (const QString &p : done)
             QFile::remove(p);
+        throw;
+    }
+}
+
+QList<BackupFile> restorableFiles()
+{
+    const QDir dir(backupFolder());
+    return {{db::General, QStringLiteral("VIDOVOVUDAR"), dir.filePath(QStringLiteral("VIDOVOVUDAR.bak"))},
+            {db::Club, QStringLiteral("RUDEZO"), dir.filePath(QStringLiteral("RUDEZO.bak"))}};
+}
+
+void runAndPublish(const QList<BackupFile> &files)
+{
+    run(files);
+    try {
+        publish(files);
+    } catch (...) {
+        for (const BackupFile &f : files)
+            QFile::remove(f.path);
         throw;
     }
 }

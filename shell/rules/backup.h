@@ -3,6 +3,9 @@
 // "Backup_Diario", named after the database with the moment of the backup, so that every run
 // adds its files and never overwrites an earlier backup:
 //   VIDOVOVUDAR_2026-12-14_083000.bak, RUDEZO_2026-12-14_083000.bak
+// The menu's backup then makes "VIDOVOVUDAR.bak" and "RUDEZO.bak", the files the backup and
+// restore program restores, copies of the newest pair, so that a restore puts back the latest
+// backup whichever program took it.
 // SQLite: a consistent copy of the database file (VACUUM INTO), itself a SQLite database.
 // PostgreSQL: pg_dump in its custom format (restore with pg_restore); the program comes from the
 // settings, the login's password goes through the environment, never on the command line.
@@ -41,5 +44,13 @@ QStringList batchLines(const QList<BackupFile> &files);
 // Writes the planned files (creating the folder when needed), general database first. A run
 // that fails removes what it wrote. Throws BackupError (or db::DbError).
 void run(const QList<BackupFile> &files);
+
+// The files a restore reads: "<folder>/VIDOVOVUDAR.bak" and "<folder>/RUDEZO.bak", general first.
+QList<BackupFile> restorableFiles();
+
+// The main menu's backup: run(files), then both restorable files replaced by copies of the
+// new files, both or neither. A failure at any point leaves the earlier restorable files as they
+// were and removes the new files. Throws BackupError (or db::DbError).
+void runAndPublish(const QList<BackupFile> &files);
 
 } // namespace rz::shell::backup

@@ -29,7 +29,7 @@ public:
     }
 };
 
-const char *kPanel = "background: rgb(175, 201, 228);";   // the panel colour 14994095
+const char *kPanel = "background: rgb(175, 202, 228);";   // the panel colour 14994095
 const char *kEnter = "background: rgb(255, 255, 128);";
 } // namespace
 
@@ -38,7 +38,7 @@ TALTERFPASS::TALTERFPASS(QWidget *parent) : rz::ui::Screen(parent)
     setObjectName(QStringLiteral("TALTERFPASS"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("rz--shell--TALTERFPASS { background: rgb(175, 201, 228); border: 1px solid #44617f; }"
+    setStyleSheet(QStringLiteral("rz--shell--TALTERFPASS { background: rgb(175, 202, 228); border: 1px solid #44617f; }"
                                  "QLineEdit { lineedit-password-character: 35; }"
                                  "QLabel#Label1 { font-weight: bold; font-size: 14px; }"
                                  "QPushButton#BotCancelar { color: #b00000; font-weight: bold; }"));

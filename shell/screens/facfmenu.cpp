@@ -443,6 +443,8 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
     barLay->addWidget(Edit_EmpNom, 1);
     barLay->addStretch(1);
     barLay->addSpacing(16);
+    // Who is signed in; the button with the user's code changes that user's password.
+    barLay->addWidget(new QLabel(u("Utilizador :"), bar));
     BotPassord = new QPushButton(bar);
     BotPassord->setObjectName(QStringLiteral("BotPassord"));
     BotPassord->setToolTip(u("Alterar Palavra Passe"));
@@ -514,7 +516,9 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
     connect(BotRerAre, &QPushButton::clicked, this, &TFACFMENU::BotRerAreClick);
     connect(BotPassord, &QPushButton::clicked, this, &TFACFMENU::BotPassordClick);
     connect(LabelWeb, &QLabel::linkActivated, this, [this](const QString &) { openWeb(); });
-    connect(Edit_Data, &QCalendarWidget::clicked, this, [this](const QDate &) {
+    // The working date follows the calendar's date however it is chosen: a click, or the arrow
+    // and page keys (otherwise the calendar would show one date while another is worked with).
+    connect(Edit_Data, &QCalendarWidget::selectionChanged, this, [this] {
         if (firstDone_)
             Edit_DataChange();
     });
@@ -527,6 +531,12 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
     Timer2->setInterval(250);
     connect(Timer2, &QTimer::timeout, this, &TFACFMENU::Timer2Timer);
     Timer2->start();
+
+    // Whether the user went to another program since the menu was last active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
+        if (st != Qt::ApplicationActive)
+            otherProgramActive_ = true;
+    });
 
     // Until the first activation decides, no command is available.
     for (const QString &n : controlNames())
@@ -733,22 +743,24 @@ void TFACFMENU::applyControlStates()
 
 // ---- activation ----
 
-void TFACFMENU::everyActivationStart()
+void TFACFMENU::everyActivationStart(bool placeWindow)
 {
     // Every screen opened from here runs in Portuguese.
     session::LinguaActiva = 0;
     rz::i18n::setLanguage(0);
-    NB->setCurrentIndex(0);
-    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        setGeometry(r.x(), r.y(), r.width(), qMax(480, r.height() - 30));
+    if (placeWindow) {
+        NB->setCurrentIndex(0);
+        if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect r = s->availableGeometry();
+            setGeometry(r.x(), r.y(), r.width(), qMax(480, r.height() - 30));
+        }
     }
     session::TextoRodape = settings().footerText;
 }
 
 void TFACFMENU::setLanguage()
 {
-    everyActivationStart();
+    everyActivationStart(true);
 }
 
 void TFACFMENU::readGrants()
@@ -776,7 +788,19 @@ void TFACFMENU::openDatasets()
 
 void TFACFMENU::reactivated()
 {
-    everyActivationStart();
+    // Back from another program (a document or the web page opened from here, or any other):
+    // the session values are read again, but the window and the notebook page stay as the user
+    // left them, so that the next document of the same page is one click away.
+    const bool fromOtherProgram = otherProgramActive_;
+    otherProgramActive_ = false;
+    everyActivationStart(!fromOtherProgram);
+    reloadParameters();
+}
+
+void TFACFMENU::afterCommand()
+{
+    otherProgramActive_ = false;
+    everyActivationStart(true);
     reloadParameters();
 }
 
@@ -982,7 +1006,7 @@ void TFACFMENU::runCommand(const QString &control)
         break;
     }
     // Back on the menu: the activation steps run again.
-    reactivated();
+    afterCommand();
 }
 
 void TFACFMENU::openBackup()
@@ -1000,7 +1024,7 @@ void TFACFMENU::BotPassordClick()
     }
     // The new password is not kept in memory once stored (or refused).
     session::NovaPassword.clear();
-    reactivated();
+    afterCommand();
 }
 
 void TFACFMENU::openWeb()

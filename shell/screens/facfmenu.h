@@ -37,7 +37,7 @@ public:
     // The menu switch.
     void BotRudezoClick();
     void BotRerAreClick();
-    // The calendar's click: the working date becomes the calendar's date.
+    // The calendar's date change (click or keys): the working date becomes the calendar's date.
     void Edit_DataChange();
     // The scrolling labels (pending-dues notice, title).
     void Timer1Timer();
@@ -88,7 +88,8 @@ protected:
 private:
     void buildMenus();
     void buildNotebooks();
-    void everyActivationStart();
+    void everyActivationStart(bool placeWindow);   // placeWindow: full width, club notebook on its first page
+    void afterCommand();                            // the activation steps after a command's screen closed
     bool MudEmpr();   // false: the databases could not be brought to the program's version
     void reloadParameters();
     void checkPendingDues(bool recheck);
@@ -110,7 +111,8 @@ private:
     bool clubShown_ = true;
     bool currentYear_ = true;
     bool firstDone_ = false;
-    bool reloadFailed_ = false;   // the last parameter reload failed (already reported)
+    bool reloadFailed_ = false;
+    bool otherProgramActive_ = false;   // the application was left for another program   // the last parameter reload failed (already reported)
 };
 
 } // namespace rz::shell

@@ -62,7 +62,7 @@ void TGERF003::BotBeginClick()
     PrepararBackup();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        backup::run(planned_);
+        backup::runAndPublish(planned_);
         QApplication::restoreOverrideCursor();
     } catch (const backup::BackupError &e) {
         QApplication::restoreOverrideCursor();

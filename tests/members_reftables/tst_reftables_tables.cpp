@@ -335,6 +335,16 @@ private slots:
         QVERIFY(!s->lineEdit("RECIBO")->isEnabled());
     }
 
+    void movementTypesButtonNeedsAccessNotJustARow()
+    {
+        exec("UPDATE PARGER SET BANCOS = 'S'");
+        db::exec(db::general(), "DELETE FROM APLICACAODET WHERE PROGRAMA = 'Tipos de Movimentos - Bancos'");
+        reftest::grant(QStringLiteral("Tipos de Movimentos - Bancos"), QStringLiteral("NNNNNNNNN"));
+        auto *s = open(createTFACF1012(nullptr));
+        QVERIFY(s->findChild<QToolButton *>("BotTipoMov")->isVisible());
+        QVERIFY(!s->findChild<QToolButton *>("BotTipoMov")->isEnabled());
+    }
+
     void withBanksIntegratedTheMovementTypeIsChosenBelow()
     {
         exec("UPDATE PARGER SET BANCOS = 'S'");
@@ -344,6 +354,7 @@ private slots:
         auto *grid2 = s->findChild<QTableView *>("DBGrid2");
         QCOMPARE(grid2->model()->rowCount(), 1);   // receipts only
         QVERIFY(s->findChild<QToolButton *>("BotTipoMov")->isVisible());
+        QVERIFY(s->findChild<QToolButton *>("BotTipoMov")->isEnabled());
         insertCode(s);
         typeEnter(nullptr, "Cheque");
         typeEnter(nullptr, "CHQ");

@@ -97,6 +97,25 @@ QStringList backupFiles()
     return QDir(backup::backupFolder()).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The menu's backup screen, confirmed; true when it reported the end of the backup.
+bool backupFromTheScreen(test::ScriptedMessages &msgs)
+{
+    TGERF003 f;
+    f.show();
+    if (!QTest::qWaitForWindowExposed(&f))
+        return false;
+    msgs.script.clear();
+    msgs.script.answers = {true};
+    f.BotBeginClick();
+    return !msgs.script.shown.isEmpty() && msgs.script.last() == QStringLiteral("Fim do Processo de Backup ...");
+}
+
 } // namespace
 
 class TstBackup : public QObject {
@@ -189,10 +208,62 @@ private slots:
         f.BotBeginClick();
         QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Backup ..."));
         QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Info);
-        QCOMPARE(backupFiles().size(), 2);
+        // The dated pair, and the pair the restore reads.
+        QCOMPARE(backupFiles().size(), 4);
         QCOMPARE(f.written().size(), 2);
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(!f.isVisible());
+    }
+
+    // The backup program restores "RUDEZO.bak" and "VIDOVOVUDAR.bak": after every backup taken
+    // from the menu they hold the newest one; a failed backup leaves them as they were.
+    void restorableFilesHoldTheNewestBackup()
+    {
+        test::ScriptedMessages msgs;
+        const QList<backup::BackupFile> restorable = backup::restorableFiles();
+        QCOMPARE(QFileInfo(restorable.at(0).path).fileName(), QStringLiteral("VIDOVOVUDAR.bak"));
+        QCOMPARE(QFileInfo(restorable.at(1).path).fileName(), QStringLiteral("RUDEZO.bak"));
+        QVERIFY(backupFromTheScreen(msgs));
+        QCOMPARE(countInCopy(restorable.at(0), QStringLiteral("APLICACAOMST")), programs);
+        QCOMPARE(countInCopy(restorable.at(1), QStringLiteral("CLB_SOCIOS")), 2);
+
+        db::exec(db::club(), QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (3, 'Novo', 'S')"));
+        QVERIFY(backupFromTheScreen(msgs));
+        QCOMPARE(countInCopy(restorable.at(1), QStringLiteral("CLB_SOCIOS")), 3);
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS WHERE CODIGO = 3"));
+        // Two dated pairs and the restorable pair; nothing temporary left behind.
+        QCOMPARE(backupFiles().size(), 6);
+        QCOMPARE(QDir(backup::backupFolder()).entryList(QDir::Files).size(), 6);
+        // Each restorable file is the newest dated file of its database.
+        for (const backup::BackupFile &r : restorable) {
+            const QStringList dated = QDir(backup::backupFolder())
+                                          .entryList({r.name + QStringLiteral("_*.bak")}, QDir::Files, QDir::Name);
+            QCOMPARE(dated.size(), 2);   // by name: oldest first ("..._083000.bak" before "..._083000_2.bak")
+            QCOMPARE(contentOf(r.path), contentOf(QDir(backup::backupFolder()).filePath(dated.last())));
+        }
+
+        // A backup that fails leaves the restorable pair untouched.
+        const QByteArray general = contentOf(restorable.at(0).path);
+        const QByteArray club = contentOf(restorable.at(1).path);
+        if (test::wantPostgres()) {
+            const QString saved = settings().pgDumpProgram;
+            settings().pgDumpProgram = QStringLiteral("/nonexistent/pg_dump");
+            QVERIFY(!backupFromTheScreen(msgs));
+            settings().pgDumpProgram = saved;
+        } else {
+            db::Target broken = db::Connections::target(db::Club);
+            const db::Target saved = broken;
+            db::Connections::closeAll();
+            broken.sqliteFile = dbs->folderRoot();   // a folder, not a database file
+            db::Connections::setTarget(db::Club, broken);
+            QVERIFY(!backupFromTheScreen(msgs));
+            db::Connections::closeAll();
+            db::Connections::setTarget(db::Club, saved);
+        }
+        QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Error);
+        QCOMPARE(contentOf(restorable.at(0).path), general);
+        QCOMPARE(contentOf(restorable.at(1).path), club);
+        QCOMPARE(QDir(backup::backupFolder()).entryList(QDir::Files).size(), 6);
     }
 
     void failureIsShownAndKeepsTheScreenOpen()

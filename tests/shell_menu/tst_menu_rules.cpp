@@ -99,6 +99,42 @@ private slots:
         QCOMPARE(test::count(g, QStringLiteral("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ANA'")), n + 1);
     }
 
+    // A user created by the users program (catalogue seeded, then the user's default grants) may
+    // use every command the menu puts under a grant: a supervisor and an ordinary user alike.
+    void usersProgramGrantsOpenEveryCommand_data()
+    {
+        QTest::addColumn<bool>("supervisor");
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("supervisor") << true << false;
+        QTest::newRow("supervisor, grants read once per run") << true << true;
+        QTest::newRow("ordinary user") << false << false;
+    }
+    void usersProgramGrantsOpenEveryCommand()
+    {
+        QFETCH(bool, supervisor);
+        QFETCH(bool, cached);
+        rights::seedCatalogue();
+        QVERIFY(rights::seedUserGrants(QStringLiteral("ANA"), supervisor) > 0);
+        if (cached)
+            rights::loadGrants(QStringLiteral("RUDEZO"));
+        const QHash<QString, bool> s = menu::grantStates();
+        int controls = 0;
+        for (const menu::GrantPair &p : menu::grantPairs())
+            for (const QString &c : p.items + p.buttons) {
+                QVERIFY2(s.value(c, false), qPrintable(c + QStringLiteral(": ") + p.capitulo + QStringLiteral(" / ") + p.programa));
+                ++controls;
+            }
+        QVERIFY(controls > 150);
+        if (supervisor) {
+            // Every flag of every program, the screens' own buttons included.
+            for (const rights::CatalogueEntry &e : rights::catalogueEntries()) {
+                const rights::Grant g = rights::ReadAcessosUtil(e.capitulo, e.programa);
+                QVERIFY2(g.found && g.aceder && g.inserir && g.eliminar && g.imprimir && g.importar && g.scanner,
+                         qPrintable(e.capitulo + QStringLiteral(" / ") + e.programa));
+            }
+        }
+    }
+
     // Which controls a user may use, from a fixture of grant rows; read pair by pair from the
     // run's grant copy or in one statement, with the same result.
     void grantStatesFollowTheRows_data()

@@ -2,7 +2,9 @@
 // language, working date, parameter copies after each screen, pending-dues notice, menu
 // switch, documents, closing; and a picture of it.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
@@ -203,6 +205,59 @@ private slots:
         QCOMPARE(session::IntegraBancos, QStringLiteral("S"));
         QCOMPARE(m->Label_ClasCliDesign->text(), QStringLiteral("Sector ..."));
         QCOMPARE(session::DesignClasFrn, QStringLiteral("Zona ..."));
+    }
+
+    // The date chosen with the keyboard is the working date as well as one clicked.
+    void workingDateFollowsTheCalendarKeys()
+    {
+        const QDate today = QDate::currentDate();
+        session::setDataTrabalho(QDate(today.year(), 12, 31));
+        auto m = openMenu();
+        QVERIFY(m);
+        QVERIFY(m->datePanelIsCurrentYear());
+        auto *view = m->Edit_Data->findChild<QAbstractItemView *>();
+        QVERIFY(view);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(m->Edit_Data->selectedDate(), QDate(today.year() + 1, 1, 1));
+        QCOMPARE(session::DataTrabalho, QDate(today.year() + 1, 1, 1));
+        QCOMPARE(session::AnoTrabalho, QString::number(today.year() + 1));
+        QVERIFY(!m->datePanelIsCurrentYear());
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(session::DataTrabalho, QDate(today.year(), 12, 31));
+        QVERIFY(m->datePanelIsCurrentYear());
+    }
+
+    // Back from another program (a member document opened from the "Fichas de Sócios" page) the
+    // page stays and the session values are read again; an activation from within the program
+    // and the return from a screen show the first page.
+    void returnFromAnotherProgramKeepsThePage()
+    {
+        anaMayUse({{"Tabelas", "Categorias"}});
+        auto m = openMenu();
+        QVERIFY(m);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        const auto activate = [&m] {
+            QEvent e(QEvent::ActivationChange);
+            QApplication::sendEvent(m.get(), &e);
+        };
+        m->NB->setCurrentIndex(1);
+        session::LinguaActiva = 2;
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+        activate();
+        QCOMPARE(m->NB->currentIndex(), 1);
+        QCOMPARE(session::LinguaActiva, 0);
+        activate();
+        QCOMPARE(m->NB->currentIndex(), 0);
+
+        m->NB->setCurrentIndex(1);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+        m->runCommand(QStringLiteral("BotTab001"));
+        QCOMPARE(opened, QStringList{QStringLiteral("TFACF1001")});
+        QCOMPARE(m->NB->currentIndex(), 0);
     }
 
     void commercialParametersShownWhenTheirScreenCloses()

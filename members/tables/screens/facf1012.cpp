@@ -219,7 +219,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
             }
         }
         botTipoMov->setVisible(integra());
-        botTipoMov->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos")).found);
+        botTipoMov->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos")).acederNotN);
         grid2->setVisible(integra());
         labelTipoMov->setText(integra() ? tipoMovDesign(tipos, scr.dataset()->value(QStringLiteral("TIPOMOV")).toString()) : QString());
     };

@@ -1,7 +1,8 @@
 #pragma once
 // Backup and restore of both databases by the backup program. Each database has one backup file
 // in the daily-backup folder, "RUDEZO.bak" and "VIDOVOVUDAR.bak", which every backup of this
-// program replaces (the main program's own backup writes dated files next to them).
+// program replaces (the main program's own backup keeps dated copies next to them and refreshes
+// these two as well, so a restore always finds the newest pair).
 //   Backup: both files are first written under temporary names in the same folder and replace
 //   the previous files only when both are complete, so a failed run keeps the last good backup.
 //   Restore: puts one database back from its file, all or nothing; refused while another
