@@ -6,6 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 if ! build/bin/morvath --has-users >/dev/null 2>&1; then
-  build/bin/morvath
+  # Morvath ends with a failure when its sign-in or menu is left with "Cancelar": what counts
+  # is that the first supervisor exists now.
+  build/bin/morvath || true
+  if ! build/bin/morvath --has-users; then
+    echo "No user was created: start build/bin/morvath to create the first supervisor." >&2
+    exit 1
+  fi
 fi
 exec build/bin/rudezo "$@"

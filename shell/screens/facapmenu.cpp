@@ -12,6 +12,7 @@
 #include "shell/rules/company.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
+#include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
 
@@ -47,8 +48,10 @@ public:
     }
 };
 
+// The form itself is only painted black; the look of its controls is set on its body, so
+// that the windows it owns (company form, messages, main menu) keep the ordinary look.
+const char *kFormStyle = "rz--shell--TFACAPMENU { background: #000000; }";
 const char *kStyle = R"(
-rz--shell--TFACAPMENU { background: #000000; }
 QLabel { color: #e8e8e8; }
 QLabel#Label_Aplica { color: #ffd54a; font-size: 22px; font-weight: bold; }
 QLabel#Label2 { color: #9ec9ff; font-weight: bold; }
@@ -85,11 +88,19 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(492, 523);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QString::fromLatin1(kStyle));
+    setStyleSheet(QString::fromLatin1(kFormStyle));
 
     EMPRESAS = company::createEmpresas(this);
 
-    auto *root = new QVBoxLayout(this);
+    // Every control is created inside the styled body, so that each takes the style from its
+    // creation (a line edit reads its password character then).
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("loginBody"));
+    body->setStyleSheet(QString::fromLatin1(kStyle));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(body);
+    auto *root = new QVBoxLayout(body);
     root->setContentsMargins(18, 10, 18, 12);
     root->setSpacing(10);
 
@@ -99,7 +110,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
     auto makeLang = [&](QPushButton *&b, const char *name, const QString &caption) {
-        b = new QPushButton(caption, this);
+        b = new QPushButton(caption, body);
         b->setObjectName(QLatin1String(name));
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -114,7 +125,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     BotEs->setToolTip(QStringLiteral("Espanhol"));
     root->addLayout(langRow);
 
-    titleBand_ = new QWidget(this);
+    titleBand_ = new QWidget(body);
     titleBand_->setFixedHeight(34);
     Label_Aplica = new QLabel(titleBand_);
     Label_Aplica->setObjectName(QStringLiteral("Label_Aplica"));
@@ -122,7 +133,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     root->addWidget(titleBand_);
 
     // Company.
-    auto *companyPanel = new QFrame(this);
+    auto *companyPanel = new QFrame(body);
     companyPanel->setObjectName(QStringLiteral("companyPanel"));
     auto *cp = new QGridLayout(companyPanel);
     cp->setContentsMargins(12, 10, 12, 10);
@@ -136,6 +147,8 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
         l->setTextInteractionFlags(Qt::NoTextInteraction);
     };
     makeCompanyLabel(Label_EmpNome, "Label_EmpNome");
+    // A long company name goes on to a second line rather than being cut.
+    Label_EmpNome->setWordWrap(true);
     makeCompanyLabel(Label_EmpMorada1, "Label_EmpMorada1");
     makeCompanyLabel(Label_EmpMorada2, "Label_EmpMorada2");
     makeCompanyLabel(Label_CodPostal, "Label_CodPostal");
@@ -160,7 +173,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     root->addWidget(companyPanel);
 
     // Login fields.
-    auto *loginPanel = new QFrame(this);
+    auto *loginPanel = new QFrame(body);
     loginPanel->setObjectName(QStringLiteral("loginPanel"));
     auto *lp = new QGridLayout(loginPanel);
     lp->setContentsMargins(40, 16, 40, 16);
@@ -192,7 +205,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     lp->setColumnStretch(1, 1);
     root->addWidget(loginPanel);
 
-    Label_SemUtilizadores = new QLabel(this);
+    Label_SemUtilizadores = new QLabel(body);
     Label_SemUtilizadores->setObjectName(QStringLiteral("Label_SemUtilizadores"));
     Label_SemUtilizadores->setWordWrap(true);
     Label_SemUtilizadores->setAlignment(Qt::AlignCenter);
@@ -200,14 +213,14 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     root->addWidget(Label_SemUtilizadores);
 
     auto *buttons = new QHBoxLayout;
-    BotOk = new QPushButton(this);
+    BotOk = new QPushButton(body);
     BotOk->setObjectName(QStringLiteral("BotOk"));
     BotOk->setDefault(false);
     BotOk->setAutoDefault(false);
-    BotAlterarEmpresa = new QPushButton(this);
+    BotAlterarEmpresa = new QPushButton(body);
     BotAlterarEmpresa->setObjectName(QStringLiteral("BotAlterarEmpresa"));
     BotAlterarEmpresa->setAutoDefault(false);
-    BitTerminar = new QPushButton(this);
+    BitTerminar = new QPushButton(body);
     BitTerminar->setObjectName(QStringLiteral("BitTerminar"));
     BitTerminar->setAutoDefault(false);
     buttons->addWidget(BotOk);
@@ -218,11 +231,11 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     root->addStretch();
 
     auto *footer = new QHBoxLayout;
-    auto *version = new QLabel(QStringLiteral("Rudezo %1").arg(rz::schema::VersaoPrograma), this);
+    auto *version = new QLabel(QStringLiteral("Rudezo %1").arg(rz::schema::VersaoPrograma), body);
     version->setObjectName(QStringLiteral("maker"));
     footer->addWidget(version);
     footer->addStretch();
-    makerLabel_ = new QLabel(this);
+    makerLabel_ = new QLabel(body);
     makerLabel_->setObjectName(QStringLiteral("maker"));
     makerLabel_->setAlignment(Qt::AlignRight);
     footer->addWidget(makerLabel_);
@@ -352,6 +365,11 @@ bool TFACAPMENU::firstActivation()
         endProgram(e.message, true);
         return false;
     }
+    try {
+        grantsReadWithoutUsers_ = rights::grantsLoaded() && login::usersEmpty();
+    } catch (const db::DbError &) {
+        grantsReadWithoutUsers_ = true;   // not known: the first good login reads them again
+    }
     QString lingua;
     msg = startup::checkWorkstationFile(WorkstationFile::Traducao, &lingua);
     if (!msg.isEmpty()) {
@@ -390,6 +408,8 @@ void TFACAPMENU::ShowEmpresa()
         if (!p.isNull())
             ImageEmpr->setPixmap(p.scaled(ImageEmpr->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
+    // Without a logo the company's texts take the whole width of the panel.
+    ImageEmpr->setVisible(!ImageEmpr->pixmap().isNull());
 }
 
 void TFACAPMENU::updateUsersNotice()
@@ -433,6 +453,12 @@ void TFACAPMENU::BotOkClick()
             return;
         }
         throttle.succeeded(session::UtilActual);
+        if (grantsReadWithoutUsers_) {
+            // Read when there was nobody to grant anything to: read again, or every menu
+            // entry of the first supervisor would stay disabled until the next start.
+            rights::loadGrants(session::CodAplicacao);
+            grantsReadWithoutUsers_ = false;
+        }
         session::setDataTrabalho(Edit_Data->date());
         login::CreateParamTmp();
     } catch (const db::DbError &e) {

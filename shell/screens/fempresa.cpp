@@ -47,23 +47,26 @@ TFEMPRESA::TFEMPRESA(Dataset *empresas, QWidget *parent) : rz::ui::Screen(parent
     Label_Aplica->move(posicao_, 2);
     root->addWidget(titleBand_);
 
-    auto edit = [this](QLineEdit *&e, const char *name) {
+    // Each box takes no more than its column holds, so that nothing typed is cut at the save.
+    auto edit = [this](QLineEdit *&e, const char *name, const char *column) {
         e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
+        if (const int w = company::columnWidth(QLatin1String(column)); w > 0)
+            e->setMaxLength(w);
     };
-    edit(Edit_Nome, "Edit_Nome");
-    edit(Edit_Morada1, "Edit_Morada1");
-    edit(Edit_Morada2, "Edit_Morada2");
-    edit(Edit_NomeSocial, "Edit_NomeSocial");
-    edit(Edit_CodPostal, "Edit_CodPostal");
-    edit(Edit_Localidade, "Edit_Localidade");
-    edit(Edit_Pais, "Edit_Pais");
-    edit(Edit_Nif, "Edit_Nif");
-    edit(Edit_Telefone, "Edit_Telefone");
-    edit(Edit_Fax, "Edit_Fax");
-    edit(Edit_EMail, "Edit_EMail");
-    edit(Edit_WebPage, "Edit_WebPage");
-    edit(Edit_PathFotosLogo, "Edit_PathFotosLogo");
+    edit(Edit_Nome, "Edit_Nome", "NOME");
+    edit(Edit_Morada1, "Edit_Morada1", "MORADA1");
+    edit(Edit_Morada2, "Edit_Morada2", "MORADA2");
+    edit(Edit_NomeSocial, "Edit_NomeSocial", "NOME_SOCIAL");
+    edit(Edit_CodPostal, "Edit_CodPostal", "CODPOSTAL");
+    edit(Edit_Localidade, "Edit_Localidade", "LOCALIDADE");
+    edit(Edit_Pais, "Edit_Pais", "PAIS");
+    edit(Edit_Nif, "Edit_Nif", "NIF");
+    edit(Edit_Telefone, "Edit_Telefone", "TELEFONE");
+    edit(Edit_Fax, "Edit_Fax", "TELFAX");
+    edit(Edit_EMail, "Edit_EMail", "EMAIL");
+    edit(Edit_WebPage, "Edit_WebPage", "WEBPAGE");
+    edit(Edit_PathFotosLogo, "Edit_PathFotosLogo", "PATHFOTOSLOGO");
 
     auto label = [this](QLabel *&l) { l = new QLabel(this); };
     for (QLabel **l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,

@@ -2,6 +2,7 @@
 // login and its messages in the three languages, the slow-down of failures, the password dialog.
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "shell/rules/company.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
+#include "shell/rules/rights.h"
 #include "shell/screens/alterfpass.h"
 #include "shell/screens/facapmenu.h"
 #include "shell/screens/fempresa.h"
@@ -265,6 +267,34 @@ private slots:
         QCOMPARE(login::Throttle::instance().failures(QStringLiteral("ANA")), 0);
     }
 
+    // Started before the users program had created the first supervisor: the grants read at
+    // the start held nobody's; the supervisor created meanwhile logs in with the menu enabled.
+    void firstSupervisorCreatedWhileRunningGetsTheMenu()
+    {
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        auto f = startForm();
+        QVERIFY(f->Label_SemUtilizadores->isVisible());
+        QVERIFY(rights::grantsLoaded());
+
+        // What the users program writes for the first supervisor.
+        test::addUser(QStringLiteral("CHEFE"), QStringLiteral("MESTRE"), true);
+        db::exec(db::general(),
+                 QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, "
+                                "ELIMINAR, IMPORTAR, IMPRIMIR, ARQUIVAR, MAIL, SCANNER) "
+                                "VALUES (:A, :C, :P, :U, 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S')"),
+                 {{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("Tabelas")},
+                  {":P", QStringLiteral("Categorias")}, {":U", QStringLiteral("CHEFE")}});
+        bool access = false;
+        f->menuRunner = [&] { access = rights::menuAccess(QStringLiteral("Tabelas"), QStringLiteral("Categorias")); };
+        typeInto(f->Edit_Utilizador, QStringLiteral("chefe"));
+        typeInto(f->Edit_Password, QStringLiteral("mestre"));
+        f->BotOk->click();
+        QVERIFY(msgs->script.shown.isEmpty());
+        QVERIFY(access);
+        QVERIFY(!f->Label_SemUtilizadores->isVisible());
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+    }
+
     void emptyUsersTablePointsToMorvath()
     {
         auto f = startForm();
@@ -343,6 +373,83 @@ private slots:
         QCOMPARE(name(), QString(50, QLatin1Char('N')));
         QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT LOGOCOMPRIM FROM EMPRESAS")).toInt(), 300);
         QVERIFY(f.isVisible());   // the form stays open
+    }
+
+    // The login form's dark look stays on its own controls: the company form, the messages and
+    // the main menu it owns keep the ordinary colours (no light-grey captions on light grey).
+    void ownedWindowsKeepTheOrdinaryLook()
+    {
+        auto f = startForm();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->Label_EmpNome->ensurePolished();
+        QCOMPARE(f->Label_EmpNome->palette().color(QPalette::WindowText), QColor(0xff, 0xff, 0xff));
+
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        TFEMPRESA alone(e.get());
+        TFEMPRESA owned(e.get(), f.get());
+        auto *captionAlone = new QLabel(QStringLiteral("Nome da Empresa : "), &alone);
+        auto *captionOwned = new QLabel(QStringLiteral("Nome da Empresa : "), &owned);
+        for (QWidget *w : {static_cast<QWidget *>(captionAlone), static_cast<QWidget *>(captionOwned),
+                           static_cast<QWidget *>(alone.BotGravar), static_cast<QWidget *>(owned.BotGravar)})
+            w->ensurePolished();
+        const QColor ordinary = captionAlone->palette().color(QPalette::WindowText);
+        QCOMPARE(captionOwned->palette().color(QPalette::WindowText), ordinary);
+        QCOMPARE(owned.BotGravar->palette().color(QPalette::ButtonText),
+                 alone.BotGravar->palette().color(QPalette::ButtonText));
+
+        QDialog message(f.get());
+        auto *text = new QLabel(QStringLiteral("Gravação !!! Confirma ?"), &message);
+        text->ensurePolished();
+        QCOMPARE(text->palette().color(QPalette::WindowText), ordinary);
+    }
+
+    // What the login form shows is whole: the password as "#", a company name of the column's
+    // full width (50 characters) on the panel without being cut.
+    void loginFormShowsWholeTexts()
+    {
+        const QString name = QStringLiteral("Clube Recreativo e Desportivo de Velmorad de Baixo");
+        QCOMPARE(name.size(), company::columnWidth(QStringLiteral("NOME")));
+        db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET NOME = :N WHERE EMPNRO = 1"), {{":N", name}});
+        auto f = startForm();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QTest::qWait(50);   // pending layout requests
+        QCOMPARE(f->Label_EmpNome->text(), name);
+        const QRect room = f->Label_EmpNome->contentsRect();
+        const QRect needed = f->Label_EmpNome->fontMetrics().boundingRect(room, Qt::TextWordWrap, name);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                                .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+        QVERIFY(!f->ImageEmpr->isVisible());   // no logo: no empty box beside the texts
+
+        typeInto(f->Edit_Password, QStringLiteral("abc"));
+        QCOMPARE(f->Edit_Password->text(), QStringLiteral("ABC"));
+        QCOMPARE(f->Edit_Password->displayText(), QStringLiteral("###"));
+    }
+
+    // A company box takes no more than its column: nothing typed is cut when it is saved.
+    void companyBoxesTakeWhatTheirColumnsHold()
+    {
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        TFEMPRESA f(e.get());
+        const struct {
+            QLineEdit *box;
+            const char *column;
+        } boxes[] = {{f.Edit_Nome, "NOME"},           {f.Edit_Morada1, "MORADA1"},     {f.Edit_Morada2, "MORADA2"},
+                     {f.Edit_NomeSocial, "NOME_SOCIAL"}, {f.Edit_CodPostal, "CODPOSTAL"}, {f.Edit_Localidade, "LOCALIDADE"},
+                     {f.Edit_Pais, "PAIS"},           {f.Edit_Nif, "NIF"},             {f.Edit_Telefone, "TELEFONE"},
+                     {f.Edit_Fax, "TELFAX"},          {f.Edit_EMail, "EMAIL"},         {f.Edit_WebPage, "WEBPAGE"},
+                     {f.Edit_PathFotosLogo, "PATHFOTOSLOGO"}};
+        for (const auto &b : boxes) {
+            const int width = company::columnWidth(QLatin1String(b.column));
+            QVERIFY2(width > 0, b.column);
+            QCOMPARE(b.box->maxLength(), width);
+        }
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.Edit_Nome->clear();
+        f.Edit_Nome->setFocus();
+        QTest::keyClicks(f.Edit_Nome, QString(60, QLatin1Char('N')));
+        QCOMPARE(f.Edit_Nome->text().size(), company::columnWidth(QStringLiteral("NOME")));
     }
 
     void companyPrintForm()

@@ -4,6 +4,8 @@
 #include "fixtures.h"
 #include "platform/core/session.h"
 #include "shell/rules/catalogue.h"
+#include "shell/rules/login.h"
+#include "shell/rules/password.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 #include "tools/users/rules/grants.h"
@@ -134,6 +136,23 @@ private slots:
         // A second time: a user exists, nothing more is created.
         QCOMPARE(createFirstSupervisor("OUTRO", "Outro", "x", "x"), FirstSupervisor::UsersExist);
         QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES"), 1);
+    }
+
+    // What the first supervisor is given must be what the main program's login form takes: it
+    // turns the typed code to upper case and looks it up exactly, and takes 15 characters of password.
+    void firstSupervisorSignsInToTheMainProgram()
+    {
+        const QString tooLong(shell::password::MaxLength + 1, QLatin1Char('x'));
+        QCOMPARE(createFirstSupervisor("ana", "Ana Silva", tooLong, tooLong), FirstSupervisor::PasswordTooLong);
+        QVERIFY(!hasUsers());
+
+        QCOMPARE(createFirstSupervisor(" ana ", "Ana Silva", "segredo", "segredo"), FirstSupervisor::Created);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'ANA'"), 1);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES"), 1);
+        QCOMPARE(grantsOf("ANA"), catalogueSize());
+        // The login form sends the upper-case text of its boxes.
+        QCOMPARE(shell::login::ReadUtilizadores("ANA", "SEGREDO"), shell::login::Result::Ok);
+        QCOMPARE(checkSupervisor("ANA", "segredo"), SignIn::Ok);
     }
 
     void grantDefaultsFollowTheSupervisorFlag_data()

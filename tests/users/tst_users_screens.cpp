@@ -17,6 +17,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/catalogue.h"
+#include "shell/rules/login.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 #include "tools/users/rules/grants.h"
@@ -423,6 +424,76 @@ private slots:
             QCOMPARE(f.result(), int(QDialog::Accepted));
             QCOMPARE(checkSupervisor(QStringLiteral("CHEFE"), QStringLiteral("abc")), SignIn::Ok);
         }
+    }
+
+    // A newcomer types the first supervisor with the keyboard only (Enter from box to box, Enter on
+    // "Confirmar"), in lower case: the code is kept in upper case, as the main program's login
+    // form sends it, and the boxes are wide enough to see what is typed.
+    void firstSupervisorByKeyboardSignsInAsTheLoginFormTypes()
+    {
+        test::clearUsersAndGrants();
+        FirstSupervisorDialog f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (const char *name : {"Edit_UtilNro", "Edit_Nome", "Edit_Password", "Edit_Password2"})
+            QVERIFY2(box(&f, name)->width() >= box(&f, name)->fontMetrics().averageCharWidth() * 20, name);
+        QCOMPARE(box(&f, "Edit_Password")->maxLength(), 15);
+        QCOMPARE(box(&f, "Edit_Password2")->maxLength(), 15);
+        QCOMPARE(QApplication::focusWidget(), box(&f, "Edit_UtilNro"));
+        auto typeAndEnter = [](const QString &text) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        typeAndEnter(QStringLiteral("ana"));
+        QCOMPARE(box(&f, "Edit_UtilNro")->text(), QStringLiteral("ANA"));
+        typeAndEnter(QStringLiteral("Ana Silva"));
+        typeAndEnter(QStringLiteral("segredo"));
+        typeAndEnter(QStringLiteral("segredo"));
+        QCOMPARE(QApplication::focusWidget(), f.findChild<QPushButton *>(QStringLiteral("BotOk")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'ANA' AND SUPUTIL = 'S'"), 1);
+
+        // The sign-in that follows, also by keyboard and in lower case, after a wrong password:
+        // the code stays, the focus goes to the password, Enter twice signs in.
+        SignInThrottle throttle([](int) {});
+        SignInDialog d(&throttle);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(box(&d, "Edit_Password")->maxLength(), 15);
+        typeAndEnter(QStringLiteral("ana"));
+        typeAndEnter(QStringLiteral("errada"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Palavra passe inválida ..."));
+        QVERIFY(d.isVisible());
+        QCOMPARE(box(&d, "Edit_Utilizador")->text(), QStringLiteral("ANA"));
+        QCOMPARE(QApplication::focusWidget(), box(&d, "Edit_Password"));
+        typeAndEnter(QStringLiteral("segredo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(session::UtilActual, QStringLiteral("ANA"));
+    }
+
+    void usersScreenTypesWhatTheLoginFormTakes()
+    {
+        auto s = openUsers();
+        for (const char *name : {"Edit_Nome", "Edit_Morada", "Edit_Localidade"})
+            QVERIFY2(box(s.get(), name)->width() >= box(s.get(), name)->fontMetrics().averageCharWidth() * 30, name);
+        QCOMPARE(box(s.get(), "Edit_Password")->maxLength(), 15);
+        QCOMPARE(box(s.get(), "Edit_Password2")->maxLength(), 15);
+        s->BotInserirClick();
+        QTest::keyClicks(box(s.get(), "Edit_UtilNro"), QStringLiteral("rui"));
+        QCOMPARE(box(s.get(), "Edit_UtilNro")->text(), QStringLiteral("RUI"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        box(s.get(), "Edit_Nome")->setText(QStringLiteral("Rui"));
+        focusTo(box(s.get(), "Edit_Password"));
+        QTest::keyClicks(box(s.get(), "Edit_Password"), QStringLiteral("Chave"));
+        focusTo(box(s.get(), "Edit_Password2"));
+        QTest::keyClicks(box(s.get(), "Edit_Password2"), QStringLiteral("chave"));
+        focusTo(box(s.get(), "Edit_Titulo"));
+        focusTo(grid(s.get()));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'RUI'"), 1);
+        QCOMPARE(shell::login::ReadUtilizadores(QStringLiteral("RUI"), QStringLiteral("CHAVE")), shell::login::Result::Ok);
     }
 
     void menuLanguageAppliesToScreensOpenedAfter()

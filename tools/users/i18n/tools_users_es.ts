@@ -101,6 +101,10 @@
         <source>As palavras passe não coincidem ... &lt;Enter&gt;</source>
         <translation>Las contraseñas no coinciden ... &lt;Enter&gt;</translation>
     </message>
+    <message>
+        <source>A palavra passe tem no máximo %1 caracteres ... &lt;Enter&gt;</source>
+        <translation>La contraseña tiene como máximo %1 caracteres ... &lt;Enter&gt;</translation>
+    </message>
 </context>
 <context>
     <name>rz::users::SignInDialog</name>

@@ -4,6 +4,7 @@
 #include "platform/core/db.h"
 #include "platform/core/passwords.h"
 #include "shell/rules/catalogue.h"
+#include "shell/rules/password.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QSqlQuery>
@@ -107,7 +108,7 @@ void SignInThrottle::failed()
 FirstSupervisor createFirstSupervisor(const QString &codeIn, const QString &nameIn, const QString &password,
                                       const QString &confirmation)
 {
-    const QString code = codeIn.trimmed();
+    const QString code = codeIn.trimmed().toUpper();
     const QString name = nameIn.trimmed();
     if (code.isEmpty())
         return FirstSupervisor::EmptyCode;
@@ -117,6 +118,8 @@ FirstSupervisor createFirstSupervisor(const QString &codeIn, const QString &name
         return FirstSupervisor::EmptyName;
     if (password.isEmpty())
         return FirstSupervisor::EmptyPassword;
+    if (shell::password::checkText(password) == shell::password::TextCheck::TooLong)
+        return FirstSupervisor::PasswordTooLong;
     if (password != confirmation)
         return FirstSupervisor::PasswordsDiffer;
     if (hasUsers())

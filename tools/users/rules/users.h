@@ -48,10 +48,13 @@ private:
 };
 
 // ---- First supervisor ------------------------------------------------------------------------
-enum class FirstSupervisor { Created, UsersExist, EmptyCode, CodeTooLong, EmptyName, EmptyPassword, PasswordsDiffer };
+enum class FirstSupervisor { Created, UsersExist, EmptyCode, CodeTooLong, EmptyName, EmptyPassword, PasswordTooLong,
+                             PasswordsDiffer };
 
 // Creates the first user, a supervisor, while UTILIZADORES is empty; seeds the rights catalogue
-// and gives the new user every grant of it. Nothing is written unless every check passes.
+// and gives the new user every grant of it. Nothing is written unless every check passes. The
+// code is stored in upper case and the password may have up to 15 characters, as the main
+// program's login form takes them.
 FirstSupervisor createFirstSupervisor(const QString &code, const QString &name, const QString &password,
                                       const QString &confirmation);
 

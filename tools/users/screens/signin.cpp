@@ -3,6 +3,8 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/password.h"
+#include "uppercase.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace rz::users {
 
@@ -18,14 +21,32 @@ using rz::ui::Messages;
 namespace {
 const char *const PasswordStyle = "QLineEdit { lineedit-password-character: 163; }";
 
+QLineEdit *codeBox(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(15);
+    typeUpperCase(e);
+    return e;
+}
+
 QLineEdit *passwordBox(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setEchoMode(QLineEdit::Password);
     e->setStyleSheet(QString::fromLatin1(PasswordStyle));
-    e->setMaxLength(64);
+    // The main program's login takes no longer password.
+    e->setMaxLength(rz::shell::password::MaxLength);
+    typeUpperCase(e);
     return e;
+}
+
+// Every box of a dialog wide enough to show what it takes (a name of 30 characters).
+void widenBoxes(std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *e : boxes)
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 32);
 }
 
 QHBoxLayout *buttonRow(QPushButton *ok, QPushButton *cancel)
@@ -45,9 +66,7 @@ QHBoxLayout *buttonRow(QPushButton *ok, QPushButton *cancel)
 SignInDialog::SignInDialog(SignInThrottle *throttle, QWidget *parent) : Screen(parent), throttle_(throttle)
 {
     setObjectName(QStringLiteral("SignInDialog"));
-    code_ = new QLineEdit(this);
-    code_->setObjectName(QStringLiteral("Edit_Utilizador"));
-    code_->setMaxLength(15);
+    code_ = codeBox(this, "Edit_Utilizador");
     password_ = passwordBox(this, "Edit_Password");
     codeCaption_ = new QLabel(this);
     passwordCaption_ = new QLabel(this);
@@ -55,6 +74,7 @@ SignInDialog::SignInDialog(SignInThrottle *throttle, QWidget *parent) : Screen(p
     ok_->setObjectName(QStringLiteral("BotOk"));
     cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("BotCancelar"));
+    widenBoxes({code_, password_});
     auto *form = new QFormLayout;
     form->addRow(codeCaption_, code_);
     form->addRow(passwordCaption_, password_);
@@ -76,7 +96,7 @@ void SignInDialog::setLanguage()
 
 SignIn SignInDialog::attempt()
 {
-    const QString code = code_->text().trimmed();
+    const QString code = code_->text().trimmed().toUpper();
     try {
         last_ = checkSupervisor(code, password_->text());
     } catch (const db::DbError &e) {
@@ -117,9 +137,7 @@ FirstSupervisorDialog::FirstSupervisorDialog(QWidget *parent) : Screen(parent)
     setObjectName(QStringLiteral("FirstSupervisorDialog"));
     intro_ = new QLabel(this);
     intro_->setWordWrap(true);
-    code_ = new QLineEdit(this);
-    code_->setObjectName(QStringLiteral("Edit_UtilNro"));
-    code_->setMaxLength(15);
+    code_ = codeBox(this, "Edit_UtilNro");
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Edit_Nome"));
     name_->setMaxLength(30);
@@ -133,6 +151,7 @@ FirstSupervisorDialog::FirstSupervisorDialog(QWidget *parent) : Screen(parent)
     ok_->setObjectName(QStringLiteral("BotOk"));
     cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("BotCancelar"));
+    widenBoxes({code_, name_, pw1_, pw2_});
     auto *form = new QFormLayout;
     form->addRow(codeCaption_, code_);
     form->addRow(nameCaption_, name_);
@@ -187,6 +206,11 @@ bool FirstSupervisorDialog::create()
         return false;
     case FirstSupervisor::EmptyPassword:
         Messages::fieldError(this, tr("Indique a palavra passe ... <Enter>"));
+        pw1_->setFocus();
+        return false;
+    case FirstSupervisor::PasswordTooLong:
+        Messages::fieldError(this, tr("A palavra passe tem no máximo %1 caracteres ... <Enter>")
+                                       .arg(rz::shell::password::MaxLength));
         pw1_->setFocus();
         return false;
     case FirstSupervisor::PasswordsDiffer:

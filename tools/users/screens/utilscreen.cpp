@@ -4,7 +4,9 @@
 #include "platform/core/passwords.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/password.h"
 #include "tools/users/rules/users.h"
+#include "uppercase.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -63,6 +65,8 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
             e->setMaxLength(maxLength);
             if (maxLength <= 4)
                 e->setFixedWidth(60);
+            else   // a name or an address of 30 characters is seen whole
+                e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 32);
         }
         if (hint) {
             auto *cell = new QHBoxLayout;
@@ -78,6 +82,8 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
     };
     code_ = new QLineEdit(this);
     code_->setObjectName(QStringLiteral("Edit_UtilNro"));
+    // User codes are upper case: the main program's login turns what is typed to upper case.
+    typeUpperCase(code_);
     codeCaption_ = caption(code_, 15);
     code_->installEventFilter(this);
     ++row;
@@ -85,14 +91,15 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
     pw1_->setObjectName(QStringLiteral("Edit_Password"));
     pw2_ = new QLineEdit(this);
     pw2_->setObjectName(QStringLiteral("Edit_Password2"));
+    // Passwords of 1 to 15 characters in upper case: what the main program's login takes.
     for (QLineEdit *p : {pw1_, pw2_}) {
         p->setEchoMode(QLineEdit::Password);
         p->setStyleSheet(QString::fromLatin1(PasswordStyle));
-        p->setMaxLength(64);
+        typeUpperCase(p);
     }
-    pw1Caption_ = caption(pw1_, 64);
+    pw1Caption_ = caption(pw1_, rz::shell::password::MaxLength);
     ++row;
-    pw2Caption_ = caption(pw2_, 64);
+    pw2Caption_ = caption(pw2_, rz::shell::password::MaxLength);
     ++row;
 
     const struct {
