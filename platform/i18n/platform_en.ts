@@ -8,4 +8,15 @@
         <translation>The record was changed or deleted at another workstation.</translation>
     </message>
 </context>
+<context>
+    <name>rz::ui::Messages</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
 </TS>

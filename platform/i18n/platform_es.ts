@@ -8,4 +8,15 @@
         <translation>El registro fue modificado o eliminado en otro puesto de trabajo.</translation>
     </message>
 </context>
+<context>
+    <name>rz::ui::Messages</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
 </TS>

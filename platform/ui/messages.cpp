@@ -1,6 +1,8 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace rz::ui {
@@ -51,8 +53,12 @@ bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
         active->shown.append({Kind::Question, text});
         return active->answers.isEmpty() ? false : active->answers.takeFirst();
     }
-    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No,
-                                 defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    // The answers in the session's language (Qt ships no European Portuguese texts of its own).
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("rz::ui::Messages", "&Sim"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("rz::ui::Messages", "&Não"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Messages::beep()

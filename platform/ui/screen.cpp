@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QAbstractItemView>
 #include <QPointer>
@@ -119,11 +121,17 @@ void Screen::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         QWidget *f = QApplication::focusWidget();
-        const bool own = f && (qobject_cast<QAbstractButton *>(f) || qobject_cast<QTextEdit *>(f)
-                               || qobject_cast<QPlainTextEdit *>(f) || qobject_cast<QAbstractItemView *>(f));
+        // Enter presses a push or tool button; on a check box or radio button it moves on like
+        // on any field (it must not tick or untick it).
+        const bool pressable = f && (qobject_cast<QPushButton *>(f) || qobject_cast<QToolButton *>(f));
+        const bool own = f && (qobject_cast<QTextEdit *>(f) || qobject_cast<QPlainTextEdit *>(f)
+                               || qobject_cast<QAbstractItemView *>(f));
+        if (pressable) {
+            static_cast<QAbstractButton *>(f)->click();
+            e->accept();
+            return;
+        }
         if (own) {
-            if (auto *b = qobject_cast<QAbstractButton *>(f))
-                b->click();
             e->accept();
             return;
         }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,12 +16,14 @@ public:
     QStringList calls;
     QLineEdit *code = new QLineEdit(this);
     QLineEdit *name = new QLineEdit(this);
+    QCheckBox *flag = new QCheckBox(QStringLiteral("Limite?"), this);
     QPushButton *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     Probe()
     {
         auto *l = new QVBoxLayout(this);
         l->addWidget(code);
         l->addWidget(name);
+        l->addWidget(flag);
         l->addWidget(cancel);
         skipChecksOnFocus(cancel);
         addFieldCheck(code, [this] {
@@ -64,6 +67,12 @@ private slots:
         QTRY_VERIFY(p.name->hasFocus());
         QVERIFY(msgs.script.shown.isEmpty());
         QVERIFY(p.isVisible());   // Enter does not press a default button
+        // On a check box Enter moves on without ticking it.
+        QTest::keyClick(p.name, Qt::Key_Return);
+        QTRY_VERIFY(p.flag->hasFocus());
+        QTest::keyClick(p.flag, Qt::Key_Return);
+        QTRY_VERIFY(p.cancel->hasFocus());
+        QVERIFY(!p.flag->isChecked());
     }
 
     void failedFieldCheckBeepsShowsAndRefocuses()
