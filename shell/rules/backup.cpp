@@ -1,14 +1,13 @@
 #include "backup.h"
 
 #include "platform/core/db.h"
+#include "platform/core/pgtool.h"
 #include "platform/core/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QUuid>
 
 namespace rz::shell::backup {
@@ -33,31 +32,13 @@ void backupPostgres(const BackupFile &f)
     QString program = settings().pgDumpProgram.trimmed();
     if (program.isEmpty())
         program = QStringLiteral("pg_dump");
-    QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
-                     QStringLiteral("--file"), f.path};
-    if (!t.host.isEmpty())
-        args << QStringLiteral("--host") << t.host;
-    if (t.port > 0)
-        args << QStringLiteral("--port") << QString::number(t.port);
-    if (!t.user.isEmpty())
-        args << QStringLiteral("--username") << t.user;
-    args << QStringLiteral("--") << t.database;
-
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGPASSWORD"), t.password);
-    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(30000))
-        throw BackupError(QCoreApplication::translate("TGERF003", "Não foi possível iniciar o programa de backup (%1): %2").arg(program, p.errorString()));
-    // The backup runs to its end; nothing else runs meanwhile.
-    p.waitForFinished(-1);
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-        throw BackupError(backupFailed(f.name, err.isEmpty() ? p.errorString() : err));
-    }
+    QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--file"), f.path};
+    args << db::pgConnectionArgs(t) << QStringLiteral("--") << t.database;
+    const db::PgToolResult r = db::runPgTool(program, args, t);
+    if (!r.started)
+        throw BackupError(QCoreApplication::translate("TGERF003", "Não foi possível iniciar o programa de backup (%1): %2").arg(program, r.startError));
+    if (!r.ok())
+        throw BackupError(backupFailed(f.name, r.err));
 }
 
 // Replaces the restorable files by copies of the new ones. The copies are written under

@@ -1,5 +1,7 @@
 #include "tenbrisk.h"
 
+#include "platform/core/pgtool.h"
+
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
 
@@ -7,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -75,39 +75,13 @@ struct Output {
     QString err;
 };
 
+// A table still locked by someone makes a restore fail instead of waiting for ever.
 Output runTool(const QString &program, const QStringList &args, const db::Target &t)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGPASSWORD"), t.password);
-    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
-    // A table still locked by someone makes the restore fail instead of waiting for ever.
-    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=15000"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(30000))
-        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível iniciar o programa %1: %2").arg(program, p.errorString()));
-    p.waitForFinished(-1);
-    Output o;
-    o.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    o.err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-    if (o.err.isEmpty() && o.exitCode != 0)
-        o.err = p.errorString();
-    return o;
-}
-
-QStringList connectionArgs(const db::Target &t)
-{
-    QStringList args{QStringLiteral("--no-password")};
-    if (!t.host.isEmpty())
-        args << QStringLiteral("--host") << t.host;
-    if (t.port > 0)
-        args << QStringLiteral("--port") << QString::number(t.port);
-    if (!t.user.isEmpty())
-        args << QStringLiteral("--username") << t.user;
-    return args;
+    const db::PgToolResult r = db::runPgTool(program, args, t, {{QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=15000")}});
+    if (!r.started)
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível iniciar o programa %1: %2").arg(program, r.startError));
+    return {r.exitCode, r.out, r.err};
 }
 
 QString notThisDatabase(const BackupFile &f)
@@ -274,7 +248,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
         throw BackupError(inUse(f));
     QStringList args{QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
                      QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
-    args << connectionArgs(t) << QStringLiteral("--dbname") << t.database << QStringLiteral("--") << f.path;
+    args << db::pgConnectionArgs(t) << QStringLiteral("--dbname") << t.database << QStringLiteral("--") << f.path;
     const Output o = runTool(pgRestoreProgram(), args, t);
     if (o.exitCode != 0)
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1:\n%2").arg(f.name, o.err));
