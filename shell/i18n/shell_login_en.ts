@@ -35,22 +35,6 @@
         <source>Cancelar Alteração</source>
         <translation>Cancel Alteration</translation>
     </message>
-    <message>
-        <source>Palavra passe inválida ...</source>
-        <translation>Invalid password ...</translation>
-    </message>
-    <message>
-        <source>Excedeu o Nº de caracteres = 15 ...</source>
-        <translation>More than 15 characters ...</translation>
-    </message>
-    <message>
-        <source>Confirmação &lt;&gt; da nova palavra passe, tente novamente ...</source>
-        <translation>Confirmation &lt;&gt; new password, try again ...</translation>
-    </message>
-    <message>
-        <source>Palavra passe actual inválida ...</source>
-        <translation>Invalid present password ...</translation>
-    </message>
 </context>
 <context>
     <name>rz::shell::TFACAPMENU</name>
@@ -188,6 +172,10 @@
     <message>
         <source>Gravação !!! Confirma ?</source>
         <translation>Record !!! Ok ?</translation>
+    </message>
+    <message>
+        <source>O caminho do logotipo tem mais de %1 caracteres: copie o ficheiro para uma pasta de caminho mais curto ...</source>
+        <translation>The logo path has more than %1 characters: copy the file to a folder with a shorter path ...</translation>
     </message>
 </context>
 <context>

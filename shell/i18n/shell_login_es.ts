@@ -35,22 +35,6 @@
         <source>Cancelar Alteração</source>
         <translation>Cancelar la alteración</translation>
     </message>
-    <message>
-        <source>Palavra passe inválida ...</source>
-        <translation>Palabra de paso Inválida ...</translation>
-    </message>
-    <message>
-        <source>Excedeu o Nº de caracteres = 15 ...</source>
-        <translation>Excedió el Nº de caracteres = 15 ...</translation>
-    </message>
-    <message>
-        <source>Confirmação &lt;&gt; da nova palavra passe, tente novamente ...</source>
-        <translation>Confirmación &lt;&gt; de la nueva palabra de paso, inténtelo de nuevo ...</translation>
-    </message>
-    <message>
-        <source>Palavra passe actual inválida ...</source>
-        <translation>Palabra de paso actual inválida ...</translation>
-    </message>
 </context>
 <context>
     <name>rz::shell::TFACAPMENU</name>
@@ -188,6 +172,10 @@
     <message>
         <source>Gravação !!! Confirma ?</source>
         <translation>Gravacion !!! Confirmas ?</translation>
+    </message>
+    <message>
+        <source>O caminho do logotipo tem mais de %1 caracteres: copie o ficheiro para uma pasta de caminho mais curto ...</source>
+        <translation>La ruta del logotipo tiene más de %1 caracteres: copie el fichero a una carpeta de ruta más corta ...</translation>
     </message>
 </context>
 <context>

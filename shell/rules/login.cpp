@@ -97,7 +97,10 @@ void CreateParamTmp(Dataset &p)
     }
     p.close();
     p.open();
-    p.locate(key, {UtilActual, CodAplicacao});
+    // The row stays current while the main menu runs: the menu's company field and the footer
+    // of every print form show its company name.
+    EmpNomSessao = p.locate(key, {UtilActual, CodAplicacao}) ? p.value(QStringLiteral("EMPNOM")).toString()
+                                                             : NomeEmpresa.left(40);
 }
 
 void CreateParamTmp()

@@ -114,6 +114,7 @@ void TALTERFPASS::disableEvents()
     events_ = false;
 }
 
+// The messages of this dialog are Portuguese in every language.
 void TALTERFPASS::fail(QLineEdit *focus, const QString &message)
 {
     erro_ = 1;
@@ -132,10 +133,10 @@ bool TALTERFPASS::Edit_Pass1Exit()
     session::NovaPassword = typed.left(password::MaxLength);
     switch (password::checkText(typed)) {
     case password::TextCheck::Empty:
-        fail(Edit_Pass1, tr("Palavra passe inválida ..."));
+        fail(Edit_Pass1, QStringLiteral("Palavra passe inválida ..."));
         return false;
     case password::TextCheck::TooLong:
-        fail(Edit_Pass1, tr("Excedeu o Nº de caracteres = 15 ..."));
+        fail(Edit_Pass1, QStringLiteral("Excedeu o Nº de caracteres = 15 ..."));
         return false;
     case password::TextCheck::Ok:
         break;
@@ -149,16 +150,16 @@ bool TALTERFPASS::Edit_Pass2Exit()
     const QString typed = Edit_Pass2->text().toUpper();
     switch (password::checkText(typed)) {
     case password::TextCheck::Empty:
-        fail(Edit_Pass2, tr("Palavra passe inválida ..."));
+        fail(Edit_Pass2, QStringLiteral("Palavra passe inválida ..."));
         return false;
     case password::TextCheck::TooLong:
-        fail(Edit_Pass2, tr("Excedeu o Nº de caracteres = 15 ..."));
+        fail(Edit_Pass2, QStringLiteral("Excedeu o Nº de caracteres = 15 ..."));
         return false;
     case password::TextCheck::Ok:
         break;
     }
     if (typed != session::NovaPassword) {
-        fail(Edit_Pass1, tr("Confirmação <> da nova palavra passe, tente novamente ..."));
+        fail(Edit_Pass1, QStringLiteral("Confirmação <> da nova palavra passe, tente novamente ..."));
         return false;
     }
     return true;
@@ -175,9 +176,10 @@ bool TALTERFPASS::eventFilter(QObject *o, QEvent *e)
         && (o == Edit_Pass1 || o == Edit_Pass2)) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         QWidget *next = QApplication::focusWidget();
-        // The buttons run the checks themselves (Confirmar) or none (Anular).
-        const bool toButton = next == BitTerminar || next == BotCancelar;
-        if (!toButton && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        // The buttons run the checks themselves (Confirmar) or none (Anular); going back to the
+        // present password to correct it runs none either (Confirmar checks everything).
+        const bool unchecked = next == BitTerminar || next == BotCancelar || next == Edit_PassActual;
+        if (!unchecked && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             if (o == Edit_Pass1)
                 Edit_Pass1Exit();
             else
@@ -202,7 +204,7 @@ void TALTERFPASS::BitTerminarClick()
     }
     if (!good) {
         throttle.failed(util);
-        fail(Edit_PassActual, tr("Palavra passe actual inválida ..."));
+        fail(Edit_PassActual, QStringLiteral("Palavra passe actual inválida ..."));
         return;
     }
     throttle.succeeded(util);

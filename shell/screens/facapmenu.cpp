@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -63,6 +64,10 @@ QFrame#loginPanel { background: #101010; border: 1px solid #3a3a3a; border-radiu
 QLineEdit, QDateEdit { background: #ffffff; color: #000000; border: 1px solid #7a7a7a; border-radius: 3px;
                        padding: 3px; font-size: 14px; lineedit-password-character: 35; }
 QLineEdit:focus, QDateEdit:focus { background: #ffff00; }
+QDateEdit::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 26px;
+                       border-left: 1px solid #7a7a7a; background: #dcdcdc;
+                       border-top-right-radius: 3px; border-bottom-right-radius: 3px; }
+QDateEdit::down-arrow { image: url(:/qt-project.org/styles/commonstyle/images/down-16.png); width: 14px; height: 14px; }
 QPushButton { background: #2b2b2b; color: #f0f0f0; border: 1px solid #5a5a5a; border-radius: 4px;
               padding: 6px 14px; font-weight: bold; }
 QPushButton:hover { background: #3d3d3d; }
@@ -243,8 +248,12 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     if (!web.isEmpty()) {
         makerLabel_->setText(QStringLiteral("<a style=\"color:#7f8fa6\" href=\"%1\">%1</a>").arg(web.toHtmlEscaped()));
         makerLabel_->setTextFormat(Qt::RichText);
-        connect(makerLabel_, &QLabel::linkActivated, this,
-                [](const QString &link) { QDesktopServices::openUrl(QUrl::fromUserInput(link)); });
+        connect(makerLabel_, &QLabel::linkActivated, this, [](const QString &link) {
+            // Only a web page is opened from here, whatever the setting holds.
+            const QUrl url = QUrl::fromUserInput(link.trimmed());
+            if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+                QDesktopServices::openUrl(url);
+        });
     }
     root->addLayout(footer);
 
@@ -293,6 +302,15 @@ void TFACAPMENU::changeEvent(QEvent *e)
     rz::ui::Screen::changeEvent(e);
     if (e->type() == QEvent::LanguageChange && Label_Aplica)
         retranslate();
+}
+
+void TFACAPMENU::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    rz::ui::Screen::keyPressEvent(e);
 }
 
 void TFACAPMENU::setLanguage()

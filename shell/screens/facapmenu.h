@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +64,8 @@ protected:
     void openDatasets() override;
     void closeDatasets() override;
     void changeEvent(QEvent *e) override;
+    // Escape does not end the program: only "&Terminar" (or closing the window) does.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     bool firstActivation();

@@ -129,6 +129,9 @@ TFEMPRESA::TFEMPRESA(Dataset *empresas, QWidget *parent) : rz::ui::Screen(parent
     pg->addWidget(Edit_LogoLargura, 2, 1);
     pg->addWidget(ImageEmpr, 1, 2, 3, 2, Qt::AlignLeft | Qt::AlignTop);
     pg->setRowStretch(3, 1);
+    // The path takes the width; the button beside it only what it needs.
+    BitLocalizar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pg->setColumnStretch(2, 1);
     page->setMinimumHeight(170);
     NBOrcam->addTab(page, QStringLiteral("Logotipo"));
     root->addWidget(NBOrcam);
@@ -280,13 +283,27 @@ void TFEMPRESA::BitLocalizarClick()
     const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Localizar Logotipo"),
                                                             rz::settings().folderRoot,
                                                             QStringLiteral("All Files (*.Jpg *.jpg *.JPG)"));
-    if (!files.isEmpty()) {
-        Edit_PathFotosLogo->setText(QFileInfo(files.first()).absoluteFilePath());
-        if (EMPRESAS->current() >= 0)
-            EMPRESAS->setValue(QStringLiteral("PATHFOTOSLOGO"), Edit_PathFotosLogo->text());
-        ShowLogotipo();
-    }
+    if (!files.isEmpty())
+        takeLogo(files.first());
     Edit_PathFotosLogo->setFocus();
+}
+
+bool TFEMPRESA::takeLogo(const QString &file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    // A path cut to the column's width would name no file: refused, the logo kept.
+    if (path.size() > Edit_PathFotosLogo->maxLength()) {
+        rz::ui::Messages::beep();
+        rz::ui::Messages::error(this, tr("O caminho do logotipo tem mais de %1 caracteres: copie o ficheiro para "
+                                         "uma pasta de caminho mais curto ...")
+                                          .arg(Edit_PathFotosLogo->maxLength()));
+        return false;
+    }
+    Edit_PathFotosLogo->setText(path);
+    if (EMPRESAS->current() >= 0)
+        EMPRESAS->setValue(QStringLiteral("PATHFOTOSLOGO"), path);
+    ShowLogotipo();
+    return true;
 }
 
 void TFEMPRESA::ShowLogotipo()

@@ -20,6 +20,10 @@ public:
     void BotGravarClick();
     void BitPrintClick();
     void BitLocalizarClick();
+    // The logo file chosen with "Localizar Logotipo": its full path goes into the field and the
+    // current row (not saved), and the logo shows. False, with a message, when the path does
+    // not fit the column.
+    bool takeLogo(const QString &file);
     void ShowLogotipo();
     void Timer1Timer();
     Dataset *empresas() const { return EMPRESAS; }

@@ -1,10 +1,17 @@
 #include "tfprempresa.h"
 
+#include "platform/report/letterhead.h"
 #include "platform/report/report.h"
 
 #include <QFileInfo>
 
 namespace rz::shell {
+
+namespace {
+// The smallest logo size of the company form (pixels).
+constexpr int LogoWidthPx = 150;
+constexpr int LogoHeightPx = 60;
+} // namespace
 
 // Used by the company form's "Imprimir".
 void printCompanyRecord(QWidget *parent, Dataset *empresas)
@@ -31,10 +38,11 @@ TFPREMPRESA::TFPREMPRESA(Dataset &empresas) : rep_(std::make_unique<rz::report::
     ph.label({0, 8, 180, 5}, tr("Tabela de Empresas")).size(9).center();
     ph.hline(14.5);
 
-    // One company per detail: captions at the left, values beside them, the logo at the right.
-    Band &d = r.detail(78);
-    const double cx = 0, vx = 45, w = 95, h = 5.5;
+    // One company per detail: captions at the left, values beside them, then the logo at the
+    // size kept with the company (the size the letterheads print it at).
+    const double cx = 0, vx = 45, w = 135, h = 5.5;
     double y = 2;
+    Band &d = r.detail(0);
     auto row = [&](const QString &caption, const QString &field) {
         if (!caption.isEmpty())
             d.label({cx, y, 44, h}, caption).bold();
@@ -55,19 +63,23 @@ TFPREMPRESA::TFPREMPRESA(Dataset &empresas) : rep_(std::make_unique<rz::report::
     row(tr("EMail : "), QStringLiteral("EMAIL"));
     row(tr("Web Page : "), QStringLiteral("WEBPAGE"));
     row(tr("Logotipo : "), QStringLiteral("PATHFOTOSLOGO"));
-    d.image({142, 2, 38, 16}, [](const Context &c) {
-         const QString path = c.value(QStringLiteral("PATHFOTOSLOGO")).toString();
+    const double logoTop = y + 1;
+    d.image({vx, logoTop, pixelsToMm(LogoWidthPx), pixelsToMm(LogoHeightPx)}, [](const Context &c) {
+         const QString path = c.value(QStringLiteral("PATHFOTOSLOGO")).toString().trimmed();
          return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
-     }).named(QStringLiteral("logo"));
-    d.hline(76, 0, -1, 0.1);
-    // The logo prints at the size kept with the company (pixels at 96 dpi).
-    d.onBeforePrint([](Context &c) {
+     }).named(QStringLiteral("logo")).keepAspect = false;
+    d.hline(logoTop + pixelsToMm(LogoHeightPx) + 2, 0, -1, 0.1).named(QStringLiteral("sep"));
+    d.height = logoTop + pixelsToMm(LogoHeightPx) + 3;
+    // The logo is stretched to LOGOCOMPRIM x LOGOLARGURA pixels, as the company form shows it;
+    // an empty size is the form's smallest.
+    d.onBeforePrint([logoTop](Context &c) {
         const int wpx = c.value(QStringLiteral("LOGOCOMPRIM")).toInt();
         const int hpx = c.value(QStringLiteral("LOGOLARGURA")).toInt();
-        if (wpx > 0 && hpx > 0) {
-            Element &logo = c.element(QStringLiteral("logo"));
-            logo.rect.setSize(QSizeF(qMin(wpx * 25.4 / 96, 38.0), qMin(hpx * 25.4 / 96, 40.0)));
-        }
+        const double lw = pixelsToMm(wpx > 0 ? wpx : LogoWidthPx), lh = pixelsToMm(hpx > 0 ? hpx : LogoHeightPx);
+        c.element(QStringLiteral("logo")).rect = QRectF(45, logoTop, lw, lh);
+        Element &sep = c.element(QStringLiteral("sep"));
+        sep.rect.moveTop(logoTop + lh + 2);
+        c.setHeight(logoTop + lh + 3);
     });
     addStandardFooter(r);
 }

@@ -23,6 +23,7 @@
 #include "shell/screens/facapmenu.h"
 #include "shell/screens/fempresa.h"
 #include "shell/screens/tfprempresa.h"
+#include "platform/report/letterhead.h"
 #include "platform/report/report.h"
 #include "tests/support/testdb.h"
 
@@ -53,7 +54,8 @@ std::unique_ptr<TFACAPMENU> startForm()
     auto f = std::make_unique<TFACAPMENU>();
     f->menuRunner = [] { QFAIL("the main menu must not open"); };
     f->show();
-    QTest::qWaitFor([&] { return f->activationCounter() >= 1 || f->ended(); }, 10000);
+    if (!QTest::qWaitFor([&] { return f->activationCounter() >= 1 || f->ended(); }, 10000))
+        qWarning("the login form was not activated");
     return f;
 }
 
@@ -98,6 +100,26 @@ private slots:
         msgs = std::make_unique<test::ScriptedMessages>();
     }
     void cleanup() { msgs.reset(); }
+
+public:
+    // A logo picture in the folder root.
+    QString writeLogo()
+    {
+        QImage logo(300, 120, QImage::Format_RGB32);
+        logo.fill(QColor(0x0b, 0x3d, 0x91));
+        {
+            QPainter p(&logo);
+            p.setPen(Qt::white);
+            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
+            p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("CRV"));
+        }
+        const QString path = QDir(dbs->folderRoot()).filePath(QStringLiteral("logo.jpg"));
+        if (!logo.save(path))
+            qFatal("logo not written");
+        return path;
+    }
+
+private slots:
 
     void workstationFiles_data()
     {
@@ -228,6 +250,11 @@ private slots:
             QCOMPARE(q.value(3).toString(), QString(40, QLatin1Char('E')));
             QCOMPARE(q.value(4).toDate(), QDate(2026, 3, 9));
             QVERIFY(!q.next());
+            // The print footers show the session row's 40 characters.
+            std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+            e->open();
+            TFPREMPRESA print(*e);
+            QVERIFY(print.EmpresasRep().layout().hasText(0, QStringLiteral("Company : ") + QString(40, QLatin1Char('E'))));
             session::LinguaActiva = 0;   // as the main menu does at its activation
         };
         typeInto(f->Edit_Utilizador, QStringLiteral("ana"));   // typed in lower case
@@ -244,6 +271,34 @@ private slots:
         QCOMPARE(f->Edit_Data->date(), QDate::currentDate());
         QVERIFY(f->Edit_Password->text().isEmpty());
         QCOMPARE(f->activationCounter(), 2);   // the workstation files are not read again
+    }
+
+    // At the keyboard: Escape does not end the program; Enter walks the fields and presses
+    // "Entrar".
+    void keyboardLogin()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        auto f = startForm();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->activateWindow();
+        f->Edit_Utilizador->setFocus();
+        QTest::keyClick(f->Edit_Utilizador, Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->ended());
+
+        int menus = 0;
+        f->menuRunner = [&] { ++menus; };
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f->Edit_Password);
+        QTest::keyClicks(f->Edit_Password, QStringLiteral("segredo"));
+        QTest::keyClick(f->Edit_Password, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // the date as shown
+        QCOMPARE(QApplication::focusWidget(), f->BotOk);
+        QTest::keyClick(f->BotOk, Qt::Key_Return);
+        QCOMPARE(menus, 1);
+        QVERIFY(msgs->script.shown.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f->Edit_Utilizador);
     }
 
     void failedLoginsAreSlowedDown()
@@ -375,6 +430,41 @@ private slots:
         QVERIFY(f.isVisible());   // the form stays open
     }
 
+    // "Localizar Logotipo": the chosen file shows and goes into the row, is not saved, and is
+    // dropped when the login form shows the company again; a path longer than the column is
+    // refused rather than cut into a name of no file.
+    void choosingALogo()
+    {
+        const QString logoPath = writeLogo();
+        auto f = startForm();
+        ModalCloser closer;   // none may open
+        TFEMPRESA form(f->empresas(), f.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QString deep = QDir(dbs->folderRoot()).filePath(QStringLiteral("Imagens/Logotipos do Clube/Versao de 2026"));
+        QVERIFY(QDir().mkpath(deep));
+        deep = QDir(deep).filePath(QStringLiteral("logotipo_oficial_do_clube_recreativo.jpg"));
+        QVERIFY(QFile::copy(logoPath, deep));
+        QVERIFY(deep.size() > 80);
+        QVERIFY(!form.takeLogo(deep));
+        QCOMPARE(msgs->script.beeps, 1);
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("O caminho do logotipo tem mais de 80 caracteres")));
+        QVERIFY(form.Edit_PathFotosLogo->text().isEmpty());
+        QVERIFY(form.ImageEmpr->pixmap().isNull());
+
+        QVERIFY(form.takeLogo(logoPath));
+        QCOMPARE(form.Edit_PathFotosLogo->text(), logoPath);
+        QVERIFY(!form.ImageEmpr->pixmap().isNull());
+        QCOMPARE(f->empresas()->value(QStringLiteral("PATHFOTOSLOGO")).toString(), logoPath);
+        form.close();
+        f->ShowEmpresa();
+        QVERIFY(f->empresas()->value(QStringLiteral("PATHFOTOSLOGO")).toString().isEmpty());
+        QVERIFY(session::PathLogoEmpresa.isEmpty());
+        QVERIFY(db::scalar(db::general(), QStringLiteral("SELECT PATHFOTOSLOGO FROM EMPRESAS")).toString().isEmpty());
+        QVERIFY(closer.seen.isEmpty());
+    }
+
     // The login form's dark look stays on its own controls: the company form, the messages and
     // the main menu it owns keep the ordinary colours (no light-grey captions on light grey).
     void ownedWindowsKeepTheOrdinaryLook()
@@ -454,6 +544,12 @@ private slots:
 
     void companyPrintForm()
     {
+        const QString logoPath = writeLogo();
+        db::exec(db::general(),
+                 QStringLiteral("UPDATE EMPRESAS SET NIF = '501234567', TELEFONE = '+351 213 456 789', "
+                                "TELFAX = '+351 213 456 780', EMAIL = 'secretaria@crvelmorad.pt', "
+                                "WEBPAGE = 'www.crvelmorad.pt', PATHFOTOSLOGO = :P, LOGOCOMPRIM = 340, LOGOLARGURA = 145"),
+                 {{":P", logoPath}});
         std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
         e->open();
         for (int lingua : {0, 1}) {
@@ -464,9 +560,22 @@ private slots:
             QCOMPARE(doc.pageCount(), 1);
             QVERIFY(doc.hasText(0, QStringLiteral("Clube Recreativo de Velmorad")));
             QVERIFY(doc.hasText(0, QStringLiteral("1200-192")));
+            QVERIFY(doc.hasText(0, QStringLiteral("secretaria@crvelmorad.pt")));
             QVERIFY(doc.hasText(0, lingua ? QStringLiteral("Identification of the Company")
                                           : QStringLiteral("Identificação da Empresa")));
             QVERIFY(doc.hasText(0, lingua ? QStringLiteral("Company name : ") : QStringLiteral("Nome da Empresa : ")));
+            // The logo prints at the size kept with the company: 340 x 145 pixels, below its path
+            // and clear of the texts.
+            QCOMPARE(doc.count(report::PageItem::Image, 0), 1);
+            QRectF logo, path;
+            for (const report::PageItem &it : doc.pages[0].items)
+                if (it.kind == report::PageItem::Image)
+                    logo = it.rect;
+            path = doc.findText(0, logoPath).value(0).rect;
+            QVERIFY(!path.isNull());
+            QCOMPARE(qRound(logo.width() * 10), qRound(report::pixelsToMm(340) * 10));
+            QCOMPARE(qRound(logo.height() * 10), qRound(report::pixelsToMm(145) * 10));
+            QVERIFY(logo.top() >= path.bottom());
             if (lingua == 0)
                 QVERIFY(FPREMPRESA.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
                                                                 .absoluteFilePath(QStringLiteral("../tfprempresa.pdf"))));
@@ -474,14 +583,42 @@ private slots:
         i18n::setLanguage(0);
     }
 
+    // What the office sees of the company form, logo included (build folder, tfempresa_*.png).
+    void screenshotOfCompanyForm()
+    {
+        const QString logoPath = writeLogo();
+        db::exec(db::general(),
+                 QStringLiteral("UPDATE EMPRESAS SET NIF = '501234567', TELEFONE = '+351 213 456 789', "
+                                "EMAIL = 'secretaria@crvelmorad.pt', WEBPAGE = 'www.crvelmorad.pt', "
+                                "NOME_SOCIAL = 'Clube Recreativo de Velmorad, Associação', "
+                                "PATHFOTOSLOGO = :P, LOGOCOMPRIM = 200, LOGOLARGURA = 80"),
+                 {{":P", logoPath}});
+        std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
+        TFEMPRESA f(e.get());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::qWait(50);   // pending layout requests
+        QVERIFY(!f.ImageEmpr->pixmap().isNull());
+        QCOMPARE(f.ImageEmpr->size(), QSize(200, 80));
+        const QImage img = f.grab().toImage();
+        const QString shot = QDir(QCoreApplication::applicationDirPath())
+                                 .absoluteFilePath(QStringLiteral("../tfempresa_%1.png").arg(test::backendName()));
+        QVERIFY(img.save(shot));
+        qInfo("company form: %s", qPrintable(QDir::cleanPath(shot)));
+    }
+
     void passwordDialog()
     {
         test::addUser(QStringLiteral("ANA"), QStringLiteral("VELHA"));
         session::UtilActual = QStringLiteral("ANA");
+        // English captions; the messages stay Portuguese in every language.
+        i18n::setLanguage(1);
+        session::LinguaActiva = 1;
         TALTERFPASS d;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(session::FlagCancela, 9);
+        QCOMPARE(d.BitTerminar->text(), QStringLiteral("&Confirm"));
 
         struct Case {
             QString actual, pass1, pass2, message;
@@ -508,6 +645,29 @@ private slots:
             QVERIFY(d.isVisible());
         }
         QTRY_COMPARE(QApplication::focusWidget(), d.Edit_Pass1);   // a wrong confirmation goes back to the first field
+
+        // Leaving a new-password field runs its check, except back to the present password,
+        // which may need correcting before anything else is typed.
+        struct Move {
+            QLineEdit *from, *to;
+            QString message;
+        };
+        for (const Move &m : {Move{d.Edit_Pass1, d.Edit_Pass2, QStringLiteral("Palavra passe inválida ...")},
+                              Move{d.Edit_Pass2, d.Edit_Pass1, QStringLiteral("Palavra passe inválida ...")},
+                              Move{d.Edit_Pass1, d.Edit_PassActual, QString()},
+                              Move{d.Edit_Pass2, d.Edit_PassActual, QString()}}) {
+            d.Edit_Pass1->clear();
+            d.Edit_Pass2->clear();
+            d.Edit_PassActual->setFocus();
+            m.from->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), m.from);
+            msgs->script.clear();
+            m.to->setFocus();
+            QCOMPARE(msgs->script.shown.isEmpty(), m.message.isEmpty());
+            if (!m.message.isEmpty())
+                QCOMPARE(msgs->script.last(), m.message);
+            QTRY_COMPARE(QApplication::focusWidget(), m.message.isEmpty() ? m.to : m.from);
+        }
 
         // Fifteen characters typed in lower case are taken, in upper case.
         typeInto(d.Edit_PassActual, QStringLiteral("velha"));
@@ -556,16 +716,7 @@ private slots:
     {
         test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
         // A logo picture: shown when its file exists.
-        QImage logo(300, 120, QImage::Format_RGB32);
-        logo.fill(QColor(0x0b, 0x3d, 0x91));
-        {
-            QPainter p(&logo);
-            p.setPen(Qt::white);
-            p.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
-            p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("CRV"));
-        }
-        const QString logoPath = QDir(dbs->folderRoot()).filePath(QStringLiteral("logo.jpg"));
-        QVERIFY(logo.save(logoPath));
+        const QString logoPath = writeLogo();
         db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET PATHFOTOSLOGO = :P"), {{":P", logoPath}});
         auto f = startForm();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));

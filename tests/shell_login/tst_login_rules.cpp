@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(q.value(4).toDate(), QDate(2026, 3, 10));
         Dataset *p = DTEMPRESAS->dataset(QStringLiteral("PARAMTMP"));
         QCOMPARE(p->value(QStringLiteral("UTIL")).toString(), QStringLiteral("ANA"));   // the current row
+        // Its company name is the one of the print footers and the menu's company field.
+        QCOMPARE(session::EmpNomSessao, QString(40, QLatin1Char('N')));
     }
 
     void companyRecord()
