@@ -3,6 +3,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/uppercase.h"
 #include "shell/rules/login.h"
 #include "shell/rules/password.h"
 
@@ -19,16 +20,6 @@
 namespace rz::shell {
 
 namespace {
-class UpperValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 const char *kPanel = "background: rgb(175, 202, 228);";   // the panel colour 14994095
 const char *kEnter = "background: rgb(255, 255, 128);";
 } // namespace
@@ -55,7 +46,7 @@ TALTERFPASS::TALTERFPASS(QWidget *parent) : rz::ui::Screen(parent)
         e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setEchoMode(QLineEdit::Password);
-        e->setValidator(new UpperValidator(e));
+        e->setValidator(new rz::ui::UpperValidator(e));
         e->installEventFilter(this);
     };
     edit(Edit_PassActual, "Edit_PassActual");

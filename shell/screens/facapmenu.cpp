@@ -9,6 +9,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/uppercase.h"
 #include "shell/rules/company.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
@@ -38,17 +39,6 @@
 namespace rz::shell {
 
 namespace {
-// Letters typed turn to upper case.
-class UpperValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 // The form itself is only painted black; the look of its controls is set on its body, so
 // that the windows it owns (company form, messages, main menu) keep the ordinary look.
 const char *kFormStyle = "rz--shell--TFACAPMENU { background: #000000; }";
@@ -190,12 +180,12 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     Edit_Utilizador = new QLineEdit(loginPanel);
     Edit_Utilizador->setObjectName(QStringLiteral("Edit_Utilizador"));
     Edit_Utilizador->setMaxLength(15);
-    Edit_Utilizador->setValidator(new UpperValidator(Edit_Utilizador));
+    Edit_Utilizador->setValidator(new rz::ui::UpperValidator(Edit_Utilizador));
     Edit_Password = new QLineEdit(loginPanel);
     Edit_Password->setObjectName(QStringLiteral("Edit_Password"));
     Edit_Password->setMaxLength(15);
     Edit_Password->setEchoMode(QLineEdit::Password);
-    Edit_Password->setValidator(new UpperValidator(Edit_Password));
+    Edit_Password->setValidator(new rz::ui::UpperValidator(Edit_Password));
     Edit_Data = new QDateEdit(loginPanel);
     Edit_Data->setObjectName(QStringLiteral("Edit_Data"));
     Edit_Data->setCalendarPopup(true);
