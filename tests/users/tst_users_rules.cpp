@@ -283,6 +283,7 @@ private slots:
         QCOMPARE(b[1].programa, QStringLiteral("Artigos"));
         QCOMPARE(b[1].inserir, QStringLiteral("N"));
         QCOMPARE(b[2].capitulo, QString());
+        QCOMPARE(b[2].capituloLinha, QStringLiteral("Tabelas"));   // for a page that goes on with it
         QCOMPARE(b[2].aplicacaoCell, QString());
         QCOMPARE(b[2].eliminar, QStringLiteral("N"));
         QCOMPARE(all[0].lines[0].capitulo, QStringLiteral("Tabelas"));   // new group: printed again

@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QTimer>
+#include <QColor>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
@@ -299,6 +303,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/../users_screen_%1.png").arg(test::backendName());
         QVERIFY(s->grab().save(file));
+        // Each box turns yellow while it has the focus and white when it loses it.
+        const auto colourOf = [](QLineEdit *e) { return QColor(e->grab().toImage().pixel(e->width() - 4, e->height() / 2)); };
+        for (const char *name : {"Edit_Nome", "Edit_Password", "Edit_Password2", "Edit_SupUtil", "Edit_ArmzGrm"}) {
+            QLineEdit *e = box(s.get(), name);
+            focusTo(e);
+            QCOMPARE(QApplication::focusWidget(), e);
+            QCOMPARE(colourOf(e), QColor(Qt::yellow));
+            focusTo(grid(s.get()));
+            QCOMPARE(colourOf(e), QColor(Qt::white));
+        }
     }
 
     void grantsScreenSeedsAndEditsAndTheMainProgramSeesIt()
@@ -435,6 +449,7 @@ private slots:
         FirstSupervisorDialog f;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(f.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../first_supervisor_screen_%1.png").arg(test::backendName())));
         for (const char *name : {"Edit_UtilNro", "Edit_Nome", "Edit_Password", "Edit_Password2"})
             QVERIFY2(box(&f, name)->width() >= box(&f, name)->fontMetrics().averageCharWidth() * 20, name);
         QCOMPARE(box(&f, "Edit_Password")->maxLength(), 15);
@@ -460,6 +475,7 @@ private slots:
         SignInDialog d(&throttle);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(d.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../signin_screen_%1.png").arg(test::backendName())));
         QCOMPARE(box(&d, "Edit_Password")->maxLength(), 15);
         typeAndEnter(QStringLiteral("ana"));
         typeAndEnter(QStringLiteral("errada"));
@@ -472,6 +488,82 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(session::UtilActual, QStringLiteral("ANA"));
+    }
+
+    // The grants screen by keyboard: arrows choose a user, Enter goes on to the chapters and to the
+    // grants, Space ticks or clears a flag, and leaving the grants writes them.
+    void grantsByKeyboard()
+    {
+        addUser(QStringLiteral("ZE"), QStringLiteral("z"), false, QStringLiteral("Zeferino"));
+        addUser(QStringLiteral("AAA"), QStringLiteral("a"), false, QStringLiteral("Zz"));
+        db::exec(db::general(), "UPDATE UTILIZADORES SET NOM = NULL WHERE NRO = 'AAA'");   // no name: last on both databases
+        TCLBFUTIL003 g;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        auto *users = g.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        auto *chapters = g.findChild<QTableView *>(QStringLiteral("DBGrid4"));
+        QCOMPARE(QApplication::focusWidget(), users);
+        QCOMPARE(g.users()->value(0, QStringLiteral("NRO")).toString(), QStringLiteral("ANA"));   // name order
+        QCOMPARE(g.users()->value(2, QStringLiteral("NRO")).toString(), QStringLiteral("AAA"));
+        QTest::keyClick(users, Qt::Key_Down);
+        QCOMPARE(g.users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("ZE"));
+        QTest::keyClick(users, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), chapters);
+        QTest::keyClick(chapters, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), g.grantsGrid());
+        Dataset *det = g.workDet();
+        QVERIFY(det->rowCount() > 0);
+        const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
+        const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
+        g.grantsGrid()->setCurrentIndex(g.grantsGrid()->model()->index(0, 0));
+        QTest::keyClick(g.grantsGrid(), Qt::Key_Right);   // to "Aceder"
+        QTest::keyClick(g.grantsGrid(), Qt::Key_Space);
+        QCOMPARE(det->value(0, QStringLiteral("ACEDER")).toString(), QStringLiteral("N"));
+        QTest::keyClick(g.grantsGrid(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), g.findChild<QPushButton *>(QStringLiteral("BitTerminar")));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = 'ZE' AND CAPITULO = :C AND PROGRAMA = :P "
+                         "AND ACEDER = 'N'", {{":C", cap}, {":P", prog}}), 1);
+        QCOMPARE(msgs->script.shown.size(), 0);
+        g.close();
+    }
+
+    // Grants that cannot be written (the row went meanwhile, the write aborted) keep the lists on
+    // the user and chapter they belong to: the next ticks are not taken for another user's.
+    void unwrittenGrantsKeepTheirUserAndChapter()
+    {
+        addUser(QStringLiteral("ZE"), QStringLiteral("z"), false, QStringLiteral("Zeferino"));
+        TCLBFUTIL003 g;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.chooseUser(1);
+        Dataset *det = g.workDet();
+        det->setUpdateErrorHandler([](Dataset &, int, Dataset::UpdateKind, const db::DbError &) {
+            return Dataset::UpdateAction::Abort;
+        });
+        const QString cap = det->value(0, QStringLiteral("CAPITULO")).toString();
+        const QString prog = det->value(0, QStringLiteral("PROGRAMA")).toString();
+        auto *model = g.grantsGrid()->model();
+        QVERIFY(model->setData(model->index(0, 3), Qt::Checked, Qt::CheckStateRole));
+        db::exec(db::general(), "DELETE FROM APLICACAODET WHERE UTIL = 'ZE' AND CAPITULO = :C AND PROGRAMA = :P",
+                 {{":C", cap}, {":P", prog}});
+        auto *users = g.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        auto *chapters = g.findChild<QTableView *>(QStringLiteral("DBGrid4"));
+        for (const bool byChapter : {false, true}) {
+            msgs->script.clear();
+            if (byChapter)
+                chapters->setCurrentIndex(chapters->model()->index(1, 0));
+            else
+                users->setCurrentIndex(users->model()->index(0, 0));
+            QVERIFY(!msgs->script.shown.isEmpty());
+            QCOMPARE(g.users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("ZE"));
+            QCOMPARE(users->currentIndex().row(), g.users()->current());
+            QCOMPARE(g.chaptersSet()->value(QStringLiteral("CAPITULO")).toString(), cap);
+            QCOMPARE(chapters->currentIndex().row(), g.chaptersSet()->current());
+            QCOMPARE(det->value(0, QStringLiteral("UTIL")).toString(), QStringLiteral("ZE"));
+            QVERIFY(det->updatesPending());
+        }
+        det->cancelUpdates();
+        g.close();
     }
 
     void usersScreenTypesWhatTheLoginFormTakes()
@@ -496,11 +588,100 @@ private slots:
         QCOMPARE(shell::login::ReadUtilizadores(QStringLiteral("RUI"), QStringLiteral("CHAVE")), shell::login::Result::Ok);
     }
 
+    // An office worker types a whole new user with the keyboard alone: Enter goes from box to
+    // box, nothing is skipped (the password comes right after the name), and Enter on the last
+    // box returns to the list, which saves. Enter on the list starts editing the current user.
+    void newUserByKeyboardAlone()
+    {
+        auto s = openUsers();
+        QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("BotInserir")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_UtilNro"));
+        auto typeAndEnter = [](const char *text) {
+            QWidget *w = QApplication::focusWidget();
+            QTest::keyClicks(w, QString::fromUtf8(text));
+            QTest::keyClick(w, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        typeAndEnter("rui");
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_Nome"));
+        typeAndEnter("Rui Dias");
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_Password"));
+        typeAndEnter("chave");
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_Password2"));
+        typeAndEnter("chave");
+        QCOMPARE(QApplication::focusWidget(), box(s.get(), "Edit_Titulo"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != grid(s.get()); ++i)
+            typeAndEnter("");
+        QCOMPARE(QApplication::focusWidget(), grid(s.get()));
+        QCOMPARE(msgs->script.shown.size(), 0);
+        QCOMPARE(stored("RUI", "NOM"), QStringLiteral("Rui Dias"));
+        QCOMPARE(shell::login::ReadUtilizadores(QStringLiteral("RUI"), QStringLiteral("CHAVE")), shell::login::Result::Ok);
+        QVERIFY(!s->insertMode());
+        QCOMPARE(s->users()->value(QStringLiteral("NRO")).toString(), QStringLiteral("RUI"));   // stays on it
+
+        // Enter on the list moves into the boxes of the current user.
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("RUI")}));
+        QTest::keyClick(grid(s.get()), Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(QApplication::focusWidget() != grid(s.get()));
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QCOMPARE(box(s.get(), "Edit_UtilNro")->text(), QStringLiteral("RUI"));
+    }
+
+    // Closing the screen writes what is typed, the box being typed in included (no Enter needed).
+    void closingWritesTheBoxBeingTyped_data()
+    {
+        QTest::addColumn<int>("how");   // 0 Escape, 1 the window's close
+        QTest::addColumn<QString>("typed");     // into "Série Facturação"
+        QTest::addColumn<QString>("message");   // empty: written and closed
+        QTest::newRow("escape") << 0 << "7" << "";
+        QTest::newRow("close") << 1 << "7" << "";
+        QTest::newRow("escape, refused") << 0 << "0" << "Digite de (1...999)";
+        QTest::newRow("close, refused") << 1 << "1000" << "Digite de (1...999)";
+    }
+    void closingWritesTheBoxBeingTyped()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto s = openUsers();
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QLineEdit *nome = box(s.get(), "Edit_Nome");
+        focusTo(nome);
+        nome->selectAll();
+        QTest::keyClicks(nome, QStringLiteral("Ana Maria"));
+        focusTo(box(s.get(), "Edit_SerieFac"));
+        QLineEdit *serie = box(s.get(), "Edit_SerieFac");
+        serie->selectAll();
+        QTest::keyClicks(serie, typed);
+        if (how == 0)
+            QTest::keyClick(serie, Qt::Key_Escape);
+        else
+            s->close();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!s->isVisible());
+            QCOMPARE(stored("ANA", "NOM"), QStringLiteral("Ana Maria"));
+            QCOMPARE(stored("ANA", "SERIEFAC"), typed);
+        } else {
+            // Refused: the message, then the question whether to abandon the changes; answered No,
+            // the screen stays open with the focus back in the box, and nothing is written.
+            QCOMPARE(msgs->script.shown.size(), 2);
+            QCOMPARE(msgs->script.shown.first().text, message);
+            QCOMPARE(msgs->script.last(), QStringLiteral("As alterações não foram gravadas. Abandonar as alterações ?"));
+            QVERIFY(s->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(serie));
+            QCOMPARE(stored("ANA", "SERIEFAC"), QStringLiteral("1"));
+            s->BotCancelarClick();
+            s->close();
+        }
+    }
+
     void menuLanguageAppliesToScreensOpenedAfter()
     {
         TCLBFMENUUTIL menu;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../menu_screen_%1.png").arg(test::backendName())));
         QCOMPARE(menu.actionUsers()->text(), QStringLiteral("&B - Abertura de Utilizadores"));
         menu.chooseLanguage(1);
         QCOMPARE(menu.actionSair()->text(), QStringLiteral("&A - Finish"));
@@ -546,6 +727,7 @@ private slots:
         dlg.userBox()->clear();
         QVERIFY(dlg.checkBox());
         QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Todos"));
+        QVERIFY(dlg.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../listing_screen_%1.png").arg(test::backendName())));
         dlg.print(false);
         report::Document doc = form.report()->layout();
         const QVector<int> ana = doc.pagesWith(QStringLiteral("ANA"));
@@ -556,6 +738,54 @@ private slots:
         QVERIFY(doc.pagesWith(QStringLiteral("CARLA")).isEmpty());
         QVERIFY(doc.hasText(0, QStringLiteral("Privilérios de Utilizadores por Aplicação")));
         QVERIFY(doc.hasText(0, QStringLiteral("Capítulo")));
+        // Every page names its user, a user's continuation pages included.
+        QVERIFY(doc.pageCount() > 2);
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            QVERIFY2(doc.hasText(page, QStringLiteral("Utilizador : ")), qPrintable(QString::number(page)));
+            QVERIFY2(ana.contains(page) != bruno.contains(page), qPrintable(QString::number(page)));
+        }
+        // Every page names the chapter of its first program, also when the chapter began on the
+        // page before (the chapter's name printed level with the program or above it).
+        QSet<QString> chapterNames;
+        for (const QString &c : rights::catalogueChapters())
+            chapterNames.insert(c);
+        QSet<QString> programNames;
+        for (const auto &e : rights::catalogueEntries())
+            programNames.insert(e.programa);
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            double firstProgram = 1e9, firstChapter = 1e9;
+            for (const report::PageItem &it : doc.pages[page].items) {
+                if (it.kind != report::PageItem::Text)
+                    continue;
+                if (it.rect.x() < 60 && chapterNames.contains(it.text))
+                    firstChapter = qMin(firstChapter, it.rect.y());
+                else if (it.rect.x() >= 60 && it.rect.x() < 140 && programNames.contains(it.text))
+                    firstProgram = qMin(firstProgram, it.rect.y());
+            }
+            QVERIFY2(firstProgram < 1e9, qPrintable(QString::number(page)));
+            QVERIFY2(firstChapter <= firstProgram + 0.5, qPrintable(QString::number(page)));
+        }
+
+        // "&Procurar" (Insert): the user current when the list closes, however it closes, goes
+        // into the box and is checked; the list offers no "Cancel" that would promise otherwise.
+        bool listSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto *list = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            listSeen = true;
+            QCOMPARE(list->windowTitle(), QStringLiteral("Localizar"));
+            auto *bb = list->findChild<QDialogButtonBox *>();
+            QVERIFY(bb);
+            QVERIFY(!bb->button(QDialogButtonBox::Cancel));
+            auto *view = list->findChild<QTableView *>();
+            view->setCurrentIndex(view->model()->index(2, 0));   // ANA, BRUNO, CARLA
+            QTest::keyClick(view, Qt::Key_Escape);
+        });
+        dlg.userBox()->setFocus();
+        QTest::keyClick(dlg.userBox(), Qt::Key_Insert);
+        QVERIFY(listSeen);
+        QCOMPARE(dlg.userBox()->text(), QStringLiteral("CARLA"));
+        QCOMPARE(dlg.selectedUser(), QStringLiteral("CARLA"));
 
         // One user.
         dlg.userBox()->setText(QStringLiteral("BRUNO"));

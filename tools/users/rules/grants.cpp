@@ -77,6 +77,7 @@ QList<ListingGroup> grantsListing(const QString &aplicacao, const QString &util)
             l.util = m.first;
             l.aplicacao = m.second;
             const QString cap = q.value(0).toString();
+            l.capituloLinha = cap;
             if (cap != lastCap)
                 l.capitulo = lastCap = cap;
             if (m.second != lastApl)

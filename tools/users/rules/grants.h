@@ -23,6 +23,7 @@ struct ListingLine {
     QString util;
     QString aplicacao;
     QString capitulo;      // empty when it repeats the line before in the same user's group
+    QString capituloLinha; // the line's chapter, always filled
     QString aplicacaoCell; // empty when it repeats the line before in the same user's group
     QString programa;
     QString inserir, eliminar, imprimir;

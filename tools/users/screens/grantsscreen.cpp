@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -78,7 +79,9 @@ TCLBFUTIL003::TCLBFUTIL003(QWidget *parent) : Screen(parent)
 {
     setObjectName(QStringLiteral("TCLBFUTIL003"));
     util_ = std::make_unique<Dataset>(db::General);
-    util_->setSql(QStringLiteral("SELECT NRO, SUPUTIL, NOM FROM UTILIZADORES ORDER BY NOM, NRO"));
+    // A user without a name comes last on both databases (they place missing values differently).
+    util_->setSql(QStringLiteral("SELECT NRO, SUPUTIL, NOM FROM UTILIZADORES "
+                                 "ORDER BY CASE WHEN NOM IS NULL THEN 1 ELSE 0 END, NOM, NRO"));
     cap_ = std::make_unique<Dataset>(db::General);
     cap_->setSql(QStringLiteral("SELECT APLICACAO, CAPITULO FROM APLICACAOCAP WHERE APLICACAO = :A ORDER BY CAPITULO"));
     cap_->setParam(QStringLiteral(":A"), CodAplicacao);
@@ -198,8 +201,15 @@ void TCLBFUTIL003::userSwitch()
     if (r < 0)
         return;
     const QString nro = util_->value(r, QStringLiteral("NRO")).toString();
-    if (!writeBack())
+    if (!writeBack()) {
+        // The grants shown could not be written: the list goes back to their user, so that what
+        // is ticked next is never taken for the grants of the user just clicked.
+        watching_ = false;
+        if (util_->locate({QStringLiteral("NRO")}, {shownUser_}))
+            gridUtil_->setCurrentIndex(utilModel_->index(util_->current(), 0));
+        watching_ = true;
         return;
+    }
     watching_ = false;
     try {
         cap_->close();
@@ -221,14 +231,22 @@ void TCLBFUTIL003::chapterSwitch()
 {
     const int u = util_->current();
     const int c = cap_->current();
-    if (!writeBack())
+    if (!writeBack()) {
+        // As for the user: the chapters list goes back to the chapter whose grants are shown.
+        watching_ = false;
+        if (cap_->locate({QStringLiteral("CAPITULO")}, {shownChapter_}))
+            gridCap_->setCurrentIndex(capModel_->index(cap_->current(), 0));
+        watching_ = true;
         return;
+    }
     workDet_->close();
     if (u < 0 || c < 0)
         return;
     workDet_->setParam(QStringLiteral(":A"), CodAplicacao);
-    workDet_->setParam(QStringLiteral(":C"), cap_->value(c, QStringLiteral("CAPITULO")));
-    workDet_->setParam(QStringLiteral(":U"), util_->value(u, QStringLiteral("NRO")));
+    shownChapter_ = cap_->value(c, QStringLiteral("CAPITULO")).toString();
+    workDet_->setParam(QStringLiteral(":C"), shownChapter_);
+    shownUser_ = util_->value(u, QStringLiteral("NRO")).toString();
+    workDet_->setParam(QStringLiteral(":U"), shownUser_);
     try {
         workDet_->open();
     } catch (const db::DbError &e) {
@@ -251,6 +269,14 @@ bool TCLBFUTIL003::writeBack()
 
 bool TCLBFUTIL003::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QTableView *>(o)) {
+        // Enter moves from a list to the next control (users, chapters, grants, "Terminar").
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (auto *g = qobject_cast<QTableView *>(o); g && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         g->horizontalHeader()->setStyleSheet(e->type() == QEvent::FocusIn
                                                  ? QStringLiteral("QHeaderView::section { background: #FFFFC0; }")

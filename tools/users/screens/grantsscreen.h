@@ -59,6 +59,7 @@ private:
     QTableView *gridUtil_ = nullptr, *gridCap_ = nullptr, *gridDet_ = nullptr;
     QPushButton *terminar_ = nullptr;
     bool watching_ = false;
+    QString shownUser_, shownChapter_;   // whose grants, of which chapter, the grants list shows
 };
 
 } // namespace rz::users

@@ -26,6 +26,10 @@ using namespace rz::report;
 
 // ---- Print form --------------------------------------------------------------------------------
 
+namespace {
+constexpr double GroupHeaderHeight = 8;
+} // namespace
+
 TCLBFPRUTIL::TCLBFPRUTIL() = default;
 TCLBFPRUTIL::~TCLBFPRUTIL() = default;
 
@@ -36,11 +40,11 @@ Report &TCLBFPRUTIL::build(const QString &util)
     auto rows = std::make_shared<RowsSource>();
     rows->setFields({QStringLiteral("UTIL"), QStringLiteral("CAPITULO"), QStringLiteral("PROGRAMA"),
                      QStringLiteral("INSERIR"), QStringLiteral("ELIMINAR"), QStringLiteral("IMPRIMIR"),
-                     QStringLiteral("APLICACAO")});
+                     QStringLiteral("APLICACAO"), QStringLiteral("CAPITULO_LINHA")});
     for (const ListingGroup &g : grantsListing(CodAplicacao, util))
         for (const ListingLine &l : g.lines)
             rows->addRow(QVector<QVariant>{l.util, l.capitulo, l.programa, l.inserir, l.eliminar, l.imprimir,
-                                           l.aplicacaoCell});
+                                           l.aplicacaoCell, l.capituloLinha});
     // The footer's company: the company record of the general database.
     if (session::EmpNomSessao.isEmpty()) {
         try {
@@ -77,9 +81,21 @@ Report &TCLBFPRUTIL::build(const QString &util)
 
     Group &g = r.addGroup(QStringLiteral("UTIL"));
     g.newPage = true;
-    Band &gh = g.header(8);
+    // A user with more programs than a page holds: the user is named again on each further page.
+    g.reprintHeader = true;
+    Band &gh = g.header(GroupHeaderHeight);
     gh.label({0, 1.5, 25, 5}, tr("Utilizador : ")).bold();
     gh.field({25, 1.5, 60, 5}, QStringLiteral("UTIL")).bold();
+    // On a further page of the same user the header prints again; when the page goes on with a
+    // chapter begun on the page before, that chapter is named under it, in the chapter column.
+    gh.field({1, GroupHeaderHeight, 58, 5}, QStringLiteral("CAPITULO_LINHA")).named(QStringLiteral("capitulo_continua"));
+    gh.onBeforePrint([](Context &c) {
+        const Row line = c.row();   // the line that prints next
+        if (line.text(QStringLiteral("CAPITULO")).isEmpty() && line.text(QStringLiteral("APLICACAO")).isEmpty())
+            c.setHeight(GroupHeaderHeight + 5);
+        else
+            c.setVisible(QStringLiteral("capitulo_continua"), false);
+    });
 
     Band &d = r.detail(5);
     d.field({1, 0, 58, 5}, QStringLiteral("CAPITULO"));
@@ -231,7 +247,9 @@ void TCLBFSPRUTIL::lookup()
     view->horizontalHeader()->setStretchLastSection(true);
     if (util_->current() >= 0)
         view->setCurrentIndex(model->index(util_->current(), 0));
-    auto *bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    // The user current when the list closes goes into the box however it is closed, so the list
+    // offers no "Cancel" that would promise otherwise.
+    auto *bb = new QDialogButtonBox(QDialogButtonBox::Ok, &dlg);
     connect(bb, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     connect(bb, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,10 +98,14 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
         p->setStyleSheet(QString::fromLatin1(PasswordStyle));
         typeUpperCase(p);
     }
-    pw1Caption_ = caption(pw1_, rz::shell::password::MaxLength);
-    ++row;
-    pw2Caption_ = caption(pw2_, rz::shell::password::MaxLength);
-    ++row;
+    // The password boxes follow the name: a new code sends the focus to the name, and Enter
+    // then goes on to the password (which a new user cannot leave empty) before the rest.
+    auto passwordRows = [&] {
+        pw1Caption_ = caption(pw1_, rz::shell::password::MaxLength);
+        ++row;
+        pw2Caption_ = caption(pw2_, rz::shell::password::MaxLength);
+        ++row;
+    };
 
     const struct {
         const char *name, *field;
@@ -133,6 +138,18 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
         QLabel *l = caption(e, d.len);
         boxes_.append({e, l, QString::fromLatin1(d.field), d.kind});
         ++row;
+        if (boxes_.size() == 1)
+            passwordRows();
+    }
+    // Enter and Tab follow the boxes as they are laid out.
+    QWidget *previous = code_;
+    for (QWidget *w : {static_cast<QWidget *>(boxes_.first().edit), static_cast<QWidget *>(pw1_), static_cast<QWidget *>(pw2_)}) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+    for (int i = 1; i < boxes_.size(); ++i) {
+        setTabOrder(previous, boxes_[i].edit);
+        previous = boxes_[i].edit;
     }
     form->setRowStretch(row, 1);
 
@@ -343,6 +360,14 @@ void TCLBFUTIL001::store(const Box &b)
 bool TCLBFUTIL001::eventFilter(QObject *o, QEvent *e)
 {
     const bool checks = fieldChecksEnabled();
+    if (o == grid_ && e->type() == QEvent::KeyPress) {
+        // Enter on the list moves on to the boxes of the current user, as on every other control.
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (checks && o == grid_ && e->type() == QEvent::FocusIn && focusReasonCounts(e))
         DBGrid1Enter();
     else if (checks && o == grid_ && e->type() == QEvent::FocusOut && focusReasonCounts(e))
@@ -399,6 +424,16 @@ void TCLBFUTIL001::setButtons(bool browsing)
 
 bool TCLBFUTIL001::writeBack()
 {
+    // The box being typed in (closing by Escape or by the window leaves it without an Enter):
+    // checked and taken like any box that is left.
+    QWidget *focused = QApplication::focusWidget();
+    for (const Box &b : boxes_) {
+        if (b.edit != focused)
+            continue;
+        if (!checkField(b.edit))
+            return false;
+        store(b);
+    }
     // A new password typed but not yet confirmed is not dropped silently.
     if ((!pw1_->text().isEmpty() || !pw2_->text().isEmpty()) && !passwordConfirmExit())
         return false;
