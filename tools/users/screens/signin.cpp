@@ -4,7 +4,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/password.h"
-#include "uppercase.h"
+#include "platform/ui/uppercase.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ QLineEdit *codeBox(QWidget *parent, const char *name)
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(15);
-    typeUpperCase(e);
+    rz::ui::typeUpperCase(e);
     return e;
 }
 
@@ -38,7 +38,7 @@ QLineEdit *passwordBox(QWidget *parent, const char *name)
     e->setStyleSheet(QString::fromLatin1(PasswordStyle));
     // The main program's login takes no longer password.
     e->setMaxLength(rz::shell::password::MaxLength);
-    typeUpperCase(e);
+    rz::ui::typeUpperCase(e);
     return e;
 }
 

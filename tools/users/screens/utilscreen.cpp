@@ -6,7 +6,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/password.h"
 #include "tools/users/rules/users.h"
-#include "uppercase.h"
+#include "platform/ui/uppercase.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -84,7 +84,7 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
     code_ = new QLineEdit(this);
     code_->setObjectName(QStringLiteral("Edit_UtilNro"));
     // User codes are upper case: the main program's login turns what is typed to upper case.
-    typeUpperCase(code_);
+    rz::ui::typeUpperCase(code_);
     codeCaption_ = caption(code_, 15);
     code_->installEventFilter(this);
     ++row;
@@ -96,7 +96,7 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
     for (QLineEdit *p : {pw1_, pw2_}) {
         p->setEchoMode(QLineEdit::Password);
         p->setStyleSheet(QString::fromLatin1(PasswordStyle));
-        typeUpperCase(p);
+        rz::ui::typeUpperCase(p);
     }
     // The password boxes follow the name: a new code sends the focus to the name, and Enter
     // then goes on to the password (which a new user cannot leave empty) before the rest.
