@@ -93,15 +93,30 @@ void seedCatalogue(const QString &aplicacao)
 {
     const QSqlDatabase g = db::general();
     db::Transaction tx(g);
-    const QString capSql = QStringLiteral("INSERT INTO APLICACAOCAP (APLICACAO, CAPITULO) VALUES (:A, :C) "
-                                          "ON CONFLICT (APLICACAO, CAPITULO) DO NOTHING");
-    for (const QString &c : catalogueChapters())
-        db::exec(g, capSql, {{QStringLiteral(":A"), aplicacao}, {QStringLiteral(":C"), c}});
-    const QString mstSql = QStringLiteral("INSERT INTO APLICACAOMST (APLICACAO, CAPITULO, PROGRAMA) VALUES (:A, :C, :P) "
-                                          "ON CONFLICT (APLICACAO, CAPITULO, PROGRAMA) DO NOTHING");
-    for (const CatalogueEntry &e : catalogueEntries())
-        db::exec(g, mstSql,
-                 {{QStringLiteral(":A"), aplicacao}, {QStringLiteral(":C"), e.capitulo}, {QStringLiteral(":P"), e.programa}});
+    // Each statement is prepared once and run for every row (this runs at every login).
+    auto run = [&g](QSqlQuery &q) {
+        if (!q.exec())
+            throw db::DbError::from(q.lastError(), g);
+    };
+    QSqlQuery cap(g);
+    if (!cap.prepare(QStringLiteral("INSERT INTO APLICACAOCAP (APLICACAO, CAPITULO) VALUES (:A, :C) "
+                                    "ON CONFLICT (APLICACAO, CAPITULO) DO NOTHING")))
+        throw db::DbError::from(cap.lastError(), g);
+    for (const QString &c : catalogueChapters()) {
+        cap.bindValue(QStringLiteral(":A"), aplicacao);
+        cap.bindValue(QStringLiteral(":C"), c);
+        run(cap);
+    }
+    QSqlQuery mst(g);
+    if (!mst.prepare(QStringLiteral("INSERT INTO APLICACAOMST (APLICACAO, CAPITULO, PROGRAMA) VALUES (:A, :C, :P) "
+                                    "ON CONFLICT (APLICACAO, CAPITULO, PROGRAMA) DO NOTHING")))
+        throw db::DbError::from(mst.lastError(), g);
+    for (const CatalogueEntry &e : catalogueEntries()) {
+        mst.bindValue(QStringLiteral(":A"), aplicacao);
+        mst.bindValue(QStringLiteral(":C"), e.capitulo);
+        mst.bindValue(QStringLiteral(":P"), e.programa);
+        run(mst);
+    }
     tx.commit();
 }
 
