@@ -1,9 +1,12 @@
 #include "platform/report/letterhead.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/report/pdf.h"
 #include "platform/report/report.h"
 
 namespace rz::report {
@@ -116,6 +119,24 @@ void Letterhead::ShowCabecalho(LetterheadRule rule)
     }
 }
 
+QSizeF letterheadTextSize(const TextStyle &style, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    // Measured at a fixed resolution, the same whatever the screen.
+    static const QImage device = [] {
+        QImage i(4, 4, QImage::Format_ARGB32);
+        const int dpm = qRound(600 / 0.0254);
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    const double pxPerMm = 600 / 25.4;
+    const QFontMetricsF fm(qfontFor(style), &device);
+    const QRectF br = fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
+    return {br.width() / pxPerMm, br.height() / pxPerMm};
+}
+
 std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const LetterheadPlacement &place,
                                           LetterheadRule rule)
 {
@@ -136,11 +157,22 @@ std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const Lett
     band.onBeforePrint([lh, rule](Context &c) {
         lh->ShowCabecalho(rule);
         c.element(QStringLiteral("lh_logo")).text = lh->logoPath();
+        // Each line keeps its place in the layout, grown to show its whole text in the font
+        // chosen (a large company name is never cut); a line pushed by a taller one above it
+        // starts below it, and the band grows when the lines need more than it has.
+        const double areaRight = c.report().contentWidth();
+        double previousBottom = 0;
         for (int n = 1; n <= 8; ++n) {
             Element &e = c.element(QStringLiteral("lh_line%1").arg(n));
             e.text = lh->line(n).text;
             e.style = lh->line(n).style;
+            const QSizeF need = letterheadTextSize(e.style, e.text);
+            const double width = qMax(e.rect.width(), qMin(need.width(), areaRight - e.rect.left()));
+            e.rect = QRectF(e.rect.left(), qMax(e.rect.top(), previousBottom), width, qMax(e.rect.height(), need.height()));
+            previousBottom = e.rect.bottom();
         }
+        if (previousBottom > c.height())
+            c.setHeight(previousBottom);
     });
     return lh;
 }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <algorithm>
@@ -88,8 +89,14 @@ private:
 // Puts the logo and the eight lines into a band (elements "lh_logo", "lh_line1".."lh_line8") and
 // keeps them current: the rows are read when the report starts, ShowCabecalho runs every time
 // the band prints. The returned object stays alive with the band's hooks.
+// Lines keep their place in the layout unless their font needs more room: a line's box grows to
+// its text (to the right, up to the edge of the printable area, and down), the lines below a
+// grown one move down just enough not to overlap it, and the band grows to hold them.
 std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const LetterheadPlacement &place = {},
                                           LetterheadRule rule = LetterheadRule::Full);
+
+// Width and height (mm) of a line of text in a style as printed; empty for an empty text.
+QSizeF letterheadTextSize(const TextStyle &style, const QString &text);
 
 // Positioned variant (payment advices, member receipts): the logo's left edge, its size and the
 // left edge of the lines, given in screen pixels (96 per inch) as the settings keep them.

@@ -315,7 +315,13 @@ QString writeSpreadsheet(const QString &path, Dataset &ds, const QList<SheetColu
 QString ExportGridToSpreadsheet(Dataset &ds, const QList<SheetColumn> &columns, const QString &title1,
                                 const QString &title2, const QString &title3, QWidget *parent)
 {
-    const QString name = !title3.trimmed().isEmpty() ? title3 : title2;
+    // Named after the report title and its subtitle (the first title, the company, only when
+    // neither is given), so that the files of one folder tell which list each one is.
+    QStringList parts;
+    for (const QString &t : {title2, title3})
+        if (!t.trimmed().isEmpty())
+            parts << t.trimmed();
+    const QString name = parts.isEmpty() ? title1 : parts.join(QLatin1Char(' '));
     const QString path = exportFilePath(name);
     if (path.isEmpty()) {
         rz::ui::Messages::error(parent, SpreadsheetExport::tr("Não foi possível criar a pasta \"%1\".")

@@ -7,8 +7,9 @@
 // Numbers are right aligned, decimal fields shown "0.00", dates "dd/mm/yyyy"; cells centred
 // vertically; printed one page wide.
 //
-// Files go to the export folder below the folder root ("Exportacoes"), named after the title
-// (letters, digits, "-" and "_" only) and the moment, never over an existing file.
+// Files go to the export folder below the folder root ("Exportacoes"), named after the second
+// and third titles (the first when both are empty; letters, digits, "-" and "_" only) and the
+// moment, never over an existing file.
 //
 //   rz::shell::ExportGridToSpreadsheet(ui.grid, NomeEmpresa, QString(), tr("Sócios"));
 #include "platform/core/dataset.h"

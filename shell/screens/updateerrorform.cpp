@@ -6,12 +6,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -318,6 +320,9 @@ void TUpdateErrorForm::ReadValoresCampos(Dataset &ds, int row)
         oldItem->setFlags(oldItem->flags() & ~Qt::ItemIsEditable);
         if (now.typeId() == QMetaType::QByteArray)
             newItem->setFlags(newItem->flags() & ~Qt::ItemIsEditable);
+        // The grid has no column of field names; the name shows when the mouse rests on a row.
+        newItem->setToolTip(fields_.at(i));
+        oldItem->setToolTip(fields_.at(i));
         grid_->setItem(i, 0, newItem);
         grid_->setItem(i, 1, oldItem);
     }
@@ -372,6 +377,7 @@ Dataset::UpdateAction TUpdateErrorForm::ShowErroActualizacao(Dataset &ds, int ro
     errorText_->setToolTip(error.message);
     setFixedSize(sizeHint().expandedTo(QSize(387, 381)));
     ReadValoresCampos(ds, row);
+    centreOnScreen();
     const int r = exec();
     ds_ = nullptr;
     switch (r) {
@@ -382,6 +388,19 @@ Dataset::UpdateAction TUpdateErrorForm::ShowErroActualizacao(Dataset &ds, int ro
     default:
         return Dataset::UpdateAction::Abort;
     }
+}
+
+void TUpdateErrorForm::centreOnScreen()
+{
+    // Centred on the screen of the window it is shown over (the primary one when none).
+    QScreen *screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 Dataset::UpdateErrorHandler updateErrorHandler(QWidget *parent)

@@ -3,7 +3,8 @@
 // corrected values, skip the row or abort the whole apply.
 //
 // It shows the kind of write ("Modified", "Inserted", "Deleted"), the server's message and, one
-// grid row per field of the dataset, the row's new and old value (no field names). New values can
+// grid row per field of the dataset, the row's new and old value (no column of field names; a
+// row's field is named on its tool tip). It is centred on the screen. New values can
 // be edited; an edited row is marked "*" and only marked values are written back, on "&Repetir".
 // Its texts stay as they are whatever the session language; only its input messages follow it.
 #include "platform/core/dataset.h"
@@ -52,6 +53,7 @@ private:
     bool WriteValoresCampos();
     void UpdateDataSetEditText(int gridRow);
     void commitEditor();
+    void centreOnScreen();
     QVariant typeSample(int field) const;
 
     QLabel *updateType_ = nullptr;

@@ -228,7 +228,10 @@ private slots:
             QCOMPARE(doc.styles[l3[0].style].color, QColor(0, 255, 0));
             QVERIFY(doc.styles[l3[0].style].bold);
             QVERIFY(!doc.styles[l3[0].style].italic);   // bold-only rule
-            QCOMPARE(l3[0].rect.top(), 10 + 42 + 2 * 4.5);
+            // Line 1 (16 pt) needs more than its 4.5 mm: lines 2 and 3 follow below it.
+            const auto l2 = doc.findText(p, QStringLiteral("Rua Direita, 10"));
+            QVERIFY(l3[0].rect.top() > 10 + 42 + 2 * 4.5);
+            QCOMPARE(l3[0].rect.top(), l2[0].rect.bottom());
             const auto l1 = doc.findText(p, QStringLiteral("Clube de Velmorad"));
             QCOMPARE(doc.styles[l1[0].style].size, 16.0);
             QCOMPARE(doc.count(PageItem::Image, p), 1);
@@ -252,6 +255,75 @@ private slots:
         rows[2].des = QStringLiteral("4710-002 Braga");
         writeTexts(rows);
         QVERIFY(r.layout().hasText(0, QStringLiteral("4710-002 Braga")));
+    }
+
+    // A line keeps its place unless its text needs more room: then its box grows to the text
+    // (never past the printable area), the lines below move down just enough, the band grows.
+    void linesGrowToTheirText_data()
+    {
+        QTest::addColumn<int>("line");      // the line changed from the small fixture
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asLaidOut");
+        QTest::newRow("small fonts keep the layout") << 0 << 0 << QString() << true;
+        QTest::newRow("large company name") << 1 << 22 << QStringLiteral("Clube de Velmorad") << false;
+        QTest::newRow("large middle line") << 4 << 18 << QStringLiteral("NIF 500000000") << false;
+        QTest::newRow("long address") << 2 << 12
+                                       << QStringLiteral("Rua Direita, 10 - Apartado 123 - Edifício Central, Bloco B")
+                                       << false;
+        QTest::newRow("longer than the page") << 2 << 30 << QString(60, QLatin1Char('W')) << false;
+    }
+    void linesGrowToTheirText()
+    {
+        QFETCH(int, line);
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        QFETCH(bool, asLaidOut);
+        QList<LineRow> rows;
+        for (int n = 1; n <= 8; ++n)
+            rows << LineRow{QStringLiteral("Linha %1").arg(n), QStringLiteral("DejaVu Sans"), 8, QStringLiteral("Preto"),
+                            QStringLiteral("N"), QStringLiteral("N")};
+        if (line > 0) {
+            rows[line - 1].size = size;
+            rows[line - 1].des = text;
+        }
+        writeTexts(rows);
+        Report r(QStringLiteral("Carta"));
+        auto src = std::make_shared<RowsSource>();
+        src->setFields({QStringLiteral("N")});
+        src->addRow({QStringLiteral("primeira linha")});
+        r.setSource(src);
+        Band &ph = r.pageHeader(40);
+        LetterheadPlacement place;
+        place.logo = QRectF(0, 0, 20, 3);
+        place.lines = QPointF(5, 4);
+        auto lh = addLetterhead(r, ph, place);
+        r.detail(5).field({0, 0, 60, 5}, QStringLiteral("N"));
+        const Document doc = r.layout();
+        const double left = r.marginLeft() + 5, top = r.marginTop() + 4;
+        double previousBottom = 0;
+        for (int n = 1; n <= 8; ++n) {
+            const auto found = doc.findText(0, lh->line(n).text);
+            QCOMPARE(found.size(), 1);
+            const QRectF box = found[0].rect;
+            const QRectF laidOut(left, top + (n - 1) * place.lineHeight, place.lineWidth, place.lineHeight);
+            if (asLaidOut) {
+                QCOMPARE(box, laidOut);
+                continue;
+            }
+            const QSizeF need = letterheadTextSize(lh->line(n).style, lh->line(n).text);
+            QVERIFY(box.height() >= need.height() - 1e-6 && box.height() >= place.lineHeight - 1e-6);
+            QVERIFY(box.width() >= qMin(need.width(), r.contentWidth() - 5) - 1e-6);
+            QVERIFY(box.width() >= place.lineWidth - 1e-6);
+            QVERIFY(box.right() <= r.marginLeft() + r.contentWidth() + 1e-6);
+            QCOMPARE(box.left(), left);
+            QCOMPARE(box.top(), qMax(laidOut.top(), previousBottom));   // below the line above, no lower
+            previousBottom = box.bottom();
+        }
+        // The first row of the body starts below the letterhead.
+        const auto body = doc.findText(0, QStringLiteral("primeira linha"));
+        QCOMPARE(body.size(), 1);
+        QVERIFY(body[0].rect.top() >= qMax(previousBottom, r.marginTop() + 40) - 1e-6);
     }
 
     void sourcesOverDatasetsAndQueries()
@@ -299,6 +371,8 @@ private slots:
             rows += doc.texts(p).size();
         QCOMPARE(rows, 700);
     }
+
+
 
     // Last: it drops a table.
     void databaseFailureWhileLayingOutIsReported()

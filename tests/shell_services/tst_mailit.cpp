@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +81,46 @@ private slots:
         QCOMPARE(QString::fromLatin1(rec.last().toEncoded()), QStringLiteral("mailto:socio@clube.pt?Subject=&cc=&bcc="));
         QTest::mouseClick(&m, Qt::RightButton);
         QCOMPARE(rec.opened.size(), 1);
+    }
+
+    // The text colour follows the mouse; setting ColorLeave recolours at once; the hand cursor
+    // is there only with MailCursor; the address is plain text in Arial.
+    void lookFollowsTheMouse()
+    {
+        TMailit m;
+        QCOMPARE(m.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(m.palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(m.textFormat(), Qt::PlainText);
+        m.setMailTo(QStringLiteral("<b>x</b>@clube.pt"));
+        QCOMPARE(m.text(), QStringLiteral("<b>x</b>@clube.pt"));
+        m.setColorEnter(Qt::white);
+        const QColor darkBlue(0, 64, 128);
+        m.setColorLeave(darkBlue);
+        QCOMPARE(m.palette().color(QPalette::WindowText), darkBlue);
+        m.resize(150, 20);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        const struct {
+            QEvent::Type event;
+            QColor colour;
+        } steps[] = {{QEvent::Enter, Qt::white}, {QEvent::Leave, darkBlue}, {QEvent::Enter, Qt::white}};
+        for (const auto &step : steps) {
+            if (step.event == QEvent::Enter) {
+                QEnterEvent e(QPointF(5, 5), QPointF(5, 5), m.mapToGlobal(QPointF(5, 5)));
+                QApplication::sendEvent(&m, &e);
+            } else {
+                QEvent e(QEvent::Leave);
+                QApplication::sendEvent(&m, &e);
+            }
+            QCOMPARE(m.palette().color(QPalette::WindowText), step.colour);
+        }
+        QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
+        m.setMailCursor(true);
+        QVERIFY(m.mailCursor());
+        QCOMPARE(m.cursor().shape(), Qt::PointingHandCursor);
+        m.setMailCursor(false);
+        QVERIFY(!m.mailCursor());
+        QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
     }
 
     void emptyAddressLinkIgnoresName()

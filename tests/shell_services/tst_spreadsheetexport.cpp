@@ -219,6 +219,28 @@ private slots:
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(exportFolder()).absoluteFilePath());
     }
 
+    // The file tells which list it holds: report title and subtitle, else the first title.
+    void fileNamedAfterTheTitles_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("title and condition") << QStringList{"Clube", "Quotas em Atraso", "Ano 2026"}
+                                             << "Quotas_em_Atraso_Ano_2026_";
+        QTest::newRow("title only") << QStringList{"Clube", "Listagem de Sócios", ""} << "Listagem_de_Socios_";
+        QTest::newRow("third title only") << QStringList{"Clube", "", "Sócios"} << "Socios_";
+        QTest::newRow("company only") << QStringList{"Clube Náutico", "", " "} << "Clube_Nautico_";
+        QTest::newRow("nothing") << QStringList{"", "", ""} << "Exportacao_";
+    }
+    void fileNamedAfterTheTitles()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QString, start);
+        Grid g;
+        const QString path = shell::ExportGridToSpreadsheet(&g.view, titles[0], titles[1], titles[2]);
+        QVERIFY2(QFileInfo(path).fileName().startsWith(start), qPrintable(path));
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(exportFolder()).absoluteFilePath());
+    }
+
     void columnWidth_data()
     {
         QTest::addColumn<int>("pixels");

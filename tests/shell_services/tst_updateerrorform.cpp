@@ -1,13 +1,18 @@
 #include <QApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 #include <functional>
 
 #include "platform/core/dataset.h"
+#include "platform/core/i18n.h"
 #include "shell/screens/updateerrorform.h"
 #include "tests/support/testdb.h"
 
@@ -258,6 +263,87 @@ private slots:
         QVERIFY(!d.seen.at(1).error.isEmpty());
         QCOMPARE(ds->pendingCount(), 2);
         QCOMPARE(ds->deletedCount(), 1);
+    }
+
+
+    // What the office sees: the fixed layout, centred, the same Portuguese captions and English
+    // kind names whatever the session language, and each row's field named on its tool tip.
+    void dialogLayoutInAnyLanguage_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::newRow("Portuguese") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Spanish") << 2;
+    }
+    void dialogLayoutInAnyLanguage()
+    {
+        QFETCH(int, lingua);
+        i18n::setLanguage(lingua);
+        auto ds = openRows();
+        ds->setValue(1, QStringLiteral("NOME"), QStringLiteral("Mine"));
+        db::exec(db::club(), QStringLiteral("DELETE FROM T_UPD WHERE CODIGO = 2"));
+        bool checked = false;
+        Driver d({[&checked](TUpdateErrorForm *f) {
+            const auto done = qScopeGuard([f] { f->skipButton()->click(); });
+            QCOMPARE(f->windowTitle(), QStringLiteral("Erro de actualização no Servidor"));
+            QCOMPARE(f->updateType()->text(), QStringLiteral("Modified"));
+            QVERIFY(f->updateType()->font().bold());
+            // 387 x 381, wider only as far as the captions' font needs.
+            QVERIFY(f->width() >= 387 && f->width() <= 420);
+            QCOMPARE(f->height(), 381);
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            // (the window frame is known only once shown: a few pixels either way)
+            QVERIFY((f->frameGeometry().center() - screen.center()).manhattanLength() <= 8);
+            // Captions right-aligned, left of what they name; the grid below them.
+            const auto labels = f->findChildren<QLabel *>();
+            auto caption = [&labels](const QString &text) -> QLabel * {
+                for (QLabel *l : labels)
+                    if (l->text() == text)
+                        return l;
+                return nullptr;
+            };
+            QLabel *typeCaption = caption(QStringLiteral("Tipo Actualização :"));
+            QLabel *errorCaption = caption(QStringLiteral("Mensagem Erro :"));
+            QVERIFY(typeCaption && errorCaption);
+            for (auto [cap, value] : {std::pair{typeCaption, f->updateType()}, std::pair{errorCaption, f->errorText()}}) {
+                QVERIFY(cap->alignment() & Qt::AlignRight);
+                QVERIFY(cap->geometry().right() < value->geometry().left());
+                QVERIFY(qAbs(cap->geometry().top() - value->geometry().top()) < value->geometry().height());
+            }
+            QVERIFY(typeCaption->geometry().bottom() <= errorCaption->geometry().top());
+            QCOMPARE(f->errorText()->width(), 265);
+            QVERIFY(f->errorText()->wordWrap());
+            QTableWidget *g = f->updateData();
+            QCOMPARE(g->size(), QSize(354, 213));
+            QVERIFY(f->errorText()->geometry().bottom() < g->geometry().top());
+            QCOMPARE(g->columnCount(), 2);
+            QCOMPARE(g->columnWidth(0), 166);
+            QVERIFY(!g->verticalHeader()->isVisible());
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+            QCOMPARE(g->horizontalHeaderItem(0)->text(), QStringLiteral("New Value"));
+            QCOMPARE(g->horizontalHeaderItem(1)->text(), QStringLiteral("Old Value"));
+            QVERIFY(!(g->item(0, 1)->flags() & Qt::ItemIsEditable));
+            const QStringList names{"CODIGO", "NOME", "VALOR", "DATA"};
+            for (int r = 0; r < names.size(); ++r)
+                for (int c = 0; c < 2; ++c)
+                    QCOMPARE(g->item(r, c)->toolTip(), names.at(r));
+            // "&Repetir", "&Ignorar", "&Abortar" from left to right at the bottom, in this tab order.
+            const QList<QPushButton *> buttons{f->retryButton(), f->skipButton(), f->abortButton()};
+            QCOMPARE(QStringList({buttons[0]->text(), buttons[1]->text(), buttons[2]->text()}),
+                     QStringList({"&Repetir", "&Ignorar", "&Abortar"}));
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(buttons[i]->geometry().top() > g->geometry().bottom());
+                if (i > 0) {
+                    QVERIFY(buttons[i - 1]->geometry().right() < buttons[i]->geometry().left());
+                    QCOMPARE(buttons[i - 1]->nextInFocusChain(), buttons[i]);
+                }
+            }
+            checked = true;
+        }});
+        const auto restore = qScopeGuard([] { i18n::setLanguage(0); });
+        ds->applyUpdates();
+        QVERIFY(checked);
+        QCOMPARE(d.seen.size(), 1);
     }
 
     // Typed text back into the field's type.
