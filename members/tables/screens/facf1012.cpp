@@ -34,21 +34,6 @@ RefField textField(const QString &field, const char *label, const QString &name,
     return f;
 }
 
-RefField flagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
-                   const char *message, const char *hint)
-{
-    RefField f;
-    f.field = field;
-    f.label = label;
-    f.kind = RefField::Upper;
-    f.name = name;
-    f.maxLength = 1;
-    f.allowed = allowed;
-    f.allowedMessage = message;
-    f.hint = hint;
-    return f;
-}
-
 // The designation of a movement type among the screen's movement types (empty when absent).
 QString tipoMovDesign(Dataset *tipos, const QString &code)
 {
@@ -103,11 +88,11 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
                           suppliers ? "A Designação do Movimento deverá preenchida ..." : "A DESIGNAÇÃO DO MOVIMENTO DEVERÁ SER PREEENCHIDA"),
                 textField(QStringLiteral("SIGLA"), "Sigla : ", QStringLiteral("Edit_CntSigla"), suppliers ? 5 : 8,
                           "A Sigla do Movimento deverá ser preenchida ..."),
-                flagField(QStringLiteral("DEBCRE"), "Tipo de Movimento : ", QStringLiteral("Edit_DebCre"),
+                refFlagField(QStringLiteral("DEBCRE"), "Tipo de Movimento : ", QStringLiteral("Edit_DebCre"),
                           {QStringLiteral("D"), QStringLiteral("C")},
                           suppliers ? "Digite (D...C) ... <ENTER>" : "DIGITE \"D\" OU \"C\" ... <ENTER>", "[D .. C]")};
     if (!suppliers) {
-        RefField recibo = flagField(QStringLiteral("RECIBO"), "Recibo ? : ", QStringLiteral("Edit_Recibo"), sn,
+        RefField recibo = refFlagField(QStringLiteral("RECIBO"), "Recibo ? : ", QStringLiteral("Edit_Recibo"), sn,
                                     "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]");
         // A receipt is not a bill of exchange, and the other way round.
         recibo.accepted = [](RefTableScreen &s, const QString &v) {
@@ -123,7 +108,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
                 letra->setEnabled(true);
             }
         };
-        RefField letra = flagField(QStringLiteral("LETRA"), "Letra ? : ", QStringLiteral("Edit_Letra"), sn,
+        RefField letra = refFlagField(QStringLiteral("LETRA"), "Letra ? : ", QStringLiteral("Edit_Letra"), sn,
                                    "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]");
         letra.accepted = [](RefTableScreen &s, const QString &v) {
             if (v == QLatin1String("S")) {

@@ -9,21 +9,6 @@
 namespace rz::members {
 
 namespace {
-RefField flag(const QString &field, const char *label, const QString &name, const QStringList &allowed,
-              const char *message, const char *hint)
-{
-    RefField f;
-    f.field = field;
-    f.label = label;
-    f.kind = RefField::Upper;
-    f.name = name;
-    f.maxLength = 1;
-    f.allowed = allowed;
-    f.allowedMessage = message;
-    f.hint = hint;
-    return f;
-}
-
 QString kindDescription(const QString &classif)
 {
     return db::scalar(db::club(), QStringLiteral("SELECT SALDO_DESCRI FROM BANCOSTABSALDOS WHERE CLASSIF = :WCLASSIF"),
@@ -79,14 +64,14 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     sigla.maxLength = 12;
     sigla.required = true;
     sigla.requiredMessage = "Descrição Reduzida Inválida";
-    RefField tipMov = flag(QStringLiteral("TIPMOV"), "Tipo : ", QStringLiteral("Edit_TipMov"),
+    RefField tipMov = refFlagField(QStringLiteral("TIPMOV"), "Tipo : ", QStringLiteral("Edit_TipMov"),
                            {QStringLiteral("P"), QStringLiteral("R")}, "Digite [P] ou [R] ...", "P, Pagamento   R, Recebimento");
     RefField fieldDescri;
     fieldDescri.field = QStringLiteral("FIELD_DESCRI");
     fieldDescri.label = "Desc.Campo Especifico : ";
     fieldDescri.name = QStringLiteral("Edit_FieldDescri");
     fieldDescri.maxLength = 15;
-    RefField classif = flag(QStringLiteral("CLASSIF"), "Conta a Afectar : ", QStringLiteral("Edit_Classif"), {}, nullptr, nullptr);
+    RefField classif = refFlagField(QStringLiteral("CLASSIF"), "Conta a Afectar : ", QStringLiteral("Edit_Classif"), {}, nullptr, nullptr);
     classif.check = [](RefTableScreen &s, const QString &v) {
         const QString d = kindDescription(v);
         if (v.isEmpty() || reftables::countOthers(QStringLiteral("BANCOSTABSALDOS"), QStringLiteral("CLASSIF"), v,
@@ -117,11 +102,11 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     };
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
     c.fields = {nome, sigla, tipMov, fieldDescri, classif, reflex,
-                flag(QStringLiteral("DESCACTIVAR_AUTO"), "Descativ. Auto. ? ", QStringLiteral("Edit_Descativar_Auto"), sn,
+                refFlagField(QStringLiteral("DESCACTIVAR_AUTO"), "Descativ. Auto. ? ", QStringLiteral("Edit_Descativar_Auto"), sn,
                      "Digite de [S] ou [N] ...", "(S...N)"),
-                flag(QStringLiteral("AFECTA_PLAFOND"), "Afecta Plafond ? ", QStringLiteral("Edit_Afecta_Plafond"), sn,
+                refFlagField(QStringLiteral("AFECTA_PLAFOND"), "Afecta Plafond ? ", QStringLiteral("Edit_Afecta_Plafond"), sn,
                      "Digite [S] ou [N] ...", "(S...N)"),
-                flag(QStringLiteral("AFECTA_DEPOSITO"), "Afecta Depósito? ", QStringLiteral("Edit_Afecta_Deposito"), sn,
+                refFlagField(QStringLiteral("AFECTA_DEPOSITO"), "Afecta Depósito? ", QStringLiteral("Edit_Afecta_Deposito"), sn,
                      "Digite [S] ou [N] ...", "(S...N)")};
     c.columns = {{QStringLiteral("CODIGO"), "Cód."}, {QStringLiteral("DESIGNACAO"), "Designação"},
                  {QStringLiteral("SIGLA"), "Sigla"}, {QStringLiteral("TIPMOV"), "T.M.", Qt::AlignCenter},

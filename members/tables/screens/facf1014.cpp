@@ -4,23 +4,6 @@
 
 namespace rz::members {
 
-namespace {
-RefField flagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
-                   const char *message, const char *hint)
-{
-    RefField f;
-    f.field = field;
-    f.label = label;
-    f.kind = RefField::Upper;
-    f.name = name;
-    f.maxLength = 1;
-    f.allowed = allowed;
-    f.allowedMessage = message;
-    f.hint = hint;
-    return f;
-}
-} // namespace
-
 RefTableScreen *createTFACF1014(QWidget *parent)
 {
     RefTableConfig c;
@@ -61,11 +44,11 @@ RefTableScreen *createTFACF1014(QWidget *parent)
     sigla.requiredMessage = "A SIGLA DO MOVIMENTO DEVERÁ SER PREEENCHIDA";
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
     c.fields = {descri, sigla,
-                flagField(QStringLiteral("DEBCRE"), "Tipo Movimento :", QStringLiteral("Edit_DebCre"),
+                refFlagField(QStringLiteral("DEBCRE"), "Tipo Movimento :", QStringLiteral("Edit_DebCre"),
                           {QStringLiteral("D"), QStringLiteral("C")}, "DIGITE \"D\" OU \"C\" ... <ENTER>", "[D .. C]"),
-                flagField(QStringLiteral("DATAVENC"), "Afecta Vencimento : ", QStringLiteral("Edit_DatVenc"), sn,
+                refFlagField(QStringLiteral("DATAVENC"), "Afecta Vencimento : ", QStringLiteral("Edit_DatVenc"), sn,
                           "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]"),
-                flagField(QStringLiteral("DESCONTO"), "Afecta Desconto : ", QStringLiteral("Edit_Desconto"), sn,
+                refFlagField(QStringLiteral("DESCONTO"), "Afecta Desconto : ", QStringLiteral("Edit_Desconto"), sn,
                           "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]")};
     c.columns = {{QStringLiteral("CODIGO"), "CODIGO"},
                  {QStringLiteral("CNTDESCRI"), "Descrição"},

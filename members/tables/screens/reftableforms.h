@@ -32,6 +32,10 @@ RefTableScreen *createTFACF1013(QWidget *parent);   // treasury movement types
 RefTableScreen *createTFACF1014(QWidget *parent);   // current-account document types
 rz::ui::Screen *createTFACF1011(QWidget *parent);   // banks and their accounts
 
+// A one-character upper-case field that takes only the `allowed` letters (flags "S"/"N", "D"/"C").
+RefField refFlagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
+                      const char *message, const char *hint);
+
 // The print orders by code and by designation of a table read with `select` ("... ORDER BY ").
 QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
                                                         const QString &nameCol);

@@ -16,6 +16,21 @@
 
 namespace rz::members {
 
+RefField refFlagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
+                      const char *message, const char *hint)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.kind = RefField::Upper;
+    f.name = name;
+    f.maxLength = 1;
+    f.allowed = allowed;
+    f.allowedMessage = message;
+    f.hint = hint;
+    return f;
+}
+
 QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
                                                         const QString &nameCol)
 {
