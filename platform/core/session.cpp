@@ -1,6 +1,17 @@
 #include "session.h"
 
+#include "i18n.h"
+
 namespace rz::session {
+
+int setLinguaActiva(int lingua)
+{
+    if (lingua < 0 || lingua > 2)
+        lingua = 0;
+    LinguaActiva = lingua;
+    i18n::setLanguage(lingua);
+    return lingua;
+}
 
 void reset()
 {

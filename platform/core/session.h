@@ -50,6 +50,10 @@ inline void setDataTrabalho(const QDate &d)
     AnoTrabalho = d.isValid() ? QString::number(d.year()) : QString();
 }
 
+// Sets the session language (0 Portuguese, 1 English, 2 Spanish; anything else 0) and switches
+// the program's texts to it. Returns the language set.
+int setLinguaActiva(int lingua);
+
 // Back to the start-of-run state (tests; a new run).
 void reset();
 

@@ -546,8 +546,7 @@ void TFACAPMENU::BotAlterarEmpresaClick()
 
 void TFACAPMENU::setLingua(int lingua)
 {
-    session::LinguaActiva = lingua;
-    rz::i18n::setLanguage(lingua);
+    lingua = session::setLinguaActiva(lingua);
     QPushButton *down = lingua == 1 ? BotUk : lingua == 2 ? BotEs : BotPt;
     down->setChecked(true);
     retranslate();

@@ -746,8 +746,7 @@ void TFACFMENU::applyControlStates()
 void TFACFMENU::everyActivationStart(bool placeWindow)
 {
     // Every screen opened from here runs in Portuguese.
-    session::LinguaActiva = 0;
-    rz::i18n::setLanguage(0);
+    session::setLinguaActiva(0);
     if (placeWindow) {
         NB->setCurrentIndex(0);
         if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {

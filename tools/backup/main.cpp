@@ -15,8 +15,7 @@ int main(int argc, char **argv)
     // The same settings file as the main program: folder root, databases and their logins.
     rz::settings() = rz::InstallSettings::load();
     rz::db::Connections::configureFromSettings(rz::settings());
-    rz::session::LinguaActiva = 0;
-    rz::i18n::setLanguage(0);
+    rz::session::setLinguaActiva(0);
 
     {
         rz::tenbrisk::TCLBFBACRESMENU menu;

@@ -57,8 +57,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores"));
     configure();
     rz::session::CodAplicacao = rz::users::CodAplicacao;
-    rz::session::LinguaActiva = 0;
-    rz::i18n::setLanguage(0);
+    rz::session::setLinguaActiva(0);
 
     int result = 1;
     try {

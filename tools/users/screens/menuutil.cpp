@@ -76,10 +76,7 @@ void TCLBFMENUUTIL::setLanguage()
 
 void TCLBFMENUUTIL::chooseLanguage(int lingua)
 {
-    if (lingua < 0 || lingua > 2)
-        lingua = 0;
-    session::LinguaActiva = lingua;
-    rz::i18n::setLanguage(lingua);
+    lingua = session::setLinguaActiva(lingua);
     if (language_->currentIndex() != lingua) {
         const QSignalBlocker block(language_);
         language_->setCurrentIndex(lingua);
