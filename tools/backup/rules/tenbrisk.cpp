@@ -6,6 +6,7 @@
 #include "platform/core/settings.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -225,11 +226,20 @@ int otherSessions(const db::Target &t)
             {
                 QSqlQuery q(d);
                 q.prepare(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = :WBASE AND pid <> pg_backend_pid()"));
-                q.bindValue(QStringLiteral(":WBASE"), t.database);
-                if (q.exec() && q.next())
+                // A session that has just been closed leaves the server's list a moment later:
+                // look again for up to two seconds before calling the database in use.
+                for (int tries = 0; tries < 20; ++tries) {
+                    q.bindValue(QStringLiteral(":WBASE"), t.database);
+                    if (!q.exec() || !q.next()) {
+                        problem = q.lastError().databaseText();
+                        break;
+                    }
                     n = q.value(0).toInt();
-                else
-                    problem = q.lastError().databaseText();
+                    q.finish();
+                    if (n == 0)
+                        break;
+                    QThread::msleep(100);
+                }
             }
             d.close();
         }
