@@ -4,7 +4,7 @@
 #include "platform/core/settings.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
-#include "shell/screens/facapmenu.h"
+#include "shell/screens/login_form.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,9 +17,9 @@
 #include "platform/core/settings.h"
 #include "tests/support/testdb.h"
 #include "tools/backup/rules/tenbrisk.h"
-#include "tools/backup/screens/backresmenu.h"
-#include "tools/backup/screens/backupf001.h"
-#include "tools/backup/screens/backupf002.h"
+#include "tools/backup/screens/backup.h"
+#include "tools/backup/screens/restore.h"
+#include "tools/backup/screens/tenbrisk_menu.h"
 
 using namespace rz;
 using namespace rz::tenbrisk;

@@ -17,7 +17,7 @@
 #include "members/tables/rules/feestables.h"
 #include "members/tables/rules/params.h"
 #include "members/tables/screens/commands.h"
-#include "members/tables/screens/facf1000.h"
+#include "members/tables/screens/member_parameters.h"
 #include "members/tables/screens/feesscreen.h"
 #include "members/tables/screens/historypage.h"
 #include "platform/core/db.h"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "members/tables/screens/facf1011.h"
+#include "members/tables/screens/banks.h"
 #include "members/tables/screens/reftableforms.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"

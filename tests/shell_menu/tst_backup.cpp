@@ -13,7 +13,7 @@
 #include "platform/core/settings.h"
 #include "shell/rules/backup.h"
 #include "shell/rules/catalogue.h"
-#include "shell/screens/gerf003.h"
+#include "shell/screens/database_backup.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;

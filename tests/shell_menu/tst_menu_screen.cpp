@@ -21,7 +21,7 @@
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
-#include "shell/screens/facfmenu.h"
+#include "shell/screens/main_menu.h"
 #include "shell/screens/rightsui.h"
 #include "tests/support/testdb.h"
 

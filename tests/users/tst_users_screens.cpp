@@ -26,11 +26,11 @@
 #include "tests/support/testdb.h"
 #include "tools/users/rules/grants.h"
 #include "tools/users/rules/users.h"
+#include "tools/users/screens/grants_listing.h"
 #include "tools/users/screens/grantsscreen.h"
-#include "tools/users/screens/listing.h"
-#include "tools/users/screens/menuutil.h"
 #include "tools/users/screens/signin.h"
-#include "tools/users/screens/utilscreen.h"
+#include "tools/users/screens/users.h"
+#include "tools/users/screens/users_menu.h"
 
 using namespace rz;
 using namespace rz::users;

@@ -5,7 +5,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
-#include "tools/backup/screens/backresmenu.h"
+#include "tools/backup/screens/tenbrisk_menu.h"
 
 int main(int argc, char **argv)
 {

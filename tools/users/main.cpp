@@ -15,7 +15,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
 #include "tools/users/rules/users.h"
-#include "tools/users/screens/menuutil.h"
+#include "tools/users/screens/users_menu.h"
 #include "tools/users/screens/signin.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "facf1000.h"
+#include "member_parameters.h"
 #include "feesscreen.h"
 #include "members/tables/rules/params.h"
 #include "platform/core/db.h"

@@ -1,4 +1,4 @@
-#include "listing.h"
+#include "grants_listing.h"
 
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"

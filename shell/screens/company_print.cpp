@@ -1,4 +1,4 @@
-#include "tfprempresa.h"
+#include "company_print.h"
 
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"

@@ -1,11 +1,11 @@
-#include "menuutil.h"
+#include "users_menu.h"
 
+#include "grants_listing.h"
 #include "grantsscreen.h"
-#include "listing.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "tools/users/rules/users.h"
-#include "utilscreen.h"
+#include "users.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "facf1000.h"
+#include "member_parameters.h"
 
 #include "members/tables/rules/params.h"
 #include "platform/core/dataset.h"

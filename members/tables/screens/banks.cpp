@@ -1,4 +1,4 @@
-#include "facf1011.h"
+#include "banks.h"
 
 #include "members/tables/rules/reftable_rules.h"
 #include "platform/core/i18n.h"

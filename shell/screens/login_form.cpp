@@ -1,7 +1,7 @@
-#include "facapmenu.h"
+#include "login_form.h"
 
-#include "facfmenu.h"
-#include "fempresa.h"
+#include "company.h"
+#include "main_menu.h"
 #include "updateerrorform.h"
 
 #include "platform/core/db.h"

@@ -1,4 +1,4 @@
-#include "gerfversao.h"
+#include "version_upgrade.h"
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"

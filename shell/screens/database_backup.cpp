@@ -1,4 +1,4 @@
-#include "gerf003.h"
+#include "database_backup.h"
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"

@@ -1,6 +1,6 @@
-#include "facfmenu.h"
+#include "main_menu.h"
 
-#include "gerf003.h"
+#include "database_backup.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
@@ -10,8 +10,8 @@
 #include "shell/rules/menusession.h"
 #include "shell/screens/commandregistry.h"
 
-#include "shell/screens/alterfpass.h"
-#include "shell/screens/gerfversao.h"
+#include "shell/screens/password_change.h"
+#include "shell/screens/version_upgrade.h"
 
 #include "platform/ui/desktop.h"
 

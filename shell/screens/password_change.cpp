@@ -1,4 +1,4 @@
-#include "alterfpass.h"
+#include "password_change.h"
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"

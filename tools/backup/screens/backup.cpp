@@ -1,4 +1,4 @@
-#include "backupf001.h"
+#include "backup.h"
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"

@@ -1,4 +1,4 @@
-#include "utilscreen.h"
+#include "users.h"
 
 #include "platform/core/dataset.h"
 #include "platform/core/passwords.h"

@@ -1,4 +1,4 @@
-#include "fempresa.h"
+#include "company.h"
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -22,7 +22,7 @@
 
 namespace rz::shell {
 
-// Print form of the company record (tfprempresa.cpp).
+// Print form of the company record (company_print.cpp).
 void printCompanyRecord(QWidget *parent, Dataset *empresas);
 
 namespace {

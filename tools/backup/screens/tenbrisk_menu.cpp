@@ -1,7 +1,7 @@
-#include "backresmenu.h"
+#include "tenbrisk_menu.h"
 
-#include "backupf001.h"
-#include "backupf002.h"
+#include "backup.h"
+#include "restore.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 

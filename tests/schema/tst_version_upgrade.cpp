@@ -9,12 +9,12 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/ladder.h"
-#include "shell/screens/gerfversao.h"
+#include "shell/screens/version_upgrade.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 
-class TstGerfVersao : public QObject {
+class TstVersionUpgrade : public QObject {
     Q_OBJECT
 private slots:
     void upgradesAndShowsTheNewVersion();
@@ -22,7 +22,7 @@ private slots:
     void refusedAndFailedAreReported();
 };
 
-void TstGerfVersao::upgradesAndShowsTheNewVersion()
+void TstVersionUpgrade::upgradesAndShowsTheNewVersion()
 {
     test::TestDatabases dbs(false);
     schema::runLadderTo("01.030", QDate(2026, 1, 5));
@@ -50,7 +50,7 @@ void TstGerfVersao::upgradesAndShowsTheNewVersion()
     QCOMPARE(db::scalar(db::general(), "SELECT DATULTACT FROM ACTUAL_VERSAO").toDate(), QDate(2026, 3, 9));
 }
 
-void TstGerfVersao::currentVersionOpensNothing()
+void TstVersionUpgrade::currentVersionOpensNothing()
 {
     test::TestDatabases dbs(true, QDate(2025, 3, 7));
     test::ScriptedMessages msgs;
@@ -65,7 +65,7 @@ void TstGerfVersao::currentVersionOpensNothing()
     QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.032"));
 }
 
-void TstGerfVersao::refusedAndFailedAreReported()
+void TstVersionUpgrade::refusedAndFailedAreReported()
 {
     test::TestDatabases dbs(false);
     test::ScriptedMessages msgs;
@@ -88,5 +88,5 @@ void TstGerfVersao::refusedAndFailedAreReported()
     QCOMPARE(schema::storedVersion(), QStringLiteral("01.028"));
 }
 
-QTEST_MAIN(TstGerfVersao)
-#include "tst_gerfversao.moc"
+QTEST_MAIN(TstVersionUpgrade)
+#include "tst_version_upgrade.moc"

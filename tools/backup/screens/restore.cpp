@@ -1,4 +1,4 @@
-#include "backupf002.h"
+#include "restore.h"
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
