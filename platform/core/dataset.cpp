@@ -1,6 +1,7 @@
 #include "dataset.h"
 
 #include <QCoreApplication>
+#include <map>
 #include <QRegularExpression>
 #include <QSqlRecord>
 
@@ -52,6 +53,7 @@ QVariant Dataset::param(const QString &name) const
 void Dataset::setUpdateTable(const QString &table, const QStringList &keyFields)
 {
     table_ = table;
+    baseFields_.clear();
     keys_.clear();
     for (const QString &k : keyFields)
         keys_ << k.toUpper();
@@ -84,41 +86,387 @@ void Dataset::setMaster(Dataset *master, const QStringList &masterFields, const 
     follow();
 }
 
+namespace {
+
+// The query split at its final top-level ORDER BY. limited: the query has a LIMIT, OFFSET,
+// FETCH or FOR clause of its own at the top level (it is then read whole, as written).
+struct SqlShape {
+    QString body;
+    QString orderBy;
+    bool limited = false;
+};
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+SqlShape splitSql(QString sql)
+{
+    sql = sql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql = sql.chopped(1).trimmed();
+    SqlShape shape;
+    int depth = 0;
+    int orderAt = -1, orderEnd = -1;
+    QVector<int> tailWords;   // top-level LIMIT / OFFSET / FETCH / FOR positions
+    const int n = sql.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            for (++i; i < n && sql.at(i) != c; ++i) {
+            }
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            ++depth;
+            continue;
+        }
+        if (c == QLatin1Char(')')) {
+            --depth;
+            continue;
+        }
+        if (depth != 0 || !c.isLetter() || (i > 0 && isWordChar(sql.at(i - 1))))
+            continue;
+        int j = i;
+        while (j < n && isWordChar(sql.at(j)))
+            ++j;
+        const QString word = sql.mid(i, j - i).toUpper();
+        if (word == QLatin1String("ORDER")) {
+            int k = j;
+            while (k < n && sql.at(k).isSpace())
+                ++k;
+            if (sql.mid(k, 2).compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0 && (k + 2 >= n || !isWordChar(sql.at(k + 2)))) {
+                orderAt = i;
+                orderEnd = k + 2;
+                tailWords.clear();
+            }
+        } else if (word == QLatin1String("LIMIT") || word == QLatin1String("OFFSET") || word == QLatin1String("FETCH")
+                   || word == QLatin1String("FOR")) {
+            tailWords << i;
+        } else if (word == QLatin1String("UNION") || word == QLatin1String("EXCEPT") || word == QLatin1String("INTERSECT")) {
+            // an ORDER BY before a set operator belongs to a part, not to the whole
+            orderAt = orderEnd = -1;
+            tailWords.clear();
+        }
+        i = j - 1;
+    }
+    shape.limited = !tailWords.isEmpty();
+    if (orderAt >= 0) {
+        shape.body = sql.left(orderAt).trimmed();
+        shape.orderBy = sql.mid(orderEnd).trimmed();
+    } else {
+        shape.body = sql;
+    }
+    return shape;
+}
+
+// Items of an ORDER BY list split at top-level commas.
+QStringList splitItems(const QString &list)
+{
+    QStringList items;
+    int depth = 0, from = 0;
+    for (int i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            items << list.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    items << list.mid(from).trimmed();
+    return items;
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    return a.isNull() == b.isNull() && (a.isNull() || a == b);
+}
+
+constexpr int firstPage = 256;
+
+} // namespace
+
+void Dataset::setRowKey(const QStringList &fields)
+{
+    rowKey_.clear();
+    for (const QString &k : fields)
+        rowKey_ << k.toUpper();
+}
+
 void Dataset::open()
 {
     if (open_)
         return;
-    QSqlDatabase db = database();
     emit aboutToReset();
     rows_.clear();
     deleted_.clear();
     fields_.clear();
+    baseFields_.clear();
+    order_.clear();
+    last_.clear();
+    written_.clear();
+    readCount_ = 0;
     current_ = -1;
-    query_ = std::make_unique<QSqlQuery>(db);
-    query_->setForwardOnly(true);
-    if (!query_->prepare(sql_))
-        throw db::DbError::from(query_->lastError(), db);
-    for (const auto &p : params_)
-        query_->bindValue(p.first, db::bindable(p.second, db));
-    if (!query_->exec()) {
-        const db::DbError e = db::DbError::from(query_->lastError(), db);
-        query_.reset();
-        throw e;
-    }
-    const QSqlRecord rec = query_->record();
-    for (int i = 0; i < rec.count(); ++i)
-        fields_ << rec.fieldName(i).toUpper();
-    open_ = true;
     atEnd_ = false;
-    // PostgreSQL has the whole result on the client already and allows no second statement
-    // while a result is being walked on some drivers: take it all. SQLite steps on demand.
-    if (!db::isSqlite(db))
-        fetchAll();
-    else
-        fetchMore(256);
+
+    const SqlShape shape = splitSql(sql_);
+    body_ = shape.body;
+    QVector<Row> batch;
+    paging_ = shape.limited ? Paging::Whole : Paging::Offset;
+    if (paging_ == Paging::Offset && startKeyset(firstPage, batch)) {
+        paging_ = Paging::Keyset;
+    } else {
+        batch.clear();
+        const QString stem = shape.limited ? sql_ : body_ + (shape.orderBy.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + shape.orderBy);
+        const int limit = paging_ == Paging::Whole ? -1 : firstPage;
+        const QString page = limit < 0 ? stem : stem + QStringLiteral(" LIMIT :RZLIMIT OFFSET 0");
+        if (readPage(page, {{QStringLiteral(":RZLIMIT"), limit}}, limit, batch))
+            atEnd_ = true;
+        body_ = stem;
+    }
+    open_ = true;
+    rows_ = std::move(batch);
     emit reset();
     if (!rows_.isEmpty())
         setCurrent(0);
+}
+
+// Tries keyset paging: the order must name result columns and the rows must have a key. Reads
+// the first page on success.
+bool Dataset::startKeyset(int count, QVector<Row> &out)
+{
+    const QStringList key = rowKey_.isEmpty() ? keys_ : rowKey_;
+    if (key.isEmpty())
+        return false;
+    const SqlShape shape = splitSql(sql_);
+    static const QRegularExpression simple(QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(ASC|DESC))?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QVector<OrderItem> order;
+    auto has = [&order](const QString &name) {
+        for (const OrderItem &o : order)
+            if (o.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (!shape.orderBy.isEmpty()) {
+        for (const QString &item : splitItems(shape.orderBy)) {
+            const QRegularExpressionMatch m = simple.match(item);
+            if (!m.hasMatch())
+                return false;
+            if (has(m.captured(1)))
+                continue;
+            order.append({m.captured(1).toUpper(), -1, m.captured(2).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+        }
+    }
+    for (const QString &k : key)
+        if (!has(k))
+            order.append({k, -1, false});
+    order_ = order;
+    QStringList by;
+    for (const OrderItem &o : order_)
+        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
+    const QString page = QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", ")));
+    try {
+        if (readPage(page, {{QStringLiteral(":RZLIMIT"), count}}, count, out))
+            atEnd_ = true;
+    } catch (const db::DbError &) {
+        // The order names something the result does not carry: page by offset instead.
+        order_.clear();
+        fields_.clear();
+        return false;
+    }
+    // Every order column must be one result column (a wrapped read renames clashing names).
+    for (OrderItem &o : order_) {
+        int found = 0;
+        for (int i = 0; i < fields_.size(); ++i) {
+            if (fields_.at(i).compare(o.name, Qt::CaseInsensitive) == 0) {
+                o.field = i;
+                ++found;
+            }
+        }
+        if (found != 1) {
+            order_.clear();
+            fields_.clear();
+            atEnd_ = false;
+            return false;
+        }
+    }
+    for (const QString &f : fields_)
+        if (f.contains(QLatin1Char(':'))) {
+            order_.clear();
+            fields_.clear();
+            atEnd_ = false;
+            return false;
+        }
+    return true;
+}
+
+// Runs one page to completion and appends its rows. limit < 0: every row. True when the page
+// came back short (nothing more to read).
+bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out)
+{
+    QSqlDatabase db = database();
+    // The same page statement is prepared once and run again with the next values.
+    if (!page_ || pageSql_ != sql || page_->driver() != db.driver()) {
+        page_ = std::make_unique<QSqlQuery>(db);
+        page_->setForwardOnly(true);
+        pageSql_.clear();
+        if (!page_->prepare(sql)) {
+            const db::DbError e = db::DbError::from(page_->lastError(), db);
+            page_.reset();
+            throw e;
+        }
+        pageSql_ = sql;
+    }
+    QSqlQuery &q = *page_;
+    for (const auto &p : params_)
+        if (sql.contains(p.first, Qt::CaseInsensitive))
+            q.bindValue(p.first, db::bindable(p.second, db));
+    for (const auto &p : extra)
+        q.bindValue(p.first, db::bindable(p.second, db));
+    if (!q.exec()) {
+        const db::DbError e = db::DbError::from(q.lastError(), db);
+        page_.reset();
+        throw e;
+    }
+    if (fields_.isEmpty()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            fields_ << rec.fieldName(i).toUpper();
+    }
+    const int n = fields_.size();
+    int read = 0;
+    QVector<int> orderIdx;
+    if (paging_ != Paging::Whole)
+        for (const OrderItem &o : order_)
+            orderIdx << (o.field >= 0 ? o.field : int(fields_.indexOf(o.name)));
+    QVector<QVariant> lastStored;
+    while (q.next()) {
+        ++read;
+        Row r;
+        r.values.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariant raw = q.value(i);
+            r.values[i] = readValue(raw);
+            if (raw.typeId() == QMetaType::QString && !raw.isNull() && raw.toString().size() != r.values.at(i).toString().size())
+                r.stored.append({i, raw});
+        }
+        if (!orderIdx.isEmpty()) {
+            lastStored.resize(orderIdx.size());
+            for (int k = 0; k < orderIdx.size(); ++k)
+                lastStored[k] = orderIdx.at(k) >= 0 ? q.value(orderIdx.at(k)) : QVariant();
+        }
+        if (!written_.isEmpty() && written_.contains(rowKeyText(r.values)))
+            continue;   // this dataset holds the row already, as it wrote it
+        r.original = r.values;
+        out.append(std::move(r));
+    }
+    q.finish();
+    if (limit < 0 || read < limit)
+        page_.reset();
+    if (!lastStored.isEmpty())
+        last_ = lastStored;
+    readCount_ += read;
+    return limit < 0 || read < limit;
+}
+
+// Next rows after the last one read, in the keyset order. Nulls sort last in ascending order on
+// PostgreSQL and first on SQLite; the leading column keeps a plain range so that an index on it
+// is walked from the last row on, and its nulls are read as a segment of their own.
+int Dataset::fetchKeyset(int count, QVector<Row> &out)
+{
+    const bool pg = !db::isSqlite(database());
+    const int n = order_.size();
+    QVector<QPair<QString, QVariant>> binds;
+    auto P = [&binds](const QVariant &v) {
+        const QString name = QStringLiteral(":RZK%1").arg(binds.size());
+        binds.append({name, v});
+        return name;
+    };
+    auto nullsAfter = [pg](const OrderItem &o) { return pg ? !o.desc : o.desc; };
+    auto after = [&](int i) {
+        const OrderItem &o = order_.at(i);
+        const QVariant &v = last_.at(i);
+        const QString op = o.desc ? QStringLiteral(" < ") : QStringLiteral(" > ");
+        if (v.isNull())
+            return nullsAfter(o) ? QStringLiteral("1 = 0") : o.name + QStringLiteral(" IS NOT NULL");
+        return nullsAfter(o) ? QStringLiteral("(%1%2%3 OR %1 IS NULL)").arg(o.name, op, P(v)) : o.name + op + P(v);
+    };
+    auto eq = [&](int i) {
+        const QVariant &v = last_.at(i);
+        return v.isNull() ? order_.at(i).name + QStringLiteral(" IS NULL") : order_.at(i).name + QStringLiteral(" = ") + P(v);
+    };
+    auto rest = [&]() {
+        QStringList terms;
+        for (int i = 1; i < n; ++i) {
+            QStringList parts;
+            for (int j = 1; j < i; ++j)
+                parts << eq(j);
+            parts << after(i);
+            terms << QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+        }
+        return terms.isEmpty() ? QStringLiteral("1 = 0") : QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    };
+    QStringList by;
+    for (const OrderItem &o : order_)
+        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
+    const OrderItem &lead = order_.first();
+    const QString F0 = lead.name;
+    const int before = out.size();
+    int need = count;
+    for (int segment = 0; segment < 2 && need > 0; ++segment) {
+        binds.clear();
+        QString cond;
+        const QVariant v0 = last_.value(0);
+        if (!v0.isNull()) {
+            if (segment == 0) {
+                const QString ge = lead.desc ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
+                const QString op = lead.desc ? QStringLiteral(" < ") : QStringLiteral(" > ");
+                cond = n == 1 ? F0 + op + P(v0)
+                              : QStringLiteral("%1%2%3 AND (%1%4%5 OR (%1 = %6 AND %7))").arg(F0, ge, P(v0), op, P(v0), P(v0), rest());
+            } else if (nullsAfter(lead)) {
+                cond = F0 + QStringLiteral(" IS NULL");
+            }
+        } else {
+            if (segment == 0 && n > 1)
+                cond = F0 + QStringLiteral(" IS NULL AND ") + rest();
+            else if (segment == 1 && !nullsAfter(lead))
+                cond = F0 + QStringLiteral(" IS NOT NULL");
+        }
+        if (cond.isEmpty())
+            continue;
+        const qint64 was = readCount_;
+        const QString page = QStringLiteral("SELECT * FROM (%1) RZQ WHERE %2 ORDER BY %3 LIMIT :RZLIMIT")
+                                 .arg(body_, cond, by.join(QStringLiteral(", ")));
+        binds.append({QStringLiteral(":RZLIMIT"), need});
+        const bool shortPage = readPage(page, binds, need, out);
+        need -= int(readCount_ - was);
+        if (!shortPage)
+            return int(out.size()) - before;
+        // short: this segment is done; the next one (if any) continues in the same fetch
+    }
+    atEnd_ = true;
+    return int(out.size()) - before;
+}
+
+QString Dataset::rowKeyText(const QVector<QVariant> &values) const
+{
+    const QStringList key = rowKey_.isEmpty() ? keys_ : rowKey_;
+    QString text;
+    for (const QString &k : key) {
+        const int f = fieldIndex(k);
+        text += (f >= 0 ? values.value(f).toString() : QString()) + QChar(0x1F);
+    }
+    return text;
 }
 
 void Dataset::close()
@@ -126,9 +474,11 @@ void Dataset::close()
     if (!open_)
         return;
     emit aboutToReset();
-    query_.reset();
     rows_.clear();
     deleted_.clear();
+    written_.clear();
+    page_.reset();
+    pageSql_.clear();
     current_ = -1;
     open_ = false;
     atEnd_ = true;
@@ -190,26 +540,32 @@ int Dataset::fetchMore(int count)
     if (!canFetchMore())
         return 0;
     QVector<Row> batch;
-    batch.reserve(qMin(count, 4096));
-    const int n = fields_.size();
-    while (int(batch.size()) < count) {
-        if (!query_->next()) {
+    count = qMax(count, 1);
+    switch (paging_) {
+    case Paging::Keyset:
+        // A reader who keeps scrolling gets longer pages (fewer statements).
+        fetchKeyset(qMax(count, qMin(int(rows_.size()) / 2, 4096)), batch);
+        break;
+    case Paging::Offset: {
+        // Growing pages keep the cost of reading to the end linear in the rows.
+        const int limit = int(qMin<qint64>(qMax<qint64>(count, readCount_), 1 << 20));
+        if (readPage(body_ + QStringLiteral(" LIMIT :RZLIMIT OFFSET :RZOFFSET"),
+                     {{QStringLiteral(":RZLIMIT"), limit}, {QStringLiteral(":RZOFFSET"), readCount_}}, limit, batch))
             atEnd_ = true;
-            query_->finish();
-            break;
-        }
-        Row r;
-        r.values.resize(n);
-        for (int i = 0; i < n; ++i)
-            r.values[i] = readValue(query_->value(i));
-        r.original = r.values;
-        batch.append(std::move(r));
+        break;
+    }
+    case Paging::Whole:
+        atEnd_ = true;
+        break;
     }
     if (batch.isEmpty())
         return 0;
     const int first = rows_.size();
     emit rowsAboutToBeInserted(first, first + int(batch.size()) - 1);
-    rows_.append(batch);
+    if (rows_.capacity() < rows_.size() + batch.size())
+        rows_.reserve(qMax(rows_.capacity() * 2, rows_.size() + batch.size()));
+    for (Row &r : batch)
+        rows_.append(std::move(r));
     emit rowsInserted(first, int(rows_.size()) - 1);
     return batch.size();
 }
@@ -341,7 +697,6 @@ int Dataset::append()
 {
     if (!open_)
         throw db::DbError(db::DbError::Other, QStringLiteral("dataset not open"));
-    fetchAll();
     Row r;
     r.values.resize(fields_.size());
     r.original = r.values;
@@ -390,33 +745,37 @@ int Dataset::pendingCount() const
     return n;
 }
 
+QVariant Dataset::storedOld(const Row &r, int field) const
+{
+    for (const auto &s : r.stored)
+        if (s.first == field)
+            return s.second;
+    return r.original.value(field);
+}
+
 void Dataset::ensureStatements()
 {
-    if (!modifySql_.isEmpty() && !insertSql_.isEmpty() && !deleteSql_.isEmpty())
+    if (table_.isEmpty() && !customSql_)
+        throw db::DbError(db::DbError::Other, QStringLiteral("dataset has no update table"));
+    if (!baseFields_.isEmpty() || customSql_)
         return;
-    if (table_.isEmpty() || keys_.isEmpty())
+    if (keys_.isEmpty())
         throw db::DbError(db::DbError::Other, QStringLiteral("dataset has no update table"));
     const QStringList tableCols = db::dialect::columnNames(database(), table_);
-    QStringList cols;
-    for (const QString &f : fields_)
-        if (tableCols.contains(f, Qt::CaseInsensitive) && !cols.contains(f, Qt::CaseInsensitive))
-            cols << f;
-    QStringList sets, names, values, where;
-    for (const QString &c : cols) {
-        sets << QStringLiteral("%1 = :%1").arg(c);
-        names << c;
-        values << QLatin1Char(':') + c;
+    QStringList names, values, where;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const QString &f = fields_.at(i);
+        if (!tableCols.contains(f, Qt::CaseInsensitive) || names.contains(f, Qt::CaseInsensitive))
+            continue;
+        baseFields_ << i;
+        names << f;
+        values << QLatin1Char(':') + f;
     }
     for (const QString &k : keys_)
         where << QStringLiteral("%1 = :OLD_%1").arg(k);
-    if (modifySql_.isEmpty())
-        modifySql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")),
-                                                                     where.join(QStringLiteral(" AND ")));
-    if (insertSql_.isEmpty())
-        insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(QStringLiteral(", ")),
-                                                                            values.join(QStringLiteral(", ")));
-    if (deleteSql_.isEmpty())
-        deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where.join(QStringLiteral(" AND ")));
+    insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(QStringLiteral(", ")),
+                                                                       values.join(QStringLiteral(", ")));
+    deleteSql_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, where.join(QStringLiteral(" AND ")));
 }
 
 Dataset::Statement Dataset::prepare(const QSqlDatabase &db, const QString &sql) const
@@ -441,19 +800,68 @@ Dataset::Statement Dataset::prepare(const QSqlDatabase &db, const QString &sql) 
     return st;
 }
 
-void Dataset::execChange(Row &r, UpdateKind kind, Statement *stmts)
+// The statements of one apply, each prepared once: insert, delete, the modifications by the set
+// of columns they write, and the per-row savepoint.
+struct Dataset::Statements {
+    Statement insert, remove, customModify;
+    std::map<QByteArray, Statement> modify;
+    std::unique_ptr<QSqlQuery> savepoint, release, rollbackTo;
+};
+
+void Dataset::execChange(Row &r, UpdateKind kind, Statements &stmts)
 {
     const QSqlDatabase db = database();
-    Statement &st = stmts[int(kind)];
-    if (!st.query) {
-        const QString &sql = kind == UpdateKind::Modified ? modifySql_ : kind == UpdateKind::Inserted ? insertSql_ : deleteSql_;
-        st = prepare(db, sql);
+    Statement *st = nullptr;
+    if (kind == UpdateKind::Inserted) {
+        if (!stmts.insert.query)
+            stmts.insert = prepare(db, insertSql_);
+        st = &stmts.insert;
+    } else if (kind == UpdateKind::Deleted) {
+        if (!stmts.remove.query)
+            stmts.remove = prepare(db, deleteSql_);
+        st = &stmts.remove;
+    } else if (customSql_) {
+        if (!stmts.customModify.query)
+            stmts.customModify = prepare(db, modifySql_);
+        st = &stmts.customModify;
+    } else {
+        // Only the columns that changed, matched on the key and on their old values.
+        QByteArray mask(baseFields_.size(), '\0');
+        bool any = false;
+        for (int i = 0; i < baseFields_.size(); ++i) {
+            const int f = baseFields_.at(i);
+            if (!sameValue(r.values.at(f), r.original.at(f))) {
+                mask[i] = 1;
+                any = true;
+            }
+        }
+        if (!any)
+            return;   // nothing of the table changed (e.g. only a joined column)
+        auto it = stmts.modify.find(mask);
+        if (it == stmts.modify.end()) {
+            QStringList sets, where;
+            for (const QString &k : keys_)
+                where << QStringLiteral("%1 = :OLD_%1").arg(k);
+            for (int i = 0; i < baseFields_.size(); ++i) {
+                if (!mask.at(i))
+                    continue;
+                const QString &c = fields_.at(baseFields_.at(i));
+                sets << QStringLiteral("%1 = :%1").arg(c);
+                if (!keys_.contains(c, Qt::CaseInsensitive))
+                    where << QStringLiteral("%1 IS NOT DISTINCT FROM :OLD_%1").arg(c);
+            }
+            it = stmts.modify.emplace(mask, prepare(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                                            .arg(table_, sets.join(QStringLiteral(", ")),
+                                                                 where.join(QStringLiteral(" AND ")))))
+                     .first;
+        }
+        st = &it->second;
     }
-    QSqlQuery &q = *st.query;
-    for (const auto &slot : st.binds) {
+    QSqlQuery &q = *st->query;
+    for (const auto &slot : st->binds) {
         QVariant v;
         if (slot.field >= 0)
-            v = slot.old ? r.original.at(slot.field) : r.values.at(slot.field);
+            v = slot.old ? storedOld(r, slot.field) : r.values.at(slot.field);
         else
             v = param(slot.placeholder);
         q.bindValue(slot.placeholder, db::bindable(v, db));
@@ -461,7 +869,65 @@ void Dataset::execChange(Row &r, UpdateKind kind, Statement *stmts)
     if (!q.exec())
         throw db::DbError::from(q.lastError(), db);
     if (kind != UpdateKind::Inserted && q.numRowsAffected() == 0)
-        throw db::DbError(db::DbError::Other, staleRowMessage());
+        throw db::DbError(db::DbError::Changed, staleRowMessage());
+}
+
+// The row's columns of the update table as they are now in the database; false when the row
+// (by its old key) is no longer there.
+bool Dataset::rereadRow(Row &r, QVector<QVariant> *current) const
+{
+    if (table_.isEmpty() || keys_.isEmpty() || baseFields_.isEmpty())
+        return false;
+    const QSqlDatabase db = database();
+    QStringList cols, where;
+    for (int f : baseFields_)
+        cols << fields_.at(f);
+    for (const QString &k : keys_)
+        where << QStringLiteral("%1 = :OLD_%1").arg(k);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(QStringLiteral(", ")), table_,
+                                                                     where.join(QStringLiteral(" AND ")))))
+        throw db::DbError::from(q.lastError(), db);
+    for (const QString &k : keys_)
+        q.bindValue(QStringLiteral(":OLD_") + k, db::bindable(storedOld(r, fieldIndex(k)), db));
+    if (!q.exec())
+        throw db::DbError::from(q.lastError(), db);
+    const bool found = q.next();
+    if (found) {
+        *current = r.original;
+        for (int i = 0; i < baseFields_.size(); ++i)
+            (*current)[baseFields_.at(i)] = q.value(i);
+    }
+    q.finish();
+    return found;
+}
+
+// Takes the database's current values as the row's old values. A column the user did not
+// touch takes them as its new value too; a column the user changed keeps the user's value.
+void Dataset::mergeCurrent(Row &r, const QVector<QVariant> &current)
+{
+    QVector<QPair<int, QVariant>> stored;
+    for (const auto &s : r.stored)
+        if (!baseFields_.contains(s.first))
+            stored << s;
+    for (int f : baseFields_) {
+        const QVariant raw = current.at(f);
+        const QVariant now = readValue(raw);
+        if (raw.typeId() == QMetaType::QString && !raw.isNull() && raw.toString().size() != now.toString().size())
+            stored.append({f, raw});
+        if (sameValue(r.values.at(f), r.original.at(f)))
+            r.values[f] = now;
+        r.original[f] = now;
+    }
+    r.stored = stored;
+    if (r.state == RowState::Modified) {
+        bool changed = false;
+        for (int f = 0; f < fields_.size() && !changed; ++f)
+            changed = !sameValue(r.values.at(f), r.original.at(f));
+        if (!changed)
+            r.state = RowState::Unchanged;
+    }
 }
 
 void Dataset::applyUpdates()
@@ -470,57 +936,126 @@ void Dataset::applyUpdates()
         return;
     ensureStatements();
     QSqlDatabase db = database();
-    db::Transaction tx(db);
     const bool guarded = bool(handler_);
-    int savepoint = 0;
-    Statement stmts[3];
-
-    // Runs one row's statement; with a handler each attempt sits in a savepoint so that a failed
-    // row does not spoil the transaction (PostgreSQL aborts it otherwise). True: written.
-    auto attempt = [&](Row &r, UpdateKind kind, int rowIndex) -> bool {
-        for (;;) {
-            const QString sp = QStringLiteral("RZ_ROW%1").arg(++savepoint);
-            if (guarded)
-                db::execScript(db, {QStringLiteral("SAVEPOINT ") + sp});
-            try {
-                execChange(r, kind, stmts);
-                if (guarded)
-                    db::execScript(db, {QStringLiteral("RELEASE SAVEPOINT ") + sp});
-                return true;
-            } catch (const db::DbError &e) {
-                if (!guarded)
-                    throw;
-                db::execScript(db, {QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp, QStringLiteral("RELEASE SAVEPOINT ") + sp});
-                const UpdateAction a = handler_(*this, rowIndex, kind, e);
-                if (a == UpdateAction::Abort)
-                    throw;
-                if (a == UpdateAction::Skip)
-                    return false;
-                // Retry: the handler may have corrected r's values.
-            }
+    const bool sqlite = db::isSqlite(db);
+    Statements stmts;
+    // Savepoints, prepared once where the backend allows (PostgreSQL prepares no SAVEPOINT).
+    auto savepointQuery = [&](std::unique_ptr<QSqlQuery> &q, const QString &sql) {
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(db);
+            if (sqlite && !q->prepare(sql))
+                throw db::DbError::from(q->lastError(), db);
         }
+        if (!(sqlite ? q->exec() : q->exec(sql)))
+            throw db::DbError::from(q->lastError(), db);
     };
+    struct Failure {
+        int row;
+        UpdateKind kind;
+        db::DbError error;
+    };
+    struct SkipReset {
+        Dataset *ds;
+        ~SkipReset()
+        {
+            for (Row &r : ds->rows_)
+                r.skip = false;
+            for (Row &r : ds->deleted_)
+                r.skip = false;
+        }
+    } skipReset{this};
 
-    QVector<bool> deletedDone(deleted_.size(), false);
-    QVector<bool> rowDone(rows_.size(), false);
-    // Deletions first (they free keys), then changes, then new rows.
-    for (int i = 0; i < deleted_.size(); ++i)
-        deletedDone[i] = attempt(deleted_[i], UpdateKind::Deleted, -1 - i);
-    for (int i = 0; i < rows_.size(); ++i)
-        if (rows_.at(i).state == RowState::Modified)
-            rowDone[i] = attempt(rows_[i], UpdateKind::Modified, i);
-    for (int i = 0; i < rows_.size(); ++i)
-        if (rows_.at(i).state == RowState::Inserted)
-            rowDone[i] = attempt(rows_[i], UpdateKind::Inserted, i);
-    tx.commit();
-
-    for (int i = int(deleted_.size()) - 1; i >= 0; --i)
-        if (deletedDone.at(i))
-            deleted_.removeAt(i);
-    for (int i = 0; i < rows_.size(); ++i) {
-        if (rowDone.at(i)) {
-            rows_[i].original = rows_[i].values;
-            rows_[i].state = RowState::Unchanged;
+    // A first pass runs without savepoints: the first failure ends it (the transaction rolls
+    // back). With a handler the passes after a failure put each row in a savepoint, so that
+    // every failing row is found in one pass and the user asked about each.
+    bool savepoints = false;
+    struct FirstFailure {};
+    for (;;) {
+        QVector<Failure> failures;
+        QVector<bool> deletedDone(deleted_.size(), false);
+        QVector<bool> rowDone(rows_.size(), false);
+        try {
+            db::Transaction tx(db);
+            auto attempt = [&](Row &r, UpdateKind kind, int rowIndex) -> bool {
+                if (r.skip)
+                    return false;
+                if (!guarded) {
+                    execChange(r, kind, stmts);
+                    return true;
+                }
+                if (!savepoints) {
+                    try {
+                        execChange(r, kind, stmts);
+                    } catch (const db::DbError &) {
+                        throw FirstFailure{};
+                    }
+                    return true;
+                }
+                savepointQuery(stmts.savepoint, QStringLiteral("SAVEPOINT RZ_ROW"));
+                try {
+                    execChange(r, kind, stmts);
+                    savepointQuery(stmts.release, QStringLiteral("RELEASE SAVEPOINT RZ_ROW"));
+                    return true;
+                } catch (const db::DbError &e) {
+                    savepointQuery(stmts.rollbackTo, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_ROW"));
+                    savepointQuery(stmts.release, QStringLiteral("RELEASE SAVEPOINT RZ_ROW"));
+                    failures.append({rowIndex, kind, e});
+                    return false;
+                }
+            };
+            // Deletions first (they free keys), then changes, then new rows.
+            for (int i = 0; i < deleted_.size(); ++i)
+                deletedDone[i] = attempt(deleted_[i], UpdateKind::Deleted, -1 - i);
+            for (int i = 0; i < rows_.size(); ++i)
+                if (rows_.at(i).state == RowState::Modified)
+                    rowDone[i] = attempt(rows_[i], UpdateKind::Modified, i);
+            for (int i = 0; i < rows_.size(); ++i)
+                if (rows_.at(i).state == RowState::Inserted)
+                    rowDone[i] = attempt(rows_[i], UpdateKind::Inserted, i);
+            if (failures.isEmpty()) {
+                tx.commit();
+            } else {
+                tx.rollback();
+            }
+        } catch (const FirstFailure &) {
+            savepoints = true;   // rolled back; find every failing row in the next pass
+            continue;
+        }
+        if (failures.isEmpty()) {
+            const bool track = paging_ != Paging::Whole;
+            for (int i = int(deleted_.size()) - 1; i >= 0; --i)
+                if (deletedDone.at(i))
+                    deleted_.removeAt(i);
+            for (int i = 0; i < rows_.size(); ++i) {
+                if (rowDone.at(i)) {
+                    if (track)
+                        written_.insert(rowKeyText(rows_.at(i).values));
+                    rows_[i].original = rows_[i].values;
+                    rows_[i].stored.clear();
+                    rows_[i].state = RowState::Unchanged;
+                }
+            }
+            return;
+        }
+        // Nothing is written and no transaction is open while the user decides.
+        for (const Failure &f : failures) {
+            Row &r = f.row >= 0 ? rows_[f.row] : deleted_[-1 - f.row];
+            if (f.error.kind == db::DbError::Changed && f.kind == UpdateKind::Modified) {
+                QVector<QVariant> current;
+                if (rereadRow(r, &current)) {
+                    mergeCurrent(r, current);
+                    if (f.row >= 0)
+                        for (int fi : baseFields_)
+                            emit valueChanged(f.row, fi);
+                }
+            }
+            const UpdateAction a = handler_(*this, f.row, f.kind, f.error);
+            if (a == UpdateAction::Abort)
+                throw f.error;
+            if (a == UpdateAction::Skip) {
+                Row &again = f.row >= 0 ? rows_[f.row] : deleted_[-1 - f.row];
+                again.skip = true;
+            }
         }
     }
 }
@@ -564,7 +1099,7 @@ void Dataset::writeNowDeleted(Row r)
     ensureStatements();
     QSqlDatabase db = database();
     db::Transaction tx(db);
-    Statement stmts[3];
+    Statements stmts;
     execChange(r, UpdateKind::Deleted, stmts);
     tx.commit();
 }

@@ -2,9 +2,23 @@
 // Buffered dataset: rows read by a query, edits kept in memory with their old values, and an
 // explicit apply step that writes the changes of this one dataset in one transaction through
 // modify / insert / delete statements keyed on the old key values.
+//
+// Reading: rows come in pages, each read by a statement that runs to completion, so that no
+// read snapshot, cursor or half-read result stays open while the user looks at a screen. The
+// pages follow the query's final ORDER BY plus the key columns (keyset paging): its items must
+// be result columns, named plainly or qualified ("S.NOMESOCIO" reads result column NOMESOCIO).
+// A query whose order cannot be followed so is read in growing LIMIT/OFFSET pages; a query with
+// a LIMIT of its own is read whole.
+//
+// Writing: a modification writes only the columns that changed and matches the key plus the old
+// values of those columns, so two workstations changing different columns of one row both keep
+// their change. A row changed or deleted meanwhile at another workstation is a DbError of kind
+// Changed, never taken as success. No transaction stays open while the update-error handler
+// asks the user: the apply rolls back, asks, and applies again with the decisions.
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -41,6 +55,9 @@ public:
     // its base table only). Custom statements may replace the generated ones; they use
     // ":FIELD" for new values and ":OLD_FIELD" for old ones.
     void setUpdateTable(const QString &table, const QStringList &keyFields);
+    // Columns that identify a row of the result, for paging a dataset that writes nowhere
+    // (default: the update table's key).
+    void setRowKey(const QStringList &fields);
     void setUpdateSql(const QString &modify, const QString &insert, const QString &remove);
     // Not buffered: every post writes at once (still through the same statements).
     void setCachedUpdates(bool on) { cached_ = on; }
@@ -99,6 +116,11 @@ public:
     // Writes every pending change of this dataset in one transaction. A failing row goes to
     // the update-error handler when there is one (retry / skip / abort); abort, or a failure
     // without a handler, rolls back everything and throws db::DbError. Skipped rows stay pending.
+    // The handler is called with no transaction open; after its decisions the whole apply runs
+    // again, so the result is still all or nothing. For a row changed at another workstation
+    // (kind Changed) the handler sees the row's current values as its old values (columns the
+    // user did not touch take them as new values too); Retry then writes the user's values over
+    // them on purpose.
     void applyUpdates();
     void cancelUpdates();               // back to the values read
     void cancelRow(int row);            // back to the values read for one row
@@ -127,10 +149,27 @@ private:
     struct Row {
         QVector<QVariant> values;
         QVector<QVariant> original;
+        // Values as stored, for fields whose read value was trimmed (matching a row needs them).
+        QVector<QPair<int, QVariant>> stored;
         RowState state = RowState::Unchanged;
+        bool skip = false;   // the user chose to skip it in the apply under way
+    };
+    friend class QTypeInfo<Row>;
+    enum class Paging { Keyset, Offset, Whole };
+    struct OrderItem {
+        QString name;
+        int field = -1;
+        bool desc = false;
     };
     QVariant readValue(const QVariant &v) const;
+    QVariant storedOld(const Row &r, int field) const;
     void ensureStatements();
+    bool readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out);
+    int fetchKeyset(int count, QVector<Row> &out);
+    bool startKeyset(int count, QVector<Row> &out);
+    QString rowKeyText(const QVector<QVariant> &values) const;
+    bool rereadRow(Row &r, QVector<QVariant> *current) const;
+    void mergeCurrent(Row &r, const QVector<QVariant> &current);
     struct Statement {
         std::unique_ptr<QSqlQuery> query;
         struct Slot {
@@ -140,9 +179,9 @@ private:
         };
         QVector<Slot> binds;
     };
+    struct Statements;
     Statement prepare(const QSqlDatabase &db, const QString &sql) const;
-    void execChange(Row &r, UpdateKind kind, Statement *stmts);
-    void writeNow(int row, UpdateKind kind);
+    void execChange(Row &r, UpdateKind kind, Statements &stmts);
     void writeNowDeleted(Row r);
 
     QString alias_;
@@ -150,14 +189,23 @@ private:
     QVector<QPair<QString, QVariant>> params_;
     QString table_;
     QStringList keys_;
+    QStringList rowKey_;
+    QVector<int> baseFields_;   // fields that are columns of the update table
     QString modifySql_, insertSql_, deleteSql_;
     bool customSql_ = false;
     bool cached_ = true;
     UpdateErrorHandler handler_;
 
     bool open_ = false;
-    std::unique_ptr<QSqlQuery> query_;
     bool atEnd_ = true;
+    Paging paging_ = Paging::Whole;
+    QString body_;                    // the query without its final ORDER BY
+    QVector<OrderItem> order_;        // keyset order: the query's order, then the row key
+    QVector<QVariant> last_;          // keyset: order values of the last row read, as stored
+    qint64 readCount_ = 0;            // offset paging: rows read so far
+    QSet<QString> written_;           // keys of rows this dataset wrote (not to be read twice)
+    std::unique_ptr<QSqlQuery> page_; // the last page statement, kept prepared (no rows held)
+    QString pageSql_;
     QStringList fields_;
     QVector<Row> rows_;
     QVector<Row> deleted_;
@@ -165,3 +213,7 @@ private:
 };
 
 } // namespace rz
+
+// Rows move in memory as plain bytes when the row list grows (a million rows are not copied one
+// by one).
+Q_DECLARE_TYPEINFO(rz::Dataset::Row, Q_RELOCATABLE_TYPE);

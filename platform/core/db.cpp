@@ -1,5 +1,6 @@
 #include "db.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -41,6 +42,10 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
     QString msg = e.databaseText().trimmed();
     if (msg.isEmpty())
         msg = e.text().trimmed();
+    if (k == Locked)
+        msg = QCoreApplication::translate("rz::db",
+                                          "Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.")
+              + QStringLiteral("\n(") + msg + QLatin1Char(')');
     return DbError(k, msg, code);
 }
 
@@ -131,6 +136,9 @@ QSqlDatabase Connections::get(const QString &alias)
     } else {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        // A write blocked by another workstation's lock gives up with a message instead of
+        // waiting without limit.
+        q.exec(QStringLiteral("SET lock_timeout = '10s'"));
     }
     return db;
 }

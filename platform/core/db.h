@@ -23,7 +23,9 @@ enum class Backend { SQLite, PostgreSQL };
 // A failed statement. kind tells the few causes that screens react to.
 class DbError : public std::runtime_error {
 public:
-    enum Kind { Other, UniqueViolation, Locked, Connection };
+    // Changed: the row to write was changed or deleted meanwhile at another workstation.
+    // Locked: another workstation holds what this write needs (busy / lock timeout).
+    enum Kind { Other, UniqueViolation, Locked, Connection, Changed };
     DbError(Kind k, const QString &msg, const QString &native = {})
         : std::runtime_error(msg.toStdString()), kind(k), message(msg), nativeCode(native) {}
     static DbError from(const QSqlError &e, const QSqlDatabase &db);

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>rz::db</name>
+    <message>
+        <source>Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.</source>
+        <translation>Los datos se están modificando en otro puesto de trabajo. Inténtelo de nuevo dentro de unos momentos.</translation>
+    </message>
+</context>
+<context>
     <name>rz::ui::Messages</name>
     <message>
         <source>&amp;Sim</source>

@@ -80,6 +80,7 @@ Dataset *DataModule::add(const QString &name, const QString &table, const Option
     ds->setSql(sql);
     if (!o.readOnly)
         ds->setUpdateTable(table, keys);
+    ds->setRowKey(keys);
     ds->setCachedUpdates(o.buffered);
     if (o.handler)
         ds->setUpdateErrorHandler(o.handler);

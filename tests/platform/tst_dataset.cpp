@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "platform/core/dataset.h"
@@ -9,6 +11,33 @@ namespace {
 int count(const QString &where = QStringLiteral("1=1"))
 {
     return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_CODES WHERE ") + where).toInt();
+}
+
+// A second workstation: its own connection to the same club database.
+const QString Other = QStringLiteral("OTHERWS");
+
+QString text(const QString &sql)
+{
+    return db::scalar(db::club(), sql).toString();
+}
+
+// Every CODIGO of a dataset read to its end, in the order it was read.
+QList<int> codesOf(Dataset &ds)
+{
+    ds.fetchAll();
+    QList<int> out;
+    for (int r = 0; r < ds.rowCount(); ++r)
+        out << ds.value(r, QStringLiteral("CODIGO")).toInt();
+    return out;
+}
+
+QList<int> codesOf(const QString &sql)
+{
+    QList<int> out;
+    QSqlQuery q = db::exec(db::club(), sql);
+    while (q.next())
+        out << q.value(0).toInt();
+    return out;
 }
 } // namespace
 
@@ -26,8 +55,40 @@ class TstDataset : public QObject {
     }
 
 private slots:
-    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(false); }
-    void cleanupTestCase() { dbs.reset(); }
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(false);
+        db::Connections::setTarget(Other, db::Connections::target(db::Club));
+    }
+    void cleanupTestCase()
+    {
+        db::Connections::setTarget(Other, {});
+        dbs.reset();
+    }
+
+    std::unique_ptr<Dataset> openCodesAt(const QString &alias)
+    {
+        auto ds = std::make_unique<Dataset>(alias);
+        ds->setSql(QStringLiteral("SELECT * FROM T_CODES ORDER BY CODIGO"));
+        ds->setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+        ds->open();
+        return ds;
+    }
+
+    void fillBig(int rows)
+    {
+        db::Transaction tx(db::club());
+        QSqlQuery q(db::club());
+        q.prepare(QStringLiteral("INSERT INTO T_CODES (CODIGO, SIGLA, DESIGNACAO) VALUES (:C, :S, :D)"));
+        for (int i = 10; i < 10 + rows; ++i) {
+            q.bindValue(QStringLiteral(":C"), i);
+            q.bindValue(QStringLiteral(":S"), QStringLiteral("X"));
+            // many equal names and some without a name: ties and nulls across page borders
+            q.bindValue(QStringLiteral(":D"), i % 9 == 0 ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("N%1").arg(i % 37, 2, 10, QLatin1Char('0'))));
+            QVERIFY(q.exec());
+        }
+        tx.commit();
+    }
     void init()
     {
         db::execScript(db::club(), {QStringLiteral("DROP TABLE IF EXISTS T_CODES"),
@@ -193,6 +254,214 @@ private slots:
         QVERIFY(!ds->updatesPending());
         QCOMPARE(ds->rowCount(), 1003);
         QCOMPARE(ds->value(0, QStringLiteral("SIGLA")).toString(), QStringLiteral("S1"));
+    }
+
+    // Two workstations edit one row: different columns both stay; the same column is refused
+    // to the second, which then sees the first one's value and may write over it on purpose.
+    void twoWorkstationsNeverOverwriteUnseen()
+    {
+        auto a = openCodesAt(db::Club);
+        auto b = openCodesAt(Other);
+        a->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("From A"));
+        a->applyUpdates();
+        b->setValue(0, QStringLiteral("SIGLA"), QStringLiteral("BB"));
+        b->applyUpdates();
+        QCOMPARE(text(QStringLiteral("SELECT DESIGNACAO FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("From A"));
+        QCOMPARE(text(QStringLiteral("SELECT SIGLA FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("BB"));
+
+        // same column, no handler: told, nothing written, the edit kept
+        b->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("From B"));
+        try {
+            b->applyUpdates();
+            QFAIL("a change over another workstation's change was taken");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.kind, db::DbError::Changed);
+        }
+        QCOMPARE(text(QStringLiteral("SELECT DESIGNACAO FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("From A"));
+        QCOMPARE(b->pendingCount(), 1);
+
+        // with a handler: it sees the current values as old values, columns it did not touch
+        // take the other workstation's values, and Retry writes the user's value on purpose
+        db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET VALOR = 99 WHERE CODIGO = 1"));
+        QString seenOld;
+        double seenValor = 0;
+        int calls = 0;
+        b->setUpdateErrorHandler([&](Dataset &d, int row, Dataset::UpdateKind kind, const db::DbError &e) {
+            ++calls;
+            [&] {
+                QCOMPARE(kind, Dataset::UpdateKind::Modified);
+                QCOMPARE(e.kind, db::DbError::Changed);
+            }();
+            seenOld = d.changeOldValue(row, d.fieldIndex(QStringLiteral("DESIGNACAO"))).toString();
+            seenValor = d.changeValue(row, d.fieldIndex(QStringLiteral("VALOR"))).toDouble();
+            return Dataset::UpdateAction::Retry;
+        });
+        b->applyUpdates();
+        QCOMPARE(calls, 1);
+        QCOMPARE(seenOld, QStringLiteral("From A"));
+        QCOMPARE(seenValor, 99.0);
+        QCOMPARE(text(QStringLiteral("SELECT DESIGNACAO FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("From B"));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT VALOR FROM T_CODES WHERE CODIGO = 1")).toDouble(), 99.0);
+        QVERIFY(!b->updatesPending());
+
+        // deleted meanwhile: reported, never success
+        db::exec(db::club(), QStringLiteral("DELETE FROM T_CODES WHERE CODIGO = 2"));
+        auto c = openCodesAt(Other);
+        c->setValue(0, QStringLiteral("SIGLA"), QStringLiteral("CC"));   // row 1 still there
+        c->applyUpdates();
+        b->setUpdateErrorHandler({});
+        b->setValue(1, QStringLiteral("SIGLA"), QStringLiteral("ZZ"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, b->applyUpdates());
+    }
+
+    // Old values match exactly what is stored: nulls, floating-point sums, padded texts.
+    void oldValuesMatchWhatIsStored()
+    {
+        db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET VALOR = :V, DESIGNACAO = NULL WHERE CODIGO = 1"),
+                 {{":V", 0.1 + 0.2}});
+        db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET DESIGNACAO = 'Padded   ' WHERE CODIGO = 2"));
+        auto ds = openCodes();
+        QCOMPARE(ds->value(1, QStringLiteral("DESIGNACAO")).toString(), QStringLiteral("Padded"));
+        ds->setValue(0, QStringLiteral("VALOR"), 1.0);
+        ds->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("Was null"));
+        ds->setValue(1, QStringLiteral("DESIGNACAO"), QStringLiteral("Trimmed"));
+        ds->applyUpdates();
+        QCOMPARE(count(QStringLiteral("DESIGNACAO = 'Was null' AND VALOR = 1")), 1);
+        QCOMPARE(count(QStringLiteral("DESIGNACAO = 'Trimmed'")), 1);
+        ds->setValue(0, QStringLiteral("DESIGNACAO"), QVariant(QMetaType(QMetaType::QString)));
+        ds->applyUpdates();
+        QCOMPARE(count(QStringLiteral("DESIGNACAO IS NULL")), 1);
+    }
+
+    // Pages follow the query's order (ties and nulls included) and read every row once.
+    void pagesReadEveryRowOnceInOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("exactOrder");
+        QTest::newRow("key") << QStringLiteral("ORDER BY CODIGO") << true;
+        QTest::newRow("key descending") << QStringLiteral("ORDER BY CODIGO DESC") << true;
+        QTest::newRow("ties and nulls") << QStringLiteral("ORDER BY DESIGNACAO") << true;
+        QTest::newRow("ties and nulls descending, qualified") << QStringLiteral("ORDER BY T.DESIGNACAO DESC, T.SIGLA") << true;
+        QTest::newRow("no order") << QString() << false;
+        QTest::newRow("expression (offset pages)") << QStringLiteral("ORDER BY UPPER(DESIGNACAO), CODIGO") << true;
+    }
+    void pagesReadEveryRowOnceInOrder()
+    {
+        QFETCH(QString, order);
+        QFETCH(bool, exactOrder);
+        fillBig(1500);
+        const QString select = QStringLiteral("SELECT * FROM T_CODES T ") + order;
+        Dataset ds(db::Club);
+        ds.setSql(select);
+        ds.setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+        ds.open();
+        QVERIFY(ds.rowCount() < 1503 && ds.canFetchMore());
+        QList<int> got = codesOf(ds);
+        QCOMPARE(got.size(), 1503);
+        if (exactOrder) {
+            // the same order, ties broken by the key
+            QString full = select;
+            if (!full.contains(QLatin1String("CODIGO")))
+                full += QStringLiteral(", CODIGO");
+            QCOMPARE(got, codesOf(full));
+        } else {
+            std::sort(got.begin(), got.end());
+            QCOMPARE(got, codesOf(QStringLiteral("SELECT CODIGO FROM T_CODES ORDER BY CODIGO")));
+        }
+    }
+
+    // No read stays open: another workstation commits, this one still writes; appending reads
+    // nothing more; rows it wrote are not read twice.
+    void readsLeaveNothingOpen()
+    {
+        fillBig(1000);
+        auto ds = openCodes();
+        const int shown = ds->rowCount();
+        QVERIFY(shown < 1003);
+        db::exec(db::Connections::get(Other), QStringLiteral("UPDATE T_CODES SET SIGLA = 'O' WHERE CODIGO = 3"));
+        {
+            db::Transaction tx(db::club());
+            db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET SIGLA = 'M' WHERE CODIGO = 1"));
+            tx.commit();
+        }
+        const int r = ds->append();
+        QCOMPARE(ds->rowCount(), shown + 1);
+        ds->setValue(r, QStringLiteral("CODIGO"), 5000);
+        ds->setValue(r, QStringLiteral("SIGLA"), QStringLiteral("NW"));
+        ds->applyUpdates();
+        QList<int> got = codesOf(*ds);
+        QCOMPARE(got.size(), 1004);
+        QCOMPARE(got.count(5000), 1);
+        ds->refresh();
+        QCOMPARE(codesOf(*ds).size(), 1004);
+    }
+
+    // The update-error question is asked with no transaction open: another workstation can
+    // write meanwhile, and the apply is still all or nothing afterwards.
+    void noTransactionWhileTheUserDecides()
+    {
+        auto ds = openCodes();
+        QSqlDatabase other = db::Connections::get(Other);
+        if (dbs->isPostgres())
+            db::execScript(other, {QStringLiteral("SET lock_timeout = '1s'")});
+        else
+            db::execScript(other, {QStringLiteral("PRAGMA busy_timeout = 300")});
+        bool otherWrote = false;
+        ds->setUpdateErrorHandler([&](Dataset &d, int row, Dataset::UpdateKind, const db::DbError &) {
+            try {
+                db::Transaction tx(other);
+                db::exec(other, QStringLiteral("UPDATE T_CODES SET SIGLA = 'OT' WHERE CODIGO = 1"));
+                tx.commit();
+                otherWrote = true;
+            } catch (const db::DbError &) {
+            }
+            d.setValue(row, QStringLiteral("CODIGO"), 8);
+            return Dataset::UpdateAction::Retry;
+        });
+        ds->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("Mine"));
+        const int r = ds->append();
+        ds->setValue(r, QStringLiteral("CODIGO"), 2);   // taken: asks
+        ds->applyUpdates();
+        QVERIFY(otherWrote);
+        QCOMPARE(count(QStringLiteral("CODIGO = 1 AND SIGLA = 'OT' AND DESIGNACAO = 'Mine'")), 1);
+        QCOMPARE(count(QStringLiteral("CODIGO = 8")), 1);
+        if (dbs->isPostgres())
+            db::execScript(other, {QStringLiteral("SET lock_timeout = '10s'")});
+        else
+            db::execScript(other, {QStringLiteral("PRAGMA busy_timeout = 10000")});
+    }
+
+    // A write blocked by another workstation's lock ends with a clear message (PostgreSQL:
+    // connections carry a lock timeout).
+    void blockedWriteIsReportedAsLocked()
+    {
+        QSqlDatabase other = db::Connections::get(Other);
+        if (dbs->isPostgres()) {
+            QVERIFY(db::scalar(db::club(), QStringLiteral("SELECT current_setting('lock_timeout')")).toString() != QLatin1String("0"));
+            db::execScript(db::club(), {QStringLiteral("SET lock_timeout = '200ms'")});
+        } else {
+            db::execScript(db::club(), {QStringLiteral("PRAGMA busy_timeout = 200")});
+        }
+        auto ds = openCodes();
+        {
+            db::Transaction hold(other);
+            db::exec(other, QStringLiteral("UPDATE T_CODES SET SIGLA = 'HL' WHERE CODIGO = 1"));
+            ds->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("Blocked"));
+            try {
+                ds->applyUpdates();
+                QFAIL("a blocked write was taken as written");
+            } catch (const db::DbError &e) {
+                QCOMPARE(e.kind, db::DbError::Locked);
+                QVERIFY(e.message.contains(QStringLiteral("noutro posto")));
+            }
+            hold.commit();
+        }
+        if (dbs->isPostgres())
+            db::execScript(db::club(), {QStringLiteral("SET lock_timeout = '10s'")});
+        else
+            db::execScript(db::club(), {QStringLiteral("PRAGMA busy_timeout = 10000")});
+        ds->applyUpdates();
+        QCOMPARE(count(QStringLiteral("DESIGNACAO = 'Blocked' AND SIGLA = 'HL'")), 1);
     }
 };
 
