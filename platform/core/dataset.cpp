@@ -275,10 +275,20 @@ bool Dataset::startKeyset(int count, QVector<Row> &out)
     for (const OrderItem &o : order_)
         by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
     const QString page = QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", ")));
+    // Inside a caller's PostgreSQL transaction a failed statement would spoil it: try the page
+    // in a savepoint there.
+    const QSqlDatabase db = database();
+    const bool guard = !db::isSqlite(db) && db::inTransaction(db);
+    if (guard)
+        db::execScript(db, {QStringLiteral("SAVEPOINT RZ_PAGE")});
     try {
         if (readPage(page, {{QStringLiteral(":RZLIMIT"), count}}, count, out))
             atEnd_ = true;
+        if (guard)
+            db::execScript(db, {QStringLiteral("RELEASE SAVEPOINT RZ_PAGE")});
     } catch (const db::DbError &) {
+        if (guard)
+            db::execScript(db, {QStringLiteral("ROLLBACK TO SAVEPOINT RZ_PAGE"), QStringLiteral("RELEASE SAVEPOINT RZ_PAGE")});
         // The order names something the result does not carry: page by offset instead.
         order_.clear();
         fields_.clear();
@@ -687,10 +697,19 @@ void Dataset::setValue(int row, const QString &field, const QVariant &v)
     Row &r = rows_[row];
     if (r.values.at(f) == v && r.values.at(f).isNull() == v.isNull())
         return;
+    if (existingReadOnly_ && r.state != RowState::Inserted)
+        return;
     r.values[f] = v;
     if (r.state == RowState::Unchanged)
         r.state = RowState::Modified;
     emit valueChanged(row, f);
+}
+
+bool Dataset::rowEditable(int row) const
+{
+    if (row < 0 || row >= rows_.size())
+        return false;
+    return !existingReadOnly_ || rows_.at(row).state == RowState::Inserted;
 }
 
 int Dataset::append()
@@ -1013,6 +1032,8 @@ void Dataset::applyUpdates()
                 if (rows_.at(i).state == RowState::Inserted)
                     rowDone[i] = attempt(rows_[i], UpdateKind::Inserted, i);
             if (failures.isEmpty()) {
+                if (beforeCommit_)
+                    beforeCommit_(db);
                 tx.commit();
             } else {
                 tx.rollback();

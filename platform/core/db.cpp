@@ -4,11 +4,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlRecord>
+#include <QSet>
 #include <QThread>
 
 namespace rz::db {
@@ -21,6 +23,19 @@ QHash<QString, Target> &targets()
     return t;
 }
 } // namespace
+
+void restrictToOwner(const QString &sqliteFile)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        const QString p = sqliteFile + suffix;
+        const QFileInfo fi(p);
+        if (!fi.isFile())
+            continue;
+        if (fi.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther
+                                | QFile::ExeGroup | QFile::ExeOther))
+            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
 
 DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
 {
@@ -117,6 +132,14 @@ QSqlDatabase Connections::get(const QString &alias)
         if (t.sqliteFile.isEmpty())
             throw DbError(DbError::Connection, QStringLiteral("Base de dados %1 não configurada").arg(name));
         QDir().mkpath(QFileInfo(t.sqliteFile).absolutePath());
+        if (!QFileInfo::exists(t.sqliteFile)) {
+            // Created empty and readable by its owner only; SQLite gives its WAL and shared-memory
+            // files the permissions of the database file.
+            QFile f(t.sqliteFile);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                throw DbError(DbError::Connection, f.errorString() + QStringLiteral(": ") + t.sqliteFile);
+        }
+        restrictToOwner(t.sqliteFile);
         db.setDatabaseName(t.sqliteFile);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     } else {
@@ -211,6 +234,19 @@ void execScript(const QSqlDatabase &db, const QStringList &statements)
     }
 }
 
+namespace {
+QSet<QString> &openTransactions()
+{
+    static QSet<QString> names;
+    return names;
+}
+} // namespace
+
+bool inTransaction(const QSqlDatabase &db)
+{
+    return openTransactions().contains(db.connectionName());
+}
+
 Transaction::Transaction(const QSqlDatabase &db) : db_(db)
 {
     if (isSqlite(db_)) {
@@ -221,6 +257,7 @@ Transaction::Transaction(const QSqlDatabase &db) : db_(db)
         throw DbError::from(db_.lastError(), db_);
     }
     open_ = true;
+    openTransactions().insert(db_.connectionName());
 }
 
 Transaction::~Transaction()
@@ -239,6 +276,7 @@ void Transaction::commit()
         throw e;
     }
     open_ = false;
+    openTransactions().remove(db_.connectionName());
 }
 
 void Transaction::rollback()
@@ -246,6 +284,7 @@ void Transaction::rollback()
     if (!open_)
         return;
     open_ = false;
+    openTransactions().remove(db_.connectionName());
     if (isSqlite(db_)) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -303,6 +342,11 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table)
     for (int i = 0; i < rec.count(); ++i)
         out << rec.fieldName(i).toUpper();
     return out;
+}
+
+QString forUpdate(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QString() : QStringLiteral(" FOR UPDATE");
 }
 
 } // namespace dialect

@@ -66,6 +66,10 @@ inline QSqlDatabase general() { return Connections::get(General); }
 Backend backend(const QSqlDatabase &db);
 inline bool isSqlite(const QSqlDatabase &db) { return backend(db) == Backend::SQLite; }
 
+// Makes a SQLite database file, and its WAL, shared-memory and journal files, readable and
+// writable by their owner only (files of earlier runs may have been made for everyone to read).
+void restrictToOwner(const QString &sqliteFile);
+
 using Params = std::vector<std::pair<QString, QVariant>>;
 
 // Normalises a value for binding: dates as "YYYY-MM-DD", moments as "YYYY-MM-DDTHH:MM:SS" on SQLite.
@@ -94,6 +98,9 @@ private:
     bool open_ = false;
 };
 
+// True while an rz::db::Transaction is open on that connection.
+bool inTransaction(const QSqlDatabase &db);
+
 // The differences between the two backends, in one place.
 namespace dialect {
 QString serverNow(const QSqlDatabase &db);                        // current date and time on the server
@@ -103,6 +110,9 @@ QString year(const QSqlDatabase &db, const QString &dateExpr);    // four-digit 
 QString castText(const QSqlDatabase &db, const QString &expr);
 bool tableExists(const QSqlDatabase &db, const QString &table);
 QStringList columnNames(const QSqlDatabase &db, const QString &table);   // upper case
+// " FOR UPDATE" to end a SELECT whose rows the transaction locks until it ends (PostgreSQL);
+// empty on SQLite, whose write transactions hold the whole database from their start.
+QString forUpdate(const QSqlDatabase &db);
 } // namespace dialect
 
 } // namespace rz::db

@@ -370,6 +370,21 @@ private slots:
         }
     }
 
+    // An order on a column the result does not carry is still read (by offset pages), also
+    // inside a caller's transaction, which stays usable.
+    void orderOutsideTheResultInsideATransaction()
+    {
+        db::Transaction tx(db::club());
+        Dataset ds(db::Club);
+        ds.setSql(QStringLiteral("SELECT CODIGO, SIGLA FROM T_CODES ORDER BY DESIGNACAO DESC"));
+        ds.setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+        ds.open();
+        QCOMPARE(codesOf(ds), (QList<int>{3, 2, 1}));
+        db::exec(db::club(), QStringLiteral("UPDATE T_CODES SET SIGLA = 'TX' WHERE CODIGO = 1"));
+        tx.commit();
+        QCOMPARE(count(QStringLiteral("SIGLA = 'TX'")), 1);
+    }
+
     // No read stays open: another workstation commits, this one still writes; appending reads
     // nothing more; rows it wrote are not read twice.
     void readsLeaveNothingOpen()
