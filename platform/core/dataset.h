@@ -63,6 +63,11 @@ public:
     void setCachedUpdates(bool on) { cached_ = on; }
     bool cachedUpdates() const { return cached_; }
     void setUpdateErrorHandler(UpdateErrorHandler h) { handler_ = std::move(h); }
+    // A check run inside the apply's transaction after its statements, just before the commit:
+    // throwing db::DbError from it rolls the whole apply back (the rows stay pending) and the
+    // error goes to the caller. For rules over several rows that a concurrent write could break.
+    using BeforeCommit = std::function<void(const QSqlDatabase &)>;
+    void setBeforeCommit(BeforeCommit check) { beforeCommit_ = std::move(check); }
     bool hasUpdateErrorHandler() const { return bool(handler_); }
 
     // Master-detail: whenever the master's current row changes, the named parameters take the
@@ -109,6 +114,12 @@ public:
     // Edits, kept in memory until applyUpdates (or written at once when not buffered).
     void setValue(int row, const QString &field, const QVariant &v);
     void setValue(const QString &field, const QVariant &v) { setValue(current_, field, v); }
+    // Rows read from the database may not be changed (the screen's user lacks the grant to alter):
+    // setValue on such a row changes nothing; new rows stay editable until they are applied.
+    void setExistingRowsReadOnly(bool on) { existingReadOnly_ = on; }
+    bool existingRowsReadOnly() const { return existingReadOnly_; }
+    // False for a row that setValue would leave as it is.
+    bool rowEditable(int row) const;
     int append();                       // new row at the end, current; fields empty
     void remove(int row);               // marks the row deleted (an unsaved new row just goes)
     bool updatesPending() const;
@@ -194,7 +205,9 @@ private:
     QString modifySql_, insertSql_, deleteSql_;
     bool customSql_ = false;
     bool cached_ = true;
+    bool existingReadOnly_ = false;
     UpdateErrorHandler handler_;
+    BeforeCommit beforeCommit_;
 
     bool open_ = false;
     bool atEnd_ = true;
