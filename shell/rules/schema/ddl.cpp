@@ -251,4 +251,17 @@ void setPrimaryKey(const QSqlDatabase &db, const char *table, const std::vector<
     db::execScript(db, script);
 }
 
+QStringList indexNames(const QSqlDatabase &db)
+{
+    const QString sql = db::isSqlite(db)
+        ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")
+        : QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                         "WHERE c.relkind = 'i' AND n.nspname = current_schema()");
+    QStringList out;
+    QSqlQuery q = db::exec(db, sql);
+    while (q.next())
+        out << q.value(0).toString().toUpper();
+    return out;
+}
+
 } // namespace rz::schema

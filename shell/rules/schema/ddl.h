@@ -39,5 +39,7 @@ void dropTableIfExists(const QSqlDatabase &db, const char *table);
 void alterColumn(const QSqlDatabase &db, const char *table, const Column &before, const Column &after);
 // Replaces the table's primary key (none when `key` is empty). SQLite rebuilds the table.
 void setPrimaryKey(const QSqlDatabase &db, const char *table, const std::vector<const char *> &key);
+// Names of the indexes the database has (its current schema on PostgreSQL), upper case.
+QStringList indexNames(const QSqlDatabase &db);
 
 } // namespace rz::schema

@@ -2,6 +2,7 @@
 
 #include "catalog.h"
 #include "ddl.h"
+#include "indexes.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "steps.h"
@@ -105,6 +106,8 @@ VersionCheck checkVersion()
         v.message = refusedMessage(v.stored);
     } else {
         v.needsUpgrade = v.stored != VersaoPrograma;
+        if (!v.needsUpgrade)
+            ensureIndexes();   // indexes added to the list since the databases reached this version
     }
     return v;
 }
@@ -126,7 +129,7 @@ void runLadderTo(const QString &target, const QDate &workingDate, const std::fun
         if (n < 0)
             throw db::DbError(db::DbError::Other, refusedMessage(stored));
         if (n >= last)
-            return;
+            break;
         db::Transaction tc(club);
         int reached;
         if (n == 0) {
@@ -162,6 +165,9 @@ void runLadderTo(const QString &target, const QDate &workingDate, const std::fun
         if (progress)
             progress(versionText(reached));
     }
+    // At the program's version the secondary indexes follow (new installations too).
+    if (last == LastStep)
+        ensureIndexes();
 }
 
 void runLadder(const QDate &workingDate, const std::function<void(const QString &)> &progress)

@@ -29,7 +29,9 @@ VersionCheck checkVersion();
 
 // Raises the databases from the stored version to VersaoPrograma, step by step; `progress` is
 // called with each version reached. Throws db::DbError when a step fails (the version stays at
-// the last finished step) or when the stored version is refused.
+// the last finished step) or when the stored version is refused. Once at the program's version
+// (also when the databases were there already) the missing secondary indexes are created
+// (indexes.h); checkVersion does the same when no upgrade is needed.
 void runLadder(const QDate &workingDate, const std::function<void(const QString &version)> &progress = {});
 // The same, stopping once `target` is reached.
 void runLadderTo(const QString &target, const QDate &workingDate,

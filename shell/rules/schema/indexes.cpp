@@ -1,0 +1,146 @@
+#include "indexes.h"
+
+#include "ddl.h"
+#include "platform/core/db.h"
+
+#include <QSet>
+
+namespace rz::schema {
+
+const std::vector<Index> &secondaryIndexes()
+{
+    static const std::vector<Index> list = {
+        // ---- Member file: lookups and listings by name, admission date, postal code, category;
+        // the dues schedule by member and its pending instalments by emission date.
+        {"CLB_SOCIOS", "IX_CLB_SOCIOS_NOME", {"NOMESOCIO", "CODIGO"}},
+        {"CLB_SOCIOS", "IX_CLB_SOCIOS_ADMISSAO", {"DATAADMISSAO", "CODIGO"}},
+        {"CLB_SOCIOS", "IX_CLB_SOCIOS_CODPOSTAL", {"CODPOSTAL", "CODIGO"}},
+        {"CLB_SOCIOS", "IX_CLB_SOCIOS_CATEGORIA", {"CATEGORIA", "CODIGO"}},
+        {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_SOCIO", {"SOCIONRO", "ANO", "PREST_QUOTA"}},
+        {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_PENDENTES", {"PROCESSADA", "DATA_QUOTA"}},
+        {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_LOCALIDADE", {"LOCALIDADE", "CODIGO"}},
+
+        // ---- Member accounts: documents by due date (all, and the open ones), payment lines by
+        // receipt, receipts by member, by date and by their treasury movement.
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_VENC", {"DATVENC", "SOCIONRO", "TIPDOC", "DOCNRO"}},
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_ABERTOS", {"TOTPAG", "DATVENC"}},
+        {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_RECIBO", {"RECIBONRO"}},
+        {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_SOCIO", {"SOCIONRO", "RECIBO"}},
+        {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_EMI", {"DATEMI", "RECIBO"}},
+        {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_TESDOC", {"TESDOCNRO"}},
+
+        // ---- Treasury movements: an account's movements by date (balances, statements), the
+        // shared list by class, held movements by due date, a series of instalments, a party's
+        // movements.
+        {"TESMOVIM", "IX_TESMOVIM_BANCO", {"BANCO", "CLASS", "DATDOC", "DOCNRO"}},
+        {"TESMOVIM", "IX_TESMOVIM_CLASS_DATAUX", {"CLASS", "DATAUX", "DOCNRO"}},
+        {"TESMOVIM", "IX_TESMOVIM_CLASS", {"CLASS", "DOCNRO"}},
+        {"TESMOVIM", "IX_TESMOVIM_CATIVADO", {"CATIVADO", "VENCAUX", "DOCNRO"}},
+        {"TESMOVIM", "IX_TESMOVIM_CATIVONRO", {"CATIVONRO", "DET_CATIVO"}},
+        {"TESMOVIM", "IX_TESMOVIM_ENTIDADE", {"TIPOENT", "ENTIDADE", "DATDOC"}},
+
+        // ---- Customers and suppliers: alphabetical lookups, the tax-number check.
+        {"CLIENTES", "IX_CLIENTES_NOME", {"NOME", "CODIGO"}},
+        {"CLIENTES", "IX_CLIENTES_NIF", {"NIF"}},
+        {"FORNECEDORES", "IX_FORNECEDORES_NOME", {"NOME", "CODIGO"}},
+        {"FORNECEDORES", "IX_FORNECEDORES_NIF", {"NIF"}},
+
+        // ---- Customer and supplier current accounts: documents by due date (all, open ones),
+        // settlement lines by receipt / payment advice, receipts and advices by party, by date
+        // and by their treasury movement.
+        {"CLICOBMAS", "IX_CLICOBMAS_VENC", {"DATVENC", "CLIENTE", "TIPDOC", "SERIE", "DOCNRO"}},
+        {"CLICOBMAS", "IX_CLICOBMAS_ABERTOS", {"TOTPAG", "DATVENC"}},
+        {"CLICOBDET", "IX_CLICOBDET_RECIBO", {"RECIBONRO"}},
+        {"CLICOBREC", "IX_CLICOBREC_CLIENTE", {"CLIENTE", "RECIBO"}},
+        {"CLICOBREC", "IX_CLICOBREC_EMI", {"DATEMI", "RECIBO"}},
+        {"CLICOBREC", "IX_CLICOBREC_TESDOC", {"TESDOCNRO"}},
+        {"FRNCOBMAS", "IX_FRNCOBMAS_VENC", {"DATVENC", "FORNECEDOR", "TIPDOC", "DOCNRO", "DATEMI"}},
+        {"FRNCOBMAS", "IX_FRNCOBMAS_ABERTOS", {"TOTPAG", "DATVENC"}},
+        {"FRNCOBDET", "IX_FRNCOBDET_AVISO", {"AVISOPAG"}},
+        {"FRNAVISOPAG", "IX_FRNAVISOPAG_FORN", {"FORNECEDOR", "AVISOPAG"}},
+        {"FRNAVISOPAG", "IX_FRNAVISOPAG_EMI", {"DATEMI", "AVISOPAG"}},
+        {"FRNAVISOPAG", "IX_FRNAVISOPAG_TESDOC", {"TESDOCNRO"}},
+
+        // ---- Sales documents and delivery notes: by date (journals, SAF-T), by customer; lines
+        // by article; stock movements of an article and year in posting order.
+        {"FACMOVIM", "IX_FACMOVIM_EMI", {"DATEMI", "TIPDOC", "SERIE", "DOCNRO"}},
+        {"FACMOVIM", "IX_FACMOVIM_CLIENTE", {"CLINRO", "DATEMI"}},
+        {"FACMOVDET", "IX_FACMOVDET_ARTIGO", {"ARTIGO"}},
+        {"GUIMOVIM", "IX_GUIMOVIM_EMI", {"DATEMI", "TIPDOC", "SERIE", "DOCNRO"}},
+        {"GUIMOVIM", "IX_GUIMOVIM_CLIENTE", {"CLINRO", "DATEMI"}},
+        {"GUIMOVDET", "IX_GUIMOVDET_ARTIGO", {"ARTIGO"}},
+        {"GUIMOVIMIMPR", "IX_GUIMOVIMIMPR_UTIL", {"UTIL", "TIPDOC", "SERIE", "DOCNRO"}},
+        {"STKMOV", "IX_STKMOV_ARTIGO", {"ARTNRO", "ANO", "DATMOV", "SEQNRO"}},
+
+        // ---- Articles: alphabetical lookup, by family; an article's suppliers by supplier.
+        {"ARTIGOSCLS", "IX_ARTIGOSCLS_DESIGNACAO", {"DESIGNACAO", "CODIGO"}},
+        {"ARTIGOSCLS", "IX_ARTIGOSCLS_FAMILIA", {"FAMILIA", "SUBFAMILIA"}},
+        {"STKARTGFORN", "IX_STKARTGFORN_FORN", {"CODFORN"}},
+
+        // ---- General database: a user's grants.
+        {"APLICACAODET", "IX_APLICACAODET_UTIL", {"UTIL", "APLICACAO", "CAPITULO", "PROGRAMA"}},
+    };
+    return list;
+}
+
+QString createIndexSql(const Index &ix)
+{
+    QStringList cols;
+    for (const char *c : ix.columns)
+        cols << QString::fromLatin1(c);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(QString::fromLatin1(ix.name), QString::fromLatin1(ix.table), cols.join(QStringLiteral(", ")));
+}
+
+namespace {
+
+QStringList createMissing(const QSqlDatabase &db, Db which)
+{
+    const QStringList have = indexNames(db);
+    const QSet<QString> present(have.cbegin(), have.cend());
+    std::vector<const Index *> missing;
+    for (const Index &ix : secondaryIndexes()) {
+        const Table *t = findTable(ix.table);
+        if (t && t->db == which && !present.contains(QString::fromLatin1(ix.name).toUpper()))
+            missing.push_back(&ix);
+    }
+    QStringList created;
+    if (missing.empty())
+        return created;
+    QHash<QString, bool> tables;
+    db::Transaction tx(db);
+    for (const Index *ix : missing) {
+        const QString table = QString::fromLatin1(ix->table);
+        auto it = tables.find(table);
+        if (it == tables.end())
+            it = tables.insert(table, db::dialect::tableExists(db, table));
+        if (!it.value())
+            continue;
+        db::execScript(db, {createIndexSql(*ix)});
+        created << QString::fromLatin1(ix->name);
+    }
+    tx.commit();
+    return created;
+}
+
+} // namespace
+
+QStringList ensureIndexes(const QSqlDatabase &db, Db which)
+{
+    try {
+        return createMissing(db, which);
+    } catch (const db::DbError &) {
+        // Another workstation may have created the same index at the same moment (PostgreSQL
+        // reports the clash of names instead of waiting): look again once.
+        return createMissing(db, which);
+    }
+}
+
+QStringList ensureIndexes()
+{
+    QStringList created = ensureIndexes(db::club(), Db::Club);
+    created << ensureIndexes(db::general(), Db::General);
+    return created;
+}
+
+} // namespace rz::schema
