@@ -1,4 +1,5 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
+#include "commercial/tables/screens/commands.h"
 #include "members/tables/screens/commands.h"
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     rz::settings() = rz::InstallSettings::load();
     rz::db::Connections::configureFromSettings(rz::settings());
     rz::members::registerMembersTablesCommands();
+    rz::commercial::registerCommercialTablesCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
 

@@ -1,0 +1,256 @@
+#include "parties.h"
+
+#include "platform/core/db.h"
+
+#include <QSqlRecord>
+
+namespace rz::commercial {
+
+namespace {
+const QString Wn = QStringLiteral(":WCODIGO");
+constexpr int AuditValueWidth = 60;
+
+QString text(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+} // namespace
+
+QString partyTable(PartyKind k)
+{
+    switch (k) {
+    case PartyKind::Customer: return QStringLiteral("CLIENTES");
+    case PartyKind::Supplier: return QStringLiteral("FORNECEDORES");
+    case PartyKind::Entity: return QStringLiteral("ENTIDADES");
+    }
+    return {};
+}
+
+QString partyMirror(PartyKind k)
+{
+    return k == PartyKind::Customer ? QStringLiteral("MIRROR_CLI") : k == PartyKind::Supplier ? QStringLiteral("MIRROR_FRN") : QString();
+}
+
+QString partyAuditType(PartyKind k)
+{
+    return k == PartyKind::Customer ? QStringLiteral("C") : k == PartyKind::Supplier ? QStringLiteral("F") : QString();
+}
+
+NumberStatus parsePartyNumber(const QString &t, int *number)
+{
+    const QString s = t.trimmed();
+    if (s.isEmpty())
+        return NumberStatus::Empty;
+    bool ok = false;
+    const qlonglong v = s.toLongLong(&ok);
+    if (!ok)
+        return NumberStatus::NotNumber;
+    if (v < 1 || v > PartyNumberMax)
+        return NumberStatus::OutOfRange;
+    if (number)
+        *number = int(v);
+    return NumberStatus::Ok;
+}
+
+int nextPartyNumber(PartyKind k)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM %1").arg(partyTable(k))).toInt();
+}
+
+bool partyExists(PartyKind k, int number)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO = :WCODIGO").arg(partyTable(k)),
+                      {{Wn, number}})
+               .toInt() > 0;
+}
+
+int nifOwner(PartyKind k, const QString &nif, int exceptNumber)
+{
+    const QString n = nif.trimmed();
+    if (n.isEmpty() || n == QLatin1String("."))
+        return 0;
+    return db::scalar(db::club(),
+                      QStringLiteral("SELECT MIN(CODIGO) FROM %1 WHERE NIF = :WNIF AND CODIGO <> :WCODIGO").arg(partyTable(k)),
+                      {{QStringLiteral(":WNIF"), n}, {Wn, exceptNumber}})
+        .toInt();
+}
+
+QList<AuditedField> auditedFields(PartyKind k)
+{
+    QList<AuditedField> f = {
+        {QStringLiteral("NOME"), QStringLiteral("Nome")},
+        {QStringLiteral("MORADA1"), QStringLiteral("Morada - 1")},
+        {QStringLiteral("MORADA2"), QStringLiteral("Morada - 2")},
+        {QStringLiteral("CODPOSTAL"), QStringLiteral("Cod.Postal")},
+        {QStringLiteral("TELEFONE"), QStringLiteral("Telefone - 1 ")},
+        {QStringLiteral("TELEFONE2"), QStringLiteral("Telefone - 2")},
+        {QStringLiteral("FAX"), QStringLiteral("Fax")},
+        {QStringLiteral("SIGLANIF"), QStringLiteral("Sigla Nif")},
+        {QStringLiteral("NIF"), QStringLiteral("NIF")},
+        {QStringLiteral("ISEIVA"), QStringLiteral("Isento Iva")},
+    };
+    if (k == PartyKind::Customer)
+        f += QList<AuditedField>{{QStringLiteral("CODPRC"), QStringLiteral("Código Preço")},
+                                 {QStringLiteral("METEXPEDICAO"), QStringLiteral("Met.Expedição")},
+                                 {QStringLiteral("IMPPRC"), QStringLiteral("Imp.Preço G.Remessa")}};
+    f += QList<AuditedField>{{QStringLiteral("BANCO"), QStringLiteral("Banco"), true},
+                             {QStringLiteral("CNDPGT"), QStringLiteral("Cond.Pagmto."), true},
+                             {QStringLiteral("SIGLA"), QStringLiteral("Sigla")},
+                             {QStringLiteral("NIB"), QStringLiteral("Nib")}};
+    if (k == PartyKind::Entity)
+        f.clear();
+    return f;
+}
+
+namespace {
+// Columns copied into the snapshot: every audited one plus the few others the mirror carries.
+QStringList snapshotColumns(PartyKind k)
+{
+    QStringList c;
+    for (const auto &f : auditedFields(k))
+        c << f.column;
+    c << QStringLiteral("SIGLAPAIS") << QStringLiteral("CODIGOAREA") << QStringLiteral("TELEMOVEL") << QStringLiteral("EMAIL");
+    if (k == PartyKind::Supplier)
+        c << QStringLiteral("CLASFRN") << QStringLiteral("CONTACTO") << QStringLiteral("SWIFT") << QStringLiteral("IBAN");
+    return c;
+}
+} // namespace
+
+void takeSnapshot(PartyKind k, const QString &util, int number)
+{
+    const QString mirror = partyMirror(k);
+    if (mirror.isEmpty())
+        return;
+    const QSqlDatabase c = db::club();
+    const QString cols = snapshotColumns(k).join(QStringLiteral(", "));
+    db::Transaction tx(c);
+    db::exec(c, QStringLiteral("DELETE FROM %1 WHERE UTIL = :WUTIL AND CODIGO = :WCODIGO").arg(mirror),
+             {{QStringLiteral(":WUTIL"), util}, {Wn, number}});
+    db::exec(c,
+             QStringLiteral("INSERT INTO %1 (UTIL, CODIGO, %2) SELECT :WUTIL, CODIGO, %2 FROM %3 WHERE CODIGO = :WCODIGO")
+                 .arg(mirror, cols, partyTable(k)),
+             {{QStringLiteral(":WUTIL"), util}, {Wn, number}});
+    tx.commit();
+}
+
+void dropSnapshot(PartyKind k, const QString &util, int number)
+{
+    const QString mirror = partyMirror(k);
+    if (mirror.isEmpty())
+        return;
+    const QSqlDatabase c = db::club();
+    db::Transaction tx(c);
+    db::exec(c, QStringLiteral("DELETE FROM %1 WHERE UTIL = :WUTIL AND CODIGO = :WCODIGO").arg(mirror),
+             {{QStringLiteral(":WUTIL"), util}, {Wn, number}});
+    tx.commit();
+}
+
+bool hasSnapshot(PartyKind k, const QString &util, int number)
+{
+    const QString mirror = partyMirror(k);
+    if (mirror.isEmpty())
+        return false;
+    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UTIL = :WUTIL AND CODIGO = :WCODIGO").arg(mirror),
+                      {{QStringLiteral(":WUTIL"), util}, {Wn, number}})
+               .toInt() > 0;
+}
+
+QList<FieldChange> compareWithSnapshot(PartyKind k, const QString &util, int number,
+                                       const std::function<QVariant(const QString &)> &current)
+{
+    QList<FieldChange> out;
+    const QString mirror = partyMirror(k);
+    if (mirror.isEmpty())
+        return out;
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM %1 WHERE UTIL = :WUTIL AND CODIGO = :WCODIGO").arg(mirror),
+                           {{QStringLiteral(":WUTIL"), util}, {Wn, number}});
+    if (!q.next())
+        return out;
+    for (const AuditedField &f : auditedFields(k)) {
+        const QVariant was = q.value(f.column);
+        const QVariant now = current(f.column);
+        if (f.integer) {
+            const qlonglong a = text(was).toLongLong(), b = text(now).toLongLong();
+            if (a != b)
+                out.append({f.caption, QString::number(a), QString::number(b)});
+        } else {
+            // Exact text, as stored: trailing blanks of fixed-width reads do not count.
+            const QString a = text(was), b = text(now);
+            if (a != b)
+                out.append({f.caption, a, b});
+        }
+    }
+    return out;
+}
+
+QString auditMomentText(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz"));
+}
+
+QDateTime writeAudit(PartyKind k, int number, const QList<FieldChange> &changes, const QString &util, QDateTime moment)
+{
+    if (changes.isEmpty() || partyAuditType(k).isEmpty())
+        return moment;
+    const QSqlDatabase c = db::club();
+    const QString tipo = partyAuditType(k);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db::Transaction tx(c);
+            // A moment this record's audit already holds is taken by an earlier save.
+            while (db::scalar(c,
+                              QStringLiteral("SELECT COUNT(*) FROM ALTCLIFRN WHERE TIPO = :WTIPO AND CODIGO = :WCODIGO "
+                                             "AND DATA_ACT = :WDATA"),
+                              {{QStringLiteral(":WTIPO"), tipo}, {Wn, number}, {QStringLiteral(":WDATA"), auditMomentText(moment)}})
+                       .toInt() > 0)
+                moment = moment.addMSecs(1);
+            const QString act = auditMomentText(moment);
+            const QDateTime stamp = QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute(), moment.time().second()));
+            for (const FieldChange &ch : changes)
+                db::exec(c,
+                         QStringLiteral("INSERT INTO ALTCLIFRN (TIPO, CODIGO, DATA_ACT, CAMPO, OLD_VALOR, DATAHORA, NEW_VALOR, UTIL, "
+                                        "ENVIADO) VALUES (:TIPO, :CODIGO, :DATA_ACT, :CAMPO, :OLD, :DATAHORA, :NEW, :UTIL, 'N')"),
+                         {{QStringLiteral(":TIPO"), tipo},
+                          {QStringLiteral(":CODIGO"), number},
+                          {QStringLiteral(":DATA_ACT"), act},
+                          {QStringLiteral(":CAMPO"), ch.caption.left(20)},
+                          {QStringLiteral(":OLD"), ch.oldValue.left(AuditValueWidth)},
+                          {QStringLiteral(":DATAHORA"), stamp},
+                          {QStringLiteral(":NEW"), ch.newValue.left(AuditValueWidth)},
+                          {QStringLiteral(":UTIL"), util}});
+            tx.commit();
+            return moment;
+        } catch (const db::DbError &e) {
+            // Another workstation saved the same record in the same millisecond: next one.
+            if (e.kind != db::DbError::UniqueViolation || attempt >= 5)
+                throw;
+            moment = moment.addMSecs(1);
+        }
+    }
+}
+
+std::optional<PartyInfo> findParty(PartyKind k, int number)
+{
+    const QString extra = k == PartyKind::Entity ? QStringLiteral("0 AS CNDPGT, 0 AS BANCO") : QStringLiteral("CNDPGT, BANCO");
+    QSqlQuery q = db::exec(db::club(),
+                           QStringLiteral("SELECT CODIGO, NOME, SIGLA, NIF, SIGLANIF, MORADA1, MORADA2, CODPOSTAL, %1 FROM %2 "
+                                          "WHERE CODIGO = :WCODIGO")
+                               .arg(extra, partyTable(k)),
+                           {{Wn, number}});
+    if (!q.next())
+        return std::nullopt;
+    PartyInfo p;
+    p.number = q.value(0).toInt();
+    p.nome = text(q.value(1));
+    p.sigla = text(q.value(2));
+    p.nif = text(q.value(3));
+    p.siglaNif = text(q.value(4));
+    p.morada1 = text(q.value(5));
+    p.morada2 = text(q.value(6));
+    p.codPostal = text(q.value(7));
+    p.cndPgt = q.value(8).toInt();
+    p.banco = q.value(9).toInt();
+    return p;
+}
+
+} // namespace rz::commercial

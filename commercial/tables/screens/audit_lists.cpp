@@ -1,0 +1,317 @@
+#include "audit_lists.h"
+
+#include "platform/core/session.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/spreadsheetexport.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rz::commercial {
+
+namespace {
+QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<rz::ui::DatasetModel::Column> &cols, const QString &name)
+{
+    auto *g = new QTableView(parent);
+    g->setObjectName(name);
+    auto *m = new rz::ui::DatasetModel(ds, g);
+    m->setColumns(cols);
+    g->setModel(m);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(m, &QAbstractItemModel::modelReset, g, [g] { g->resizeColumnsToContents(); });
+    return g;
+}
+
+QDateEdit *dateEdit(QWidget *parent, const QString &name)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setStyleSheet(QStringLiteral("QDateEdit:focus { background: yellow; }"));
+    return d;
+}
+} // namespace
+
+AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Screen(parent), kind_(kind)
+{
+    const bool cust = kind == PartyKind::Customer;
+    setObjectName(cust ? QStringLiteral("TFACF032B") : QStringLiteral("TFACF033B"));
+    const QString table = partyTable(kind);
+    opened_ = new Dataset(db::Club, this);
+    opened_->setRowKey({QStringLiteral("CODIGO")});
+    altered_ = new Dataset(db::Club, this);
+    altered_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DATA_ACT")});
+    detail_ = new Dataset(db::Club, this);
+    detail_->setSql(QStringLiteral("SELECT DATA_ACT, DATAHORA, CAMPO, OLD_VALOR, NEW_VALOR FROM ALTCLIFRN "
+                                   "WHERE TIPO = :WTIPO AND CODIGO = :WCODIGO ORDER BY DATAHORA DESC, DATA_ACT DESC, CAMPO"));
+    detail_->setRowKey({QStringLiteral("DATA_ACT"), QStringLiteral("CAMPO")});
+
+    auto *outer = new QVBoxLayout(this);
+    auto *sel = new QGridLayout;
+    auto *validator = new QIntValidator(0, 999999999, this);
+    from_ = new QLineEdit(this);
+    from_->setObjectName(QStringLiteral("Edit_DoNumero"));
+    to_ = new QLineEdit(this);
+    to_->setObjectName(QStringLiteral("Edit_AoNumero"));
+    for (QLineEdit *e : {from_, to_}) {
+        e->setValidator(validator);
+        e->setMaxLength(9);
+        e->setMaximumWidth(110);
+        e->setStyleSheet(QStringLiteral("QLineEdit:focus { background: yellow; }"));
+    }
+    openFrom_ = dateEdit(this, QStringLiteral("Edit_AberturaDe"));
+    openTo_ = dateEdit(this, QStringLiteral("Edit_AberturaAte"));
+    altFrom_ = dateEdit(this, QStringLiteral("Edit_AlteracaoDe"));
+    altTo_ = dateEdit(this, QStringLiteral("Edit_AlteracaoAte"));
+    sel->addWidget(new QLabel(cust ? tr("do Cliente Nº : ") : tr("do Fornecedor Nº : "), this), 0, 0);
+    sel->addWidget(from_, 0, 1);
+    sel->addWidget(new QLabel(tr("ao Nº : "), this), 0, 2);
+    sel->addWidget(to_, 0, 3);
+    sel->addWidget(new QLabel(tr("Data Abertura de : "), this), 1, 0);
+    sel->addWidget(openFrom_, 1, 1);
+    sel->addWidget(new QLabel(tr("até : "), this), 1, 2);
+    sel->addWidget(openTo_, 1, 3);
+    sel->addWidget(new QLabel(tr("Data Ult.Alter. de : "), this), 2, 0);
+    sel->addWidget(altFrom_, 2, 1);
+    sel->addWidget(new QLabel(tr("até : "), this), 2, 2);
+    sel->addWidget(altTo_, 2, 3);
+
+    auto *consult = new QGroupBox(tr("Consulta"), this);
+    auto *cl = new QVBoxLayout(consult);
+    byOpening_ = new QRadioButton(tr("Data Abertura"), consult);
+    byAlteration_ = new QRadioButton(tr("Data Ult.Alter."), consult);
+    cl->addWidget(byOpening_);
+    cl->addWidget(byAlteration_);
+    sel->addWidget(consult, 0, 4, 3, 1);
+    auto *order = new QGroupBox(tr("Ordenação"), this);
+    auto *ol = new QVBoxLayout(order);
+    ordNumber_ = new QRadioButton(tr("Numérica"), order);
+    ordName_ = new QRadioButton(tr("Alfabética"), order);
+    ordDate_ = new QRadioButton(tr("Data Abertura"), order);
+    ol->addWidget(ordNumber_);
+    ol->addWidget(ordName_);
+    ol->addWidget(ordDate_);
+    sel->addWidget(order, 0, 5, 3, 1);
+    detailed_ = new QCheckBox(tr("Detalhar Alterações (Sim ?)"), this);
+    sel->addWidget(detailed_, 3, 0, 1, 4);
+    sel->setColumnStretch(6, 1);
+    outer->addLayout(sel);
+
+    pages_ = new QStackedWidget(this);
+    auto *openPage = new QWidget;
+    auto *opl = new QVBoxLayout(openPage);
+    opl->addWidget(new QLabel(cust ? tr("Abertura de Clientes") : tr("Abertura de Fornecedores"), openPage));
+    openedGrid_ = makeGrid(openPage, opened_,
+                           {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")},
+                            {QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DATAABERTURA"), tr("Data Abertura")},
+                            {QStringLiteral("UTIL_ABERTURA"), tr("Utilizador")}},
+                           QStringLiteral("DBGridAbertura"));
+    opl->addWidget(openedGrid_);
+    auto *exportOpen = new QPushButton(tr("Excel"), openPage);
+    exportOpen->setObjectName(QStringLiteral("BotExcelAbertura"));
+    connect(exportOpen, &QPushButton::clicked, this, [this] { exportOpened(); });
+    opl->addWidget(exportOpen, 0, Qt::AlignLeft);
+    pages_->addWidget(openPage);
+
+    auto *altPage = new QWidget;
+    auto *apl = new QVBoxLayout(altPage);
+    apl->addWidget(new QLabel(cust ? tr("Alteração de Clientes") : tr("Alteração de Fornecedores"), altPage));
+    alteredGrid_ = makeGrid(altPage, altered_,
+                            {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")},
+                             {QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DATAABERTURA"), tr("Data Abertura")},
+                             {QStringLiteral("UTIL_ABERTURA"), tr("Utilizador")}, {QStringLiteral("DATA_ACT"), tr("Alteração")},
+                             {QStringLiteral("UTIL"), tr("Utilizador")}},
+                            QStringLiteral("DBGridAlteracao"));
+    detailGrid_ = makeGrid(altPage, detail_,
+                           {{QStringLiteral("DATA_ACT"), tr("Data/Hora")}, {QStringLiteral("CAMPO"), tr("Campo")},
+                            {QStringLiteral("OLD_VALOR"), tr("Valor Anterior")}, {QStringLiteral("NEW_VALOR"), tr("Novo Valor")}},
+                           QStringLiteral("DBGridDetalhe"));
+    apl->addWidget(alteredGrid_, 2);
+    apl->addWidget(detailGrid_, 1);
+    auto *exportAlt = new QPushButton(tr("Excel"), altPage);
+    exportAlt->setObjectName(QStringLiteral("BotExcelAlteracao"));
+    connect(exportAlt, &QPushButton::clicked, this, [this] { exportAltered(); });
+    apl->addWidget(exportAlt, 0, Qt::AlignLeft);
+    pages_->addWidget(altPage);
+    outer->addWidget(pages_, 1);
+
+    auto *finish = new QPushButton(tr("Terminar"), this);
+    finish->setObjectName(QStringLiteral("BitTerminar"));
+    finish->setAutoDefault(false);
+    connect(finish, &QPushButton::clicked, this, &QDialog::accept);
+    outer->addWidget(finish, 0, Qt::AlignRight);
+
+    connect(alteredGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        if (!cur.isValid())
+            return;
+        altered_->setCurrent(cur.row());
+        detail_->close();
+        detail_->setParam(QStringLiteral(":WTIPO"), partyAuditType(kind_));
+        detail_->setParam(QStringLiteral(":WCODIGO"), altered_->value(cur.row(), QStringLiteral("CODIGO")));
+        try {
+            detail_->open();
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(this, e.message);
+        }
+    });
+    for (QRadioButton *b : {byOpening_, byAlteration_, ordNumber_, ordName_, ordDate_})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rerun();
+        });
+    connect(detailed_, &QCheckBox::toggled, this, [this] { rerun(); });
+    resize(900, 640);
+}
+
+void AuditListScreen::setLanguage()
+{
+    setWindowTitle(tr("Seleccione a sua listagem"));
+}
+
+void AuditListScreen::openDatasets()
+{
+    // First activation: the whole number range, the dates back from the working date.
+    const QDate today = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
+    const int back = kind_ == PartyKind::Customer ? 5475 : 365;
+    from_->setText(QStringLiteral("1"));
+    to_->setText(QStringLiteral("999999999"));
+    for (QDateEdit *d : {openFrom_, altFrom_})
+        d->setDate(today.addDays(-back));
+    for (QDateEdit *d : {openTo_, altTo_})
+        d->setDate(today);
+    const QSignalBlocker b1(byOpening_), b2(ordNumber_);
+    byOpening_->setChecked(true);
+    ordNumber_->setChecked(true);
+    rerun();
+}
+
+QString AuditListScreen::checkNumber(QLineEdit *e)
+{
+    if (e->text().trimmed().isEmpty())
+        return kind_ == PartyKind::Customer ? tr("Cliente Inválido ...") : tr("Fornecedor Inválido ...");
+    if (to_->text().trimmed().toLongLong() < from_->text().trimmed().toLongLong()) {
+        from_->setFocus();
+        return kind_ == PartyKind::Customer ? tr("Limite de Clientes Inválido ...") : tr("Limite de FORNECEDORES Inválido ...");
+    }
+    rerun();
+    return {};
+}
+
+void AuditListScreen::enableEvents()
+{
+    addFieldCheck(from_, [this] { return checkNumber(from_); });
+    addFieldCheck(to_, [this] { return checkNumber(to_); });
+    auto dates = [this](QDateEdit *lo, QDateEdit *hi, const char *msg) {
+        return [this, lo, hi, msg]() -> QString {
+            if (hi->date() < lo->date()) {
+                lo->setFocus();
+                return tr(msg);
+            }
+            rerun();
+            return {};
+        };
+    };
+    for (QDateEdit *d : {openFrom_, openTo_})
+        addFieldCheck(d, dates(openFrom_, openTo_, QT_TR_NOOP("Limite de Datas de Abertura Inválidas ...")));
+    for (QDateEdit *d : {altFrom_, altTo_})
+        addFieldCheck(d, dates(altFrom_, altTo_, QT_TR_NOOP("Limite de Datas de Última Alteração Inválidas ...")));
+    rz::ui::Screen::enableEvents();
+}
+
+QString AuditListScreen::orderBy(bool altered) const
+{
+    QString o = ordName_->isChecked() ? QStringLiteral("NOME, CODIGO") : ordDate_->isChecked() ? QStringLiteral("DATAABERTURA, CODIGO")
+                                                                                                : QStringLiteral("CODIGO");
+    if (altered)
+        o += QStringLiteral(", DATA_ACT");
+    return o;
+}
+
+void AuditListScreen::rerun()
+{
+    const bool opening = byOpening_->isChecked();
+    pages_->setCurrentIndex(opening ? 0 : 1);
+    // The dates of the other consultation are out of the way.
+    for (QDateEdit *d : {altFrom_, altTo_}) {
+        d->setEnabled(!opening);
+        d->setFocusPolicy(opening ? Qt::NoFocus : Qt::StrongFocus);
+    }
+    for (QDateEdit *d : {openFrom_, openTo_}) {
+        d->setEnabled(opening);
+        d->setFocusPolicy(opening ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    const QString table = partyTable(kind_);
+    // Date ranges take the whole last day.
+    Dataset *ds = opening ? opened_ : altered_;
+    ds->close();
+    if (opening) {
+        ds->setSql(QStringLiteral("SELECT CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA FROM %1 WHERE CODIGO >= :WN1 AND "
+                                  "CODIGO <= :WN2 AND DATAABERTURA >= :WD1 AND DATAABERTURA < :WD2 ORDER BY %2")
+                       .arg(table, orderBy(false)));
+        ds->setParam(QStringLiteral(":WD1"), openFrom_->date());
+        ds->setParam(QStringLiteral(":WD2"), openTo_->date().addDays(1));
+    } else {
+        ds->setSql(QStringLiteral("SELECT CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA, DATA_ACT, UTIL FROM (SELECT DISTINCT "
+                                  "A.CODIGO, C.NOME, C.SIGLA, C.DATAABERTURA, C.UTIL_ABERTURA, A.DATA_ACT, A.UTIL FROM ALTCLIFRN A "
+                                  "JOIN %1 C ON C.CODIGO = A.CODIGO WHERE A.TIPO = :WTIPO AND A.CODIGO >= :WN1 AND A.CODIGO <= :WN2 "
+                                  "AND A.DATAHORA >= :WD1 AND A.DATAHORA < :WD2) X ORDER BY %2")
+                       .arg(table, orderBy(true)));
+        ds->setParam(QStringLiteral(":WTIPO"), partyAuditType(kind_));
+        ds->setParam(QStringLiteral(":WD1"), altFrom_->date());
+        ds->setParam(QStringLiteral(":WD2"), altTo_->date().addDays(1));
+    }
+    ds->setParam(QStringLiteral(":WN1"), from_->text().trimmed().toLongLong());
+    ds->setParam(QStringLiteral(":WN2"), to_->text().trimmed().toLongLong());
+    try {
+        ds->open();
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(this, e.message);
+    }
+    if (!opening) {
+        detail_->close();
+        if (altered_->rowCount() > 0)
+            alteredGrid_->setCurrentIndex(alteredGrid_->model()->index(0, 0));
+    }
+}
+
+QString AuditListScreen::exportOpened()
+{
+    return rz::shell::ExportGridToSpreadsheet(openedGrid_, session::NomeEmpresa, QStringLiteral("BDE Alias: "),
+                                              kind_ == PartyKind::Customer ? tr("Análise de Abertura de Clientes")
+                                                                           : tr("Análise de Abertura de Fornecedores"));
+}
+
+QString AuditListScreen::exportAltered()
+{
+    return rz::shell::ExportGridToSpreadsheet(alteredGrid_, session::NomeEmpresa, QStringLiteral("BDE Alias: "),
+                                              kind_ == PartyKind::Customer ? tr("Análise de Alteração de Clientes")
+                                                                           : tr("Análise de Alteração de Fornecedores"));
+}
+
+void AuditListScreen::closeDatasets()
+{
+    opened_->close();
+    altered_->close();
+    detail_->close();
+}
+
+} // namespace rz::commercial

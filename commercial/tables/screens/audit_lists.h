@@ -1,0 +1,59 @@
+#pragma once
+// "Seleccione a sua listagem": the customers (or suppliers) opened in a period and those altered
+// in a period, with the detail of each change.
+#include "commercial/tables/rules/parties.h"
+#include "platform/core/dataset.h"
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
+class QStackedWidget;
+class QTableView;
+
+namespace rz::commercial {
+
+class AuditListScreen : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    AuditListScreen(PartyKind kind, QWidget *parent = nullptr);
+
+    QLineEdit *numberFrom() const { return from_; }
+    QLineEdit *numberTo() const { return to_; }
+    QDateEdit *openedFrom() const { return openFrom_; }
+    QDateEdit *openedTo() const { return openTo_; }
+    QDateEdit *alteredFrom() const { return altFrom_; }
+    QDateEdit *alteredTo() const { return altTo_; }
+    QRadioButton *byOpening() const { return byOpening_; }
+    QRadioButton *byAlteration() const { return byAlteration_; }
+    Dataset *opened() const { return opened_; }
+    Dataset *altered() const { return altered_; }
+    Dataset *detail() const { return detail_; }
+    // Reads the chosen list again.
+    void rerun();
+    QString exportOpened();
+    QString exportAltered();
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    void enableEvents() override;
+    void closeDatasets() override;
+
+private:
+    QString orderBy(bool altered) const;
+    QString checkNumber(QLineEdit *e);
+
+    PartyKind kind_;
+    QLineEdit *from_ = nullptr, *to_ = nullptr;
+    QDateEdit *openFrom_ = nullptr, *openTo_ = nullptr, *altFrom_ = nullptr, *altTo_ = nullptr;
+    QRadioButton *byOpening_ = nullptr, *byAlteration_ = nullptr;
+    QRadioButton *ordNumber_ = nullptr, *ordName_ = nullptr, *ordDate_ = nullptr;
+    QCheckBox *detailed_ = nullptr;
+    QStackedWidget *pages_ = nullptr;
+    Dataset *opened_ = nullptr, *altered_ = nullptr, *detail_ = nullptr;
+    QTableView *openedGrid_ = nullptr, *alteredGrid_ = nullptr, *detailGrid_ = nullptr;
+};
+
+} // namespace rz::commercial

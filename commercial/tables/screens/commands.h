@@ -1,0 +1,12 @@
+#pragma once
+// The commercial tables' screens offered to the main menu (and to the screens that open them).
+class QWidget;
+
+namespace rz::commercial {
+
+void registerCommercialTablesCommands();
+
+// After the commercial parameters change: the session copies and the activity-log switch.
+void reloadCommercialSession();
+
+} // namespace rz::commercial

@@ -1,0 +1,726 @@
+#include "masterlist.h"
+
+#include "commercial/tables/rules/activitylog.h"
+#include "commercial/tables/rules/params.h"
+#include "commercial/tables/rules/postalcodes.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/session.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/commandregistry.h"
+#include "shell/screens/rightsui.h"
+#include "shell/screens/spreadsheetexport.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rz::commercial {
+
+namespace {
+const char *const Ctx = "MasterList";
+
+QString t(const char *s)
+{
+    return QCoreApplication::translate(Ctx, s);
+}
+
+QLabel *labelOf(RefTableScreen *s, QWidget *w)
+{
+    for (QLabel *l : s->findChildren<QLabel *>())
+        if (l->buddy() == w)
+            return l;
+    return nullptr;
+}
+
+// The documents dialog "Arquivo de Documentos": nothing when cancelled.
+std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &start, const QStringList &subjects, bool withContact)
+{
+    if (archiveDialogAnswer)
+        return archiveDialogAnswer(start);
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("TFACF032A"));
+    d.setWindowTitle(QCoreApplication::translate("MasterList", "Arquivo de Documentos"));
+    auto *form = new QFormLayout(&d);
+    auto *assunto = new QComboBox(&d);
+    assunto->setEditable(true);
+    assunto->addItems(subjects);
+    assunto->lineEdit()->setMaxLength(15);
+    assunto->setEditText(start.assunto);
+    auto *data = new QDateEdit(start.data.isValid() ? start.data : QDate::currentDate(), &d);
+    data->setCalendarPopup(true);
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto *hora = new QSpinBox(&d);
+    hora->setRange(1, 24);
+    hora->setValue(qBound(1, start.hora, 24));
+    auto *contacto = new QLineEdit(start.contacto, &d);
+    contacto->setMaxLength(30);
+    auto *observ = new QLineEdit(start.observ, &d);
+    observ->setMaxLength(30);
+    form->addRow(QCoreApplication::translate("MasterList", "Assunto : "), assunto);
+    form->addRow(QCoreApplication::translate("MasterList", "Data : "), data);
+    form->addRow(QCoreApplication::translate("MasterList", "Hora : "), hora);
+    if (withContact)
+        form->addRow(QCoreApplication::translate("MasterList", "Contacto : "), contacto);
+    else
+        contacto->hide();
+    form->addRow(QCoreApplication::translate("MasterList", "Observ : "), observ);
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(QCoreApplication::translate("MasterList", "Gravar"), &d);
+    auto *cancel = new QPushButton(QCoreApplication::translate("MasterList", "Cancelar"), &d);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    form->addRow(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    DocumentInfo out;
+    out.assunto = assunto->currentText().trimmed();
+    out.data = data->date();
+    out.hora = hora->value();
+    out.contacto = contacto->text().trimmed();
+    out.observ = observ->text().trimmed();
+    return out;
+}
+} // namespace
+
+void keepBrowsingButtons(RefTableScreen &s)
+{
+    QPointer<RefTableScreen> p(&s);
+    QTimer::singleShot(0, &s, [p] {
+        if (!p || p->state() != RefTableScreen::State::Browsing || !p->grid()->hasFocus())
+            return;
+        for (const char *name : {"BotNavigFirst", "BotNavigPrior", "BotNavigNext", "BotNavigLast", "BotInserir", "BotDelete", "BotPrint"})
+            if (auto *b = p->findChild<QToolButton *>(QString::fromLatin1(name)))
+                b->setEnabled(true);
+    });
+}
+
+RefTableScreen *createMasterList(MasterListSpec spec, QWidget *parent)
+{
+    auto *s = new RefTableScreen(spec.cfg, parent);
+    new MasterList(std::move(spec), s);
+    return s;
+}
+
+MasterList *masterListOf(RefTableScreen *screen)
+{
+    return screen ? screen->findChild<MasterList *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(screen), spec_(std::move(spec)), s_(screen)
+{
+    layoutFields();
+    buildExtras();
+
+    s_->onOpen = [this](RefTableScreen &s) {
+        refreshCriarLogs();
+        // Customers and suppliers read the working year's parameters; without them they close.
+        if (spec_.kind != PartyKind::Entity) {
+            bool exists = false;
+            try {
+                exists = parGerExists(session::AnoTrabalho);
+            } catch (const db::DbError &e) {
+                rz::ui::Messages::error(&s, e.message);
+            }
+            if (!exists) {
+                rz::ui::Messages::warning(&s, QCoreApplication::translate("MasterList", "Parâmetros Gerais Inexistentes ..."));
+                QTimer::singleShot(0, &s, [&s] { s.reject(); });
+            }
+        }
+        if (count_)
+            count_->setText(QString::number(s.dataset()->rowCount()));
+    };
+    s_->onRowShown = [this](RefTableScreen &) { rowShown(); };
+    s_->onChangeStarted = [this](RefTableScreen &) { changeStarted(); };
+    s_->onInsertStarted = [this](RefTableScreen &s) {
+        editingExisting_ = false;
+        pending_.clear();
+        for (const RefField &f : s.config().fields)
+            if (QWidget *w = s.fieldWidget(f.field.isEmpty() ? f.name : f.field))
+                w->setEnabled(true);
+        s.dataset()->setValue(QStringLiteral("DATAABERTURA"), QDateTime::currentDateTime());
+        if (spec_.kind != PartyKind::Entity)
+            s.dataset()->setValue(QStringLiteral("UTIL_ABERTURA"), session::UtilActual);
+        for (QLabel *l : std::as_const(postal_))
+            l->clear();
+        for (QLabel *l : std::as_const(descriptions_))
+            l->clear();
+    };
+    s_->onBeforeSave = [this](RefTableScreen &) { return beforeSave(); };
+    s_->onSaved = [this](RefTableScreen &) { saved(); };
+
+    // Cancel forgets the snapshot; Delete looks at what uses the record and logs the deletion.
+    QObject::disconnect(s_->botCancelar(), nullptr, s_, nullptr);
+    QObject::disconnect(s_->botDelete(), nullptr, s_, nullptr);
+    connect(s_->botCancelar(), &QToolButton::clicked, this, &MasterList::cancel);
+    connect(s_->botDelete(), &QToolButton::clicked, this, &MasterList::remove);
+    s_->resize(1020, 860);
+}
+
+QLabel *MasterList::postalLabel(const QString &name) const
+{
+    return postal_.value(name);
+}
+
+void MasterList::layoutFields()
+{
+    QGridLayout *in = s_->inputLayout();
+    auto *left = new QGridLayout;
+    auto *right = new QGridLayout;
+    int leftRow = 0, rightRow = 0;
+    QList<QWidget *> order;
+    QList<QWidget *> rightOrder;
+    for (const RefField &f : s_->config().fields) {
+        QWidget *w = s_->fieldWidget(f.field.isEmpty() ? f.name : f.field);
+        if (!w)
+            continue;
+        QLabel *label = labelOf(s_, w);
+        QLabel *hint = s_->findChild<QLabel *>(w->objectName() + QStringLiteral("_Hint"));
+        if (label)
+            in->removeWidget(label);
+        in->removeWidget(w);
+        if (hint)
+            in->removeWidget(hint);
+        const bool onRight = spec_.rightFields.contains(f.field);
+        QGridLayout *g = onRight ? right : left;
+        int &row = onRight ? rightRow : leftRow;
+        if (label)
+            g->addWidget(label, row, 0);
+        auto *line = new QHBoxLayout;
+        line->addWidget(w);
+        if (hint)
+            line->addWidget(hint);
+        for (const Description &d : spec_.descriptions)
+            if (d.field == f.field) {
+                auto *l = new QLabel(s_);
+                l->setObjectName(QStringLiteral("Label_Desc_") + f.field);
+                descriptions_.insert(f.field, l);
+                line->addWidget(l, 1);
+            }
+        if (f.maxLength > 0 && f.maxLength <= 12)
+            line->addStretch(1);
+        g->addLayout(line, row++, 1);
+        (onRight ? rightOrder : order) << w;
+        if (f.field == QLatin1String("CODPOSTAL")) {
+            auto *pl = new QGridLayout;
+            const QStringList names = {QStringLiteral("Label_Localidade"), QStringLiteral("Label_SiglaDistrito"),
+                                       QStringLiteral("Label_Distrito"), QStringLiteral("Label_CodArea"),
+                                       QStringLiteral("Label_Area"), QStringLiteral("Label_SiglaPais"),
+                                       QStringLiteral("Label_Pais")};
+            const QList<QPair<int, int>> at = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+            for (int i = 0; i < names.size(); ++i) {
+                auto *l = new QLabel(s_);
+                l->setObjectName(names.at(i));
+                l->setStyleSheet(QStringLiteral("color: navy;"));
+                postal_.insert(names.at(i), l);
+                pl->addWidget(l, at.at(i).first, at.at(i).second, 1, i == 0 ? 2 : 1);
+            }
+            pl->setColumnStretch(1, 1);
+            g->addLayout(pl, row++, 1);
+        }
+    }
+    auto *boxes = new QHBoxLayout;
+    auto *leftBox = new QGroupBox(s_);
+    leftBox->setLayout(left);
+    boxes->addWidget(leftBox, 3);
+    if (rightRow > 0) {
+        auto *rightBox = new QGroupBox(spec_.rightTitle ? t(spec_.rightTitle) : QString(), s_);
+        right->setRowStretch(rightRow, 1);
+        rightBox->setLayout(right);
+        boxes->addWidget(rightBox, 2);
+    }
+    in->addLayout(boxes, in->rowCount(), 0, 1, 3);
+    // Enter walks the list, the number, the left group and the right group.
+    QWidget *prev = s_->editCodigo();
+    for (QWidget *w : order + rightOrder) {
+        QWidget::setTabOrder(prev, w);
+        prev = w;
+    }
+    if (QLineEdit *nif = s_->lineEdit(QStringLiteral("SIGLANIF"))) {
+        nif->setReadOnly(true);
+        nif->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void MasterList::buildExtras()
+{
+    auto *row = new QHBoxLayout;
+    auto button = [this, row](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, s_);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(b);
+        return b;
+    };
+    connect(button(QStringLiteral("BotNum"), QCoreApplication::translate("MasterList", "Num")), &QPushButton::clicked, this, &MasterList::searchByNumber);
+    connect(button(QStringLiteral("BotAlfa"), QCoreApplication::translate("MasterList", "Alfa")), &QPushButton::clicked, this, &MasterList::searchByName);
+    connect(button(QStringLiteral("BotExcel"), QCoreApplication::translate("MasterList", "Excel")), &QPushButton::clicked, this, [this] { exportSheet(); });
+    for (const TableButton &tb : spec_.tableButtons) {
+        QPushButton *b = button(tb.name, t(tb.caption));
+        const QString form = tb.form;
+        connect(b, &QPushButton::clicked, this, [this, form] {
+            if (s_->state() != RefTableScreen::State::Browsing)
+                return;
+            rz::shell::openScreen(form, s_);
+            rowShown();
+        });
+    }
+    if (!spec_.analysisForm.isEmpty()) {
+        QPushButton *b = button(QStringLiteral("BotAnalise"), t(spec_.analysisCaption));
+        const QString form = spec_.analysisForm;
+        connect(b, &QPushButton::clicked, this, [this, form] { rz::shell::openScreen(form, s_); });
+    }
+    row->addStretch(1);
+    count_ = new QLabel(s_);
+    count_->setObjectName(QStringLiteral("Label_Cli"));
+    row->addWidget(count_);
+    s_->extraArea()->addLayout(row);
+
+    // The table buttons show with the grant of the screen they open, at every activation.
+    for (const TableButton &tb : spec_.tableButtons)
+        if (auto *b = s_->findChild<QPushButton *>(tb.name))
+            rz::rights::ShowIfAcesso(b, tb.chapter, tb.program);
+
+    if (!spec_.archive)
+        return;
+    auto *box = new QGroupBox(QCoreApplication::translate("MasterList", "Anexação Documentos"), s_);
+    auto *bl = new QHBoxLayout(box);
+    docs_ = new Dataset(db::Club, this);
+    docs_->setSql(QStringLiteral("SELECT CODIGO, DETAIL, ASSUNTO, DATA, HORA, %1OBSERV, PATH FROM %2 WHERE CODIGO = :WCODIGO "
+                                 "ORDER BY DETAIL")
+                      .arg(*spec_.archive == ArchiveKind::Article ? QString() : QStringLiteral("CONTACTO, "),
+                           archiveTable(*spec_.archive)));
+    docs_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DETAIL")});
+    docsGrid_ = new QTableView(box);
+    docsGrid_->setObjectName(QStringLiteral("DBGrid2"));
+    auto *model = new rz::ui::DatasetModel(docs_, docsGrid_);
+    model->setColumns({{QStringLiteral("ASSUNTO"), QCoreApplication::translate("MasterList", "Assunto")},
+                       {QStringLiteral("DATA"), QCoreApplication::translate("MasterList", "Data")},
+                       {QStringLiteral("HORA"), QCoreApplication::translate("MasterList", "Hora")},
+                       {QStringLiteral("CONTACTO"), QCoreApplication::translate("MasterList", "Contacto")},
+                       {QStringLiteral("OBSERV"), QCoreApplication::translate("MasterList", "Observações")}});
+    docsGrid_->setModel(model);
+    docsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    docsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    docsGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    docsGrid_->setFocusPolicy(Qt::ClickFocus);
+    docsGrid_->horizontalHeader()->setStretchLastSection(true);
+    docsGrid_->setMaximumHeight(130);
+    connect(docsGrid_, &QTableView::doubleClicked, this, &MasterList::showDocument);
+    connect(docsGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        if (cur.isValid())
+            docs_->setCurrent(cur.row());
+        docPath_->setText(docs_->current() >= 0 ? docs_->value(QStringLiteral("PATH")).toString() : QString());
+    });
+    auto *left = new QVBoxLayout;
+    left->addWidget(docsGrid_);
+    docPath_ = new QLabel(box);
+    docPath_->setObjectName(QStringLiteral("Label_Path"));
+    left->addWidget(docPath_);
+    bl->addLayout(left, 1);
+    auto *buttons = new QVBoxLayout;
+    auto docButton = [box, buttons](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, box);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b);
+        return b;
+    };
+    connect(docButton(QStringLiteral("BotAnexo"), QCoreApplication::translate("MasterList", "Anexar Documento")), &QPushButton::clicked, this, &MasterList::addDocument);
+    connect(docButton(QStringLiteral("BotAlterar"), QCoreApplication::translate("MasterList", "Alterar Parâmetros do Documento")), &QPushButton::clicked, this,
+            &MasterList::changeDocument);
+    connect(docButton(QStringLiteral("BotDelAnexo"), QCoreApplication::translate("MasterList", "Eliminar Documento")), &QPushButton::clicked, this,
+            &MasterList::deleteDocument);
+    connect(docButton(QStringLiteral("BotVisualizar"), QCoreApplication::translate("MasterList", "Visualizar Documento")), &QPushButton::clicked, this,
+            &MasterList::showDocument);
+    buttons->addStretch(1);
+    bl->addLayout(buttons);
+    s_->extraArea()->addWidget(box);
+}
+
+void MasterList::rowShown()
+{
+    if (s_->state() == RefTableScreen::State::Browsing)
+        keepBrowsingButtons(*s_);
+    showPostalCode();
+    Dataset *ds = s_->dataset();
+    for (const Description &d : spec_.descriptions)
+        if (QLabel *l = descriptions_.value(d.field)) {
+            const QVariant v = ds->current() >= 0 ? ds->value(d.field) : QVariant();
+            try {
+                l->setText(v.isNull() ? QString() : d.describe(v.toString().trimmed()));
+            } catch (const db::DbError &) {
+                l->clear();
+            }
+        }
+    // Without the grant to alter, existing records are only looked at.
+    const bool mayEdit = s_->grant().alterar || s_->config().program.isEmpty() || s_->inserting();
+    for (const RefField &f : s_->config().fields)
+        if (QWidget *w = s_->fieldWidget(f.field.isEmpty() ? f.name : f.field))
+            w->setEnabled(mayEdit);
+    refreshDocuments();
+    if (count_)
+        count_->setText(QString::number(ds->rowCount()));
+}
+
+void MasterList::changeStarted()
+{
+    editingExisting_ = false;
+    pending_.clear();
+    if (!s_->grant().alterar && !s_->config().program.isEmpty()) {
+        s_->statusBar()->setText(QCoreApplication::translate("MasterList", "Sem autorização para alterar registos ..."));
+        s_->abandon();
+        return;
+    }
+    const int code = s_->currentCode().toInt();
+    if (spec_.kind != PartyKind::Entity) {
+        try {
+            takeSnapshot(spec_.kind, session::UtilActual, code);
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s_, e.message);
+            s_->abandon();
+            return;
+        }
+        s_->dataset()->setValue(QStringLiteral("ALTERADO"), 0);
+    }
+    editingExisting_ = true;
+}
+
+void MasterList::normaliseNumbers()
+{
+    // Number columns typed in text boxes: an empty box is no value.
+    Dataset *ds = s_->dataset();
+    for (const char *c : {"CLASCLI", "CLASFRN", "BANCO", "CNDPGT", "CODIGOAREA"}) {
+        const QString col = QString::fromLatin1(c);
+        if (ds->fieldIndex(col) < 0)
+            continue;
+        const QVariant v = ds->value(col);
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            ds->setValue(col, s.isEmpty() ? QVariant() : QVariant(s.toInt()));
+        }
+    }
+}
+
+bool MasterList::beforeSave()
+{
+    normaliseNumbers();
+    Dataset *ds = s_->dataset();
+    const int code = s_->currentCode().toInt();
+    // A tax number another record carries is reported; the save goes on, checks and audit included.
+    if (spec_.kind != PartyKind::Entity && spec_.nifDuplicateMessage) {
+        try {
+            const int other = nifOwner(spec_.kind, ds->value(QStringLiteral("NIF")).toString(), code);
+            if (other > 0)
+                rz::ui::Messages::fieldError(s_, t(spec_.nifDuplicateMessage) + QString::number(other));
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s_, e.message);
+            return false;
+        }
+    }
+    pending_.clear();
+    if (editingExisting_ && spec_.kind != PartyKind::Entity) {
+        try {
+            pending_ = compareWithSnapshot(spec_.kind, session::UtilActual, code,
+                                           [ds](const QString &c) { return ds->value(c); });
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s_, e.message);
+            return false;
+        }
+        if (!pending_.isEmpty())
+            ds->setValue(QStringLiteral("ALTERADO"), 1);
+        ds->setValue(QStringLiteral("DTULTALTER"), QDateTime::currentDateTime());
+        ds->setValue(QStringLiteral("UTILALTER"), session::UtilActual);
+    }
+    return true;
+}
+
+void MasterList::saved()
+{
+    if (!pending_.isEmpty()) {
+        try {
+            writeAudit(spec_.kind, s_->currentCode().toInt(), pending_, session::UtilActual);
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s_, e.message);
+        }
+    }
+    pending_.clear();
+    editingExisting_ = false;
+    rowShown();
+}
+
+void MasterList::cancel()
+{
+    if (s_->state() == RefTableScreen::State::Changing && spec_.kind != PartyKind::Entity) {
+        try {
+            dropSnapshot(spec_.kind, session::UtilActual, s_->currentCode().toInt());
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s_, e.message);
+        }
+    }
+    editingExisting_ = false;
+    pending_.clear();
+    s_->cancelar();
+}
+
+void MasterList::remove()
+{
+    Dataset *ds = s_->dataset();
+    if (s_->state() != RefTableScreen::State::Browsing || ds->current() < 0)
+        return;
+    const int r = ds->current();
+    const int code = ds->value(r, QStringLiteral("CODIGO")).toInt();
+    const QString name = ds->value(r, QStringLiteral("NOME")).toString().trimmed();
+    try {
+        const QString uses = usedBy(spec_.uses, code);
+        if (!uses.isEmpty()) {
+            rz::ui::Messages::fieldError(s_, deleteRefusedMessage(uses));
+            return;
+        }
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s_, e.message);
+        return;
+    }
+    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?")))
+        return;
+    try {
+        logPartyDeletion(spec_.kind, code, name, logOptions(session::AnoTrabalho));
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s_, e.message);
+        return;
+    }
+    try {
+        ds->remove(r);
+        ds->applyUpdates();
+    } catch (const db::DbError &e) {
+        ds->cancelUpdates();
+        rz::ui::Messages::error(s_, e.message);
+    }
+    const QVariant next = ds->current() >= 0 ? ds->value(ds->current(), QStringLiteral("CODIGO")) : QVariant();
+    s_->reopenAt(next);
+    s_->grid()->setFocus();
+}
+
+void MasterList::searchByNumber()
+{
+    if (s_->state() != RefTableScreen::State::Browsing)
+        return;
+    const auto row = rz::members::refLookup(
+        s_, QCoreApplication::translate("MasterList", "Procura Numérica"), QStringLiteral("SELECT CODIGO, NOME, NIF FROM %1 ORDER BY CODIGO").arg(partyTable(spec_.kind)),
+        {{QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("NIF"), QCoreApplication::translate("MasterList", "Nº Contribuinte")}});
+    if (row)
+        s_->dataset()->locate({QStringLiteral("CODIGO")}, {row->value(QStringLiteral("CODIGO"))});
+}
+
+void MasterList::searchByName()
+{
+    if (s_->state() != RefTableScreen::State::Browsing)
+        return;
+    const auto row = rz::members::refLookup(
+        s_, QCoreApplication::translate("MasterList", "Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME, NIF FROM %1 ORDER BY NOME, CODIGO").arg(partyTable(spec_.kind)),
+        {{QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NIF"), QCoreApplication::translate("MasterList", "Nº Contribuinte")}});
+    if (row)
+        s_->dataset()->locate({QStringLiteral("CODIGO")}, {row->value(QStringLiteral("CODIGO"))});
+}
+
+QString MasterList::exportSheet()
+{
+    if (s_->state() != RefTableScreen::State::Browsing)
+        return {};
+    QList<rz::shell::SheetColumn> cols;
+    for (const QString &c : spec_.exportColumns)
+        cols.append({c, c});
+    return rz::shell::ExportGridToSpreadsheet(*s_->dataset(), cols, session::NomeEmpresa, QStringLiteral("BDE Alias: "),
+                                              t(spec_.exportTitle), s_);
+}
+
+void MasterList::showPostalCode()
+{
+    for (QLabel *l : std::as_const(postal_))
+        l->clear();
+    Dataset *ds = s_->dataset();
+    QString code;
+    if (s_->state() == RefTableScreen::State::Browsing)
+        code = ds->current() >= 0 ? ds->value(QStringLiteral("CODPOSTAL")).toString() : QString();
+    else if (QLineEdit *e = s_->lineEdit(QStringLiteral("CODPOSTAL")))
+        code = e->text();
+    if (code.isEmpty() || postal_.isEmpty())
+        return;
+    try {
+        const PostalInfo p = lookupPostalCode(code);
+        postal_.value(QStringLiteral("Label_Localidade"))->setText(p.localidade);
+        postal_.value(QStringLiteral("Label_SiglaDistrito"))->setText(p.siglaDistrito);
+        postal_.value(QStringLiteral("Label_Distrito"))->setText(p.distrito);
+        postal_.value(QStringLiteral("Label_CodArea"))->setText(p.exists ? QString::number(p.codArea) : QString());
+        postal_.value(QStringLiteral("Label_Area"))->setText(p.area);
+        postal_.value(QStringLiteral("Label_SiglaPais"))->setText(p.siglaPais);
+        postal_.value(QStringLiteral("Label_Pais"))->setText(p.pais);
+    } catch (const db::DbError &) {
+    }
+}
+
+bool MasterList::checkPostalCode()
+{
+    QLineEdit *e = s_->lineEdit(QStringLiteral("CODPOSTAL"));
+    if (!e)
+        return true;
+    PostalInfo p;
+    try {
+        p = lookupPostalCode(e->text());
+    } catch (const db::DbError &err) {
+        rz::ui::Messages::error(s_, err.message);
+        return false;
+    }
+    showPostalCode();
+    if (!p.found())
+        return false;
+    Dataset *ds = s_->dataset();
+    ds->setValue(QStringLiteral("SIGLAPAIS"), p.siglaPais);
+    ds->setValue(QStringLiteral("SIGLANIF"), p.siglaPais);
+    ds->setValue(QStringLiteral("CODIGOAREA"), p.codArea);
+    if (QLineEdit *n = s_->lineEdit(QStringLiteral("SIGLANIF")))
+        n->setText(p.siglaPais);
+    return true;
+}
+
+// ---- documents ---------------------------------------------------------------------------
+
+void MasterList::refreshDocuments()
+{
+    if (!docs_)
+        return;
+    docs_->close();
+    const int r = s_->dataset()->current();
+    docs_->setParam(QStringLiteral(":WCODIGO"), r >= 0 && s_->state() != RefTableScreen::State::Inserting
+                                                    ? s_->dataset()->value(r, QStringLiteral("CODIGO"))
+                                                    : QVariant(-1));
+    try {
+        docs_->open();
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s_, e.message);
+    }
+    docPath_->setText(docs_->current() >= 0 ? docs_->value(QStringLiteral("PATH")).toString() : QString());
+}
+
+void MasterList::addDocument()
+{
+    Dataset *ds = s_->dataset();
+    if (!spec_.archive || s_->state() != RefTableScreen::State::Browsing || ds->current() < 0)
+        return;
+    const QString code = ds->value(QStringLiteral("CODIGO")).toString();
+    const QString file = archiveFileAnswer
+        ? archiveFileAnswer()
+        : QFileDialog::getOpenFileName(s_, QCoreApplication::translate("MasterList", "Anexar Documento"), QString(),
+                                       QStringLiteral("All Files (*.Pdf *.pdf *.Msg *.msg *.Avi *.avi *.Mpg *.mpg *.Wmv *.wmv *.Jpg "
+                                                      "*.jpg *.Doc *.doc *.Xls *.xls *.Pps *.pps *.Cdr *.cdr);;* (*)"));
+    if (file.isEmpty())
+        return;
+    QStringList subjects;
+    try {
+        subjects = usedSubjects(*spec_.archive);
+    } catch (const db::DbError &) {
+    }
+    DocumentInfo start;
+    start.data = session::DataTrabalho;
+    start.hora = 9;
+    start.assunto = subjects.isEmpty() ? QString() : subjects.last();
+    const auto info = documentDialog(s_, start, subjects, *spec_.archive != ArchiveKind::Article);
+    if (!info) {
+        rz::ui::Messages::fieldError(s_, QCoreApplication::translate("MasterList", "O Documento não vai ser Arquivado"));
+        return;
+    }
+    const ArchiveResult r = archiveDocument(*spec_.archive, code.toInt(), file, *info);
+    if (!r.ok) {
+        rz::ui::Messages::error(s_, r.error);
+        return;
+    }
+    refreshDocuments();
+    docs_->locate({QStringLiteral("DETAIL")}, {r.detail});
+}
+
+void MasterList::changeDocument()
+{
+    if (!docs_ || docs_->current() < 0 || s_->state() != RefTableScreen::State::Browsing)
+        return;
+    DocumentInfo start;
+    start.data = docs_->value(QStringLiteral("DATA")).toDate();
+    if (!start.data.isValid())
+        start.data = docs_->value(QStringLiteral("DATA")).toDateTime().date();
+    start.hora = docs_->value(QStringLiteral("HORA")).toInt();
+    start.assunto = docs_->value(QStringLiteral("ASSUNTO")).toString().trimmed();
+    start.contacto = docs_->value(QStringLiteral("CONTACTO")).toString().trimmed();
+    start.observ = docs_->value(QStringLiteral("OBSERV")).toString().trimmed();
+    QStringList subjects;
+    try {
+        subjects = usedSubjects(*spec_.archive);
+    } catch (const db::DbError &) {
+    }
+    const auto info = documentDialog(s_, start, subjects, *spec_.archive != ArchiveKind::Article);
+    if (!info)
+        return;
+    const int detail = docs_->value(QStringLiteral("DETAIL")).toInt();
+    try {
+        updateDocument(*spec_.archive, docs_->value(QStringLiteral("CODIGO")), detail, *info);
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s_, e.message);
+    }
+    refreshDocuments();
+    docs_->locate({QStringLiteral("DETAIL")}, {detail});
+}
+
+void MasterList::deleteDocument()
+{
+    if (!docs_ || docs_->current() < 0 || s_->state() != RefTableScreen::State::Browsing)
+        return;
+    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?")))
+        return;
+    try {
+        const DeleteResult r = rz::commercial::deleteDocument(*spec_.archive, docs_->value(QStringLiteral("CODIGO")),
+                                              docs_->value(QStringLiteral("DETAIL")).toInt());
+        if (!r.fileFound)
+            rz::ui::Messages::warning(s_, QCoreApplication::translate("MasterList", "Ficheiro : %1 ,não foi encontrado").arg(r.file));
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s_, e.message);
+    }
+    refreshDocuments();
+}
+
+void MasterList::showDocument()
+{
+    if (!docs_ || docs_->current() < 0) {
+        rz::ui::Messages::info(s_, QCoreApplication::translate("MasterList", "Seleccione 1º o Ficheiro que Deseja ..."));
+        return;
+    }
+    const QString file = documentFile(*spec_.archive, docs_->value(QStringLiteral("PATH")).toString());
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        rz::ui::Messages::info(s_, QCoreApplication::translate("MasterList", "Seleccione 1º o Ficheiro que Deseja ..."));
+        return;
+    }
+    if (!rz::ui::Desktop::openFile(file))
+        rz::ui::Messages::warning(s_, QCoreApplication::translate("MasterList", "Não foi possível abrir %1").arg(file));
+}
+
+} // namespace rz::commercial

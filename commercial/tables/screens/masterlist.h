@@ -1,0 +1,122 @@
+#pragma once
+// The master-list screen of customers, suppliers and treasury entities: the reference-table
+// screen's cycle (the list is the resting place; leaving it starts an edit, returning checks
+// and saves; Cancel writes nothing) with what a file of parties adds: the snapshot taken when an
+// edit starts and the change audit written with the save, the tax-number warning, the
+// postal-code description, look-ups of the tables a record names, the archived documents, the
+// number and name searches, the spreadsheet export, delete refusals and the activity log.
+#include "commercial/tables/rules/archive.h"
+#include "commercial/tables/rules/parties.h"
+#include "commercial/tables/rules/usage.h"
+#include "members/tables/screens/reftablescreen.h"
+
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QTableView;
+
+namespace rz::commercial {
+
+using rz::members::RefField;
+using rz::members::RefTableConfig;
+using rz::members::RefTableScreen;
+
+// A button that opens another screen (a table the record names).
+struct TableButton {
+    QString name;            // control name
+    const char *caption;     // source text, context "MasterList"
+    QString chapter, program;   // the grant that shows it
+    QString form;            // registered screen
+};
+
+// A field that names a row of another table: its description is shown beside it.
+struct Description {
+    QString field;
+    std::function<QString(const QString &value)> describe;   // empty text: nothing found
+};
+
+struct MasterListSpec {
+    PartyKind kind = PartyKind::Customer;
+    RefTableConfig cfg;                 // the screen, its fields and checks
+    QStringList leftFields, rightFields;   // where each field sits (the others: left)
+    const char *rightTitle = nullptr;   // caption of the right-hand group
+    std::optional<ArchiveKind> archive;
+    QList<Use> uses;                    // what refuses a delete
+    const char *exportTitle = "";       // third title line of the export (context "MasterList")
+    QStringList exportColumns;          // in order
+    QList<TableButton> tableButtons;
+    QString analysisForm;               // list of opened and altered records
+    const char *analysisCaption = nullptr;
+    const char *nifDuplicateMessage = nullptr;   // followed by the other record's number
+    QList<Description> descriptions;
+    const char *numberLabel = nullptr;
+};
+
+// Tests answer the file and document dialogs here.
+inline std::function<QString()> archiveFileAnswer;
+inline std::function<std::optional<DocumentInfo>(const DocumentInfo &start)> archiveDialogAnswer;
+
+class MasterList;
+// After an insert is abandoned from its code check the list takes the focus back without the
+// browsing buttons coming back; this brings them back once the screen has settled.
+void keepBrowsingButtons(RefTableScreen &s);
+
+// Creates the screen (not shown). The helper lives as long as the screen.
+RefTableScreen *createMasterList(MasterListSpec spec, QWidget *parent);
+MasterList *masterListOf(RefTableScreen *screen);
+
+class MasterList : public QObject {
+    Q_OBJECT
+public:
+    MasterList(MasterListSpec spec, RefTableScreen *screen);
+    const MasterListSpec &spec() const { return spec_; }
+    RefTableScreen *screen() const { return s_; }
+    QLabel *postalLabel(const QString &name) const;   // "Label_Localidade", ...
+    QTableView *documents() const { return docsGrid_; }
+    Dataset *documentsDataset() const { return docs_; }
+
+    // The commands of the screen's own buttons.
+    void cancel();
+    void remove();
+    void searchByNumber();
+    void searchByName();
+    QString exportSheet();
+    void addDocument();
+    void changeDocument();
+    void deleteDocument();
+    void showDocument();
+
+    // Field check of the postal code; true when found (copies country and area into the row).
+    bool checkPostalCode();
+    void showPostalCode();
+
+private:
+    void layoutFields();
+    void buildExtras();
+    void rowShown();
+    void changeStarted();
+    bool beforeSave();
+    void saved();
+    void refreshDocuments();
+    void normaliseNumbers();
+
+    MasterListSpec spec_;
+    RefTableScreen *s_;
+    QHash<QString, QLabel *> postal_;
+    QHash<QString, QLabel *> descriptions_;
+    Dataset *docs_ = nullptr;
+    QTableView *docsGrid_ = nullptr;
+    QLabel *docPath_ = nullptr;
+    QLabel *count_ = nullptr;
+    QList<FieldChange> pending_;
+    bool editingExisting_ = false;
+};
+
+// The screens.
+RefTableScreen *createTFACF032(QWidget *parent);   // customers
+RefTableScreen *createTFACF033(QWidget *parent);   // suppliers
+RefTableScreen *createTFACF041(QWidget *parent);   // treasury entities
+
+} // namespace rz::commercial

@@ -1,0 +1,447 @@
+#include "small_tables.h"
+
+#include "masterlist.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rz::commercial {
+
+using rz::members::RefCheck;
+using rz::members::RefField;
+using rz::members::RefTableConfig;
+
+namespace {
+const char *const Ctx = "SmallTables";
+
+QString tx(const char *s)
+{
+    return QCoreApplication::translate(Ctx, s);
+}
+
+RefField textField(const QString &field, const char *label, int width, bool upper = false)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.kind = upper ? RefField::Upper : RefField::Text;
+    f.name = QStringLiteral("Edit_") + field;
+    f.maxLength = width;
+    return f;
+}
+
+// A number typed in a text box: empty, or a number (decimal comma or point).
+RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage)
+{
+    RefField f = textField(field, label, 12);
+    f.required = required;
+    f.requiredMessage = requiredMessage;
+    f.check = [](RefTableScreen &, const QString &value) {
+        if (value.isEmpty())
+            return RefCheck::pass();
+        bool ok = false;
+        QString v = value;
+        v.replace(QLatin1Char(','), QLatin1Char('.'));
+        v.toDouble(&ok);
+        return ok ? RefCheck::pass() : RefCheck::fail(QCoreApplication::translate("SmallTables", "Valor Inválido ..."));
+    };
+    return f;
+}
+
+// Number columns typed in text boxes go back to the row as numbers (an empty box: no value).
+void storeNumbers(RefTableScreen &s, const QStringList &fields)
+{
+    for (const QString &f : fields) {
+        const QVariant v = s.dataset()->value(f);
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        QString t = v.toString().trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : QVariant(t.toDouble()));
+    }
+}
+
+// Delete: refused while other records use the row; otherwise asked, deleted and applied.
+// Without the grant to alter, existing rows are only looked at.
+void guard(RefTableScreen *s, QList<Use> uses, const char *question)
+{
+    QObject::disconnect(s->botDelete(), nullptr, s, nullptr);
+    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s, uses, question] {
+        Dataset *ds = s->dataset();
+        if (s->state() != RefTableScreen::State::Browsing || ds->current() < 0)
+            return;
+        const QVariant key = ds->value(s->config().keyField);
+        try {
+            const QString used = usedBy(uses, key);
+            if (!used.isEmpty()) {
+                rz::ui::Messages::fieldError(s, deleteRefusedMessage(used));
+                return;
+            }
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s, e.message);
+            return;
+        }
+        if (!rz::ui::Messages::ask(s, tx(question)))
+            return;
+        try {
+            ds->remove(ds->current());
+            ds->applyUpdates();
+        } catch (const db::DbError &e) {
+            ds->cancelUpdates();
+            rz::ui::Messages::error(s, e.message);
+        }
+        s->reopenAt(ds->current() >= 0 ? ds->value(ds->current(), s->config().keyField) : QVariant());
+    });
+    auto started = s->onChangeStarted;
+    s->onChangeStarted = [started](RefTableScreen &scr) {
+        if (!scr.grant().alterar && !scr.config().program.isEmpty()) {
+            scr.statusBar()->setText(QCoreApplication::translate("MasterList", "Sem autorização para alterar registos ..."));
+            scr.abandon();
+            return;
+        }
+        if (started)
+            started(scr);
+    };
+    auto shown = s->onRowShown;
+    s->onRowShown = [shown](RefTableScreen &scr) {
+        const bool may = scr.grant().alterar || scr.config().program.isEmpty() || scr.inserting();
+        for (const RefField &f : scr.config().fields)
+            if (QWidget *w = scr.fieldWidget(f.field.isEmpty() ? f.name : f.field))
+                w->setEnabled(may);
+        if (scr.state() == RefTableScreen::State::Browsing)
+            keepBrowsingButtons(scr);
+        if (shown)
+            shown(scr);
+    };
+    auto inserted = s->onInsertStarted;
+    s->onInsertStarted = [inserted](RefTableScreen &scr) {
+        for (const RefField &f : scr.config().fields)
+            if (QWidget *w = scr.fieldWidget(f.field.isEmpty() ? f.name : f.field))
+                w->setEnabled(true);
+        if (inserted)
+            inserted(scr);
+    };
+}
+
+RefTableConfig base(const char *form, const char *caption, const QString &program, const QString &table, const QString &key)
+{
+    RefTableConfig c;
+    c.formName = QString::fromLatin1(form);
+    c.context = Ctx;
+    c.caption = caption;
+    c.chapter = QStringLiteral("RerAre - Tabelas");
+    c.program = program;
+    c.table = table;
+    c.keyField = key;
+    c.selectSql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, key);
+    c.printPreview = [](RefTableScreen &s, int order) {
+        auto r = smallTableReport(s, order);
+        if (smallTablePreviewAnswer)
+            smallTablePreviewAnswer(*r);
+        else
+            r->preview(&s);
+    };
+    return c;
+}
+
+QString dateText(const QVariant &v)
+{
+    QDate d = v.toDate();
+    if (!d.isValid())
+        d = v.toDateTime().date();
+    return vatEndIsOpen(d) ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+} // namespace
+
+// ---- VAT ----------------------------------------------------------------------------------
+
+RefTableScreen *createTFACF003(QWidget *parent)
+{
+    RefTableConfig c = base("TFACF003", QT_TRANSLATE_NOOP("SmallTables", "Tabela do IVA"), QStringLiteral("I.V.A."),
+                            QStringLiteral("IVA"), QStringLiteral("CODIGO"));
+    c.codeMin = 1;
+    c.codeMax = VatCodeMax;
+    c.invalidCodeMessage = QT_TRANSLATE_NOOP("SmallTables", "Digite de [1...999]");
+    c.existsMessage = QT_TRANSLATE_NOOP("SmallTables", "Registo já existe ... <Enter>");
+    RefField rate = numberField(QStringLiteral("PRCIVA"), QT_TRANSLATE_NOOP("SmallTables", "Taxa do I.V.A. : "), true,
+                                QT_TRANSLATE_NOOP("SmallTables", "Taxo do IVA Inválida ..."));
+    auto rateCheck = rate.check;
+    rate.check = [rateCheck](RefTableScreen &s, const QString &value) {
+        const RefCheck r = rateCheck(s, value);
+        if (!r.ok)
+            return r;
+        QString v = value;
+        v.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (v.toDouble() == 0.0) {
+            // An exempt rate: the kind is "ISE" and its legal clause is asked for.
+            s.lineEdit(QStringLiteral("TIPO"))->setText(QStringLiteral("ISE"));
+            s.dataset()->setValue(QStringLiteral("TIPO"), QStringLiteral("ISE"));
+            s.lineEdit(QStringLiteral("PRECEITO"))->setEnabled(true);
+        }
+        return RefCheck::pass();
+    };
+    RefField kind = textField(QStringLiteral("TIPO"), QT_TRANSLATE_NOOP("SmallTables", "Tipo. : "), 3, true);
+    kind.allowed = vatKinds();
+    kind.allowedMessage = QT_TRANSLATE_NOOP("SmallTables", "Insira o Tipo de Taxa do IVA !!!");
+    kind.hint = "( INT-Intermédia ; RED-Reduzida ; NOR-Normal ) ( ISE-Isenta; OUT-Outros )";
+    kind.accepted = [](RefTableScreen &s, const QString &value) {
+        QLineEdit *clause = s.lineEdit(QStringLiteral("PRECEITO"));
+        clause->setEnabled(vatClauseRequired(value));
+    };
+    RefField market = textField(QStringLiteral("MERCADO"), QT_TRANSLATE_NOOP("SmallTables", "Mercado : "), 1, true);
+    market.allowed = vatMarkets();
+    market.allowedMessage = QT_TRANSLATE_NOOP("SmallTables", "Defina o Mercado da Taxa de IVA");
+    market.hint = "( N - Nacional ; E - Intracomunitário ; O - Outros Mercados )";
+    RefField country = textField(QStringLiteral("PAIS"), QT_TRANSLATE_NOOP("SmallTables", "País : "), 20);
+    country.required = true;
+    country.requiredMessage = QT_TRANSLATE_NOOP("SmallTables", "Insira o País de vigência do imposto !!!");
+    country.check = [](RefTableScreen &, const QString &value) {
+        try {
+            if (!vatCountryExists(value))
+                return RefCheck::fail(QCoreApplication::translate("SmallTables", "País de vigência do imposto Inexistente!!!"));
+        } catch (const db::DbError &e) {
+            return RefCheck::fail(e.message);
+        }
+        return RefCheck::pass();
+    };
+    RefField end = textField(QString(), QT_TRANSLATE_NOOP("SmallTables", "Data Fim : "), 10);
+    end.name = QStringLiteral("Edit_DataFim");
+    end.check = [](RefTableScreen &s, const QString &value) {
+        if (value.isEmpty())
+            return RefCheck::pass();   // a blank end date leaves the stored one as it is
+        const QDate d = QDate::fromString(value, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Data Inválida ... (dd/mm/aaaa)"));
+        s.dataset()->setValue(QStringLiteral("DATA_FIM"), d);
+        return RefCheck::pass();
+    };
+    RefField clause = textField(QStringLiteral("PRECEITO"), QT_TRANSLATE_NOOP("SmallTables", "Preceito Legal Aplicável à  Isenção : "), 60);
+    clause.check = [](RefTableScreen &s, const QString &value) {
+        if (vatClauseRequired(s.lineEdit(QStringLiteral("TIPO"))->text()) && value.isEmpty())
+            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Insira o Precito legal aplicável à isenção de IVA para este código"));
+        return RefCheck::pass();
+    };
+    c.fields = {rate, kind, market, country, end, clause};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("SmallTables", "Código"), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("PRCIVA"), QT_TRANSLATE_NOOP("SmallTables", "Taxa"), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("TIPO"), QT_TRANSLATE_NOOP("SmallTables", "Tipo")},
+                 {QStringLiteral("MERCADO"), QT_TRANSLATE_NOOP("SmallTables", "Merc.")},
+                 {QStringLiteral("PRECEITO"), QT_TRANSLATE_NOOP("SmallTables", "Preceito Legal")}};
+    auto *s = new RefTableScreen(c, parent);
+    s->onRowShown = [](RefTableScreen &scr) {
+        const int r = scr.dataset()->current();
+        scr.lineEdit(QStringLiteral("Edit_DataFim"))->setText(r >= 0 ? dateText(scr.dataset()->value(r, QStringLiteral("DATA_FIM"))) : QString());
+        scr.lineEdit(QStringLiteral("PRECEITO"))->setEnabled(r >= 0 && vatClauseRequired(scr.dataset()->value(r, QStringLiteral("TIPO")).toString()));
+    };
+    s->onInsertStarted = [](RefTableScreen &scr) {
+        scr.lineEdit(QStringLiteral("Edit_DataFim"))->clear();
+    };
+    s->onBeforeSave = [](RefTableScreen &scr) {
+        storeNumbers(scr, {QStringLiteral("PRCIVA")});
+        // A rate of 0 is an exemption whatever was typed as its kind.
+        const QString k = vatKindForRate(scr.dataset()->value(QStringLiteral("PRCIVA")).toDouble(),
+                                         scr.dataset()->value(QStringLiteral("TIPO")).toString().trimmed());
+        if (k != scr.dataset()->value(QStringLiteral("TIPO")).toString().trimmed())
+            scr.dataset()->setValue(QStringLiteral("TIPO"), k);
+        if (vatClauseRequired(k) && scr.dataset()->value(QStringLiteral("PRECEITO")).toString().trimmed().isEmpty()) {
+            QLineEdit *clause = scr.lineEdit(QStringLiteral("PRECEITO"));
+            clause->setEnabled(true);
+            scr.refuseAt(clause, QCoreApplication::translate("SmallTables", "Insira o Precito legal aplicável à isenção de IVA para este código"));
+            return false;
+        }
+        return true;
+    };
+    rz::members::refOnInsertKey(s->lineEdit(QStringLiteral("PAIS")), [s] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const auto row = rz::members::refLookup(s, QCoreApplication::translate("SmallTables", "PAÍS"), QStringLiteral("SELECT CODIGO, DESIGNACAO FROM CLB_PAISES ORDER BY DESIGNACAO, CODIGO"),
+                                                {{QStringLiteral("DESIGNACAO"), QCoreApplication::translate("SmallTables", "PAÍS")}});
+        if (!row)
+            return;
+        s->lineEdit(QStringLiteral("PAIS"))->setText(row->value(QStringLiteral("DESIGNACAO")).toString().trimmed());
+        s->dataset()->setValue(QStringLiteral("PAIS"), row->value(QStringLiteral("DESIGNACAO")).toString().trimmed());
+    });
+    guard(s, vatUses(), QT_TRANSLATE_NOOP("SmallTables", "Eliminação !!! Confirma ?"));
+    return s;
+}
+
+// ---- payment conditions ---------------------------------------------------------------------
+
+RefTableScreen *createTFACF003A(QWidget *parent)
+{
+    RefTableConfig c = base("TFACF003A", QT_TRANSLATE_NOOP("SmallTables", "Condições de Pagamento"),
+                            QStringLiteral("Condicoes de Pagamento"), QStringLiteral("CNDPGT"), QStringLiteral("CODIGO"));
+    c.codeMin = 1;
+    c.codeMax = PaymentConditionMax;
+    c.invalidCodeMessage = QT_TRANSLATE_NOOP("SmallTables", "CÓDIGO DE REGISTO INVÁLIDO... DIGITE DE [1] a [9999]");
+    c.existsMessage = QT_TRANSLATE_NOOP("SmallTables", "REGISTO JÁ FOI ABERTO ... <ENTER>");
+    c.defaults = {{QStringLiteral("TIPDOC"), QStringLiteral("C")}, {QStringLiteral("VENCDOC"), QStringLiteral("F")}};
+    RefField kind = textField(QStringLiteral("TIPDOC"), QT_TRANSLATE_NOOP("SmallTables", "Tipo Liquidação :"), 1, true);
+    kind.allowed = settlementKinds();
+    kind.allowedMessage = QT_TRANSLATE_NOOP("SmallTables", "DIGITE [C ; L ; T ; D ; V ; M]");
+    kind.hint = "(C)heque, (L)etra, (T)ransf., (D)inheiro (V)isa, (M)ultibanco";
+    c.fields = {numberField(QStringLiteral("NRDIAS"), QT_TRANSLATE_NOOP("SmallTables", "Nº de Dias :"), false, nullptr), kind,
+                textField(QStringLiteral("DESCRI"), QT_TRANSLATE_NOOP("SmallTables", "Designação :"), 25),
+                numberField(QStringLiteral("PRCDESC"), QT_TRANSLATE_NOOP("SmallTables", "Desconto (%) :"), false, nullptr)};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("SmallTables", "Código"), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("NRDIAS"), QT_TRANSLATE_NOOP("SmallTables", "Nº Dias"), Qt::AlignRight | Qt::AlignVCenter},
+                 {QStringLiteral("TIPDOC"), QT_TRANSLATE_NOOP("SmallTables", "Tipo Liq.")},
+                 {QStringLiteral("DESCRI"), QT_TRANSLATE_NOOP("SmallTables", "Designação")},
+                 {QStringLiteral("PRCDESC"), QT_TRANSLATE_NOOP("SmallTables", "% Descto"), Qt::AlignRight | Qt::AlignVCenter}};
+    auto *s = new RefTableScreen(c, parent);
+    s->onBeforeSave = [](RefTableScreen &scr) {
+        storeNumbers(scr, {QStringLiteral("NRDIAS"), QStringLiteral("PRCDESC")});
+        return true;
+    };
+    guard(s, paymentConditionUses(), QT_TRANSLATE_NOOP("SmallTables", "ELIMINAÇÃO !!! Confirma ?"));
+    return s;
+}
+
+// ---- shipping methods -----------------------------------------------------------------------
+
+RefTableScreen *createTFACF017(QWidget *parent)
+{
+    RefTableConfig c = base("TFACF017", QT_TRANSLATE_NOOP("SmallTables", "Metodos de Expedição"), QStringLiteral("Metodos Expedicao"),
+                            QStringLiteral("METEXPEDICAO"), QStringLiteral("METEXPEDICAO"));
+    c.textKey = true;
+    c.textKeyLength = 20;
+    c.proposal = RefTableConfig::Proposal::None;
+    c.codeLabel = QT_TRANSLATE_NOOP("SmallTables", "Mét.Expedição : ");
+    c.existsMessage = QT_TRANSLATE_NOOP("SmallTables", "MÉT.EXPEDIÇÃO JÁ EXISTE ... <ENTER>");
+    // The name is kept exactly as typed (letter case included), at most what the column holds.
+    c.parseKey = [](RefTableScreen &, const QString &typed, QVariant *key) {
+        if (typed.trimmed().isEmpty())
+            return RefCheck::beep();
+        if (typed.size() > 20)
+            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Texto com mais de %1 caracteres ...").arg(20));
+        *key = typed;
+        return RefCheck::pass();
+    };
+    RefField mode = textField(QStringLiteral("TIPO"), QT_TRANSLATE_NOOP("SmallTables", "Modo Transporte : "), 1);
+    mode.allowed = transportModes();
+    mode.allowedMessage = QT_TRANSLATE_NOOP("SmallTables", "Modo de Transporte Inválido !!!");
+    c.fields = {mode, numberField(QStringLiteral("PERCUSTO"), QT_TRANSLATE_NOOP("SmallTables", "(%) Custo : "), false, nullptr)};
+    c.columns = {{QStringLiteral("METEXPEDICAO"), QT_TRANSLATE_NOOP("SmallTables", "Met.Expedição")},
+                 {QStringLiteral("TIPO"), QT_TRANSLATE_NOOP("SmallTables", "Tipo")},
+                 {QStringLiteral("PERCUSTO"), QT_TRANSLATE_NOOP("SmallTables", "(%) Custo"), Qt::AlignRight | Qt::AlignVCenter}};
+    auto *s = new RefTableScreen(c, parent);
+    s->editCodigo()->setMaxLength(20);
+    s->editCodigo()->setMaximumWidth(220);
+    auto *panel = new QLabel(s);
+    panel->setObjectName(QStringLiteral("PanelModos"));
+    QStringList lines{QCoreApplication::translate("SmallTables", "Modo de Transporte")};
+    for (const QString &m : transportModes())
+        lines << m + QStringLiteral(" - ") + transportModeText(m);
+    panel->setText(lines.join(QLatin1Char('\n')));
+    s->extraArea()->addWidget(panel);
+    s->onBeforeSave = [](RefTableScreen &scr) {
+        storeNumbers(scr, {QStringLiteral("PERCUSTO")});
+        return true;
+    };
+    guard(s, shippingMethodUses(), QT_TRANSLATE_NOOP("SmallTables", "Eliminação !!! Confirma ?"));
+    return s;
+}
+
+// ---- classifications ------------------------------------------------------------------------
+
+RefTableScreen *createClassification(ClassTable table, QWidget *parent)
+{
+    const char *form = table == ClassTable::Customers ? "TFACF013" : table == ClassTable::Suppliers ? "TFACF014" : "TFACF015";
+    const QString name = classTable(table);
+    RefTableConfig c = base(form, "", classProgram(table), name, QStringLiteral("CODIGO"));
+    c.context = "RefTable";
+    c.codeMin = 1;
+    c.codeMax = ClassificationMax;
+    c.storableMax = ClassificationMax;
+    c.uniqueField = QStringLiteral("SIGLA");
+    c.fields = {rz::members::refSiglaField(QStringLiteral("SIGLA"), 3), rz::members::refDesignacaoField(30)};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
+                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
+                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")}};
+    c.printOrders = {{QT_TRANSLATE_NOOP("SmallTables", "Ord.Numérica"), QStringLiteral("SELECT * FROM %1 ORDER BY CODIGO").arg(name)},
+                     {QT_TRANSLATE_NOOP("SmallTables", "Ord.Alfabética"),
+                      QStringLiteral("SELECT * FROM %1 ORDER BY DESIGNACAO, CODIGO").arg(name)}};
+    auto *s = new RefTableScreen(c, parent);
+    s->onOpen = [table](RefTableScreen &scr) { scr.setWindowTitle(classCaption(table)); };
+    guard(s, table == ClassTable::Customers ? customerClassUses() : table == ClassTable::Suppliers ? supplierClassUses() : articleClassUses(),
+          QT_TRANSLATE_NOOP("SmallTables", "Eliminação !!! Confirma ?"));
+    return s;
+}
+
+// ---- print forms ----------------------------------------------------------------------------
+
+std::unique_ptr<rz::report::Report> smallTableReport(RefTableScreen &screen, int order)
+{
+    using rz::report::Context;
+    struct Col {
+        QString field;
+        std::function<QString(const Context &)> expr;
+        QString title;
+        double width;
+        bool right = false;
+    };
+    const QString form = screen.config().formName;
+    QString title;
+    QString orderLabel;
+    QList<Col> cols;
+    if (form == QLatin1String("TFACF003")) {
+        title = QCoreApplication::translate("SmallTables", "Tabela do I.V.A.");
+        cols = {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("SmallTables", "Código"), 20, true},
+                {QStringLiteral("PRCIVA"), {}, QCoreApplication::translate("SmallTables", "Taxa"), 25, true},
+                {QStringLiteral("TIPO"), {}, QCoreApplication::translate("SmallTables", "Tipo"), 20}};
+    } else if (form == QLatin1String("TFACF003A")) {
+        title = QCoreApplication::translate("SmallTables", "Condições de Pagamento");
+        cols = {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("SmallTables", "Código"), 18, true},
+                {QStringLiteral("TIPDOC"), {}, QCoreApplication::translate("SmallTables", "Doc.Liq."), 18},
+                {QStringLiteral("VENCDOC"), {}, QCoreApplication::translate("SmallTables", "Doc.Venc."), 18},
+                {QStringLiteral("DESCRI"), {}, QCoreApplication::translate("SmallTables", "Designação"), 60},
+                {QStringLiteral("PRCDESC"), {}, QCoreApplication::translate("SmallTables", "% Desconto"), 25, true}};
+    } else if (form == QLatin1String("TFACF017")) {
+        title = QCoreApplication::translate("SmallTables", "Métodos de Expedição");
+        cols = {{QStringLiteral("METEXPEDICAO"), {}, QCoreApplication::translate("SmallTables", "Mét.Expedição"), 50},
+                {QString(), [](const Context &c) { return transportModeText(c.value(QStringLiteral("TIPO")).toString()); },
+                 QCoreApplication::translate("SmallTables", "Modo de Transporte"), 60},
+                {QStringLiteral("PERCUSTO"), {}, QCoreApplication::translate("SmallTables", "(%) Custo"), 25, true}};
+    } else {
+        title = screen.windowTitle();
+        orderLabel = tx(order == 1 ? "Ord.Alfabética" : "Ord.Numérica");
+        cols = {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("RefTable", "Código"), 20, true},
+                {QStringLiteral("SIGLA"), {}, QCoreApplication::translate("RefTable", "Sigla"), 20},
+                {QStringLiteral("DESIGNACAO"), {}, QCoreApplication::translate("RefTable", "Designação"), 80}};
+    }
+    auto r = std::make_unique<rz::report::Report>(title);
+    r->setSource(*screen.dataset());
+    r->setPrintIfEmpty(false);
+    auto &ph = r->pageHeader(22);
+    ph.label({0, 0, r->contentWidth(), 8}, title).size(13).bold().center();
+    if (!orderLabel.isEmpty())
+        ph.label({0, 9, r->contentWidth(), 5}, orderLabel).size(9).center().named(QStringLiteral("QRLabel_TipoOrd"));
+    double x = 0;
+    auto &d = r->detail(5);
+    for (const Col &c : cols) {
+        auto &h = ph.label({x, 15, c.width, 5}, c.title).bold().size(8);
+        if (c.right)
+            h.right();
+        if (c.expr) {
+            d.expr({x, 0, c.width, 5}, c.expr).size(8);
+        } else {
+            auto &el = d.field({x, 0, c.width, 5}, c.field).size(8);
+            if (c.right)
+                el.right();
+        }
+        x += c.width + 2;
+    }
+    ph.hline(21);
+    rz::report::addStandardFooter(*r);
+    return r;
+}
+
+} // namespace rz::commercial

@@ -1,0 +1,482 @@
+// The commercial tables' screens offscreen: parameters, the master-list cycle on customers,
+// suppliers and entities, and the small tables.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "commercial/tables/rules/params.h"
+#include "commercial/tables/screens/commercial_parameters.h"
+#include "commercial/tables/screens/masterlist.h"
+#include "commercial/tables/screens/small_tables.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/report/report.h"
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "ctest.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial;
+using ctest::settle;
+
+class TstCommercialScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+    template <typename S>
+    void show(S &s)
+    {
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+    }
+
+
+    std::unique_ptr<members::RefTableScreen> screen;
+
+    // Types into a field of the screen and presses Enter.
+    void typeInto(QWidget *w, const QString &text)
+    {
+        w->setFocus();
+        settle();
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(e, Qt::Key_Delete);
+            else
+                QTest::keyClicks(e, text);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        settle();
+    }
+    QLineEdit *edit(const QString &field) { return screen->lineEdit(field); }
+    // Leaves the list on a row (Enter), as the user starts an edit.
+    void leaveListOn(int row)
+    {
+        screen->grid()->setFocus();
+        settle();
+        screen->grid()->setCurrentIndex(screen->grid()->model()->index(row, 0));
+        QTest::keyClick(screen->grid(), Qt::Key_Return);
+        settle();
+    }
+    void backToList()
+    {
+        screen->grid()->setFocus();
+        settle();
+    }
+    void openScreen(members::RefTableScreen *s)
+    {
+        screen.reset(s);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        settle();
+    }
+    void seedCustomerWorld()
+    {
+        ensureParGer("2026");
+        ctest::seedPostal();
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (1, 30, 'C', 'A 30 dias')");
+        ctest::exec("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Retalho', 'RET')");
+        ctest::seedCustomer(1, "Alfa Lda", "501234567");
+        ctest::seedCustomer(2, "Beta Lda", "502345678");
+        ctest::exec("UPDATE CLIENTES SET CODPOSTAL = '4700-001', SIGLAPAIS = 'PT', SIGLANIF = 'PT', CODIGOAREA = 3");
+        ctest::grant("Clientes");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanupTestCase()
+    {
+        screen.reset();
+        msgs.reset();
+        dbs.reset();
+    }
+    void init()
+    {
+        screen.reset();
+        msgs->script.clear();
+        i18n::setLanguage(0);
+        ctest::signIn();
+        for (const char *t : {"PARGER", "FACTURAOBS", "CLIENTES", "FORNECEDORES", "ENTIDADES", "MIRROR_CLI", "MIRROR_FRN",
+                              "ALTCLIFRN", "CLIENTESDOCS", "CLB_CODPOSTAL", "CLB_DIST_PROV_EST", "CLB_ZONGEO", "CLB_PAISES",
+                              "CNDPGT", "CLASCLI", "CLASFRN", "CLASARTG", "IVA", "METEXPEDICAO", "TESMOVIM"})
+            ctest::exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        db::exec(db::general(), "DELETE FROM APLICACAODET");
+    }
+
+    // ---- parameters -------------------------------------------------------------------------
+
+    void parametersCreateTheYearAndSave()
+    {
+        ctest::grant("Parametros Gerais");
+        TFACF000 s;
+        show(s);
+        QCOMPARE(ctest::count("PARGER", "ANO = '2026'"), 1);
+        QVERIFY(s.editable());
+        QCOMPARE(s.tabs()->count(), 4);
+        auto *lucro = qobject_cast<QLineEdit *>(s.control("TIPOCUSTO"));
+        lucro->setFocus();
+        settle();
+        lucro->setText("4");
+        qobject_cast<QLineEdit *>(s.control("EXTFOTO"))->setFocus();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Tem de escolher de [1..3]"));
+        QCOMPARE(QApplication::focusWidget(), lucro);
+        lucro->setText("2");
+        qobject_cast<QCheckBox *>(s.control("LOG_CLIELIMINADO"))->setChecked(true);
+        qobject_cast<QLineEdit *>(s.control("CLASCLIDESIGN"))->setText("Sector");
+        s.botGravar()->click();
+        settle();
+        QCOMPARE(ctest::value("SELECT TIPOCUSTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("2"));
+        QCOMPARE(ctest::value("SELECT EXTFOTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral(".Jpg"));
+        QCOMPARE(ctest::value("SELECT LOG_CLIELIMINADO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("S"));
+    }
+
+    void parametersCancelWritesNothing()
+    {
+        ctest::grant("Parametros Gerais");
+        ensureParGer("2026");
+        TFACF000 s;
+        show(s);
+        qobject_cast<QLineEdit *>(s.control("PATHFOTO"))->setText("Fotos");
+        qobject_cast<QLineEdit *>(s.control("LOGODES1"))->setText("Clube");
+        s.botCancelar()->click();
+        settle();
+        QVERIFY(ctest::value("SELECT PATHFOTO FROM PARGER WHERE ANO = '2026'").toString().isEmpty());
+        QVERIFY(ctest::value("SELECT LOGODES1 FROM FACTURAOBS WHERE CODIGO = 1").toString().isEmpty());
+        QVERIFY(ctest::value("SELECT EXTFOTO FROM PARGER WHERE ANO = '2026'").isNull());
+    }
+
+    void parametersWithoutRightsCreateNothingAndChangeNothing()
+    {
+        // No right to insert: the missing year is reported and not created.
+        ctest::grant("Parametros Gerais", "SNSNNNNNN");
+        {
+            TFACF000 s;
+            s.show();
+            settle();
+            QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..."));
+            QCOMPARE(ctest::count("PARGER"), 0);
+        }
+        // Insert without change: the row exists, every field is read-only.
+        db::exec(db::general(), "DELETE FROM APLICACAODET");
+        ctest::grant("Parametros Gerais", "SSNNNNNNN");
+        ensureParGer("2026");
+        TFACF000 s;
+        show(s);
+        QVERIFY(!s.editable());
+        QVERIFY(qobject_cast<QLineEdit *>(s.control("PATHFOTO"))->isReadOnly());
+        QVERIFY(!s.botGravar()->isVisible());
+        s.close();
+        settle();
+        QVERIFY(ctest::value("SELECT EXTFOTO FROM PARGER WHERE ANO = '2026'").isNull());
+    }
+
+    // ---- customers: the master-list cycle ----------------------------------------------------------
+
+    void customerEditSavesAndAuditsTwoFields()
+    {
+        seedCustomerWorld();
+        openScreen(createTFACF032(nullptr));
+        leaveListOn(0);
+        QCOMPARE(screen->state(), members::RefTableScreen::State::Changing);
+        QVERIFY(ctest::count("MIRROR_CLI", "UTIL = 'ANA' AND CODIGO = 1") == 1);
+        typeInto(edit("NOME"), "Alfa Comercial Lda");
+        edit("TELEFONE")->setFocus();
+        typeInto(edit("TELEFONE"), "253000111");
+        backToList();
+        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(ctest::value("SELECT NOME FROM CLIENTES WHERE CODIGO = 1").toString(), QStringLiteral("Alfa Comercial Lda"));
+        QCOMPARE(ctest::count("ALTCLIFRN", "TIPO = 'C' AND CODIGO = 1"), 2);
+        QCOMPARE(ctest::value("SELECT NEW_VALOR FROM ALTCLIFRN WHERE CAMPO = 'Telefone - 1 '").toString(), QStringLiteral("253000111"));
+        QCOMPARE(ctest::value("SELECT ALTERADO FROM CLIENTES WHERE CODIGO = 1").toInt(), 1);
+        QCOMPARE(ctest::value("SELECT UTILALTER FROM CLIENTES WHERE CODIGO = 1").toString(), QStringLiteral("ANA"));
+        QVERIFY(!ctest::value("SELECT DTULTALTER FROM CLIENTES WHERE CODIGO = 1").isNull());
+        // Looking without changing stamps the save and records nothing more.
+        leaveListOn(0);
+        backToList();
+        QCOMPARE(ctest::count("ALTCLIFRN"), 2);
+        QCOMPARE(ctest::value("SELECT ALTERADO FROM CLIENTES WHERE CODIGO = 1").toInt(), 0);
+    }
+
+    void customerCancelWritesNothing()
+    {
+        seedCustomerWorld();
+        openScreen(createTFACF032(nullptr));
+        leaveListOn(1);
+        typeInto(edit("NOME"), "Outro Nome");
+        screen->findChild<QToolButton *>("BotCancelar")->click();
+        settle();
+        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(ctest::value("SELECT NOME FROM CLIENTES WHERE CODIGO = 2").toString(), QStringLiteral("Beta Lda"));
+        QVERIFY(ctest::value("SELECT DTULTALTER FROM CLIENTES WHERE CODIGO = 2").isNull());
+        QCOMPARE(ctest::count("ALTCLIFRN"), 0);
+        QCOMPARE(ctest::count("MIRROR_CLI"), 0);
+    }
+
+    void duplicateTaxNumberIsReportedAndStillAudited()
+    {
+        seedCustomerWorld();
+        openScreen(createTFACF032(nullptr));
+        leaveListOn(1);
+        typeInto(edit("NOME"), "Beta Nova");
+        edit("NIF")->setFocus();
+        typeInto(edit("NIF"), "501234567");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Já existe um Cliente c/ este Nº de Contribuinte : 1"));
+        msgs->script.clear();
+        backToList();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Já existe um Cliente c/ este Nº de Contribuinte : 1"));
+        QCOMPARE(ctest::value("SELECT NIF FROM CLIENTES WHERE CODIGO = 2").toString(), QStringLiteral("501234567"));
+        QCOMPARE(ctest::count("ALTCLIFRN", "CODIGO = 2"), 2);   // Nome and NIF
+    }
+
+    void newCustomerNumberAndRequiredFields()
+    {
+        seedCustomerWorld();
+        openScreen(createTFACF032(nullptr));
+        screen->botInserir()->click();
+        settle();
+        QCOMPARE(screen->editCodigo()->text(), QStringLiteral("3"));
+        for (const char *bad : {"0", "-1", "1000000000"}) {
+            msgs->script.clear();
+            typeInto(screen->editCodigo(), QString::fromLatin1(bad));
+            QCOMPARE(msgs->script.last(), QStringLiteral("Código de Cliente Inválido ... Digite de [1..999999999]"));
+        }
+        msgs->script.clear();
+        typeInto(screen->editCodigo(), "1");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Cliente já foi aberto ..."));
+        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(ctest::count("CLIENTES"), 2);
+        QVERIFY(screen->botInserir()->isEnabled());
+        // A new one: the name, a postal code not found, then a good one copying country and area.
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "7");
+        typeInto(edit("NOME"), "Gama");
+        typeInto(edit("SIGLA"), "GAMA");
+        typeInto(edit("MORADA1"), "Rua 1");
+        typeInto(edit("MORADA2"), "");
+        msgs->script.clear();
+        typeInto(edit("CODPOSTAL"), "9999-999");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Código Postal Inexistente ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), edit("CODPOSTAL"));
+        msgs->script.clear();
+        typeInto(edit("CODPOSTAL"), "4700-001");
+        QVERIFY(msgs->script.shown.isEmpty());
+        QCOMPARE(edit("SIGLANIF")->text(), QStringLiteral("PT"));
+        QCOMPARE(masterListOf(screen.get())->postalLabel("Label_Localidade")->text(), QStringLiteral("Braga"));
+        QCOMPARE(masterListOf(screen.get())->postalLabel("Label_Pais")->text(), QStringLiteral("Portugal"));
+        edit("CLASCLI")->setFocus();
+        typeInto(edit("CLASCLI"), "1");
+        edit("NIF")->setFocus();
+        typeInto(edit("NIF"), ".");
+        edit("CNDPGT")->setFocus();
+        typeInto(edit("CNDPGT"), "1");
+        backToList();
+        QCOMPARE(ctest::count("CLIENTES", "CODIGO = 7"), 1);
+        QCOMPARE(ctest::value("SELECT SIGLAPAIS FROM CLIENTES WHERE CODIGO = 7").toString(), QStringLiteral("PT"));
+        QCOMPARE(ctest::value("SELECT CODIGOAREA FROM CLIENTES WHERE CODIGO = 7").toInt(), 3);
+        QCOMPARE(ctest::value("SELECT CODPRC FROM CLIENTES WHERE CODIGO = 7").toString(), QStringLiteral("1"));
+        QCOMPARE(ctest::value("SELECT UTIL_ABERTURA FROM CLIENTES WHERE CODIGO = 7").toString(), QStringLiteral("ANA"));
+        QVERIFY(ctest::value("SELECT BANCO FROM CLIENTES WHERE CODIGO = 7").isNull());
+        QCOMPARE(ctest::count("ALTCLIFRN"), 0);   // creation is not audited
+    }
+
+    void customerDeleteRefusedWhileUsedAndLogged()
+    {
+        seedCustomerWorld();
+        db::exec(db::general(), "DELETE FROM LOGGERAL");
+        db::exec(db::general(), "DELETE FROM UTILIZADORES");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, LOGGERAL) VALUES ('ANA', 'Ana', 'S')");
+        ctest::exec("UPDATE PARGER SET LOG_CLIELIMINADO = 'S'");
+        ctest::exec("INSERT INTO TESMOVIM (CLASS, DOCNRO, TIPOENT, ENTIDADE) VALUES ('B', 1, 'C', 1)");
+        openScreen(createTFACF032(nullptr));
+        screen->grid()->setFocus();
+        settle();
+        screen->dataset()->setCurrent(0);
+        screen->botDelete()->click();
+        settle();
+        QVERIFY(msgs->script.last().contains(QStringLiteral("movimentos de tesouraria (1)")));
+        QCOMPARE(ctest::count("CLIENTES"), 2);
+        // The other one: asked, logged, deleted.
+        screen->dataset()->setCurrent(1);
+        msgs->script.answers = {true};
+        screen->botDelete()->click();
+        settle();
+        QCOMPARE(ctest::count("CLIENTES"), 1);
+        QCOMPARE(db::scalar(db::general(), "SELECT ASSUNTO FROM LOGGERAL").toString(), QStringLiteral("Cliente Eliminado ..., Beta Lda"));
+    }
+
+    void withoutTheGrantToAlterRecordsAreOnlyLookedAt()
+    {
+        seedCustomerWorld();
+        db::exec(db::general(), "DELETE FROM APLICACAODET");
+        ctest::grant("Clientes", "SSNSSSSSS");
+        openScreen(createTFACF032(nullptr));
+        leaveListOn(0);
+        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QVERIFY(!edit("NOME")->isEnabled());
+        backToList();
+        QCOMPARE(ctest::count("MIRROR_CLI"), 0);
+        QVERIFY(ctest::value("SELECT DTULTALTER FROM CLIENTES WHERE CODIGO = 1").isNull());
+    }
+
+    void customerArchiveWithAFailedCopyWritesNoRow()
+    {
+        seedCustomerWorld();
+        openScreen(createTFACF032(nullptr));
+        screen->dataset()->setCurrent(0);
+        archiveFileAnswer = [] { return QStringLiteral("/nonexistent/carta.pdf"); };
+        archiveDialogAnswer = [](const DocumentInfo &d) { return std::optional<DocumentInfo>(d); };
+        masterListOf(screen.get())->addDocument();
+        QVERIFY(!msgs->script.last().isEmpty());
+        QCOMPARE(ctest::count("CLIENTESDOCS"), 0);
+        // A cancelled description archives nothing, and says so.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("carta.pdf");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        archiveFileAnswer = [file] { return file; };
+        archiveDialogAnswer = [](const DocumentInfo &) { return std::optional<DocumentInfo>(); };
+        masterListOf(screen.get())->addDocument();
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Documento não vai ser Arquivado"));
+        QCOMPARE(ctest::count("CLIENTESDOCS"), 0);
+        archiveDialogAnswer = [](const DocumentInfo &d) { return std::optional<DocumentInfo>(d); };
+        masterListOf(screen.get())->addDocument();
+        QCOMPARE(ctest::count("CLIENTESDOCS", "CODIGO = 1"), 1);
+        QCOMPARE(masterListOf(screen.get())->documentsDataset()->rowCount(), 1);
+        archiveFileAnswer = nullptr;
+        archiveDialogAnswer = nullptr;
+    }
+
+    // ---- entities and suppliers ---------------------------------------------------------------
+
+    void entityNumberMessages()
+    {
+        ctest::grant("Entidades");
+        openScreen(createTFACF041(nullptr));
+        screen->botInserir()->click();
+        settle();
+        QVERIFY(screen->editCodigo()->text().isEmpty());   // no number proposed
+        typeInto(screen->editCodigo(), "0");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite de [1...999999999]"));
+    }
+
+    // ---- small tables ----------------------------------------------------------------------
+
+    void classificationCodesRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("negative") << "-4" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("above the column") << "32768" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("the old limit") << "999999" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("largest") << "32767" << "";
+        QTest::newRow("first") << "1" << "";
+    }
+    void classificationCodesRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ctest::grant("Classificacao Clientes");
+        openScreen(createClassification(ClassTable::Customers, nullptr));
+        screen->botInserir()->click();
+        settle();
+        QCOMPARE(screen->editCodigo()->text(), QStringLiteral("1"));
+        typeInto(screen->editCodigo(), typed);
+        if (message.isEmpty()) {
+            QVERIFY(msgs->script.shown.isEmpty());
+            typeInto(edit("SIGLA"), "abc");
+            typeInto(edit("DESIGNACAO"), "Grossistas");
+            backToList();
+            QCOMPARE(ctest::value("SELECT SIGLA FROM CLASCLI WHERE CODIGO = :C", {{":C", typed.toInt()}}).toString(), QStringLiteral("ABC"));
+        } else {
+            QCOMPARE(msgs->script.last(), message);
+            QCOMPARE(QApplication::focusWidget(), screen->editCodigo());
+        }
+    }
+
+    void classificationDeleteRefusedWhileUsed()
+    {
+        seedCustomerWorld();
+        ctest::grant("Classificacao Clientes");
+        openScreen(createClassification(ClassTable::Customers, nullptr));
+        screen->dataset()->setCurrent(0);
+        screen->botDelete()->click();
+        settle();
+        QCOMPARE(msgs->script.last(), deleteRefusedMessage("clientes (2)"));
+        QCOMPARE(ctest::count("CLASCLI"), 1);
+    }
+
+    void vatRateZeroNeedsItsLegalClause()
+    {
+        ctest::seedPostal();
+        ctest::grant("I.V.A.");
+        openScreen(createTFACF003(nullptr));
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "1000");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite de [1...999]"));
+        typeInto(screen->editCodigo(), "1");
+        typeInto(edit("PRCIVA"), "0");
+        QCOMPARE(edit("TIPO")->text(), QStringLiteral("ISE"));
+        QVERIFY(edit("PRECEITO")->isEnabled());
+        typeInto(edit("TIPO"), "ISE");
+        typeInto(edit("MERCADO"), "N");
+        typeInto(edit("PAIS"), "Portugal");
+        typeInto(screen->lineEdit("Edit_DataFim"), "");
+        msgs->script.clear();
+        typeInto(edit("PRECEITO"), "");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Insira o Precito legal aplicável à isenção de IVA para este código"));
+        backToList();
+        QCOMPARE(ctest::count("IVA"), 0);   // not saved without its clause
+        typeInto(edit("PRECEITO"), "Artigo 9.º do CIVA");
+        backToList();
+        QCOMPARE(ctest::value("SELECT TIPO FROM IVA WHERE CODIGO = 1").toString(), QStringLiteral("ISE"));
+        QCOMPARE(ctest::value("SELECT PRECEITO FROM IVA WHERE CODIGO = 1").toString(), QStringLiteral("Artigo 9.º do CIVA"));
+    }
+
+    void shippingMethodModesAndPrint()
+    {
+        ctest::grant("Metodos Expedicao");
+        ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO, TIPO, PERCUSTO) VALUES ('Correio', '5', 2)");
+        ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO, TIPO, PERCUSTO) VALUES ('Estranho', '6', 0)");
+        openScreen(createTFACF017(nullptr));
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "correio");   // another letter case: another method
+        QVERIFY(msgs->script.shown.isEmpty());
+        typeInto(edit("TIPO"), "6");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Modo de Transporte Inválido !!!"));
+        typeInto(edit("TIPO"), "3");
+        typeInto(edit("PERCUSTO"), "1,5");
+        backToList();
+        QCOMPARE(ctest::value("SELECT PERCUSTO FROM METEXPEDICAO WHERE METEXPEDICAO = 'correio'").toDouble(), 1.5);
+        rz::report::Document printed;
+        smallTablePreviewAnswer = [&printed](rz::report::Report &r) { printed = r.layout(); };
+        screen->imprimir();
+        smallTablePreviewAnswer = nullptr;
+        QVERIFY(printed.hasText(0, QStringLiteral("Remessas Postais")));
+        QVERIFY(printed.hasText(0, QStringLiteral("Rodoviário")));
+    }
+};
+
+QTEST_MAIN(TstCommercialScreens)
+#include "tst_commercial_screens.moc"
