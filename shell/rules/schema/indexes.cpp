@@ -44,6 +44,13 @@ const std::vector<Index> &secondaryIndexes()
         {"CLIENTES", "IX_CLIENTES_NIF", {"NIF"}},
         {"FORNECEDORES", "IX_FORNECEDORES_NOME", {"NOME", "CODIGO"}},
         {"FORNECEDORES", "IX_FORNECEDORES_NIF", {"NIF"}},
+        // Opened and altered in a period (change audit lists), entities by name, the log's
+        // running number per company and user.
+        {"CLIENTES", "IX_CLIENTES_DATAABERTURA", {"DATAABERTURA", "CODIGO"}},
+        {"FORNECEDORES", "IX_FORNECEDORES_DATAABERTURA", {"DATAABERTURA", "CODIGO"}},
+        {"ALTCLIFRN", "IX_ALTCLIFRN_DATAHORA", {"TIPO", "DATAHORA"}},
+        {"ENTIDADES", "IX_ENTIDADES_NOME", {"NOME", "CODIGO"}},
+        {"LOGGERAL", "IX_LOGGERAL_DETAIL", {"EMPNRO", "UTIL", "DETAIL"}},
 
         // ---- Customer and supplier current accounts: documents by due date (all, open ones),
         // settlement lines by receipt / payment advice, receipts and advices by party, by date
