@@ -68,7 +68,9 @@ std::vector<Table> tablesTreasuryBanks()
             VC("ACTCNT", 1),
         }, {"BANCO", "DATDEP", "DEPNRO"}},
 
-        // Lines of a deposit slip: one per receipt or released held movement.
+        // Lines of a deposit slip: one per receipt or released held movement, numbered within
+        // the slip (LINHA); ORIGEM tells the receipt's kind: "S" member receipt, "C" customer
+        // receipt, "M" released held movement without a receipt.
         Table{"TESDEPOSITOSDET", Db::Club, {
             I("BANCO", NN),
             DT("DATDEP", NN),
@@ -80,7 +82,9 @@ std::vector<Table> tablesTreasuryBanks()
             F("VALOR"),
             VC("TIPDOCLIQDESC", 12),
             I("CLINRO"),
-        }, {"BANCO", "DATDEP", "DEPNRO", "TIPDOCLIQ", "CHEQUENRO"}},
+            VC("ORIGEM", 1, NN),
+            I("LINHA", NN),
+        }, {"BANCO", "DATDEP", "DEPNRO", "LINHA"}},
 
         // Per-user forecast of held movements by month and week.
         Table{"TESWORKGRAF", Db::Club, {

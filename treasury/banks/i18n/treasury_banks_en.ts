@@ -1,4 +1,187 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
+<context>
+    <name>Deposits</name>
+    <message>
+        <source>Parâmetros gerais Inválidos ...</source>
+        <translation>Invalid general parameters ...</translation>
+    </message>
+    <message>
+        <source>Banco Inválido, o Movimento na tesouraria não vai ser executado ..</source>
+        <translation>Invalid bank, the treasury movement will not be made ..</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento de Tesouraria Inexistente : </source>
+        <translation>Treasury movement type does not exist : </translation>
+    </message>
+    <message>
+        <source>A Conta não existe </source>
+        <translation>The account does not exist </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO DE TESOURARIA NÃO DEFINIDA EM PARÂMETROS GERAIS!!!</source>
+        <translation>TREASURY OPERATION NOT SET IN THE GENERAL PARAMETERS!!!</translation>
+    </message>
+    <message>
+        <source>TIPO DE MOVIMENTO P/DEPÓSITOS NÃO DEFINIDO EM PARÂMETROS GERAIS!!!</source>
+        <translation>DEPOSIT MOVEMENT TYPE NOT SET IN THE GENERAL PARAMETERS!!!</translation>
+    </message>
+    <message>
+        <source>Tem que Inserir o Banco para Depósito !!!</source>
+        <translation>The deposit bank must be entered !!!</translation>
+    </message>
+    <message>
+        <source>Banco Inexistente ...</source>
+        <translation>Bank does not exist ...</translation>
+    </message>
+    <message>
+        <source>Este tipo de Movimento Afecta Depósito !!!</source>
+        <translation>This movement type goes to a deposit !!!</translation>
+    </message>
+    <message>
+        <source>O Documento não foi encontrado ... : </source>
+        <translation>The document was not found ... : </translation>
+    </message>
+    <message>
+        <source>ESTE MOVIMENTO NÃO É UMA CATIVAÇÃO !!!</source>
+        <translation>THIS MOVEMENT IS NOT A HELD MOVEMENT !!!</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento Inexistente : </source>
+        <translation>Movement type does not exist : </translation>
+    </message>
+</context>
+<context>
+    <name>Posting</name>
+    <message>
+        <source>O Movimento não vai ser executado, Conta Inexistente</source>
+        <translation>The movement will not be made, the account does not exist</translation>
+    </message>
+    <message>
+        <source>Movimento de Reflexão Inválido ...</source>
+        <translation>Invalid mirror movement ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Treasury general parameters do not exist</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento Inexistente : </source>
+        <translation>Movement type does not exist : </translation>
+    </message>
+    <message>
+        <source>Valorize o Movimento ...</source>
+        <translation>Give the movement an amount ...</translation>
+    </message>
+    <message>
+        <source>Nº de Documento com mais de 15 caracteres</source>
+        <translation>Document number longer than 15 characters</translation>
+    </message>
+    <message>
+        <source>Data de Vencimento Inválida</source>
+        <translation>Invalid due date</translation>
+    </message>
+    <message>
+        <source>Código do Banco Inexistente</source>
+        <translation>Bank code does not exist</translation>
+    </message>
+    <message>
+        <source>O Documento não foi encontrado ... : </source>
+        <translation>The document was not found ... : </translation>
+    </message>
+    <message>
+        <source>Não pode alterar Registos Automáticos... </source>
+        <translation>Automatic records cannot be altered... </translation>
+    </message>
+    <message>
+        <source>Não Digitou o Banco, o movimento não vai ser executado .. Banco/Caixa = 0</source>
+        <translation>No bank was typed, the movement will not be made .. Bank/Cash = 0</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento de Tesouraria Inexistente : </source>
+        <translation>Treasury movement type does not exist : </translation>
+    </message>
+    <message>
+        <source>Documento Inválido na Tesouraria : </source>
+        <translation>Invalid document in the treasury : </translation>
+    </message>
+    <message>
+        <source>ESTE MOVIMENTO NÃO É UMA CATIVAÇÃO !!!</source>
+        <translation>THIS MOVEMENT IS NOT A HELD MOVEMENT !!!</translation>
+    </message>
+    <message>
+        <source>Este tipo de Movimento Afecta Depósito !!!</source>
+        <translation>This movement type goes to a deposit !!!</translation>
+    </message>
+    <message>
+        <source>A Conta não existe </source>
+        <translation>The account does not exist </translation>
+    </message>
+</context>
+<context>
+    <name>Reconciliation</name>
+    <message>
+        <source>O Documento não foi encontrado ... : </source>
+        <translation>The document was not found ... : </translation>
+    </message>
+    <message>
+        <source>Banco Inexistente : </source>
+        <translation>Bank does not exist : </translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>Quinzenal</source>
+        <translation>Fortnightly</translation>
+    </message>
+    <message>
+        <source>Mensal</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Bimensal</source>
+        <translation>Every two months</translation>
+    </message>
+    <message>
+        <source>Trimestral</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Semestral</source>
+        <translation>Half-yearly</translation>
+    </message>
+    <message>
+        <source>Anual</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Opção Inválida, Leia o Rodapé</source>
+        <translation>Invalid option, read the footer</translation>
+    </message>
+    <message>
+        <source>Digite o Nº de Prestações a Registar</source>
+        <translation>Type the number of instalments to enter</translation>
+    </message>
+    <message>
+        <source>PARÂMETROS GERAIS DE TESOURARIA INEXISTENTES !!!</source>
+        <translation>TREASURY GENERAL PARAMETERS DO NOT EXIST !!!</translation>
+    </message>
+    <message>
+        <source>Valorize o Movimento ...</source>
+        <translation>Give the movement an amount ...</translation>
+    </message>
+    <message>
+        <source>Data de Vencimento Inválida</source>
+        <translation>Invalid due date</translation>
+    </message>
+</context>
+<context>
+    <name>TreasuryParameters</name>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Treasury general parameters do not exist</translation>
+    </message>
+</context>
 </TS>

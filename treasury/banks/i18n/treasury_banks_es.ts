@@ -1,4 +1,187 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>Deposits</name>
+    <message>
+        <source>Parâmetros gerais Inválidos ...</source>
+        <translation>Parámetros generales no válidos ...</translation>
+    </message>
+    <message>
+        <source>Banco Inválido, o Movimento na tesouraria não vai ser executado ..</source>
+        <translation>Banco no válido, el movimiento de tesorería no se realizará ..</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento de Tesouraria Inexistente : </source>
+        <translation>Tipo de movimiento de tesorería inexistente : </translation>
+    </message>
+    <message>
+        <source>A Conta não existe </source>
+        <translation>La cuenta no existe </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO DE TESOURARIA NÃO DEFINIDA EM PARÂMETROS GERAIS!!!</source>
+        <translation>¡¡¡OPERACIÓN DE TESORERÍA NO DEFINIDA EN PARÁMETROS GENERALES!!!</translation>
+    </message>
+    <message>
+        <source>TIPO DE MOVIMENTO P/DEPÓSITOS NÃO DEFINIDO EM PARÂMETROS GERAIS!!!</source>
+        <translation>¡¡¡TIPO DE MOVIMIENTO P/DEPÓSITOS NO DEFINIDO EN PARÁMETROS GENERALES!!!</translation>
+    </message>
+    <message>
+        <source>Tem que Inserir o Banco para Depósito !!!</source>
+        <translation>¡¡¡Tiene que introducir el banco del depósito!!!</translation>
+    </message>
+    <message>
+        <source>Banco Inexistente ...</source>
+        <translation>Banco inexistente ...</translation>
+    </message>
+    <message>
+        <source>Este tipo de Movimento Afecta Depósito !!!</source>
+        <translation>¡¡¡Este tipo de movimiento afecta a depósito!!!</translation>
+    </message>
+    <message>
+        <source>O Documento não foi encontrado ... : </source>
+        <translation>El documento no se encontró ... : </translation>
+    </message>
+    <message>
+        <source>ESTE MOVIMENTO NÃO É UMA CATIVAÇÃO !!!</source>
+        <translation>¡¡¡ESTE MOVIMIENTO NO ES UNA RETENCIÓN!!!</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento Inexistente : </source>
+        <translation>Tipo de movimiento inexistente : </translation>
+    </message>
+</context>
+<context>
+    <name>Posting</name>
+    <message>
+        <source>O Movimento não vai ser executado, Conta Inexistente</source>
+        <translation>El movimiento no se realizará, cuenta inexistente</translation>
+    </message>
+    <message>
+        <source>Movimento de Reflexão Inválido ...</source>
+        <translation>Movimiento de reflejo no válido ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Parámetros generales de tesorería inexistentes</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento Inexistente : </source>
+        <translation>Tipo de movimiento inexistente : </translation>
+    </message>
+    <message>
+        <source>Valorize o Movimento ...</source>
+        <translation>Valore el movimiento ...</translation>
+    </message>
+    <message>
+        <source>Nº de Documento com mais de 15 caracteres</source>
+        <translation>Nº de documento con más de 15 caracteres</translation>
+    </message>
+    <message>
+        <source>Data de Vencimento Inválida</source>
+        <translation>Fecha de vencimiento no válida</translation>
+    </message>
+    <message>
+        <source>Código do Banco Inexistente</source>
+        <translation>Código de banco inexistente</translation>
+    </message>
+    <message>
+        <source>O Documento não foi encontrado ... : </source>
+        <translation>El documento no se encontró ... : </translation>
+    </message>
+    <message>
+        <source>Não pode alterar Registos Automáticos... </source>
+        <translation>No puede modificar registros automáticos... </translation>
+    </message>
+    <message>
+        <source>Não Digitou o Banco, o movimento não vai ser executado .. Banco/Caixa = 0</source>
+        <translation>No introdujo el banco, el movimiento no se realizará .. Banco/Caja = 0</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento de Tesouraria Inexistente : </source>
+        <translation>Tipo de movimiento de tesorería inexistente : </translation>
+    </message>
+    <message>
+        <source>Documento Inválido na Tesouraria : </source>
+        <translation>Documento no válido en tesorería : </translation>
+    </message>
+    <message>
+        <source>ESTE MOVIMENTO NÃO É UMA CATIVAÇÃO !!!</source>
+        <translation>¡¡¡ESTE MOVIMIENTO NO ES UNA RETENCIÓN!!!</translation>
+    </message>
+    <message>
+        <source>Este tipo de Movimento Afecta Depósito !!!</source>
+        <translation>¡¡¡Este tipo de movimiento afecta a depósito!!!</translation>
+    </message>
+    <message>
+        <source>A Conta não existe </source>
+        <translation>La cuenta no existe </translation>
+    </message>
+</context>
+<context>
+    <name>Reconciliation</name>
+    <message>
+        <source>O Documento não foi encontrado ... : </source>
+        <translation>El documento no se encontró ... : </translation>
+    </message>
+    <message>
+        <source>Banco Inexistente : </source>
+        <translation>Banco inexistente : </translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>Quinzenal</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Mensal</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Bimensal</source>
+        <translation>Bimestral</translation>
+    </message>
+    <message>
+        <source>Trimestral</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Semestral</source>
+        <translation>Semestral</translation>
+    </message>
+    <message>
+        <source>Anual</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Opção Inválida, Leia o Rodapé</source>
+        <translation>Opción no válida, lea el pie</translation>
+    </message>
+    <message>
+        <source>Digite o Nº de Prestações a Registar</source>
+        <translation>Introduzca el nº de plazos a registrar</translation>
+    </message>
+    <message>
+        <source>PARÂMETROS GERAIS DE TESOURARIA INEXISTENTES !!!</source>
+        <translation>¡¡¡PARÁMETROS GENERALES DE TESORERÍA INEXISTENTES!!!</translation>
+    </message>
+    <message>
+        <source>Valorize o Movimento ...</source>
+        <translation>Valore el movimiento ...</translation>
+    </message>
+    <message>
+        <source>Data de Vencimento Inválida</source>
+        <translation>Fecha de vencimiento no válida</translation>
+    </message>
+</context>
+<context>
+    <name>TreasuryParameters</name>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Parámetros generales de tesorería inexistentes</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,538 @@
+// Treasury posting, instalment series and deposit slips on the backend of the run.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include "fixture.h"
+#include "tests/support/testdb.h"
+#include "treasury/banks/rules/deposits.h"
+#include "treasury/banks/rules/params.h"
+#include "treasury/banks/rules/posting.h"
+#include "treasury/banks/rules/series.h"
+
+using namespace rz;
+using namespace rz::treasury;
+using namespace fx;
+
+namespace {
+MovementInput mov(const QString &type, double v, const QDate &date, const QDate &due = {}, int bank = 1)
+{
+    MovementInput m;
+    m.tipomov = type;
+    m.banco = bank;
+    m.datdoc = date;
+    m.dataux = date;
+    m.vencaux = due.isValid() ? due : date;
+    m.tipoent = QStringLiteral("X");
+    m.valor = v;
+    m.docaux = QStringLiteral("D1");
+    return m;
+}
+
+int post(const QString &type, double v, const QDate &date, const QDate &due = {}, int bank = 1)
+{
+    const PostResult r = Posting(club()).insert(mov(type, v, date, due, bank));
+    if (!r.ok())
+        qWarning() << r.messages;
+    return r.first;
+}
+
+// Every effective movement of the account carries the running balance from the opening
+// balance, and the account's current balance is the last one.
+void checkInvariant(int bank, const QString &k)
+{
+    double running = val(QStringLiteral("SELECT SALDO_INICIAL FROM BANCOSSALDOS WHERE CODIGO = :B AND CLASSIF = :K"),
+                         {{":B", bank}, {":K", k}}).toDouble();
+    QSqlQuery q = db::exec(club(),
+                           QStringLiteral("SELECT DEBCRE, VALDEB, VALCRE, SALDO, DOCNRO FROM TESMOVIM WHERE BANCO = :B AND CLASS = :K "
+                                          "AND CATIVADO = 'N' ORDER BY DATDOC, DOCNRO"),
+                           {{":B", bank}, {":K", k}});
+    while (q.next()) {
+        running += q.value(0).toString() == QLatin1String("P") ? -q.value(1).toDouble() : q.value(2).toDouble();
+        QVERIFY2(qAbs(q.value(3).toDouble() - running) < 0.001, qPrintable(QStringLiteral("movement %1").arg(q.value(4).toInt())));
+    }
+    QVERIFY(qAbs(actual(bank, k) - running) < 0.001);
+}
+
+DepositLine line(int recibo, double v, const QDate &datdep, int depnro = 7, ReceiptKind kind = ReceiptKind::Customer,
+                 const QString &cheque = {})
+{
+    DepositLine l;
+    l.slip = SlipKey{1, datdep, depnro};
+    l.kind = kind;
+    l.recibo = recibo;
+    l.tipdocliq = 1;
+    l.chequenro = cheque;
+    l.clinro = 5;
+    l.valor = v;
+    return l;
+}
+
+void addReceipt(int recibo)
+{
+    run(QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, TIPDOCLIQ) VALUES (:R, 5, 1)"), {{":R", recibo}});
+}
+} // namespace
+
+class TstTreasuryPosting : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
+    void init() { reset(); }
+
+    void balances_data()
+    {
+        QTest::addColumn<QString>("kase");
+        QTest::newRow("first movement") << "first";
+        QTest::newRow("back-dated movement rewrites later balances") << "backdated";
+        QTest::newRow("delete of the only movement") << "only";
+        QTest::newRow("delete in the middle") << "middle";
+    }
+    void balances()
+    {
+        QFETCH(QString, kase);
+        const QDate d(2024, 3, 10);
+        if (kase == QLatin1String("first")) {
+            const int n = post(QStringLiteral("REC"), 200, d);
+            QCOMPARE(n, 1);
+            QCOMPARE(saldo(n), 1200.0);
+            QCOMPARE(actual(1), 1200.0);
+            QCOMPARE(col(n, QStringLiteral("AUTOMANUAL")), QStringLiteral("M"));
+            QCOMPARE(col(n, QStringLiteral("ACTCNT")), QStringLiteral("N"));
+            QCOMPARE(col(n, QStringLiteral("VALDEB")).toDouble(), 0.0);
+        } else if (kase == QLatin1String("backdated")) {
+            const int a = post(QStringLiteral("REC"), 200, d);
+            const int b = post(QStringLiteral("PAG"), 50, d.addDays(2));
+            const int c = post(QStringLiteral("PAG"), 30, d.addDays(-5));   // before both
+            QCOMPARE(saldo(c), 970.0);
+            QCOMPARE(saldo(a), 1170.0);
+            QCOMPARE(saldo(b), 1120.0);
+            QCOMPARE(actual(1), 1120.0);
+        } else if (kase == QLatin1String("only")) {
+            const int n = post(QStringLiteral("REC"), 200, d);
+            QVERIFY(Posting(club()).remove(n).isEmpty());
+            QCOMPARE(movements(), 0);
+            QCOMPARE(actual(1), 1000.0);
+        } else {
+            post(QStringLiteral("REC"), 200, d);
+            const int b = post(QStringLiteral("PAG"), 50, d.addDays(1));
+            const int c = post(QStringLiteral("REC"), 10, d.addDays(2));
+            QVERIFY(Posting(club()).remove(b).isEmpty());
+            QCOMPARE(saldo(c), 1210.0);
+            QCOMPARE(actual(1), 1210.0);
+        }
+        checkInvariant(1, QStringLiteral("0"));
+    }
+
+    void heldVersusEffective()
+    {
+        const QDate d(2024, 3, 10);
+        // Register: due after the date is held in any class.
+        const int h0 = post(QStringLiteral("REC"), 300, d, d.addDays(30));
+        const int h1 = post(QStringLiteral("RC1"), 300, d, d.addDays(30));
+        QCOMPARE(col(h0, QStringLiteral("CATIVADO")), QStringLiteral("S"));
+        QCOMPARE(col(h1, QStringLiteral("CATIVADO")), QStringLiteral("S"));
+        QCOMPARE(saldo(h0), 0.0);
+        QCOMPARE(actual(1), 1000.0);
+        QCOMPARE(actual(1, QStringLiteral("1")), 0.0);
+        // Automatic: held only in the current account.
+        DocumentInput doc;
+        doc.banco = 1;
+        doc.debcre = QStringLiteral("R");
+        doc.datdoc = doc.dataux = d;
+        doc.vencaux = d.addDays(30);
+        doc.tipoent = QStringLiteral("C");
+        doc.entidade = 5;
+        doc.entnome = QStringLiteral("Cliente Cinco");
+        doc.valor = 80;
+        doc.tipomov = QStringLiteral("RC1");
+        const PostResult a1 = Posting(club()).postDocument(doc);
+        QVERIFY(a1.ok());
+        QCOMPARE(col(a1.first, QStringLiteral("CATIVADO")), QStringLiteral("N"));
+        QCOMPARE(col(a1.first, QStringLiteral("AUTOMANUAL")), QStringLiteral("A"));
+        QVERIFY(val(QStringLiteral("SELECT OPERACAO FROM TESMOVIM WHERE DOCNRO = :N"), {{":N", a1.first}}).isNull());
+        QVERIFY(val(QStringLiteral("SELECT ACTCNT FROM TESMOVIM WHERE DOCNRO = :N"), {{":N", a1.first}}).isNull());
+        QCOMPARE(actual(1, QStringLiteral("1")), 80.0);
+        doc.tipomov = QStringLiteral("REC");
+        const PostResult a0 = Posting(club()).postDocument(doc);
+        QCOMPARE(col(a0.first, QStringLiteral("CATIVADO")), QStringLiteral("S"));
+        QCOMPARE(actual(1), 1000.0);
+        // Release: effective, balance rebuilt from it.
+        QVERIFY(Posting(club()).release(h0).isEmpty());
+        QCOMPARE(col(h0, QStringLiteral("CATIVADO")), QStringLiteral("N"));
+        QCOMPARE(actual(1), 1300.0);
+        QCOMPARE(Posting(club()).release(h0), QStringList{QStringLiteral("ESTE MOVIMENTO NÃO É UMA CATIVAÇÃO !!!")});
+        checkInvariant(1, QStringLiteral("0"));
+    }
+
+    void mirrors()
+    {
+        const QDate d(2024, 3, 10);
+        const PostResult r = Posting(club()).insert(mov(QStringLiteral("A"), 40, d));
+        QCOMPARE(r.numbers, (QList<int>{1, 2}));
+        QCOMPARE(col(2, QStringLiteral("TIPOMOV")), QStringLiteral("B"));
+        QCOMPARE(col(2, QStringLiteral("CLASS")), QStringLiteral("1"));
+        QCOMPARE(col(2, QStringLiteral("VALDEB")).toDouble(), 40.0);
+        QCOMPARE(actual(1, QStringLiteral("1")), -80.0);
+        // A three-character mirror code is looked up whole; the mirror posts in its own class.
+        const PostResult t = Posting(club()).insert(mov(QStringLiteral("TRF"), 25, d));
+        QCOMPARE(t.numbers.size(), 2);
+        QCOMPARE(col(t.numbers[1], QStringLiteral("TIPOMOV")), QStringLiteral("XYZ"));
+        QCOMPARE(col(t.numbers[1], QStringLiteral("VALCRE")).toDouble(), 25.0);
+        QCOMPARE(actual(1), 975.0);
+        QCOMPARE(actual(1, QStringLiteral("1")), -55.0);
+        // A cycle is refused when a type is saved, and a chain that has one never loops.
+        QVERIFY(mirrorCycle(club(), QStringLiteral("B"), QStringLiteral("A")));
+        QVERIFY(!mirrorCycle(club(), QStringLiteral("B"), QStringLiteral("REC")));
+        QVERIFY(mirrorCycle(club(), QStringLiteral("C"), QStringLiteral("C")));
+        run(QStringLiteral("UPDATE TESTIPOMOV SET REFLEX = 'A' WHERE CODIGO = 'B'"));
+        const PostResult c = Posting(club()).insert(mov(QStringLiteral("A"), 1, d));
+        QCOMPARE(c.numbers.size(), 2);
+        QCOMPARE(c.messages, QStringList{QStringLiteral("Movimento de Reflexão Inválido ...")});
+        // A missing mirror type ends the chain; the first movement stays.
+        run(QStringLiteral("UPDATE TESTIPOMOV SET REFLEX = 'ZZ' WHERE CODIGO = 'B'"));
+        run(QStringLiteral("UPDATE TESTIPOMOV SET REFLEX = '' WHERE CODIGO = 'A'"));
+        run(QStringLiteral("UPDATE TESTIPOMOV SET REFLEX = 'ZZ' WHERE CODIGO = 'REC'"));
+        const PostResult z = Posting(club()).insert(mov(QStringLiteral("REC"), 1, d));
+        QCOMPARE(z.numbers.size(), 1);
+        QCOMPARE(z.messages, QStringList{QStringLiteral("Movimento de Reflexão Inválido ...")});
+        checkInvariant(1, QStringLiteral("0"));
+        checkInvariant(1, QStringLiteral("1"));
+    }
+
+    void plafondAfterPostAndDelete()
+    {
+        const QDate d(2024, 3, 10);
+        const int r = post(QStringLiteral("PLF"), 120, d);
+        QCOMPARE(plafond(1), 380.0);
+        const int p = post(QStringLiteral("PLP"), 20, d);
+        QCOMPARE(plafond(1), 400.0);
+        QVERIFY(Posting(club()).remove(p).isEmpty());
+        QVERIFY(Posting(club()).remove(r).isEmpty());
+        QCOMPARE(plafond(1), 500.0);
+        // Held plafond movements leave it alone until released.
+        const int h = post(QStringLiteral("PLF"), 70, d, d.addDays(3));
+        QCOMPARE(plafond(1), 500.0);
+        QVERIFY(Posting(club()).release(h).isEmpty());
+        QCOMPARE(plafond(1), 430.0);
+        // Alteration: old amount off, new amount on.
+        MovementInput m = mov(QStringLiteral("PLF"), 100, d);
+        QVERIFY(Posting(club()).alter(h, m).ok());
+        QCOMPARE(plafond(1), 400.0);
+    }
+
+    void alteration()
+    {
+        const QDate d(2024, 3, 10);
+        const int a = post(QStringLiteral("REC"), 200, d);
+        const int b = post(QStringLiteral("PAG"), 50, d.addDays(1));
+        MovementInput m = mov(QStringLiteral("REC"), 300, d.addDays(20), {}, 2);   // another bank
+        m.dataux = m.vencaux = d;
+        const PostResult r = Posting(club()).alter(a, m);
+        QVERIFY(r.ok());
+        QCOMPARE(col(a, QStringLiteral("DATDOC")).left(10), d.toString(Qt::ISODate));   // keeps its date
+        QCOMPARE(saldo(b), 950.0);
+        QCOMPARE(actual(1), 950.0);
+        QCOMPARE(actual(2), 300.0);
+        checkInvariant(1, QStringLiteral("0"));
+        checkInvariant(2, QStringLiteral("0"));
+        // Automatic movements are not altered in the register.
+        run(QStringLiteral("UPDATE TESMOVIM SET AUTOMANUAL = 'A' WHERE DOCNRO = :N"), {{":N", b}});
+        QCOMPARE(Posting(club()).alter(b, m).messages, QStringList{QStringLiteral("Não pode alterar Registos Automáticos... ")});
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("kase");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero amount") << "zero" << "Valorize o Movimento ...";
+        QTest::newRow("due before date") << "due" << "Data de Vencimento Inválida";
+        QTest::newRow("document number too long") << "long" << "Nº de Documento com mais de 15 caracteres";
+        QTest::newRow("unknown type") << "type" << "Tipo de Movimento Inexistente : QQ";
+        QTest::newRow("unknown bank") << "bank" << "Código do Banco Inexistente";
+        QTest::newRow("missing account") << "account" << "O Movimento não vai ser executado, Conta Inexistente";
+        QTest::newRow("no parameters") << "params" << "Parâmetros gerais de tesouraria Inexistente";
+        QTest::newRow("automatic without bank") << "auto0" << "Não Digitou o Banco, o movimento não vai ser executado .. Banco/Caixa = 0";
+        QTest::newRow("automatic unknown type") << "autotype" << "Tipo de Movimento de Tesouraria Inexistente : QQ";
+    }
+    void refusals()
+    {
+        QFETCH(QString, kase);
+        QFETCH(QString, message);
+        const QDate d(2024, 3, 10);
+        MovementInput m = mov(QStringLiteral("REC"), 10, d);
+        DocumentInput doc;
+        doc.banco = 1;
+        doc.tipomov = QStringLiteral("REC");
+        doc.debcre = QStringLiteral("R");
+        doc.datdoc = doc.dataux = doc.vencaux = d;
+        doc.tipoent = QStringLiteral("C");
+        doc.entnome = QStringLiteral("X");
+        doc.valor = 10;
+        bool automatic = false;
+        if (kase == QLatin1String("zero"))
+            m.valor = 0;
+        else if (kase == QLatin1String("due"))
+            m.vencaux = d.addDays(-1);
+        else if (kase == QLatin1String("long"))
+            m.docaux = QStringLiteral("1234567890123456");
+        else if (kase == QLatin1String("type"))
+            m.tipomov = QStringLiteral("QQ");
+        else if (kase == QLatin1String("bank"))
+            m.banco = 9;
+        else if (kase == QLatin1String("account"))
+            m.banco = 2, m.tipomov = QStringLiteral("RC1");
+        else if (kase == QLatin1String("params"))
+            run(QStringLiteral("DELETE FROM TESPARGER"));
+        else if (kase == QLatin1String("auto0"))
+            automatic = true, doc.banco = 0;
+        else if (kase == QLatin1String("autotype"))
+            automatic = true, doc.tipomov = QStringLiteral("QQ");
+        const PostResult r = automatic ? Posting(club()).postDocument(doc) : Posting(club()).insert(m);
+        QCOMPARE(r.first, 0);
+        QCOMPARE(r.messages, QStringList{message});
+        QCOMPARE(movements(), 0);
+        QCOMPARE(actual(1), 1000.0);
+    }
+
+    void reversals()
+    {
+        const QDate d(2024, 3, 10);
+        DocumentInput doc;
+        doc.banco = 1;
+        doc.tipomov = QStringLiteral("REC");
+        doc.debcre = QStringLiteral("R");
+        doc.datdoc = doc.dataux = doc.vencaux = d;
+        doc.tipoent = QStringLiteral("S");
+        doc.entnome = QStringLiteral("Socio");
+        doc.valor = 100;
+        const int direct = Posting(club()).postDocument(doc).first;
+        const int later = post(QStringLiteral("PAG"), 10, d.addDays(1));
+        QVERIFY(Posting(club()).reverseDocument(direct).isEmpty());
+        QCOMPARE(saldo(later), 990.0);
+        QCOMPARE(Posting(club()).reverseDocument(direct),
+                 QStringList{QStringLiteral("Documento Inválido na Tesouraria : %1").arg(direct)});
+        // A movement of three documents is lowered by one and deleted with the last.
+        doc.valor = 175;
+        const int dep = Posting(club()).postDocument(doc).first;
+        QVERIFY(Posting(club()).lowerDocument(dep, 50).isEmpty());
+        QCOMPARE(col(dep, QStringLiteral("VALCRE")).toDouble(), 125.0);
+        QCOMPARE(actual(1), 1115.0);
+        QVERIFY(Posting(club()).lowerDocument(dep, 100).isEmpty());
+        QVERIFY(Posting(club()).lowerDocument(dep, 25).isEmpty());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :N"), {{":N", dep}}).toInt(), 0);
+        QCOMPARE(actual(1), 990.0);
+        checkInvariant(1, QStringLiteral("0"));
+    }
+
+    void recomputeIncludesAccountsWithoutMovements()
+    {
+        post(QStringLiteral("REC"), 200, QDate(2024, 3, 10));
+        post(QStringLiteral("RC1"), 30, QDate(2024, 3, 10), QDate(2024, 4, 1));   // held: does not count
+        run(QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = 77"));
+        Posting(club()).recomputeBank(1);
+        QCOMPARE(actual(1), 1200.0);
+        QCOMPARE(actual(1, QStringLiteral("1")), 0.0);
+        QCOMPARE(actual(2), 77.0);   // another bank is left alone
+    }
+
+    // Two workstations posting to one account at once end as the same postings one after the other.
+    void concurrentPostings()
+    {
+        class Poster : public QThread {
+        public:
+            int offset;
+            QStringList errors;
+            explicit Poster(int o) : offset(o) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("POSTER%1").arg(offset);
+                {
+                QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                try {
+                    if (!conn.open())
+                        throw db::DbError(db::DbError::Connection, conn.lastError().text());
+                    Posting p(conn);
+                    for (int i = 0; i < 15; ++i) {
+                        // Dates go back and forth so that postings rebuild each other's balances.
+                        const QDate d = QDate(2024, 3, 1).addDays((i * 7 + offset) % 20);
+                        MovementInput m = mov(i % 3 ? QStringLiteral("REC") : QStringLiteral("PAG"), 10.25 * (i + 1) + offset, d);
+                        const PostResult r = p.insert(m);
+                        if (!r.ok())
+                            errors << r.messages;
+                    }
+                } catch (const db::DbError &e) {
+                    errors << e.message;
+                }
+                conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Poster a(0), b(3);
+        a.start();
+        b.start();
+        QVERIFY(a.wait(60000));
+        QVERIFY(b.wait(60000));
+        QVERIFY2(a.errors.isEmpty(), qPrintable(a.errors.join(QLatin1Char('\n'))));
+        QVERIFY2(b.errors.isEmpty(), qPrintable(b.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(movements(), 30);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(DISTINCT DOCNRO) FROM TESMOVIM")).toInt(), 30);
+        checkInvariant(1, QStringLiteral("0"));
+        // The same balances as a full rebuild from the opening balance.
+        const double before = actual(1);
+        Posting(club()).rebuildAccount(1, QStringLiteral("0"));
+        QCOMPARE(actual(1), before);
+    }
+
+    void seriesDates_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QList<QDate>>("dates");
+        QTest::newRow("Q") << QDate(2024, 1, 10) << "Q" << QList<QDate>{QDate(2024, 1, 25), QDate(2024, 2, 9), QDate(2024, 2, 24)};
+        QTest::newRow("M month ends") << QDate(2024, 1, 31) << "M"
+                                      << QList<QDate>{QDate(2024, 2, 28), QDate(2024, 3, 31), QDate(2024, 4, 30), QDate(2024, 5, 31)};
+        QTest::newRow("B year carry") << QDate(2024, 11, 15) << "B" << QList<QDate>{QDate(2025, 1, 15), QDate(2025, 3, 15)};
+        QTest::newRow("T") << QDate(2024, 11, 30) << "T" << QList<QDate>{QDate(2025, 2, 28), QDate(2025, 5, 30)};
+        QTest::newRow("S") << QDate(2024, 8, 31) << "S" << QList<QDate>{QDate(2025, 2, 28), QDate(2025, 8, 31)};
+        QTest::newRow("A leap day") << QDate(2024, 2, 29) << "A" << QList<QDate>{QDate(2025, 2, 28), QDate(2026, 2, 28)};
+    }
+    void seriesDates()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, letter);
+        QFETCH(QList<QDate>, dates);
+        QCOMPARE(Series::dueDates(start, letter, int(dates.size())), dates);
+    }
+
+    void seriesWriteReviseDelete()
+    {
+        const QDate d(2024, 1, 31);
+        MovementInput m = mov(QStringLiteral("REC"), 60, d);
+        int s1 = 0, s2 = 0;
+        QCOMPARE(Series::write(club(), m, QStringLiteral("X"), 3).messages, QStringList{QStringLiteral("Opção Inválida, Leia o Rodapé")});
+        QCOMPARE(Series::write(club(), m, QStringLiteral("M"), 0).messages,
+                 QStringList{QStringLiteral("Digite o Nº de Prestações a Registar")});
+        QCOMPARE(Series::write(club(), m, QStringLiteral("M"), 301).messages,
+                 QStringList{QStringLiteral("Digite o Nº de Prestações a Registar")});
+        QVERIFY(Series::write(club(), m, QStringLiteral("M"), 5, &s1).ok());
+        QVERIFY(Series::write(club(), m, QStringLiteral("Q"), 2, &s2).ok());
+        QCOMPARE(s2, s1 + 1);
+        QCOMPARE(TreasuryParameters::read(club()).cativonro, s2);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = :S AND CATIVADO = 'S' AND NRO_CAT = 5"), {{":S", s1}}).toInt(), 5);
+        QCOMPARE(actual(1), 1000.0);
+        // A single movement after a series carries series number 0.
+        QCOMPARE(col(post(QStringLiteral("REC"), 1, d), QStringLiteral("CATIVONRO")).toInt(), 0);
+        // Revalue from instalment 2 (due 31-03-2024); instalment 4 was released meanwhile and stays.
+        const int fourth = val(QStringLiteral("SELECT DOCNRO FROM TESMOVIM WHERE CATIVONRO = :S AND DET_CATIVO = 4"), {{":S", s1}}).toInt();
+        QVERIFY(Posting(club()).release(fourth).isEmpty());
+        QCOMPARE(Series::revalueFrom(club(), s1, QDate(2024, 3, 1), 80), QStringLiteral("Data de Vencimento Inválida"));
+        QVERIFY(Series::revalueFrom(club(), s1, QDate(2024, 3, 31), 80).isEmpty());
+        auto value = [&](int det) {
+            return val(QStringLiteral("SELECT VALCRE FROM TESMOVIM WHERE CATIVONRO = :S AND DET_CATIVO = :D"), {{":S", s1}, {":D", det}}).toDouble();
+        };
+        QCOMPARE(value(1), 60.0);
+        QCOMPARE(value(2), 80.0);
+        QCOMPARE(value(4), 60.0);
+        QCOMPARE(value(5), 80.0);
+        // Delete from instalment 3: the held ones from 3 on go, the released one stays.
+        QVERIFY(Series::deleteFrom(club(), s1, QDate(2024, 4, 30)).isEmpty());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = :S AND NRO_CAT = 3"), {{":S", s1}}).toInt(), 3);
+        QCOMPARE(value(4), 60.0);
+        checkInvariant(1, QStringLiteral("0"));
+    }
+
+    void depositSlips()
+    {
+        const QDate day1(2024, 3, 15);
+        for (int r : {101, 102, 103})
+            addReceipt(r);
+        Deposits dep(club());
+        PostResult a = dep.add(line(101, 100, day1));
+        QVERIFY(a.ok());
+        PostResult b = dep.add(line(102, 50, day1));
+        QCOMPARE(b.first, a.first);   // one deposit movement for the slip
+        const int mov = a.first;
+        QCOMPARE(col(mov, QStringLiteral("VALCRE")).toDouble(), 150.0);
+        QCOMPARE(col(mov, QStringLiteral("DOCAUX")), QStringLiteral("7"));
+        QCOMPARE(col(mov, QStringLiteral("DEBCRE")), QStringLiteral("R"));
+        QCOMPARE(col(mov, QStringLiteral("ENTNOME")), QStringLiteral("Clientes Diversos"));
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSMAS")).toDouble(), 150.0);
+        QCOMPARE(val(QStringLiteral("SELECT TESOURARIA FROM TESDEPOSITOSMAS")).toString(), QStringLiteral("S"));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLICOBREC WHERE TESDOCNRO = :N AND NRODEPOSITO = 7"), {{":N", mov}}).toInt(), 2);
+        QCOMPARE(actual(1), 1150.0);
+        // The next working day, a third receipt raises the same movement; a later movement moves with it.
+        const int later = post(QStringLiteral("PAG"), 10, day1.addDays(5));
+        session::setDataTrabalho(day1.addDays(1));
+        QCOMPARE(dep.add(line(103, 25, day1)).first, mov);
+        QCOMPARE(col(mov, QStringLiteral("VALCRE")).toDouble(), 175.0);
+        QCOMPARE(saldo(later), 1165.0);
+        // The same receipt twice accumulates one line; a member receipt of the same number is its own line.
+        dep.add(line(103, 5, day1));
+        dep.add(line(103, 20, day1, 7, ReceiptKind::Member));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSDET")).toInt(), 4);
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSDET WHERE RECIBO = 103 AND ORIGEM = 'C'")).toDouble(), 30.0);
+        QCOMPARE(col(mov, QStringLiteral("VALCRE")).toDouble(), 200.0);
+        // Deleting the receipt of 50 lowers slip and movement; deleting all removes both.
+        QVERIFY(dep.removeReceipt(ReceiptKind::Customer, 102, SlipKey{1, day1, 7}).isEmpty());
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSMAS")).toDouble(), 150.0);
+        QCOMPARE(col(mov, QStringLiteral("VALCRE")).toDouble(), 150.0);
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSDET WHERE RECIBO = 103 AND ORIGEM = 'S'")).toDouble(), 20.0);
+        dep.removeReceipt(ReceiptKind::Member, 103, SlipKey{1, day1, 7});
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSDET WHERE RECIBO = 103 AND ORIGEM = 'C'")).toDouble(), 30.0);
+        dep.removeReceipt(ReceiptKind::Customer, 103, SlipKey{1, day1, 7});
+        dep.removeReceipt(ReceiptKind::Customer, 101, SlipKey{1, day1, 7});
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSMAS")).toInt(), 0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :N"), {{":N", mov}}).toInt(), 0);
+        QCOMPARE(actual(1), 990.0);
+        checkInvariant(1, QStringLiteral("0"));
+    }
+
+    void depositLinesWithoutChequeNumber()
+    {
+        const QDate d(2024, 3, 15);
+        Deposits dep(club());
+        QVERIFY(dep.add(line(201, 10, d, 8, ReceiptKind::Member)).ok());
+        QVERIFY(dep.add(line(202, 15, d, 8, ReceiptKind::Member)).ok());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSDET WHERE CHEQUENRO = ''")).toInt(), 2);
+        const int mov = val(QStringLiteral("SELECT TESDOCNRO FROM TESDEPOSITOSMAS")).toInt();
+        QCOMPARE(col(mov, QStringLiteral("TIPOENT")), QStringLiteral("S"));
+        QCOMPARE(col(mov, QStringLiteral("ENTNOME")), QStringLiteral("Socios Diversos"));
+        // A slip is never posted for nothing; a deposit type missing from the parameters refuses.
+        QVERIFY(!dep.add(line(203, 0, d, 9)).ok());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSMAS WHERE DEPNRO = 9")).toInt(), 0);
+        run(QStringLiteral("UPDATE TESPARGER SET TIPOMOV = ''"));
+        QCOMPARE(dep.add(line(204, 5, d, 9)).messages, QStringList{QStringLiteral("Parâmetros gerais Inválidos ...")});
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSMAS WHERE DEPNRO = 9")).toInt(), 0);
+    }
+
+    void heldReleasedOntoSlip()
+    {
+        const QDate d(2024, 3, 10);
+        const int held = post(QStringLiteral("CHQ"), 90, d, d.addDays(20));
+        const int receiptHeld = post(QStringLiteral("CHQ"), 60, d, d.addDays(20));
+        addReceipt(301);
+        run(QStringLiteral("UPDATE CLICOBREC SET TESDOCNRO = :N WHERE RECIBO = 301"), {{":N", receiptHeld}});
+        Deposits dep(club());
+        QCOMPARE(dep.releaseHeld(held, SlipKey{1, d, 0}).messages, QStringList{QStringLiteral("Este tipo de Movimento Afecta Depósito !!!")});
+        PostResult r = dep.releaseHeld(held, SlipKey{1, d.addDays(1), 12});
+        QVERIFY(r.ok());
+        QVERIFY(dep.releaseHeld(receiptHeld, SlipKey{1, d.addDays(1), 12}).ok());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVADO = 'S'")).toInt(), 0);
+        QCOMPARE(col(r.first, QStringLiteral("VALCRE")).toDouble(), 150.0);
+        QCOMPARE(val(QStringLiteral("SELECT ORIGEM FROM TESDEPOSITOSDET WHERE RECIBO = 301")).toString(), QStringLiteral("C"));
+        QCOMPARE(val(QStringLiteral("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 301")).toInt(), r.first);
+        QCOMPARE(actual(1), 1150.0);
+        // Plain held movements do not go to a slip.
+        const int plain = post(QStringLiteral("REC"), 5, d, d.addDays(3));
+        QCOMPARE(Posting(club()).release(held).size(), 1);
+        QVERIFY(Posting(club()).release(plain).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstTreasuryPosting)
+#include "tst_treasury_posting.moc"

@@ -1,0 +1,279 @@
+#include "consultations.h"
+
+#include "params.h"
+#include "platform/core/money.h"
+#include "posting.h"
+
+#include <QMap>
+#include <QSqlQuery>
+
+namespace rz::treasury {
+
+using db::Params;
+
+namespace {
+const QString kSigned = QStringLiteral("CASE WHEN DEBCRE = 'P' THEN -COALESCE(VALDEB, 0) ELSE COALESCE(VALCRE, 0) END");
+}
+
+// ---- Reconciliation ------------------------------------------------------------------------
+
+QString Reconciliation::listSql(ReconFilter filter, int order)
+{
+    QString sql = QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
+                                 "AND DATDOC <= :WDATA2 AND CATIVADO = 'N'");
+    if (filter == ReconFilter::Unreconciled)
+        sql += QStringLiteral(" AND COALESCE(RECONCILIADO, '') = ''");
+    else if (filter == ReconFilter::Reconciled)
+        sql += QStringLiteral(" AND RECONCILIADO = 'X'");
+    static const char *orders[] = {"BANCO, DATDOC, DOCNRO", "BANCO, ENTNOME, DATDOC, DOCNRO", "BANCO, TIPOMOV, DATDOC, DOCNRO",
+                                   "BANCO, VALDEB, DATDOC, DOCNRO", "BANCO, VALCRE, DATDOC, DOCNRO"};
+    return sql + QStringLiteral(" ORDER BY ") + QLatin1String(orders[(order >= 0 && order < 5) ? order : 0]);
+}
+
+namespace {
+QString toggle(const QSqlDatabase &db, int docnro, bool mark, const QDate &valueDate)
+{
+    TreasuryScope scope(db);
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCO, COALESCE(RECONCILIADO, ''), %1 FROM TESMOVIM WHERE DOCNRO = :WDOCNRO").arg(kSigned),
+                           {{QStringLiteral(":WDOCNRO"), docnro}});
+    if (!q.next())
+        return Reconciliation::tr("O Documento não foi encontrado ... : ") + QString::number(docnro);
+    const int banco = q.value(0).toInt();
+    const bool marked = q.value(1).toString().trimmed() == QLatin1String("X");
+    const double v = q.value(2).toDouble();
+    while (q.next()) {
+    }
+    if (marked == mark)
+        return QString();   // already done (at another workstation): nothing moves twice
+    QSqlQuery b = db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_RECON = COALESCE(SALDO_RECON, 0) + :WVALOR WHERE CODIGO = :WBANCO"),
+                           {{QStringLiteral(":WVALOR"), mark ? v : -v}, {QStringLiteral(":WBANCO"), banco}});
+    if (b.numRowsAffected() < 1)
+        return Reconciliation::tr("Banco Inexistente : ") + QString::number(banco);
+    if (mark)
+        db::exec(db, QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = 'X', DATAVALOR = :WDATA WHERE DOCNRO = :WDOCNRO"),
+                 {{QStringLiteral(":WDATA"), valueDate}, {QStringLiteral(":WDOCNRO"), docnro}});
+    else
+        db::exec(db, QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = '', DATAVALOR = NULL WHERE DOCNRO = :WDOCNRO"),
+                 {{QStringLiteral(":WDOCNRO"), docnro}});
+    scope.commit();
+    return QString();
+}
+} // namespace
+
+QString Reconciliation::reconcile(const QSqlDatabase &db, int docnro, const QDate &valueDate)
+{
+    return toggle(db, docnro, true, valueDate);
+}
+
+QString Reconciliation::undo(const QSqlDatabase &db, int docnro)
+{
+    return toggle(db, docnro, false, QDate());
+}
+
+// ---- Bank position -------------------------------------------------------------------------
+
+BankPositionTotals BankPosition::compute(const QSqlDatabase &db, const QString &util)
+{
+    TreasuryScope scope(db);
+    db::exec(db,
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) "
+                            "FROM TESMOVIM M WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
+                            "AND M.CATIVADO = 'N'), 0) WHERE CODIGO < 900")
+                 .arg(kSigned));
+    db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_DISPONIVEL = COALESCE((SELECT SUM(S.SALDO_ACTUAL) FROM BANCOSSALDOS S "
+                                "WHERE S.CODIGO = BANCOS.CODIGO), 0) WHERE CODIGO < 900"));
+    db::exec(db, QStringLiteral("DELETE FROM TESWORKSALDOS WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
+    // Class totals over the banks below 900, described by the first account of the class met.
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT S.CLASSIF, S.SALDO_DESCRI, S.SALDO_ACTUAL, S.SALDO_PLAFOND FROM BANCOSSALDOS S "
+                                              "JOIN BANCOS B ON B.CODIGO = S.CODIGO WHERE S.CODIGO < 900 ORDER BY S.CODIGO, S.CLASSIF"));
+    QMap<QString, ClassTotal> classes;
+    QMap<QString, std::pair<Money4, Money4>> sums;
+    Money4 saldo, plaf;
+    while (q.next()) {
+        const QString k = q.value(0).toString().trimmed();
+        if (!classes.contains(k))
+            classes.insert(k, ClassTotal{k, q.value(1).toString().trimmed(), 0, 0});
+        const Money4 a = Money4::fromDouble(q.value(2).toDouble()), p = Money4::fromDouble(q.value(3).toDouble());
+        sums[k].first += a;
+        sums[k].second += p;
+        saldo += a;
+        plaf += p;
+    }
+    BankPositionTotals t;
+    for (auto it = classes.begin(); it != classes.end(); ++it) {
+        ClassTotal c = it.value();
+        c.saldo = sums[c.classif].first.toDouble();
+        c.plafond = sums[c.classif].second.toDouble();
+        db::exec(db,
+                 QStringLiteral("INSERT INTO TESWORKSALDOS (UTIL, CLASSIF, SALDO_DESCRI, SALDO_ACTUAL, SALDO_PLAFOND) "
+                                "VALUES (:WUTIL, :WCLASSIF, :WDESCRI, :WSALDO, :WPLAFOND)"),
+                 {{QStringLiteral(":WUTIL"), util}, {QStringLiteral(":WCLASSIF"), c.classif}, {QStringLiteral(":WDESCRI"), c.descricao},
+                  {QStringLiteral(":WSALDO"), c.saldo}, {QStringLiteral(":WPLAFOND"), c.plafond}});
+        t.classes << c;
+    }
+    t.saldo = saldo.toDouble();
+    t.plafond = plaf.toDouble();
+    t.recon = db::scalar(db, QStringLiteral("SELECT COALESCE(SUM(SALDO_RECON), 0) FROM BANCOS WHERE CODIGO < 900")).toDouble();
+    scope.commit();
+    return t;
+}
+
+// ---- Account statement ---------------------------------------------------------------------
+
+void Statement::rebuild(const QSqlDatabase &db, int banco, const QString &classif)
+{
+    Posting(db).rebuildAccount(banco, classif);
+}
+
+QString Statement::listSql()
+{
+    return QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
+                          "AND DATDOC <= :WDATA2 AND TIPOMOVSIGLA LIKE :WTIPO AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO");
+}
+
+QString Statement::heldSql()
+{
+    return QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND VENCAUX <= :WLIMITE "
+                          "AND CATIVADO = 'S' ORDER BY BANCO, VENCAUX, DOCNRO");
+}
+
+HeldSummary Statement::held(const QSqlDatabase &db, int banco, const QString &classif, const QDate &limit, const QDate &workingDate)
+{
+    HeldSummary s;
+    db::Transaction tx(db);
+    const Params p{{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}, {QStringLiteral(":WLIMITE"), limit}};
+    Params u = p;
+    u.push_back({QStringLiteral(":WDATA"), workingDate});
+    db::exec(db,
+             QStringLiteral("UPDATE TESMOVIM SET NRDIAS = ABS(%1) WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND VENCAUX <= :WLIMITE "
+                            "AND CATIVADO = 'S'")
+                 .arg(db::dialect::daysBetween(db, QStringLiteral(":WDATA"), QStringLiteral("VENCAUX"))),
+             u);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS "
+                                          "AND VENCAUX <= :WLIMITE AND CATIVADO = 'S'")
+                               .arg(kSigned),
+                           p);
+    if (q.next()) {
+        s.count = q.value(0).toInt();
+        s.cativo = RoundValor(q.value(1).toDouble());
+    }
+    while (q.next()) {
+    }
+    const auto acc = readAccount(db, banco, classif);
+    s.final = RoundValor((acc ? acc->saldoActual : 0) + s.cativo);
+    tx.commit();
+    return s;
+}
+
+QDate Statement::heldLimit(const QSqlDatabase &db, const QDate &workingDate)
+{
+    const TreasuryParams p = TreasuryParameters::read(db);
+    return p.ndias > 0 ? workingDate.addDays(p.ndias) : workingDate;
+}
+
+// ---- Held movements and forecast -----------------------------------------------------------
+
+QString HeldMovements::partyKindCode(const QString &kind)
+{
+    if (kind == QLatin1String("1"))
+        return QStringLiteral("B");
+    if (kind == QLatin1String("2"))
+        return QStringLiteral("C");
+    if (kind == QLatin1String("3"))
+        return QStringLiteral("F");
+    if (kind == QLatin1String("4"))
+        return QStringLiteral("E");
+    return QString();
+}
+
+QString HeldMovements::listSql(const HeldFilter &f)
+{
+    QString sql = QStringLiteral("SELECT * FROM TESMOVIM WHERE CATIVADO = 'S' AND BANCO >= :WB1 AND BANCO <= :WB2 AND VENCAUX >= :WV1 "
+                                 "AND VENCAUX <= :WV2 AND TIPOMOV >= :WT1 AND TIPOMOV <= :WT2");
+    if (!f.direction.isEmpty())
+        sql += QStringLiteral(" AND DEBCRE = :WDC");
+    if (!partyKindCode(f.kind).isEmpty())
+        sql += QStringLiteral(" AND TIPOENT = :WTE AND ENTIDADE >= :WE1 AND ENTIDADE <= :WE2");
+    return sql + QStringLiteral(" ORDER BY BANCO, VENCAUX, DOCNRO");
+}
+
+Params HeldMovements::listParams(const HeldFilter &f)
+{
+    Params p{{QStringLiteral(":WB1"), f.bancoDe}, {QStringLiteral(":WB2"), f.bancoAte}, {QStringLiteral(":WV1"), f.vencDe},
+             {QStringLiteral(":WV2"), f.vencAte}, {QStringLiteral(":WT1"), f.tipoDe}, {QStringLiteral(":WT2"), f.tipoAte}};
+    if (!f.direction.isEmpty())
+        p.push_back({QStringLiteral(":WDC"), f.direction});
+    const QString k = partyKindCode(f.kind);
+    if (!k.isEmpty()) {
+        p.push_back({QStringLiteral(":WTE"), k});
+        p.push_back({QStringLiteral(":WE1"), f.entDe});
+        p.push_back({QStringLiteral(":WE2"), f.entAte});
+    }
+    return p;
+}
+
+QString HeldMovements::monthLabel(int year, int month)
+{
+    static const char *names[] = {"Jan/", "Fev/", "Mar/", "Abr/", "Mai/", "Jun/", "Jul/", "Ago/", "Set/", "Out/", "Nov/", "Dez/"};
+    return QLatin1String(names[(month - 1) % 12]) + QString::number(year - 2000);
+}
+
+HeldTotals HeldMovements::forecast(const QSqlDatabase &db, const HeldFilter &f, const QString &util, const QDate &workingDate)
+{
+    struct Month {
+        Money4 pag[4], rec[4], pagTot, recTot;
+    };
+    HeldTotals t;
+    db::Transaction tx(db);
+    db::exec(db, QStringLiteral("DELETE FROM TESWORKGRAF WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
+    const QString where = listSql(f).section(QStringLiteral(" ORDER BY "), 0, 0).section(QStringLiteral(" WHERE "), 1);
+    Params u = listParams(f);
+    u.push_back({QStringLiteral(":WDATA"), workingDate});
+    db::exec(db,
+             QStringLiteral("UPDATE TESMOVIM SET NRDIAS = ABS(%1) WHERE %2")
+                 .arg(db::dialect::daysBetween(db, QStringLiteral(":WDATA"), QStringLiteral("VENCAUX")), where),
+             u);
+    QMap<std::pair<int, int>, Month> months;
+    Money4 pag, rec;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DEBCRE, VENCAUX, VALDEB, VALCRE FROM TESMOVIM WHERE %1").arg(where), listParams(f));
+    while (q.next()) {
+        const QDate due = q.value(1).toDate();
+        if (!due.isValid())
+            continue;
+        Month &m = months[{due.year(), due.month()}];
+        const int week = due.day() <= 7 ? 0 : due.day() <= 14 ? 1 : due.day() <= 21 ? 2 : 3;
+        ++t.count;
+        if (q.value(0).toString().trimmed() == QLatin1String("P")) {
+            const Money4 v = Money4::fromDouble(q.value(2).toDouble());
+            m.pag[week] += v;
+            m.pagTot += v;
+            pag += v;
+        } else {
+            const Money4 v = Money4::fromDouble(q.value(3).toDouble());
+            m.rec[week] += v;
+            m.recTot += v;
+            rec += v;
+        }
+    }
+    for (auto it = months.begin(); it != months.end(); ++it) {
+        const Month &m = it.value();
+        db::exec(db,
+                 QStringLiteral("INSERT INTO TESWORKGRAF (UTIL, ANO, MES, LEGENDA, VALPAGSEM1, VALPAGSEM2, VALPAGSEM3, VALPAGSEM4, "
+                                "VALPAGTOT, VALRECSEM1, VALRECSEM2, VALRECSEM3, VALRECSEM4, VALRECTOT) VALUES (:WUTIL, :WANO, :WMES, "
+                                ":WLEG, :P1, :P2, :P3, :P4, :PT, :R1, :R2, :R3, :R4, :RT)"),
+                 {{QStringLiteral(":WUTIL"), util}, {QStringLiteral(":WANO"), QString::number(it.key().first)},
+                  {QStringLiteral(":WMES"), it.key().second}, {QStringLiteral(":WLEG"), monthLabel(it.key().first, it.key().second)},
+                  {QStringLiteral(":P1"), m.pag[0].toDouble()}, {QStringLiteral(":P2"), m.pag[1].toDouble()},
+                  {QStringLiteral(":P3"), m.pag[2].toDouble()}, {QStringLiteral(":P4"), m.pag[3].toDouble()},
+                  {QStringLiteral(":PT"), m.pagTot.toDouble()}, {QStringLiteral(":R1"), m.rec[0].toDouble()},
+                  {QStringLiteral(":R2"), m.rec[1].toDouble()}, {QStringLiteral(":R3"), m.rec[2].toDouble()},
+                  {QStringLiteral(":R4"), m.rec[3].toDouble()}, {QStringLiteral(":RT"), m.recTot.toDouble()}});
+    }
+    t.pagamentos = pag.toDouble();
+    t.recebimentos = rec.toDouble();
+    tx.commit();
+    return t;
+}
+
+} // namespace rz::treasury

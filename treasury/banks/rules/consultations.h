@@ -1,0 +1,108 @@
+#pragma once
+// The treasury's consultations and their writes: reconciliation of movements against the bank's
+// statement, the bank position over every bank, the account statement with its held movements,
+// and the held-movement list with its weekly forecast.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "platform/core/db.h"
+
+namespace rz::treasury {
+
+// ---- Reconciliation ------------------------------------------------------------------------
+
+enum class ReconFilter { Reconciled = 1, Unreconciled = 2, Both = 3 };
+
+class Reconciliation {
+    Q_DECLARE_TR_FUNCTIONS(Reconciliation)
+public:
+    // The movement list: effective movements of one account in a period, by filter and order
+    // (0 date, 1 party, 2 type, 3 payment, 4 receipt), every column of TESMOVIM.
+    static QString listSql(ReconFilter filter, int order);
+    // Marks (with the value date) or unmarks movement `docnro` and moves the bank's reconciled
+    // balance by its amount, in one transaction, by relative updates. Returns the message
+    // (empty when done).
+    static QString reconcile(const QSqlDatabase &db, int docnro, const QDate &valueDate);
+    static QString undo(const QSqlDatabase &db, int docnro);
+};
+
+// ---- Bank position -------------------------------------------------------------------------
+
+struct ClassTotal {
+    QString classif, descricao;
+    double saldo = 0, plafond = 0;
+};
+
+struct BankPositionTotals {
+    double saldo = 0, plafond = 0, recon = 0;
+    QList<ClassTotal> classes;
+};
+
+class BankPosition {
+    Q_DECLARE_TR_FUNCTIONS(BankPosition)
+public:
+    // Recomputes every account of the banks below 900 from its movements, stores each bank's
+    // book balance (SALDO_DISPONIVEL) and the user's class totals (TESWORKSALDOS), one
+    // transaction. Returns the grand totals and the class totals.
+    static BankPositionTotals compute(const QSqlDatabase &db, const QString &util);
+};
+
+// ---- Account statement ---------------------------------------------------------------------
+
+struct HeldSummary {
+    int count = 0;
+    double cativo = 0;     // "Saldo Cativo"
+    double final = 0;      // "Saldo Final"
+};
+
+class Statement {
+    Q_DECLARE_TR_FUNCTIONS(Statement)
+public:
+    // Rebuilds the running balances of the account (only rows that differ are written).
+    static void rebuild(const QSqlDatabase &db, int banco, const QString &classif);
+    // The statement: effective movements of the period whose sigla matches `pattern` (SQL LIKE).
+    static QString listSql();
+    // Held movements of the account due up to `limit`, ordered by due date.
+    static QString heldSql();
+    // Writes NRDIAS of those held movements (days from the working date, both ways) and sums
+    // them onto the account's current balance.
+    static HeldSummary held(const QSqlDatabase &db, int banco, const QString &classif, const QDate &limit,
+                            const QDate &workingDate);
+    // The held-movement limit: working date + NDIAS when NDIAS > 0.
+    static QDate heldLimit(const QSqlDatabase &db, const QDate &workingDate);
+};
+
+// ---- Held movements and forecast -----------------------------------------------------------
+
+struct HeldFilter {
+    int bancoDe = 0, bancoAte = 999999;
+    QString kind = QStringLiteral("0");   // "0" all, "1".."4" banks, customers, suppliers, entities
+    int entDe = 0, entAte = 99999999;
+    QDate vencDe, vencAte;
+    QString tipoDe = QStringLiteral("0"), tipoAte = QStringLiteral("ZZZ");   // letter codes too
+    QString direction;                    // "" both, "R", "P"
+};
+
+struct HeldTotals {
+    int count = 0;
+    double pagamentos = 0, recebimentos = 0;
+};
+
+class HeldMovements {
+    Q_DECLARE_TR_FUNCTIONS(HeldMovements)
+public:
+    static QString partyKindCode(const QString &kind);   // "1" -> "B", ... ; "" for "0"
+    // The list: held movements chosen by the filter, by bank, due date and number.
+    static QString listSql(const HeldFilter &f);
+    static db::Params listParams(const HeldFilter &f);
+    // Writes NRDIAS of the listed movements and rebuilds the user's forecast rows (TESWORKGRAF),
+    // one transaction. Returns the totals.
+    static HeldTotals forecast(const QSqlDatabase &db, const HeldFilter &f, const QString &util, const QDate &workingDate);
+    static QString monthLabel(int year, int month);   // "Jan/24"
+};
+
+} // namespace rz::treasury

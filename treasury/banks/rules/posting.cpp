@@ -1,0 +1,604 @@
+#include "posting.h"
+
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace rz::treasury {
+
+using db::Params;
+
+namespace {
+const QString kSigned = QStringLiteral("CASE WHEN DEBCRE = 'P' THEN -COALESCE(VALDEB, 0) ELSE COALESCE(VALCRE, 0) END");
+
+QString text(const QSqlQuery &q, const char *col)
+{
+    return q.value(QLatin1String(col)).toString().trimmed();
+}
+} // namespace
+
+double amount(double v)
+{
+    return RoundValor(v);
+}
+
+std::optional<MovementType> readMovementType(const QSqlDatabase &db, const QString &code)
+{
+    const QString c = code.trimmed().toUpper();
+    if (c.isEmpty())
+        return std::nullopt;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV, FIELD_DESCRI, CLASSIF, SIGLA, DESCACTIVAR_AUTO, "
+                                          "REFLEX, AFECTA_PLAFOND, AFECTA_DEPOSITO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), c}});
+    if (!q.next())
+        return std::nullopt;
+    MovementType t;
+    t.codigo = text(q, "CODIGO");
+    t.designacao = text(q, "DESIGNACAO");
+    t.tipmov = text(q, "TIPMOV").toUpper();
+    t.fieldDescri = text(q, "FIELD_DESCRI");
+    t.classif = text(q, "CLASSIF");
+    t.sigla = text(q, "SIGLA");
+    t.descactivarAuto = text(q, "DESCACTIVAR_AUTO");
+    t.reflex = text(q, "REFLEX").toUpper();
+    t.afectaPlafond = text(q, "AFECTA_PLAFOND").toUpper();
+    t.afectaDeposito = text(q, "AFECTA_DEPOSITO").toUpper();
+    while (q.next()) {
+    }
+    return t;
+}
+
+bool mirrorCycle(const QSqlDatabase &db, const QString &code, const QString &reflex)
+{
+    const QString start = code.trimmed().toUpper();
+    QString next = reflex.trimmed().toUpper();
+    QSet<QString> seen{start};
+    while (!next.isEmpty()) {
+        if (seen.contains(next))
+            return true;
+        seen.insert(next);
+        const auto t = readMovementType(db, next);
+        if (!t)
+            return false;
+        next = t->reflex;
+    }
+    return false;
+}
+
+std::optional<Account> readAccount(const QSqlDatabase &db, int banco, const QString &classif)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND "
+                                          "FROM BANCOSSALDOS WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASSIF"),
+                           {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASSIF"), classif}});
+    if (!q.next())
+        return std::nullopt;
+    Account a;
+    a.banco = banco;
+    a.classif = classif;
+    a.descricao = text(q, "SALDO_DESCRI");
+    a.saldoInicial = q.value(QStringLiteral("SALDO_INICIAL")).toDouble();
+    a.saldoActual = q.value(QStringLiteral("SALDO_ACTUAL")).toDouble();
+    a.saldoPlafond = q.value(QStringLiteral("SALDO_PLAFOND")).toDouble();
+    while (q.next()) {
+    }
+    return a;
+}
+
+bool bankExists(const QSqlDatabase &db, int banco)
+{
+    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE CODIGO = :WBANCO"), {{QStringLiteral(":WBANCO"), banco}})
+               .toInt() > 0;
+}
+
+std::optional<QString> partyName(const QSqlDatabase &db, const QString &kind, int code)
+{
+    // The party tables: banks, customers, suppliers, treasury entities and members.
+    QString sql;
+    if (kind == QLatin1String("B"))
+        sql = QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO");
+    else if (kind == QLatin1String("C"))
+        sql = QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO");
+    else if (kind == QLatin1String("F"))
+        sql = QStringLiteral("SELECT NOME FROM FORNECEDORES WHERE CODIGO = :WCODIGO");
+    else if (kind == QLatin1String("E"))
+        sql = QStringLiteral("SELECT NOME FROM ENTIDADES WHERE CODIGO = :WCODIGO");
+    else if (kind == QLatin1String("S"))
+        sql = QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO");
+    else
+        return QString();
+    QSqlQuery q = db::exec(db, sql, {{QStringLiteral(":WCODIGO"), code}});
+    if (!q.next())
+        return std::nullopt;
+    const QString name = q.value(0).toString().trimmed();
+    while (q.next()) {
+    }
+    return name;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TreasuryScope::TreasuryScope(const QSqlDatabase &db)
+{
+    if (!db::inTransaction(db))
+        tx_ = std::make_unique<db::Transaction>(db);
+    params_ = Posting::lockTreasury(db);
+}
+
+TreasuryScope::~TreasuryScope() = default;
+
+void TreasuryScope::commit()
+{
+    if (tx_)
+        tx_->commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+
+Posting::Posting(const QSqlDatabase &db) : db_(db) {}
+
+bool Posting::lockTreasury(const QSqlDatabase &db)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("UPDATE TESPARGER SET CODIGO = CODIGO WHERE CODIGO = 1"));
+    return q.numRowsAffected() > 0;
+}
+
+int Posting::nextNumber()
+{
+    return db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DOCNRO), 0) + 1 FROM TESMOVIM")).toInt();
+}
+
+void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc, int docnro)
+{
+    Params p{{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}};
+    QVariant base;
+    QString from;
+    if (datdoc.isValid()) {
+        Params pp = p;
+        pp.push_back({QStringLiteral(":WDATDOC"), datdoc});
+        pp.push_back({QStringLiteral(":WDOCNRO"), docnro});
+        base = db::scalar(db_,
+                          QStringLiteral("SELECT SALDO FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND CATIVADO = 'N' "
+                                         "AND (DATDOC < :WDATDOC OR (DATDOC = :WDATDOC AND DOCNRO < :WDOCNRO)) "
+                                         "ORDER BY DATDOC DESC, DOCNRO DESC LIMIT 1"),
+                          pp);
+        from = QStringLiteral(" AND (DATDOC > :WDATDOC OR (DATDOC = :WDATDOC AND DOCNRO >= :WDOCNRO))");
+        p = pp;
+    }
+    if (!base.isValid() || base.isNull())
+        base = db::scalar(db_,
+                          QStringLiteral("SELECT COALESCE(SALDO_INICIAL, 0) FROM BANCOSSALDOS WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
+                          {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
+    p.push_back({QStringLiteral(":WBASE"), base.isValid() ? base.toDouble() : 0.0});
+    db::exec(db_,
+             QStringLiteral("UPDATE TESMOVIM SET SALDO = R.S FROM (SELECT DOCNRO, :WBASE + SUM(%1) OVER (ORDER BY DATDOC, DOCNRO "
+                            "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS S FROM TESMOVIM "
+                            "WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND CATIVADO = 'N'%2) R "
+                            "WHERE TESMOVIM.DOCNRO = R.DOCNRO AND (TESMOVIM.SALDO IS NULL OR TESMOVIM.SALDO <> R.S)")
+                 .arg(kSigned, from),
+             p);
+    db::exec(db_,
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE((SELECT SALDO FROM TESMOVIM WHERE BANCO = :WBANCO "
+                            "AND CLASS = :WCLASS AND CATIVADO = 'N' ORDER BY DATDOC DESC, DOCNRO DESC LIMIT 1), SALDO_INICIAL, 0) "
+                            "WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
+             {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
+}
+
+void Posting::plafond(int banco, const QString &classif, double valdeb, double valcre, bool removing)
+{
+    // Posting takes a receipt off the plafond and gives a payment back; removing undoes it.
+    double delta = amount(valdeb) - amount(valcre);
+    if (removing)
+        delta = -delta;
+    if (delta == 0)
+        return;
+    db::exec(db_,
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_PLAFOND = COALESCE(SALDO_PLAFOND, 0) + :WVALOR "
+                            "WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
+             {{QStringLiteral(":WVALOR"), delta}, {QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
+}
+
+void Posting::insertRow(const Row &r)
+{
+    const bool payment = r.debcre == QLatin1String("P");
+    const double v = amount(r.valor);
+    Params p{{QStringLiteral(":WCLASS"), r.klass},
+             {QStringLiteral(":WDOCNRO"), r.docnro},
+             {QStringLiteral(":WDATDOC"), r.datdoc},
+             {QStringLiteral(":WANO"), session::AnoTrabalho.isEmpty() ? QString::number(r.datdoc.year()) : session::AnoTrabalho},
+             {QStringLiteral(":WMES"), r.datdoc.month()},
+             {QStringLiteral(":WTIPOMOV"), r.tipomov},
+             {QStringLiteral(":WSIGLA"), r.sigla},
+             {QStringLiteral(":WDEBCRE"), r.debcre},
+             {QStringLiteral(":WTIPOENT"), r.tipoent},
+             {QStringLiteral(":WENTIDADE"), r.entidade},
+             {QStringLiteral(":WENTNOME"), r.entnome.left(35)},
+             {QStringLiteral(":WDOCAUX"), r.docaux.left(15)},
+             {QStringLiteral(":WDATAUX"), r.dataux},
+             {QStringLiteral(":WVENCAUX"), r.vencaux},
+             {QStringLiteral(":WVALDEB"), payment ? v : 0.0},
+             {QStringLiteral(":WVALCRE"), payment ? 0.0 : v},
+             {QStringLiteral(":WBANCO"), r.banco},
+             {QStringLiteral(":WAUTOMANUAL"), r.automatic ? QStringLiteral("A") : QStringLiteral("M")},
+             {QStringLiteral(":WCATIVAUTO"), r.cativAuto},
+             {QStringLiteral(":WCATIVADO"), r.held ? QStringLiteral("S") : QStringLiteral("N")},
+             {QStringLiteral(":WREFLEX"), r.reflex}};
+    QString cols = QStringLiteral("CLASS, DOCNRO, DATDOC, ANO, MES, TIPOMOV, TIPOMOVSIGLA, DEBCRE, TIPOENT, ENTIDADE, ENTNOME, "
+                                  "DOCAUX, DATAUX, VENCAUX, VALDEB, VALCRE, SALDO, RECONCILIADO, BANCO, AUTOMANUAL, CATIV_AUTO, "
+                                  "CATIVADO, REFLEX");
+    QString vals = QStringLiteral(":WCLASS, :WDOCNRO, :WDATDOC, :WANO, :WMES, :WTIPOMOV, :WSIGLA, :WDEBCRE, :WTIPOENT, :WENTIDADE, "
+                                  ":WENTNOME, :WDOCAUX, :WDATAUX, :WVENCAUX, :WVALDEB, :WVALCRE, 0, '', :WBANCO, :WAUTOMANUAL, "
+                                  ":WCATIVAUTO, :WCATIVADO, :WREFLEX");
+    if (!r.automatic) {
+        // Register movements: empty operation, series values and the accounting mark.
+        cols += QStringLiteral(", OPERACAO, PERIOD, DET_CATIVO, CATIVONRO, NRO_CAT, ACTCNT");
+        vals += QStringLiteral(", '', :WPERIOD, :WDET, :WCATIVONRO, :WNROCAT, 'N'");
+        p.push_back({QStringLiteral(":WPERIOD"), r.period});
+        p.push_back({QStringLiteral(":WDET"), r.detCativo});
+        p.push_back({QStringLiteral(":WCATIVONRO"), r.cativonro});
+        p.push_back({QStringLiteral(":WNROCAT"), r.nroCat});
+    } else if (!r.operacao.isEmpty()) {
+        cols += QStringLiteral(", OPERACAO");
+        vals += QStringLiteral(", :WOPERACAO");
+        p.push_back({QStringLiteral(":WOPERACAO"), r.operacao.left(20)});
+    }
+    db::exec(db_, QStringLiteral("INSERT INTO TESMOVIM (%1) VALUES (%2)").arg(cols, vals), p);
+}
+
+PostResult Posting::writeChain(Row row, const MovementType &firstType, bool automatic)
+{
+    PostResult res;
+    MovementType t = firstType;
+    QSet<QString> seen;
+    bool first = true;
+    for (;;) {
+        row.klass = t.classif;
+        if (!readAccount(db_, row.banco, row.klass)) {
+            res.messages << tr("O Movimento não vai ser executado, Conta Inexistente");
+            break;
+        }
+        row.docnro = nextNumber();
+        row.tipomov = t.codigo;
+        row.sigla = t.sigla;
+        if (!(first && automatic && !row.debcre.isEmpty()))
+            row.debcre = t.tipmov;
+        row.cativAuto = t.descactivarAuto;
+        row.reflex = t.reflex;
+        // Held: due after its date; automatic postings hold only in the current account.
+        row.held = row.vencaux.isValid() && row.dataux.isValid() && row.vencaux > row.dataux
+                   && (!automatic || row.klass == QLatin1String("0"));
+        insertRow(row);
+        res.numbers << row.docnro;
+        if (first)
+            res.first = row.docnro;
+        if (!row.held) {
+            rebuildFrom(row.banco, row.klass, row.datdoc, row.docnro);
+            if (t.plafond()) {
+                const bool payment = row.debcre == QLatin1String("P");
+                plafond(row.banco, row.klass, payment ? row.valor : 0, payment ? 0 : row.valor, false);
+            }
+        }
+        first = false;
+        seen.insert(t.codigo);
+        if (t.reflex.isEmpty())
+            break;
+        const auto next = seen.contains(t.reflex) ? std::nullopt : readMovementType(db_, t.reflex);
+        if (!next) {
+            res.messages << tr("Movimento de Reflexão Inválido ...");
+            break;
+        }
+        t = *next;
+    }
+    return res;
+}
+
+namespace {
+struct Stored {
+    bool found = false;
+    int banco = 0;
+    QString klass, tipomov, debcre, automanual, cativado, reconciliado;
+    QDate datdoc;
+    double valdeb = 0, valcre = 0;
+};
+
+Stored readStored(const QSqlDatabase &db, int docnro)
+{
+    Stored s;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT BANCO, CLASS, TIPOMOV, DEBCRE, AUTOMANUAL, CATIVADO, RECONCILIADO, DATDOC, VALDEB, "
+                                          "VALCRE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
+                           {{QStringLiteral(":WDOCNRO"), docnro}});
+    if (q.next()) {
+        s.found = true;
+        s.banco = q.value(0).toInt();
+        s.klass = q.value(1).toString().trimmed();
+        s.tipomov = q.value(2).toString().trimmed();
+        s.debcre = q.value(3).toString().trimmed();
+        s.automanual = q.value(4).toString().trimmed();
+        s.cativado = q.value(5).toString().trimmed();
+        s.reconciliado = q.value(6).toString().trimmed();
+        s.datdoc = q.value(7).toDate();
+        s.valdeb = q.value(8).toDouble();
+        s.valcre = q.value(9).toDouble();
+    }
+    while (q.next()) {
+    }
+    return s;
+}
+} // namespace
+
+PostResult Posting::insert(const MovementInput &m)
+{
+    PostResult res;
+    TreasuryScope scope(db_);
+    if (!scope.paramsExist()) {
+        res.messages << tr("Parâmetros gerais de tesouraria Inexistente");
+        return res;
+    }
+    const auto type = readMovementType(db_, m.tipomov);
+    if (!type) {
+        res.messages << tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
+        return res;
+    }
+    if (amount(m.valor) <= 0) {
+        res.messages << tr("Valorize o Movimento ...");
+        return res;
+    }
+    if (m.docaux.trimmed().size() > 15) {
+        res.messages << tr("Nº de Documento com mais de 15 caracteres");
+        return res;
+    }
+    if (!m.datdoc.isValid() || !m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux) {
+        res.messages << tr("Data de Vencimento Inválida");
+        return res;
+    }
+    if (!bankExists(db_, m.banco)) {
+        res.messages << tr("Código do Banco Inexistente");
+        return res;
+    }
+    Row r;
+    r.datdoc = m.datdoc;
+    r.tipoent = m.tipoent;
+    r.entidade = m.entidade;
+    r.entnome = m.entnome;
+    r.docaux = m.docaux.trimmed();
+    r.dataux = m.dataux;
+    r.vencaux = m.vencaux;
+    r.valor = amount(m.valor);
+    r.banco = m.banco;
+    r.cativonro = m.cativonro;
+    r.detCativo = m.detCativo;
+    r.nroCat = m.nroCat;
+    r.period = m.period;
+    res = writeChain(r, *type, false);
+    scope.commit();
+    return res;
+}
+
+PostResult Posting::alter(int docnro, const MovementInput &m)
+{
+    PostResult res;
+    TreasuryScope scope(db_);
+    const Stored old = readStored(db_, docnro);
+    if (!old.found) {
+        res.messages << tr("O Documento não foi encontrado ... : ") + QString::number(docnro);
+        return res;
+    }
+    if (old.automanual == QLatin1String("A")) {
+        res.messages << tr("Não pode alterar Registos Automáticos... ");
+        return res;
+    }
+    const auto type = readMovementType(db_, m.tipomov);
+    if (!type) {
+        res.messages << tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
+        return res;
+    }
+    if (amount(m.valor) <= 0) {
+        res.messages << tr("Valorize o Movimento ...");
+        return res;
+    }
+    if (m.docaux.trimmed().size() > 15) {
+        res.messages << tr("Nº de Documento com mais de 15 caracteres");
+        return res;
+    }
+    if (!m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux) {
+        res.messages << tr("Data de Vencimento Inválida");
+        return res;
+    }
+    if (!readAccount(db_, m.banco, type->classif)) {
+        res.messages << tr("O Movimento não vai ser executado, Conta Inexistente");
+        return res;
+    }
+    const bool effective = old.cativado != QLatin1String("S");
+    if (effective) {
+        const auto oldType = readMovementType(db_, old.tipomov);
+        if (oldType && oldType->plafond())
+            plafond(old.banco, old.klass, old.valdeb, old.valcre, true);
+    }
+    const bool payment = type->payment();
+    const double v = amount(m.valor);
+    db::exec(db_,
+             QStringLiteral("UPDATE TESMOVIM SET MES = :WMES, ANO = :WANO, TIPOMOV = :WTIPOMOV, TIPOMOVSIGLA = :WSIGLA, "
+                            "DEBCRE = :WDEBCRE, CLASS = :WCLASS, TIPOENT = :WTIPOENT, ENTIDADE = :WENTIDADE, ENTNOME = :WENTNOME, "
+                            "DOCAUX = :WDOCAUX, DATAUX = :WDATAUX, VENCAUX = :WVENCAUX, VALDEB = :WVALDEB, VALCRE = :WVALCRE, "
+                            "BANCO = :WBANCO WHERE DOCNRO = :WDOCNRO"),
+             {{QStringLiteral(":WMES"), old.datdoc.month()},
+              {QStringLiteral(":WANO"), session::AnoTrabalho.isEmpty() ? QString::number(old.datdoc.year()) : session::AnoTrabalho},
+              {QStringLiteral(":WTIPOMOV"), type->codigo},
+              {QStringLiteral(":WSIGLA"), type->sigla},
+              {QStringLiteral(":WDEBCRE"), type->tipmov},
+              {QStringLiteral(":WCLASS"), type->classif},
+              {QStringLiteral(":WTIPOENT"), m.tipoent},
+              {QStringLiteral(":WENTIDADE"), m.entidade},
+              {QStringLiteral(":WENTNOME"), m.entnome.left(35)},
+              {QStringLiteral(":WDOCAUX"), m.docaux.trimmed()},
+              {QStringLiteral(":WDATAUX"), m.dataux},
+              {QStringLiteral(":WVENCAUX"), m.vencaux},
+              {QStringLiteral(":WVALDEB"), payment ? v : 0.0},
+              {QStringLiteral(":WVALCRE"), payment ? 0.0 : v},
+              {QStringLiteral(":WBANCO"), m.banco},
+              {QStringLiteral(":WDOCNRO"), docnro}});
+    if (effective) {
+        if (old.banco != m.banco || old.klass != type->classif)
+            rebuildFrom(old.banco, old.klass, old.datdoc, docnro);
+        rebuildFrom(m.banco, type->classif, old.datdoc, docnro);
+        if (type->plafond())
+            plafond(m.banco, type->classif, payment ? v : 0, payment ? 0 : v, false);
+    }
+    res.first = docnro;
+    res.numbers << docnro;
+    scope.commit();
+    return res;
+}
+
+QStringList Posting::remove(int docnro)
+{
+    TreasuryScope scope(db_);
+    const Stored s = readStored(db_, docnro);
+    if (!s.found)
+        return {tr("O Documento não foi encontrado ... : ") + QString::number(docnro)};
+    const auto type = readMovementType(db_, s.tipomov);
+    if (!type)
+        return {tr("Tipo de Movimento Inexistente : ") + s.tipomov};
+    db::exec(db_, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
+    if (s.cativado != QLatin1String("S")) {
+        rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
+        if (type->plafond())
+            plafond(s.banco, s.klass, s.valdeb, s.valcre, true);
+    }
+    scope.commit();
+    return {};
+}
+
+PostResult Posting::postDocument(const DocumentInput &d)
+{
+    PostResult res;
+    TreasuryScope scope(db_);
+    if (!scope.paramsExist()) {
+        res.messages << tr("Parâmetros gerais de tesouraria Inexistente");
+        return res;
+    }
+    if (d.banco == 0) {
+        res.messages << tr("Não Digitou o Banco, o movimento não vai ser executado .. Banco/Caixa = 0");
+        return res;
+    }
+    const auto type = readMovementType(db_, d.tipomov);
+    if (!type) {
+        res.messages << tr("Tipo de Movimento de Tesouraria Inexistente : ") + d.tipomov.trimmed();
+        return res;
+    }
+    if (amount(d.valor) == 0)
+        return res;
+    QString name = d.entnome;
+    if (name.isEmpty()) {
+        const auto n = partyName(db_, d.tipoent, d.entidade);
+        if (!n)
+            return res;   // the party is not in its table: nothing is posted
+        name = *n;
+    }
+    Row r;
+    r.automatic = true;
+    r.datdoc = d.datdoc;
+    r.debcre = d.debcre.isEmpty() ? type->tipmov : d.debcre;
+    r.tipoent = d.tipoent;
+    r.entidade = d.entidade;
+    r.entnome = name;
+    r.docaux = d.docaux.left(15);
+    r.dataux = d.dataux;
+    r.vencaux = d.vencaux;
+    r.valor = amount(d.valor);
+    r.banco = d.banco;
+    res = writeChain(r, *type, true);
+    scope.commit();
+    return res;
+}
+
+QStringList Posting::reverseDocument(int docnro)
+{
+    TreasuryScope scope(db_);
+    const Stored s = readStored(db_, docnro);
+    if (!s.found)
+        return {tr("Documento Inválido na Tesouraria : ") + QString::number(docnro)};
+    db::exec(db_, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
+    if (s.cativado != QLatin1String("S")) {
+        rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
+        const auto type = readMovementType(db_, s.tipomov);
+        if (type && type->plafond())
+            plafond(s.banco, s.klass, s.valdeb, s.valcre, true);
+    }
+    scope.commit();
+    return {};
+}
+
+QStringList Posting::lowerDocument(int docnro, double value)
+{
+    TreasuryScope scope(db_);
+    const Stored s = readStored(db_, docnro);
+    if (!s.found)
+        return {tr("Documento Inválido na Tesouraria : ") + QString::number(docnro)};
+    const bool payment = s.debcre == QLatin1String("P");
+    const Money4 left = Money4::fromDouble(payment ? s.valdeb : s.valcre) - Money4::fromDouble(amount(value));
+    const double removed = amount(value);
+    if (left <= Money4())
+        db::exec(db_, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
+    else
+        db::exec(db_, QStringLiteral("UPDATE TESMOVIM SET %1 = :WVALOR WHERE DOCNRO = :WDOCNRO")
+                          .arg(payment ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")),
+                 {{QStringLiteral(":WVALOR"), amount(left.toDouble())}, {QStringLiteral(":WDOCNRO"), docnro}});
+    if (s.cativado != QLatin1String("S")) {
+        rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
+        const auto type = readMovementType(db_, s.tipomov);
+        if (type && type->plafond())
+            plafond(s.banco, s.klass, payment ? removed : 0, payment ? 0 : removed, true);
+    }
+    scope.commit();
+    return {};
+}
+
+QStringList Posting::release(int docnro)
+{
+    TreasuryScope scope(db_);
+    const Stored s = readStored(db_, docnro);
+    if (!s.found)
+        return {tr("O Documento não foi encontrado ... : ") + QString::number(docnro)};
+    if (s.cativado != QLatin1String("S"))
+        return {tr("ESTE MOVIMENTO NÃO É UMA CATIVAÇÃO !!!")};
+    const auto type = readMovementType(db_, s.tipomov);
+    if (!type)
+        return {tr("Tipo de Movimento Inexistente : ") + s.tipomov};
+    if (type->afectaDeposito == QLatin1String("S"))
+        return {tr("Este tipo de Movimento Afecta Depósito !!!")};
+    if (!readAccount(db_, s.banco, s.klass))
+        return {tr("A Conta não existe ") + QString::number(s.banco)};
+    db::exec(db_, QStringLiteral("UPDATE TESMOVIM SET CATIVADO = 'N' WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
+    rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
+    if (type->plafond())
+        plafond(s.banco, s.klass, s.valdeb, s.valcre, false);
+    scope.commit();
+    return {};
+}
+
+void Posting::rebuildAccount(int banco, const QString &classif)
+{
+    TreasuryScope scope(db_);
+    rebuildFrom(banco, classif, QDate(), 0);
+    scope.commit();
+}
+
+void Posting::recomputeBank(int banco)
+{
+    TreasuryScope scope(db_);
+    db::exec(db_,
+             QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = COALESCE(SALDO_INICIAL, 0) + COALESCE((SELECT SUM(%1) "
+                            "FROM TESMOVIM M WHERE M.BANCO = BANCOSSALDOS.CODIGO AND M.CLASS = BANCOSSALDOS.CLASSIF "
+                            "AND M.CATIVADO = 'N'), 0) WHERE CODIGO = :WBANCO")
+                 .arg(kSigned),
+             {{QStringLiteral(":WBANCO"), banco}});
+    scope.commit();
+}
+
+} // namespace rz::treasury

@@ -1,0 +1,171 @@
+#pragma once
+// Treasury movement posting: the movements of TESMOVIM with the running balance of each bank
+// account (bank + account class), the account's current balance and plafond, the mirror
+// movements of a movement type, held versus effective movements, and the undoing of all of this
+// when a movement is altered, deleted, reversed or released.
+//
+// Every operation is one transaction: it opens its own, or runs inside the caller's when one is
+// already open on the connection (a receipt being closed posts inside the receipt's transaction).
+// Operations first take the treasury lock (row 1 of TESPARGER), so postings of two workstations
+// run one after the other: movement numbers are the highest + 1 and never collide, and each
+// posting sees the movements the other has committed. Balances are rebuilt by set-based
+// statements (a running sum over the account's effective movements from the changed one on).
+//
+// Messages the user must read come back in PostResult::messages (already in the session
+// language); database failures throw rz::db::DbError.
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "platform/core/db.h"
+
+namespace rz::treasury {
+
+struct MovementType {
+    QString codigo, designacao, tipmov, fieldDescri, classif, sigla, descactivarAuto, reflex, afectaPlafond,
+        afectaDeposito;
+    bool payment() const { return tipmov == QLatin1String("P"); }
+    bool plafond() const { return afectaPlafond == QLatin1String("S"); }
+};
+std::optional<MovementType> readMovementType(const QSqlDatabase &db, const QString &code);
+
+// True when giving type `code` the counter-movement `reflex` makes a chain of mirror types that
+// comes back to a type already in it (A -> B -> A). An empty reflex never does.
+bool mirrorCycle(const QSqlDatabase &db, const QString &code, const QString &reflex);
+
+struct Account {
+    int banco = 0;
+    QString classif;
+    QString descricao;
+    double saldoInicial = 0, saldoActual = 0, saldoPlafond = 0;
+};
+std::optional<Account> readAccount(const QSqlDatabase &db, int banco, const QString &classif);
+bool bankExists(const QSqlDatabase &db, int banco);
+
+// One movement as entered in the register (or an instalment of a series).
+struct MovementInput {
+    QString tipomov;            // movement type code
+    int banco = 0;
+    QDate datdoc;               // movement date ("Data Sistema")
+    QString tipoent;            // party kind: B, C, F, E (anything else: no party)
+    int entidade = 0;
+    QString entnome;
+    QString docaux;             // document number, up to 15
+    QDate dataux, vencaux;      // document date, due date
+    double valor = 0;           // amount (> 0), goes to VALDEB or VALCRE by the type
+    // Series values (instalments); 0 / empty for single movements.
+    int cativonro = 0, detCativo = 0, nroCat = 0;
+    QString period;
+};
+
+// A closed receipt or payment posted automatically.
+struct DocumentInput {
+    int banco = 0;
+    QString tipomov;            // the movement type of the document's settlement type
+    QString debcre;             // "R" receipt, "P" payment
+    QDate datdoc;               // issue date
+    QString tipoent;            // "S" member, "C" customer, "F" supplier
+    int entidade = 0;
+    QString entnome;            // party name; empty: looked up in the party's table
+    QString docaux;             // cheque number
+    QDate dataux, vencaux;      // settlement document date and due date
+    double valor = 0;           // document total
+};
+
+struct PostResult {
+    int first = 0;              // number of the first movement written; 0 when nothing was written
+    QList<int> numbers;         // every movement written, the first and then its mirrors
+    QStringList messages;       // what the user must read
+    bool ok() const { return first > 0; }
+};
+
+// Name of a party by kind (B bank, C customer, F supplier, E treasury entity, S member), or an
+// empty optional when it is not in its table. Kinds outside those have no name.
+std::optional<QString> partyName(const QSqlDatabase &db, const QString &kind, int code);
+
+class Posting {
+    Q_DECLARE_TR_FUNCTIONS(Posting)
+public:
+    explicit Posting(const QSqlDatabase &db);
+
+    // Register: a manual movement with its mirror chain (Parts' WriteTesMovim, insert).
+    PostResult insert(const MovementInput &m);
+    // Register: rewrites manual movement `docnro` (keeps its number, DATDOC, held mark, mirrors).
+    PostResult alter(int docnro, const MovementInput &m);
+    // Register: deletes one movement (balances rebuilt without it, plafond effect removed).
+    // Its mirror movements stay. Returns the messages (empty when done).
+    QStringList remove(int docnro);
+
+    // Automatic posting of a closed document; result.first is the document's TESDOCNRO.
+    PostResult postDocument(const DocumentInput &d);
+    // Reversal of a document posted directly: the movement is deleted as if never posted.
+    QStringList reverseDocument(int docnro);
+    // Reversal of one document out of a movement that carries several (a deposit): the movement
+    // is lowered by `amount` in its own column and deleted when nothing is left.
+    QStringList lowerDocument(int docnro, double amount);
+
+    // A held movement becomes effective (balance, plafond); its type must not go to a deposit
+    // slip (those are released through Deposits::releaseHeld).
+    QStringList release(int docnro);
+
+    // Whole-account rebuild of the running balances and SALDO_ACTUAL (statement, repair).
+    void rebuildAccount(int banco, const QString &classif);
+    // Every account of a bank: SALDO_ACTUAL = SALDO_INICIAL + its effective movements.
+    void recomputeBank(int banco);
+
+    // Building blocks for the other treasury rules, inside a transaction holding the lock.
+    static bool lockTreasury(const QSqlDatabase &db);   // false when row 1 of TESPARGER is missing
+    int nextNumber();
+    void rebuildFrom(int banco, const QString &classif, const QDate &datdoc, int docnro);
+    void plafond(int banco, const QString &classif, double valdeb, double valcre, bool removing);
+
+    QSqlDatabase database() const { return db_; }
+
+private:
+    friend class Deposits;
+    struct Row {
+        int docnro = 0;
+        QString klass;
+        QDate datdoc;
+        QString tipomov, sigla, debcre, tipoent;
+        int entidade = 0;
+        QString entnome, operacao, docaux;
+        QDate dataux, vencaux;
+        double valor = 0;
+        int banco = 0;
+        QString cativAuto, reflex;
+        bool held = false;
+        bool automatic = false;
+        int cativonro = 0, detCativo = 0, nroCat = 0;
+        QString period;
+    };
+    PostResult writeChain(Row first, const MovementType &type, bool automatic);
+    void insertRow(const Row &r);
+    QSqlDatabase db_;
+};
+
+// One treasury operation: opens a transaction unless the caller has one open on the
+// connection, and takes the treasury lock. commit() commits only a transaction it opened.
+class TreasuryScope {
+public:
+    explicit TreasuryScope(const QSqlDatabase &db);
+    ~TreasuryScope();
+    bool paramsExist() const { return params_; }
+    void commit();
+    TreasuryScope(const TreasuryScope &) = delete;
+    TreasuryScope &operator=(const TreasuryScope &) = delete;
+
+private:
+    std::unique_ptr<db::Transaction> tx_;
+    bool params_ = false;
+};
+
+// Money as stored: two decimals.
+double amount(double v);
+
+} // namespace rz::treasury
+
