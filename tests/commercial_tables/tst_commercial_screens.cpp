@@ -13,7 +13,10 @@
 
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/screens/commercial_parameters.h"
+#include "commercial/tables/screens/audit_lists.h"
 #include "commercial/tables/screens/masterlist.h"
+#include <QDateEdit>
+#include <QRadioButton>
 #include "commercial/tables/screens/small_tables.h"
 #include "members/tables/screens/reftableforms.h"
 #include "platform/report/report.h"
@@ -363,6 +366,36 @@ private slots:
         QCOMPARE(masterListOf(screen.get())->documentsDataset()->rowCount(), 1);
         archiveFileAnswer = nullptr;
         archiveDialogAnswer = nullptr;
+    }
+
+
+    // ---- lists of opened and altered customers -------------------------------------------------
+
+    void openedAndAlteredListsTakeTheWholeLastDay()
+    {
+        seedCustomerWorld();
+        ctest::exec("UPDATE CLIENTES SET DATAABERTURA = :D WHERE CODIGO = 1", {{":D", QDateTime(QDate(2026, 12, 14), QTime(23, 30))}});
+        ctest::exec("UPDATE CLIENTES SET DATAABERTURA = :D WHERE CODIGO = 2", {{":D", QDateTime(QDate(2026, 12, 15), QTime(0, 0))}});
+        writeAudit(PartyKind::Customer, 1, {{"Nome", "A", "B"}, {"Banco", "0", "2"}}, "ANA", QDateTime(QDate(2026, 12, 14), QTime(22, 0)));
+        writeAudit(PartyKind::Supplier, 1, {{"Nome", "X", "Y"}}, "ANA", QDateTime(QDate(2026, 12, 14), QTime(22, 0)));
+        AuditListScreen s(PartyKind::Customer);
+        show(s);
+        QCOMPARE(s.opened()->rowCount(), 1);   // opened late on the last day: listed; the next day: not
+        QCOMPARE(s.opened()->value(0, "CODIGO").toInt(), 1);
+        s.byAlteration()->setChecked(true);
+        settle();
+        QCOMPARE(s.altered()->rowCount(), 1);  // one line per save, customers only
+        QCOMPARE(s.detail()->rowCount(), 2);
+        // An upper number below the lower one is refused.
+        s.numberFrom()->setFocus();
+        settle();
+        s.numberFrom()->setText("5");
+        s.numberTo()->setFocus();
+        settle();
+        s.numberTo()->setText("2");
+        s.byAlteration()->setFocus();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
     }
 
     // ---- entities and suppliers ---------------------------------------------------------------

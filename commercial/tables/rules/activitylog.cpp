@@ -47,6 +47,10 @@ int writeLogGeral(const LogEvent &e)
     for (int attempt = 0;; ++attempt) {
         try {
             db::Transaction tx(g);
+            // The user's row is locked first: two workstations of one user take their numbers
+            // one after the other (SQLite's write transaction already does so).
+            db::exec(g, QStringLiteral("UPDATE UTILIZADORES SET LOGGERAL = LOGGERAL WHERE NRO = :WUTIL"),
+                     {{QStringLiteral(":WUTIL"), session::UtilActual}});
             const int detail = db::scalar(g, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM LOGGERAL "
                                                             "WHERE EMPNRO = :WEMP AND UTIL = :WUTIL"),
                                           {{QStringLiteral(":WEMP"), session::NroEmpresa}, {QStringLiteral(":WUTIL"), session::UtilActual}})

@@ -211,6 +211,8 @@ void TFACF000::buildUi()
         }
         vl->addWidget(box, gi / 4, gi % 4);
     }
+    for (int col = 0; col < 4; ++col)
+        vl->setColumnStretch(col, 1);
     auto *prc = new QHBoxLayout;
     auto *prcLabel = new QLabel(tr("Via, c/ Visual. Preço"));
     prc->addWidget(prcLabel);

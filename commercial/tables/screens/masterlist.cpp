@@ -150,6 +150,8 @@ MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(sc
         }
         if (count_)
             count_->setText(QString::number(s.dataset()->rowCount()));
+        // These screens print nothing.
+        s.botPrint()->setVisible(false);
     };
     s_->onRowShown = [this](RefTableScreen &) { rowShown(); };
     s_->onChangeStarted = [this](RefTableScreen &) { changeStarted(); };
@@ -175,6 +177,7 @@ MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(sc
     QObject::disconnect(s_->botDelete(), nullptr, s_, nullptr);
     connect(s_->botCancelar(), &QToolButton::clicked, this, &MasterList::cancel);
     connect(s_->botDelete(), &QToolButton::clicked, this, &MasterList::remove);
+    s_->editCodigo()->setMinimumWidth(110);
     s_->resize(1020, 860);
 }
 

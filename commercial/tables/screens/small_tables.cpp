@@ -73,6 +73,7 @@ void storeNumbers(RefTableScreen &s, const QStringList &fields)
 // Without the grant to alter, existing rows are only looked at.
 void guard(RefTableScreen *s, QList<Use> uses, const char *question)
 {
+    s->editCodigo()->setMinimumWidth(80);
     QObject::disconnect(s->botDelete(), nullptr, s, nullptr);
     QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s, uses, question] {
         Dataset *ds = s->dataset();
