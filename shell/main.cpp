@@ -6,6 +6,7 @@
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
 #include "shell/screens/login_form.h"
+#include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     rz::settings() = rz::InstallSettings::load();
     rz::db::Connections::configureFromSettings(rz::settings());
     rz::members::registerMembersTablesCommands();
+    rz::treasury::registerTreasuryBanksCommands();
     rz::commercial::registerCommercialTablesCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);

@@ -1,0 +1,373 @@
+// The bank screens offscreen: the register's entry, checks, questions and grants, the
+// reconciliation toggle, the statement with its held movements and print, the bank position
+// print, the held-movement release; each screen grabbed to a PNG.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "fixture.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+#include "treasury/banks/screens/account_statement.h"
+#include "treasury/banks/screens/bank_movements.h"
+#include "treasury/banks/screens/held_movements.h"
+#include "treasury/banks/screens/reconciliation.h"
+#include "treasury/banks/screens/screens.h"
+
+using namespace rz;
+using namespace rz::treasury;
+using namespace fx;
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
+{
+    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
+    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", QStringLiteral("TESTE")}};
+    QStringList names, values;
+    for (int i = 0; i < cols.size(); ++i) {
+        names << cols.at(i);
+        values << QLatin1Char(':') + cols.at(i);
+        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
+    }
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
+                 .arg(names.join(", "), values.join(", ")),
+             p);
+}
+
+void type(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    settle();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, text);
+    }
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("missing %s", name);
+    return c;
+}
+
+void grab(QWidget *w, const QString &name)
+{
+    w->resize(w->sizeHint().expandedTo(QSize(900, 600)));
+    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
+}
+} // namespace
+
+class TstTreasuryScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
+    void init()
+    {
+        reset();
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        rights::clearGrants();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        previewAnswer = nullptr;
+    }
+    void cleanup()
+    {
+        msgs.reset();
+        previewAnswer = nullptr;
+        valueDateAnswer = nullptr;
+        depositAnswer = nullptr;
+    }
+
+    void registerEntry()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Registo de Movimentos"));
+        TGTSF303 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QVERIFY(!child<QPushButton>(&s, "BotTipos")->isEnabled());   // no grant row for the types screen
+        s.startInsert();
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_TipoMov"));
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("QQ"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Tipo de Movimento Inexistente"));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_TipoMov"));
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("rec"));
+        QCOMPARE(child<QLabel>(&s, "Label_RecPag")->text(), QStringLiteral("Rec"));
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("9"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Código do Banco Inexistente"));
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(&s, "Label_Conta")->text(), QStringLiteral("Conta 0"));
+        type(child<QLineEdit>(&s, "Edit_TipoEnt"), QStringLiteral("x"));
+        type(child<QLineEdit>(&s, "Edit_Entidade"), QString());
+        type(child<QLineEdit>(&s, "Edit_DocAux"), QStringLiteral("CHQ 1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // Data Movim.
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // Data Venc.
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_Valor"));
+        type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("0"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Valorize o Movimento ..."));
+        QCOMPARE(movements(), 0);
+        type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("125,50"));
+        settle();
+        QCOMPARE(movements(), 1);
+        QCOMPARE(actual(1), 1125.5);
+        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        grab(&s, QStringLiteral("tgtsf303"));
+
+        // F7 in the middle of an entry writes nothing.
+        s.startInsert();
+        settle();
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("PAG"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+        settle();
+        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        QCOMPARE(movements(), 1);
+
+        // Missing account: the question, then No.
+        s.startInsert();
+        settle();
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("RC1"));
+        msgs->script.answers = {false};
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("2"));
+        QCOMPARE(msgs->script.shown.at(msgs->script.shown.size() - 2).text, QStringLiteral("A Conta não existe, deseja abri-la ?"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento não vai ser executado, Conta Inexistente"));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_Banco"));
+        s.cancelEntry();
+
+        // A deposit type due on its own date is refused and the entry cancelled.
+        s.startInsert();
+        settle();
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("CHQ"));
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
+        type(child<QLineEdit>(&s, "Edit_TipoEnt"), QStringLiteral("x"));
+        type(child<QLineEdit>(&s, "Edit_Entidade"), QString());
+        type(child<QLineEdit>(&s, "Edit_DocAux"), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("ESTE TIPO DE MOVIMENTO SÓ É VÁLIDO PARA CATIVOS")));
+        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        s.close();
+    }
+
+    void registerDeleteAndAlter()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Registo de Movimentos"));
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = QDate(2024, 3, 1);
+        m.valor = 10;
+        const int n = Posting(club()).insert(m).first;
+        run(QStringLiteral("UPDATE TESMOVIM SET AUTOMANUAL = 'A', RECONCILIADO = 'X'"));
+        TGTSF303 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        s.startAlter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode alterar Registos Automáticos... "));
+        QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        for (int no = 0; no < 3; ++no) {
+            msgs->script.clear();
+            msgs->script.answers = QList<bool>(no, true) << false;
+            s.deleteMovement();
+            QCOMPARE(msgs->script.shown.size(), no + 1);
+            QCOMPARE(movements(), 1);
+        }
+        msgs->script.answers = {true, true, true};
+        s.deleteMovement();
+        QCOMPARE(msgs->script.shown.at(1).text, QStringLiteral("Este Movimento é Automático ... !!! Confirma a Eliminação?"));
+        QCOMPARE(msgs->script.shown.at(2).text, QStringLiteral("Este Movimento já está Reconciliado ... !!! Confirma a Eliminação?"));
+        QCOMPARE(movements(), 0);
+        QCOMPARE(actual(1), 1000.0);
+        Q_UNUSED(n);
+        s.close();
+    }
+
+    void reconciliationScreen()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos"));
+        run(QStringLiteral("UPDATE BANCOS SET SALDO_RECON = 500 WHERE CODIGO = 1"));
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
+        m.valor = 100;
+        const int n = Posting(club()).insert(m).first;
+        auto *w = createTGTSF305(nullptr);
+        std::unique_ptr<QWidget> owner(w);
+        auto *s = static_cast<TGTSF305 *>(w);
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        settle();
+        type(child<QLineEdit>(s, "Edit_Banco"), QStringLiteral("1"));
+        QCOMPARE(s->movements()->rowCount(), 1);
+        valueDateAnswer = [] { return std::optional<QDate>(); };   // "Cancelar"
+        s->toggleCurrent();
+        QCOMPARE(col(n, QStringLiteral("RECONCILIADO")), QString());
+        valueDateAnswer = [] { return std::optional<QDate>(QDate(2024, 3, 20)); };
+        s->toggleCurrent();
+        QCOMPARE(col(n, QStringLiteral("RECONCILIADO")), QStringLiteral("X"));
+        QCOMPARE(val(QStringLiteral("SELECT SALDO_RECON FROM BANCOS WHERE CODIGO = 1")).toDouble(), 600.0);
+        QCOMPARE(s->movements()->rowCount(), 0);   // left the "not reconciled" list
+        report::Document doc;
+        previewAnswer = [&](report::Report &r) { doc = r.layout(); };
+        s->printList();
+        QCOMPARE(doc.pageCount(), 0);   // an empty list prints nothing
+        grab(s, QStringLiteral("tgtsf305"));
+        s->close();
+    }
+
+    void statementScreen()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta"));
+        const QDate d = session::DataTrabalho;
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = d;
+        m.valor = 200;
+        Posting(club()).insert(m);
+        m.tipomov = QStringLiteral("PAG");
+        m.valor = 50;
+        Posting(club()).insert(m);
+        m.tipomov = QStringLiteral("REC");
+        m.valor = 300;
+        m.vencaux = d.addDays(5);
+        Posting(club()).insert(m);
+        TGTSF304 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(child<QDateEdit>(&s, "Edit_DatVenc")->date(), d.addDays(15));
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
+        QCOMPARE(s.statement()->rowCount(), 2);
+        QCOMPARE(s.statement()->value(1, QStringLiteral("SALDO")).toDouble(), 1150.0);
+        s.heldBox()->setChecked(true);
+        settle();
+        QCOMPARE(s.held()->rowCount(), 1);
+        QCOMPARE(child<QLabel>(&s, "Label_SaldoCativo")->text(), QStringLiteral("300,00"));
+        QCOMPARE(child<QLabel>(&s, "Label_SaldoFinal")->text(), QStringLiteral("1.450,00"));
+        s.statement()->setCurrent(0);
+        s.openDeposit();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Este movimento não um Depósito ..."));
+        report::Document doc;
+        previewAnswer = [&](report::Report &r) { doc = r.layout(); };
+        s.printStatement();
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.hasText(0, QStringLiteral("Extracto Bancário")));
+        QVERIFY(doc.hasText(0, QStringLiteral("1.150,00")));
+        grab(&s, QStringLiteral("tgtsf304"));
+        s.close();
+    }
+
+    void positionPrintsEveryClass()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Consulta Posicao Bancaria"));
+        for (int k = 2; k <= 12; ++k)
+            addAccount(2, QString(QChar('A' + k)), k);
+        report::Document doc;
+        previewAnswer = [&](report::Report &r) { doc = r.layout(); };
+        std::unique_ptr<QWidget> w(createTGTSF309(nullptr));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        settle();
+        grab(w.get(), QStringLiteral("tgtsf309"));
+        QTest::mouseClick(child<QPushButton>(w.get(), "BotPrint"), Qt::LeftButton);
+        settle();
+        QVERIFY(doc.pageCount() >= 1);
+        QString all;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            all += doc.texts(p).join(QLatin1Char('\n'));
+        for (int k = 2; k <= 12; ++k)
+            QVERIFY2(all.contains(QStringLiteral("Conta %1").arg(QChar('A' + k))), qPrintable(QString(QChar('A' + k))));
+        QVERIFY(all.contains(QStringLiteral("------ Posição Total ------")));
+        w->close();
+    }
+
+    void heldReleaseOntoSlip()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Consulta de Cativos"));
+        const QDate d = session::DataTrabalho;
+        MovementInput m;
+        m.tipomov = QStringLiteral("CHQ");
+        m.banco = 1;
+        m.datdoc = m.dataux = d;
+        m.vencaux = d.addDays(9);
+        m.valor = 80;
+        m.docaux = QStringLiteral("CH9");
+        Posting(club()).insert(m);
+        m.tipomov = QStringLiteral("REC");
+        m.valor = 20;
+        const int plain = Posting(club()).insert(m).first;
+        TGTSF306 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        s.reread();
+        QCOMPARE(s.movements()->rowCount(), 2);
+        QCOMPARE(s.forecastRows()->rowCount(), 1);
+        grab(&s, QStringLiteral("tgtsf306"));
+        s.movements()->setCurrent(0);   // the cheque
+        depositAnswer = [d] { return std::optional<SlipKey>(SlipKey{1, d, 33}); };
+        s.releaseCurrent();
+        QCOMPARE(s.movements()->rowCount(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 33")).toDouble(), 80.0);
+        QCOMPARE(actual(1), 1080.0);
+        msgs->script.answers = {true};
+        s.movements()->setCurrent(0);
+        s.releaseCurrent();
+        QCOMPARE(col(plain, QStringLiteral("CATIVADO")), QStringLiteral("N"));
+        QCOMPARE(actual(1), 1100.0);
+        s.close();
+    }
+
+    void parametersScreenCreatesTheRow()
+    {
+        run(QStringLiteral("DELETE FROM TESPARGER"));
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<QWidget> w(createTGTSF300(nullptr));
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            settle();
+            if (i == 0)
+                grab(w.get(), QStringLiteral("tgtsf300"));
+            QTest::mouseClick(child<QPushButton>(w.get(), "BotTerminar"), Qt::LeftButton);
+            settle();
+        }
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESPARGER")).toInt(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT NDIAS FROM TESPARGER")).toInt(), 15);
+        QCOMPARE(val(QStringLiteral("SELECT TIPOMOV FROM TESPARGER")).toString().trimmed(), QStringLiteral("DEP"));
+    }
+};
+
+QTEST_MAIN(TstTreasuryScreens)
+#include "tst_treasury_screens.moc"

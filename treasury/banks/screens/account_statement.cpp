@@ -1,0 +1,464 @@
+// Account statement: the effective movements of one bank account over a period with their
+// running balances, the held movements due up to a date, the deposit slip behind a deposit
+// movement, the print and the spreadsheet export.
+#include "account_statement.h"
+
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "screens.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/spreadsheetexport.h"
+#include "treasury/banks/rules/consultations.h"
+#include "treasury/banks/rules/params.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace rz::treasury {
+
+using ui::Messages;
+
+TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TGTSF304"));
+    setWindowTitle(QStringLiteral("Extracto de Conta"));
+    auto *lay = new QVBoxLayout(this);
+    panel_ = new BankPanel(this, true);
+    lay->addWidget(panel_->widget());
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Lim.Datas : "), this));
+    data1_ = makeDate(this, QStringLiteral("Edit_DatDoc1"), session::DataTrabalho);
+    data2_ = makeDate(this, QStringLiteral("Edit_DatDoc2"), session::DataTrabalho);
+    filters->addWidget(data1_);
+    filters->addWidget(data2_);
+    filters->addWidget(new QLabel(QStringLiteral("Movimento : "), this));
+    tipo_ = makeEdit(this, QStringLiteral("Edit_TipoMov"), 12, 100);
+    tipo_->setText(QStringLiteral("%"));
+    filters->addWidget(tipo_);
+    cativos_ = new QCheckBox(QStringLiteral("Cativos?"), this);
+    cativos_->setObjectName(QStringLiteral("CheckCativos"));
+    filters->addWidget(cativos_);
+    filters->addWidget(new QLabel(QStringLiteral("Até à Data : "), this));
+    limite_ = makeDate(this, QStringLiteral("Edit_DatVenc"), session::DataTrabalho);
+    filters->addWidget(limite_);
+    filters->addStretch();
+    lay->addLayout(filters);
+
+    movs_ = new Dataset(db::Club, this);
+    movs_->setSql(Statement::listSql());
+    movs_->setRowKey({QStringLiteral("DOCNRO")});
+    grid_ = makeGrid(this, movs_,
+                     {{QStringLiteral("RECONCILIADO"), QStringLiteral("R")}, {QStringLiteral("DATAVALOR"), QStringLiteral("Data Valor")},
+                      {QStringLiteral("DATAUX"), QStringLiteral("Data Doc.")}, {QStringLiteral("TIPOMOVSIGLA"), QStringLiteral("Tipo Mov.")},
+                      {QStringLiteral("DOCAUX"), QStringLiteral("Doc.Nº")}, {QStringLiteral("TIPOENT"), QStringLiteral("T")},
+                      {QStringLiteral("ENTNOME"), QStringLiteral("Nome da Entidade")}, {QStringLiteral("VALDEB"), QStringLiteral("Pagamento"), 2},
+                      {QStringLiteral("VALCRE"), QStringLiteral("Recebimento"), 2}, {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 2}},
+                     QStringLiteral("DBGrid1"));
+    grid_->setToolTip(QStringLiteral("Click 2 Vezes para Visualizar Depósito"));
+    grid_->setMinimumSize(880, 200);
+    lay->addWidget(grid_, 2);
+    auto *line = new QHBoxLayout;
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("Label_Movimentos"));
+    docNro_ = new QLabel(this);
+    docNro_->setObjectName(QStringLiteral("Label_DocNro"));
+    line->addWidget(count_);
+    line->addWidget(docNro_);
+    line->addStretch();
+    lay->addLayout(line);
+
+    held_ = new Dataset(db::Club, this);
+    held_->setSql(Statement::heldSql());
+    held_->setRowKey({QStringLiteral("DOCNRO")});
+    heldGrid_ = makeGrid(this, held_,
+                         {{QStringLiteral("DATAVALOR"), QStringLiteral("Data Valor")}, {QStringLiteral("DATAUX"), QStringLiteral("Dat.Doc.")},
+                          {QStringLiteral("TIPOMOVSIGLA"), QStringLiteral("Tipo Mov.")}, {QStringLiteral("DOCAUX"), QStringLiteral("Nº Doc.")},
+                          {QStringLiteral("TIPOENT"), QStringLiteral("T")}, {QStringLiteral("ENTNOME"), QStringLiteral("Entidade")},
+                          {QStringLiteral("VENCAUX"), QStringLiteral("Dat.Venc.")}, {QStringLiteral("NRDIAS"), QStringLiteral("Dias")},
+                          {QStringLiteral("VALDEB"), QStringLiteral("Pagamento"), 2}, {QStringLiteral("VALCRE"), QStringLiteral("Recebimento"), 2}},
+                         QStringLiteral("DBGridCativos"));
+    heldGrid_->setMaximumHeight(140);
+    lay->addWidget(heldGrid_, 1);
+    auto *bottom = new QHBoxLayout;
+    heldCount_ = new QLabel(this);
+    heldCount_->setObjectName(QStringLiteral("Label_MovimentosCativos"));
+    bottom->addWidget(heldCount_);
+    bottom->addWidget(new QLabel(QStringLiteral("Saldo Cativo"), this));
+    saldoCativo_ = new QLabel(QStringLiteral("0.00"), this);
+    saldoCativo_->setObjectName(QStringLiteral("Label_SaldoCativo"));
+    bottom->addWidget(saldoCativo_);
+    bottom->addWidget(new QLabel(QStringLiteral("Saldo Final"), this));
+    saldoFinal_ = new QLabel(QStringLiteral("0.00"), this);
+    saldoFinal_->setObjectName(QStringLiteral("Label_SaldoFinal"));
+    bottom->addWidget(saldoFinal_);
+    bottom->addStretch();
+    excel_ = new QPushButton(QStringLiteral("Excel"), this);
+    excel_->setObjectName(QStringLiteral("BotExcel"));
+    excel_->setToolTip(QStringLiteral("Exportar para Excel"));
+    print_ = new QPushButton(QStringLiteral("Imprimir"), this);
+    print_->setObjectName(QStringLiteral("BotPrint"));
+    print_->setToolTip(QStringLiteral("Imprimir"));
+    auto *fim = new QPushButton(QStringLiteral("Terminar"), this);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *b : {excel_, print_, fim}) {
+        ui::Screen::skipChecksOnFocus(b);
+        bottom->addWidget(b);
+    }
+    lay->addLayout(bottom);
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print_, &QPushButton::clicked, this, &TGTSF304::printStatement);
+    connect(excel_, &QPushButton::clicked, this, &TGTSF304::exportStatement);
+    connect(grid_, &QTableView::doubleClicked, this, &TGTSF304::openDeposit);
+    connect(cativos_, &QCheckBox::toggled, this, [this] { openHeld(); });
+    connect(movs_, &Dataset::currentChanged, this, [this] {
+        docNro_->setText(QStringLiteral("Doc.Nº : ") + (movs_->current() >= 0 ? movs_->value(QStringLiteral("DOCNRO")).toString() : QString()));
+    });
+    connect(panel_, &BankPanel::accountChanged, this, [this] {
+        openStatement();
+        openHeld();
+    });
+    panel_->edit()->installEventFilter(this);
+}
+
+void TGTSF304::readGrants()
+{
+    print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta")).imprimir);
+}
+
+void TGTSF304::openDatasets()
+{
+    if (!TreasuryParameters::read(db::club()).found)
+        Messages::fieldError(this, QStringLiteral("Parâmetros gerais de Tesouraria Inexistentes ..."));
+    limite_->setDate(Statement::heldLimit(db::club(), session::DataTrabalho));
+    panel_->edit()->setFocus();
+}
+
+void TGTSF304::closeDatasets()
+{
+    movs_->close();
+    held_->close();
+}
+
+void TGTSF304::enableEvents()
+{
+    ui::Screen::enableEvents();
+    addFieldCheck(panel_->edit(), [this]() -> QString {
+        const QString t = panel_->edit()->text().trimmed();
+        if (t.isEmpty())
+            return QStringLiteral("Código do Banco Inválido");
+        if (!panel_->read(t.toInt()))
+            return QStringLiteral("Código do Banco Inexistente");
+        openStatement();
+        openHeld();
+        return {};
+    });
+    addFieldCheck(data1_, [this]() -> QString {
+        openStatement();
+        openHeld();
+        return {};
+    });
+    addFieldCheck(data2_, [this]() -> QString {
+        if (data2_->date() < data1_->date()) {
+            Messages::fieldError(this, QStringLiteral("Limite de Datas Inválido"));
+            panel_->edit()->setFocus();
+            return {};
+        }
+        openStatement();
+        openHeld();
+        return {};
+    });
+    addFieldCheck(tipo_, [this]() -> QString {
+        if (tipo_->text().trimmed().isEmpty())
+            tipo_->setText(QStringLiteral("%"));
+        openStatement();
+        openHeld();
+        return {};
+    });
+    addFieldCheck(limite_, [this]() -> QString {
+        openHeld();
+        return {};
+    });
+}
+
+bool TGTSF304::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == panel_->edit()) {
+        if (e->type() == QEvent::FocusIn) {
+            panel_->clear();
+            movs_->close();
+            held_->close();
+        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+            if (const auto b = lookupBank(this)) {
+                panel_->edit()->setText(QString::number(*b));
+                if (panel_->read(*b)) {
+                    openStatement();
+                    openHeld();
+                }
+            }
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void TGTSF304::openStatement()
+{
+    movs_->close();
+    if (!panel_->bank())
+        return;
+    try {
+        Statement::rebuild(db::club(), panel_->bank(), panel_->classif());
+        movs_->setParam(QStringLiteral("WBANCO"), panel_->bank());
+        movs_->setParam(QStringLiteral("WCLASS"), panel_->classif());
+        movs_->setParam(QStringLiteral("WDATA1"), data1_->date());
+        movs_->setParam(QStringLiteral("WDATA2"), data2_->date());
+        movs_->setParam(QStringLiteral("WTIPO"), tipo_->text().trimmed().isEmpty() ? QStringLiteral("%") : tipo_->text().trimmed());
+        movs_->open();
+        movs_->fetchAll();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return;
+    }
+    count_->setText(QStringLiteral("Movimentos : %1").arg(movs_->rowCount()));
+    if (movs_->rowCount() > 0)
+        movs_->setCurrent(movs_->rowCount() - 1);
+}
+
+void TGTSF304::openHeld()
+{
+    held_->close();
+    if (!cativos_->isChecked() || !panel_->bank()) {
+        heldCount_->clear();
+        saldoCativo_->setText(QStringLiteral("0.00"));
+        saldoFinal_->setText(QStringLiteral("0.00"));
+        return;
+    }
+    try {
+        const HeldSummary s = Statement::held(db::club(), panel_->bank(), panel_->classif(), limite_->date(), session::DataTrabalho);
+        held_->setParam(QStringLiteral("WBANCO"), panel_->bank());
+        held_->setParam(QStringLiteral("WCLASS"), panel_->classif());
+        held_->setParam(QStringLiteral("WLIMITE"), limite_->date());
+        held_->open();
+        held_->fetchAll();
+        heldCount_->setText(QStringLiteral("Movimentos Cativos : %1").arg(s.count));
+        saldoCativo_->setText(money(s.cativo));
+        saldoFinal_->setText(money(s.final));
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+}
+
+void TGTSF304::openDeposit()
+{
+    if (!movs_->isOpen() || movs_->current() < 0)
+        return;
+    const QString deposit = TreasuryParameters::read(db::club()).tipomov;
+    if (movs_->value(QStringLiteral("TIPOMOV")).toString().trimmed() != deposit || deposit.isEmpty()) {
+        Messages::fieldError(this, QStringLiteral("Este movimento não um Depósito ..."));
+        return;
+    }
+    bool ok = false;
+    const int depnro = movs_->value(QStringLiteral("DOCAUX")).toString().trimmed().toInt(&ok);
+    if (!ok) {
+        Messages::fieldError(this, QStringLiteral("'%1' não é um número válido").arg(movs_->value(QStringLiteral("DOCAUX")).toString().trimmed()));
+        return;
+    }
+    std::unique_ptr<QWidget> view(createTGTSF304DEP(this, panel_->bank(), movs_->value(QStringLiteral("DATAUX")).toDate(), depnro));
+    static_cast<QDialog *>(view.get())->exec();
+}
+
+void TGTSF304::exportStatement()
+{
+    const QString err = shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, QString(), QStringLiteral("Extracto Bancário"));
+    if (!err.isEmpty())
+        Messages::error(this, err);
+}
+
+void TGTSF304::printStatement()
+{
+    if (!panel_->bank())
+        return;
+    openStatement();   // balances rewritten first
+    using namespace report;
+    // The printed statement holds every movement type.
+    QSqlQuery q = db::exec(db::club(),
+                           QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
+                                          "AND DATDOC <= :WDATA2 AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO"),
+                           {{QStringLiteral(":WBANCO"), panel_->bank()}, {QStringLiteral(":WCLASS"), panel_->classif()},
+                            {QStringLiteral(":WDATA1"), data1_->date()}, {QStringLiteral(":WDATA2"), data2_->date()}});
+    Report r(QStringLiteral("Extracto Bancário"));
+    r.setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r.setMargins(10, 10, 10, 10);
+    r.setPrintIfEmpty(false);
+    r.setSource(RowsSource::fromQuery(q));
+    Dataset *acc = panel_->accounts();
+    const bool hasAcc = acc->isOpen() && acc->current() >= 0;
+    auto accText = [&](const char *f) { return hasAcc ? acc->value(QLatin1String(f)).toString().trimmed() : QString(); };
+    Band &ph = r.pageHeader(40);
+    ph.label({0, 0, 190, 7}, QStringLiteral("Extracto Bancário")).size(13).bold().center();
+    ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
+    ph.label({20, 9, 20, 5}, QString::number(panel_->bank())).bold();
+    ph.label({40, 9, 80, 5}, panel_->bankName()).bold();
+    ph.label({125, 9, 30, 5}, QStringLiteral("Instituição Bancária"));
+    ph.label({155, 9, 35, 5}, accText("SALDO_DESCRI"));
+    ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
+    ph.label({20, 15, 25, 5}, data1_->date().toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({50, 15, 15, 5}, QStringLiteral("à Data"));
+    ph.label({65, 15, 25, 5}, data2_->date().toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({0, 21, 60, 5}, QStringLiteral("Conta : ") + accText("NIB"));
+    ph.label({62, 21, 60, 5}, QStringLiteral("Gestor : ") + accText("GESTORCONTA"));
+    ph.label({124, 21, 66, 5}, QStringLiteral("Telefone : ") + panel_->phone());
+    ph.label({0, 27, 60, 5}, QStringLiteral("Telemóvel : ") + accText("TELEMOVEL"));
+    ph.label({62, 27, 30, 5}, QStringLiteral("Saldo Actual"));
+    ph.label({90, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_ACTUAL")).toDouble() : 0)).right();
+    ph.label({124, 27, 40, 5}, QStringLiteral("Plafond Disponivel"));
+    ph.label({160, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_PLAFOND")).toDouble() : 0)).right();
+    ph.label({124, 32, 40, 5}, QStringLiteral("Saldo Reconciliado"));
+    ph.label({160, 32, 30, 5}, money(panel_->reconBalance())).right();
+    ph.hline(38);
+    Band &ch = r.columnHeader(6);
+    ch.label({0, 0, 20, 5}, QStringLiteral("Tipo Movim.")).bold().size(8);
+    ch.label({20, 0, 17, 5}, QStringLiteral("Data Mov.")).bold().size(8);
+    ch.label({37, 0, 40, 5}, QStringLiteral("Entidade")).bold().size(8);
+    ch.label({77, 0, 19, 5}, QStringLiteral("Pagamento")).bold().right().size(8);
+    ch.label({96, 0, 19, 5}, QStringLiteral("Recebimento")).bold().right().size(8);
+    ch.label({115, 0, 19, 5}, QStringLiteral("Saldo")).bold().right().size(8);
+    ch.label({135, 0, 5, 5}, QStringLiteral("X")).bold().size(8);
+    ch.label({140, 0, 17, 5}, QStringLiteral("Data Valor")).bold().size(8);
+    ch.label({157, 0, 17, 5}, QStringLiteral("Número")).bold().size(8);
+    ch.label({174, 0, 17, 5}, QStringLiteral("Data Venc.")).bold().size(8);
+    Band &d = r.detail(5);
+    d.field({0, 0, 20, 5}, QStringLiteral("TIPOMOVSIGLA")).size(8);
+    d.date({20, 0, 17, 5}, QStringLiteral("DATDOC")).size(8);
+    d.expr({37, 0, 40, 5}, [](const Context &c) {
+         return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
+     }).size(8);
+    d.money({77, 0, 19, 5}, QStringLiteral("VALDEB")).size(8);
+    d.money({96, 0, 19, 5}, QStringLiteral("VALCRE")).size(8);
+    d.money({115, 0, 19, 5}, QStringLiteral("SALDO")).size(8);
+    d.field({135, 0, 5, 5}, QStringLiteral("RECONCILIADO")).size(8);
+    d.date({140, 0, 17, 5}, QStringLiteral("DATAVALOR")).size(8);
+    d.field({157, 0, 17, 5}, QStringLiteral("DOCAUX")).size(8);
+    d.date({174, 0, 17, 5}, QStringLiteral("VENCAUX")).size(8);
+    addStandardFooter(r);
+    showReport(r, this);
+}
+
+// ---- Deposit slip view ----------------------------------------------------------------------
+
+class TGTSF304DEP : public ui::Screen {
+public:
+    TGTSF304DEP(QWidget *parent, int banco, const QDate &datdep, int depnro) : ui::Screen(parent), banco_(banco), datdep_(datdep), depnro_(depnro)
+    {
+        setObjectName(QStringLiteral("TGTSF304DEP"));
+        setWindowTitle(QStringLiteral("Depósito Bancário"));
+        auto *lay = new QVBoxLayout(this);
+        slip_ = new Dataset(db::Club, this);
+        slip_->setSql(QStringLiteral("SELECT * FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO "
+                                     "ORDER BY BANCO, DATDEP, DEPNRO"));
+        lines_ = new Dataset(db::Club, this);
+        lines_->setSql(QStringLiteral("SELECT * FROM TESDEPOSITOSDET WHERE BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO "
+                                      "ORDER BY RECIBO, LINHA"));
+        lines_->setRowKey({QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO"), QStringLiteral("LINHA")});
+        for (Dataset *ds : {slip_, lines_}) {
+            ds->setParam(QStringLiteral("WBANCO"), banco);
+            ds->setParam(QStringLiteral("WDATDEP"), datdep);
+            ds->setParam(QStringLiteral("WDEPNRO"), depnro);
+        }
+        lay->addWidget(new QLabel(QStringLiteral("Depósitos Bancários"), this));
+        auto *g1 = makeGrid(this, slip_,
+                            {{QStringLiteral("BANCONOME"), QStringLiteral("Nome do Banco")}, {QStringLiteral("DATDEP"), QStringLiteral("Data Dep.")},
+                             {QStringLiteral("DEPNRO"), QStringLiteral("Dep.Nº")}, {QStringLiteral("VALOR"), QStringLiteral("Valor Dep."), 2},
+                             {QStringLiteral("TESOURARIA"), QStringLiteral("Tes?")}},
+                            QStringLiteral("DBGridDeposito"));
+        g1->setMaximumHeight(70);
+        lay->addWidget(g1);
+        lay->addWidget(new QLabel(QStringLiteral("Recebimentos"), this));
+        lay->addWidget(makeGrid(this, lines_,
+                                {{QStringLiteral("RECIBO"), QStringLiteral("Recibo Nº")}, {QStringLiteral("CLINRO"), QStringLiteral("Cli.Nº")},
+                                 {QStringLiteral("TIPDOCLIQDESC"), QStringLiteral("Tipo Doc.")}, {QStringLiteral("CHEQUENRO"), QStringLiteral("Nº Doc.")},
+                                 {QStringLiteral("VALOR"), QStringLiteral("Valor Recibo"), 2}},
+                                QStringLiteral("DBGridRecebimentos")));
+        auto *b = new QHBoxLayout;
+        b->addStretch();
+        auto *print = new QPushButton(QStringLiteral("Imprimir Depósito"), this);
+        print->setObjectName(QStringLiteral("BotPrintDep"));
+        auto *fim = new QPushButton(QStringLiteral("Terminar"), this);
+        fim->setObjectName(QStringLiteral("BotTerminar"));
+        b->addWidget(print);
+        b->addWidget(fim);
+        lay->addLayout(b);
+        connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+        connect(print, &QPushButton::clicked, this, [this] { printSlip(); });
+        resize(620, 380);
+    }
+
+protected:
+    void openDatasets() override
+    {
+        slip_->open();
+        lines_->open();
+    }
+    void closeDatasets() override
+    {
+        slip_->close();
+        lines_->close();
+    }
+
+private:
+    void printSlip()
+    {
+        using namespace report;
+        QSqlQuery q = db::exec(db::club(),
+                               QStringLiteral("SELECT M.BANCO, M.BANCONOME, M.DATDEP, M.DEPNRO, M.VALOR AS VALORDEP, D.TIPDOCLIQDESC, D.CHEQUENRO, "
+                                              "D.VALOR FROM TESDEPOSITOSMAS M JOIN TESDEPOSITOSDET D ON D.BANCO = M.BANCO AND "
+                                              "D.DATDEP = M.DATDEP AND D.DEPNRO = M.DEPNRO WHERE M.BANCO = :WBANCO AND M.DATDEP = :WDATDEP "
+                                              "AND M.DEPNRO = :WDEPNRO ORDER BY D.RECIBO, D.LINHA"),
+                               {{QStringLiteral(":WBANCO"), banco_}, {QStringLiteral(":WDATDEP"), datdep_}, {QStringLiteral(":WDEPNRO"), depnro_}});
+        Report r(QStringLiteral("Relacao de Depósitos Bancários"));
+        r.setPaper(QPageSize::A4, QPageLayout::Portrait);
+        r.setMargins(10, 10, 10, 10);
+        r.setPrintIfEmpty(false);
+        r.setSource(RowsSource::fromQuery(q));
+        r.pageHeader(10).label({0, 0, 190, 7}, QStringLiteral("Emissão Depósito")).size(13).bold().center();
+        Group &g = r.addGroup(QStringLiteral("DEPNRO"));
+        Band &h = g.header(14);
+        h.label({0, 0, 12, 5}, QStringLiteral("Cód.")).bold();
+        h.label({12, 0, 80, 5}, QStringLiteral("Instituição Bancária")).bold();
+        h.label({95, 0, 25, 5}, QStringLiteral("Data Dep.")).bold();
+        h.label({122, 0, 25, 5}, QStringLiteral("Número")).bold();
+        h.label({150, 0, 40, 5}, QStringLiteral("Valor")).bold().right();
+        h.field({0, 6, 12, 5}, QStringLiteral("BANCO"), Format::Integer);
+        h.field({12, 6, 80, 5}, QStringLiteral("BANCONOME"));
+        h.date({95, 6, 25, 5}, QStringLiteral("DATDEP"));
+        h.field({122, 6, 25, 5}, QStringLiteral("DEPNRO"), Format::Integer);
+        h.money({150, 6, 40, 5}, QStringLiteral("VALORDEP"));
+        Band &d = r.detail(5);
+        d.field({12, 0, 40, 5}, QStringLiteral("TIPDOCLIQDESC"));
+        d.field({55, 0, 40, 5}, QStringLiteral("CHEQUENRO"));
+        d.money({150, 0, 40, 5}, QStringLiteral("VALOR"));
+        r.columnHeader(6).label({12, 0, 40, 5}, QStringLiteral("Doc.Liquidação")).bold();
+        addStandardFooter(r);
+        showReport(r, this);
+    }
+    int banco_;
+    QDate datdep_;
+    int depnro_;
+    Dataset *slip_, *lines_;
+};
+
+QWidget *createTGTSF304(QWidget *parent)
+{
+    return new TGTSF304(parent);
+}
+
+QWidget *createTGTSF304DEP(QWidget *parent, int banco, const QDate &datdep, int depnro)
+{
+    return new TGTSF304DEP(parent, banco, datdep, depnro);
+}
+
+} // namespace rz::treasury

@@ -1,0 +1,46 @@
+#pragma once
+// TGTSF304 "Extracto de Conta" and the deposit-slip view TGTSF304DEP.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common.h"
+#include "platform/ui/screen.h"
+
+namespace rz::treasury {
+
+class TGTSF304 : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF304(QWidget *parent = nullptr);
+    Dataset *statement() const { return movs_; }
+    Dataset *held() const { return held_; }
+    BankPanel *panel() const { return panel_; }
+    QCheckBox *heldBox() const { return cativos_; }
+public slots:
+    void openDeposit();
+    void printStatement();
+    void exportStatement();
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    void enableEvents() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void openStatement();
+    void openHeld();
+    BankPanel *panel_;
+    QDateEdit *data1_, *data2_, *limite_;
+    QLineEdit *tipo_;
+    QCheckBox *cativos_;
+    Dataset *movs_, *held_;
+    QTableView *grid_, *heldGrid_;
+    QLabel *count_, *docNro_, *heldCount_, *saldoCativo_, *saldoFinal_;
+    QPushButton *print_, *excel_;
+};
+
+} // namespace rz::treasury

@@ -1,0 +1,29 @@
+#include "screens.h"
+
+#include "shell/screens/commandregistry.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace rz::treasury {
+
+namespace {
+void modal(QWidget *w)
+{
+    std::unique_ptr<QWidget> owner(w);
+    if (auto *d = qobject_cast<QDialog *>(w))
+        d->exec();
+}
+} // namespace
+
+void registerTreasuryBanksCommands()
+{
+    shell::registerScreen(QStringLiteral("TGTSF300"), [](QWidget *p) { modal(createTGTSF300(p)); });
+    shell::registerScreen(QStringLiteral("TGTSF303"), [](QWidget *p) { modal(createTGTSF303(p)); });
+    shell::registerScreen(QStringLiteral("TGTSF304"), [](QWidget *p) { modal(createTGTSF304(p)); });
+    shell::registerScreen(QStringLiteral("TGTSF305"), [](QWidget *p) { modal(createTGTSF305(p)); });
+    shell::registerScreen(QStringLiteral("TGTSF306"), [](QWidget *p) { modal(createTGTSF306(p)); });
+    shell::registerScreen(QStringLiteral("TGTSF309"), [](QWidget *p) { modal(createTGTSF309(p)); });
+}
+
+} // namespace rz::treasury

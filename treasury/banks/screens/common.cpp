@@ -1,0 +1,269 @@
+#include "common.h"
+
+#include "platform/ui/messages.h"
+#include "platform/core/money.h"
+#include "platform/report/report.h"
+#include "treasury/banks/rules/posting.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace rz::treasury {
+
+QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name)
+{
+    auto *model = new ui::DatasetModel(ds, parent);
+    QList<ui::DatasetModel::Column> mc;
+    for (const GridColumn &c : cols) {
+        ui::DatasetModel::Column m;
+        m.field = c.field;
+        m.caption = c.caption;
+        m.decimals = c.decimals;
+        if (c.decimals >= 0)
+            m.align = Qt::AlignRight | Qt::AlignVCenter;
+        mc << m;
+    }
+    model->setColumns(mc);
+    auto *v = new QTableView(parent);
+    v->setObjectName(name);
+    v->setModel(model);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->verticalHeader()->setDefaultSectionSize(20);
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < cols.size(); ++i) {
+        const GridColumn &c = cols.at(i);
+        const int text = v->fontMetrics().horizontalAdvance(c.caption) + 16;
+        v->setColumnWidth(i, c.decimals >= 0 ? qMax(text, 86) : c.caption.size() <= 2 ? qMax(text, 28) : qMax(text, 80));
+    }
+    followCurrent(v, ds);
+    return v;
+}
+
+void followCurrent(QTableView *grid, Dataset *ds)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+                     [ds](const QModelIndex &cur) {
+                         if (cur.isValid() && ds->current() != cur.row())
+                             ds->setCurrent(cur.row());
+                     });
+    QObject::connect(ds, &Dataset::currentChanged, grid, [grid](int row) {
+        if (row >= 0 && grid->currentIndex().row() != row)
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+    });
+}
+
+void showReport(report::Report &r, QWidget *parent)
+{
+    if (previewAnswer)
+        previewAnswer(r);
+    else
+        r.preview(parent);
+}
+
+QString money(double v)
+{
+    return formatValor(v);
+}
+
+QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d)
+{
+    auto *e = new QDateEdit(d, parent);
+    e->setObjectName(name);
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    e->setCalendarPopup(true);
+    return e;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength, int width)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (width > 0)
+        e->setMaximumWidth(width);
+    return e;
+}
+
+std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
+                                  const QVariantMap &params)
+{
+    if (lookupAnswer)
+        return lookupAnswer(sql);
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("Localizar"));
+    dlg.setWindowTitle(QStringLiteral("Localizar"));
+    auto *lay = new QVBoxLayout(&dlg);
+    Dataset ds(db::Club);
+    ds.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    try {
+        ds.open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(parent, e.message);
+        return std::nullopt;
+    }
+    QList<GridColumn> gc;
+    for (const auto &c : cols)
+        gc.append({c.first, c.second});
+    QTableView *view = makeGrid(&dlg, &ds, gc, QStringLiteral("DBGridLocalizar"));
+    lay->addWidget(view);
+    QObject::connect(view, &QTableView::activated, &dlg, &QDialog::accept);
+    QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
+    if (ds.rowCount() > 0)
+        ds.setCurrent(0);
+    dlg.resize(520, 360);
+    if (dlg.exec() != QDialog::Accepted || ds.current() < 0)
+        return std::nullopt;
+    QVariantMap out;
+    for (const QString &f : ds.fieldNames())
+        out.insert(f, ds.value(ds.current(), f));
+    return out;
+}
+
+std::optional<int> lookupBank(QWidget *parent)
+{
+    const auto r = lookup(parent, QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY NOME"),
+                          {{QStringLiteral("NOME"), QStringLiteral("Nome do Banco")}, {QStringLiteral("CODIGO"), QStringLiteral("Cód.Banco")}});
+    if (!r)
+        return std::nullopt;
+    return r->value(QStringLiteral("CODIGO")).toInt();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+BankPanel::BankPanel(QWidget *screen, bool showRecon) : QObject(screen)
+{
+    box_ = new QWidget(screen);
+    auto *lay = new QVBoxLayout(box_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("Banco Nº : "), box_));
+    edit_ = makeEdit(screen, QStringLiteral("Edit_Banco"), 6, 80);
+    head->addWidget(edit_);
+    nome_ = new QLabel(box_);
+    nome_->setObjectName(QStringLiteral("Label_NomeBanco"));
+    nome_->setMinimumWidth(240);
+    head->addWidget(nome_);
+    recon_ = new QLabel(box_);
+    recon_->setObjectName(QStringLiteral("Label_SaldoRecon"));
+    recon_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    recon_->setVisible(showRecon);
+    head->addWidget(recon_);
+    head->addStretch();
+    lay->addLayout(head);
+    auto *body = new QHBoxLayout;
+    contas_ = new Dataset(db::Club, this);
+    contas_->setSql(QStringLiteral("SELECT * FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, CLASSIF"));
+    contas_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("CLASSIF")});
+    contas_->setParam(QStringLiteral("WCODIGO"), 0);
+    grid_ = makeGrid(box_, contas_,
+                     {{QStringLiteral("CLASSIF"), QStringLiteral("C")}, {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Conta")},
+                      {QStringLiteral("NIB"), QStringLiteral("N.I.B.")}, {QStringLiteral("SALDO_ACTUAL"), QStringLiteral("Saldo Actual"), 2},
+                      {QStringLiteral("SALDO_PLAFOND"), QStringLiteral("Plafond"), 2}},
+                     QStringLiteral("DBGridContas"));
+    grid_->setMaximumHeight(110);
+    body->addWidget(grid_, 3);
+    auto *info = new QGridLayout;
+    auto addInfo = [&](int row, const QString &caption, QLabel *&l, const QString &name) {
+        info->addWidget(new QLabel(caption, box_), row, 0);
+        l = new QLabel(box_);
+        l->setObjectName(name);
+        info->addWidget(l, row, 1);
+    };
+    addInfo(0, QStringLiteral("Conta : "), conta_, QStringLiteral("Label_Conta"));
+    addInfo(1, QStringLiteral("Gestor : "), gestor_, QStringLiteral("Label_Gestor"));
+    addInfo(2, QStringLiteral("Telefone : "), tel_, QStringLiteral("Label_Telefone"));
+    addInfo(3, QStringLiteral("Telemóvel : "), telemovel_, QStringLiteral("Label_Telemovel"));
+    body->addLayout(info, 2);
+    lay->addLayout(body);
+    connect(contas_, &Dataset::currentChanged, this, [this] {
+        if (loading_)
+            return;
+        showAccount();
+        emit accountChanged();
+    });
+}
+
+QString BankPanel::classif() const
+{
+    const QString k = contas_->isOpen() && contas_->current() >= 0 ? contas_->value(QStringLiteral("CLASSIF")).toString().trimmed() : QString();
+    return k.isEmpty() ? QStringLiteral("0") : k;
+}
+
+bool BankPanel::read(int code)
+{
+    if (!bankExists(db::club(), code))
+        return false;
+    Posting(db::club()).recomputeBank(code);
+    bank_ = code;
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME, SALDO_RECON FROM BANCOS WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), code}});
+    if (q.next()) {
+        nome_->setText(q.value(0).toString().trimmed());
+        recon_->setText(money(q.value(1).toDouble()));
+    }
+    while (q.next()) {
+    }
+    loading_ = true;
+    contas_->close();
+    contas_->setParam(QStringLiteral("WCODIGO"), code);
+    contas_->open();
+    if (contas_->rowCount() > 0)
+        contas_->setCurrent(0);
+    loading_ = false;
+    showAccount();
+    return true;
+}
+
+void BankPanel::clear()
+{
+    bank_ = 0;
+    nome_->clear();
+    recon_->clear();
+    loading_ = true;
+    contas_->close();
+    loading_ = false;
+    showAccount();
+}
+
+double BankPanel::reconBalance() const
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT SALDO_RECON FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), bank_}})
+        .toDouble();
+}
+
+QString BankPanel::bankName() const
+{
+    return nome_->text();
+}
+
+QString BankPanel::phone() const
+{
+    return tel_->text();
+}
+
+void BankPanel::showAccount()
+{
+    const bool has = contas_->isOpen() && contas_->current() >= 0;
+    conta_->setText(has ? contas_->value(QStringLiteral("NIB")).toString().trimmed() : QString());
+    gestor_->setText(has ? contas_->value(QStringLiteral("GESTORCONTA")).toString().trimmed() : QString());
+    telemovel_->setText(has ? contas_->value(QStringLiteral("TELEMOVEL")).toString().trimmed() : QString());
+    tel_->setText(has ? db::scalar(db::club(), QStringLiteral("SELECT TELEFONE1 FROM BANCOS WHERE CODIGO = :WCODIGO"),
+                                   {{QStringLiteral(":WCODIGO"), bank_}})
+                            .toString()
+                            .trimmed()
+                      : QString());
+    recon_->setText(bank_ ? money(reconBalance()) : QString());
+}
+
+} // namespace rz::treasury

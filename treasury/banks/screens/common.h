@@ -1,0 +1,79 @@
+#pragma once
+// Pieces the bank screens share: grids over datasets, amounts as labels, the bank lookup and
+// the bank-and-accounts panel of the reconciliation and the statement.
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+#include <optional>
+
+#include "platform/core/dataset.h"
+#include "platform/ui/datasetmodel.h"
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::treasury {
+
+// Tests take a print form here instead of the modal preview.
+inline std::function<void(report::Report &)> previewAnswer;
+void showReport(report::Report &r, QWidget *parent);
+
+// A read-only grid over a dataset with the given columns (field, caption, decimals).
+struct GridColumn {
+    QString field;
+    QString caption;
+    int decimals = -1;
+};
+QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
+// The grid's current row follows the dataset's and the other way round.
+void followCurrent(QTableView *grid, Dataset *ds);
+
+QString money(double v);   // "1.234,50"
+QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d);
+QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength = 0, int width = 0);
+
+// "Localizar": banks by name; the chosen code.
+std::optional<int> lookupBank(QWidget *parent);
+// "Localizar" over a read (with its bound parameters); the chosen row.
+std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
+                                  const QVariantMap &params = {});
+// Tests answer the lookups here: given the read, the chosen row.
+inline std::function<std::optional<QVariantMap>(const QString &sql)> lookupAnswer;
+
+// The bank field with the bank's name and reconciled balance, the accounts grid and the
+// current account's particulars (reconciliation and statement).
+class BankPanel : public QObject {
+    Q_OBJECT
+public:
+    BankPanel(QWidget *screen, bool showRecon);
+    QWidget *widget() const { return box_; }
+    QLineEdit *edit() const { return edit_; }
+    Dataset *accounts() const { return contas_; }
+    QTableView *grid() const { return grid_; }
+    int bank() const { return bank_; }
+    QString classif() const;   // class of the current account, "0" when none
+    // Reads the bank (recomputing its accounts' balances); false when it does not exist.
+    bool read(int code);
+    void clear();
+    double reconBalance() const;
+    QString bankName() const;
+    QString phone() const;
+signals:
+    void accountChanged();
+private:
+    void showAccount();
+    QWidget *box_;
+    QLineEdit *edit_;
+    QLabel *nome_, *recon_, *conta_, *gestor_, *tel_, *telemovel_;
+    Dataset *contas_;
+    QTableView *grid_;
+    int bank_ = 0;
+    bool loading_ = false;
+};
+
+} // namespace rz::treasury

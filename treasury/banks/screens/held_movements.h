@@ -1,0 +1,55 @@
+#pragma once
+// TGTSF306 "Consulta de Movimentos Cativos" and the deposit dialog TGTSF306B.
+#include <QChartView>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <optional>
+
+#include "common.h"
+#include "platform/ui/screen.h"
+#include "treasury/banks/rules/consultations.h"
+#include "treasury/banks/rules/deposits.h"
+
+namespace rz::treasury {
+
+// Tests answer the deposit dialog here (nothing: cancelled) and look at the slips view.
+inline std::function<std::optional<SlipKey>()> depositAnswer;
+inline std::function<void(QDialog &)> depositsViewAnswer;
+std::optional<SlipKey> askDeposit(QWidget *parent, int banco);
+
+class TGTSF306 : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF306(QWidget *parent = nullptr);
+    Dataset *movements() const { return movs_; }
+    Dataset *forecastRows() const { return work_; }
+public slots:
+    void reread();
+    void releaseCurrent();
+    void printList();
+    void showDeposits();
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    void enableEvents() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    HeldFilter filter() const;
+    void buildChart();
+    QLineEdit *banco1_, *banco2_, *kind_, *ent1_, *ent2_, *tipo1_, *tipo2_;
+    QDateEdit *venc1_, *venc2_;
+    QLabel *legend_, *total_, *totals2_;
+    QTabWidget *tabs_;
+    Dataset *movs_, *work_;
+    QTableView *grid_;
+    QChartView *chart_;
+    QPushButton *print_;
+    HeldFilter filter_;
+};
+
+} // namespace rz::treasury

@@ -1,0 +1,324 @@
+// Reconciliation: the movements of one bank account ticked off against the bank's own
+// statement, each with its value date, moving the bank's reconciled balance.
+#include "reconciliation.h"
+
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "screens.h"
+#include "shell/rules/rights.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace rz::treasury {
+
+using ui::Messages;
+
+std::optional<QDate> askValueDate(QWidget *parent)
+{
+    if (valueDateAnswer)
+        return valueDateAnswer();
+    QDialog d(parent, Qt::FramelessWindowHint | Qt::Dialog);
+    d.setObjectName(QStringLiteral("TGTSF305A"));
+    d.setWindowTitle(QStringLiteral("Digite a Data Valor"));
+    auto *lay = new QVBoxLayout(&d);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Data Valor : "), &d));
+    auto *date = makeDate(&d, QStringLiteral("Edit_DataValor"), session::DataTrabalho);
+    row->addWidget(date);
+    lay->addLayout(row);
+    lay->addWidget(new QLabel(QStringLiteral("Tecla <INSERT> para confirmar ..."), &d));
+    auto *box = new QDialogButtonBox(&d);
+    auto *ok = box->addButton(QStringLiteral("Confirmar"), QDialogButtonBox::AcceptRole);
+    auto *cancel = box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    ok->setShortcut(QKeySequence(Qt::Key_Insert));
+    cancel->setShortcut(QKeySequence(Qt::Key_F7));
+    lay->addWidget(box);
+    QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return date->date();
+}
+
+TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TGTSF305"));
+    setWindowTitle(QStringLiteral("Reconciliação de Movimentos"));
+    auto *lay = new QVBoxLayout(this);
+    panel_ = new BankPanel(this, true);
+    lay->addWidget(panel_->widget());
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Da Data : "), this));
+    data1_ = makeDate(this, QStringLiteral("Edit_DataValor1"), session::DataTrabalho);
+    filters->addWidget(data1_);
+    filters->addWidget(new QLabel(QStringLiteral("à Data : "), this));
+    data2_ = makeDate(this, QStringLiteral("Edit_DataValor2"), session::DataTrabalho);
+    filters->addWidget(data2_);
+    auto *box = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto *bl = new QHBoxLayout(box);
+    auto *group = new QButtonGroup(this);
+    const QStringList names{QStringLiteral("Ambos"), QStringLiteral("Só os não Reconciliados"), QStringLiteral("Só Reconciliados")};
+    const int ids[] = {int(ReconFilter::Both), int(ReconFilter::Unreconciled), int(ReconFilter::Reconciled)};
+    for (int i = 0; i < 3; ++i) {
+        auto *rb = new QRadioButton(names[i], box);
+        rb->setObjectName(QStringLiteral("RadSim%1").arg(i));
+        group->addButton(rb, ids[i]);
+        bl->addWidget(rb);
+        if (ids[i] == int(ReconFilter::Unreconciled))
+            rb->setChecked(true);
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+        filter_ = ReconFilter(id);
+        openList();
+    });
+    filters->addWidget(box);
+    filters->addStretch();
+    lay->addLayout(filters);
+    movs_ = new Dataset(db::Club, this);
+    movs_->setRowKey({QStringLiteral("DOCNRO")});
+    grid_ = makeGrid(this, movs_,
+                     {{QStringLiteral("DATAUX"), QStringLiteral("Data Doc.")}, {QStringLiteral("TIPOENT"), QStringLiteral("T")},
+                      {QStringLiteral("ENTNOME"), QStringLiteral("Nome da Entidade")}, {QStringLiteral("TIPOMOVSIGLA"), QStringLiteral("Tipo Mov.")},
+                      {QStringLiteral("DOCAUX"), QStringLiteral("Docum. Aux.")}, {QStringLiteral("VALDEB"), QStringLiteral("Pagamento"), 2},
+                      {QStringLiteral("VALCRE"), QStringLiteral("Recebimento"), 2}, {QStringLiteral("RECONCILIADO"), QStringLiteral("R")},
+                      {QStringLiteral("DATAVALOR"), QStringLiteral("Data Valor")}},
+                     QStringLiteral("DBGrid1"));
+    grid_->setMinimumSize(820, 240);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const QStringList orders{QStringLiteral("Data Documento"), QStringLiteral("Entidade"), QStringLiteral("Tipo de Movimento"),
+                             QStringLiteral("Valor Pagamento"), QStringLiteral("Valor Recebimento")};
+    for (int i = 0; i < orders.size(); ++i) {
+        auto *a = new QAction(QStringLiteral("Procurar por : ") + orders[i], grid_);
+        a->setShortcut(QKeySequence(Qt::Key_F1 + i));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, [this, i] {
+            order_ = i;
+            openList();
+        });
+        grid_->addAction(a);
+    }
+    lay->addWidget(grid_, 1);
+    auto *bottom = new QHBoxLayout;
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("Label_NrMovimentos"));
+    docNro_ = new QLabel(this);
+    docNro_->setObjectName(QStringLiteral("Label_DocNro"));
+    bottom->addWidget(count_);
+    bottom->addWidget(docNro_);
+    bottom->addStretch();
+    print_ = new QPushButton(QStringLiteral("Imprimir"), this);
+    print_->setObjectName(QStringLiteral("BotPrint"));
+    print_->setToolTip(QStringLiteral("Imprimir"));
+    auto *fim = new QPushButton(QStringLiteral("Terminar"), this);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *b : {print_, fim}) {
+        ui::Screen::skipChecksOnFocus(b);
+        bottom->addWidget(b);
+    }
+    lay->addLayout(bottom);
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print_, &QPushButton::clicked, this, &TGTSF305::printList);
+    connect(grid_, &QTableView::doubleClicked, this, &TGTSF305::toggleCurrent);
+    connect(movs_, &Dataset::currentChanged, this, [this] {
+        docNro_->setText(QStringLiteral("Doc.Nº : ") + (movs_->current() >= 0 ? movs_->value(QStringLiteral("DOCNRO")).toString() : QString()));
+    });
+    connect(panel_, &BankPanel::accountChanged, this, [this] { openList(); });
+    panel_->edit()->installEventFilter(this);
+}
+
+void TGTSF305::readGrants()
+{
+    print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos")).imprimir);
+}
+
+void TGTSF305::openDatasets()
+{
+    panel_->edit()->setFocus();
+}
+
+void TGTSF305::closeDatasets()
+{
+    movs_->close();
+}
+
+void TGTSF305::enableEvents()
+{
+    ui::Screen::enableEvents();
+    addFieldCheck(panel_->edit(), [this]() -> QString {
+        const QString t = panel_->edit()->text().trimmed();
+        if (t.isEmpty())
+            return QStringLiteral("Código do Banco Inválido");
+        if (!panel_->read(t.toInt()))
+            return QStringLiteral("Código do Banco Inexistente");
+        openList();
+        return {};
+    });
+    addFieldCheck(data1_, [this]() -> QString {
+        order_ = 0;
+        openList();
+        return {};
+    });
+    addFieldCheck(data2_, [this]() -> QString {
+        if (data2_->date() < data1_->date()) {
+            Messages::fieldError(this, QStringLiteral("Limite de Datas Inválido"));
+            panel_->edit()->setFocus();
+            return {};
+        }
+        order_ = 0;
+        openList();
+        return {};
+    });
+}
+
+bool TGTSF305::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == panel_->edit()) {
+        if (e->type() == QEvent::FocusIn) {
+            panel_->clear();
+            movs_->close();
+            count_->clear();
+        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+            if (const auto b = lookupBank(this)) {
+                panel_->edit()->setText(QString::number(*b));
+                if (panel_->read(*b))
+                    openList();
+            }
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void TGTSF305::openList(int docnro)
+{
+    movs_->close();
+    if (!panel_->bank())
+        return;
+    movs_->setSql(Reconciliation::listSql(filter_, order_));
+    movs_->setParam(QStringLiteral("WBANCO"), panel_->bank());
+    movs_->setParam(QStringLiteral("WCLASS"), panel_->classif());
+    movs_->setParam(QStringLiteral("WDATA1"), data1_->date());
+    movs_->setParam(QStringLiteral("WDATA2"), data2_->date());
+    try {
+        movs_->open();
+        movs_->fetchAll();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return;
+    }
+    count_->setText(QStringLiteral("Nº de Movimentos : %1").arg(movs_->rowCount()));
+    if (docnro > 0)
+        movs_->locate({QStringLiteral("DOCNRO")}, {docnro});
+    else if (movs_->rowCount() > 0)
+        movs_->setCurrent(0);
+}
+
+void TGTSF305::toggleCurrent()
+{
+    if (!movs_->isOpen() || movs_->current() < 0)
+        return;
+    const int n = movs_->value(QStringLiteral("DOCNRO")).toInt();
+    if (n < 1)
+        return;
+    QString m;
+    try {
+        if (movs_->value(QStringLiteral("RECONCILIADO")).toString().trimmed() != QLatin1String("X")) {
+            const auto d = askValueDate(this);
+            if (!d)
+                return;
+            m = Reconciliation::reconcile(db::club(), n, *d);
+        } else {
+            m = Reconciliation::undo(db::club(), n);
+        }
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return;
+    }
+    if (!m.isEmpty())
+        Messages::fieldError(this, m);
+    panel_->read(panel_->bank());
+    order_ = 0;
+    openList(n);
+}
+
+void TGTSF305::printList()
+{
+    if (!panel_->bank())
+        return;
+    order_ = 0;
+    openList();
+    using namespace report;
+    Report r(QStringLiteral("Reconciliação de Movimentos"));
+    r.setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r.setMargins(10, 10, 10, 10);
+    r.setPrintIfEmpty(false);
+    r.setSource(*movs_);
+    Dataset *acc = panel_->accounts();
+    const bool hasAcc = acc->isOpen() && acc->current() >= 0;
+    const QString filter = filter_ == ReconFilter::Reconciled ? QStringLiteral("Só Reconciliados")
+                           : filter_ == ReconFilter::Unreconciled ? QStringLiteral("Só os não Reconciliados")
+                                                                  : QStringLiteral("Todos os Movimentos");
+    Band &ph = r.pageHeader(40);
+    ph.label({0, 0, 190, 7}, QStringLiteral("Reconciliação de Movimentos")).size(13).bold().center();
+    ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
+    ph.label({20, 9, 20, 5}, QString::number(panel_->bank())).bold();
+    ph.label({40, 9, 80, 5}, panel_->bankName()).bold();
+    ph.label({125, 9, 30, 5}, QStringLiteral("Instituição Bancária"));
+    ph.label({155, 9, 35, 5}, hasAcc ? acc->value(QStringLiteral("SALDO_DESCRI")).toString().trimmed() : QString());
+    ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
+    ph.label({20, 15, 25, 5}, data1_->date().toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({50, 15, 15, 5}, QStringLiteral("à Data"));
+    ph.label({65, 15, 25, 5}, data2_->date().toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({100, 15, 90, 5}, filter).bold();
+    ph.label({0, 21, 60, 5}, QStringLiteral("Conta : ") + (hasAcc ? acc->value(QStringLiteral("NIB")).toString().trimmed() : QString()));
+    ph.label({62, 21, 60, 5}, QStringLiteral("Gestor : ") + (hasAcc ? acc->value(QStringLiteral("GESTORCONTA")).toString().trimmed() : QString()));
+    ph.label({124, 21, 66, 5}, QStringLiteral("Telefone : ") + panel_->phone());
+    ph.label({0, 27, 60, 5}, QStringLiteral("Telemóvel : ") + (hasAcc ? acc->value(QStringLiteral("TELEMOVEL")).toString().trimmed() : QString()));
+    ph.label({62, 27, 40, 5}, QStringLiteral("Saldo Actual"));
+    ph.label({90, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_ACTUAL")).toDouble() : 0)).right();
+    ph.label({124, 27, 40, 5}, QStringLiteral("Plafond Disponivel"));
+    ph.label({160, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_PLAFOND")).toDouble() : 0)).right();
+    ph.label({124, 32, 40, 5}, QStringLiteral("Saldo Reconciliado"));
+    ph.label({160, 32, 30, 5}, money(panel_->reconBalance())).right();
+    ph.hline(38);
+    Band &ch = r.columnHeader(6);
+    ch.label({0, 0, 22, 5}, QStringLiteral("T.Movimto")).bold();
+    ch.label({22, 0, 20, 5}, QStringLiteral("Data Movim.")).bold();
+    ch.label({43, 0, 20, 5}, QStringLiteral("Número")).bold();
+    ch.label({64, 0, 45, 5}, QStringLiteral("Entidade")).bold();
+    ch.label({108, 0, 20, 5}, QStringLiteral("Pagamento")).bold().right();
+    ch.label({129, 0, 20, 5}, QStringLiteral("Recebimento")).bold().right();
+    ch.label({150, 0, 18, 5}, QStringLiteral("Saldo")).bold().right();
+    ch.label({169, 0, 4, 5}, QStringLiteral("X")).bold();
+    ch.label({174, 0, 18, 5}, QStringLiteral("Data Valor")).bold();
+    Band &d = r.detail(5);
+    d.field({0, 0, 22, 5}, QStringLiteral("TIPOMOVSIGLA")).size(8);
+    d.date({22, 0, 20, 5}, QStringLiteral("DATDOC")).size(8);
+    d.field({43, 0, 20, 5}, QStringLiteral("DOCAUX")).size(8);
+    d.expr({64, 0, 44, 5}, [](const Context &c) {
+         return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
+     }).size(8);
+    d.money({108, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
+    d.money({129, 0, 20, 5}, QStringLiteral("VALCRE")).size(8);
+    d.money({150, 0, 18, 5}, QStringLiteral("SALDO")).size(8);
+    d.field({169, 0, 4, 5}, QStringLiteral("RECONCILIADO")).size(8);
+    d.date({174, 0, 18, 5}, QStringLiteral("DATAVALOR")).size(8);
+    addStandardFooter(r);
+    showReport(r, this);
+}
+
+QWidget *createTGTSF305(QWidget *parent)
+{
+    return new TGTSF305(parent);
+}
+
+} // namespace rz::treasury

@@ -1,0 +1,47 @@
+#pragma once
+// TGTSF305 "Reconciliação de Movimentos".
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <optional>
+
+#include "common.h"
+#include "platform/ui/screen.h"
+#include "treasury/banks/rules/consultations.h"
+
+namespace rz::treasury {
+
+// Tests answer the value-date dialog here (nothing: "Cancelar").
+inline std::function<std::optional<QDate>()> valueDateAnswer;
+std::optional<QDate> askValueDate(QWidget *parent);
+
+class TGTSF305 : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF305(QWidget *parent = nullptr);
+    Dataset *movements() const { return movs_; }
+    BankPanel *panel() const { return panel_; }
+public slots:
+    void toggleCurrent();
+    void printList();
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    void enableEvents() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void openList(int docnro = 0);
+    BankPanel *panel_;
+    QDateEdit *data1_, *data2_;
+    Dataset *movs_;
+    QTableView *grid_;
+    QLabel *count_, *docNro_;
+    QPushButton *print_;
+    ReconFilter filter_ = ReconFilter::Unreconciled;
+    int order_ = 0;
+};
+
+} // namespace rz::treasury
