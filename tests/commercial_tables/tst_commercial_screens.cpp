@@ -20,6 +20,8 @@
 #include "commercial/tables/screens/small_tables.h"
 #include "members/tables/screens/reftableforms.h"
 #include "platform/report/report.h"
+#include "platform/ui/desktop.h"
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
@@ -400,6 +402,50 @@ private slots:
 
     // ---- entities and suppliers ---------------------------------------------------------------
 
+    void supplierEditAuditsItsOwnFieldsAndKeepsBankCodes()
+    {
+        ensureParGer("2026");
+        ctest::seedPostal();
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (1, 30, 'C', 'A 30 dias')");
+        ctest::exec("INSERT INTO CLASFRN (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Geral', 'GER')");
+        ctest::seedSupplier(4, "Fornece Lda", "503456789");
+        ctest::exec("UPDATE FORNECEDORES SET CODPOSTAL = '4700-001', SWIFT = 'BCOMPTPL', IBAN = 'PT50000201231234567890154'");
+        ctest::seedCustomer(4, "Cliente Quatro", "503456789");   // same number and tax number: another file
+        ctest::grant("Fornecedores");
+        openScreen(createTFACF033(nullptr));
+        leaveListOn(0);
+        typeInto(edit("NOME"), "Fornece SA");
+        edit("NIF")->setFocus();
+        typeInto(edit("NIF"), ".");
+        QVERIFY(msgs->script.shown.isEmpty());   // a customer's tax number is not a supplier's
+        backToList();
+        // Name and tax number, and the prefix the postal code gave the record.
+        QStringList fields;
+        QSqlQuery q = db::exec(db::club(), "SELECT CAMPO FROM ALTCLIFRN WHERE TIPO = 'F' AND CODIGO = 4 ORDER BY CAMPO");
+        while (q.next())
+            fields << q.value(0).toString().trimmed();
+        QCOMPARE(fields, (QStringList{"NIF", "Nome", "Sigla Nif"}));
+        QCOMPARE(ctest::count("ALTCLIFRN", "TIPO = 'C'"), 0);
+        QCOMPARE(ctest::value("SELECT SWIFT FROM FORNECEDORES WHERE CODIGO = 4").toString(), QStringLiteral("BCOMPTPL"));
+        QCOMPARE(ctest::value("SELECT NOME FROM CLIENTES WHERE CODIGO = 4").toString(), QStringLiteral("Cliente Quatro"));
+        // The export writes every column of the file and opens the workbook.
+        ui::Desktop::Recorder rec;
+        ui::Desktop::setRecorder(&rec);
+        const QString file = masterListOf(screen.get())->exportSheet();
+        ui::Desktop::setRecorder(nullptr);
+        QVERIFY2(QFileInfo::exists(file), qPrintable(msgs->script.last()));
+        QCOMPARE(rec.opened.size(), 1);
+        // An empty tax number is refused with its message.
+        leaveListOn(0);
+        edit("NIF")->setFocus();
+        msgs->script.clear();
+        typeInto(edit("NIF"), "");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Nº Contribuinte Inválido !!!"));
+        screen->findChild<QToolButton *>("BotCancelar")->click();
+        settle();
+        QCOMPARE(ctest::value("SELECT NIF FROM FORNECEDORES WHERE CODIGO = 4").toString(), QStringLiteral("."));
+    }
+
     void entityNumberMessages()
     {
         ctest::grant("Entidades");
@@ -456,6 +502,43 @@ private slots:
         settle();
         QCOMPARE(msgs->script.last(), deleteRefusedMessage("clientes (2)"));
         QCOMPARE(ctest::count("CLASCLI"), 1);
+    }
+
+    void classificationPrintsInTheChosenOrder()
+    {
+        ctest::grant("Classificacao Artigos");
+        ctest::exec("INSERT INTO CLASARTG (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Zinco', 'ZIN')");
+        ctest::exec("INSERT INTO CLASARTG (CODIGO, DESIGNACAO, SIGLA) VALUES (2, 'Aço', 'ACO')");
+        session::DesignClasArtg = QStringLiteral("Materiais ...");
+        openScreen(createClassification(ClassTable::Articles, nullptr));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Materiais ..."));
+        screen->reload(screen->config().printOrders.at(1).sql);
+        const rz::report::Document doc = smallTableReport(*screen, 1)->layout();
+        QVERIFY(doc.hasText(0, QStringLiteral("Ord.Alfabética")));
+        QVERIFY(doc.hasText(0, QStringLiteral("Materiais ...")));
+        QCOMPARE(screen->dataset()->value(0, "DESIGNACAO").toString(), QStringLiteral("Aço"));
+        session::DesignClasArtg.clear();
+    }
+
+    void paymentConditionCodesAndKinds()
+    {
+        ctest::grant("Condicoes de Pagamento");
+        openScreen(createTFACF003A(nullptr));
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "10000");
+        QCOMPARE(msgs->script.last(), QStringLiteral("CÓDIGO DE REGISTO INVÁLIDO... DIGITE DE [1] a [9999]"));
+        typeInto(screen->editCodigo(), "1");
+        typeInto(edit("NRDIAS"), "30");
+        msgs->script.clear();
+        typeInto(edit("TIPDOC"), "X");
+        QCOMPARE(msgs->script.last(), QStringLiteral("DIGITE [C ; L ; T ; D ; V ; M]"));
+        typeInto(edit("TIPDOC"), "v");
+        typeInto(edit("DESCRI"), "Visa");
+        backToList();
+        QCOMPARE(ctest::value("SELECT TIPDOC FROM CNDPGT WHERE CODIGO = 1").toString(), QStringLiteral("V"));
+        QCOMPARE(ctest::value("SELECT VENCDOC FROM CNDPGT WHERE CODIGO = 1").toString(), QStringLiteral("F"));
+        QCOMPARE(ctest::value("SELECT NRDIAS FROM CNDPGT WHERE CODIGO = 1").toDouble(), 30.0);
     }
 
     void vatRateZeroNeedsItsLegalClause()
