@@ -1,5 +1,6 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
 #include "commercial/tables/screens/commands.h"
+#include "members/records/screens/commands.h"
 #include "members/tables/screens/commands.h"
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     rz::settings() = rz::InstallSettings::load();
     rz::db::Connections::configureFromSettings(rz::settings());
     rz::members::registerMembersTablesCommands();
+    rz::members::registerMemberRecordsCommands();
     rz::treasury::registerTreasuryBanksCommands();
     rz::commercial::registerCommercialTablesCommands();
     // The login slow-down waits without freezing the window.

@@ -1,0 +1,362 @@
+#include "member_consultation.h"
+
+#include "members/records/rules/archive.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/spreadsheetexport.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rz::members {
+
+namespace {
+QTableView *grid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
+{
+    auto *g = new QTableView(parent);
+    g->setObjectName(name);
+    auto *m = new ui::DatasetModel(ds, g);
+    m->setColumns(cols);
+    g->setModel(m);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
+                     [ds](const QModelIndex &cur) { if (cur.isValid() && cur.row() != ds->current()) ds->setCurrent(cur.row()); });
+    return g;
+}
+} // namespace
+
+TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF1050C"));
+    resize(1150, 680);
+    list_ = new Dataset(db::Club, this);
+    list_->setRowKey({QStringLiteral("CODIGO")});
+    det_ = new Dataset(db::Club, this);
+    det_->setSql(MemberConsultation::familySql());
+    det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
+
+    auto *v = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    v->addLayout(top);
+    auto *f = new QGridLayout;
+    top->addLayout(f);
+    const auto line = [this](const QString &name, const QString &text) {
+        auto *e = new QLineEdit(text, this);
+        e->setObjectName(name);
+        e->installEventFilter(this);
+        return e;
+    };
+    from_ = line(QStringLiteral("Edit_Codigo1"), QStringLiteral("1"));
+    to_ = line(QStringLiteral("Edit_Codigo2"), QStringLiteral("999999999"));
+    surname_ = line(QStringLiteral("Edit_ApelidoFamiliar"), QStringLiteral("%"));
+    name_ = line(QStringLiteral("Edit_Nome"), QStringLiteral("%"));
+    family_ = line(QStringLiteral("Edit_Agrega"), QStringLiteral("%"));
+    f->addWidget(new QLabel(tr("Do Sócio : "), this), 0, 0);
+    f->addWidget(from_, 0, 1);
+    f->addWidget(to_, 0, 2);
+    f->addWidget(new QLabel(tr("Apelido Familiar : "), this), 1, 0);
+    f->addWidget(surname_, 1, 1, 1, 2);
+    f->addWidget(new QLabel(tr("Nome de Sócio :"), this), 2, 0);
+    f->addWidget(name_, 2, 1, 1, 2);
+    f->addWidget(new QLabel(tr("Nome (Agregado)  :"), this), 3, 0);
+    f->addWidget(family_, 3, 1, 1, 2);
+
+    auto *sitBox = new QGroupBox(tr("Situação"), this);
+    auto *sl = new QVBoxLayout(sitBox);
+    const QStringList sitNames{QStringLiteral("RadActivos"), QStringLiteral("RadNActivos"), QStringLiteral("RadTodos")};
+    const QStringList sitTexts{tr("Activos"), tr("Inactivos"), tr("Todos")};
+    for (int i = 0; i < 3; ++i) {
+        sit_[i] = new QRadioButton(sitTexts[i], sitBox);
+        sit_[i]->setObjectName(sitNames[i]);
+        sl->addWidget(sit_[i]);
+        connect(sit_[i], &QRadioButton::toggled, this, [this](bool on) { if (on) openList(); });
+    }
+    top->addWidget(sitBox);
+    auto *ordBox = new QGroupBox(tr("Ordenar por"), this);
+    auto *ol = new QVBoxLayout(ordBox);
+    const QStringList ordNames{QStringLiteral("RadSocio"), QStringLiteral("RadCodPostal"), QStringLiteral("RadNomeSocio"),
+                               QStringLiteral("RadDataAdmissao")};
+    const QStringList ordTexts{tr("Nº Sócio"), tr("Distrito"), tr("Nome do Sócio"), tr("Data Admissão")};
+    for (int i = 0; i < 4; ++i) {
+        ord_[i] = new QRadioButton(ordTexts[i], ordBox);
+        ord_[i]->setObjectName(ordNames[i]);
+        ol->addWidget(ord_[i]);
+        connect(ord_[i], &QRadioButton::toggled, this, [this](bool on) { if (on) openList(); });
+    }
+    top->addWidget(ordBox);
+    auto *photoBox = new QGroupBox(tr("Fotografia"), this);
+    auto *pl = new QVBoxLayout(photoBox);
+    photo_ = new QLabel(photoBox);
+    photo_->setObjectName(QStringLiteral("ImageSocio"));
+    photo_->setFixedSize(110, 130);
+    photo_->setAlignment(Qt::AlignCenter);
+    pl->addWidget(photo_);
+    top->addWidget(photoBox);
+    top->addStretch();
+
+    grid1_ = grid(this, QStringLiteral("DBGrid1"), list_,
+                  {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                   {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                   {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
+                   {QStringLiteral("LOCALIDADE"), tr("Localidade")},
+                   {QStringLiteral("EMAIL"), tr("Email")},
+                   {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
+                   {QStringLiteral("CATEGORIA"), tr("Categoria")},
+                   {QStringLiteral("DATAADMISSAO"), tr("Data Adm.")},
+                   {QStringLiteral("MODOADMISSAO"), tr("Modo Adm.")},
+                   {QStringLiteral("SUSPENSO"), tr("Suspenso?")},
+                   {QStringLiteral("DATASIT"), tr("Data")},
+                   {QStringLiteral("DTLIMITE"), tr("Data Limite")}});
+    const int widths[] = {60, 250, 75, 130, 170, 90, 65, 80, 70, 70, 80, 80};
+    for (int i = 0; i < 12; ++i)
+        grid1_->setColumnWidth(i, widths[i]);
+    v->addWidget(grid1_, 3);
+    v->addWidget(new QLabel(tr("A g r e g a d o  F a m i l i a r"), this));
+    grid2_ = grid(this, QStringLiteral("DBGrid2"), det_,
+                  {{QStringLiteral("TIPO"), tr("TP")},
+                   {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
+                   {QStringLiteral("NOME"), tr("Nome")},
+                   {QStringLiteral("SEXO"), tr("Sexo")},
+                   {QStringLiteral("DATANASC"), tr("Data.Nasc.")},
+                   {QStringLiteral("SITUACAO"), tr("Sit.")},
+                   {QStringLiteral("EMAIL"), tr("Email")},
+                   {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
+                   {QStringLiteral("ACTIVO"), tr("Activo")}});
+    const int famWidths[] = {30, 30, 250, 45, 80, 45, 170, 90};
+    for (int i = 0; i < 8; ++i)
+        grid2_->setColumnWidth(i, famWidths[i]);
+    v->addWidget(grid2_, 1);
+
+    auto *b = new QHBoxLayout;
+    printFamily_ = new QCheckBox(tr("Imprimir Agregado Familiar?"), this);
+    printFamily_->setObjectName(QStringLiteral("RadPrintOption"));
+    b->addWidget(printFamily_);
+    b->addStretch();
+    const auto btn = [this, b](const QString &name, const QString &text, const QString &hint) {
+        auto *x = new QPushButton(text, this);
+        x->setObjectName(name);
+        x->setToolTip(hint);
+        x->setFocusPolicy(Qt::NoFocus);
+        b->addWidget(x);
+        return x;
+    };
+    connect(btn(QStringLiteral("BotImprimir"), tr("Imprimir"), tr("Imprimir")), &QPushButton::clicked, this, &TFACF1050C::print);
+    connect(btn(QStringLiteral("BotExcel2"), tr("Exportar Sócios"), tr("Exportar para Excel")), &QPushButton::clicked, this,
+            &TFACF1050C::exportMembers);
+    connect(btn(QStringLiteral("BotExcel1"), tr("Exportar Agregado"), tr("Exportar para Excel")), &QPushButton::clicked, this,
+            &TFACF1050C::exportFamily);
+    connect(btn(QStringLiteral("BitTerminar"), tr("&Terminar"), tr("Écran Anterior")), &QPushButton::clicked, this,
+            &QDialog::reject);
+    v->addLayout(b);
+    connect(list_, &Dataset::currentChanged, this, &TFACF1050C::showFamily);
+    connect(det_, &Dataset::currentChanged, this, &TFACF1050C::showPhoto);
+}
+
+TFACF1050C::~TFACF1050C() = default;
+
+void TFACF1050C::setLanguage()
+{
+    setWindowTitle(tr("Consulta de Sócios"));
+}
+
+void TFACF1050C::openDatasets()
+{
+    QSignalBlocker a(sit_[0]), o(ord_[0]);
+    sit_[0]->setChecked(true);
+    ord_[0]->setChecked(true);
+    openList();
+    grid1_->setFocus();
+}
+
+void TFACF1050C::openList()
+{
+    filter_.situation = sit_[1]->isChecked()   ? ConsultationFilter::Situation::Inactive
+                        : sit_[2]->isChecked() ? ConsultationFilter::Situation::All
+                                               : ConsultationFilter::Situation::Active;
+    filter_.order = ord_[1]->isChecked()   ? ConsultationFilter::Order::District
+                    : ord_[2]->isChecked() ? ConsultationFilter::Order::Name
+                    : ord_[3]->isChecked() ? ConsultationFilter::Order::Admission
+                                           : ConsultationFilter::Order::Number;
+    filter_.surname = surname_->text();
+    filter_.name = name_->text();
+    filter_.family = family_->text();
+    list_->close();
+    list_->setSql(MemberConsultation::sql(filter_));
+    for (const auto &p : MemberConsultation::params(filter_))
+        list_->setParam(p.first, p.second);
+    try {
+        list_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    showFamily();
+}
+
+void TFACF1050C::fieldLeft(QLineEdit *e)
+{
+    if (e == from_ || e == to_) {
+        const QString t = e->text().trimmed();
+        bool ok = true;
+        const int n = t.isEmpty() ? 0 : t.toInt(&ok);
+        if (!ok) {
+            ui::Messages::fieldError(this, tr("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ...."));
+            e->setFocus();
+            return;   // the list is not refreshed
+        }
+        (e == from_ ? filter_.from : filter_.to) = n;
+        if (e == to_ && filter_.to < filter_.from) {
+            ui::Messages::beep();
+            from_->setFocus();
+        }
+    } else if (e->text().trimmed().isEmpty()) {
+        e->setText(QStringLiteral("%"));
+    }
+    openList();
+}
+
+bool TFACF1050C::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        auto *edit = qobject_cast<QLineEdit *>(o);
+        const auto reason = static_cast<QFocusEvent *>(e)->reason();
+        if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(edit);
+    } else if (e->type() == QEvent::FocusIn && (o == from_ || o == to_ || o == surname_)) {
+        photo_->clear();
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void TFACF1050C::showFamily()
+{
+    det_->close();
+    det_->setParam(QStringLiteral(":WCODIGO"), list_->current() >= 0 ? list_->value(QStringLiteral("CODIGO")).toInt() : 0);
+    try {
+        det_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    showPhoto();
+}
+
+void TFACF1050C::showPhoto()
+{
+    photo_->clear();
+    if (det_->current() < 0)
+        return;
+    const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    const QImage img = reader.read();
+    if (!img.isNull())
+        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+std::unique_ptr<report::Report> TFACF1050C::buildReport()
+{
+    using namespace rz::report;
+    auto r = std::make_unique<Report>(tr("Tabela de Sócios"));
+    r->setPaper(QPageSize::A4, QPageLayout::Landscape);
+    r->setPrintIfEmpty(false);
+    list_->fetchAll();
+    r->setSource(*list_);
+    const QString orderCaption = MemberConsultation::orderCaption(filter_.order);
+    const QString sitCaption = MemberConsultation::situationCaption(filter_.situation);
+    const double w = r->contentWidth();
+    Band &ph = r->pageHeader(24);
+    ph.label({0, 0, w, 7}, tr("Tabela de Sócios")).bold().size(13).center();
+    ph.label({0, 8, w / 2, 5}, orderCaption).size(9);
+    ph.label({w / 2, 8, w / 2, 5}, sitCaption).size(9).right();
+    const struct {
+        double x, width;
+        const char *field;
+        QString caption;
+    } cols[] = {{0, 14, "CODIGO", tr("Sócio Nº")},       {15, 18, "CODPOSTAL", tr("Códi. Postal")},
+                {34, 62, "NOMESOCIO", tr("Nome do Sócio")}, {97, 34, "LOCALIDADE", tr("Localidade")},
+                {132, 48, "EMAIL", tr("Email")},           {181, 22, "TELEMOVEL", tr("Telemóvel")},
+                {204, 12, "CATEGORIA", tr("Categoria")},   {217, 18, "DATAADMISSAO", tr("Data de Admissão")},
+                {236, 10, "MODOADMISSAO", tr("Modo de Admissão")}, {247, 8, "SUSPENSO", tr("S/N")},
+                {256, 10, "DATASIT", tr("Desde")},         {267, 10, "DTLIMITE", tr("Até")}};
+    for (const auto &c : cols)
+        ph.label({c.x, 15, c.width, 8}, c.caption).size(7).bold().wrapped();
+    ph.hline(23.5);
+    Band &d = r->detail(5);
+    for (const auto &c : cols) {
+        const QString f = QString::fromLatin1(c.field);
+        if (f == QLatin1String("DATAADMISSAO") || f == QLatin1String("DATASIT") || f == QLatin1String("DTLIMITE"))
+            d.date({c.x, 0, c.width, 5}, f).size(7);
+        else if (f == QLatin1String("CODIGO"))
+            d.field({c.x, 0, c.width, 5}, f, Format::Integer).size(7);
+        else
+            d.field({c.x, 0, c.width, 5}, f).size(7);
+    }
+    if (printFamily_->isChecked()) {
+        SubDetail &s = r->addSubDetail([](const Row &m) {
+            QSqlQuery q = db::exec(db::club(), MemberConsultation::familySql(),
+                                   {{QStringLiteral(":WCODIGO"), m.value(QStringLiteral("CODIGO"))}});
+            return RowsSource::fromQuery(q);
+        });
+        Band &h = s.header(5);
+        const struct {
+            double x, width;
+            const char *field;
+            QString caption;
+        } fc[] = {{20, 8, "TIPO", tr("TP")},           {29, 70, "NOME", tr("Nome")},
+                  {100, 10, "SEXO", tr("Sexo")},       {111, 20, "DATANASC", tr("Data Nasc.")},
+                  {132, 16, "SITUACAO", tr("Situação")}, {149, 40, "PROFISSAO", tr("Profissão")},
+                  {190, 24, "TELEMOVEL", tr("Telemóvel")}, {215, 60, "EMAIL", tr("EMail")}};
+        for (const auto &c : fc)
+            h.label({c.x, 0, c.width, 5}, c.caption).size(7).italic();
+        Band &sd = s.detail(4.5);
+        for (const auto &c : fc) {
+            const QString f = QString::fromLatin1(c.field);
+            if (f == QLatin1String("DATANASC"))
+                sd.date({c.x, 0, c.width, 4.5}, f).size(7);
+            else
+                sd.field({c.x, 0, c.width, 4.5}, f).size(7);
+        }
+        s.footer(2).hline(1, 20);
+    }
+    addStandardFooter(*r);
+    return r;
+}
+
+void TFACF1050C::print()
+{
+    buildReport()->preview(this);
+}
+
+QString TFACF1050C::exportMembers()
+{
+    return shell::ExportGridToSpreadsheet(grid1_, session::NomeEmpresa, QString(), tr("Sócios"));
+}
+
+QString TFACF1050C::exportFamily()
+{
+    const QString apelido = list_->current() >= 0 ? list_->value(QStringLiteral("APELIDOFAMILIAR")).toString().trimmed() : QString();
+    return shell::ExportGridToSpreadsheet(grid2_, session::NomeEmpresa, tr("Sócio : ") + apelido, tr("Agregado Familiar"));
+}
+
+} // namespace rz::members

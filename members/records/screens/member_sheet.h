@@ -1,0 +1,21 @@
+#pragma once
+// The member sheet (TFACFPR1050_FICHA "Ficha de Sócio"): letterhead, the member's data, one
+// block per family row with its mandates; Letter paper, page count per member.
+#include <QCoreApplication>
+#include <memory>
+
+#include "platform/report/report.h"
+
+class QWidget;
+
+namespace rz::members {
+
+class TFACFPR1050_FICHA {
+    Q_DECLARE_TR_FUNCTIONS(TFACFPR1050_FICHA)
+public:
+    // The print form of one member (empty report when the member has no own row "S" 1).
+    std::unique_ptr<report::Report> build(int codigo);
+    void preview(QWidget *parent, int codigo);
+};
+
+} // namespace rz::members

@@ -1,0 +1,415 @@
+// Member file screens offscreen: admission, editing with history, field checks, family rows and
+// their limits, grants, deleting, the documents page, the consultation list and the sheet.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "members/records/screens/member_consultation.h"
+#include "members/records/screens/member_file.h"
+#include "members/records/screens/member_sheet.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/ui/desktop.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members;
+
+namespace {
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
+QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
+
+template <class T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+void grant(const QString &flags)   // ACEDER INSERIR ELIMINAR IMPRIMIR as "SSNS"
+{
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ELIMINAR, "
+                            "IMPRIMIR) VALUES ('RUDEZO', 'Fichas de Socios', 'Ficha de Socio', 'ANA', :A, :I, :E, :R)"),
+             {{":A", flags.mid(0, 1)}, {":I", flags.mid(1, 1)}, {":E", flags.mid(2, 1)}, {":R", flags.mid(3, 1)}});
+}
+
+void addMember(int code, const QString &name, const QString &cat = QStringLiteral("EF"))
+{
+    run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO) VALUES (:C, :N, :D, :K, 'S')",
+        {{":C", code}, {":N", name}, {":D", QDate(2020, 1, 10)}, {":K", cat}});
+    run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, SITUACAO, PRINTE) VALUES (:C, 'S', 1, 1, :N, 'S', 'SC', 'N')",
+        {{":C", code}, {":N", name}});
+}
+
+// RZ_GRAB_DIR set: the screen is written there as a picture to look at.
+void grab(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("RZ_GRAB_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Leaves the focused field for the list, as the user does.
+void backToList(TFACF1050 *s)
+{
+    s->memberGrid()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+class TstMemberScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+    std::unique_ptr<TFACF1050> open()
+    {
+        auto s = std::make_unique<TFACF1050>();
+        s->show();
+        s->activateWindow();
+        if (!QTest::qWaitForWindowExposed(s.get()))
+            qFatal("screen not exposed");
+        QCoreApplication::processEvents();
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::setDataTrabalho(QDate(2026, 6, 15));
+    }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        for (const char *t : {"CLB_SOCIOSQUOTAS", "CLB_SOCIOSDET", "CLB_SOCIOS", "CLB_SOCIOSALTER", "CLB_CATEGORIAS",
+                              "CLB_SITUACAO", "CLB_QUOTAS", "CLB_QUOTASPRESTACOES", "CLB_CLICOBMAS", "CLB_PARAMTABLES",
+                              "CLB_SOCIOSDOCS", "CLB_SOCIOSDOCSDET", "CLB_MODOSADMISSAO"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PAGAQUOTA, PERCQUOTA, PAGAJOIA, LIMITE) VALUES (1, 'EF', 'Efectivo', 'S', 100, 'S', 'N')");
+        run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, LIMITE) VALUES (1, 'SC', 'Corrente', 'S', 'N')");
+        run("INSERT INTO CLB_PARAMTABLES (CODIGO, SOC_NOMESOCIO, SOC_CATEGORIA, FILHOS_BINIF_ANOS) VALUES (1, 'S', 'S', 12)");
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        grant(QStringLiteral("SSSS"));
+        rights::clearGrants();
+        session::LinguaActiva = 0;
+        i18n::setLanguage(0);
+        session::FilhosIdadeLimite = 25;
+        session::FilhosIdadeDados = 25;
+    }
+
+    void admissionFromTheScreen()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(child<QPushButton>(s.get(), "BotInserir")->isVisible());
+        s->insertMember();
+        QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("1"));
+        s->field("Edit_NomeSocio")->setFocus();
+        QCoreApplication::processEvents();
+        s->field("Edit_NomeSocio")->setText(QStringLiteral("JOAO NOVO"));
+        // The category is required: the member is not saved while it is blank.
+        backToList(s.get());
+        QVERIFY(s->inserting());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
+        s->field("Edit_Categoria")->setText(QStringLiteral("EF"));
+        s->field("Edit_DataAdmissao")->setText(QStringLiteral("10/03/2026"));
+        msgs.script.clear();
+        backToList(s.get());
+        QVERIFY(!s->inserting());
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 1"), QStringLiteral("JOAO NOVO"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE CODIGO = 1 AND TIPO = 'S'"), 1);
+        QCOMPARE(msgs.script.last(), QStringLiteral("As Quotas não foram definidas ... <Enter>"));
+        QCOMPARE(s->currentMember(), 1);
+        grab(s.get(), QStringLiteral("member_file"));
+    }
+
+    void memberNumberChecks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("too big") << "1000000" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("letters") << "12A" << "Codigo Inválido ... <Enter>";
+        QTest::newRow("taken") << "5" << "Registo já existe ... <Enter>";
+        QTest::newRow("largest") << "999999" << "";
+    }
+    void memberNumberChecks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        addMember(5, QStringLiteral("EXISTE"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->insertMember();
+        QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("6"));
+        s->field("Edit_Codigo")->setText(typed);
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(msgs.script.last(), message);
+        if (message == QStringLiteral("Registo já existe ... <Enter>"))
+            QVERIFY(!s->inserting());
+        else
+            QVERIFY(s->inserting());
+    }
+
+    void editingWritesHistoryAndChecksFields()
+    {
+        addMember(3, QStringLiteral("ANTONIO"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(3));
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(s->editState(), TFACF1050::Editing);
+        s->field("Edit_NomeSocio")->setText(QStringLiteral("ANTONIO SILVA"));
+        // A postal code that does not exist is refused when the field is left.
+        s->field("Edit_CodPostal")->setFocus(Qt::TabFocusReason);
+        s->field("Edit_CodPostal")->setText(QStringLiteral("9999-999"));
+        s->field("Edit_Telefone")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Código Postal Inexistente ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_CodPostal"));
+        backToList(s.get());
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 3"), QStringLiteral("ANTONIO"));   // not saved
+        s->field("Edit_CodPostal")->clear();
+        s->field("Edit_Telefone")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        backToList(s.get());
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 3"), QStringLiteral("ANTONIO SILVA"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 3 AND CAMPO = 1 AND TIPO = 'FC'"), 1);
+        // The history page lists it.
+        s->notebook()->setCurrentIndex(3);
+        QCOMPARE(s->history()->rowCount(), 1);
+    }
+
+    void cancelDiscards()
+    {
+        addMember(4, QStringLiteral("MARIA"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(4);
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_NomeSocio")->setText(QStringLiteral("OUTRA"));
+        s->cancelMember();
+        QCoreApplication::processEvents();
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 4"), QStringLiteral("MARIA"));
+        QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("MARIA"));
+    }
+
+    void familyRowsAndLimits()
+    {
+        run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO, TELEMOVEL) VALUES (8, 'PAI', :D, 'EF', 'S', '912')",
+            {{":D", QDate(2020, 1, 10)}});
+        for (int i = 1; i <= 20; ++i)
+            run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, PRINTE) VALUES (8, 'F', :D, 'FILHO', 'S', 'N')", {{":D", i}});
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(8);
+        s->notebook()->setCurrentIndex(1);
+        // Opening the page gives the member his own row, copied from the member record.
+        QCOMPARE(text("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 8 AND TIPO = 'S' AND DETAIL = 1"), QStringLiteral("912"));
+        QCOMPARE(s->family()->rowCount(), 21);
+        s->insertFamilyRow();
+        auto *tipo = child<QComboBox>(s.get(), "Edit_SitTipo");
+        tipo->setCurrentText(QStringLiteral("F"));
+        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(msgs.script.last(), QStringLiteral("O tipo (F), só pode ter um 20 elementos ..."));
+        tipo->setCurrentText(QStringLiteral("c"));
+        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(s->field("Edit_SitTipo2")->text(), QStringLiteral("1"));
+        s->field("Edit_SitNome")->setText(QStringLiteral("ESPOSA"));
+        s->field("Edit_SitDataNasc")->setText(QStringLiteral("02/03/1990"));
+        s->familyGrid()->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 8 AND TIPO = 'C' AND DETAIL = 1"), QStringLiteral("ESPOSA"));
+        QCOMPARE(count("SELECT ORDENA FROM CLB_SOCIOSDET WHERE CODIGO = 8 AND TIPO = 'C'"), 2);
+        // A second spouse while the first is active is refused.
+        s->insertFamilyRow();
+        tipo->setCurrentText(QStringLiteral("C"));
+        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(msgs.script.last(), QStringLiteral("O tipo (C), só pode ter um elemento ..."));
+        s->cancelFamilyRow();
+        grab(s.get(), QStringLiteral("member_family"));
+    }
+
+    void photoFromSixYears()
+    {
+        QTemporaryDir dir;
+        session::PathFotosSocios = dir.path();
+        addMember(9, QStringLiteral("PAI"));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE, DATANASC) VALUES (9, 'F', 1, 3, 'PEQUENO', 'S', 'N', :D)",
+            {{":D", QDate(2020, 6, 16)}});   // 5 on the working date, 6 the day after
+        QFile f(dir.filePath("p.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("FFD8FFE000104A464946"));
+        f.close();
+        TFACF1050::chooseFile = [&](const QString &) { return dir.filePath("p.jpg"); };
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(9);
+        s->notebook()->setCurrentIndex(1);
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
+        QCOMPARE(s->rowAge(), 5);
+        s->locatePhoto();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Tem de ter mais de 6 anos"));
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
+        run("UPDATE CLB_SOCIOSDET SET DATANASC = :D WHERE CODIGO = 9 AND TIPO = 'S'", {{":D", QDate(1980, 1, 1)}});
+        s->notebook()->setCurrentIndex(0);
+        s->notebook()->setCurrentIndex(1);
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
+        s->locatePhoto();
+        QCOMPARE(text("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = 9 AND TIPO = 'S'"), QStringLiteral("9S1.Jpg"));
+        QVERIFY(QFile::exists(dir.filePath("9S1.Jpg")));
+        // Replacing asks twice; No to the second keeps the old photo.
+        msgs.script.answers = {true, false};
+        s->locatePhoto();
+        QVERIFY(QFile::exists(dir.filePath("9S1.Jpg")));
+        TFACF1050::chooseFile = nullptr;
+        session::PathFotosSocios.clear();
+    }
+
+    void grantsAndDelete()
+    {
+        addMember(20, QStringLiteral("COM DOCUMENTOS"));
+        run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, PENALIDADE, NOTACRED) VALUES (20, 'Quota', 202600001, 'N', 0)");
+        addMember(21, QStringLiteral("SEM DOCUMENTOS"));
+        test::ScriptedMessages msgs;
+        {
+            auto s = open();
+            s->goToMember(20);
+            msgs.script.answers = {true};
+            s->deleteMember();
+            QCOMPARE(msgs.script.last(), QStringLiteral("O sócio tem documentos de conta corrente: não pode ser eliminado ... <Enter>"));
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 20"), 1);
+            s->goToMember(21);
+            msgs.script.answers = {true};
+            s->deleteMember();
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 21"), 0);
+        }
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        grant(QStringLiteral("SNNN"));
+        rights::clearGrants();
+        auto s = open();
+        QVERIFY(!child<QPushButton>(s.get(), "BotInserir")->isVisible());
+        QVERIFY(!child<QPushButton>(s.get(), "BotDelete")->isVisible());
+        QVERIFY(!child<QPushButton>(s.get(), "BotPrintFicha")->isVisible());
+    }
+
+    void documentsPage()
+    {
+        QTemporaryDir docs;
+        session::PathAnexosClientes = docs.path();
+        addMember(30, QStringLiteral("DOC"));
+        QFile f(docs.filePath("scan.pdf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+        f.close();
+        TFACF1050::subjectAnswer = [](const QStringList &, const QString &) { return std::optional<QString>(QStringLiteral("ADMISSAO")); };
+        TFACF1050::chooseFile = [&](const QString &) { return docs.filePath("scan.pdf"); };
+        ui::Desktop::Recorder rec;
+        ui::Desktop::setRecorder(&rec);
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(30);
+        s->notebook()->setCurrentIndex(2);
+        s->addSubject();
+        QCOMPARE(s->subjects()->rowCount(), 1);
+        s->attachDocument();
+        s->attachDocument();
+        grab(s.get(), QStringLiteral("member_documents"));
+        QCOMPARE(s->pages()->rowCount(), 2);
+        s->consultDocument();
+        QVERIFY(rec.last().isLocalFile());
+        msgs.script.answers = {true};
+        s->deleteSubject();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Tem de eliminar os anexos primeiro"));
+        ui::Desktop::setRecorder(nullptr);
+        TFACF1050::subjectAnswer = nullptr;
+        TFACF1050::chooseFile = nullptr;
+    }
+
+    void readOnlyFileShowsTheConsultedMember()
+    {
+        addMember(40, QStringLiteral("PRIMEIRO"));
+        addMember(41, QStringLiteral("CONSULTADO"));
+        session::SocioConsulta = 41;
+        TFACF1050 s(nullptr, true);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.field("Edit_NomeSocio")->text(), QStringLiteral("CONSULTADO"));
+        QVERIFY(s.field("Edit_NomeSocio")->isReadOnly());
+        QVERIFY(!child<QPushButton>(&s, "BotInserir")->isVisible());
+        QCOMPARE(s.notebook()->count(), 4);
+        session::SocioConsulta = 0;
+    }
+
+    void consultationListAndPrint()
+    {
+        addMember(1, QStringLiteral("ANA"));
+        addMember(2, QStringLiteral("BRUNO"));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (2, 'F', 1, 3, 'ANABELA', 'S', 'N')");
+        test::ScriptedMessages msgs;
+        TFACF1050C c;
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QCOMPARE(c.members()->rowCount(), 2);
+        auto *agrega = child<QLineEdit>(&c, "Edit_Agrega");
+        agrega->setFocus();
+        agrega->setText(QStringLiteral("ANAB%"));
+        child<QLineEdit>(&c, "Edit_Nome")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(c.members()->rowCount(), 1);
+        agrega->setFocus();
+        agrega->clear();
+        child<QLineEdit>(&c, "Edit_Nome")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(agrega->text(), QStringLiteral("%"));
+        QCOMPARE(c.members()->rowCount(), 2);
+        grab(&c, QStringLiteral("member_consultation"));
+        auto plain = c.buildReport()->layout();
+        QVERIFY(plain.hasText(0, QStringLiteral("Tabela de Sócios")));
+        QVERIFY(!plain.hasText(0, QStringLiteral("ANABELA")));
+        child<QCheckBox>(&c, "RadPrintOption")->setChecked(true);
+        auto withFamily = c.buildReport()->layout();
+        QVERIFY(withFamily.hasText(0, QStringLiteral("ANABELA")));
+    }
+
+    void memberSheet()
+    {
+        addMember(50, QStringLiteral("SOCIO DA FICHA"));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PAIS, PRINTE) VALUES (50, 'F', 1, 3, 'FILHO SEM PAIS', 'S', 'ZZ', 'N')");
+        TFACFPR1050_FICHA sheet;
+        auto doc = sheet.build(50)->layout();
+        QVERIFY(doc.hasText(0, QStringLiteral("FICHA DE SÓCIO")));
+        QVERIFY(doc.hasText(0, QStringLiteral("FILHO SEM PAIS")));
+        QString err;
+        const QString pdf = qEnvironmentVariable("RZ_SHEET_PDF");
+        if (!pdf.isEmpty())
+            QVERIFY2(sheet.build(50)->exportPdf(pdf, &err), qPrintable(err));
+    }
+};
+
+QTEST_MAIN(TstMemberScreens)
+#include "tst_member_screens.moc"
