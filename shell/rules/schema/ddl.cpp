@@ -47,6 +47,10 @@ QStringList createTableSql(const Table &t, bool sqlite, const QStringList &only)
         cols << QStringLiteral("PRIMARY KEY (%1)").arg(pk.join(QStringLiteral(", ")));
     QStringList out;
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(QString::fromLatin1(t.name), cols.join(QStringLiteral(",\n  ")));
+    // Treasury movements have their running balances rewritten in place: room left on each page
+    // lets PostgreSQL update them without new index entries.
+    if (!sqlite && qstrcmp(t.name, "TESMOVIM") == 0)
+        out << QStringLiteral("ALTER TABLE TESMOVIM SET (fillfactor = 50)");
     int n = 0;
     for (const auto &u : t.uniques) {
         QStringList uc;
