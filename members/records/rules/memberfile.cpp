@@ -8,6 +8,7 @@
 #include "shell/rules/schema/catalog.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -388,8 +389,7 @@ MemberFile::Result MemberFile::admit(const QSqlDatabase &db, const QVariantMap &
         db::Transaction tx(db);
         if (codigo == 0)
             codigo = proposeNumber(db);
-        if (exists(db, codigo))
-            throw db::DbError(db::DbError::UniqueViolation, QStringLiteral("member number taken"));
+        // A number taken meanwhile fails on the unique key (DbError::UniqueViolation).
         QStringList cols{QStringLiteral("CODIGO"), QStringLiteral("DATAABERTURA"), QStringLiteral("UTILABERTURA"),
                          QStringLiteral("ACTIVO")};
         db::Params p{{QStringLiteral(":CODIGO"), codigo},
@@ -407,7 +407,8 @@ MemberFile::Result MemberFile::admit(const QSqlDatabase &db, const QVariantMap &
                  QStringLiteral("INSERT INTO CLB_SOCIOS (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")),
                                                                                 params.join(QStringLiteral(", "))),
                  p);
-        copyPostalArea(db, codigo);
+        if (!v.value(QStringLiteral("CODPOSTAL")).toString().isEmpty())
+            copyPostalArea(db, codigo);
 
         // The member's own family row, which the dues schedule needs to find him.
         db::exec(db,
@@ -424,11 +425,18 @@ MemberFile::Result MemberFile::admit(const QSqlDatabase &db, const QVariantMap &
                   {QStringLiteral(":WUTIL"), ctx.user.left(15)}});
 
         // The working year's dues schedule of the new member.
-        if (!db::scalar(db, QStringLiteral("SELECT CODIGO FROM CLB_QUOTAS WHERE CODIGO = 1")).isValid()) {
+        QSqlQuery dues = db::exec(db, QStringLiteral("SELECT QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC, PERC_SUSPENSAO "
+                                                     "FROM CLB_QUOTAS WHERE CODIGO = 1"));
+        if (!dues.next()) {
             r.warning = tr("As Quotas não foram definidas ... <Enter>");
         } else {
+            DuesParams params;
+            params.quotaValor = dues.value(0).toDouble();
+            params.diasPagAposVenc = dues.value(1).toInt();
+            params.percSuspensao = dues.value(2).toInt();
+            dues.finish();
             const DuesSchedule::Result s = DuesSchedule::generateIn(db, QString::number(ctx.workingDate.year()),
-                                                                    DuesParams::read(db), codigo);
+                                                                    params, codigo);
             if (!s.ok) {
                 tx.rollback();
                 r.ok = false;
@@ -515,7 +523,8 @@ MemberFile::Result MemberFile::update(const QSqlDatabase &db, int codigo, const 
         r.message = staleMessage();
         return r;
     }
-    copyPostalArea(db, codigo);
+    if (std::any_of(sets.cbegin(), sets.cend(), [](const QString &x) { return x.startsWith(QLatin1String("CODPOSTAL = ")); }))
+        copyPostalArea(db, codigo);
     MemberHistory::write(db, codigo, MemberHistory::memberTipo(), changes, ctx.user, ctx.workingDate, ctx.now);
     alignSituationDates(db, codigo);
     tx.commit();
@@ -524,19 +533,15 @@ MemberFile::Result MemberFile::update(const QSqlDatabase &db, int codigo, const 
 
 void MemberFile::alignSituationDates(const QSqlDatabase &db, int codigo)
 {
-    const QDate adm = asDate(db::scalar(db, QStringLiteral("SELECT DATAADMISSAO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                                        {{QStringLiteral(":WCODIGO"), codigo}}));
-    if (!adm.isValid())
-        return;
+    // Rows in the ordinary situation born on or before the admission: the own row "S" 1 takes
+    // the admission date as its situation date, any other row only when the admission is later.
+    const QString adm = QStringLiteral("(SELECT S.DATAADMISSAO FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSDET.CODIGO)");
     db::exec(db,
-             QStringLiteral("UPDATE CLB_SOCIOSDET SET DATASIT = :WADM WHERE CODIGO = :WCODIGO AND SITUACAO = 'SC' "
-                            "AND DATANASC IS NOT NULL AND DATANASC <= :WADM2 AND ((TIPO = 'S' AND DETAIL = 1 AND "
-                            "(DATASIT IS NULL OR DATASIT <> :WADM3)) OR DATASIT < :WADM4)"),
-             {{QStringLiteral(":WADM"), adm},
-              {QStringLiteral(":WCODIGO"), codigo},
-              {QStringLiteral(":WADM2"), adm},
-              {QStringLiteral(":WADM3"), adm},
-              {QStringLiteral(":WADM4"), adm}});
+             QStringLiteral("UPDATE CLB_SOCIOSDET SET DATASIT = %1 WHERE CODIGO = :WCODIGO AND SITUACAO = 'SC' "
+                            "AND %1 IS NOT NULL AND DATANASC IS NOT NULL AND DATANASC <= %1 AND ((TIPO = 'S' AND DETAIL = 1 "
+                            "AND (DATASIT IS NULL OR DATASIT <> %1)) OR DATASIT < %1)")
+                 .arg(adm),
+             {{QStringLiteral(":WCODIGO"), codigo}});
 }
 
 void MemberFile::recomputeActive(const QSqlDatabase &db, int codigo)

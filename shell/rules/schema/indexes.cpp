@@ -18,6 +18,8 @@ const std::vector<Index> &secondaryIndexes()
         {"CLB_SOCIOS", "IX_CLB_SOCIOS_CATEGORIA", {"CATEGORIA", "CODIGO"}},
         {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_SOCIO", {"SOCIONRO", "ANO", "PREST_QUOTA"}},
         {"CLB_SOCIOSQUOTAS", "IX_CLB_SOCIOSQUOTAS_PENDENTES", {"PROCESSADA", "DATA_QUOTA"}},
+        // The member history's running number (highest + 1 at each save).
+        {"CLB_SOCIOSALTER", "IX_CLB_SOCIOSALTER_DETAIL", {"DETAIL"}},
         {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_LOCALIDADE", {"LOCALIDADE", "CODIGO"}},
 
         // ---- Member accounts: documents by due date (all, and the open ones), payment lines by

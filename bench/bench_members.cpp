@@ -1,0 +1,212 @@
+// Member file figures on the backend of RZ_TEST_BACKEND (sqlite | pgsql), on a synthetic club of
+// 20,000 members, 60,000 family rows and ten years of history rows; each beside the same rows
+// read or written by plain statements, with its goal. Exits 1 when a goal is missed.
+// - opening the member file on a member by number (the record, its family rows, its suspension);
+// - the consultation list's first page for a name pattern;
+// - saving a changed member with its history rows;
+// - admitting a member with the working year's dues schedule.
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <cstdio>
+
+#include "bench/figures.h"
+#include "members/records/rules/consultation.h"
+#include "members/records/rules/memberfile.h"
+#include "members/tables/rules/feestables.h"
+#include "platform/core/dataset.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members;
+
+namespace {
+constexpr int Members = 20000;
+
+void fill(const QSqlDatabase &club)
+{
+    const bool sqlite = db::isSqlite(club);
+    const auto series = [sqlite](int n, const QString &insert, const QString &select) {
+        return sqlite ? QStringLiteral("WITH RECURSIVE S(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM S WHERE I < %1) %2 %3 FROM S")
+                            .arg(n).arg(insert, select)
+                      : QStringLiteral("%2 %3 FROM generate_series(1, %1) AS S(I)").arg(n).arg(insert, select);
+    };
+    db::Transaction tx(club);
+    db::execScript(club, {
+        QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PAGAQUOTA, PERCQUOTA, PAGAJOIA, LIMITE) "
+                       "VALUES (1, 'EF', 'Efectivo', 'S', 100, 'N', 'N')"),
+        QStringLiteral("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, LIMITE) VALUES (1, 'SC', 'Corrente', 'S', 'N')"),
+        QStringLiteral("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, LIMITE) VALUES (2, 'SP', 'Suspenso', 'S', 'S')"),
+        QStringLiteral("INSERT INTO CLB_QUOTAS (CODIGO, QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC) VALUES (1, 120, 30)"),
+        series(Members, QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, MORADA, DATAADMISSAO, CATEGORIA, ACTIVO)"),
+               QStringLiteral("SELECT I, CASE I % 5 WHEN 0 THEN 'MARIA ' WHEN 1 THEN 'JOSE ' WHEN 2 THEN 'ANA ' WHEN 3 THEN 'MANUEL ' "
+                              "ELSE 'RUI ' END || 'SOCIO ' || ((I * 7919) % 100003), 'FAMILIA ' || (I % 997), 'RUA ' || I, "
+                              "'2015-01-01', 'EF', 'S'")),
+        series(Members, QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, SITUACAO, PRINTE)"),
+               QStringLiteral("SELECT I, 'S', 1, 1, 'SOCIO ' || I, 'S', CASE WHEN I % 50 = 0 THEN 'SP' ELSE 'SC' END, 'N'")),
+        series(Members, QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, SITUACAO, PRINTE)"),
+               QStringLiteral("SELECT I, 'C', 1, 2, 'CONJUGE ' || I, 'S', 'SC', 'N'")),
+        series(Members, QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, SITUACAO, PRINTE)"),
+               QStringLiteral("SELECT I, 'F', 1, 3, 'FILHO ' || I, 'S', 'SC', 'N'")),
+        // Ten years of history: 200,000 rows, ten per member.
+        series(Members * 5, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, UTILIZADOR, JUSTIFICADO, JUSTERRO)"),
+               QStringLiteral("SELECT (I % 20000) + 1, (2016 + I % 10) || '-06-15', I, 'FC', 3, 'RUA VELHA', 'RUA NOVA', 'ANA', 'N', ' '")),
+        series(Members * 5, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, UTILIZADOR, JUSTIFICADO, JUSTERRO)"),
+               QStringLiteral("SELECT (I % 20000) + 1, (2016 + I % 10) || '-09-15', 100000 + I, 'S1', 21, 'A', 'B', 'ANA', 'N', ' '")),
+    });
+    tx.commit();
+    FeeTable(FeeKind::Quotas).writeInstalment(club, {1, QStringLiteral("0101"), QStringLiteral("3101")});
+    FeeTable(FeeKind::Quotas).writeInstalment(club, {2, QStringLiteral("0107"), QStringLiteral("3107")});
+    db::execScript(club, {sqlite ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE")});
+}
+
+WorkContext context()
+{
+    WorkContext c;
+    c.user = QStringLiteral("BENCH");
+    c.workingDate = QDate(2026, 6, 15);
+    c.now = QDateTime(c.workingDate, QTime(10, 0));
+    c.childLimitAge = 25;
+    c.childDataAge = 25;
+    c.binifAge = 12;
+    return c;
+}
+
+void drain(QSqlQuery &q)
+{
+    while (q.next()) {
+    }
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    test::TestDatabases dbs(true, QDate(2026, 6, 15));
+    const QSqlDatabase club = db::club();
+    bench::printBackend(club);
+    QElapsedTimer t;
+    t.start();
+    fill(club);
+    std::printf("synthetic club: %d members, %d family rows, %d history rows, made in %.1f s\n", Members, Members * 3,
+                Members * 10, t.elapsed() / 1000.0);
+    const int runs = 7;
+
+    // ---- opening the member file on a member by number ----
+    int who = 12345;
+    const double open = bench::bestMs(runs, [&] {
+        const QVariantMap m = MemberFile::load(club, who);
+        Dataset det(db::Club);
+        det.setSql(QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
+        det.setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
+        det.setParam(QStringLiteral(":WCODIGO"), who);
+        det.open();
+        db::scalar(club, QStringLiteral("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' "
+                                        "AND SITUACAO = 'SP' ORDER BY DETAIL DESC LIMIT 1"),
+                   {{QStringLiteral(":WCODIGO"), who}});
+        Q_UNUSED(m);
+    });
+    const double openRaw = bench::bestMs(runs, [&] {
+        for (const char *sql : {"SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO",
+                                "SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL",
+                                "SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' AND SITUACAO = 'SP'"}) {
+            QSqlQuery q = db::exec(club, QString::fromLatin1(sql), {{QStringLiteral(":WCODIGO"), who}});
+            drain(q);
+        }
+    });
+    bench::atMost(QStringLiteral("open the member file on member 12345"), open / 1000.0, "s", 0.1, openRaw / 1000.0);
+    bench::ratioAtMost(QStringLiteral("  the same against raw statements"), open, openRaw, "ms", 2);
+
+    // ---- the consultation list's first page for a name pattern ----
+    ConsultationFilter f;
+    f.name = QStringLiteral("MA%");
+    f.order = ConsultationFilter::Order::Name;
+    const double list = bench::bestMs(runs, [&] {
+        Dataset ds(db::Club);
+        ds.setSql(MemberConsultation::sql(f));
+        ds.setRowKey({QStringLiteral("CODIGO")});
+        for (const auto &p : MemberConsultation::params(f))
+            ds.setParam(p.first, p.second);
+        ds.open();
+        if (ds.rowCount() == 0)
+            qFatal("empty consultation page");
+    });
+    const double listRaw = bench::bestMs(runs, [&] {
+        QSqlQuery q = db::exec(club, MemberConsultation::sql(f) + QStringLiteral(" LIMIT 256"), MemberConsultation::params(f));
+        drain(q);
+    });
+    bench::atMost(QStringLiteral("consultation list, first page of names MA%"), list / 1000.0, "s", 0.1, listRaw / 1000.0);
+    bench::ratioAtMost(QStringLiteral("  the same against the raw statement"), list, listRaw, "ms", 2);
+
+    // ---- saving a changed member with its history rows ----
+    const WorkContext ctx = context();
+    int n = 0;
+    const double save = bench::bestMs(runs, [&] {
+        const int codigo = 1000 + n;
+        const QVariantMap before = MemberFile::load(club, codigo);
+        const auto r = MemberFile::update(club, codigo, before,
+                                          {{QStringLiteral("MORADA"), QStringLiteral("RUA NOVA %1").arg(n)},
+                                           {QStringLiteral("TELEFONE"), QStringLiteral("21%1").arg(n)}},
+                                          ctx);
+        if (!r.ok)
+            qFatal("save failed: %s", qPrintable(r.message));
+        ++n;
+    });
+    const double saveRaw = bench::bestMs(runs, [&] {
+        const int codigo = 3000 + n++;
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), codigo}});
+        drain(q);
+        db::scalar(club, QStringLiteral("SELECT LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = 'EF'"));
+        db::Transaction tx(club);
+        db::exec(club, QStringLiteral("UPDATE CLB_SOCIOS SET MORADA = :M, TELEFONE = :T WHERE CODIGO = :C AND MORADA = :OM AND TELEFONE IS NULL"),
+                 {{QStringLiteral(":M"), QStringLiteral("RUA %1").arg(n)}, {QStringLiteral(":T"), QStringLiteral("21")},
+                  {QStringLiteral(":C"), codigo}, {QStringLiteral(":OM"), QStringLiteral("RUA %1").arg(codigo)}});
+        const int detail = db::scalar(club, QStringLiteral("SELECT MAX(DETAIL) FROM CLB_SOCIOSALTER")).toInt();
+        for (int k = 1; k <= 2; ++k)
+            db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, "
+                                          "UTILIZADOR, JUSTIFICADO, JUSTERRO) VALUES (:C, '2026-06-15', :D, 'FC', :K, 'A', 'B', 'X', 'N', ' ')"),
+                     {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), detail + k}, {QStringLiteral(":K"), k}});
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("save a changed member with 2 history rows"), save / 1000.0, "s", 0.1, saveRaw / 1000.0);
+    bench::ratioAtMost(QStringLiteral("  the same against raw statements"), save, saveRaw, "ms", 2);
+
+    // ---- admitting a member with the dues schedule ----
+    int next = Members + 1;
+    const double admit = bench::bestMs(runs, [&] {
+        const auto r = MemberFile::admit(club,
+                                         {{QStringLiteral("NOMESOCIO"), QStringLiteral("NOVO SOCIO")},
+                                          {QStringLiteral("CATEGORIA"), QStringLiteral("EF")},
+                                          {QStringLiteral("DATAADMISSAO"), QDate(2026, 6, 1)}},
+                                         ctx);
+        if (!r.ok)
+            qFatal("admission failed: %s", qPrintable(r.message));
+        next = r.codigo + 1;
+    });
+    const double admitRaw = bench::bestMs(runs, [&] {
+        const int codigo = next + 1000;
+        ++next;
+        db::Transaction tx(club);
+        // The reads that decide the rows: number, dues parameters, instalments, category.
+        db::scalar(club, QStringLiteral("SELECT MAX(CODIGO) FROM CLB_SOCIOS"));
+        for (const char *sql : {"SELECT QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC FROM CLB_QUOTAS WHERE CODIGO = 1",
+                                "SELECT PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES FROM CLB_QUOTASPRESTACOES ORDER BY PREST_NRO",
+                                "SELECT LIMITE, PERCQUOTA FROM CLB_CATEGORIAS WHERE SIGLA = 'EF'"}) {
+            QSqlQuery q = db::exec(club, QString::fromLatin1(sql));
+            drain(q);
+        }
+        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, CATEGORIA, DATAADMISSAO, ACTIVO) VALUES (:C, 'NOVO', 'EF', :D, 'S')"),
+                 {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), QDate(2026, 6, 1)}});
+        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (:C, 'S', 1, 1, 'NOVO', 'S', 'N')"),
+                 {{QStringLiteral(":C"), codigo}});
+        db::exec(club, QStringLiteral("DELETE FROM CLB_SOCIOSQUOTAS WHERE ANO = '2026' AND PROCESSADA = 'N' AND SOCIONRO = :C"),
+                 {{QStringLiteral(":C"), codigo}});
+        db::exec(club, QStringLiteral("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                                      "VALUES ('2026', :C, 2, :E, :V, 'NOVO', 60, 'N')"),
+                 {{QStringLiteral(":C"), codigo}, {QStringLiteral(":E"), QDate(2026, 7, 1)}, {QStringLiteral(":V"), QDate(2026, 7, 31)}});
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit / 1000.0, "s", 0.1, admitRaw / 1000.0);
+    bench::ratioAtMost(QStringLiteral("  the same against raw statements"), admit, admitRaw, "ms", 2);
+
+    return bench::finish();
+}
