@@ -4,6 +4,7 @@
 #include "members/tables/screens/commands.h"
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
+#include "platform/ui/messages.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
 #include "shell/screens/login_form.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
@@ -25,13 +27,22 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo"));
 
     rz::settings() = rz::InstallSettings::load();
+    if (!rz::settings().problem.isEmpty()) {
+        rz::ui::Messages::error(nullptr, rz::settings().problem);
+        return 1;
+    }
     rz::db::Connections::configureFromSettings(rz::settings());
+    // A missing database file is an error; only a new installation creates the files.
+    rz::db::Connections::setCreateMissing(false);
     rz::members::registerMembersTablesCommands();
     rz::members::registerMemberRecordsCommands();
     rz::treasury::registerTreasuryBanksCommands();
     rz::commercial::registerCommercialTablesCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
+    // Failed logins are remembered across runs: ending the program does not clear the slow-down.
+    rz::shell::login::Throttle::instance().setStateFile(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/login_failures.json"));
 
     int rc = 0;
     {

@@ -111,6 +111,24 @@ Target Connections::target(const QString &alias)
     return targets().value(canonical(alias));
 }
 
+namespace {
+bool &createMissingFlag()
+{
+    static bool on = true;
+    return on;
+}
+} // namespace
+
+void Connections::setCreateMissing(bool on)
+{
+    createMissingFlag() = on;
+}
+
+bool Connections::createMissing()
+{
+    return createMissingFlag();
+}
+
 QSqlDatabase Connections::get(const QString &alias)
 {
     const QString name = canonical(alias);
@@ -131,10 +149,14 @@ QSqlDatabase Connections::get(const QString &alias)
     if (t.backend == Backend::SQLite) {
         if (t.sqliteFile.isEmpty())
             throw DbError(DbError::Connection, QStringLiteral("Base de dados %1 não configurada").arg(name));
-        QDir().mkpath(QFileInfo(t.sqliteFile).absolutePath());
         if (!QFileInfo::exists(t.sqliteFile)) {
+            if (!createMissing())
+                throw DbError(DbError::Connection,
+                              QCoreApplication::translate("rz::db", "A base de dados %1 não existe: %2")
+                                  .arg(name, QDir::toNativeSeparators(t.sqliteFile)));
             // Created empty and readable by its owner only; SQLite gives its WAL and shared-memory
             // files the permissions of the database file.
+            QDir().mkpath(QFileInfo(t.sqliteFile).absolutePath());
             QFile f(t.sqliteFile);
             if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
                 throw DbError(DbError::Connection, f.errorString() + QStringLiteral(": ") + t.sqliteFile);
@@ -333,6 +355,13 @@ bool tableExists(const QSqlDatabase &db, const QString &table)
     return scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=current_schema() "
                                      "AND table_name=lower(:T)"),
                   {{QStringLiteral(":T"), table}}).toInt() > 0;
+}
+
+int tableCount(const QSqlDatabase &db)
+{
+    if (isSqlite(db))
+        return scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")).toInt();
+    return scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=current_schema()")).toInt();
 }
 
 QStringList columnNames(const QSqlDatabase &db, const QString &table)

@@ -58,6 +58,22 @@ public:
     static QSqlDatabase get(const QString &alias);
     static void closeAll();
     static QString canonical(const QString &alias);
+    // SQLite: whether opening a database whose file does not exist creates it. The programs turn
+    // it off at their start: a missing file is then an error naming it, and only a new
+    // installation made on purpose (CreatingDatabases) creates the files.
+    static void setCreateMissing(bool on);
+    static bool createMissing();
+};
+
+// While it lives, missing SQLite database files may be created (a new installation).
+class CreatingDatabases {
+public:
+    CreatingDatabases() : was_(Connections::createMissing()) { Connections::setCreateMissing(true); }
+    ~CreatingDatabases() { Connections::setCreateMissing(was_); }
+    CreatingDatabases(const CreatingDatabases &) = delete;
+    CreatingDatabases &operator=(const CreatingDatabases &) = delete;
+private:
+    bool was_;
 };
 
 inline QSqlDatabase club() { return Connections::get(Club); }
@@ -109,6 +125,7 @@ QString daysBetween(const QSqlDatabase &db, const QString &from, const QString &
 QString year(const QSqlDatabase &db, const QString &dateExpr);    // four-digit year as text
 QString castText(const QSqlDatabase &db, const QString &expr);
 bool tableExists(const QSqlDatabase &db, const QString &table);
+int tableCount(const QSqlDatabase &db);   // tables of the database (PostgreSQL: of its current schema)
 QStringList columnNames(const QSqlDatabase &db, const QString &table);   // upper case
 // " FOR UPDATE" to end a SELECT whose rows the transaction locks until it ends (PostgreSQL);
 // empty on SQLite, whose write transactions hold the whole database from their start.

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +34,27 @@ QString InstallSettings::defaultFile()
     return base + QStringLiteral("/velmorad/velmorad.ini");
 }
 
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("rz::InstallSettings", text);
+}
+} // namespace
+
 InstallSettings InstallSettings::load(const QString &file)
 {
-    QSettings ini(file, QSettings::IniFormat);
     InstallSettings s;
+    const QFileInfo info(file);
+    if (info.exists() || info.isSymLink()) {
+        QFile f(file);
+        if (!info.isFile())
+            s.problem = tr("O ficheiro de configuração %1 não é um ficheiro normal.").arg(file);
+        else if (!f.open(QIODevice::ReadOnly))
+            s.problem = tr("O ficheiro de configuração %1 não pode ser lido: %2").arg(file, f.errorString());
+    }
+    QSettings ini(file, QSettings::IniFormat);
+    if (s.problem.isEmpty() && ini.status() != QSettings::NoError)
+        s.problem = tr("O ficheiro de configuração %1 não pode ser lido (formato inválido).").arg(file);
     s.folderRoot = ini.value("Folders/Root", QDir::homePath() + QStringLiteral("/Velmorad")).toString();
     s.backend = ini.value("Database/Backend", QStringLiteral("sqlite")).toString().trimmed().toLower();
     s.host = ini.value("Database/Host", QStringLiteral("localhost")).toString();
@@ -50,6 +68,17 @@ InstallSettings InstallSettings::load(const QString &file)
     s.pgDumpProgram = ini.value("Backup/PgDump", QStringLiteral("pg_dump")).toString();
     if (s.folderRoot.startsWith(QLatin1String("~/")))
         s.folderRoot = QDir::homePath() + s.folderRoot.mid(1);
+    if (s.problem.isEmpty() && s.backend != QLatin1String("sqlite") && s.backend != QLatin1String("postgresql"))
+        s.problem = tr("Base de dados desconhecida no ficheiro de configuração %1: Backend=%2 (use \"sqlite\" ou "
+                       "\"postgresql\").")
+                        .arg(file, s.backend);
+    // As the PostgreSQL client does with its password file: a password that others may read is
+    // not used.
+    if (s.problem.isEmpty() && (!s.club.password.isEmpty() || !s.general.password.isEmpty())
+        && (info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)))
+        s.problem = tr("O ficheiro de configuração %1 guarda palavras passe e outros utilizadores podem lê-lo: "
+                       "deixe-o só ao seu dono (chmod 600).")
+                        .arg(file);
     return s;
 }
 
@@ -92,9 +121,24 @@ QString folderPath(const QString &windowsPath)
     for (const QString &part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         if (part != QLatin1String("..") && part != QLatin1String("."))
             parts << part;
+    // Folder names compare without regard to case ("Programas" and "programas" are one folder):
+    // each part takes the spelling of a folder or file already there whose name differs only in
+    // case, so that every spelling of a built-in path reaches the same place.
     QString out = QDir::cleanPath(settings().folderRoot);
-    if (!parts.isEmpty())
-        out += QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    bool exists = QFileInfo(out).isDir();
+    for (QString part : std::as_const(parts)) {
+        if (exists && !QFileInfo::exists(out + QLatin1Char('/') + part)) {
+            const QStringList names = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &n : names) {
+                if (n.compare(part, Qt::CaseInsensitive) == 0) {
+                    part = n;
+                    break;
+                }
+            }
+        }
+        out += QLatin1Char('/') + part;
+        exists = exists && QFileInfo(out).isDir();
+    }
     if (windowsPath.endsWith(QLatin1Char('\\')) || windowsPath.endsWith(QLatin1Char('/')))
         out += QLatin1Char('/');
     return out;

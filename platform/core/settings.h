@@ -24,6 +24,10 @@ struct InstallSettings {
     QString footerText;          // [Print] FooterText
     QString makerWebPage;        // [Maker] WebPage
     QString pgDumpProgram;       // [Backup] PgDump, default "pg_dump"
+    // Why these settings must not be used, empty when they may: a file that exists but cannot be
+    // read, a backend other than "sqlite" or "postgresql", a password in a file others can read.
+    // A missing file is no problem (every key has its default). The programs show it and end.
+    QString problem;
 
     static QString defaultFile();
     static InstallSettings load(const QString &file = defaultFile());

@@ -3,17 +3,29 @@
 #include "settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace rz {
 
 WorkstationValue readWorkstationFile(const QString &path, int maxChars)
 {
     WorkstationValue out;
+    // Only a regular file is read (a folder, a device or a pipe of that name is passed over),
+    // and only its first lines: a one-line file never needs more.
+    if (!QFileInfo(path).isFile())
+        return out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return out;
     out.exists = true;
-    const QByteArray all = f.readAll();
+    QByteArray all = f.read(WorkstationReadCap);
+    if (all.size() == WorkstationReadCap) {
+        const int cut = all.lastIndexOf('\n');
+        all = cut >= 0 ? all.left(cut + 1) : all;
+    }
+    QList<QByteArray> firstLines = all.split('\n');
+    if (firstLines.size() > WorkstationMaxLines + 1)
+        all = firstLines.mid(0, WorkstationMaxLines).join('\n') + '\n';
     if (all.isEmpty())
         return out;   // an empty file has no line at all
     QList<QByteArray> lines = all.split('\n');

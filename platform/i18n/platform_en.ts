@@ -9,7 +9,34 @@
     </message>
 </context>
 <context>
+    <name>rz::InstallSettings</name>
+    <message>
+        <source>O ficheiro de configuração %1 não é um ficheiro normal.</source>
+        <translation>The settings file %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>O ficheiro de configuração %1 não pode ser lido: %2</source>
+        <translation>The settings file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>O ficheiro de configuração %1 não pode ser lido (formato inválido).</source>
+        <translation>The settings file %1 cannot be read (invalid format).</translation>
+    </message>
+    <message>
+        <source>Base de dados desconhecida no ficheiro de configuração %1: Backend=%2 (use &quot;sqlite&quot; ou &quot;postgresql&quot;).</source>
+        <translation>Unknown database in the settings file %1: Backend=%2 (use &quot;sqlite&quot; or &quot;postgresql&quot;).</translation>
+    </message>
+    <message>
+        <source>O ficheiro de configuração %1 guarda palavras passe e outros utilizadores podem lê-lo: deixe-o só ao seu dono (chmod 600).</source>
+        <translation>The settings file %1 holds passwords and other users can read it: make it its owner's only (chmod 600).</translation>
+    </message>
+</context>
+<context>
     <name>rz::db</name>
+    <message>
+        <source>A base de dados %1 não existe: %2</source>
+        <translation>The database %1 does not exist: %2</translation>
+    </message>
     <message>
         <source>Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.</source>
         <translation>Another workstation is changing this data. Try again in a moment.</translation>

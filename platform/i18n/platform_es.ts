@@ -9,7 +9,34 @@
     </message>
 </context>
 <context>
+    <name>rz::InstallSettings</name>
+    <message>
+        <source>O ficheiro de configuração %1 não é um ficheiro normal.</source>
+        <translation>El fichero de configuración %1 no es un fichero normal.</translation>
+    </message>
+    <message>
+        <source>O ficheiro de configuração %1 não pode ser lido: %2</source>
+        <translation>El fichero de configuración %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>O ficheiro de configuração %1 não pode ser lido (formato inválido).</source>
+        <translation>El fichero de configuración %1 no se puede leer (formato no válido).</translation>
+    </message>
+    <message>
+        <source>Base de dados desconhecida no ficheiro de configuração %1: Backend=%2 (use &quot;sqlite&quot; ou &quot;postgresql&quot;).</source>
+        <translation>Base de datos desconocida en el fichero de configuración %1: Backend=%2 (use &quot;sqlite&quot; o &quot;postgresql&quot;).</translation>
+    </message>
+    <message>
+        <source>O ficheiro de configuração %1 guarda palavras passe e outros utilizadores podem lê-lo: deixe-o só ao seu dono (chmod 600).</source>
+        <translation>El fichero de configuración %1 guarda contraseñas y otros usuarios pueden leerlo: déjelo solo a su propietario (chmod 600).</translation>
+    </message>
+</context>
+<context>
     <name>rz::db</name>
+    <message>
+        <source>A base de dados %1 não existe: %2</source>
+        <translation>La base de datos %1 no existe: %2</translation>
+    </message>
     <message>
         <source>Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.</source>
         <translation>Los datos se están modificando en otro puesto de trabajo. Inténtelo de nuevo dentro de unos momentos.</translation>

@@ -127,6 +127,15 @@ void Binder::store()
             storeOne(b.w);
 }
 
+QList<QWidget *> Binder::widgets() const
+{
+    QList<QWidget *> out;
+    for (const Binding &b : bindings_)
+        if (b.w)
+            out << b.w;
+    return out;
+}
+
 void Binder::setReadOnly(bool ro)
 {
     for (const Binding &b : bindings_) {

@@ -25,6 +25,8 @@ public:
     void storeOne(QWidget *w);
     void setReadOnly(bool ro);
     QString fieldOf(QWidget *w) const;
+    Dataset *dataset() const { return ds_; }
+    QList<QWidget *> widgets() const;
 
 private:
     struct Binding {

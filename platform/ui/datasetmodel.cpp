@@ -112,7 +112,8 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() < cols_.size() && cols_.at(index.column()).editable)
+    if (index.isValid() && index.column() < cols_.size() && cols_.at(index.column()).editable
+        && (!ds_ || ds_->rowEditable(index.row())))
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -1,8 +1,13 @@
 #include "screen.h"
 
+#include "binder.h"
 #include "messages.h"
 
+#include "platform/core/dataset.h"
+
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -68,6 +73,108 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
+void Screen::setMayAlter(bool on)
+{
+    mayAlter_ = on;
+    applyAlterGrant();
+}
+
+void Screen::addEditable(Dataset *ds, const QList<QWidget *> &controls)
+{
+    Editable e{ds, {}};
+    for (QWidget *w : controls)
+        e.controls << w;
+    declared_ << e;
+    applyAlterGrant();
+}
+
+void Screen::applyAlterGrant()
+{
+    editables_ = declared_;
+    for (Binder *b : findChildren<Binder *>()) {
+        Editable e{b->dataset(), {}};
+        for (QWidget *w : b->widgets())
+            e.controls << w;
+        editables_ << e;
+    }
+    for (const Editable &e : std::as_const(editables_)) {
+        Dataset *ds = e.ds;
+        if (!ds)
+            continue;
+        if (!mayAlter_) {
+            ds->setExistingRowsReadOnly(true);
+            if (!guarded_.contains(ds))
+                guarded_ << ds;
+        } else if (guarded_.contains(ds)) {
+            ds->setExistingRowsReadOnly(false);
+            guarded_.removeAll(ds);
+        }
+        if (!watched_.contains(ds)) {
+            watched_ << ds;
+            connect(ds, &Dataset::currentChanged, this, &Screen::updateAlterControls);
+            connect(ds, &Dataset::reset, this, &Screen::updateAlterControls);
+            connect(ds, &Dataset::rowsInserted, this, &Screen::updateAlterControls);
+            connect(ds, &Dataset::rowsRemoved, this, &Screen::updateAlterControls);
+        }
+    }
+    updateAlterControls();
+}
+
+namespace {
+bool readOnlyOf(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->isReadOnly();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->isReadOnly();
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->isReadOnly();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        return s->isReadOnly();
+    return !w->isEnabled();
+}
+
+void setReadOnlyOf(QWidget *w, bool ro)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setReadOnly(ro);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->setReadOnly(ro);
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->setReadOnly(ro);
+    else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        s->setReadOnly(ro);
+    else
+        w->setEnabled(!ro);
+}
+
+// Makes a control read-only for the missing grant, or gives it back the state it had before.
+void setGrantReadOnly(QWidget *w, bool ro)
+{
+    const bool mine = w->property("rzGrantReadOnly").toBool();
+    if (ro == mine)
+        return;
+    w->setProperty("rzGrantReadOnly", ro);
+    if (ro) {
+        w->setProperty("rzGrantPrior", readOnlyOf(w));
+        setReadOnlyOf(w, true);
+    } else {
+        setReadOnlyOf(w, w->property("rzGrantPrior").toBool());
+    }
+}
+} // namespace
+
+void Screen::updateAlterControls()
+{
+    for (const Editable &e : std::as_const(editables_)) {
+        Dataset *ds = e.ds;
+        const bool ro = !mayAlter_ && ds && ds->isOpen() && ds->current() >= 0 && !ds->rowEditable(ds->current());
+        for (const QPointer<QWidget> &w : e.controls)
+            if (w)
+                setGrantReadOnly(w, ro);
+    }
+}
+
 void Screen::activate()
 {
     ++activations_;
@@ -75,6 +182,8 @@ void Screen::activate()
         setLanguage();
         readGrants();
         openDatasets();
+        if (!mayAlter_)
+            applyAlterGrant();   // binders made while the datasets opened
         enableEvents();
     } else {
         reactivated();
@@ -113,6 +222,11 @@ void Screen::done(int r)
     closing_ = true;
     disableEvents();
     closeDatasets();
+    // Datasets outlive the screen when they are shared: the next screen decides for itself.
+    for (const QPointer<Dataset> &ds : std::as_const(guarded_))
+        if (ds)
+            ds->setExistingRowsReadOnly(false);
+    guarded_.clear();
     QDialog::done(r);
     closing_ = false;
 }

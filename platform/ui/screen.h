@@ -4,7 +4,13 @@
 // checks run when the focus leaves a field (beep, message, focus back).
 #include <QDialog>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <functional>
+
+namespace rz {
+class Dataset;
+}
 
 namespace rz::ui {
 
@@ -25,6 +31,17 @@ public:
     static void skipChecksOnFocus(QWidget *w);
 
     int activationCount() const { return activations_; }
+
+    // The grant to alter (ALTERAR). Without it, rows that exist already are read-only: the
+    // screen's editable datasets refuse changes to them (Dataset::setExistingRowsReadOnly), their
+    // grid cells are not editable and their controls are read-only (or disabled) while such a
+    // row is current; a new row stays editable until it is saved. A dataset bound to controls
+    // through a rz::ui::Binder owned by the screen is an editable dataset without more ado;
+    // other datasets the screen edits, and controls that write into one by code, are declared
+    // with addEditable. The shared grant helper rz::rights::DisableAcessosBotoes sets the grant.
+    void setMayAlter(bool on);
+    bool mayAlter() const { return mayAlter_; }
+    void addEditable(Dataset *ds, const QList<QWidget *> &controls = {});
 
 protected:
     // Life cycle, in this order on the first activation.
@@ -48,7 +65,18 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    struct Editable {
+        QPointer<Dataset> ds;
+        QList<QPointer<QWidget>> controls;
+    };
     void activate();
+    void applyAlterGrant();
+    void updateAlterControls();
+    bool mayAlter_ = true;
+    QList<Editable> declared_;
+    QList<Editable> editables_;
+    QList<QPointer<Dataset>> watched_;
+    QList<QPointer<Dataset>> guarded_;
     bool closing_ = false;
     bool checksOn_ = false;
     bool inCheck_ = false;

@@ -232,6 +232,18 @@
 <context>
     <name>rz::shell::startup</name>
     <message>
+        <source>A base de dados %1 não existe (%2)</source>
+        <translation>The database %1 does not exist (%2)</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está vazia (%2)</source>
+        <translation>The database %1 is empty (%2)</translation>
+    </message>
+    <message>
+        <source>mas a base de dados %1 tem dados: não é uma instalação nova e nada foi criado. Reponha a base de dados em falta (restauro da sua cópia de segurança) ou corrija a configuração.</source>
+        <translation>but the database %1 holds data: this is not a new installation and nothing was created. Put the missing database back (restore its backup) or correct the settings.</translation>
+    </message>
+    <message>
         <source>Parâmetros de Pc_Name não definidos ...</source>
         <translation>Not defined parameters of Pc_Name ...</translation>
     </message>

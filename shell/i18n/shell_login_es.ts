@@ -232,6 +232,18 @@
 <context>
     <name>rz::shell::startup</name>
     <message>
+        <source>A base de dados %1 não existe (%2)</source>
+        <translation>La base de datos %1 no existe (%2)</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está vazia (%2)</source>
+        <translation>La base de datos %1 está vacía (%2)</translation>
+    </message>
+    <message>
+        <source>mas a base de dados %1 tem dados: não é uma instalação nova e nada foi criado. Reponha a base de dados em falta (restauro da sua cópia de segurança) ou corrija a configuração.</source>
+        <translation>pero la base de datos %1 tiene datos: no es una instalación nueva y no se ha creado nada. Reponga la base de datos que falta (restauración de su copia de seguridad) o corrija la configuración.</translation>
+    </message>
+    <message>
         <source>Parâmetros de Pc_Name não definidos ...</source>
         <translation>Parámetros no definidos de Pc_Name ...</translation>
     </message>

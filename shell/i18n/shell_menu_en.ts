@@ -11,6 +11,14 @@
 <context>
     <name>TGERF003</name>
     <message>
+        <source>a base de dados não existe (%1)</source>
+        <translation>the database does not exist (%1)</translation>
+    </message>
+    <message>
+        <source>a base de dados está vazia</source>
+        <translation>the database is empty</translation>
+    </message>
+    <message>
         <source>Não foi possível iniciar o programa de backup (%1): %2</source>
         <translation>The backup program could not be started (%1): %2</translation>
     </message>

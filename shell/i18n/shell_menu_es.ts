@@ -11,6 +11,14 @@
 <context>
     <name>TGERF003</name>
     <message>
+        <source>a base de dados não existe (%1)</source>
+        <translation>la base de datos no existe (%1)</translation>
+    </message>
+    <message>
+        <source>a base de dados está vazia</source>
+        <translation>la base de datos está vacía</translation>
+    </message>
+    <message>
         <source>Não foi possível iniciar o programa de backup (%1): %2</source>
         <translation>No se pudo iniciar el programa de copia de seguridad (%1): %2</translation>
     </message>

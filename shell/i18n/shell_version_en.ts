@@ -19,6 +19,18 @@ The version update was not carried out ... &lt;Enter&gt;</translation>
 <context>
     <name>rz::shell::TGERFVERSAO</name>
     <message>
+        <source>Cópia de segurança feita antes da actualização:
+%1</source>
+        <translation>Backup made before the upgrade:
+%1</translation>
+    </message>
+    <message>
+        <source>A actualização da versão não foi feita: a cópia de segurança falhou.
+%1</source>
+        <translation>The version upgrade was not made: the backup failed.
+%1</translation>
+    </message>
+    <message>
         <source>Actualização de Versão ...</source>
         <translation>Version Update ...</translation>
     </message>

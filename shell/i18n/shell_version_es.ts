@@ -19,6 +19,18 @@ La actualización de versión no se ha realizado ... &lt;Enter&gt;</translation>
 <context>
     <name>rz::shell::TGERFVERSAO</name>
     <message>
+        <source>Cópia de segurança feita antes da actualização:
+%1</source>
+        <translation>Copia de seguridad hecha antes de la actualización:
+%1</translation>
+    </message>
+    <message>
+        <source>A actualização da versão não foi feita: a cópia de segurança falhou.
+%1</source>
+        <translation>La actualización de versión no se hizo: la copia de seguridad falló.
+%1</translation>
+    </message>
+    <message>
         <source>Actualização de Versão ...</source>
         <translation>Actualización de Versión ...</translation>
     </message>

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace rz::shell::backup {
 
@@ -17,6 +20,18 @@ namespace {
 QString backupFailed(const QString &name, const QString &why)
 {
     return QCoreApplication::translate("TGERF003", "Erro no backup da base de dados %1:\n%2").arg(name, why);
+}
+
+// A database that is missing or holds no table has nothing to back up: refused, so that an
+// empty copy never takes the place of a good one.
+void requireContents(const BackupFile &f)
+{
+    const db::Target t = db::Connections::target(f.alias);
+    if (t.backend == db::Backend::SQLite && !QFileInfo(t.sqliteFile).isFile())
+        throw BackupError(backupFailed(f.name, QCoreApplication::translate("TGERF003", "a base de dados não existe (%1)")
+                                                   .arg(QDir::toNativeSeparators(t.sqliteFile))));
+    if (db::dialect::tableCount(db::Connections::get(f.alias)) == 0)
+        throw BackupError(backupFailed(f.name, QCoreApplication::translate("TGERF003", "a base de dados está vazia")));
 }
 
 void backupSqlite(const BackupFile &f)
@@ -41,62 +56,110 @@ void backupPostgres(const BackupFile &f)
         throw BackupError(backupFailed(f.name, r.err));
 }
 
-// Replaces the restorable files by copies of the new ones. The copies are written under
-// temporary names first; the earlier files are moved aside and only removed once both new ones
-// are in place, so that any failure can put them back.
-void publish(const QList<BackupFile> &files)
+namespace fs = std::filesystem;
+
+const QString PairLink = QStringLiteral("Restauro");
+
+fs::path pathOf(const QString &p)
 {
-    struct Step {
-        QString name, source, target, temp, aside;
-        bool hadTarget = false, movedAside = false, placed = false;
-    };
-    const QString suffix = QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    QList<Step> steps;
-    for (const BackupFile &t : restorableFiles())
-        for (const BackupFile &f : files)
-            if (f.name == t.name)
-                steps.push_back({t.name, f.path, t.path, t.path + suffix + QStringLiteral(".tmp"),
-                                 t.path + suffix + QStringLiteral(".old")});
-    const auto undo = [&steps] {
-        for (Step &s : steps) {
-            if (s.placed)
-                QFile::remove(s.target);
-            if (s.movedAside)
-                QFile::rename(s.aside, s.target);
-            QFile::remove(s.temp);
-        }
-    };
-    for (Step &s : steps) {
-        QFile::remove(s.temp);
-        QFile src(s.source);
-        if (!src.copy(s.temp)) {
-            const QString why = src.errorString();
-            undo();
-            throw BackupError(backupFailed(s.name, why));
-        }
+    return fs::path(QFile::encodeName(p).toStdString());
+}
+
+void makeLink(const QString &target, const QString &link)
+{
+    std::error_code ec;
+    fs::remove(pathOf(link), ec);
+    fs::create_symlink(pathOf(target), pathOf(link), ec);
+    if (ec)
+        throw BackupError(backupFailed(QFileInfo(link).fileName(), QString::fromLocal8Bit(ec.message().c_str())));
+}
+
+// Replaces `to` by `from` in one step (rename within the folder).
+void replaceBy(const QString &from, const QString &to)
+{
+    std::error_code ec;
+    fs::rename(pathOf(from), pathOf(to), ec);
+    if (ec)
+        throw BackupError(backupFailed(QFileInfo(to).fileName(), QString::fromLocal8Bit(ec.message().c_str())));
+}
+
+// The pair folder the link points at now (its name), empty when there is none.
+QString currentPair(const QDir &dir)
+{
+    const QFileInfo link(dir.filePath(PairLink));
+    return link.isSymLink() ? QFileInfo(link.symLinkTarget()).fileName() : QString();
+}
+
+// What an interrupted run left behind: pair folders nobody points at, temporary links and copies.
+void cleanLeftovers(const QDir &dir, const QList<BackupFile> &keep = {})
+{
+    const QString current = currentPair(dir);
+    for (const QString &n : dir.entryList({PairLink + QStringLiteral(".*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (n != current)
+            QDir(dir.filePath(n)).removeRecursively();
+    for (const QString &n : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::System | QDir::Hidden)) {
+        const QString p = QFileInfo(dir.filePath(n)).absoluteFilePath();
+        if (std::none_of(keep.begin(), keep.end(), [&](const BackupFile &f) { return QFileInfo(f.path).absoluteFilePath() == p; }))
+            QFile::remove(p);
     }
-    for (Step &s : steps) {
-        QFile target(s.target);
-        s.hadTarget = target.exists();
-        if (s.hadTarget && !target.rename(s.aside)) {
-            const QString why = target.errorString();
-            undo();
-            throw BackupError(backupFailed(s.name, why));
+}
+
+// The restorable pair lives in a folder of its own ("Restauro.<id>"); "Restauro" is a link to
+// it, and "VIDOVOVUDAR.bak" / "RUDEZO.bak" are links through "Restauro". Replacing the pair is
+// then one rename of the "Restauro" link: a run stopped at any moment leaves the old pair or the
+// new pair, never one of each. The new files are moved (`move`) or copied into the new folder.
+void publishPair(const QList<BackupFile> &files, bool move)
+{
+    const QDir dir(backupFolder());
+    cleanLeftovers(dir, files);
+    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString pairName = PairLink + QStringLiteral(".") + id;
+    const QString pairDir = dir.filePath(pairName);
+    if (!QDir().mkpath(pairDir))
+        throw BackupError(backupFailed(PairLink, QDir::toNativeSeparators(pairDir)));
+    try {
+        for (const BackupFile &f : files) {
+            const QString to = QDir(pairDir).filePath(f.name + QStringLiteral(".bak"));
+            if (move) {
+                replaceBy(f.path, to);
+            } else {
+                QFile src(f.path);
+                if (!src.copy(to))
+                    throw BackupError(backupFailed(f.name, src.errorString()));
+            }
         }
-        s.movedAside = s.hadTarget;
-    }
-    for (Step &s : steps) {
-        QFile temp(s.temp);
-        if (!temp.rename(s.target)) {
-            const QString why = temp.errorString();
-            undo();
-            throw BackupError(backupFailed(s.name, why));
+        // Plain files of an earlier layout: first moved into a pair folder of their own, so
+        // that they stay a whole pair while the names turn into links.
+        if (currentPair(dir).isEmpty()) {
+            const QString oldName = PairLink + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+            QDir().mkpath(dir.filePath(oldName));
+            for (const BackupFile &r : restorableFiles()) {
+                const QFileInfo fi(r.path);
+                if (fi.isFile() && !fi.isSymLink())
+                    QFile::copy(r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()));
+            }
+            makeLink(oldName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
+            replaceBy(dir.filePath(PairLink + QStringLiteral(".lnk.tmp")), dir.filePath(PairLink));
         }
-        s.placed = true;
+        for (const BackupFile &r : restorableFiles()) {
+            if (QFileInfo(r.path).isSymLink())
+                continue;
+            const QString name = QFileInfo(r.path).fileName();
+            makeLink(PairLink + QLatin1Char('/') + name, r.path + QStringLiteral(".lnk.tmp"));
+            replaceBy(r.path + QStringLiteral(".lnk.tmp"), r.path);
+        }
+        // The switch.
+        const QString before = currentPair(dir);
+        makeLink(pairName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
+        replaceBy(dir.filePath(PairLink + QStringLiteral(".lnk.tmp")), dir.filePath(PairLink));
+        if (!before.isEmpty() && before != pairName)
+            QDir(dir.filePath(before)).removeRecursively();
+    } catch (...) {
+        if (currentPair(dir) != pairName)
+            QDir(pairDir).removeRecursively();
+        QFile::remove(dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
+        throw;
     }
-    for (const Step &s : steps)
-        if (s.movedAside)
-            QFile::remove(s.aside);
 }
 
 } // namespace
@@ -140,11 +203,19 @@ void run(const QList<BackupFile> &files)
         if (QFileInfo::exists(f.path))
             throw BackupError(QCoreApplication::translate("TGERF003", "O ficheiro de backup %1 já existe")
                                   .arg(QDir::toNativeSeparators(f.path)));
+    for (const BackupFile &f : files)
+        requireContents(f);
     // Both files or none: a run that fails leaves no partial set behind to be restored later.
     QStringList done;
     try {
         for (const BackupFile &f : files) {
             done << f.path;
+            // The copy holds every member's data: it is made readable by its owner only, before
+            // anything is written into it (the copy writes into the empty file it finds).
+            QFile empty(f.path);
+            if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                throw BackupError(backupFailed(f.name, empty.errorString()));
+            empty.close();
             if (db::Connections::target(f.alias).backend == db::Backend::PostgreSQL)
                 backupPostgres(f);
             else
@@ -167,11 +238,16 @@ QList<BackupFile> restorableFiles()
             {db::Club, QStringLiteral("RUDEZO"), dir.filePath(QStringLiteral("RUDEZO.bak"))}};
 }
 
+void publishRestorable(const QList<BackupFile> &files, bool move)
+{
+    publishPair(files, move);
+}
+
 void runAndPublish(const QList<BackupFile> &files)
 {
     run(files);
     try {
-        publish(files);
+        publishPair(files, false);
     } catch (...) {
         for (const BackupFile &f : files)
             QFile::remove(f.path);

@@ -48,6 +48,13 @@ void run(const QList<BackupFile> &files);
 // The files a restore reads: "<folder>/VIDOVOVUDAR.bak" and "<folder>/RUDEZO.bak", general first.
 QList<BackupFile> restorableFiles();
 
+// Makes `files` (one per database) the restorable pair, as one step: the pair lives in a folder
+// of its own that the link "Restauro" names, and the restorable files are links through it, so
+// that a run stopped at any moment leaves the old pair or the new one, never one of each and
+// never none. What an interrupted run left is removed first. The files are moved (`move`) or
+// copied. Throws BackupError; the earlier pair stays then.
+void publishRestorable(const QList<BackupFile> &files, bool move);
+
 // The main menu's backup: run(files), then both restorable files replaced by copies of the
 // new files, both or neither. A failure at any point leaves the earlier restorable files as they
 // were and removes the new files. Throws BackupError (or db::DbError).

@@ -6,6 +6,13 @@
 #include "shell/rules/datamodules.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QThread>
 
 namespace rz::shell::login {
@@ -53,11 +60,22 @@ bool checkPassword(const QString &util, const UserRow &u, const QString &typed)
 }
 } // namespace
 
+// A hash of nothing anyone types: checking against it costs what checking a real one does.
+const QString &decoyHash()
+{
+    static const QString h = passwords::hash(QStringLiteral("\x01RZ-DECOY\x01"));
+    return h;
+}
+
 Result ReadUtilizadores(const QString &util, const QString &password)
 {
     const UserRow u = readUser(util);
-    if (!u.found)
+    if (!u.found) {
+        // An unknown code takes as long to refuse as a wrong password, so that the time of the
+        // answer does not tell which codes exist.
+        passwords::verify(decoyHash(), password.isEmpty() ? QStringLiteral("-") : password);
         return Result::NoUser;
+    }
     return checkPassword(util, u, password) ? Result::Ok : Result::BadPassword;
 }
 
@@ -69,8 +87,10 @@ bool usersEmpty()
 SupervisorCheck checkSupervisor(const QString &util, const QString &password)
 {
     const UserRow u = readUser(util);
-    if (!u.found)
+    if (!u.found) {
+        passwords::verify(decoyHash(), password.isEmpty() ? QStringLiteral("-") : password);
         return SupervisorCheck::NoUser;
+    }
     if (!checkPassword(util, u, password))
         return SupervisorCheck::BadPassword;
     return u.supervisor == QLatin1String("S") ? SupervisorCheck::Ok : SupervisorCheck::NotSupervisor;
@@ -80,6 +100,9 @@ void CreateParamTmp(Dataset &p)
 {
     using namespace rz::session;
     const QStringList key{QStringLiteral("UTIL"), QStringLiteral("APLICACAO")};
+    // Read afresh: the row of an earlier session of this run was deleted when its menu closed,
+    // and a copy of it kept here would be written as a change of a row that no longer exists.
+    p.close();
     p.open();
     if (!p.locate(key, {UtilActual, CodAplicacao})) {
         p.append();
@@ -150,11 +173,59 @@ void Throttle::failed(const QString &util)
     Entry &e = entries_[util.toUpper()];
     ++e.failures;
     e.last = now;
+    save();
 }
 
 void Throttle::succeeded(const QString &util)
 {
-    entries_.remove(util.toUpper());
+    if (entries_.remove(util.toUpper()))
+        save();
+}
+
+void Throttle::clear()
+{
+    entries_.clear();
+    save();
+}
+
+void Throttle::setStateFile(const QString &path)
+{
+    file_ = path;
+    entries_.clear();
+    if (file_.isEmpty())
+        return;
+    QFile f(file_);
+    // A small file of our own: anything else (too big, not a file, not ours) is passed over.
+    const QFileInfo info(file_);
+    if (!info.isFile() || info.size() > 256 * 1024 || !f.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QJsonArray a = it.value().toArray();
+        if (a.size() != 2)
+            continue;
+        Entry e;
+        e.failures = a.at(0).toInt();
+        e.last = qint64(a.at(1).toDouble());
+        if (e.failures > 0)
+            entries_.insert(it.key().toUpper(), e);
+    }
+}
+
+void Throttle::save() const
+{
+    if (file_.isEmpty())
+        return;
+    QJsonObject o;
+    for (auto it = entries_.constBegin(); it != entries_.constEnd(); ++it)
+        o.insert(it.key(), QJsonArray{it->failures, double(it->last)});
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    QSaveFile f(file_);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    f.commit();
 }
 
 int Throttle::failures(const QString &util) const

@@ -30,8 +30,9 @@ void CreateParamTmp(Dataset &paramtmp);
 void CreateParamTmp();
 
 // Repeated failed password checks are slowed down per user code: after the second failure
-// every further attempt waits first, the wait doubling up to a ceiling. The clock and the wait
-// can be replaced (tests).
+// every further attempt waits first, the wait doubling up to a ceiling. With a state file the
+// failures are kept there (readable by its owner only), so that ending and starting the program
+// again does not clear them. The clock and the wait can be replaced (tests).
 class Throttle {
 public:
     using Clock = std::function<qint64()>;          // milliseconds
@@ -50,7 +51,10 @@ public:
     void failed(const QString &util);
     void succeeded(const QString &util);
     int failures(const QString &util) const;
-    void clear() { entries_.clear(); }
+    void clear();
+    // Reads the failures kept in the file and keeps them there from now on (empty: memory only).
+    void setStateFile(const QString &path);
+    QString stateFile() const { return file_; }
 
     // The one of this run.
     static Throttle &instance();
@@ -62,7 +66,9 @@ private:
     };
     Clock clock_;
     Sleeper sleeper_;
+    void save() const;
     QHash<QString, Entry> entries_;
+    QString file_;
 };
 
 } // namespace rz::shell::login

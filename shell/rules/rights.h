@@ -13,8 +13,8 @@ struct Grant {
     bool acederNotN = false;
 };
 
-// Grants are read once per run (loadGrants, when the data modules are created); a grant given
-// in the users program meanwhile counts from the next start.
+// Grants are read when the data modules are created and again at every login; a grant given or
+// taken away in the users program counts from the next login.
 void loadGrants(const QString &aplicacao);
 void clearGrants();
 bool grantsLoaded();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 namespace rz::shell::startup {
 
@@ -52,15 +53,79 @@ int languageOfWorkstation(const QString &value)
     return languageFromText(value);
 }
 
-bool prepareNewDatabases()
+DatabaseState databaseState(const QString &alias)
+{
+    const db::Target t = db::Connections::target(alias);
+    if (t.backend == db::Backend::SQLite && !QFileInfo(t.sqliteFile).isFile())
+        return DatabaseState::Missing;
+    const QSqlDatabase d = db::Connections::get(alias);
+    return db::dialect::tableCount(d) > 0 ? DatabaseState::Populated : DatabaseState::Empty;
+}
+
+namespace {
+QString where(const QString &alias)
+{
+    const db::Target t = db::Connections::target(alias);
+    if (t.backend == db::Backend::SQLite)
+        return QDir::toNativeSeparators(t.sqliteFile);
+    return QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database);
+}
+
+QString nameOf(const QString &alias)
+{
+    return db::Connections::canonical(alias) == db::Club ? QStringLiteral("RUDEZO") : QStringLiteral("VIDOVOVUDAR");
+}
+
+// The general database of a first start that ended before its last step: the version table
+// below the program's version and nobody signed up yet.
+bool unfinishedInstallation()
 {
     const QSqlDatabase g = db::general();
-    db::club();   // both connections are open from here on
-    if (db::dialect::tableExists(g, QStringLiteral("ACTUAL_VERSAO"))
-        || db::dialect::tableExists(g, QStringLiteral("UTILIZADORES")))
+    if (!db::dialect::tableExists(g, QStringLiteral("ACTUAL_VERSAO")))
         return false;
-    schema::createFresh(QDate::currentDate());
-    return true;
+    const QString stored = db::scalar(g, QStringLiteral("SELECT VERSAO FROM ACTUAL_VERSAO WHERE PROGRAMA = 'RUDEZO'")).toString().trimmed();
+    const int n = schema::versionNumber(stored);
+    if (n < 0 || stored == schema::VersaoPrograma)
+        return false;
+    return !db::dialect::tableExists(g, QStringLiteral("UTILIZADORES"))
+        || !db::scalar(g, QStringLiteral("SELECT 1 FROM UTILIZADORES LIMIT 1")).isValid();
+}
+} // namespace
+
+bool prepareNewDatabases()
+{
+    const DatabaseState g = databaseState(db::General);
+    const DatabaseState c = databaseState(db::Club);
+    if (g != DatabaseState::Populated && c != DatabaseState::Populated) {
+        // Both missing or empty: a new installation, made on purpose here.
+        db::CreatingDatabases creating;
+        db::general();
+        db::club();
+        schema::createFresh(QDate::currentDate());
+        return true;
+    }
+    if (g == DatabaseState::Populated && unfinishedInstallation()) {
+        // A first start that did not finish: the ladder goes on from the step it recorded.
+        db::CreatingDatabases creating;
+        db::club();
+        schema::createFresh(QDate::currentDate());
+        return true;
+    }
+    if (g == DatabaseState::Populated && c == DatabaseState::Populated)
+        return false;
+    const QString absent = g == DatabaseState::Populated ? db::Club : db::General;
+    const QString present = g == DatabaseState::Populated ? db::General : db::Club;
+    const DatabaseState state = g == DatabaseState::Populated ? c : g;
+    const QString what = state == DatabaseState::Missing
+        ? QCoreApplication::translate("rz::shell::startup", "A base de dados %1 não existe (%2)")
+        : QCoreApplication::translate("rz::shell::startup", "A base de dados %1 está vazia (%2)");
+    throw db::DbError(db::DbError::Connection,
+                      what.arg(nameOf(absent), where(absent)) + QLatin1Char('\n')
+                          + QCoreApplication::translate("rz::shell::startup",
+                                                        "mas a base de dados %1 tem dados: não é uma instalação nova e nada foi "
+                                                        "criado. Reponha a base de dados em falta (restauro da sua cópia de "
+                                                        "segurança) ou corrija a configuração.")
+                                .arg(nameOf(present)));
 }
 
 } // namespace rz::shell::startup

@@ -21,9 +21,17 @@ QString workstationMessage(WorkstationFile f);
 // Language of "Traducao.txt": exactly "0", "1" or "2"; anything else, an empty or missing file: 0.
 int languageOfWorkstation(const QString &value);
 
-// A new installation: when the general database holds none of the system's tables, every table
-// of both databases is created and the version stamped. An existing database is left to the
-// version ladder. Returns true when the tables were created.
+// What a database holds: nothing (SQLite: no file), no table, or tables.
+enum class DatabaseState { Missing, Empty, Populated };
+DatabaseState databaseState(const QString &alias);
+
+// A new installation only when both databases are missing or empty: their files are created
+// (SQLite) and every table of both, the version stamped. A first start that ended half-way (the
+// general database's version below the program's, no user yet) is completed from the step it
+// recorded. Both databases with their tables: left to the version ladder of the main menu.
+// One with tables and the other missing or empty is refused (db::DbError naming the one
+// missing; nothing is created): it is never mistaken for a new installation.
+// Returns true when tables were created.
 bool prepareNewDatabases();
 
 } // namespace rz::shell::startup

@@ -338,11 +338,15 @@ void TFACAPMENU::FormActivate()
 {
     if (ended_)
         return;
-    try {
-        db::Connections::get(QStringLiteral("DBGERAL1"));
-    } catch (const db::DbError &e) {
-        endProgram(e.message, true);
-        return;
+    // The first activation looks at both databases before opening them (a new installation
+    // creates them there); later ones check the connection first.
+    if (contador_ > 0) {
+        try {
+            db::Connections::get(QStringLiteral("DBGERAL1"));
+        } catch (const db::DbError &e) {
+            endProgram(e.message, true);
+            return;
+        }
     }
     ++contador_;
     if (contador_ == 1 && !firstActivation())
@@ -372,11 +376,6 @@ bool TFACAPMENU::firstActivation()
     } catch (const db::DbError &e) {
         endProgram(e.message, true);
         return false;
-    }
-    try {
-        grantsReadWithoutUsers_ = rights::grantsLoaded() && login::usersEmpty();
-    } catch (const db::DbError &) {
-        grantsReadWithoutUsers_ = true;   // not known: the first good login reads them again
     }
     QString lingua;
     msg = startup::checkWorkstationFile(WorkstationFile::Traducao, &lingua);
@@ -461,12 +460,9 @@ void TFACAPMENU::BotOkClick()
             return;
         }
         throttle.succeeded(session::UtilActual);
-        if (grantsReadWithoutUsers_) {
-            // Read when there was nobody to grant anything to: read again, or every menu
-            // entry of the first supervisor would stay disabled until the next start.
-            rights::loadGrants(session::CodAplicacao);
-            grantsReadWithoutUsers_ = false;
-        }
+        // The grants are read again at every login: a right given or taken away in the users
+        // program counts from the next login, not from the next start of the program.
+        rights::loadGrants(session::CodAplicacao);
         session::setDataTrabalho(Edit_Data->date());
         login::CreateParamTmp();
     } catch (const db::DbError &e) {

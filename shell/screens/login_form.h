@@ -85,9 +85,6 @@ private:
     int contador_ = 0;
     int posicao_ = 17;
     bool ended_ = false;
-    // The grants of the run were read while no user existed yet: the first supervisor created
-    // meanwhile in the users program has them read at the first good login.
-    bool grantsReadWithoutUsers_ = false;
 };
 
 // Waits the given time while the window keeps painting (the login slow-down).

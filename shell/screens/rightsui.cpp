@@ -1,11 +1,25 @@
 #include "rightsui.h"
 
+#include "platform/ui/screen.h"
+
 #include <QWidget>
 
 namespace rz::rights {
 
 void DisableAcessosBotoes(const Grant &g, QWidget *inserir, QWidget *cancelar, QWidget *eliminar, QWidget *imprimir)
 {
+    // The screen of the buttons honours ALTERAR: without it, rows that exist are read-only.
+    for (QWidget *b : {inserir, cancelar, eliminar, imprimir}) {
+        if (!b)
+            continue;
+        for (QWidget *w = b; w; w = w->parentWidget()) {
+            if (auto *s = qobject_cast<rz::ui::Screen *>(w)) {
+                s->setMayAlter(g.alterar);
+                break;
+            }
+        }
+        break;
+    }
     if (inserir)
         inserir->setVisible(g.inserir);
     if (cancelar)

@@ -5,8 +5,9 @@ class QWidget;
 
 namespace rz::rights {
 
-// Shows Insert and Cancel only with INSERIR, Delete only with ELIMINAR, Print only with IMPRIMIR.
-// Any of the buttons may be null.
+// Shows Insert and Cancel only with INSERIR, Delete only with ELIMINAR, Print only with IMPRIMIR,
+// and tells the buttons' screen whether the user may alter rows that exist (ALTERAR; see
+// rz::ui::Screen::setMayAlter). Any of the buttons may be null.
 void DisableAcessosBotoes(const Grant &g, QWidget *inserir, QWidget *cancelar, QWidget *eliminar, QWidget *imprimir);
 
 // Consultation and analysis screens whose only action is a start button ("&Consultar",

@@ -3,9 +3,12 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/backup.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -59,9 +62,16 @@ TGERFVERSAO::TGERFVERSAO(QWidget *parent, const QDate &workingDate) : rz::ui::Sc
     fs->addWidget(Label2);
     fs->addLayout(row);
 
+    // The dated backup pair made before the first step.
+    LabelBackup = new QLabel(this);
+    LabelBackup->setObjectName(QStringLiteral("LabelBackup"));
+    LabelBackup->setWordWrap(true);
+    LabelBackup->hide();
+
     auto *main = new QVBoxLayout(this);
     main->addWidget(frameAnterior);
     main->addWidget(frameSucesso);
+    main->addWidget(LabelBackup);
     setMinimumWidth(360);
     setLanguage();
 }
@@ -96,6 +106,28 @@ void TGERFVERSAO::openDatasets()
 
 void TGERFVERSAO::ActualizaVersao()
 {
+    // Nothing is changed before both databases are copied: a dated pair, kept next to the
+    // restorable one. Without it the upgrade does not start.
+    try {
+        const QList<backup::BackupFile> files = backup::plannedFiles(QDateTime::currentDateTime());
+        backup::run(files);
+        QStringList names;
+        for (const backup::BackupFile &f : files)
+            names << QDir::toNativeSeparators(f.path);
+        LabelBackup->setText(tr("Cópia de segurança feita antes da actualização:\n%1").arg(names.join(QLatin1Char('\n'))));
+        LabelBackup->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } catch (const backup::BackupError &e) {
+        finished_ = true;
+        rz::ui::Messages::error(this, tr("A actualização da versão não foi feita: a cópia de segurança falhou.\n%1").arg(e.message));
+        reject();
+        return;
+    } catch (const db::DbError &e) {
+        finished_ = true;
+        rz::ui::Messages::error(this, tr("A actualização da versão não foi feita: a cópia de segurança falhou.\n%1").arg(e.message));
+        reject();
+        return;
+    }
     try {
         schema::runLadder(workingDate_, [this](const QString &version) {
             Label_ActVersao->setText(version);

@@ -1,7 +1,8 @@
 #pragma once
 // TGERFVERSAO: the schema version upgrade form. Opened by the main menu's first activation when
-// the stored version differs from the program's; raises the databases step by step, showing each
-// version reached, then the success frame with the new version, and closes itself.
+// the stored version differs from the program's; first copies both databases into a dated backup
+// pair (and says so; no copy, no upgrade), then raises them step by step, showing each version
+// reached, then the success frame with the new version, and closes itself.
 #include "platform/ui/screen.h"
 
 #include <QDate>
@@ -29,6 +30,7 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *LabelVersao = nullptr;
+    QLabel *LabelBackup = nullptr;     // the dated backup pair made before the upgrade
 
 protected:
     void setLanguage() override;

@@ -354,7 +354,7 @@ private slots:
             int detail, campo;
             QString oldv, newv;
         };
-        const QList<R> want{{1, 1, "0", "12,5"}, {2, 1, "12,5", "15"}, {3, 3, "0", "10"}, {4, 7, "", "S"}};
+        const QList<R> want{{1, 1, "0", "12,5"}, {2, 1, "12,5", "15"}, {3, 3, "0", "10"}, {4, 7, "N", "S"}};
         for (const R &w : want) {
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), QStringLiteral("2026-12-14"));

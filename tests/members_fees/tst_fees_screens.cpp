@@ -376,6 +376,24 @@ private slots:
         h->justifyCurrent();   // cancelled in the dialog: nothing written
         QCOMPARE(h->window()->value(QStringLiteral("JUSTIFICADO")).toString(), QStringLiteral("N"));
         HistoryPage::justifyAnswer = nullptr;
+        // The dialog itself: Escape and the close box cancel as its Cancel button does.
+        for (const bool escape : {true, false}) {
+            bool seen = false;
+            QTimer::singleShot(100, [&] {
+                QWidget *d = QApplication::activeModalWidget();
+                if (!d)
+                    return;
+                seen = true;
+                if (escape)
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    d->close();
+            });
+            h->justifyCurrent();
+            QVERIFY(seen);
+            QCOMPARE(h->window()->value(QStringLiteral("JUSTIFICADO")).toString(), QStringLiteral("N"));
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASALTER WHERE JUSTIFICADO = 'S'"), 0);
+        }
 
         // a later "from" date empties the window
         h->setFromDate(QDate(2027, 1, 1));
@@ -428,7 +446,9 @@ private slots:
 
     // ---- dues schedule from the screen ----
 
-    void scheduleUsesTheValuesOnTheScreen()
+    // The schedule is made from the saved and checked values: what is typed is saved first (asked),
+    // a refused value never reaches it.
+    void scheduleUsesTheSavedAndCheckedValues()
     {
         test::ScriptedMessages msgs;
         run(QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PAGAQUOTA, PERCQUOTA) VALUES (1, 'EF', 'Efectivo', 'S', 100)"));
@@ -438,22 +458,60 @@ private slots:
         FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});
         FeeTable(FeeKind::Quotas).writeInstalment(club(), {2, "0107", "3107"});
         auto s = open(FeeKind::Quotas);
-        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("100,5"));   // typed, not saved
+        const auto sum = [] { return db::scalar(club(), QStringLiteral("SELECT SUM(VALOR_QUOTA) FROM CLB_SOCIOSQUOTAS")).toDouble(); };
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("100,5"));   // typed, saved when asked
+        msgs.script.answers = {true};
         s->generateSchedule();
-        QVERIFY(msgs.script.shown.isEmpty());
+        QCOMPARE(msgs.script.shown.size(), 1);   // the save question
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = '2026'"), 2);
-        QCOMPARE(db::scalar(club(), QStringLiteral("SELECT SUM(VALOR_QUOTA) FROM CLB_SOCIOSQUOTAS")).toDouble(), 100.5);
+        QCOMPARE(sum(), 100.5);
+        QCOMPARE(FeeTable(FeeKind::Quotas).loadOrCreate(club()).value("QUOTA_VALOR").toDouble(), 100.5);
+
+        // A refused value is neither saved nor scheduled; nor is a value whose save is declined.
+        msgs.script.clear();
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("-5"));
+        s->generateSchedule();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Valor inválido ... <Enter>"));
+        QCOMPARE(sum(), 100.5);
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("300"));
+        msgs.script.answers = {false};
+        s->generateSchedule();
+        QCOMPARE(sum(), 100.5);
 
         // a bad day-month stops the run with a message and leaves the schedule as it was
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("100,5"));
         run(QStringLiteral("UPDATE CLB_QUOTASPRESTACOES SET PREST_VENC_DIAMES = '3102' WHERE PREST_NRO = 2"));
-        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("300"));
         s->generateSchedule();
         QVERIFY(msgs.script.last().contains(QStringLiteral("3102")));
-        QCOMPARE(db::scalar(club(), QStringLiteral("SELECT SUM(VALOR_QUOTA) FROM CLB_SOCIOSQUOTAS")).toDouble(), 100.5);
+        QCOMPARE(sum(), 100.5);
         msgs.script.answers = {false};
         s->reject();
         QVERIFY(!s->isVisible());
-        QCOMPARE(FeeTable(FeeKind::Quotas).loadOrCreate(club()).value("QUOTA_VALOR").toDouble(), 0.0);   // No: not written
+    }
+
+    // A new table's first save records no change that nobody made; a new instalment never takes
+    // the place of one another workstation wrote meanwhile with its number.
+    void firstSaveAndConcurrentInstalments()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Quotas);
+        msgs.script.answers = {true};
+        QVERIFY(s->save());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASALTER"), 0);
+
+        s->insertInstalment();
+        QCOMPARE(s->editingInstalment(), 1);
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});   // another workstation
+        type(child<QLineEdit>(s.get(), "Edit_Prest_Perc"), QStringLiteral("0107"));
+        type(child<QLineEdit>(s.get(), "Edit_Prest_Dias"), QStringLiteral("3107"));
+        msgs.script.clear();
+        s->checkField(child<QLineEdit>(s.get(), "Edit_Prest_Dias"));
+        QVERIFY(msgs.script.last().contains(QStringLiteral("fica com o número 2")));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES WHERE PREST_NRO = 1 AND PREST_EMIS_DIAMES = '0101'"), 1);
+        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_Prest_Dias")));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES WHERE PREST_NRO = 2 AND PREST_EMIS_DIAMES = '0107'"), 1);
+        msgs.script.answers = {false};
+        s->reject();
     }
 
     void tablePrintForms_data()

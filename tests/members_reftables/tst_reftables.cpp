@@ -345,6 +345,34 @@ private slots:
         QCOMPARE(shown, visible);
     }
 
+    // Without ALTERAR the rows that exist are read-only (fields, and the dataset itself); a new
+    // row is still typed in and saved with INSERIR.
+    void withoutAlterExistingRowsAreReadOnly()
+    {
+        db::exec(db::general(), "DELETE FROM APLICACAODET");
+        reftest::grant("Orgaos Sociais", "SSNSSSSSS");
+        seedBodies();
+        auto *s = open(createTFACF1008);
+        startChange(1);
+        QVERIFY(s->lineEdit("SIGLA")->isReadOnly());
+        QVERIFY(s->lineEdit("DESIGNACAO")->isReadOnly());
+        QTest::keyClicks(s->lineEdit("DESIGNACAO"), "Mudada");
+        s->dataset()->setValue("DESIGNACAO", "Por Código");   // nor by code
+        QVERIFY(!s->dataset()->updatesPending());
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(designacao(2), QStringLiteral("Direcção"));
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        enter();   // proposed 4
+        QVERIFY(!s->lineEdit("SIGLA")->isReadOnly());
+        typeEnter(nullptr, "TP");
+        typeEnter(nullptr, "Nova");
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(designacao(4), QStringLiteral("Nova"));
+        QVERIFY(s->lineEdit("DESIGNACAO")->isReadOnly());   // saved: it is a row that exists now
+    }
+
     void everyScreenIsOnTheMenu()
     {
         registerRefTableCommands();

@@ -100,7 +100,7 @@ private slots:
         reftest::signIn();
         for (const char *t : {"CLB_CATEGORIAS", "CLB_SITUACAO", "CLB_PAISES", "CLB_ZONGEO", "CLB_DIST_PROV_EST", "CLB_CODPOSTAL",
                               "CLB_MODOSADMISSAO", "LIQDOCPARAM", "FLIQDOCPARAM", "CCDOCPARAM", "TESTIPOMOV", "BANCOS",
-                              "BANCOSSALDOS", "BANCOSTABSALDOS", "PARGER"})
+                              "BANCOSSALDOS", "BANCOSTABSALDOS", "PARGER", "CLB_SOCIOS"})
             exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         db::exec(db::general(), "DELETE FROM APLICACAODET");
         for (const char *p : {"Categorias", "Situacao", "Paises", "Areas - Zonas Geograficas", "Distritos-Provinc-Estado",
@@ -133,6 +133,15 @@ private slots:
         s->grid()->setFocus();
         settle();
         QCOMPARE(count("CLB_CATEGORIAS", "PERCJOIA = 75"), 1);
+        // The next new category starts at 100 / 100, whatever the row shown holds.
+        insertCode(s);
+        QCOMPARE(qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercJoia"))->value(), 100);
+        QCOMPARE(qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercQuota"))->value(), 100);
+        typeEnter(nullptr, "ho");
+        typeEnter(nullptr, "Honorarios");
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(count("CLB_CATEGORIAS", "SIGLA = 'HO' AND PERCJOIA = 100 AND PERCQUOTA = 100"), 1);
         QCOMPARE(qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercJoia"))->minimum(), 1);
         QCOMPARE(qobject_cast<QSpinBox *>(s->fieldWidget("Edit_PercQuota"))->minimum(), 0);
     }
@@ -159,7 +168,7 @@ private slots:
         perc->setFocus();
         settle();
         QVERIFY(perc->isEnabled());
-        for (const QString &bad : {QString(), QStringLiteral("0")}) {
+        for (const QString &bad : {QString(), QStringLiteral("0"), QStringLiteral("100,5"), QStringLiteral("-5")}) {
             script().clear();
             typeEnter(perc, bad);
             QCOMPARE(script().beeps, 1);
@@ -208,6 +217,74 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit(f));
             s->lineEdit(f)->clear();
         }
+    }
+
+    // ---- codes still in use --------------------------------------------------------------------
+
+    // A code that other rows keep is neither deleted nor has its sigla changed; the message
+    // names what keeps it. Unused, both go through.
+    void codesInUseAreKept()
+    {
+        seedGeography();
+        exec("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'EF', 'Efectivo'), (2, 'HO', 'Honorário')");
+        exec("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, CATEGORIA, SIGLAPAIS, ACTIVO) VALUES (1, 'Ana', 'EF', 'PT', 'S')");
+        exec("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
+             "VALUES (1, '4000-001', 'Porto', 'PO', 1, 1)");
+
+        auto *c = open(createTFACF1001(nullptr));
+        c->dataset()->setCurrent(0);   // EF, kept by a member
+        script().answers = {true};
+        QTest::mouseClick(c->botDelete(), Qt::LeftButton);
+        settle();
+        QCOMPARE(script().last(), QStringLiteral("Código em uso em Sócios (1 registos): não pode ser eliminado ... <Enter>"));
+        QCOMPARE(count("CLB_CATEGORIAS"), 2);
+        startChange(c, 0);
+        typeEnter(c->lineEdit("SIGLA"), "EX");
+        c->grid()->setFocus();
+        settle();
+        QVERIFY(script().last().startsWith(QStringLiteral("EF em uso em Sócios")));
+        QCOMPARE(count("CLB_CATEGORIAS", "SIGLA = 'EF'"), 1);
+        QTest::mouseClick(c->botCancelar(), Qt::LeftButton);
+        settle();
+        c->dataset()->setCurrent(1);   // HO, kept by nobody
+        script().clear();
+        script().answers = {true};
+        QTest::mouseClick(c->botDelete(), Qt::LeftButton);
+        settle();
+        QCOMPARE(count("CLB_CATEGORIAS"), 1);
+
+        // A country's sigla kept by its areas, a district's by its postal codes.
+        auto *p = open(createTFACF1004(nullptr));
+        startChange(p, 0);
+        script().clear();
+        typeEnter(p->lineEdit("SIGLA_NIF"), "PX");
+        p->grid()->setFocus();
+        settle();
+        QVERIFY2(script().last().startsWith(QStringLiteral("PT em uso em Áreas geográficas")), qPrintable(script().last()));
+        QCOMPARE(count("CLB_PAISES", "SIGLA_NIF = 'PT'"), 1);
+        QTest::mouseClick(p->botCancelar(), Qt::LeftButton);
+        settle();
+        auto *d = open(createTFACF1006(nullptr));
+        d->dataset()->setCurrent(0);   // PO
+        script().clear();
+        script().answers = {true};
+        QTest::mouseClick(d->botDelete(), Qt::LeftButton);
+        settle();
+        QCOMPARE(script().last(), QStringLiteral("Código em uso em Códigos postais (1 registos): não pode ser eliminado ... <Enter>"));
+        QCOMPARE(count("CLB_DIST_PROV_EST"), 2);
+    }
+
+    // A new district's code follows the table's highest code, also one written meanwhile.
+    void districtProposalFollowsTheHighestCode()
+    {
+        seedGeography();
+        auto *d = open(createTFACF1006(nullptr));
+        exec("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (7, 'BR', 'Braga', 1)");
+        QTest::mouseClick(d->botInserir(), Qt::LeftButton);
+        settle();
+        QCOMPARE(d->findChild<QLineEdit *>("Edit_Codigo")->text(), QStringLiteral("8"));
+        QTest::mouseClick(d->botCancelar(), Qt::LeftButton);
+        settle();
     }
 
     // ---- geography -------------------------------------------------------------------------
@@ -499,13 +576,19 @@ private slots:
         settle();
         QCOMPARE(count("TESTIPOMOV", "CODIGO = 'ABC' AND CLASSIF = '0' AND AFECTA_DEPOSITO = 'N' AND AFECTA_PLAFOND = 'N' "
                                      "AND DESCACTIVAR_AUTO = 'S' AND TIPMOV = 'P'"), 1);
-        // Deleting a type that is another's counter-movement leaves the reference.
+        // A type that is another's counter-movement is not deleted while it is.
         exec("UPDATE TESTIPOMOV SET REFLEX = 'ABC' WHERE CODIGO = 'DEP'");
         s->dataset()->locate({"CODIGO"}, {"ABC"});
         script().answers = {true};
         QTest::mouseClick(s->botDelete(), Qt::LeftButton);
+        QCOMPARE(script().last(),
+                 QStringLiteral("Código em uso em Tipos de movimento de tesouraria (1 registos): não pode ser eliminado ... <Enter>"));
+        QCOMPARE(count("TESTIPOMOV", "CODIGO = 'ABC'"), 1);
+        exec("UPDATE TESTIPOMOV SET REFLEX = '' WHERE CODIGO = 'DEP'");
+        s->dataset()->locate({"CODIGO"}, {"ABC"});
+        script().answers = {true};
+        QTest::mouseClick(s->botDelete(), Qt::LeftButton);
         QCOMPARE(count("TESTIPOMOV", "CODIGO = 'ABC'"), 0);
-        QCOMPARE(count("TESTIPOMOV", "REFLEX = 'ABC'"), 1);
     }
 
     // ---- banks -----------------------------------------------------------------------------

@@ -1,7 +1,11 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/core/db.h"
 #include "platform/core/settings.h"
 #include "platform/core/workstation.h"
 
@@ -79,6 +83,116 @@ private slots:
         QVERIFY(r.isPostgres());
         QCOMPARE(r.general.password, QStringLiteral("segredo"));
         QCOMPARE(r.footerText, QStringLiteral("Rodapé"));
+    }
+
+    // Settings that must not be used are an error with the file's name, never a silent fallback
+    // to empty SQLite databases.
+    void settingsThatMustNotBeUsed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("mode");          // permissions of the file, octal
+        QTest::addColumn<bool>("folder");       // a folder where the file should be
+        QTest::addColumn<QString>("problem");   // part of the message; empty: usable
+        QTest::newRow("sqlite") << QByteArray("[Database]\nBackend=sqlite\n") << 0644 << false << QString();
+        QTest::newRow("postgresql, upper case") << QByteArray("[Database]\nBackend=PostgreSQL\n") << 0644 << false << QString();
+        QTest::newRow("unknown backend") << QByteArray("[Database]\nBackend=postgres\n") << 0600 << false << "Backend=postgres";
+        QTest::newRow("password others may read") << QByteArray("[Database]\nBackend=postgresql\nClubPassword=x\n") << 0644
+                                                  << false << "chmod 600";
+        QTest::newRow("password of the owner only") << QByteArray("[Database]\nBackend=postgresql\nGeneralPassword=x\n")
+                                                    << 0600 << false << QString();
+        QTest::newRow("not a file") << QByteArray() << 0600 << true << "não é um ficheiro normal";
+    }
+    void settingsThatMustNotBeUsed()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(bool, folder);
+        QFETCH(QString, problem);
+        const QString file = dir.filePath(QStringLiteral("check/velmorad.ini"));
+        QDir(dir.filePath(QStringLiteral("check"))).removeRecursively();
+        QDir().mkpath(folder ? file : dir.filePath(QStringLiteral("check")));
+        if (!folder) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
+            if (mode & 040)
+                p |= QFile::ReadGroup;
+            if (mode & 04)
+                p |= QFile::ReadOther;
+            QVERIFY(QFile::setPermissions(file, p));
+        }
+        const InstallSettings s = InstallSettings::load(file);
+        if (problem.isEmpty()) {
+            QVERIFY2(s.problem.isEmpty(), qPrintable(s.problem));
+        } else {
+            QVERIFY2(s.problem.contains(problem), qPrintable(s.problem));
+            QVERIFY(s.problem.contains(file));
+        }
+    }
+
+    // A workstation file is read only when it is a regular file, and only its first lines.
+    void workstationFileIsCapped()
+    {
+        QByteArray big;
+        for (int i = 0; i < 100000; ++i)
+            big += "1\n";
+        big += "2\n";
+        const WorkstationValue v = readWorkstationFile(write(big), 30);
+        QVERIFY(v.exists);
+        QCOMPARE(v.value, QStringLiteral("1"));
+        const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const WorkstationValue p = readWorkstationFile(fifo, 30);   // would wait for a writer for ever
+        QVERIFY(!p.exists);
+        QVERIFY(!readWorkstationFile(dir.path(), 30).exists);
+    }
+
+    // Built-in folder names compare without regard to case: every spelling reaches the folder
+    // that is there.
+    void folderNamesCompareWithoutCase()
+    {
+        QTemporaryDir root;
+        settings().folderRoot = root.path();
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Programas/Pdf"))));
+        QCOMPARE(folderPath(QStringLiteral("C:\\Velmorad\\programas\\pdf\\Rudezo.pdf")),
+                 root.filePath(QStringLiteral("Programas/Pdf/Rudezo.pdf")));
+        QCOMPARE(folderPath(QStringLiteral("X:\\PROGRAMAS\\Computador\\")),
+                 root.filePath(QStringLiteral("Programas/Computador/")));
+    }
+
+    // Database files are readable by their owner only, and so are their WAL files.
+    void databaseFilesAreTheOwnersOnly()
+    {
+        QTemporaryDir root;
+        db::Target t;
+        t.sqliteFile = root.filePath(QStringLiteral("BDados/PERM.db"));
+        db::Connections::setTarget(QStringLiteral("RZPERMTEST"), t);
+        // A missing file is an error naming it, unless a new installation is being made.
+        db::Connections::setCreateMissing(false);
+        try {
+            db::Connections::get(QStringLiteral("RZPERMTEST"));
+            QFAIL("a missing database file was created");
+        } catch (const db::DbError &e) {
+            QVERIFY(e.message.contains(QStringLiteral("PERM.db")));
+        }
+        QVERIFY(!QFileInfo::exists(t.sqliteFile));
+        db::CreatingDatabases creating;
+        {
+            const QSqlDatabase d = db::Connections::get(QStringLiteral("RZPERMTEST"));
+            db::exec(d, QStringLiteral("CREATE TABLE T (A INTEGER)"));
+            db::exec(d, QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+            const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther;
+            for (const char *suffix : {"", "-wal"}) {
+                const QString p = t.sqliteFile + QLatin1String(suffix);
+                QVERIFY2(QFileInfo(p).isFile(), suffix);
+                QCOMPARE(QFileInfo(p).permissions() & others, QFile::Permissions());
+            }
+        }
+        db::Connections::closeAll();
+        db::Connections::setCreateMissing(true);
     }
 
     void folderPathMapsBelowTheRoot_data()

@@ -85,6 +85,7 @@ private slots:
     void unknownVersionIsRefused();
     void step013AChangesTheGeneralDatabase();
     void step025RecreatesAccessCodes();
+    void tablesMadeAgainKeepTheirRows();
     void guardedCreateLeavesTableUntouched();
     void earlyDataSteps();
     void lateDataSteps();
@@ -271,12 +272,29 @@ void TstLadder::step025RecreatesAccessCodes()
 
     QCOMPARE(progressOf("01.025"), QStringList{"01.025"});
     QCOMPARE(columnsOf(club(), "CLB_SOCIOSPASSWORD"), (QSet<QString>{"SOCIONRO", "EMAIL", "COD_ACESSO"}));
-    QCOMPARE(value(club(), "SELECT COUNT(*) FROM CLB_SOCIOSPASSWORD").toInt(), 0);
+    // The table is made again in its new form and keeps the members' access codes.
+    QCOMPARE(value(club(), "SELECT COUNT(*) FROM CLB_SOCIOSPASSWORD WHERE SOCIONRO = 7 AND COD_ACESSO = 'ABC12345'").toInt(), 1);
+    QVERIFY(!db::dialect::tableExists(club(), "CLB_SOCIOSPASSWORD_RZANT"));
     // Keyed by all three columns: one member may hold codes for two addresses.
     exec(club(), "INSERT INTO CLB_SOCIOSPASSWORD (SOCIONRO, EMAIL, COD_ACESSO) VALUES (7, 'a@x.pt', 'K1')");
     exec(club(), "INSERT INTO CLB_SOCIOSPASSWORD (SOCIONRO, EMAIL, COD_ACESSO) VALUES (7, 'b@x.pt', 'K1')");
     // A 70-character name fits now (PostgreSQL enforces the length).
     exec(club(), "UPDATE CLB_SOCIOS SET NOMESOCIO = :N WHERE CODIGO = 7", {{":N", QString(70, QLatin1Char('M'))}});
+}
+
+// Customers and the commercial parameters, made again in later forms, keep their rows.
+void TstLadder::tablesMadeAgainKeepTheirRows()
+{
+    test::TestDatabases dbs(false);
+    schema::runLadderTo("01.009", QDate(2026, 1, 5));
+    exec(club(), "INSERT INTO CLIENTES (CODIGO, NOME, SIGLA) VALUES (12, 'Papelaria Central', 'PAPC')");
+    schema::runLadderTo("01.013", QDate(2026, 1, 5));
+    exec(club(), "INSERT INTO GTSPARGER (ANO) VALUES ('2026')");
+    schema::runLadder(QDate(2026, 1, 5));
+    QCOMPARE(value(club(), "SELECT NOME FROM CLIENTES WHERE CODIGO = 12").toString().trimmed(), QStringLiteral("Papelaria Central"));
+    QCOMPARE(value(club(), "SELECT COUNT(*) FROM GTSPARGER WHERE ANO = '2026'").toInt(), 1);
+    for (const char *t : {"CLIENTES_RZANT", "GTSPARGER_RZANT", "MIRROR_FRN_RZANT"})
+        QVERIFY2(!db::dialect::tableExists(club(), QLatin1String(t)), t);
 }
 
 void TstLadder::guardedCreateLeavesTableUntouched()

@@ -1,6 +1,7 @@
 // The upgrade form: shown only when the stored version differs, it runs the ladder, shows the
 // success frame with the new version; refusals and failures reach the message service.
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "shell/rules/backup.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/screens/version_upgrade.h"
 #include "tests/support/testdb.h"
@@ -48,6 +50,12 @@ void TstVersionUpgrade::upgradesAndShowsTheNewVersion()
     QCOMPARE(form.LabelVersao->text(), QStringLiteral("01.032"));
     QCOMPARE(schema::storedVersion(), QStringLiteral("01.032"));
     QCOMPARE(db::scalar(db::general(), "SELECT DATULTACT FROM ACTUAL_VERSAO").toDate(), QDate(2026, 3, 9));
+    // A dated pair of both databases was made first, and the form says so.
+    const QStringList copies = QDir(shell::backup::backupFolder()).entryList({QStringLiteral("*_*.bak")}, QDir::Files);
+    QCOMPARE(copies.size(), 2);
+    QVERIFY(form.LabelBackup->isVisible());
+    for (const QString &c : copies)
+        QVERIFY2(form.LabelBackup->text().contains(c), qPrintable(form.LabelBackup->text()));
 }
 
 void TstVersionUpgrade::currentVersionOpensNothing()

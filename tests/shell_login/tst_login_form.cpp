@@ -18,6 +18,7 @@
 #include "shell/rules/company.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/login.h"
+#include "shell/rules/menusession.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/company.h"
 #include "shell/screens/company_print.h"
@@ -347,6 +348,34 @@ private slots:
         QVERIFY(msgs->script.shown.isEmpty());
         QVERIFY(access);
         QVERIFY(!f->Label_SemUtilizadores->isVisible());
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+    }
+
+    // The same user signs in again after leaving the menu (which deletes the session row), and a
+    // right taken away in the users program meanwhile counts from that second login.
+    void signingInAgainInTheSameRun()
+    {
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        db::exec(db::general(),
+                 QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, "
+                                "ELIMINAR, IMPORTAR, IMPRIMIR, ARQUIVAR, MAIL, SCANNER) "
+                                "VALUES ('RUDEZO', 'Tabelas', 'Categorias', 'ANA', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S')"));
+        auto f = startForm();
+        QList<bool> access;
+        f->menuRunner = [&] {
+            access << rights::menuAccess(QStringLiteral("Tabelas"), QStringLiteral("Categorias"));
+            menu::closeSession();   // what closing the main menu does
+        };
+        for (int i = 0; i < 2; ++i) {
+            typeInto(f->Edit_Utilizador, QStringLiteral("ANA"));
+            typeInto(f->Edit_Password, QStringLiteral("SEGREDO"));
+            f->BotOk->click();
+            db::exec(db::general(), QStringLiteral("UPDATE APLICACAODET SET ACEDER = 'N' WHERE UTIL = 'ANA'"));
+        }
+        QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
+        QCOMPARE(access, (QList<bool>{true, false}));
+        QCOMPARE(db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM PARAMTMP")).toInt(), 0);
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
     }
 

@@ -1,5 +1,7 @@
 // Rules of the login: user check, slow-down of failures, open-session row, company record,
 // password change, data modules.
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "fixtures.h"
@@ -9,6 +11,8 @@
 #include "shell/rules/login.h"
 #include "shell/rules/password.h"
 #include "shell/rules/rights.h"
+#include "shell/rules/schema/ladder.h"
+#include "shell/rules/startup.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -72,6 +76,76 @@ private slots:
         QCOMPARE(t.failures(QStringLiteral("ANA")), 0);
     }
 
+    // Ending the program does not clear the slow-down: the failures are kept in a file of the
+    // owner's that the next run reads.
+    void throttleSurvivesARestart()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("state/failures.json"));
+        qint64 now = 100000;
+        {
+            login::Throttle t;
+            t.setClock([&] { return now; });
+            t.setStateFile(file);
+            for (int i = 0; i < 3; ++i)
+                t.failed(QStringLiteral("ana"));
+            t.failed(QStringLiteral("RUI"));
+            t.succeeded(QStringLiteral("RUI"));
+        }
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        login::Throttle next;
+        QList<qint64> slept;
+        next.setClock([&] { return now; });
+        next.setSleeper([&](qint64 ms) { slept << ms; });
+        next.setStateFile(file);
+        QCOMPARE(next.failures(QStringLiteral("ANA")), 3);
+        QCOMPARE(next.failures(QStringLiteral("RUI")), 0);
+        QCOMPARE(next.beforeAttempt(QStringLiteral("ANA")), login::Throttle::delayFor(3));
+        // A file that is not the program's own is passed over.
+        QFile junk(file);
+        QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        junk.write("not json");
+        junk.close();
+        login::Throttle other;
+        other.setStateFile(file);
+        QCOMPARE(other.failures(QStringLiteral("ANA")), 0);
+    }
+
+    // A new installation only when both databases are missing or empty; one with tables beside
+    // the other missing or empty is refused and nothing is created; a first start that ended
+    // half-way is completed from the step it recorded.
+    void newInstallationOnlyWhenBothDatabasesAreEmpty()
+    {
+        for (const bool generalHasData : {true, false}) {
+            dbs->recreate(false);
+            const QString withData = generalHasData ? db::General : db::Club;
+            const QString other = generalHasData ? db::Club : db::General;
+            db::execScript(db::Connections::get(withData), {QStringLiteral("CREATE TABLE RZ_DADOS (A INTEGER)")});
+            try {
+                startup::prepareNewDatabases();
+                QFAIL("taken for a new installation");
+            } catch (const db::DbError &e) {
+                QVERIFY2(e.message.contains(generalHasData ? QStringLiteral("RUDEZO") : QStringLiteral("VIDOVOVUDAR")),
+                         qPrintable(e.message));
+            }
+            QCOMPARE(db::dialect::tableCount(db::Connections::get(withData)), 1);
+            QCOMPARE(db::dialect::tableCount(db::Connections::get(other)), 0);
+        }
+        // Killed after the version table was made: the next start completes the installation.
+        dbs->recreate(false);
+        schema::testActualVersao();
+        QVERIFY(startup::prepareNewDatabases());
+        QCOMPARE(schema::storedVersion(), schema::VersaoPrograma);
+        QVERIFY(db::dialect::tableExists(db::club(), QStringLiteral("CLB_SOCIOS")));
+        QVERIFY(!startup::prepareNewDatabases());   // both complete: left alone
+        dbs->recreate(false);
+        QVERIFY(startup::prepareNewDatabases());
+        QVERIFY(db::dialect::tableExists(db::general(), QStringLiteral("UTILIZADORES")));
+        dbs->recreate();
+    }
+
     void readUtilizadores()
     {
         test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
@@ -133,6 +207,11 @@ private slots:
         QCOMPARE(p->value(QStringLiteral("UTIL")).toString(), QStringLiteral("ANA"));   // the current row
         // Its company name is the one of the print footers and the menu's company field.
         QCOMPARE(session::EmpNomSessao, QString(40, QLatin1Char('N')));
+        // Leaving the menu deletes the row; the next login of the same run writes it again
+        // instead of taking the row it still held for a change made elsewhere.
+        db::exec(g, QStringLiteral("DELETE FROM PARAMTMP"));
+        login::CreateParamTmp();
+        QCOMPARE(db::scalar(g, QStringLiteral("SELECT COUNT(*) FROM PARAMTMP")).toInt(), 1);
     }
 
     void companyRecord()

@@ -266,6 +266,65 @@ private slots:
         QCOMPARE(QDir(backup::backupFolder()).entryList(QDir::Files).size(), 6);
     }
 
+    // The restorable pair is switched as a pair: both names lead through one link into one
+    // folder, replaced by one rename; what a stopped run left is removed at the next.
+    void restorablePairSwitchesInOneStep()
+    {
+        const QDir dir(backup::backupFolder());
+        QVERIFY(QDir().mkpath(dir.path()));
+        for (const backup::BackupFile &r : backup::restorableFiles()) {   // plain files of an earlier layout
+            QFile f(r.path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        backup::runAndPublish(backup::plannedFiles(QDateTime(QDate(2026, 12, 14), QTime(12, 0, 0))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Restauro.parado"))));   // left by a stopped run
+        QFile tmp(dir.filePath(QStringLiteral("RUDEZO.bak.parado.tmp")));
+        QVERIFY(tmp.open(QIODevice::WriteOnly));
+        tmp.close();
+        backup::runAndPublish(backup::plannedFiles(QDateTime(QDate(2026, 12, 14), QTime(12, 5, 0))));
+        const QFileInfo link(dir.filePath(QStringLiteral("Restauro")));
+        QVERIFY(link.isSymLink());
+        for (const backup::BackupFile &r : backup::restorableFiles()) {
+            QVERIFY(QFileInfo(r.path).isSymLink());
+            QCOMPARE(QFileInfo(QFileInfo(r.path).canonicalFilePath()).absolutePath(), QFileInfo(link.canonicalFilePath()).absoluteFilePath());
+            QVERIFY(contentOf(r.path) != "old");
+        }
+        QCOMPARE(countInCopy(backup::restorableFiles().at(1), QStringLiteral("CLB_SOCIOS")), 2);
+        QCOMPARE(dir.entryList({QStringLiteral("Restauro.*")}, QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::System).isEmpty());
+    }
+
+    // A database that is missing or holds no table is not backed up: the restorable pair stays
+    // as it was and nothing is reported as done.
+    void missingOrEmptyDatabaseIsNotBackedUp()
+    {
+        backup::runAndPublish(backup::plannedFiles(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0))));
+        const QList<backup::BackupFile> restorable = backup::restorableFiles();
+        const QByteArray club = contentOf(restorable.at(1).path);
+        const int files = QDir(backup::backupFolder()).entryList(QDir::Files).size();
+        const db::Target saved = db::Connections::target(db::Club);
+        db::Target empty = saved;
+        if (test::wantPostgres())
+            empty.database = QStringLiteral("postgres");   // a database of the server with no table of ours
+        else
+            empty.sqliteFile = QDir(dbs->folderRoot()).filePath(QStringLiteral("BDados/NAOEXISTE.db"));
+        db::Connections::closeAll();
+        db::Connections::setTarget(db::Club, empty);
+        try {
+            backup::runAndPublish(backup::plannedFiles(QDateTime(QDate(2026, 12, 14), QTime(11, 0, 0))));
+            QFAIL("an empty database was backed up");
+        } catch (const backup::BackupError &e) {
+            QVERIFY2(e.message.contains(QStringLiteral("RUDEZO")), qPrintable(e.message));
+        }
+        db::Connections::closeAll();
+        db::Connections::setTarget(db::Club, saved);
+        QCOMPARE(contentOf(restorable.at(1).path), club);
+        QCOMPARE(QDir(backup::backupFolder()).entryList(QDir::Files).size(), files);
+        if (!test::wantPostgres())
+            QVERIFY(!QFileInfo::exists(empty.sqliteFile));
+    }
+
     void failureIsShownAndKeepsTheScreenOpen()
     {
         test::ScriptedMessages msgs;

@@ -234,6 +234,29 @@ private slots:
         QVERIFY(!isLastSupervisor("A"));
     }
 
+    // Two supervisors deleting each other: each saw the other as a supervisor before writing;
+    // the second deletion is refused inside its own transaction. A user table left empty is a
+    // new start (the first supervisor is asked for again), not a refusal.
+    void deletingTheLastSupervisorIsRefusedInTheWrite()
+    {
+        addUser("A", "x", true);
+        addUser("B", "x", true);
+        addUser("C", "x", false);
+        QVERIFY(!isLastSupervisor("A"));
+        QVERIFY(!isLastSupervisor("B"));
+        QVERIFY(deleteUser("A"));
+        try {
+            deleteUser("B");
+            QFAIL("the last supervisor was deleted");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.message, QStringLiteral("Não pode eliminar o último Super Utilizador ... <Enter>"));
+        }
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'B' AND SUPUTIL = 'S'"), 1);
+        QVERIFY(deleteUser("C"));
+        QVERIFY(deleteUser("B"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES"), 0);
+    }
+
     void fieldValues_data()
     {
         QTest::addColumn<QString>("text");

@@ -265,6 +265,28 @@ private slots:
         QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'ANA'"), 1);
     }
 
+    // The check of the last supervisor runs again inside the write: another workstation took
+    // the flag from the other supervisor after this screen had checked the field.
+    void lastSupervisorIsCheckedInTheWrite()
+    {
+        addUser(QStringLiteral("BRUNO"), QStringLiteral("b"), true);
+        auto s = openUsers();
+        QVERIFY(s->users()->locate({QStringLiteral("NRO")}, {QStringLiteral("ANA")}));
+        QLineEdit *e = box(s.get(), "Edit_SupUtil");
+        focusTo(e);
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("N"));
+        focusTo(box(s.get(), "Edit_Nome"));
+        QVERIFY(msgs->script.shown.isEmpty());   // BRUNO was still a supervisor
+        db::exec(db::general(), QStringLiteral("UPDATE UTILIZADORES SET SUPUTIL = 'N' WHERE NRO = 'BRUNO'"));
+        focusTo(grid(s.get()));
+        QVERIFY(!msgs->script.shown.isEmpty());
+        QVERIFY(msgs->script.last().contains(QStringLiteral("Não pode retirar o último Super Utilizador")));
+        QCOMPARE(stored("ANA", "SUPUTIL"), QStringLiteral("S"));
+        s->users()->cancelUpdates();
+        s->close();
+    }
+
     void passwordChangeNeedsTwoEqualTypings()
     {
         const QString before = stored("ANA", "PASSWOR");

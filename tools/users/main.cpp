@@ -20,16 +20,25 @@
 
 namespace {
 
-void configure()
+// False when the settings file must not be used (the reason is in settings().problem).
+bool configure()
 {
     rz::settings() = rz::InstallSettings::load();
+    if (!rz::settings().problem.isEmpty())
+        return false;
     rz::db::Connections::configureFromSettings(rz::settings());
+    // A missing database file is an error; only a new installation creates the files.
+    rz::db::Connections::setCreateMissing(false);
+    return true;
 }
 
 int hasUsersCommand(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    configure();
+    if (!configure()) {
+        QTextStream(stderr) << "morvath: " << rz::settings().problem << '\n';
+        return 1;
+    }
     try {
         // An embedded database that does not exist yet has no users: do not create it here.
         const rz::db::Target t = rz::db::Connections::target(rz::db::General);
@@ -55,13 +64,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvath"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores"));
-    configure();
+    if (!configure()) {
+        rz::ui::Messages::error(nullptr, rz::settings().problem);
+        return 1;
+    }
     rz::session::CodAplicacao = rz::users::CodAplicacao;
     rz::session::setLinguaActiva(0);
 
     int result = 1;
     try {
-        rz::db::general();
         rz::users::ensureSchema(QDate::currentDate());
         if (!rz::users::hasUsers()) {
             rz::users::FirstSupervisorDialog first;

@@ -52,6 +52,10 @@
 <context>
     <name>rz::members::FeesScreen</name>
     <message>
+        <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
+        <translation>Instalment %1 was saved meanwhile at another workstation: this one takes number %2 ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>Valor Jóia : </source>
         <translation>Entrance fee : </translation>
     </message>

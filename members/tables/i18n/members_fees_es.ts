@@ -52,6 +52,10 @@
 <context>
     <name>rz::members::FeesScreen</name>
     <message>
+        <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
+        <translation>La prestación %1 fue grabada entretanto en otro puesto de trabajo: queda con el número %2 ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>Valor Jóia : </source>
         <translation>Valor cuota de entrada : </translation>
     </message>

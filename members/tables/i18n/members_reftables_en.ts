@@ -514,4 +514,67 @@
         <translation>Table in Social Organs</translation>
     </message>
 </context>
+<context>
+    <name>rz::members::reftables</name>
+    <message>
+        <source>Sócios</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Parâmetros dos sócios</source>
+        <translation>Member parameters</translation>
+    </message>
+    <message>
+        <source>Situações dos sócios</source>
+        <translation>Member situations</translation>
+    </message>
+    <message>
+        <source>Órgãos sociais dos sócios</source>
+        <translation>Members' governing bodies</translation>
+    </message>
+    <message>
+        <source>Áreas geográficas</source>
+        <translation>Geographic areas</translation>
+    </message>
+    <message>
+        <source>Códigos postais</source>
+        <translation>Postal codes</translation>
+    </message>
+    <message>
+        <source>Bancos</source>
+        <translation>Banks</translation>
+    </message>
+    <message>
+        <source>Distritos</source>
+        <translation>Districts</translation>
+    </message>
+    <message>
+        <source>Contas dos bancos</source>
+        <translation>Bank accounts</translation>
+    </message>
+    <message>
+        <source>Tipos de movimento de tesouraria</source>
+        <translation>Treasury movement types</translation>
+    </message>
+    <message>
+        <source>Movimentos de tesouraria</source>
+        <translation>Treasury movements</translation>
+    </message>
+    <message>
+        <source>Tipos de documento de liquidação</source>
+        <translation>Settlement document types</translation>
+    </message>
+    <message>
+        <source>Depósitos</source>
+        <translation>Deposits</translation>
+    </message>
+    <message>
+        <source>Código em uso em %1 (%2 registos): não pode ser eliminado ... &lt;Enter&gt;</source>
+        <translation>Code in use in %1 (%2 records): it cannot be deleted ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>%1 em uso em %2 (%3 registos): não pode ser alterado ... &lt;Enter&gt;</source>
+        <translation>%1 in use in %2 (%3 records): it cannot be changed ... &lt;Enter&gt;</translation>
+    </message>
+</context>
 </TS>

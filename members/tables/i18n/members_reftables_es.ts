@@ -514,4 +514,67 @@
         <translation>Tabla de Orgãos Sociais</translation>
     </message>
 </context>
+<context>
+    <name>rz::members::reftables</name>
+    <message>
+        <source>Sócios</source>
+        <translation>Socios</translation>
+    </message>
+    <message>
+        <source>Parâmetros dos sócios</source>
+        <translation>Parámetros de los socios</translation>
+    </message>
+    <message>
+        <source>Situações dos sócios</source>
+        <translation>Situaciones de los socios</translation>
+    </message>
+    <message>
+        <source>Órgãos sociais dos sócios</source>
+        <translation>Órganos sociales de los socios</translation>
+    </message>
+    <message>
+        <source>Áreas geográficas</source>
+        <translation>Áreas geográficas</translation>
+    </message>
+    <message>
+        <source>Códigos postais</source>
+        <translation>Códigos postales</translation>
+    </message>
+    <message>
+        <source>Bancos</source>
+        <translation>Bancos</translation>
+    </message>
+    <message>
+        <source>Distritos</source>
+        <translation>Distritos</translation>
+    </message>
+    <message>
+        <source>Contas dos bancos</source>
+        <translation>Cuentas de los bancos</translation>
+    </message>
+    <message>
+        <source>Tipos de movimento de tesouraria</source>
+        <translation>Tipos de movimiento de tesorería</translation>
+    </message>
+    <message>
+        <source>Movimentos de tesouraria</source>
+        <translation>Movimientos de tesorería</translation>
+    </message>
+    <message>
+        <source>Tipos de documento de liquidação</source>
+        <translation>Tipos de documento de liquidación</translation>
+    </message>
+    <message>
+        <source>Depósitos</source>
+        <translation>Depósitos</translation>
+    </message>
+    <message>
+        <source>Código em uso em %1 (%2 registos): não pode ser eliminado ... &lt;Enter&gt;</source>
+        <translation>Código en uso en %1 (%2 registros): no se puede eliminar ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>%1 em uso em %2 (%3 registos): não pode ser alterado ... &lt;Enter&gt;</source>
+        <translation>%1 en uso en %2 (%3 registros): no se puede cambiar ... &lt;Enter&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -85,12 +85,20 @@ ChangeHistory feeHistory(FeeKind kind)
 
 QVariantMap FeeTable::loadOrCreate(const QSqlDatabase &db) const
 {
-    const QVariantMap initial{{t_.valueColumn, 0.0},
-                              {QStringLiteral("PEN_VALOR"), 0.0},
-                              {QStringLiteral("PEN_PERC"), 0.0},
-                              {QStringLiteral("PER_OUTRADIAS"), 0},
-                              {QStringLiteral("ATRS_SN"), QStringLiteral("N")},
-                              {QStringLiteral("ATRS_DIAS"), 0}};
+    // Every audited field starts as the screen shows and writes it untouched, so that the first
+    // save records no change that nobody made.
+    QVariantMap initial{{t_.valueColumn, 0.0},
+                        {QStringLiteral("PEN_VALOR"), 0.0},
+                        {QStringLiteral("PEN_PERC"), 0.0},
+                        {QStringLiteral("PER_OUTRADIAS"), 0},
+                        {QStringLiteral("ATRS_SN"), QStringLiteral("N")},
+                        {QStringLiteral("ATRS_DIAS"), 0}};
+    for (const QString &c : periodicityColumns())
+        initial.insert(c, QStringLiteral("N"));
+    if (t_.kind == FeeKind::Quotas) {
+        initial.insert(QStringLiteral("QUOTA_DIASPAG_APOSVENC"), 0);
+        initial.insert(QStringLiteral("PERC_SUSPENSAO"), 0);
+    }
     return ParamRow(t_.params).loadOrCreate(db, initial);
 }
 
@@ -127,6 +135,21 @@ int FeeTable::save(const QSqlDatabase &db, const QVariantMap &values, const QStr
     return changes.size();
 }
 
+bool FeeTable::differs(const QSqlDatabase &db, const QVariantMap &values) const
+{
+    const ParamRow row(t_.params);
+    const QVariantMap stored = row.load(db);
+    QVariantMap after = stored;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        QString error;
+        const QVariant v = row.typed(it.key(), it.value(), &error);
+        if (!error.isEmpty())
+            return true;
+        after.insert(it.key().toUpper(), v);
+    }
+    return !feeHistory(t_.kind).compare(stored, after).isEmpty();
+}
+
 QVector<Instalment> FeeTable::instalments(const QSqlDatabase &db) const
 {
     QVector<Instalment> out;
@@ -148,7 +171,7 @@ int FeeTable::nextInstalmentNumber(const QSqlDatabase &db) const
     return db::scalar(db, QStringLiteral("SELECT MAX(PREST_NRO) FROM %1").arg(t_.instalments)).toInt() + 1;
 }
 
-void FeeTable::writeInstalment(const QSqlDatabase &db, const Instalment &i) const
+void FeeTable::writeInstalment(const QSqlDatabase &db, const Instalment &i, bool replace) const
 {
     QVariant a = i.a, b = i.b;
     if (t_.kind == FeeKind::Joias) {
@@ -166,10 +189,12 @@ void FeeTable::writeInstalment(const QSqlDatabase &db, const Instalment &i) cons
         b = b.toString().trimmed().left(4);
     }
     db::Transaction tx(db);
+    // A new instalment never takes the place of one written meanwhile with its number: the
+    // insert then fails on the key (DbError::UniqueViolation).
     db::exec(db,
-             QStringLiteral("INSERT INTO %1 (PREST_NRO, %2, %3) VALUES (:WNRO, :WA, :WB) "
-                            "ON CONFLICT (PREST_NRO) DO UPDATE SET %2 = :WA, %3 = :WB")
-                 .arg(t_.instalments, t_.instA, t_.instB),
+             QStringLiteral("INSERT INTO %1 (PREST_NRO, %2, %3) VALUES (:WNRO, :WA, :WB)").arg(t_.instalments, t_.instA, t_.instB)
+                 + (replace ? QStringLiteral(" ON CONFLICT (PREST_NRO) DO UPDATE SET %1 = :WA, %2 = :WB").arg(t_.instA, t_.instB)
+                            : QString()),
              {{QStringLiteral(":WNRO"), i.nro}, {QStringLiteral(":WA"), a}, {QStringLiteral(":WB"), b}});
     tx.commit();
 }

@@ -52,10 +52,14 @@ public:
     int save(const QSqlDatabase &db, const QVariantMap &values, const QString &user, const QDate &workingDate,
              const QDateTime &now) const;
 
+    // True when saving `values` would change row 1 (compared as save compares them).
+    bool differs(const QSqlDatabase &db, const QVariantMap &values) const;
+
     QVector<Instalment> instalments(const QSqlDatabase &db) const;
     int nextInstalmentNumber(const QSqlDatabase &db) const;   // highest + 1, 1 when none
-    // Inserts or replaces one instalment (one transaction).
-    void writeInstalment(const QSqlDatabase &db, const Instalment &i) const;
+    // Inserts or replaces one instalment (one transaction). replace false: a new instalment,
+    // refused (DbError::UniqueViolation) when its number was written meanwhile.
+    void writeInstalment(const QSqlDatabase &db, const Instalment &i, bool replace = true) const;
     void deleteInstalment(const QSqlDatabase &db, int nro) const;
 
     // Sum of the joining-fee instalment percentages, kept to four decimals so that 33.33 + 33.33

@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -95,6 +96,100 @@ std::optional<QString> integraBancos(const QString &ano)
     return q.value(0).toString().trimmed().toUpper();
 }
 
+namespace {
+struct Use {
+    const char *table;     // the code table
+    const char *column;    // its column whose value is kept elsewhere
+    const char *count;     // counts the rows keeping :WVALOR (other values of the row as :W<COLUMN>)
+    const char *what;      // what keeps it, for the message
+};
+
+const Use uses[] = {
+    {"CLB_CATEGORIAS", "SIGLA", "SELECT COUNT(*) FROM CLB_SOCIOS WHERE CATEGORIA = :WVALOR", QT_TRANSLATE_NOOP("rz::members::reftables", "Sócios")},
+    {"CLB_CATEGORIAS", "SIGLA", "SELECT COUNT(*) FROM CLB_PARAMTABLES WHERE FILHOS_CATEGORIA = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Parâmetros dos sócios")},
+    {"CLB_MODOSADMISSAO", "SIGLA", "SELECT COUNT(*) FROM CLB_SOCIOS WHERE MODOADMISSAO = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Sócios")},
+    {"CLB_SITUACAO", "SIGLA", "SELECT COUNT(*) FROM CLB_SOCIOS_SIT WHERE SITUACAO = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Situações dos sócios")},
+    {"CLB_ORGAOSSOCIAIS", "SIGLA", "SELECT COUNT(*) FROM CLB_SOCIOS_OS WHERE ORGAOSSOCIAIS = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Órgãos sociais dos sócios")},
+    {"CLB_PAISES", "SIGLA_NIF", "SELECT COUNT(*) FROM CLB_ZONGEO WHERE SIGLA = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Áreas geográficas")},
+    {"CLB_PAISES", "SIGLA_NIF", "SELECT COUNT(*) FROM CLB_SOCIOS WHERE SIGLAPAIS = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Sócios")},
+    {"CLB_PAISES", "CODIGO", "SELECT COUNT(*) FROM CLB_ZONGEO WHERE CODPAIS = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Áreas geográficas")},
+    {"CLB_PAISES", "CODIGO", "SELECT COUNT(*) FROM CLB_CODPOSTAL WHERE CODPAIS = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Códigos postais")},
+    {"CLB_PAISES", "CODIGO", "SELECT COUNT(*) FROM BANCOS WHERE PAIS = :WVALOR", QT_TRANSLATE_NOOP("rz::members::reftables", "Bancos")},
+    {"CLB_ZONGEO", "CODIGO", "SELECT COUNT(*) FROM CLB_DIST_PROV_EST WHERE CODIGOAREA = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Distritos")},
+    {"CLB_ZONGEO", "CODIGO", "SELECT COUNT(*) FROM CLB_CODPOSTAL WHERE CODIGOAREA = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Códigos postais")},
+    {"CLB_ZONGEO", "CODIGO", "SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGOAREA = :WVALOR", QT_TRANSLATE_NOOP("rz::members::reftables", "Sócios")},
+    {"CLB_DIST_PROV_EST", "SIGLA", "SELECT COUNT(*) FROM CLB_CODPOSTAL WHERE DIST_PROV_ESTADO = :WVALOR AND CODIGOAREA = :WCODIGOAREA",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Códigos postais")},
+    {"CLB_CODPOSTAL", "CODPOSTAL", "SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODPOSTAL = :WVALOR", QT_TRANSLATE_NOOP("rz::members::reftables", "Sócios")},
+    {"CLB_CODPOSTAL", "CODPOSTAL", "SELECT COUNT(*) FROM BANCOS WHERE CODPOSTAL = :WVALOR", QT_TRANSLATE_NOOP("rz::members::reftables", "Bancos")},
+    {"BANCOSTABSALDOS", "CLASSIF", "SELECT COUNT(*) FROM BANCOSSALDOS WHERE CLASSIF = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Contas dos bancos")},
+    {"BANCOSTABSALDOS", "CLASSIF", "SELECT COUNT(*) FROM TESTIPOMOV WHERE CLASSIF = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Tipos de movimento de tesouraria")},
+    {"TESTIPOMOV", "CODIGO", "SELECT COUNT(*) FROM TESMOVIM WHERE TIPOMOV = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Movimentos de tesouraria")},
+    {"TESTIPOMOV", "CODIGO", "SELECT COUNT(*) FROM TESTIPOMOV WHERE REFLEX = :WVALOR AND CODIGO <> :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Tipos de movimento de tesouraria")},
+    {"TESTIPOMOV", "CODIGO", "SELECT COUNT(*) FROM LIQDOCPARAM WHERE TIPOMOV = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Tipos de documento de liquidação")},
+    {"TESTIPOMOV", "CODIGO", "SELECT COUNT(*) FROM FLIQDOCPARAM WHERE TIPOMOV = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Tipos de documento de liquidação")},
+    {"BANCOS", "CODIGO", "SELECT COUNT(*) FROM TESMOVIM WHERE BANCO = :WVALOR", QT_TRANSLATE_NOOP("rz::members::reftables", "Movimentos de tesouraria")},
+    {"BANCOS", "CODIGO", "SELECT COUNT(*) FROM TESDEPOSITOSMAS WHERE BANCO = :WVALOR",
+     QT_TRANSLATE_NOOP("rz::members::reftables", "Depósitos")},
+};
+} // namespace
+
+QStringList referencedColumns(const QString &table)
+{
+    QStringList out;
+    for (const Use &u : uses)
+        if (table == QLatin1String(u.table) && !out.contains(QLatin1String(u.column)))
+            out << QString::fromLatin1(u.column);
+    return out;
+}
+
+QString usedBy(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value,
+               const QVariantMap &row, bool deleting)
+{
+    if (value.isNull() || !value.isValid() || value.toString().trimmed().isEmpty())
+        return {};
+    for (const Use &u : uses) {
+        if (table != QLatin1String(u.table) || column != QLatin1String(u.column))
+            continue;
+        const QString sql = QString::fromLatin1(u.count);
+        db::Params p{{QStringLiteral(":WVALOR"), value}};
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+            const QString name = QStringLiteral(":W") + it.key();
+            if (name != QLatin1String(":WVALOR") && (sql.contains(name + QLatin1Char(' ')) || sql.endsWith(name)))
+                p.push_back({name, it.value()});
+        }
+        const int n = db::scalar(db, sql, p).toInt();
+        if (n == 0)
+            continue;
+        const QString what = QCoreApplication::translate("rz::members::reftables", u.what);
+        return deleting ? QCoreApplication::translate("rz::members::reftables",
+                                                      "Código em uso em %1 (%2 registos): não pode ser eliminado ... <Enter>")
+                              .arg(what)
+                              .arg(n)
+                        : QCoreApplication::translate("rz::members::reftables",
+                                                      "%1 em uso em %2 (%3 registos): não pode ser alterado ... <Enter>")
+                              .arg(value.toString().trimmed(), what)
+                              .arg(n);
+    }
+    return {};
+}
+
 AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &now)
 {
     QSqlDatabase db = db::club();
@@ -125,6 +220,9 @@ void deleteBank(int bank)
 {
     QSqlDatabase db = db::club();
     db::Transaction tx(db);
+    const QString used = usedBy(db, QStringLiteral("BANCOS"), QStringLiteral("CODIGO"), bank, {}, true);
+    if (!used.isEmpty())
+        throw db::DbError(db::DbError::Other, used);
     db::exec(db, QStringLiteral("DELETE FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), bank}});
     db::exec(db, QStringLiteral("DELETE FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), bank}});
     tx.commit();

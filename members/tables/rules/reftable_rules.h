@@ -3,7 +3,10 @@
 // existence counts, and the bank accounts that every bank carries. Table and column names
 // passed here are fixed upper-case words written in code; values always go in bound.
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <QVariant>
 #include <optional>
 
@@ -38,6 +41,20 @@ QString countryName(const QString &siglaNif);
 // year has no parameter row.
 std::optional<QString> integraBancos(const QString &ano);
 
+// ---- codes still in use --------------------------------------------------------------------
+// Other rows keep a code table's values (a member its category's sigla, a bank account its
+// account kind, a movement its bank). A value still kept somewhere may be neither deleted nor
+// changed. The checks run inside the transaction that writes the change.
+
+// The columns of `table` whose values other tables keep (empty for a table nobody refers to).
+QStringList referencedColumns(const QString &table);
+// What still uses the value `value` of `column` of `table` (the row's other values in `row`, by
+// column name, for uses that need them): the message to show, naming the first such use and
+// how many rows it has; empty when nothing uses it. `deleting`: the row goes (else the value
+// changes). Runs on `db` (the caller's transaction).
+QString usedBy(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value,
+               const QVariantMap &row, bool deleting);
+
 // ---- banks -------------------------------------------------------------------------------
 enum class AccountResult { Existed, Created, NoKind };
 
@@ -45,7 +62,8 @@ enum class AccountResult { Existed, Created, NoKind };
 // such account, creates it (opening moment `now`, the kind's description). One transaction.
 AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &now);
 
-// Deletes a bank with all its accounts, in one transaction.
+// Deletes a bank with all its accounts, in one transaction. Throws db::DbError (the message of
+// usedBy) while movements or deposits of the bank exist.
 void deleteBank(int bank);
 
 // Deletes one account of a bank; the demand-deposit account "0" is never deleted (false).

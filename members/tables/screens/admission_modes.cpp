@@ -57,7 +57,8 @@ RefTableScreen *createTFACF1002(QWidget *parent)
         if (!s.lineEdit(QStringLiteral("REDUZJOIA_PERC"))->isEnabled())
             return RefCheck::pass();
         double v = 0;
-        if (value.isEmpty() || !percent(value, &v) || v == 0)
+        // A reduction is more than nothing and at most the whole fee.
+        if (value.isEmpty() || !percent(value, &v) || v <= 0 || v > 100)
             return RefCheck::beep();
         s.dataset()->setValue(QStringLiteral("REDUZJOIA_PERC"), v);
         return RefCheck::pass();

@@ -56,8 +56,8 @@ RefTableScreen *createTFACF1001(QWidget *parent)
     for (const char *n : {"ChkLimite", "ChkPagaJoia", "ChkPagaQuota"})
         s->fieldWidget(QString::fromLatin1(n))->setStyleSheet(
             QStringLiteral("QCheckBox { background: white; } QCheckBox:focus { background: yellow; }"));
-    // The percentages are not bound: they show the row's values while browsing (a new row takes
-    // what is shown) and go into the row when it is saved.
+    // The percentages are not bound: they show the row's values while browsing (a new row starts
+    // at 100 and 100) and go into the row when it is saved.
     s->onRowShown = [spinJoia, spinQuota](RefTableScreen &scr) {
         const int r = scr.dataset()->current();
         if (r < 0)
@@ -68,6 +68,11 @@ RefTableScreen *createTFACF1001(QWidget *parent)
             spinJoia->setValue(j.toInt());
         if (!q.isNull())
             spinQuota->setValue(q.toInt());
+    };
+    // A new category starts from the whole fee and the whole dues, not from the row shown last.
+    s->onInsertStarted = [spinJoia, spinQuota](RefTableScreen &) {
+        spinJoia->setValue(100);
+        spinQuota->setValue(100);
     };
     s->onBeforeSave = [spinJoia, spinQuota](RefTableScreen &scr) {
         Dataset *ds = scr.dataset();

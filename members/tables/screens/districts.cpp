@@ -32,6 +32,8 @@ RefTableScreen *createTFACF1006(QWidget *parent)
     c.program = QStringLiteral("Distritos-Provinc-Estado");
     c.table = QStringLiteral("CLB_DIST_PROV_EST");
     c.selectSql = Select + QStringLiteral(" ORDER BY DIST.CODIGO");
+    // The table's highest code, also one written meanwhile at another workstation.
+    c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
     c.uniqueField = QStringLiteral("SIGLA");
     c.uniqueCount = [areaCountry](RefTableScreen &s, const QString &value) {
         return reftables::countDistrictSigla(value, *areaCountry, s.currentCode().toInt());

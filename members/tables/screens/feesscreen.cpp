@@ -651,6 +651,7 @@ void FeesScreen::insertInstalment()
     const int nro = editingNro_;
     setInstalmentEditing(true);
     editingNro_ = nro;
+    newInstalment_ = true;
     editPrestNro_->setText(QString::number(nro));
     editPrestA_->clear();
     editPrestB_->clear();
@@ -664,6 +665,7 @@ void FeesScreen::changeInstalment()
     const int nro = inst_->value(QStringLiteral("PREST_NRO")).toInt();
     setInstalmentEditing(true);
     editingNro_ = nro;
+    newInstalment_ = false;
     focusLater(editPrestA_);
 }
 
@@ -697,8 +699,20 @@ QString FeesScreen::writeInstalmentFromFields()
         return tr("Dia/Mês inválido (DDMM) ... <Enter>");
     const int nro = editingNro_;
     try {
-        table_.writeInstalment(db::club(), {nro, a, b});
+        table_.writeInstalment(db::club(), {nro, a, b}, !newInstalment_);
     } catch (const db::DbError &e) {
+        if (newInstalment_ && e.kind == db::DbError::UniqueViolation) {
+            // Another workstation wrote this number meanwhile: the next free one is proposed.
+            try {
+                editingNro_ = table_.nextInstalmentNumber(db::club());
+                editPrestNro_->setText(QString::number(editingNro_));
+                reopenInstalments();
+            } catch (const db::DbError &) {
+            }
+            return tr("A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... <Enter>")
+                .arg(nro)
+                .arg(editingNro_);
+        }
         return e.message;
     } catch (const std::invalid_argument &e) {
         return QString::fromStdString(e.what());
@@ -841,17 +855,18 @@ bool FeesScreen::canClose()
 
 void FeesScreen::generateSchedule()
 {
-    bool ok1 = false;
-    DuesParams p;
-    p.quotaValor = feecheck::number(editValor_->text(), &ok1);
-    bool ok2 = true;
-    p.diasPagAposVenc = editAdmi_->text().trimmed().isEmpty() ? 0 : editAdmi_->text().trimmed().toInt(&ok2);
-    p.percSuspensao = editPercQuota_->value();
-    if (!ok1 || !ok2) {
-        ui::Messages::error(this, tr("Valor inválido ... <Enter>"));
+    // The schedule is made from the table as saved and checked: values typed and not yet saved
+    // are checked and saved first (the save is asked), and a refused value never reaches it.
+    if (!rowFieldsValid())
         return;
-    }
     try {
+        if (table_.differs(db::club(), rowValues()) && !save())
+            return;
+        const QVariantMap row = table_.loadOrCreate(db::club());
+        DuesParams p;
+        p.quotaValor = row.value(QStringLiteral("QUOTA_VALOR")).toDouble();
+        p.diasPagAposVenc = row.value(QStringLiteral("QUOTA_DIASPAG_APOSVENC")).toInt();
+        p.percSuspensao = row.value(QStringLiteral("PERC_SUSPENSAO")).toInt();
         const DuesSchedule::Result r = DuesSchedule::generate(db::club(), session::AnoTrabalho, p);
         if (!r.ok)
             ui::Messages::error(this, r.error);

@@ -75,6 +75,7 @@ private:
     bool mayChange_ = true;   // the user's grant allows saving (INSERIR)
     bool closeApproved_ = false;
     int editingNro_ = 0;
+    bool newInstalment_ = false;   // the instalment being typed is a new one
     double total_ = 0;
 
     Dataset *inst_ = nullptr, *categorias_ = nullptr, *modos_ = nullptr;

@@ -296,8 +296,8 @@ void HistoryPage::justifyCurrent()
             text = justifyAnswer(offered);
         } else {
             HistoryJustifyDialog dlg(justifyForm_, offered, this);
-            dlg.exec();
-            if (!dlg.cancelled())
+            // Only "Gravar" writes: Cancel, Escape and the close box leave the row as it was.
+            if (dlg.exec() == QDialog::Accepted && !dlg.cancelled())
                 text = dlg.text();
         }
         if (text) {

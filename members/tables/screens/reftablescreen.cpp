@@ -417,7 +417,7 @@ void RefTableScreen::closeDatasets()
     }
     if (cfg_.writeOnClose && ds_->updatesPending()) {
         try {
-            ds_->applyUpdates();
+            applyChecked();
         } catch (const db::DbError &e) {
             rz::ui::Messages::error(this, e.message);
         }
@@ -715,7 +715,7 @@ bool RefTableScreen::save()
     if (onBeforeSave && !onBeforeSave(*this))
         return false;
     try {
-        ds_->applyUpdates();
+        applyChecked();
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(this, e.message);
         focusNow(firstChangeWidget());
@@ -730,6 +730,51 @@ bool RefTableScreen::save()
     if (onSaved)
         onSaved(*this);
     return true;
+}
+
+void RefTableScreen::applyChecked()
+{
+    // A value that other rows keep (a sigla, a code) may be neither deleted nor changed while
+    // they keep it: checked inside the write's own transaction, after its statements.
+    struct Check {
+        QString column;
+        QVariant value;
+        QVariantMap row;
+        bool deleting;
+    };
+    QList<Check> checks;
+    const QStringList cols = reftables::referencedColumns(cfg_.table);
+    auto rowOf = [this](int r) {
+        QVariantMap m;
+        for (int f = 0; f < ds_->fieldCount(); ++f)
+            m.insert(ds_->fieldName(f).toUpper(), ds_->changeOldValue(r, f));
+        return m;
+    };
+    if (!cols.isEmpty()) {
+        for (int i = 0; i < ds_->deletedCount(); ++i) {
+            const QVariantMap m = rowOf(-1 - i);
+            for (const QString &c : cols)
+                checks.push_back({c, m.value(c), m, true});
+        }
+        for (int r = 0; r < ds_->rowCount(); ++r) {
+            if (ds_->rowState(r) != Dataset::RowState::Modified)
+                continue;
+            for (const QString &c : cols) {
+                const QVariant old = ds_->oldValue(r, c);
+                if (old.toString().trimmed() != ds_->value(r, c).toString().trimmed())
+                    checks.push_back({c, old, rowOf(r), false});
+            }
+        }
+    }
+    const QString table = cfg_.table;
+    ds_->setBeforeCommit([checks, table](const QSqlDatabase &db) {
+        for (const Check &c : checks) {
+            const QString used = reftables::usedBy(db, table, c.column, c.value, c.row, c.deleting);
+            if (!used.isEmpty())
+                throw db::DbError(db::DbError::Other, used);
+        }
+    });
+    ds_->applyUpdates();
 }
 
 void RefTableScreen::reload(const QString &sql)
@@ -832,7 +877,7 @@ void RefTableScreen::eliminar()
     const int r = ds_->current();
     try {
         ds_->remove(r);
-        ds_->applyUpdates();
+        applyChecked();
     } catch (const db::DbError &e) {
         ds_->cancelUpdates();
         rz::ui::Messages::error(this, e.message);

@@ -171,6 +171,9 @@ public:
     void cancelar();
     void eliminar();
     void imprimir();
+    // Writes the pending rows; a deleted or changed value that other rows still keep is refused
+    // (db::DbError naming what keeps it), inside the write's transaction.
+    void applyChecked();
     // Reloads the rows with another read (print orders) or the usual one, keeping the row.
     void reload(const QString &sql = {});
     // Re-reads the rows and goes to the row of a key.

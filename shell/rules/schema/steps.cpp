@@ -377,13 +377,78 @@ std::vector<const Table *> firstReleaseTables()
     return out;
 }
 
+namespace {
+
+// Where the rows of a table that a step drops and a later operation creates again wait meanwhile.
+QString holdingTable(const char *table)
+{
+    return QString::fromLatin1(table).toUpper() + QStringLiteral("_RZANT");
+}
+
+// True when an operation of this step or a later one creates `table` again.
+bool createdAgain(int step, const char *table)
+{
+    const auto &steps = ladderSteps();
+    for (size_t k = size_t(qMax(step, 0)); k < steps.size(); ++k)
+        for (const Script &sc : steps[k].scripts)
+            for (const Op &o : sc.ops)
+                if (o.kind == OpKind::Create && sameName(o.table, table))
+                    return true;
+    return false;
+}
+
+// A table dropped to be made again in a new form keeps its rows: they are copied aside first.
+void holdRows(const QSqlDatabase &db, int step, const char *table)
+{
+    if (!createdAgain(step, table) || !db::dialect::tableExists(db, QString::fromLatin1(table)))
+        return;
+    const QString t = QString::fromLatin1(table).toUpper();
+    if (!db::scalar(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(t)).isValid())
+        return;
+    dropTableIfExists(db, holdingTable(table).toLatin1().constData());
+    db::execScript(db, {QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2").arg(holdingTable(table), t)});
+}
+
+// The rows held aside go into the table made again: the columns both forms have; a new column
+// that may not be empty takes an empty text or a zero.
+void restoreRows(const QSqlDatabase &db, const Table &made)
+{
+    const QString hold = holdingTable(made.name);
+    if (!db::dialect::tableExists(db, hold))
+        return;
+    const QStringList old = db::dialect::columnNames(db, hold);
+    QStringList into, from;
+    for (const Column &c : made.columns) {
+        const QString n = QString::fromLatin1(c.name).toUpper();
+        if (old.contains(n)) {
+            into << n;
+            from << n;
+        } else if (c.notNull && !c.defaultSql) {
+            into << n;
+            const bool text = c.type == ColType::Varchar || c.type == ColType::Text;
+            from << (text ? QStringLiteral("''") : QStringLiteral("0"));
+        }
+    }
+    if (!into.isEmpty())
+        db::execScript(db, {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                                .arg(QString::fromLatin1(made.name).toUpper(), into.join(QStringLiteral(", ")),
+                                     from.join(QStringLiteral(", ")), hold)});
+    dropTableIfExists(db, hold.toLatin1().constData());
+}
+
+} // namespace
+
 void runOp(const QSqlDatabase &db, int step, const Op &op)
 {
     switch (op.kind) {
-    case OpKind::Create:
-        createTableIfMissing(db, createdLayout(op.table, step, op));
+    case OpKind::Create: {
+        const Table t = createdLayout(op.table, step, op);
+        createTableIfMissing(db, t);
+        restoreRows(db, t);
         break;
+    }
     case OpKind::DropTable:
+        holdRows(db, step, op.table);
         dropTableIfExists(db, op.table);
         break;
     case OpKind::AddColumns: {

@@ -289,15 +289,13 @@ void backupAll()
     QList<BackupFile> temps;
     for (const BackupFile &f : finals)
         temps.push_back({f.alias, f.name, f.path + QStringLiteral(".") + uniqueSuffix() + QStringLiteral(".tmp")});
-    // Writes both temporary files (removing them itself when it fails).
+    // Writes both temporary files (removing them itself when it fails), then makes them the
+    // restorable pair in one step.
     shell::backup::run(temps);
     std::vector<std::unique_ptr<TempFile>> guards;
     for (const BackupFile &f : temps)
         guards.push_back(std::make_unique<TempFile>(f.path));
-    for (qsizetype i = 0; i < finals.size(); ++i) {
-        replaceFile(temps.at(i).path, finals.at(i).path);
-        guards.at(i)->release();
-    }
+    shell::backup::publishRestorable(temps, true);
 }
 
 QStringList restoreLines(const QString &alias)

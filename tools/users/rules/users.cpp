@@ -6,6 +6,7 @@
 #include "shell/rules/catalogue.h"
 #include "shell/rules/password.h"
 #include "shell/rules/schema/ladder.h"
+#include "shell/rules/startup.h"
 
 #include <QSqlQuery>
 #include <QCoreApplication>
@@ -30,14 +31,12 @@ bool schemaPresent()
     return usersTableExists();
 }
 
-bool ensureSchema(const QDate &today)
+bool ensureSchema(const QDate &)
 {
-    if (usersTableExists())
-        return false;
-    // An empty general database: a new installation. Every table is created where missing, so a
-    // start that was interrupted half-way completes the next time.
-    schema::createFresh(today);
-    return true;
+    // The same decision as the main program's start: a new installation only when both
+    // databases are missing or empty, an unfinished first start completed, one database missing
+    // beside the other's data refused.
+    return shell::startup::prepareNewDatabases();
 }
 
 bool hasUsers()
@@ -199,6 +198,31 @@ bool isLastSupervisor(const QString &code)
            == 0;
 }
 
+QString lastSupervisorDeleteMessage()
+{
+    return QCoreApplication::translate("rz::users::TCLBFUTIL001", "Não pode eliminar o último Super Utilizador ... <Enter>");
+}
+
+QString lastSupervisorDemoteMessage()
+{
+    return QCoreApplication::translate("rz::users::TCLBFUTIL001", "Não pode retirar o último Super Utilizador ... <Enter>");
+}
+
+void requireSupervisor(const QSqlDatabase &g, const QString &message)
+{
+    // Every user's row is locked (PostgreSQL; SQLite holds the database): a workstation doing the
+    // same at this moment waits for this transaction, then counts again.
+    QSqlQuery q = db::exec(g, QStringLiteral("SELECT NRO, SUPUTIL FROM UTILIZADORES") + db::dialect::forUpdate(g));
+    int users = 0, supervisors = 0;
+    while (q.next()) {
+        ++users;
+        if (q.value(1).toString().trimmed() == S)
+            ++supervisors;
+    }
+    if (users > 0 && supervisors == 0)
+        throw db::DbError(db::DbError::Other, message);
+}
+
 bool deleteUser(const QString &code)
 {
     const QSqlDatabase g = db::general();
@@ -206,6 +230,7 @@ bool deleteUser(const QString &code)
     db::exec(g, QStringLiteral("DELETE FROM APLICACAODET WHERE UTIL = :U"), {{QStringLiteral(":U"), code}});
     QSqlQuery q = db::exec(g, QStringLiteral("DELETE FROM UTILIZADORES WHERE NRO = :U"), {{QStringLiteral(":U"), code}});
     const bool found = q.numRowsAffected() > 0;
+    requireSupervisor(g, lastSupervisorDeleteMessage());
     t.commit();
     return found;
 }

@@ -3,6 +3,7 @@
 // program, the supervisor sign-in, the first supervisor, the new-user defaults and the deletion
 // of a user with its grants.
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <functional>
 
@@ -17,8 +18,9 @@ inline const QString CodAplicacao = QStringLiteral("RUDEZO");
 
 // True when the general database already has its tables (the users table among them).
 bool schemaPresent();
-// Builds every table of a new installation when the general database is still empty.
-// Returns true when it built them.
+// Builds every table of a new installation when both databases are missing or empty (or
+// completes an unfinished first start); refuses (db::DbError) one database missing beside the
+// other's data. Returns true when it built tables.
 bool ensureSchema(const QDate &today);
 
 // True when UTILIZADORES holds at least one user. A missing table counts as no users.
@@ -70,8 +72,17 @@ bool isSeriesValue(const QString &text);       // whole number 1..999
 // would leave nobody able to open this program).
 bool isLastSupervisor(const QString &code);
 
+// Inside a transaction that writes UTILIZADORES, after its statements: throws db::DbError
+// (`message`) when users remain and none of them is a supervisor. The users' rows stay locked
+// until the transaction ends, so two workstations taking away the last two supervisors at once
+// cannot both succeed.
+void requireSupervisor(const QSqlDatabase &g, const QString &message);
+// The messages of a refused deletion or demotion of the last supervisor.
+QString lastSupervisorDeleteMessage();
+QString lastSupervisorDemoteMessage();
+
 // Deletes a user and every grant row of it, in one transaction. Returns false when the user
-// did not exist.
+// did not exist. Throws db::DbError when it would leave other users and no supervisor.
 bool deleteUser(const QString &code);
 
 // Sets a user's password (stored as its hash).

@@ -43,6 +43,8 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
     util_ = std::make_unique<Dataset>(db::General);
     util_->setSql(QStringLiteral("SELECT * FROM UTILIZADORES ORDER BY NRO"));
     util_->setUpdateTable(QStringLiteral("UTILIZADORES"), {QStringLiteral("NRO")});
+    // Taking the flag away from the last supervisor is checked again inside the write itself.
+    util_->setBeforeCommit([](const QSqlDatabase &g) { requireSupervisor(g, lastSupervisorDemoteMessage()); });
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
