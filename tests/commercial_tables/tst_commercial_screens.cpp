@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -219,6 +220,17 @@ private slots:
         QCOMPARE(ctest::value("SELECT ALTERADO FROM CLIENTES WHERE CODIGO = 1").toInt(), 0);
     }
 
+    void customersNeedTheYearsParameters()
+    {
+        ctest::grant("Clientes");
+        auto *s = createTFACF032(nullptr);
+        QSignalSpy closed(s, &QDialog::finished);
+        screen.reset(s);
+        s->show();
+        QTRY_COMPARE(closed.count(), 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..."));
+    }
+
     void customerCancelWritesNothing()
     {
         seedCustomerWorld();
@@ -366,6 +378,18 @@ private slots:
         masterListOf(screen.get())->addDocument();
         QCOMPARE(ctest::count("CLIENTESDOCS", "CODIGO = 1"), 1);
         QCOMPARE(masterListOf(screen.get())->documentsDataset()->rowCount(), 1);
+        // Shown with the desktop's program for it; deleted with its own copy.
+        const QString copy = ctest::value("SELECT PATH FROM CLIENTESDOCS WHERE CODIGO = 1").toString();
+        QVERIFY(QFile::exists(copy));
+        ui::Desktop::Recorder rec;
+        ui::Desktop::setRecorder(&rec);
+        masterListOf(screen.get())->showDocument();
+        ui::Desktop::setRecorder(nullptr);
+        QCOMPARE(rec.last(), QUrl::fromLocalFile(copy));
+        msgs->script.answers = {true};
+        masterListOf(screen.get())->deleteDocument();
+        QCOMPARE(ctest::count("CLIENTESDOCS"), 0);
+        QVERIFY(!QFile::exists(copy));
         archiveFileAnswer = nullptr;
         archiveDialogAnswer = nullptr;
     }
