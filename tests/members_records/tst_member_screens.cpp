@@ -16,6 +16,7 @@
 #include "members/records/screens/member_consultation.h"
 #include "members/records/screens/member_file.h"
 #include "members/records/screens/member_sheet.h"
+#include "members/tables/screens/reftableforms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
@@ -200,6 +201,44 @@ private slots:
         // The history page lists it.
         s->notebook()->setCurrentIndex(3);
         QCOMPARE(s->history()->rowCount(), 1);
+    }
+
+    void findsLookupsAndFieldHistory()
+    {
+        addMember(3, QStringLiteral("ZULMIRA"));
+        addMember(4, QStringLiteral("ALBERTO"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QString asked;
+        refLookupAnswer = [&](const QString &sql) {
+            asked = sql;
+            return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 4}, {"SIGLA", "EF"}});
+        };
+        // Ctrl+Insert on the list: find by name; the list then runs in name order.
+        s->memberGrid()->setFocus();
+        QTest::keyClick(s->memberGrid(), Qt::Key_Insert, Qt::ControlModifier);
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY NOMESOCIO")));
+        QCOMPARE(s->currentMember(), 4);
+        QCOMPARE(s->members()->value(0, "NOMESOCIO").toString(), QStringLiteral("ALBERTO"));
+        // Insert on the category field copies the chosen sigla.
+        s->field("Edit_Categoria")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_Categoria")->clear();
+        QTest::keyClick(s->field("Edit_Categoria"), Qt::Key_Insert);
+        QCOMPARE(s->field("Edit_Categoria")->text(), QStringLiteral("EF"));
+        refLookupAnswer = nullptr;
+        // The old number has its own history number; its changes show under it.
+        s->field("DBEdit4")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(s->historyField(), 15);
+        s->field("DBEdit4")->setText(QStringLiteral("77"));
+        backToList(s.get());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 4 AND CAMPO = 15"), 1);
+        int shown = -1;
+        TFACF1050::fieldHistoryShown = [&](Dataset &rows) { shown = rows.rowCount(); };
+        s->fieldHistory();
+        QCOMPARE(shown, 1);
+        TFACF1050::fieldHistoryShown = nullptr;
     }
 
     void cancelDiscards()

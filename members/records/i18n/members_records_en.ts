@@ -764,6 +764,70 @@
         <source>Justificação</source>
         <translation>Justification</translation>
     </message>
+    <message>
+        <source>Busca por Nome de Sócio</source>
+        <translation>Search by Partner Name</translation>
+    </message>
+    <message>
+        <source>Busca por Nº de Sócio</source>
+        <translation>Search by Partner Nº</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Localizar Código Postal</source>
+        <translation>Locate Postal Code</translation>
+    </message>
+    <message>
+        <source>Código Postal</source>
+        <translation>Postal Code</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Localizar Categoria</source>
+        <translation>Locate Category</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Localizar Modo de Admissão</source>
+        <translation>Locate Mode of Admission</translation>
+    </message>
+    <message>
+        <source>Localizar Situação</source>
+        <translation>Locate Situation</translation>
+    </message>
+    <message>
+        <source>Localizar País</source>
+        <translation>Locate Country</translation>
+    </message>
+    <message>
+        <source>Localizar por Nome</source>
+        <translation>Locate by Name</translation>
+    </message>
+    <message>
+        <source>Localizar Sócio</source>
+        <translation>Locate Partner</translation>
+    </message>
+    <message>
+        <source>Registo histórico de alterações</source>
+        <translation>Record of alterations</translation>
+    </message>
+    <message>
+        <source>&amp;Terminar</source>
+        <translation>&amp;Finish</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

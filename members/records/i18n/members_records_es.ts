@@ -764,6 +764,70 @@
         <source>Justificação</source>
         <translation>Justificación</translation>
     </message>
+    <message>
+        <source>Busca por Nome de Sócio</source>
+        <translation>Búsqueda por Nombre de Socio</translation>
+    </message>
+    <message>
+        <source>Busca por Nº de Sócio</source>
+        <translation>Búsqueda por Nº de Socio</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Localizar Código Postal</source>
+        <translation>Localizar Código Postal</translation>
+    </message>
+    <message>
+        <source>Código Postal</source>
+        <translation>Código Postal</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Localizar Categoria</source>
+        <translation>Localizar Categoría</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Localizar Modo de Admissão</source>
+        <translation>Localizar Modo de Admisión</translation>
+    </message>
+    <message>
+        <source>Localizar Situação</source>
+        <translation>Localizar Situación</translation>
+    </message>
+    <message>
+        <source>Localizar País</source>
+        <translation>Localizar País</translation>
+    </message>
+    <message>
+        <source>Localizar por Nome</source>
+        <translation>Localizar por Nombre</translation>
+    </message>
+    <message>
+        <source>Localizar Sócio</source>
+        <translation>Localizar Socio</translation>
+    </message>
+    <message>
+        <source>Registo histórico de alterações</source>
+        <translation>Registro histórico de alteraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Terminar</source>
+        <translation>&amp;Terminar</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

@@ -4,6 +4,7 @@
 #include "member_sheet.h"
 #include "members/records/rules/archive.h"
 #include "members/records/rules/memberhistory.h"
+#include "members/tables/screens/reftableforms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -170,6 +171,9 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     if (!readOnly_)
         bottom->addWidget(legend);
     bottom->addStretch();
+    auto *botHistorico = button(this, QStringLiteral("BotHistorico"), tr("Histórico de Alterações"));
+    bottom->addWidget(botHistorico);
+    connect(botHistorico, &QPushButton::clicked, this, &TFACF1050::fieldHistory);
     auto *botProcurar = button(this, QStringLiteral("BotProcurar"), tr("Consultar Sócios"));
     auto *botTerminar = button(this, QStringLiteral("BitTerminar"), tr("Terminar"));
     botTerminar->setToolTip(tr("Écran Inicial"));
@@ -198,6 +202,19 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     });
     addMemberChecks();
     addFamilyChecks();
+    for (const char *n : {"Edit_CodPostal", "Edit_Categoria", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_SitSituacao",
+                          "Edit_SitPais"})
+        edits_.value(QString::fromLatin1(n))->setProperty("rzLookup", true);
+    static const QList<QPair<const char *, int>> numbers{
+        {"Edit_NomeSocio", 1}, {"Edit_ApelidoFamiliar", 2}, {"Edit_Morada", 3}, {"Edit_Morada1", 4},
+        {"Edit_CodPostal", 5}, {"Edit_Telefone", 6}, {"Edit_Telemovel", 7}, {"Edit_Fax", 8}, {"Edit_EMail", 9},
+        {"Edit_Categoria", 10}, {"Edit_ModoAdmissao", 11}, {"Edit_DataAdmissao", 12}, {"Edit_AdmitidoPor", 13},
+        {"Edit_Cat_DtLimite", 14}, {"DBEdit4", 15}, {"Edit_SitNome", 21}, {"Edit_SitDataNasc", 22},
+        {"Edit_SitProfissao", 23}, {"Edit_SitTelemovel", 24}, {"Edit_SitEMail", 25}, {"Edit_SitSexo", 26},
+        {"Edit_SitNaturalDe", 27}, {"Edit_SitPais", 28}, {"Edit_SitBI", 29}, {"Edit_SitNif", 30},
+        {"Edit_SitSituacao", 31}, {"Edit_SitDataSit", 32}, {"Edit_Sit_DtLimite", 33}};
+    for (const auto &n : numbers)
+        edits_.value(QString::fromLatin1(n.first))->setProperty("rzHistField", n.second);
 }
 
 TFACF1050::~TFACF1050() = default;
@@ -812,6 +829,23 @@ bool TFACF1050::eventFilter(QObject *o, QEvent *e)
                 runCheck(w);
         }
         busy = false;
+    }
+    if (e->type() == QEvent::FocusIn) {
+        // Each numbered field names itself for the one-field history.
+        const int n = qobject_cast<QWidget *>(o) ? o->property("rzHistField").toInt() : 0;
+        if (n > 0)
+            histField_ = n;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert && !readOnly_) {
+        const bool ctrl = static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier;
+        if (o == grid1_) {
+            findMember(ctrl);
+            return true;
+        }
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->property("rzLookup").toBool()) {
+            lookupField(w, ctrl);
+            return true;
+        }
     }
     if (e->type() == QEvent::KeyPress && o == grid3_) {
         auto *k = static_cast<QKeyEvent *>(e);
@@ -1791,6 +1825,139 @@ void TFACF1050::exportHistory()
     shell::ExportGridToSpreadsheet(grid3_, session::NomeEmpresa,
                                    tr("Sócio : ") + edits_.value(QStringLiteral("Edit_NomeSocio"))->text(),
                                    tr("Histórico de Alterações"));
+}
+
+
+// ---- finds and lookups ---------------------------------------------------------------------
+
+void TFACF1050::findMember(bool byName)
+{
+    if (inserting_)
+        return;
+    const QString order = byName ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO");
+    const auto chosen = refLookup(this, byName ? tr("Busca por Nome de Sócio") : tr("Busca por Nº de Sócio"),
+                                  QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY ") + order,
+                                  {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
+    if (!chosen)
+        return;
+    // The list keeps the order of the find until a new member is inserted.
+    socios_->close();
+    socios_->setSql(QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY ") + order);
+    socios_->open();
+    goToMember(chosen->value(QStringLiteral("CODIGO")).toInt());
+}
+
+void TFACF1050::lookupField(QWidget *w, bool byName)
+{
+    auto *e = qobject_cast<QLineEdit *>(w);
+    if (!e || e->isReadOnly())
+        return;
+    const QString name = e->objectName();
+    struct L {
+        QString title, sql, key;
+        QList<RefLookupColumn> cols;
+    } l;
+    if (name == QLatin1String("Edit_CodPostal"))
+        l = {tr("Localizar Código Postal"),
+             QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY ") + (byName ? QStringLiteral("LOCALIDADE, CODPOSTAL") : QStringLiteral("CODPOSTAL")),
+             QStringLiteral("CODPOSTAL"), {{QStringLiteral("CODPOSTAL"), tr("Código Postal")}, {QStringLiteral("LOCALIDADE"), tr("Localidade")}}};
+    else if (name == QLatin1String("Edit_Categoria"))
+        l = {tr("Localizar Categoria"), QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_CATEGORIAS ORDER BY SIGLA"),
+             QStringLiteral("SIGLA"), {{QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+    else if (name == QLatin1String("Edit_ModoAdmissao"))
+        l = {tr("Localizar Modo de Admissão"), QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_MODOSADMISSAO ORDER BY SIGLA"),
+             QStringLiteral("SIGLA"), {{QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+    else if (name == QLatin1String("Edit_SitSituacao"))
+        l = {tr("Localizar Situação"), QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_SITUACAO ORDER BY SIGLA"),
+             QStringLiteral("SIGLA"), {{QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+    else if (name == QLatin1String("Edit_SitPais"))
+        l = {tr("Localizar País"), QStringLiteral("SELECT SIGLA_NIF, DESIGNACAO FROM CLB_PAISES ORDER BY SIGLA_NIF"),
+             QStringLiteral("SIGLA_NIF"), {{QStringLiteral("SIGLA_NIF"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+    else if (name == QLatin1String("Edit_AdmitidoPor")) {
+        // Every member but the one being edited (a fixed number, never typed text).
+        l = {byName ? tr("Localizar por Nome") : tr("Localizar Sócio"),
+             QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> %1 ORDER BY %2")
+                 .arg(currentMember())
+                 .arg(byName ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO")),
+             QStringLiteral("CODIGO"), {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome")}}};
+    } else {
+        return;
+    }
+    const auto chosen = refLookup(this, l.title, l.sql, l.cols);
+    if (!chosen)
+        return;
+    e->setText(chosen->value(l.key).toString().trimmed());
+    showLookups();
+}
+
+// ---- the history of one field (TFACF1050A) -------------------------------------------------
+
+void TFACF1050::fieldHistory()
+{
+    const int page = nb_->currentIndex();
+    if ((page != 0 && page != 1) || histField_ < 1 || histField_ > 33 || currentMember() == 0)
+        return;
+    const QString tipo = MemberHistory::fieldTipo(histField_, rowTipo(), rowDetail());
+    ui::Screen dlg(this);
+    dlg.setObjectName(QStringLiteral("TFACF1050A"));
+    dlg.setWindowTitle(tr("Registo histórico de alterações"));
+    dlg.resize(900, 420);
+    auto *v = new QVBoxLayout(&dlg);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(tr("A partir de : "), &dlg));
+    auto *from = new QDateEdit(&dlg);
+    from->setObjectName(QStringLiteral("Edit_DataHist"));
+    from->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    from->setCalendarPopup(true);
+    const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
+    from->setDate(working.addDays(-365));
+    top->addWidget(from);
+    top->addStretch();
+    v->addLayout(top);
+    Dataset rows(db::Club);
+    rows.setSql(MemberHistory::fieldWindowSql());
+    rows.setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DATA"), QStringLiteral("DETAIL"), QStringLiteral("TIPO")});
+    rows.setParam(QStringLiteral(":WCODIGO"), currentMember());
+    rows.setParam(QStringLiteral(":WTIPO"), tipo);
+    rows.setParam(QStringLiteral(":WCAMPO"), histField_);
+    const int lang = qBound(0, session::LinguaActiva, 2);
+    QTableView *grid = makeGrid(&dlg, QStringLiteral("DBGrid3"), &rows,
+                                {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
+                                 {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
+                                 {QStringLiteral("TIPO"), tr("Tipo")},
+                                 {QStringLiteral("CAMPO_DESCRI_L%1").arg(lang), tr("Alteração")},
+                                 {QStringLiteral("OLDVALOR"), tr("Antes")},
+                                 {QStringLiteral("NEWVALOR"), tr("Depois")},
+                                 {QStringLiteral("JUSTIFICADO"), tr("Justif?")},
+                                 {QStringLiteral("JUSTIFICACAO"), tr("Justificação : ")}});
+    v->addWidget(grid, 1);
+    const auto reopen = [&] {
+        rows.close();
+        rows.setParam(QStringLiteral(":WDATAHIST"), ChangeHistory::dateText(from->date()));
+        try {
+            rows.open();
+        } catch (const db::DbError &e) {
+            ui::Messages::error(&dlg, e.message);
+        }
+    };
+    QObject::connect(from, &QDateEdit::dateChanged, &dlg, reopen);
+    reopen();
+    auto *b = new QHBoxLayout;
+    auto *excel = button(&dlg, QStringLiteral("BotExcel"), tr("Exportar para Excel"));
+    auto *close = button(&dlg, QStringLiteral("BitTerminar"), tr("&Terminar"));
+    b->addStretch();
+    b->addWidget(excel);
+    b->addWidget(close);
+    v->addLayout(b);
+    const QString apelido = edits_.value(QStringLiteral("Edit_ApelidoFamiliar"))->text();
+    QObject::connect(excel, &QPushButton::clicked, &dlg, [&] {
+        shell::ExportGridToSpreadsheet(grid, session::NomeEmpresa, tr("Sócio : ") + apelido, tr("Histórico de Alterações"));
+    });
+    QObject::connect(close, &QPushButton::clicked, &dlg, &QDialog::accept);
+    if (fieldHistoryShown)
+        fieldHistoryShown(rows);
+    else
+        dlg.exec();
 }
 
 } // namespace rz::members

@@ -41,6 +41,8 @@ public:
     static inline std::function<QString(const QString &filter)> chooseFile;
     static inline std::function<std::optional<QString>(const QStringList &offered, const QString &current)> subjectAnswer;
     static inline std::function<std::optional<QString>(const QStringList &offered)> justifyAnswer;
+    // Tests look at the one-field history's rows instead of the dialog.
+    static inline std::function<void(Dataset &rows)> fieldHistoryShown;
 
     // Commands (buttons) for the tests and the menu.
     void insertMember();          // BotInserir
@@ -73,6 +75,10 @@ public:
     void clearError();
     void exportHistory();
 
+    void findMember(bool byName); // "Busca por Nº de Sócio" (Insert) / "Busca por Nome de Sócio" (Ctrl+Insert)
+    void lookupField(QWidget *w, bool byName);   // "Localizar ..." on a code field (Insert)
+    void fieldHistory();          // BotHistorico: the history of the last numbered field
+    int historyField() const { return histField_; }
     void printSheet();            // BotPrintFicha
     void openConsultation();      // BotProcurar
     void exportMembers();         // BotExcel
@@ -141,6 +147,7 @@ private:
     QVariantMap before_, rowBefore_;
     QHash<QString, QString> required_;   // flag column -> "S"/"N"
     int binifAge_ = 0;
+    int histField_ = 0;
     QHash<QWidget *, std::function<QString()>> checks_;
     QSet<QWidget *> failing_;
     bool inCheck_ = false;
