@@ -331,6 +331,45 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTAS WHERE PEN_PERC = 10"), 1);
     }
 
+    // Closing runs what saving and leaving the fields check: a penalty by value or by
+    // percentage, not both; the days of an allowed delay and of an "other" periodicity.
+    void closingChecksWhatSavingChecks()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Quotas);
+        auto *valor = child<QLineEdit>(s.get(), "Edit_Pen_Valor");
+        auto *perc = child<QLineEdit>(s.get(), "Edit_Pen_Perc");
+        auto *atrs = child<QCheckBox>(s.get(), "Chk_Atrs_SN");
+        auto *atrsDias = child<QLineEdit>(s.get(), "Edit_Atrs_Dias");
+        auto *outraDias = child<QLineEdit>(s.get(), "Edit_Per_OutrasDias");
+        s->setFieldChecksEnabled(false);   // typed without leaving the fields
+        type(valor, "5");
+        type(perc, "10");
+        s->reject();
+        QVERIFY(s->isVisible());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Indique a penalização, por valor ou por percentagem ... <Enter>"));
+        type(perc, "0");
+        atrs->setChecked(true);
+        type(atrsDias, "0");
+        msgs.script.clear();
+        s->reject();
+        QVERIFY(s->isVisible());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Indique o número de dias ... <Enter>"));
+        type(atrsDias, "10");
+        child<QRadioButton>(s.get(), "ChkOutra")->setChecked(true);
+        type(outraDias, "");
+        msgs.script.clear();
+        s->reject();
+        QVERIFY(s->isVisible());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Indique o número de dias ... <Enter>"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTAS WHERE PEN_VALOR = 5"), 0);
+        type(outraDias, "45");
+        msgs.script.answers = {true};
+        s->reject();
+        QVERIFY(!s->isVisible());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_QUOTAS WHERE PEN_VALOR = 5 AND ATRS_DIAS = 10 AND PER_OUTRADIAS = 45"), 1);
+    }
+
     // ---- history through the screen ----
 
     void historyOfAChangedFee()

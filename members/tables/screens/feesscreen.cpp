@@ -775,6 +775,22 @@ bool FeesScreen::rowFieldsValid()
          (editOutrasDias_->text().trimmed().isEmpty() || feecheck::days(editOutrasDias_->text()))
              ? QString() : tr("Número inválido ... <Enter>")},
     };
+    // What leaving the fields asks for as well: a penalty by value or by percentage, not both,
+    // and the days of an allowed delay and of an "other" periodicity.
+    bool okValor = false, okPerc = false;
+    const double penValor = feecheck::number(editPenValor_->text(), &okValor);
+    const double penPerc = feecheck::number(editPenPerc_->text(), &okPerc);
+    const struct {
+        QWidget *edit;
+        QString message;
+    } rules[] = {
+        {editPenValor_, okValor && okPerc && penValor > 0 && penPerc > 0
+                            ? tr("Indique a penalização, por valor ou por percentagem ... <Enter>") : QString()},
+        {editAtrsDias_, chkAtrs_->isChecked() && isZeroOrEmpty(editAtrsDias_->text()) ? tr("Indique o número de dias ... <Enter>")
+                                                                                     : QString()},
+        {editOutrasDias_, radios_.at(7)->isChecked() && isZeroOrEmpty(editOutrasDias_->text())
+                              ? tr("Indique o número de dias ... <Enter>") : QString()},
+    };
     for (const auto &b : bad) {
         if (b.message.isEmpty())
             continue;
@@ -783,6 +799,15 @@ bool FeesScreen::rowFieldsValid()
             nb_->setCurrentIndex(b.page);
         ui::Messages::fieldError(this, b.message);
         focusLater(b.edit);
+        return false;
+    }
+    for (const auto &r : rules) {
+        if (r.message.isEmpty())
+            continue;
+        nbMaster_->setCurrentIndex(0);
+        nb_->setCurrentIndex(1);
+        ui::Messages::fieldError(this, r.message);
+        focusLater(r.edit);
         return false;
     }
     return true;
