@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/reftablescreen.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -348,6 +350,31 @@ private slots:
         QCOMPARE(col(plain, QStringLiteral("CATIVADO")), QStringLiteral("N"));
         QCOMPARE(actual(1), 1100.0);
         s.close();
+    }
+
+    // The movement-types screen refuses a counter-movement that closes a chain on itself.
+    void mirrorCycleRefusedWhenTypeSaved()
+    {
+        grant(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos"));
+        std::unique_ptr<members::RefTableScreen> s(members::createTFACF1013(nullptr));
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        settle();
+        QVERIFY(s->dataset()->locate({QStringLiteral("CODIGO")}, {QStringLiteral("B")}));
+        s->lineEdit(QStringLiteral("DESIGNACAO"))->setFocus();
+        settle();
+        QCOMPARE(s->state(), members::RefTableScreen::State::Changing);
+        s->lineEdit(QStringLiteral("REFLEX"))->setText(QStringLiteral("A"));   // A -> B -> A
+        QVERIFY(!s->checkField(s->lineEdit(QStringLiteral("REFLEX"))));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Contra-Partida Inválida, os Movimentos de Reflexão formariam um ciclo"));
+        settle();
+        s->lineEdit(QStringLiteral("REFLEX"))->setText(QStringLiteral("B"));   // itself
+        QVERIFY(!s->checkField(s->lineEdit(QStringLiteral("REFLEX"))));
+        settle();
+        s->lineEdit(QStringLiteral("REFLEX"))->setText(QStringLiteral("XYZ"));
+        QVERIFY(s->checkField(s->lineEdit(QStringLiteral("REFLEX"))));
+        s->cancelar();
+        s->close();
     }
 
     void parametersScreenCreatesTheRow()

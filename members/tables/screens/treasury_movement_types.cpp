@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 
 namespace rz::members {
 
@@ -96,6 +97,21 @@ RefTableScreen *createTFACF1013(QWidget *parent)
         }
         if (reftables::countOthers(QStringLiteral("TESTIPOMOV"), QStringLiteral("CODIGO"), v, QStringLiteral("CODIGO"), {}) == 0)
             return RefCheck::fail(QStringLiteral("Movimento de Reflexao Inválido"));
+        // A chain of counter-movements that comes back to a type already in it would never end.
+        QString self = s.dataset()->value(QStringLiteral("CODIGO")).toString().trimmed().toUpper();
+        if (self.isEmpty())
+            self = s.editCodigo()->text().trimmed().toUpper();
+        QSet<QString> seen{self};
+        for (QString next = v.trimmed().toUpper(); !next.isEmpty();) {
+            if (seen.contains(next))
+                return RefCheck::fail(QStringLiteral("Contra-Partida Inválida, os Movimentos de Reflexão formariam um ciclo"));
+            seen.insert(next);
+            next = db::scalar(db::club(), QStringLiteral("SELECT REFLEX FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
+                              {{QStringLiteral(":WCODIGO"), next}})
+                       .toString()
+                       .trimmed()
+                       .toUpper();
+        }
         if (l)
             l->setText(typeName(v));
         return RefCheck::pass();
