@@ -388,6 +388,36 @@ private slots:
         QCOMPARE(actual(1), before);
     }
 
+    // A receipt being closed posts inside its own transaction: all of it goes, or none.
+    void postsInsideTheCallersTransaction()
+    {
+        DocumentInput doc;
+        doc.banco = 1;
+        doc.tipomov = QStringLiteral("REC");
+        doc.debcre = QStringLiteral("R");
+        doc.datdoc = doc.dataux = doc.vencaux = QDate(2024, 3, 10);
+        doc.tipoent = QStringLiteral("S");
+        doc.entnome = QStringLiteral("Socio");
+        doc.valor = 40;
+        {
+            db::Transaction tx(club());
+            QVERIFY(Posting(club()).postDocument(doc).ok());
+            QVERIFY(Deposits(club()).add(line(401, 25, doc.datdoc)).ok());
+            QVERIFY(db::inTransaction(club()));   // still the caller's
+            tx.rollback();
+        }
+        QCOMPARE(movements(), 0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSDET")).toInt(), 0);
+        QCOMPARE(actual(1), 1000.0);
+        {
+            db::Transaction tx(club());
+            const int n = Posting(club()).postDocument(doc).first;
+            tx.commit();
+            QCOMPARE(n, 1);
+        }
+        QCOMPARE(actual(1), 1040.0);
+    }
+
     void seriesDates_data()
     {
         QTest::addColumn<QDate>("start");

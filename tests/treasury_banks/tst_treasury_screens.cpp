@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "fixture.h"
 #include "members/tables/screens/reftableforms.h"
@@ -177,6 +178,52 @@ private slots:
         settle();
         QVERIFY(msgs->script.last().startsWith(QStringLiteral("ESTE TIPO DE MOVIMENTO SÓ É VÁLIDO PARA CATIVOS")));
         QCOMPARE(s.mode(), TGTSF303::Mode::None);
+        s.close();
+    }
+
+    // "Inserir Cativos": periodicity and count first, the first due date proposed, the series
+    // written and its editor opened.
+    void registerSeriesEntry()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Registo de Movimentos"));
+        TGTSF303 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        s.startSeries();
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_Period"));
+        type(child<QLineEdit>(&s, "Edit_Period"), QStringLiteral("x"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Opção Inválida, Leia o Rodapé"));
+        type(child<QLineEdit>(&s, "Edit_Period"), QStringLiteral("m"));
+        type(child<QLineEdit>(&s, "Edit_NroCat"), QStringLiteral("301"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite o Nº de Prestações a Registar"));
+        type(child<QLineEdit>(&s, "Edit_NroCat"), QStringLiteral("3"));
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("REC"));
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
+        type(child<QLineEdit>(&s, "Edit_TipoEnt"), QStringLiteral("x"));
+        type(child<QLineEdit>(&s, "Edit_Entidade"), QString());
+        type(child<QLineEdit>(&s, "Edit_DocAux"), QStringLiteral("LETRA"));
+        child<QDateEdit>(&s, "Edit_DatAux")->setDate(QDate(2024, 1, 31));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(child<QDateEdit>(&s, "Edit_VencAux")->date(), QDate(2024, 2, 28));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        // The series editor opens modally on the new series: close it.
+        bool editorSeen = false;
+        QTimer::singleShot(200, [&] {
+            if (QWidget *m = QApplication::activeModalWidget()) {
+                editorSeen = m->objectName() == QLatin1String("TGTSF303CAT");
+                static_cast<QDialog *>(m)->accept();
+            }
+        });
+        type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("75"));
+        QTRY_VERIFY(editorSeen);
+        QCOMPARE(movements(), 3);
+        QCOMPARE(val(QStringLiteral("SELECT MAX(VENCAUX) FROM TESMOVIM")).toDate(), QDate(2024, 4, 30));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVADO = 'S' AND CATIVONRO = 1 AND PERIOD = 'M'")).toInt(), 3);
+        QCOMPARE(actual(1), 1000.0);
         s.close();
     }
 
