@@ -115,7 +115,8 @@ std::vector<Table> tablesShell()
                   VC("ASSUNTO_SIGLA", 15), VC("ASSUNTO", 105), VC("VISTO_UTIL", 15), DT("VISTO_DATAHORA"),
                   VC("HISTORICO", 1)},
                  {"EMPNRO", "UTIL", "APLICACAO", "PROGRAMA", "DATAHORA", "DETAIL"},
-                 {}});
+                 // The running number is the user's own within the company: never taken twice.
+                 {{"EMPNRO", "UTIL", "DETAIL"}}});
 
     return t;
 }
