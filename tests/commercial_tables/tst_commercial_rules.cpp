@@ -255,6 +255,11 @@ private slots:
         e.programa = "Vendas Merc. Interno";
         e.assuntoSigla = "Excedeu Plafond";
         QCOMPARE(writeLogGeral(e), 1);
+        // The number is the user's own: a second row with it is refused by the database.
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 db::exec(db::general(), "INSERT INTO LOGGERAL (EMPNRO, UTIL, APLICACAO, PROGRAMA, DATAHORA, DETAIL) "
+                                                         "VALUES (1, 'RUI', 'Facturação', 'Outro', :D, 1)",
+                                          {{":D", QDateTime(QDate(2026, 1, 1), QTime(1, 0))}}));
         // An option never set counts as on.
         ensureParGer("2026");
         ctest::exec("UPDATE PARGER SET LOG_CLIELIMINADO = NULL WHERE ANO = '2026'");
