@@ -252,6 +252,8 @@ void MasterList::layoutFields()
         right->setRowStretch(rightRow, 1);
         rightBox->setLayout(right);
         boxes->addWidget(rightBox, 2);
+    } else {
+        boxes->addStretch(2);   // a file with one group keeps its boxes to a readable width
     }
     in->addLayout(boxes, in->rowCount(), 0, 1, 3);
     // Enter walks the list, the number, the left group and the right group.
