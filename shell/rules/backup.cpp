@@ -3,6 +3,7 @@
 #include "platform/core/db.h"
 #include "platform/core/pgtool.h"
 #include "platform/core/settings.h"
+#include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -148,6 +149,16 @@ void publishPair(const QList<BackupFile> &files, bool move)
             makeLink(PairLink + QLatin1Char('/') + name, r.path + QStringLiteral(".lnk.tmp"));
             replaceBy(r.path + QStringLiteral(".lnk.tmp"), r.path);
         }
+        // The schema version the pair was taken at, for the restore to keep both databases at one.
+        {
+            QFile v(QDir(pairDir).filePath(QStringLiteral("VERSAO.txt")));
+            if (v.open(QIODevice::WriteOnly)) {
+                try {
+                    v.write(schema::storedVersion().toLatin1());
+                } catch (const db::DbError &) {
+                }
+            }
+        }
         // The switch.
         const QString before = currentPair(dir);
         makeLink(pairName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
@@ -163,6 +174,14 @@ void publishPair(const QList<BackupFile> &files, bool move)
 }
 
 } // namespace
+
+QString restorableVersion()
+{
+    QFile v(QDir(backupFolder()).filePath(PairLink + QStringLiteral("/VERSAO.txt")));
+    if (!v.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(v.read(32)).trimmed();
+}
 
 QString backupFolder()
 {

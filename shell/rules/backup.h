@@ -55,6 +55,9 @@ QList<BackupFile> restorableFiles();
 // copied. Throws BackupError; the earlier pair stays then.
 void publishRestorable(const QList<BackupFile> &files, bool move);
 
+// The schema version the restorable pair was taken at (empty when not known).
+QString restorableVersion();
+
 // The main menu's backup: run(files), then both restorable files replaced by copies of the
 // new files, both or neither. A failure at any point leaves the earlier restorable files as they
 // were and removes the new files. Throws BackupError (or db::DbError).

@@ -15,6 +15,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
+#include "shell/rules/schema/ladder.h"
 #include "tests/support/testdb.h"
 #include "tools/backup/rules/tenbrisk.h"
 #include "tools/backup/screens/backup.h"
@@ -142,6 +143,30 @@ private slots:
         // The restored database works as before.
         addMember(4);
         QCOMPARE(members(), 4);
+    }
+
+    // A restore that would leave the two databases at different schema versions is refused,
+    // naming the backup to restore with it; both together are restored.
+    void restoreKeepsBothDatabasesAtOneVersion()
+    {
+        backupAll();
+        schema::updateActualVersao(QStringLiteral("01.031"), QDate(2026, 12, 14));   // the databases moved on
+        for (const QString &alias : {db::Club, db::General}) {
+            try {
+                restore(alias);
+                QFAIL("restored alone at another version");
+            } catch (const BackupError &e) {
+                QVERIFY2(e.message.contains(alias == db::Club ? QStringLiteral("VIDOVOVUDAR.bak") : QStringLiteral("RUDEZO.bak")),
+                         qPrintable(e.message));
+            }
+        }
+        QCOMPARE(schema::storedVersion(), QStringLiteral("01.031"));
+        QVERIFY(!versionMismatch(db::Club).isEmpty());
+        restoreBoth();
+        QCOMPARE(schema::storedVersion(), schema::VersaoPrograma);
+        QVERIFY(versionMismatch(db::Club).isEmpty());
+        restore(db::Club);   // at one version again: alone is fine
+        QCOMPARE(members(), 2);
     }
 
     void failedBackupKeepsThePreviousFiles()

@@ -4,6 +4,12 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>A cópia %1 é da versão %2 e as bases de dados estão na versão %3: restaurada sozinha, deixaria as duas em versões diferentes.
+Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).</source>
+        <translation>The backup %1 is of version %2 and the databases are at version %3: restored alone, it would leave the two at different versions.
+Restore it together with %4 (both databases of the same backup).</translation>
+    </message>
+    <message>
         <source>Não foi possível substituir o ficheiro %1: %2</source>
         <translation>Could not replace the file %1: %2</translation>
     </message>
@@ -73,6 +79,10 @@ Close the programs that use it and repeat the restore.</translation>
 </context>
 <context>
     <name>rz::tenbrisk::TBACKUPF002</name>
+    <message>
+        <source>Restaurar as duas bases de dados ?</source>
+        <translation>Restore both databases ?</translation>
+    </message>
     <message>
         <source>Restauro Base de Dados Sócios</source>
         <translation>Members Database Restore</translation>

@@ -4,6 +4,12 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>A cópia %1 é da versão %2 e as bases de dados estão na versão %3: restaurada sozinha, deixaria as duas em versões diferentes.
+Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).</source>
+        <translation>La copia %1 es de la versión %2 y las bases de datos están en la versión %3: restaurada sola, dejaría las dos en versiones diferentes.
+Restáurela junto con %4 (las dos bases de datos de la misma copia).</translation>
+    </message>
+    <message>
         <source>Não foi possível substituir o ficheiro %1: %2</source>
         <translation>No se ha podido sustituir el fichero %1: %2</translation>
     </message>
@@ -73,6 +79,10 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
 </context>
 <context>
     <name>rz::tenbrisk::TBACKUPF002</name>
+    <message>
+        <source>Restaurar as duas bases de dados ?</source>
+        <translation>¿Restaurar las dos bases de datos ?</translation>
+    </message>
     <message>
         <source>Restauro Base de Dados Sócios</source>
         <translation>Restauración Base de Datos Socios</translation>

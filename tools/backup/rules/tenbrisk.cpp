@@ -4,6 +4,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
+#include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -316,7 +317,8 @@ QStringList restoreLines(const QString &alias)
             QStringLiteral("MOVE \"%1_Log\" TO \"%2\"").arg(f.name, log)};
 }
 
-void restore(const QString &alias)
+namespace {
+void restoreUnchecked(const QString &alias)
 {
     const BackupFile f = backupFile(alias);
     if (!QFileInfo(f.path).isFile())
@@ -326,6 +328,59 @@ void restore(const QString &alias)
         restorePostgres(f, t);
     else
         restoreSqlite(f, t);
+}
+} // namespace
+
+QString versionMismatch(const QString &alias)
+{
+    const QString pair = shell::backup::restorableVersion();
+    if (pair.isEmpty())
+        return {};
+    QString live;
+    try {
+        live = schema::storedVersion();
+    } catch (const db::DbError &) {
+        return {};   // no version to keep in step with
+    }
+    if (live.isEmpty() || live == pair)
+        return {};
+    const BackupFile f = backupFile(alias);
+    const BackupFile other = backupFile(db::Connections::canonical(alias) == db::Club ? db::General : db::Club);
+    return QCoreApplication::translate("Tenbrisk", "A cópia %1 é da versão %2 e as bases de dados estão na versão %3: "
+                                                   "restaurada sozinha, deixaria as duas em versões diferentes.\n"
+                                                   "Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).")
+        .arg(QFileInfo(f.path).fileName(), pair, live, QFileInfo(other.path).fileName());
+}
+
+void restore(const QString &alias)
+{
+    const QString mismatch = versionMismatch(alias);
+    if (!mismatch.isEmpty())
+        throw BackupError(mismatch);
+    restoreUnchecked(alias);
+}
+
+void restoreBoth()
+{
+    // Both files are looked at first: a file that is not a backup of its database stops the
+    // restore before anything is replaced.
+    for (const BackupFile &f : backupFiles()) {
+        if (!QFileInfo(f.path).isFile())
+            throw BackupError(QCoreApplication::translate("Tenbrisk", "O ficheiro de backup %1 não existe.").arg(native(f.path)));
+        const db::Target t = db::Connections::target(f.alias);
+        if (t.backend == db::Backend::PostgreSQL) {
+            checkPgDump(f, t);
+        } else {
+            const QString copy = QFileInfo(t.sqliteFile).absoluteFilePath() + QStringLiteral(".verifica-") + uniqueSuffix();
+            TempFile guard(copy);
+            if (!QFile::copy(f.path, copy))
+                throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2")
+                                      .arg(native(f.path), native(copy)));
+            checkSqliteCopy(copy, f);
+        }
+    }
+    restoreUnchecked(db::General);
+    restoreUnchecked(db::Club);
 }
 
 QString pgRestoreProgram()

@@ -6,8 +6,9 @@
 //   Backup: both files are first written under temporary names in the same folder and replace
 //   the previous files only when both are complete, so a failed run keeps the last good backup.
 //   Restore: puts one database back from its file, all or nothing; refused while another
-//   connection uses the database, when the file is missing, or when it is not a backup of that
-//   database.
+//   connection uses the database, when the file is missing, when it is not a backup of that
+//   database, or when it would leave the two databases at different schema versions (both are
+//   then restored together).
 // SQLite: the backup is a consistent copy of the database file (VACUUM INTO); the restore checks
 // the copy and moves it into place. PostgreSQL: pg_dump in its custom format; pg_restore (next to
 // pg_dump) restores it in one transaction. Passwords go through the environment.
@@ -40,6 +41,12 @@ QStringList restoreLines(const QString &alias);
 // Replaces the database of `alias` with the content of its backup file. Closes this program's
 // connections first. Throws BackupError (the reason, or the database's / the tool's message).
 void restore(const QString &alias);
+// Empty when restoring `alias` alone leaves both databases at one schema version; else why not,
+// naming the other backup to restore with it (restoreBoth then).
+QString versionMismatch(const QString &alias);
+// Both databases from the restorable pair, the general database first; both files are checked
+// before either database is touched.
+void restoreBoth();
 
 // Name of the restore program that goes with the configured pg_dump: "pg_restore" in the same folder.
 QString pgRestoreProgram();

@@ -99,10 +99,19 @@ bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
         PrepararBackupRudezo();
     else
         PrepararBackupVidovoVudar();
+    // Restored alone, the database would be at another schema version than the other one: both
+    // are restored together, or neither.
+    const QString mismatch = versionMismatch(alias);
+    const bool both = !mismatch.isEmpty();
+    if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?")))
+        return false;
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        restore(alias);
+        if (both)
+            restoreBoth();
+        else
+            restore(alias);
     } catch (const BackupError &e) {
         error = e.message;
     } catch (const db::DbError &e) {
