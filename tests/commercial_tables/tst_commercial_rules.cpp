@@ -217,6 +217,8 @@ private slots:
         const ArchiveResult taken = archiveDocument(ArchiveKind::Customer, 1, file, info);
         QVERIFY(!taken.ok);
         QCOMPARE(ctest::count("CLIENTESDOCS"), 2);
+        // No half-made copy stays behind.
+        QCOMPARE(QDir(archiveFolder(ArchiveKind::Customer)).entryList({".rz-*"}, QDir::Files | QDir::Hidden), QStringList());
 
         // Deleting one row removes its own file only.
         const DeleteResult d = deleteDocument(ArchiveKind::Customer, 1, a.detail);

@@ -5,6 +5,7 @@
 #include "platform/core/settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,19 @@ ArchiveResult archiveDocument(ArchiveKind k, const QVariant &code, const QString
         r.error = QCoreApplication::translate("CommercialArchive", "Não foi possível criar a pasta %1").arg(folder);
         return r;
     }
+    // The copy is made first, under a name of its own, with no transaction open (a large file
+    // takes its time); the write then only renames it to the document's name.
+    const QString suffix = QFileInfo(sourcePath).suffix();
+    const QString pending = folder + QStringLiteral("/.rz-%1-%2%3")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(QDateTime::currentMSecsSinceEpoch())
+                                         .arg(suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    if (!QFile::copy(sourcePath, pending)) {
+        QFile::remove(pending);
+        r.error = QCoreApplication::translate("CommercialArchive", "Não foi possível copiar %1 para %2: o documento não foi arquivado")
+                      .arg(sourcePath, folder);
+        return r;
+    }
     const QSqlDatabase c = db::club();
     const QString table = archiveTable(k);
     for (int attempt = 0;; ++attempt) {
@@ -96,12 +110,13 @@ ArchiveResult archiveDocument(ArchiveKind k, const QVariant &code, const QString
             const int detail = db::scalar(c, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM %1").arg(table)).toInt();
             target = folder + QLatin1Char('/') + archiveFileName(k, detail, code.toString(), sourcePath);
             if (QFileInfo::exists(target)) {
+                QFile::remove(pending);
                 r.error = QCoreApplication::translate("CommercialArchive", "Já existe o ficheiro %1: o documento não foi arquivado")
                               .arg(target);
                 return r;
             }
-            if (!QFile::copy(sourcePath, target)) {
-                QFile::remove(target);
+            if (!QFile::rename(pending, target)) {
+                QFile::remove(pending);
                 r.error = QCoreApplication::translate("CommercialArchive", "Não foi possível copiar %1 para %2: o documento não foi arquivado")
                               .arg(sourcePath, target);
                 return r;
@@ -125,10 +140,12 @@ ArchiveResult archiveDocument(ArchiveKind k, const QVariant &code, const QString
             r.path = target;
             return r;
         } catch (const db::DbError &e) {
-            if (!target.isEmpty())
-                QFile::remove(target);
+            // The row was not written: the copy goes back to its own name, or away.
+            if (!target.isEmpty() && QFileInfo::exists(target) && !QFileInfo::exists(pending))
+                QFile::rename(target, pending);
             if (e.kind == db::DbError::UniqueViolation && attempt < 5)
                 continue;   // another workstation took the number meanwhile
+            QFile::remove(pending);
             r.error = e.message;
             return r;
         }
