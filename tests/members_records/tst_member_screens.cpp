@@ -354,8 +354,20 @@ private slots:
         rights::clearGrants();
         auto s = open();
         QVERIFY(!child<QPushButton>(s.get(), "BotInserir")->isVisible());
+        QVERIFY(!child<QPushButton>(s.get(), "BotCategorias")->isVisible());   // no "Tabelas"/"Categorias" row
         QVERIFY(!child<QPushButton>(s.get(), "BotDelete")->isVisible());
         QVERIFY(!child<QPushButton>(s.get(), "BotPrintFicha")->isVisible());
+    }
+
+    void statusChangesRefuseInactiveMembers()
+    {
+        addMember(60, QStringLiteral("INACTIVO"));
+        run("UPDATE CLB_SOCIOS SET ACTIVO = 'N' WHERE CODIGO = 60");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(60);
+        child<QPushButton>(s.get(), "BotSuspensao")->click();
+        QCOMPARE(msgs.script.last(), QStringLiteral("´Função Inválida para Sócios Inactivos ..."));
     }
 
     void documentsPage()

@@ -828,6 +828,34 @@
         <source>&amp;Terminar</source>
         <translation>&amp;Finish</translation>
     </message>
+    <message>
+        <source>Abertura Códigos Postais</source>
+        <translation>Postal Codes Table</translation>
+    </message>
+    <message>
+        <source>Abertura de Categorias</source>
+        <translation>Categories Table</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Admissão</source>
+        <translation>Modes of Admission Table</translation>
+    </message>
+    <message>
+        <source>Suspensão</source>
+        <translation>Suspension</translation>
+    </message>
+    <message>
+        <source>Demissão</source>
+        <translation>Resignation</translation>
+    </message>
+    <message>
+        <source>´Função Inválida para Sócios Inactivos ...</source>
+        <translation>Invalid function for inactive partners ...</translation>
+    </message>
+    <message>
+        <source>Insira a data limite para a categoria seleccionada ou altere a categoria!!!</source>
+        <translation>Enter the limit date of the chosen category or change the category!!!</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

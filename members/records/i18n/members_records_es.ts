@@ -828,6 +828,34 @@
         <source>&amp;Terminar</source>
         <translation>&amp;Terminar</translation>
     </message>
+    <message>
+        <source>Abertura Códigos Postais</source>
+        <translation>Apertura Códigos Postales</translation>
+    </message>
+    <message>
+        <source>Abertura de Categorias</source>
+        <translation>Apertura de Categorías</translation>
+    </message>
+    <message>
+        <source>Abertura de Modos de Admissão</source>
+        <translation>Apertura de Modos de Admisión</translation>
+    </message>
+    <message>
+        <source>Suspensão</source>
+        <translation>Suspensión</translation>
+    </message>
+    <message>
+        <source>Demissão</source>
+        <translation>Dimisión</translation>
+    </message>
+    <message>
+        <source>´Função Inválida para Sócios Inactivos ...</source>
+        <translation>Función inválida para socios inactivos ...</translation>
+    </message>
+    <message>
+        <source>Insira a data limite para a categoria seleccionada ou altere a categoria!!!</source>
+        <translation>Introduzca la fecha límite de la categoría elegida o cambie la categoría!!!</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

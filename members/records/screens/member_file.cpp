@@ -309,6 +309,38 @@ void TFACF1050::buildIdentification(QWidget *page)
     botPrint_ = button(page, QStringLiteral("BotPrintFicha"), tr("Ficha"));
     for (QPushButton *b : {botInserir_, botCancelar_, botDelete_, botExcel, botPrint_})
         buttons->addWidget(b);
+    auto *tables = new QHBoxLayout;
+    const struct {
+        const char *name, *form;
+        QString text;
+    } tableButtons[] = {{"BotCodPostal", "TFACF1007", tr("Abertura Códigos Postais")},
+                        {"BotCategorias", "TFACF1001", tr("Abertura de Categorias")},
+                        {"BotModosAdmissao", "TFACF1002", tr("Abertura de Modos de Admissão")},
+                        {"BotSuspensao", "TFACF1050S", tr("Suspensão")},
+                        {"BotDemissao", "TFACF1050T", tr("Demissão")}};
+    for (const auto &t : tableButtons) {
+        auto *b = button(page, QString::fromLatin1(t.name), t.text);
+        tables->addWidget(b);
+        const QString form = QString::fromLatin1(t.form);
+        const bool status = form.startsWith(QLatin1String("TFACF1050"));
+        connect(b, &QPushButton::clicked, this, [this, form, status] {
+            if (inserting_ || currentMember() == 0)
+                return;
+            if (status && MemberFile::load(db::club(), currentMember()).value(QStringLiteral("ACTIVO")).toString().trimmed()
+                              == QLatin1String("N")) {
+                ui::Messages::error(this, tr("´Função Inválida para Sócios Inactivos ..."));
+                return;
+            }
+            session::SocioConsulta = currentMember();
+            if (!shell::openScreen(form, this))
+                ui::Messages::info(this, tr("Não disponível"));
+            const int codigo = currentMember();
+            refreshMembers(codigo);
+        });
+        if (readOnly_)
+            b->hide();
+    }
+    form->addLayout(tables, r++, 0, 1, 4);
     if (readOnly_)
         for (QPushButton *b : {botInserir_, botCancelar_, botDelete_, botPrint_})
             b->hide();
@@ -548,6 +580,12 @@ void TFACF1050::readGrants()
 {
     if (readOnly_)
         return;
+    // The table buttons show for the users who may open those tables.
+    const struct {
+        const char *button, *program;
+    } tables[] = {{"BotCategorias", "Categorias"}, {"BotModosAdmissao", "Modos de Admissao"}, {"BotCodPostal", "Codigos Postais"}};
+    for (const auto &t : tables)
+        findChild<QPushButton *>(QLatin1String(t.button))->setVisible(refMayOpen(QString::fromLatin1(t.program)));
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Ficha de Socio"));
     for (QPushButton *b : {botInserir_, botCancelar_, botSitInserir_, botSitCancelar_})
         b->setVisible(grant_.inserir);
@@ -954,6 +992,12 @@ void TFACF1050::addMemberChecks()
             if (t.isEmpty()) {
                 if (QLatin1String(n) == QLatin1String("Edit_DataAdmissao") && isRequired(edits_.value(QString::fromLatin1(n))))
                     return QString(BeepOnly);
+                // A category with a temporary limit needs its limit date.
+                if (QLatin1String(n) == QLatin1String("Edit_Cat_DtLimite")
+                    && isRequired(edits_.value(QStringLiteral("Edit_Categoria")))
+                    && lookup(QStringLiteral("SELECT LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = :K"),
+                              textOf(QStringLiteral("Edit_Categoria"))) == QLatin1String("S"))
+                    return tr("Insira a data limite para a categoria seleccionada ou altere a categoria!!!");
                 return QString();
             }
             const QDate d = parseData(t);
@@ -1329,7 +1373,23 @@ void TFACF1050::deleteMember()
 
 void TFACF1050::exportMembers()
 {
-    shell::ExportGridToSpreadsheet(grid1_, session::NomeEmpresa, QString(), tr("Sócios"));
+    // Every column of the member file, not only the list's four.
+    Dataset all(db::Club);
+    all.setSql(readOnly_ ? QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO")
+                         : QStringLiteral("SELECT * FROM CLB_SOCIOS ORDER BY CODIGO"));
+    all.setRowKey({QStringLiteral("CODIGO")});
+    if (readOnly_)
+        all.setParam(QStringLiteral(":WCODIGO"), currentMember());
+    try {
+        all.open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    QList<shell::SheetColumn> cols;
+    for (const QString &f : all.fieldNames())
+        cols.append({f, f, f == QLatin1String("OBSERVACOES") ? 40.0 : 14.0});
+    shell::ExportGridToSpreadsheet(all, cols, session::NomeEmpresa, QString(), tr("Sócios"), this);
 }
 
 void TFACF1050::printSheet()
