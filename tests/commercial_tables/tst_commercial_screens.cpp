@@ -412,6 +412,17 @@ private slots:
         settle();
         QCOMPARE(s.altered()->rowCount(), 1);  // one line per save, customers only
         QCOMPARE(s.detail()->rowCount(), 2);
+        // Insert in a number field looks the customers up by number, Ctrl+Insert by name.
+        QString asked;
+        members::refLookupAnswer = [&asked](const QString &sql) {
+            asked = sql;
+            return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 2}});
+        };
+        s.numberTo()->setFocus();
+        QTest::keyClick(s.numberTo(), Qt::Key_Insert, Qt::ControlModifier);
+        members::refLookupAnswer = nullptr;
+        QCOMPARE(s.numberTo()->text(), QStringLiteral("2"));
+        QVERIFY(asked.contains("ORDER BY NOME"));
         // An upper number below the lower one is refused.
         s.numberFrom()->setFocus();
         settle();

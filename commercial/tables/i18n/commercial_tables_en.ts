@@ -940,6 +940,14 @@
         <source>Análise de Alteração de Fornecedores</source>
         <translation>Suppliers Altered Analysis</translation>
     </message>
+    <message>
+        <source>Busca Alfabética</source>
+        <translation>Search by Name</translation>
+    </message>
+    <message>
+        <source>Busca Numérica</source>
+        <translation>Search by Number</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::TFACF000</name>

@@ -940,6 +940,14 @@
         <source>Análise de Alteração de Fornecedores</source>
         <translation>Análisis de Modificación de Proveedores</translation>
     </message>
+    <message>
+        <source>Busca Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Busca Numérica</source>
+        <translation>Búsqueda Numérica</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::TFACF000</name>

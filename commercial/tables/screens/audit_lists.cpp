@@ -1,10 +1,12 @@
 #include "audit_lists.h"
 
+#include "members/tables/screens/reftableforms.h"
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/spreadsheetexport.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -160,6 +162,19 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     outer->addWidget(finish, 0, Qt::AlignRight);
 
+    // Insert: the records by number; Ctrl+Insert: by name. The chosen number goes into the field.
+    for (QLineEdit *e : {from_, to_})
+        rz::members::refOnInsertKey(e, [this, e] {
+            const bool byName = QApplication::keyboardModifiers() & Qt::ControlModifier;
+            const QString table = partyTable(kind_);
+            const auto row = rz::members::refLookup(
+                this, byName ? tr("Busca Alfabética") : tr("Busca Numérica"),
+                QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY %2").arg(table, byName ? QStringLiteral("NOME, CODIGO") : QStringLiteral("CODIGO")),
+                {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});
+            if (row)
+                e->setText(row->value(QStringLiteral("CODIGO")).toString());
+            e->setFocus();
+        });
     connect(alteredGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
         if (!cur.isValid())
             return;
