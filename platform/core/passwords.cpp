@@ -1,5 +1,6 @@
 #include "passwords.h"
 
+#include <QAtomicInt>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -12,7 +13,17 @@ void init()
     if (!ok)
         throw std::runtime_error("libsodium could not start");
 }
+QAtomicInt &hashChecksRun()
+{
+    static QAtomicInt n;
+    return n;
+}
 } // namespace
+
+int hashChecks()
+{
+    return hashChecksRun().loadRelaxed();
+}
 
 bool isHash(const QString &stored)
 {
@@ -36,6 +47,7 @@ bool verify(const QString &stored, const QString &typed)
     const QByteArray pw = typed.toUpper().toUtf8();
     const QString s = stored.trimmed();
     if (isHash(s)) {
+        hashChecksRun().fetchAndAddRelaxed(1);
         const QByteArray h = s.toLatin1();
         return crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
     }

@@ -9,5 +9,8 @@ QString hash(const QString &password);
 // (an old plain password) is compared as upper-case text; the caller then stores hash() instead.
 bool verify(const QString &stored, const QString &typed);
 bool isHash(const QString &stored);
+// Hash checks run by this process so far (a refusal that must cost what a real check costs runs
+// one too; tests count them).
+int hashChecks();
 
 } // namespace rz::passwords

@@ -44,7 +44,9 @@ UserRow readUser(const QString &util)
 
 bool checkPassword(const QString &util, const UserRow &u, const QString &typed)
 {
-    if (typed.isEmpty() || !passwords::verify(u.password, typed))
+    // An empty password is checked too, so that its refusal takes the time of any other.
+    const bool match = passwords::verify(u.password, typed.isEmpty() ? QStringLiteral("-") : typed);
+    if (typed.isEmpty() || !match)
         return false;
     if (!passwords::isHash(u.password)) {
         // An old plain password: store its hash, keyed on the value just checked.

@@ -146,6 +146,26 @@ private slots:
         dbs->recreate();
     }
 
+    // An unknown code costs the password check a known one costs (the time of the answer does not
+    // tell which codes exist), with or without a password typed.
+    void unknownCodeCostsAPasswordCheck()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        const struct {
+            const char *util, *password;
+            login::Result result;
+        } cases[] = {{"NINGUEM", "SEGREDO", login::Result::NoUser}, {"ANA", "ERRADA", login::Result::BadPassword},
+                     {"NINGUEM", "", login::Result::NoUser}, {"ANA", "", login::Result::BadPassword}};
+        for (const auto &c : cases) {
+            const int before = passwords::hashChecks();
+            QCOMPARE(login::ReadUtilizadores(QLatin1String(c.util), QLatin1String(c.password)), c.result);
+            QVERIFY2(passwords::hashChecks() == before + 1, c.util);
+        }
+        const int before = passwords::hashChecks();
+        QCOMPARE(login::checkSupervisor(QStringLiteral("NINGUEM"), QStringLiteral("X")), login::SupervisorCheck::NoUser);
+        QCOMPARE(passwords::hashChecks(), before + 1);
+    }
+
     void readUtilizadores()
     {
         test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));

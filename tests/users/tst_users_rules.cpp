@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "fixtures.h"
+#include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/login.h"
@@ -232,6 +233,18 @@ private slots:
         QVERIFY(!isLastSupervisor("B"));
         addUser("C", "x", true);
         QVERIFY(!isLastSupervisor("A"));
+    }
+
+    // An unknown code costs the password check a wrong password costs.
+    void unknownCodeCostsAPasswordCheck()
+    {
+        addUser("ANA", "Segredo1", true);
+        int before = passwords::hashChecks();
+        QCOMPARE(checkSupervisor("NINGUEM", "Segredo1"), SignIn::UnknownUser);
+        QCOMPARE(passwords::hashChecks(), before + 1);
+        before = passwords::hashChecks();
+        QCOMPARE(checkSupervisor("ANA", "errada"), SignIn::WrongPassword);
+        QCOMPARE(passwords::hashChecks(), before + 1);
     }
 
     // Two supervisors deleting each other: each saw the other as a supervisor before writing;

@@ -53,8 +53,12 @@ SignIn checkSupervisor(const QString &code, const QString &password)
     const QSqlDatabase g = db::general();
     QSqlQuery q = db::exec(g, QStringLiteral("SELECT NRO, PASSWOR, SUPUTIL FROM UTILIZADORES WHERE NRO = :U"),
                            {{QStringLiteral(":U"), code}});
-    if (code.isEmpty() || !q.next())
+    if (code.isEmpty() || !q.next()) {
+        // As long to refuse as a wrong password: the answer's time does not tell which codes exist.
+        static const QString decoy = passwords::hash(QStringLiteral("\x01RZ-DECOY\x01"));
+        passwords::verify(decoy, password.isEmpty() ? QStringLiteral("-") : password);
         return SignIn::UnknownUser;
+    }
     const QString stored = q.value(1).toString();
     const bool supervisor = q.value(2).toString().trimmed() == S;
     q.finish();
