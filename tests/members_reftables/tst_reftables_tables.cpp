@@ -694,6 +694,47 @@ private slots:
         QCOMPARE(count("BANCOSSALDOS"), 0);
     }
 
+    // The bank and its accounts are written in one transaction: an account that cannot be
+    // written leaves the bank's change unwritten too; a new bank comes with its account "0".
+    void bankAndAccountsAreOneWrite()
+    {
+        exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem')");
+        exec("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON, SALDO_DISPONIVEL) VALUES (1, 'Banco Um', 'B1', 0, 0)");
+        // Another program's rule: an account manager called "FALHA" is refused by the database.
+        if (test::wantPostgres()) {
+            db::execScript(db::club(), {"CREATE FUNCTION RZ_FALHA() RETURNS trigger AS $$ BEGIN IF NEW.GESTORCONTA = 'FALHA' THEN "
+                                        "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql",
+                                        "CREATE TRIGGER RZ_FALHA BEFORE UPDATE ON BANCOSSALDOS FOR EACH ROW EXECUTE FUNCTION RZ_FALHA()"});
+        } else {
+            db::execScript(db::club(), {"CREATE TRIGGER RZ_FALHA BEFORE UPDATE ON BANCOSSALDOS WHEN NEW.GESTORCONTA = 'FALHA' "
+                                        "BEGIN SELECT RAISE(ABORT, 'falha'); END"});
+        }
+        auto *s = open(new TFACF1011);
+        s->grid()->setFocus();
+        settle();
+        enter();
+        QCOMPARE(s->mode(), TFACF1011::Changing);
+        s->edit("Edit_Nome")->setText("Banco Mudado");
+        emit s->edit("Edit_Nome")->editingFinished();
+        QTest::mouseClick(s->accountButton(0), Qt::LeftButton);
+        settle();
+        s->edit("Edit_GesConta")->setText("FALHA");
+        emit s->edit("Edit_GesConta")->editingFinished();
+        script().clear();
+        QVERIFY(!s->save());
+        QVERIFY(script().last().contains(QStringLiteral("falha")));
+        QCOMPARE(count("BANCOS", "NOME = 'Banco Um'"), 1);   // nothing of the bank written either
+        s->edit("Edit_GesConta")->setText("Rui Sousa");
+        emit s->edit("Edit_GesConta")->editingFinished();
+        QVERIFY(s->save());
+        QCOMPARE(count("BANCOS", "NOME = 'Banco Mudado'"), 1);
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1 AND CLASSIF = '0' AND GESTORCONTA = 'Rui Sousa'"), 1);
+        if (test::wantPostgres())
+            db::execScript(db::club(), {"DROP TRIGGER RZ_FALHA ON BANCOSSALDOS", "DROP FUNCTION RZ_FALHA()"});
+        else
+            db::execScript(db::club(), {"DROP TRIGGER RZ_FALHA"});
+    }
+
     void missingKindZeroIsReportedAndNoAccountCreated()
     {
         exec("INSERT INTO BANCOS (CODIGO, NOME, SIGLA) VALUES (1, 'Banco Um', 'B1')");

@@ -194,6 +194,13 @@ AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &n
 {
     QSqlDatabase db = db::club();
     db::Transaction tx(db);
+    const AccountResult r = ensureAccountIn(db, bank, classif, now);
+    tx.commit();
+    return r;
+}
+
+AccountResult ensureAccountIn(const QSqlDatabase &db, int bank, const QString &classif, const QDateTime &now)
+{
     QSqlQuery kind = db::exec(db, QStringLiteral("SELECT SALDO_DESCRI FROM BANCOSTABSALDOS WHERE CLASSIF = :WCLASSIF"),
                               {{QStringLiteral(":WCLASSIF"), classif}});
     if (!kind.next())
@@ -212,7 +219,6 @@ AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &n
               {QStringLiteral(":WCLASSIF"), classif},
               {QStringLiteral(":WDESCRI"), descri},
               {QStringLiteral(":WDATABE"), QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))}});
-    tx.commit();
     return AccountResult::Created;
 }
 

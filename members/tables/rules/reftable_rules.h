@@ -61,6 +61,9 @@ enum class AccountResult { Existed, Created, NoKind };
 // Ensures the account of kind `classif` of a bank: when the kind exists and the bank has no
 // such account, creates it (opening moment `now`, the kind's description). One transaction.
 AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &now);
+// The same inside the caller's transaction on `db` (a new bank and its demand-deposit account
+// are written together).
+AccountResult ensureAccountIn(const QSqlDatabase &db, int bank, const QString &classif, const QDateTime &now);
 
 // Deletes a bank with all its accounts, in one transaction. Throws db::DbError (the message of
 // usedBy) while movements or deposits of the bank exist.

@@ -509,11 +509,18 @@ void TFACF1011::closeDatasets()
             double v = 0;
             if (amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString(), &v))
                 bancos_->setValue(QStringLiteral("SALDO_RECON"), v);
-            try {
-                bancos_->applyUpdates();
-                writeAccounts();
-            } catch (const db::DbError &e) {
-                rz::ui::Messages::error(this, e.message);
+            if (accountsReady()) {
+                try {
+                    if (bancos_->updatesPending()) {
+                        bancos_->setBeforeCommit([this](const QSqlDatabase &db) { writeAccountsIn(db); });
+                        bancos_->applyUpdates();
+                    } else {
+                        writeAccounts();
+                    }
+                } catch (const db::DbError &e) {
+                    rz::ui::Messages::error(this, e.message);
+                }
+                bancos_->setBeforeCommit({});
             }
         }
     }
@@ -613,7 +620,7 @@ void TFACF1011::selectAccount(int kind)
     edit(QStringLiteral("Edit_GesConta"))->setFocus();
 }
 
-bool TFACF1011::writeAccounts()
+bool TFACF1011::accountsReady()
 {
     accountBinder_->store();
     if (!contas_->isOpen() || !contas_->updatesPending())
@@ -629,6 +636,39 @@ bool TFACF1011::writeAccounts()
         if (contas_->rowState(r) != Dataset::RowState::Unchanged)
             contas_->setValue(r, QStringLiteral("SALDO_INICIAL"), v);
     }
+    return true;
+}
+
+void TFACF1011::writeAccountsIn(const QSqlDatabase &db)
+{
+    const int b = bancos_->current();
+    if (b >= 0 && bancos_->rowState(b) == Dataset::RowState::Inserted)
+        reftables::ensureAccountIn(db, bancos_->value(b, QStringLiteral("CODIGO")).toInt(), QStringLiteral("0"),
+                                   QDateTime::currentDateTime());
+    if (!contas_->isOpen())
+        return;
+    for (int r = 0; r < contas_->rowCount(); ++r) {
+        if (contas_->rowState(r) != Dataset::RowState::Modified)
+            continue;
+        db::Params p;
+        for (const char *f : {"GESTORCONTA", "CARGO", "TELEMOVEL", "EMAIL", "NIB", "SWIFT", "SALDO_INICIAL"})
+            p.push_back({QLatin1Char(':') + QLatin1String(f), contas_->value(r, QString::fromLatin1(f))});
+        p.push_back({QStringLiteral(":OLD_CODIGO"), contas_->oldValue(r, QStringLiteral("CODIGO"))});
+        p.push_back({QStringLiteral(":OLD_CLASSIF"), contas_->oldValue(r, QStringLiteral("CLASSIF"))});
+        db::exec(db,
+                 QStringLiteral("UPDATE BANCOSSALDOS SET GESTORCONTA = :GESTORCONTA, CARGO = :CARGO, TELEMOVEL = :TELEMOVEL, "
+                                "EMAIL = :EMAIL, NIB = :NIB, SWIFT = :SWIFT, SALDO_INICIAL = :SALDO_INICIAL "
+                                "WHERE CODIGO = :OLD_CODIGO AND CLASSIF = :OLD_CLASSIF"),
+                 p);
+    }
+}
+
+bool TFACF1011::writeAccounts()
+{
+    if (!accountsReady())
+        return false;
+    if (!contas_->isOpen() || !contas_->updatesPending())
+        return true;
     try {
         contas_->applyUpdates();
     } catch (const db::DbError &e) {
@@ -786,15 +826,24 @@ bool TFACF1011::save()
     amount(bancos_->value(QStringLiteral("SALDO_RECON")).toString(), &recon);
     bancos_->setValue(QStringLiteral("SALDO_RECON"), recon);   // empty is 0
     const QVariant keep = currentBank_;
-    try {
-        bancos_->applyUpdates();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
+    // The bank and its accounts in one transaction: the account details edited on page B, and a
+    // new bank's demand-deposit account, are written inside the bank's own write.
+    if (!accountsReady())
+        return false;
+    if (bancos_->updatesPending()) {
+        bancos_->setBeforeCommit([this](const QSqlDatabase &db) { writeAccountsIn(db); });
+        try {
+            bancos_->applyUpdates();
+        } catch (const db::DbError &e) {
+            bancos_->setBeforeCommit({});
+            rz::ui::Messages::error(this, e.message);
+            return false;
+        }
+        bancos_->setBeforeCommit({});
+        contas_->cancelUpdates();   // written with the bank
+    } else if (!writeAccounts()) {
         return false;
     }
-    // The account details edited on page B go with the bank.
-    if (!writeAccounts())
-        return false;
     mode_ = Browsing;
     cancel_ = false;
     codeAccepted_ = false;

@@ -65,6 +65,10 @@ private:
     void openAccounts(const QString &kind);
     void showPostalCode(const QString &code);
     bool writeAccounts();
+    // The account details typed: amounts checked and converted; false (message shown) when not.
+    bool accountsReady();
+    // Inside the bank's write: a new bank's demand-deposit account and the account details.
+    void writeAccountsIn(const QSqlDatabase &db);
     void setAccountFieldsEnabled(bool on);
     void gridLeft();
     void gridEntered();
