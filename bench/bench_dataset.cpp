@@ -199,7 +199,9 @@ int main(int argc, char **argv)
         report("1,000,000 rows read to the end in 256-row pages: raw/dataset", double(rawNs) / whole, "ratio", 0.25, false,
                QStringLiteral("dataset %1 ms, raw %2 ms%3").arg(ms(whole), 0, 'f', 0).arg(ms(rawNs), 0, 'f', 0)
                    .arg(complete ? QString() : QStringLiteral(", ROWS MISSING")));
-        report("50,000 rows deep in the table / near its start (linear = 1)", double(secondHalf) / firstHalf, "ratio", 1.5, true);
+        // Linear reading gives about 1 (memory growth adds some noise); offset paging would give
+        // tens here, as every page deep in the table re-reads the rows before it.
+        report("50,000 rows deep in the table / near its start (linear = 1)", double(secondHalf) / firstHalf, "ratio", 2.5, true);
     }
 
     // Applying 10,000 inserts and 10,000 modifications.
