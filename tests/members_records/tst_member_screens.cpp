@@ -144,6 +144,26 @@ private slots:
         grab(s.get(), QStringLiteral("member_file"));
     }
 
+    void listReadsAsTheGridScrollsAndEnterMovesOn()
+    {
+        {
+            db::Transaction tx(club());
+            for (int i = 1; i <= 700; ++i)
+                run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (:C, :N, 'S')", {{":C", i}, {":N", QStringLiteral("S%1").arg(i)}});
+            tx.commit();
+        }
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->members()->rowCount() < 700);
+        QVERIFY(s->members()->canFetchMore());
+        QVERIFY(s->goToMember(650));
+        QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("S650"));
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(s->field("Edit_NomeSocio"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_ApelidoFamiliar"));
+    }
+
     void memberNumberChecks_data()
     {
         QTest::addColumn<QString>("typed");

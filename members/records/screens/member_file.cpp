@@ -122,6 +122,7 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(tr("Sócio Nº"), this));
     head->addWidget(edit(QStringLiteral("Edit_Codigo"), 7));
+    edits_.value(QStringLiteral("Edit_Codigo"))->setMaximumWidth(90);
     head->addWidget(edit(QStringLiteral("Edit_NomeSocio"), 70), 3);
     head->addWidget(new QLabel(tr("Nome Família"), this));
     head->addWidget(edit(QStringLiteral("Edit_ApelidoFamiliar"), 25), 1);
@@ -293,6 +294,10 @@ void TFACF1050::buildIdentification(QWidget *page)
     row(tr("Categoria : "), edit(QStringLiteral("Edit_Categoria"), 2), label(QStringLiteral("Label_Categoria")));
     row(tr("Data Limite : "), edits_.value(QStringLiteral("Edit_Cat_DtLimite")));
     row(tr("Nº  Antigo : "), edit(QStringLiteral("DBEdit4"), 7));
+    for (const char *n : {"Edit_CodPostal", "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_Categoria",
+                          "Edit_Cat_DtLimite", "DBEdit4"})
+        edits_.value(QString::fromLatin1(n))->setMaximumWidth(110);
+    form->setColumnStretch(2, 1);
     observ_ = new QTextEdit(page);
     observ_->setObjectName(QStringLiteral("Edit_Observ"));
     observ_->setAcceptRichText(false);
