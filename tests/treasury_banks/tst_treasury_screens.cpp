@@ -104,6 +104,7 @@ private slots:
         previewAnswer = nullptr;
         valueDateAnswer = nullptr;
         depositAnswer = nullptr;
+        lookupAnswer = nullptr;
     }
 
     void registerEntry()
@@ -287,6 +288,22 @@ private slots:
         QCOMPARE(col(n, QStringLiteral("RECONCILIADO")), QStringLiteral("X"));
         QCOMPARE(val(QStringLiteral("SELECT SALDO_RECON FROM BANCOS WHERE CODIGO = 1")).toDouble(), 600.0);
         QCOMPARE(s->movements()->rowCount(), 0);   // left the "not reconciled" list
+        // "Procurar por : Entidade": the list by party, the chosen row current.
+        run(QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = '' , ENTNOME = 'ZULMIRA' WHERE DOCNRO = :N"), {{":N", n}});
+        m.valor = 5;
+        const int other = Posting(club()).insert(m).first;
+        run(QStringLiteral("UPDATE TESMOVIM SET ENTNOME = 'ANTONIO' WHERE DOCNRO = :N"), {{":N", other}});
+        QString asked;
+        lookupAnswer = [&](const QString &sql) {
+            asked = sql;
+            return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("DOCNRO"), n}});
+        };
+        s->search(1);
+        lookupAnswer = nullptr;
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY BANCO, ENTNOME")));
+        QCOMPARE(s->movements()->value(0, QStringLiteral("DOCNRO")).toInt(), other);
+        QCOMPARE(s->movements()->value(QStringLiteral("DOCNRO")).toInt(), n);
+        run(QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = 'X' WHERE DOCNRO = :N OR DOCNRO = :O"), {{":N", n}, {":O", other}});
         report::Document doc;
         previewAnswer = [&](report::Report &r) { doc = r.layout(); };
         s->printList();
@@ -334,6 +351,8 @@ private slots:
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.hasText(0, QStringLiteral("Extracto Bancário")));
         QVERIFY(doc.hasText(0, QStringLiteral("1.150,00")));
+        previewAnswer = [](report::Report &r) { r.exportPdf(QStringLiteral(RZ_BUILD_DIR "/tgtsfpr304_%1.pdf").arg(test::backendName())); };
+        s.printStatement();
         grab(&s, QStringLiteral("tgtsf304"));
         s.close();
     }
@@ -359,6 +378,9 @@ private slots:
         for (int k = 2; k <= 12; ++k)
             QVERIFY2(all.contains(QStringLiteral("Conta %1").arg(QChar('A' + k))), qPrintable(QString(QChar('A' + k))));
         QVERIFY(all.contains(QStringLiteral("------ Posição Total ------")));
+        previewAnswer = [](report::Report &r) { r.exportPdf(QStringLiteral(RZ_BUILD_DIR "/tgtsfpr309_%1.pdf").arg(test::backendName())); };
+        QTest::mouseClick(child<QPushButton>(w.get(), "BotPrint"), Qt::LeftButton);
+        settle();
         w->close();
     }
 

@@ -303,7 +303,7 @@ void TGTSF304::printStatement()
     ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
     ph.label({20, 9, 20, 5}, QString::number(panel_->bank())).bold();
     ph.label({40, 9, 80, 5}, panel_->bankName()).bold();
-    ph.label({125, 9, 30, 5}, QStringLiteral("Instituição Bancária"));
+    ph.label({118, 9, 35, 5}, QStringLiteral("Instituição Bancária"));
     ph.label({155, 9, 35, 5}, accText("SALDO_DESCRI"));
     ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
     ph.label({20, 15, 25, 5}, data1_->date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -323,26 +323,26 @@ void TGTSF304::printStatement()
     Band &ch = r.columnHeader(6);
     ch.label({0, 0, 20, 5}, QStringLiteral("Tipo Movim.")).bold().size(8);
     ch.label({20, 0, 17, 5}, QStringLiteral("Data Mov.")).bold().size(8);
-    ch.label({37, 0, 40, 5}, QStringLiteral("Entidade")).bold().size(8);
-    ch.label({77, 0, 19, 5}, QStringLiteral("Pagamento")).bold().right().size(8);
-    ch.label({96, 0, 19, 5}, QStringLiteral("Recebimento")).bold().right().size(8);
-    ch.label({115, 0, 19, 5}, QStringLiteral("Saldo")).bold().right().size(8);
+    ch.label({37, 0, 35, 5}, QStringLiteral("Entidade")).bold().size(8);
+    ch.label({72, 0, 20, 5}, QStringLiteral("Pagamento")).bold().right().size(8);
+    ch.label({92, 0, 21, 5}, QStringLiteral("Recebimento")).bold().right().size(8);
+    ch.label({113, 0, 20, 5}, QStringLiteral("Saldo")).bold().right().size(8);
     ch.label({135, 0, 5, 5}, QStringLiteral("X")).bold().size(8);
-    ch.label({140, 0, 17, 5}, QStringLiteral("Data Valor")).bold().size(8);
-    ch.label({157, 0, 17, 5}, QStringLiteral("Número")).bold().size(8);
+    ch.label({139, 0, 18, 5}, QStringLiteral("Data Valor")).bold().size(8);
+    ch.label({158, 0, 16, 5}, QStringLiteral("Número")).bold().size(8);
     ch.label({174, 0, 17, 5}, QStringLiteral("Data Venc.")).bold().size(8);
     Band &d = r.detail(5);
     d.field({0, 0, 20, 5}, QStringLiteral("TIPOMOVSIGLA")).size(8);
     d.date({20, 0, 17, 5}, QStringLiteral("DATDOC")).size(8);
-    d.expr({37, 0, 40, 5}, [](const Context &c) {
+    d.expr({37, 0, 35, 5}, [](const Context &c) {
          return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
      }).size(8);
-    d.money({77, 0, 19, 5}, QStringLiteral("VALDEB")).size(8);
-    d.money({96, 0, 19, 5}, QStringLiteral("VALCRE")).size(8);
-    d.money({115, 0, 19, 5}, QStringLiteral("SALDO")).size(8);
+    d.money({72, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
+    d.money({92, 0, 21, 5}, QStringLiteral("VALCRE")).size(8);
+    d.money({113, 0, 20, 5}, QStringLiteral("SALDO")).size(8);
     d.field({135, 0, 5, 5}, QStringLiteral("RECONCILIADO")).size(8);
-    d.date({140, 0, 17, 5}, QStringLiteral("DATAVALOR")).size(8);
-    d.field({157, 0, 17, 5}, QStringLiteral("DOCAUX")).size(8);
+    d.date({139, 0, 18, 5}, QStringLiteral("DATAVALOR")).size(8);
+    d.field({158, 0, 16, 5}, QStringLiteral("DOCAUX")).size(8);
     d.date({174, 0, 17, 5}, QStringLiteral("VENCAUX")).size(8);
     addStandardFooter(r);
     showReport(r, this);

@@ -100,10 +100,7 @@ TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
         auto *a = new QAction(QStringLiteral("Procurar por : ") + orders[i], grid_);
         a->setShortcut(QKeySequence(Qt::Key_F1 + i));
         a->setShortcutContext(Qt::WidgetShortcut);
-        connect(a, &QAction::triggered, this, [this, i] {
-            order_ = i;
-            openList();
-        });
+        connect(a, &QAction::triggered, this, [this, i] { search(i); });
         grid_->addAction(a);
     }
     lay->addWidget(grid_, 1);
@@ -222,6 +219,30 @@ void TGTSF305::openList(int docnro)
         movs_->setCurrent(0);
 }
 
+void TGTSF305::search(int order)
+{
+    // The list in the new order, then "Localizar" over it with the order's column first.
+    order_ = order;
+    openList();
+    if (!movs_->isOpen())
+        return;
+    static const QList<QPair<QString, QString>> all{
+        {QStringLiteral("DATAUX"), QStringLiteral("Data Aux.")},          {QStringLiteral("ENTNOME"), QStringLiteral("Nome da Entidade")},
+        {QStringLiteral("TIPOMOVSIGLA"), QStringLiteral("Tipo Movimento")}, {QStringLiteral("VALDEB"), QStringLiteral("Valor Deb.")},
+        {QStringLiteral("VALCRE"), QStringLiteral("Valor Cre.")}};
+    QList<QPair<QString, QString>> cols{all.at(order)};
+    cols << qMakePair(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade Nº"));
+    for (int i = 0; i < all.size(); ++i)
+        if (i != order)
+            cols << all.at(i);
+    cols.insert(cols.size() - 2, qMakePair(QStringLiteral("DEBCRE"), QStringLiteral("Pag/Rec")));
+    const auto r = lookup(this, Reconciliation::listSql(filter_, order_), cols,
+                          {{QStringLiteral("WBANCO"), panel_->bank()}, {QStringLiteral("WCLASS"), panel_->classif()},
+                           {QStringLiteral("WDATA1"), data1_->date()}, {QStringLiteral("WDATA2"), data2_->date()}});
+    if (r)
+        movs_->locate({QStringLiteral("DOCNRO")}, {r->value(QStringLiteral("DOCNRO"))});
+}
+
 void TGTSF305::toggleCurrent()
 {
     if (!movs_->isOpen() || movs_->current() < 0)
@@ -272,7 +293,7 @@ void TGTSF305::printList()
     ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
     ph.label({20, 9, 20, 5}, QString::number(panel_->bank())).bold();
     ph.label({40, 9, 80, 5}, panel_->bankName()).bold();
-    ph.label({125, 9, 30, 5}, QStringLiteral("Instituição Bancária"));
+    ph.label({118, 9, 35, 5}, QStringLiteral("Instituição Bancária"));
     ph.label({155, 9, 35, 5}, hasAcc ? acc->value(QStringLiteral("SALDO_DESCRI")).toString().trimmed() : QString());
     ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
     ph.label({20, 15, 25, 5}, data1_->date().toString(QStringLiteral("dd/MM/yyyy")));

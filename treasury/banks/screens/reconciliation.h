@@ -23,6 +23,7 @@ public:
     BankPanel *panel() const { return panel_; }
 public slots:
     void toggleCurrent();
+    void search(int order);   // 0 date, 1 party, 2 type, 3 payment, 4 receipt
     void printList();
 
 protected:
