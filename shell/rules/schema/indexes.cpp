@@ -40,6 +40,8 @@ const std::vector<Index> &secondaryIndexes()
         {"TESMOVIM", "IX_TESMOVIM_CATIVADO", {"CATIVADO", "VENCAUX", "DOCNRO"}},
         {"TESMOVIM", "IX_TESMOVIM_CATIVONRO", {"CATIVONRO", "DET_CATIVO"}},
         {"TESMOVIM", "IX_TESMOVIM_ENTIDADE", {"TIPOENT", "ENTIDADE", "DATDOC"}},
+        // Deposit slips changed on a working day (posted again when they do not carry their total).
+        {"TESDEPOSITOSMAS", "IX_TESDEPOSITOSMAS_ALTERA", {"DATAALTERA", "DATDEP", "DEPNRO"}},
 
         // ---- Customers and suppliers: alphabetical lookups, the tax-number check.
         {"CLIENTES", "IX_CLIENTES_NOME", {"NOME", "CODIGO"}},
