@@ -388,6 +388,9 @@ private slots:
         s->goToMember(60);
         child<QPushButton>(s.get(), "BotSuspensao")->click();
         QCOMPARE(msgs.script.last(), QStringLiteral("´Função Inválida para Sócios Inactivos ..."));
+        s->notebook()->setCurrentIndex(1);
+        child<QPushButton>(s.get(), "BotCartoes")->click();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Só pode imprimir cartões para sócios activos ..."));
     }
 
     void documentsPage()

@@ -856,6 +856,34 @@
         <source>Insira a data limite para a categoria seleccionada ou altere a categoria!!!</source>
         <translation>Enter the limit date of the chosen category or change the category!!!</translation>
     </message>
+    <message>
+        <source>&amp;Alt. Situação</source>
+        <translation>&amp;Chg. Situation</translation>
+    </message>
+    <message>
+        <source>&amp;Orgãos Sociais</source>
+        <translation>&amp;Governing Bodies</translation>
+    </message>
+    <message>
+        <source>&amp;Cartões</source>
+        <translation>&amp;Cards</translation>
+    </message>
+    <message>
+        <source>Abertura de Situações</source>
+        <translation>Situations Table</translation>
+    </message>
+    <message>
+        <source>Abertura de Países</source>
+        <translation>Countries Table</translation>
+    </message>
+    <message>
+        <source>Esta opção é válida apenas para sócios que estejam activos.</source>
+        <translation>This option is valid only for active partners.</translation>
+    </message>
+    <message>
+        <source>Só pode imprimir cartões para sócios activos ...</source>
+        <translation>Cards can only be printed for active partners ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

@@ -856,6 +856,34 @@
         <source>Insira a data limite para a categoria seleccionada ou altere a categoria!!!</source>
         <translation>Introduzca la fecha límite de la categoría elegida o cambie la categoría!!!</translation>
     </message>
+    <message>
+        <source>&amp;Alt. Situação</source>
+        <translation>&amp;Alt. Situación</translation>
+    </message>
+    <message>
+        <source>&amp;Orgãos Sociais</source>
+        <translation>&amp;Órganos Sociales</translation>
+    </message>
+    <message>
+        <source>&amp;Cartões</source>
+        <translation>&amp;Tarjetas</translation>
+    </message>
+    <message>
+        <source>Abertura de Situações</source>
+        <translation>Apertura de Situaciones</translation>
+    </message>
+    <message>
+        <source>Abertura de Países</source>
+        <translation>Apertura de Países</translation>
+    </message>
+    <message>
+        <source>Esta opção é válida apenas para sócios que estejam activos.</source>
+        <translation>Esta opción es válida solamente para socios activos.</translation>
+    </message>
+    <message>
+        <source>Só pode imprimir cartões para sócios activos ...</source>
+        <translation>Solo puede imprimir tarjetas para socios activos ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

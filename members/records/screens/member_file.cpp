@@ -448,6 +448,43 @@ void TFACF1050::buildFamily(QWidget *page)
     for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_, botExcel1})
         buttons->addWidget(b);
     buttons->addStretch();
+    // The dialogs of the current row (situation change, mandates, cards) and the two tables.
+    const struct {
+        const char *name, *form;
+        QString text;
+    } rowButtons[] = {{"BotAltSit", "TFACF1050F", tr("&Alt. Situação")},
+                      {"Bot_OS", "TFACF1050G", tr("&Orgãos Sociais")},
+                      {"BotCartoes", "TFACF1050H", tr("&Cartões")},
+                      {"BotSituacao", "TFACF1003", tr("Abertura de Situações")},
+                      {"BotPaises", "TFACF1004", tr("Abertura de Países")}};
+    for (const auto &t : rowButtons) {
+        auto *b = button(page, QString::fromLatin1(t.name), t.text);
+        buttons->addWidget(b);
+        if (readOnly_)
+            b->hide();
+        const QString form = QString::fromLatin1(t.form);
+        connect(b, &QPushButton::clicked, this, [this, form] {
+            const int codigo = currentMember();
+            if (rowInserting_ || codigo == 0)
+                return;
+            if (form == QLatin1String("TFACF1050G") && det_->value(QStringLiteral("ACTIVO")).toString().trimmed() != QLatin1String("S")) {
+                ui::Messages::error(this, tr("Esta opção é válida apenas para sócios que estejam activos."));
+                return;
+            }
+            if (form == QLatin1String("TFACF1050H")
+                && MemberFile::load(db::club(), codigo).value(QStringLiteral("ACTIVO")).toString().trimmed() == QLatin1String("N")) {
+                ui::Messages::fieldError(this, tr("Só pode imprimir cartões para sócios activos ..."));
+                return;
+            }
+            const QString tipo = rowTipo();
+            const int detail = rowDetail();
+            session::SocioConsulta = codigo;
+            if (!shell::openScreen(form, this))
+                ui::Messages::info(this, tr("Não disponível"));
+            refreshMembers(codigo);
+            refreshFamily(tipo, detail);
+        });
+    }
     v->addLayout(buttons);
     if (readOnly_)
         for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_, botLocalizar, botDeleteFoto})
@@ -588,7 +625,8 @@ void TFACF1050::readGrants()
     // The table buttons show for the users who may open those tables.
     const struct {
         const char *button, *program;
-    } tables[] = {{"BotCategorias", "Categorias"}, {"BotModosAdmissao", "Modos de Admissao"}, {"BotCodPostal", "Codigos Postais"}};
+    } tables[] = {{"BotCategorias", "Categorias"}, {"BotModosAdmissao", "Modos de Admissao"}, {"BotCodPostal", "Codigos Postais"},
+                  {"BotSituacao", "Situacao"}, {"BotPaises", "Paises"}};
     for (const auto &t : tables)
         findChild<QPushButton *>(QLatin1String(t.button))->setVisible(refMayOpen(QString::fromLatin1(t.program)));
     grant_ = rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Ficha de Socio"));
