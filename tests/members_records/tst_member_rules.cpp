@@ -306,6 +306,27 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER"), 3);
     }
 
+    void admissionDateAlignsSituationDates()
+    {
+        addMember(6);
+        addRow(6, "S", 1);
+        addRow(6, "F", 1);
+        addRow(6, "F", 2);
+        run("UPDATE CLB_SOCIOSDET SET DATANASC = :B, DATASIT = :S WHERE CODIGO = 6 AND TIPO = 'S'", {{":B", QDate(1970, 1, 1)}, {":S", QDate(2021, 1, 1)}});
+        run("UPDATE CLB_SOCIOSDET SET DATANASC = :B, DATASIT = :S WHERE CODIGO = 6 AND TIPO = 'F' AND DETAIL = 1", {{":B", QDate(2000, 1, 1)}, {":S", QDate(2019, 1, 1)}});
+        run("UPDATE CLB_SOCIOSDET SET DATANASC = :B, DATASIT = :S WHERE CODIGO = 6 AND TIPO = 'F' AND DETAIL = 2", {{":B", QDate(2000, 1, 1)}, {":S", QDate(2024, 1, 1)}});
+        const QVariantMap before = MemberFile::load(club(), 6);
+        QVERIFY(MemberFile::update(club(), 6, before, {{"DATAADMISSAO", "01/06/2020"}}, ctx()).ok);
+        const auto sit = [](const char *tipo, int detail) {
+            return MemberHistory::dateText(db::scalar(club(), "SELECT DATASIT FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = :T AND DETAIL = :D",
+                                                      {{":T", QString::fromLatin1(tipo)}, {":D", detail}}));
+        };
+        QCOMPARE(sit("S", 1), QStringLiteral("01/06/2020"));   // the own row always follows
+        QCOMPARE(sit("F", 1), QStringLiteral("01/06/2020"));   // an earlier situation date moves up
+        QCOMPARE(sit("F", 2), QStringLiteral("01/01/2024"));   // a later one stays
+        QCOMPARE(text("SELECT NEWVALOR FROM CLB_SOCIOSALTER WHERE CODIGO = 6 AND CAMPO = 12"), QStringLiteral("01/06/2020"));
+    }
+
     void editAtAnotherWorkstationIsNotOverwritten()
     {
         addMember(4, "MARIA");
