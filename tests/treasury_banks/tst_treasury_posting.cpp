@@ -388,6 +388,28 @@ private slots:
         QCOMPARE(actual(1), before);
     }
 
+    // An automatic posting names its party from the party's table; an unknown party posts nothing.
+    void automaticPostingNamesTheParty()
+    {
+        run(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (5, 'Papelaria Central de Lisboa e Arredores Lda', 'PAPC', 0)"));
+        DocumentInput doc;
+        doc.banco = 1;
+        doc.tipomov = QStringLiteral("REC");
+        doc.debcre = QStringLiteral("R");
+        doc.datdoc = doc.dataux = doc.vencaux = QDate(2024, 3, 10);
+        doc.tipoent = QStringLiteral("C");
+        doc.entidade = 5;
+        doc.docaux = QStringLiteral("CHQ77");
+        doc.valor = 12.5;
+        const PostResult r = Posting(club()).postDocument(doc);
+        QVERIFY(r.ok());
+        QCOMPARE(col(r.first, QStringLiteral("ENTNOME")), QStringLiteral("Papelaria Central de Lisboa e Arred"));   // 35 characters
+        QCOMPARE(col(r.first, QStringLiteral("DOCAUX")), QStringLiteral("CHQ77"));
+        doc.entidade = 6;
+        QCOMPARE(Posting(club()).postDocument(doc).first, 0);
+        QCOMPARE(movements(), 1);
+    }
+
     // A receipt being closed posts inside its own transaction: all of it goes, or none.
     void postsInsideTheCallersTransaction()
     {

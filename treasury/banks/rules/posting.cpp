@@ -1,5 +1,6 @@
 #include "posting.h"
 
+#include "commercial/tables/rules/parties.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 
@@ -96,7 +97,18 @@ bool bankExists(const QSqlDatabase &db, int banco)
 
 std::optional<QString> partyName(const QSqlDatabase &db, const QString &kind, int code)
 {
-    // The party tables: banks, customers, suppliers, treasury entities and members.
+    // Customers, suppliers and treasury entities through the commercial tables' lookup (on the
+    // club connection); banks and members, and other connections, read here.
+    if (db.connectionName() == db::Club
+        && (kind == QLatin1String("C") || kind == QLatin1String("F") || kind == QLatin1String("E"))) {
+        const auto k = kind == QLatin1String("C")   ? commercial::PartyKind::Customer
+                       : kind == QLatin1String("F") ? commercial::PartyKind::Supplier
+                                                    : commercial::PartyKind::Entity;
+        const auto p = commercial::findParty(k, code);
+        if (!p)
+            return std::nullopt;
+        return p->nome;
+    }
     QString sql;
     if (kind == QLatin1String("B"))
         sql = QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO");
@@ -163,11 +175,14 @@ void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc
         pp.push_back({QStringLiteral(":WDOCNRO"), docnro});
         base = db::scalar(db_,
                           QStringLiteral("SELECT SALDO FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND CATIVADO = 'N' "
-                                         "AND (DATDOC < :WDATDOC OR (DATDOC = :WDATDOC AND DOCNRO < :WDOCNRO)) "
+                                         "AND (DATDOC, DOCNRO) < (:WDATDOC, :WDOCNRO) "
                                          "ORDER BY DATDOC DESC, DOCNRO DESC LIMIT 1"),
                           pp);
-        from = QStringLiteral(" AND (DATDOC > :WDATDOC OR (DATDOC = :WDATDOC AND DOCNRO >= :WDOCNRO))");
-        p = pp;
+        // From the movement on; from the start when nothing comes before it.
+        if (base.isValid() && !base.isNull()) {
+            from = QStringLiteral(" AND (DATDOC, DOCNRO) >= (:WDATDOC, :WDOCNRO)");
+            p = pp;
+        }
     }
     if (!base.isValid() || base.isNull())
         base = db::scalar(db_,
