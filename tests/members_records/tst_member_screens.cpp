@@ -261,6 +261,25 @@ private slots:
         TFACF1050::fieldHistoryShown = nullptr;
     }
 
+    void editsAreSavedWhenThePageChangesOrTheScreenCloses()
+    {
+        addMember(11, QStringLiteral("ANTES"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(11);
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_NomeSocio")->setText(QStringLiteral("DEPOIS"));
+        s->notebook()->setCurrentIndex(3);
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("DEPOIS"));
+        s->notebook()->setCurrentIndex(0);
+        s->field("Edit_Morada")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_Morada")->setText(QStringLiteral("RUA DO FECHO"));
+        s->reject();
+        QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("RUA DO FECHO"));
+    }
+
     void cancelDiscards()
     {
         addMember(4, QStringLiteral("MARIA"));
@@ -313,6 +332,24 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("O tipo (C), só pode ter um elemento ..."));
         s->cancelFamilyRow();
         grab(s.get(), QStringLiteral("member_family"));
+    }
+
+    void editingAFamilyRowWritesItsHistory()
+    {
+        addMember(12, QStringLiteral("TITULAR"));
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE) VALUES (12, 'F', 1, 3, 'FILHA', 'S', 'N')");
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(12);
+        s->notebook()->setCurrentIndex(1);
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", 1}));
+        s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_SitNome")->setText(QStringLiteral("FILHA MAIS VELHA"));
+        s->familyGrid()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 12 AND TIPO = 'F'"), QStringLiteral("FILHA MAIS VELHA"));
+        QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
     }
 
     void photoFromSixYears()

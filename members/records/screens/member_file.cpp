@@ -1452,9 +1452,36 @@ void TFACF1050::openConsultation()
 
 // ---- pages ----------------------------------------------------------------------------------
 
+bool TFACF1050::canClose()
+{
+    // An edit under way is saved as returning to the list would; a refused save keeps the screen.
+    if (readOnly_ || state_ != Editing)
+        return true;
+    if (inserting_ || !before_.isEmpty())
+        return save();
+    if (rowInserting_ || !rowBefore_.isEmpty())
+        return saveRow();
+    return true;
+}
+
 void TFACF1050::pageChanged(int index)
 {
     hist_->close();
+    // Edits of the member or of a family row are saved before another page opens.
+    if (!readOnly_ && state_ == Editing && !inserting_ && !before_.isEmpty() && index != 0) {
+        if (!save()) {
+            QSignalBlocker b(nb_);
+            nb_->setCurrentIndex(0);
+            return;
+        }
+    }
+    if (!readOnly_ && state_ == Editing && (rowInserting_ || !rowBefore_.isEmpty()) && index != 1) {
+        if (!saveRow()) {
+            QSignalBlocker b(nb_);
+            nb_->setCurrentIndex(1);
+            return;
+        }
+    }
     if (index != 0 && inserting_) {
         // A new member is saved before any other page opens.
         if (!save()) {
@@ -1471,14 +1498,21 @@ void TFACF1050::pageChanged(int index)
         if (index == 0) {
             state_ = Idle;
             showMember();
-            grid1_->setFocus();
+            // The list may hold the focus already (the tab hands it over): entering it counts.
+            if (focusWidget() == grid1_)
+                save();
+            else
+                grid1_->setFocus();
         } else if (index == 1) {
             state_ = Idle;
             if (codigo && !readOnly_ && MemberFile::ensureOwnRow(db::club(), codigo, WorkContext::fromSession(db::club())))
                 refreshMembers(codigo);
             refreshFamily();
             setRowFieldsEnabled(false);
-            grid2_->setFocus();
+            if (focusWidget() == grid2_)
+                saveRow();
+            else
+                grid2_->setFocus();
         } else if (index == 2) {
             docs_->close();
             docs_->setParam(QStringLiteral(":WCODIGO"), codigo);

@@ -103,6 +103,7 @@ protected:
     void openDatasets() override;
     void enableEvents() override;
     void closeDatasets() override;
+    bool canClose() override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
