@@ -352,6 +352,26 @@ private slots:
         QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
     }
 
+    void hashFieldsFollowTheAge()
+    {
+        run("UPDATE CLB_PARAMTABLES SET SOCD_BINRO = 'S'");
+        addMember(13, QStringLiteral("TITULAR"));
+        // Working date 15/06/2026: 11 the day before the 12th birthday, 12 on it, 26 past the band.
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE, DATANASC) VALUES (13, 'F', 1, 3, 'ONZE', 'S', 'N', :D)", {{":D", QDate(2014, 6, 16)}});
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE, DATANASC) VALUES (13, 'F', 2, 4, 'DOZE', 'S', 'N', :D)", {{":D", QDate(2014, 6, 15)}});
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE, DATANASC) VALUES (13, 'F', 3, 5, 'VINTE E SEIS', 'S', 'N', :D)", {{":D", QDate(2000, 6, 14)}});
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(13);
+        s->notebook()->setCurrentIndex(1);
+        const QList<QPair<int, bool>> cases{{1, false}, {2, true}, {3, false}};
+        for (const auto &c : cases) {
+            QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"F", c.first}));
+            QCOMPARE(s->isRequired(s->field("Edit_SitBI")), c.second);
+        }
+        QCOMPARE(s->rowAge(), 26);
+    }
+
     void photoFromSixYears()
     {
         QTemporaryDir dir;
