@@ -287,7 +287,7 @@ void TstLadder::tablesMadeAgainKeepTheirRows()
 {
     test::TestDatabases dbs(false);
     schema::runLadderTo("01.009", QDate(2026, 1, 5));
-    exec(club(), "INSERT INTO CLIENTES (CODIGO, NOME, SIGLA) VALUES (12, 'Papelaria Central', 'PAPC')");
+    exec(club(), "INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (12, 'Papelaria Central', 'PAPC', 1)");
     schema::runLadderTo("01.013", QDate(2026, 1, 5));
     exec(club(), "INSERT INTO GTSPARGER (ANO) VALUES ('2026')");
     schema::runLadder(QDate(2026, 1, 5));
