@@ -884,6 +884,10 @@
         <source>Só pode imprimir cartões para sócios activos ...</source>
         <translation>Cards can only be printed for active partners ...</translation>
     </message>
+    <message>
+        <source>Confirma Data de Admissão ?</source>
+        <translation>Confirm Admission Date ?</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

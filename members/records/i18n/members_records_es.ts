@@ -884,6 +884,10 @@
         <source>Só pode imprimir cartões para sócios activos ...</source>
         <translation>Solo puede imprimir tarjetas para socios activos ...</translation>
     </message>
+    <message>
+        <source>Confirma Data de Admissão ?</source>
+        <translation>Confirma Fecha de Admisión ?</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

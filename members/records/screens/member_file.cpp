@@ -45,6 +45,7 @@ namespace rz::members {
 namespace {
 const QColor RequiredColour(0xFF, 0xFF, 0xC4);   // pale yellow
 const QString BeepOnly = QStringLiteral("\x01");
+const QString StayQuiet = QStringLiteral("\x02");   // the focus stays, without beep or message
 
 QTableView *makeGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
 {
@@ -960,7 +961,7 @@ bool TFACF1050::runCheck(QWidget *w)
     inCheck_ = true;
     if (msg == BeepOnly)
         ui::Messages::beep();
-    else
+    else if (msg != StayQuiet)
         ui::Messages::fieldError(this, msg);
     QPointer<QWidget> f(w);
     w->setFocus();
@@ -1137,6 +1138,9 @@ void TFACF1050::addFamilyChecks()
                     }
                 }
             }
+            if (QLatin1String(n) == QLatin1String("Edit_DtAdm")
+                && !ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), true))
+                return StayQuiet;
             if (QLatin1String(n) == QLatin1String("Edit_SitDataSit") && rowTipo() == QLatin1String("F")
                 && lookup(QStringLiteral("SELECT LIMITE FROM CLB_SITUACAO WHERE SIGLA = :K"), textOf(QStringLiteral("Edit_SitSituacao"))) == QLatin1String("S")) {
                 const QDate birth = parseData(textOf(QStringLiteral("Edit_SitDataNasc")));
