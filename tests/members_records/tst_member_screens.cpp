@@ -280,6 +280,48 @@ private slots:
         QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("RUA DO FECHO"));
     }
 
+    void proposerChecks_data()
+    {
+        QTest::addColumn<QString>("obriga");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");   // "beep": beep only; "": accepted
+        QTest::newRow("0 without a proposer needed") << "N" << "0" << "";
+        QTest::newRow("0 with a proposer needed") << "S" << "0" << "beep";
+        QTest::newRow("the member himself") << "S" << "14" << "Sócio Inválido ... <Enter>";
+        QTest::newRow("no such member") << "S" << "999" << "Sócio Inexistente ... <Enter>";
+        QTest::newRow("letters") << "S" << "1A" << "Sócio Inexistente ... <Enter>";
+        QTest::newRow("another member") << "S" << "15" << "";
+    }
+    void proposerChecks()
+    {
+        QFETCH(QString, obriga);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        run("UPDATE CLB_PARAMTABLES SET SOC_ADMITIDOPOR = 'S'");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO) VALUES (1, 'PR', 'Proposta', :O)", {{":O", obriga}});
+        addMember(14, QStringLiteral("NOVO"));
+        addMember(15, QStringLiteral("PROPONENTE"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(14);
+        s->field("Edit_ModoAdmissao")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_ModoAdmissao")->setText(QStringLiteral("PR"));
+        s->field("Edit_AdmitidoPor")->setFocus(Qt::TabFocusReason);
+        s->field("Edit_AdmitidoPor")->setText(typed);
+        msgs.script.clear();
+        s->field("DBEdit4")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        if (message.isEmpty()) {
+            QCOMPARE(msgs.script.beeps, 0);
+        } else if (message == QLatin1String("beep")) {
+            QCOMPARE(msgs.script.beeps, 1);
+            QVERIFY(msgs.script.shown.isEmpty());
+        } else {
+            QCOMPARE(msgs.script.last(), message);
+        }
+    }
+
     void cancelDiscards()
     {
         addMember(4, QStringLiteral("MARIA"));
