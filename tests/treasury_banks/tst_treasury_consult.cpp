@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(column(Statement::listSql(), lp, "SALDO"), (QList<double>{1200, 1150}));
         QCOMPARE(saldo(held), 0.0);
         db::Params pat = lp;
-        pat.back().second = QStringLiteral("SGP%");
+        pat.back().second = QStringLiteral("sgp%");   // as typed, either case
         QCOMPARE(column(Statement::listSql(), pat, "SALDO"), QList<double>{1150});
         // Held movements within the limit: both balances; days counted both ways.
         const HeldSummary h = Statement::held(club(), 1, QStringLiteral("0"), QDate(2024, 3, 30), QDate(2024, 3, 15));

@@ -128,7 +128,7 @@ void Statement::rebuild(const QSqlDatabase &db, int banco, const QString &classi
 QString Statement::listSql()
 {
     return QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
-                          "AND DATDOC <= :WDATA2 AND TIPOMOVSIGLA LIKE :WTIPO AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO");
+                          "AND DATDOC <= :WDATA2 AND UPPER(TIPOMOVSIGLA) LIKE UPPER(:WTIPO) AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO");
 }
 
 QString Statement::heldSql()

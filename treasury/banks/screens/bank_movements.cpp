@@ -257,8 +257,14 @@ void TGTSF303::openDatasets()
     movs_->fetchAll();
     if (movs_->rowCount() > 0)
         movs_->setCurrent(movs_->rowCount() - 1);
+    updateCount();
     showCurrent();
     grid_->setFocus();
+}
+
+void TGTSF303::updateCount()
+{
+    count_->setText(QString::number(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM TESMOVIM")).toInt()));
 }
 
 void TGTSF303::closeDatasets()
@@ -283,9 +289,10 @@ void TGTSF303::enableEvents()
 
 void TGTSF303::refresh(int docnro)
 {
+    // Read again, then find the movement (pages read only as far as it).
     movs_->close();
     movs_->open();
-    movs_->fetchAll();
+    updateCount();
     if (docnro <= 0 || !movs_->locate({QStringLiteral("DOCNRO")}, {docnro}))
         if (movs_->rowCount() > 0)
             movs_->setCurrent(movs_->rowCount() - 1);
@@ -311,7 +318,6 @@ int TGTSF303::currentDocNro() const
 
 void TGTSF303::showCurrent()
 {
-    count_->setText(QString::number(movs_->isOpen() ? movs_->rowCount() : 0));
     if (mode_ != Mode::None)
         return;
     const int n = currentDocNro();

@@ -43,6 +43,7 @@ private:
     void buildUi();
     QList<QWidget *> entryFields() const;
     void refresh(int docnro);
+    void updateCount();
     void openOther(const QString &form);
     int currentDocNro() const;
     void showCurrent();
