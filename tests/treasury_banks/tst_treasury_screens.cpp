@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -354,6 +355,52 @@ private slots:
         previewAnswer = [](report::Report &r) { r.exportPdf(QStringLiteral(RZ_BUILD_DIR "/tgtsfpr304_%1.pdf").arg(test::backendName())); };
         s.printStatement();
         grab(&s, QStringLiteral("tgtsf304"));
+        s.close();
+    }
+
+    // A double click on a deposit movement shows its slip and lines; the slip prints.
+    void statementDepositSlipView()
+    {
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta"));
+        const QDate d = session::DataTrabalho;
+        Deposits dep(club());
+        DepositLine l;
+        l.slip = SlipKey{1, d, 21};
+        l.kind = ReceiptKind::Member;
+        l.recibo = 20240001;
+        l.tipdocliq = 1;
+        l.tipdocliqdesc = QStringLiteral("Cheque");
+        l.chequenro = QStringLiteral("987654");
+        l.valor = 60;
+        QVERIFY(dep.add(l).ok());
+        l.recibo = 20240002;
+        l.chequenro.clear();
+        l.valor = 15;
+        QVERIFY(dep.add(l).ok());
+        TGTSF304 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
+        QCOMPARE(s.statement()->rowCount(), 1);
+        s.statement()->setCurrent(0);
+        report::Document doc;
+        previewAnswer = [&](report::Report &r) { doc = r.layout(); };
+        int lines = -1;
+        QTimer::singleShot(200, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || m->objectName() != QLatin1String("TGTSF304DEP"))
+                return;
+            grab(m, QStringLiteral("tgtsf304dep"));
+            lines = m->findChild<QTableView *>(QStringLiteral("DBGridRecebimentos"))->model()->rowCount();
+            QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("BotPrintDep")), Qt::LeftButton);
+            static_cast<QDialog *>(m)->accept();
+        });
+        s.openDeposit();
+        QTRY_COMPARE(lines, 2);
+        QVERIFY(doc.pageCount() >= 1);
+        QVERIFY(doc.hasText(0, QStringLiteral("987654")));
+        QVERIFY(doc.hasText(0, QStringLiteral("75,00")));
         s.close();
     }
 
