@@ -1,4 +1,23 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>MemberAccounts</name>
+    <message>
+        <source>O valor tem de ser superior a zero ... &lt;Enter&gt;</source>
+        <translation>El importe tiene que ser superior a cero ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Documento %1 nº %2 inexistente ... &lt;Enter&gt;</source>
+        <translation>Documento %1 nº %2 inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Documento %1 nº %2 já está liquidado ... &lt;Enter&gt;</source>
+        <translation>Documento %1 nº %2 ya está liquidado ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>O documento nº %1 acabou de ser gravado noutro posto. Repita para obter novo número ... &lt;Enter&gt;</source>
+        <translation>El documento nº %1 acaba de ser grabado en otro puesto. Repita para obtener un nuevo número ... &lt;Enter&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -26,6 +26,8 @@ const std::vector<Index> &secondaryIndexes()
         // receipt, receipts by member, by date and by their treasury movement.
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_VENC", {"DATVENC", "SOCIONRO", "TIPDOC", "DOCNRO"}},
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_ABERTOS", {"TOTPAG", "DATVENC"}},
+        // Document numbers are unique per kind (numbered per kind family and year).
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_NUMERO", {"TIPDOC", "DOCNRO"}, true},
         {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_RECIBO", {"RECIBONRO"}},
         {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_SOCIO", {"SOCIONRO", "RECIBO"}},
         {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_EMI", {"DATEMI", "RECIBO"}},
@@ -99,8 +101,9 @@ QString createIndexSql(const Index &ix)
     QStringList cols;
     for (const char *c : ix.columns)
         cols << QString::fromLatin1(c);
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-        .arg(QString::fromLatin1(ix.name), QString::fromLatin1(ix.table), cols.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE %4INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(QString::fromLatin1(ix.name), QString::fromLatin1(ix.table), cols.join(QStringLiteral(", ")),
+             ix.unique ? QStringLiteral("UNIQUE ") : QString());
 }
 
 namespace {

@@ -22,12 +22,13 @@ struct Index {
     const char *table;
     const char *name;
     std::vector<const char *> columns;
+    bool unique = false;   // "CREATE UNIQUE INDEX": a number that must not repeat
 };
 
 // Every secondary index of both databases; each table's database is the catalogue's.
 const std::vector<Index> &secondaryIndexes();
 
-// "CREATE INDEX IF NOT EXISTS <name> ON <table> (<columns>)"; both backends accept it.
+// "CREATE [UNIQUE] INDEX IF NOT EXISTS <name> ON <table> (<columns>)"; both backends accept it.
 QString createIndexSql(const Index &ix);
 
 // Creates the listed indexes of `which` that `db` lacks, skipping tables it does not have, in one

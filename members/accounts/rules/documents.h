@@ -1,0 +1,89 @@
+#pragma once
+// Member account documents: adding charges and credit notes, paying a document line by line,
+// the open amount from the payment lines (ActAPagar) and the per-member rebuild (ReactSaldos).
+//
+// Every operation runs inside the caller's transaction when one is open on the connection (a
+// receipt being closed, a launch), else in a transaction of its own: all or nothing either way.
+// The ageing row follows each change by relative updates in the same transaction.
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "kinds.h"
+#include "platform/core/money.h"
+
+namespace rz::members::accounts {
+
+struct DocumentKey {
+    int socio = 0;
+    QString tipdoc;
+    int docnro = 0;
+};
+
+struct NewDocument {
+    int socio = 0;
+    Kind kind = Kind::Quota;
+    QDate datemi;
+    QDate datvenc;                 // charges; credit notes fall due on their emission date
+    double valdoc = 0;             // positive
+    QString observ;
+    QString prest1, prest2;        // dues instalment "1" of "4"
+    QString printe;                // "N" where the creator writes it, else empty
+    bool proposeForPayment = false;   // FLAG_PAGMTO "*" (penalties)
+    int docnro = 0;                // 0: the next number of the family for the year
+    QStringList family;            // empty: the kind alone (familyOf)
+    int year = 0;                  // numbering year; 0: the working year
+};
+
+struct Payment {
+    double valpag = 0;
+    int recibo = 0;
+    QDate datpag;
+    QString docliq;                // cheque or transfer number
+    int tipdocliq = 0;
+    QString tipopag;               // "P": post-dated cheque
+};
+
+struct PaymentLine {
+    int detail = 0;
+    double apagar = 0;             // open amount after the line
+    bool settled = false;
+};
+
+enum class RebuildOrder { DueDate, SideThenDueDate };
+
+class Accounts {
+public:
+    explicit Accounts(const QSqlDatabase &db);
+    Accounts(const QSqlDatabase &db, const QDate &workingDate);
+
+    // A charge (dues, joining fee, penalty) or a credit note, numbered in its family; a charge's
+    // amount goes into the member's ageing row. Returns the document number.
+    // Throws AccountError (NoAmount, NumberTaken) or db::DbError.
+    int addDocument(const NewDocument &d);
+
+    // A credit note that cancels the listed documents: each is settled (TOTPAG "S", NROPAG 1,
+    // NOTACRED = the note) and its open amount leaves the ageing row. Returns the note's number.
+    int addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels);
+
+    // One payment line of a receipt on an open document. Throws AccountError (NoAmount, NotFound,
+    // Settled) or db::DbError.
+    PaymentLine pay(const DocumentKey &doc, const Payment &p);
+
+    // ActAPagar: the document's open amount, its value less every payment line, in fixed point;
+    // written to VALAPAGAR and SVALAPAGAR (signed). Returns the open amount.
+    Money4 actAPagar(const DocumentKey &doc);
+
+    // ReactSaldos: the member's ageing row and the open amounts, days and running balances of
+    // his open documents, computed again.
+    void rebuild(int socio, RebuildOrder order = RebuildOrder::DueDate);
+
+private:
+    int insertDocument(const NewDocument &d, bool creditNote);
+    QSqlDatabase db_;
+    QDate working_;
+};
+
+} // namespace rz::members::accounts

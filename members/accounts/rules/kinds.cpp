@@ -1,0 +1,58 @@
+#include "kinds.h"
+
+namespace rz::members::accounts {
+
+namespace {
+struct KindRow {
+    Kind kind;
+    const char *text;   // UTF-8
+    const char *debcre;
+};
+constexpr KindRow kKinds[] = {
+    {Kind::Quota, "Quota", "D"},
+    {Kind::Joia, "Joia", "D"},
+    {Kind::PenalQuota, "Penal. Quota", "D"},
+    {Kind::PenalJoia, "Penal. Joia", "D"},
+    {Kind::NotaCredito, "N/Crédito", "C"},
+};
+} // namespace
+
+QString kindText(Kind k)
+{
+    for (const KindRow &r : kKinds)
+        if (r.kind == k)
+            return QString::fromUtf8(r.text);
+    return {};
+}
+
+QString debCre(Kind k)
+{
+    for (const KindRow &r : kKinds)
+        if (r.kind == k)
+            return QString::fromLatin1(r.debcre);
+    return {};
+}
+
+std::optional<Kind> kindFromText(const QString &text)
+{
+    for (const KindRow &r : kKinds)
+        if (text == QString::fromUtf8(r.text))
+            return r.kind;
+    return std::nullopt;
+}
+
+QStringList familyOf(Kind k)
+{
+    return {kindText(k)};
+}
+
+QStringList familyContaining(const QString &word)
+{
+    QStringList out;
+    for (const KindRow &r : kKinds)
+        if (QString::fromUtf8(r.text).contains(word))
+            out << QString::fromUtf8(r.text);
+    return out;
+}
+
+} // namespace rz::members::accounts

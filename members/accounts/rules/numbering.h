@@ -1,0 +1,28 @@
+#pragma once
+// Yearly numbering of member account documents and receipts.
+//
+// Documents: the year's four digits followed by "00001" (2024 -> 202400001), then the highest
+// number of the family among the documents emitted that year, plus 1. Receipts: the year's digits
+// followed by "0001" (2024 -> 20240001), then the year's highest receipt plus 1. A highest number
+// below the year's first (a number of an earlier year on a document of this one) gives the year's
+// first again.
+//
+// Read the number inside the transaction that inserts the row. The number columns are unique
+// (documents per kind and number, receipts by number): when two workstations take the same number
+// the second insert fails with AccountError::NumberTaken and its caller rolls back and starts over
+// with a new proposal. On SQLite write transactions run one at a time, so the clash only happens on
+// PostgreSQL.
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace rz::members::accounts {
+
+int firstDocumentNumber(int year);
+int firstReceiptNumber(int year);
+
+// Next document number of the family (see familyOf / familyContaining) for documents emitted in `year`.
+int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int year);
+// Next receipt number of `year` (the working year).
+int nextReceiptNumber(const QSqlDatabase &db, int year);
+
+} // namespace rz::members::accounts

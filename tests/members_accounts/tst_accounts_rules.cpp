@@ -1,0 +1,311 @@
+// Member account rules on the backend of the run: yearly numbering, ageing buckets, payment
+// lines, open amounts, credit notes and the per-member rebuild.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include "members/accounts/rules/ageing.h"
+#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/numbering.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+
+namespace {
+
+const QDate kToday(2024, 6, 15);
+
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+
+// A document row written directly, as an older program or another year left it.
+void putDocument(int socio, const QString &tipdoc, int docnro, const QDate &datemi, double valor = 10, const QDate &datvenc = {})
+{
+    run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, "
+                       "NROPAG, NRDIAS, SALDO, SVALAPAGAR) VALUES (:S, :T, :N, :E, :V, :X, :X2, 'N', 'D', 0, 0, :X3, :X4)"),
+        {{":S", socio}, {":T", tipdoc}, {":N", docnro}, {":E", datemi}, {":V", datvenc.isValid() ? datvenc : datemi},
+         {":X", valor}, {":X2", valor}, {":X3", valor}, {":X4", valor}});
+}
+
+void putReceipt(int recibo, int socio, const QDate &datemi, double total = 10, const QString &tipopag = QStringLiteral("N"),
+                const QDate &vencliq = {})
+{
+    run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (:R, :S, :E, :V, :P, :L)"),
+        {{":R", recibo}, {":S", socio}, {":E", datemi}, {":V", total}, {":P", tipopag}, {":L", vencliq.isValid() ? vencliq : datemi}});
+}
+
+double ageing(int socio, const QString &column)
+{
+    return val(QStringLiteral("SELECT %1 FROM CLB_CLIVALCOB WHERE CODIGO = :C").arg(column), {{":C", socio}}).toDouble();
+}
+
+// The seven buckets of the member's row, as "DEB0=..;DEB30=..;..." for readable failures.
+QString ageingRow(int socio)
+{
+    QStringList out;
+    for (int i = 0; i < kBucketCount; ++i)
+        out << QStringLiteral("%1=%2").arg(bucketColumn(bucketAt(i))).arg(ageing(socio, bucketColumn(bucketAt(i))));
+    return out.join(QLatin1Char(';'));
+}
+
+QString docCol(const DocumentKey &k, const QString &column)
+{
+    return val(QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N").arg(column),
+               {{":S", k.socio}, {":T", k.tipdoc}, {":N", k.docnro}})
+        .toString();
+}
+
+NewDocument quota(int socio, double valor, const QDate &datvenc, const QDate &datemi = kToday)
+{
+    NewDocument d;
+    d.socio = socio;
+    d.kind = Kind::Quota;
+    d.datemi = datemi;
+    d.datvenc = datvenc;
+    d.valdoc = valor;
+    d.observ = QStringLiteral("Quota 2024 - 1/4");
+    d.prest1 = QStringLiteral("1");
+    d.prest2 = QStringLiteral("4");
+    d.printe = QStringLiteral("N");
+    return d;
+}
+
+Payment payment(double v, int recibo = 20240001, const QString &tipopag = QStringLiteral("N"))
+{
+    Payment p;
+    p.valpag = v;
+    p.recibo = recibo;
+    p.datpag = kToday;
+    p.docliq = QStringLiteral("CHQ123");
+    p.tipdocliq = 1;
+    p.tipopag = tipopag;
+    return p;
+}
+
+} // namespace
+
+class TstAccountsRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        session::setDataTrabalho(kToday);
+    }
+
+    // Documents: the year's first, the next across members, families, other years and a number
+    // of an earlier year on a document of this one.
+    void documentNumbering()
+    {
+        struct Existing {
+            int socio;
+            const char *tipdoc;
+            int docnro;
+            int year;
+        };
+        struct Case {
+            const char *name;
+            std::vector<Existing> rows;
+            QStringList family;
+            int expected;
+        };
+        const QString q = QStringLiteral("Quota"), pq = QStringLiteral("Penal. Quota");
+        const std::vector<Case> cases = {
+            {"first of the year", {}, {q}, 202400001},
+            {"next across members", {{1, "Quota", 202400001, 2024}, {2, "Quota", 202400002, 2024}}, {q}, 202400003},
+            {"earlier year not counted", {{1, "Quota", 202300090, 2023}}, {q}, 202400001},
+            {"highest below the year's first", {{1, "Quota", 202300091, 2024}}, {q}, 202400001},
+            {"penalties number on their own", {{1, "Quota", 202400005, 2024}}, {pq}, 202400001},
+            {"maintenance spans kinds containing the word", {{1, "Quota", 202400005, 2024}, {2, "Penal. Quota", 202400009, 2024}},
+             familyContaining(q), 202400010},
+            {"another kind's numbers do not count", {{1, "Joia", 202400040, 2024}}, {q}, 202400001},
+        };
+        for (const Case &c : cases) {
+            init();
+            for (const Existing &e : c.rows)
+                putDocument(e.socio, QString::fromUtf8(e.tipdoc), e.docnro, QDate(e.year, 3, 1));
+            QVERIFY2(nextDocumentNumber(club(), c.family, 2024) == c.expected, c.name);
+        }
+        QCOMPARE(familyContaining(q), (QStringList{q, pq}));
+        QCOMPARE(familyContaining(QStringLiteral("Joia")), (QStringList{QStringLiteral("Joia"), QStringLiteral("Penal. Joia")}));
+    }
+
+    void receiptNumbering()
+    {
+        struct Case {
+            const char *name;
+            std::vector<std::pair<int, int>> rows;   // number, year of its date
+            int expected;
+        };
+        const std::vector<Case> cases = {
+            {"first of the year", {}, 20240001},
+            {"next", {{20240001, 2024}, {20240007, 2024}}, 20240008},
+            {"earlier year not counted", {{20230055, 2023}}, 20240001},
+            {"highest below the year's first", {{20230056, 2024}}, 20240001},
+        };
+        for (const Case &c : cases) {
+            init();
+            int socio = 1;
+            for (const auto &[nro, year] : c.rows)
+                putReceipt(nro, socio++, QDate(year, 12, 30));
+            QVERIFY2(nextReceiptNumber(club(), 2024) == c.expected, c.name);
+        }
+    }
+
+    // A batch numbers one document after the other, for every member, in one transaction.
+    void addedDocumentsNumberConsecutively()
+    {
+        Accounts a(club());
+        db::Transaction tx(club());
+        QCOMPARE(a.addDocument(quota(7, 12.5, kToday)), 202400001);
+        QCOMPARE(a.addDocument(quota(8, 12.5, kToday)), 202400002);
+        NewDocument pen = quota(7, 1.25, kToday);
+        pen.kind = Kind::PenalQuota;
+        pen.proposeForPayment = true;
+        QCOMPARE(a.addDocument(pen), 202400001);
+        tx.commit();
+        const DocumentKey k{7, QStringLiteral("Quota"), 202400001};
+        QCOMPARE(docCol(k, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(docCol(k, "DEBCRE"), QStringLiteral("D"));
+        QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), 12.5);
+        QCOMPARE(docCol(k, "SVALAPAGAR").toDouble(), 12.5);
+        QCOMPARE(docCol(k, "SALDO").toDouble(), 12.5);
+        QCOMPARE(docCol(k, "NROPAG").toInt(), 0);
+        QCOMPARE(docCol(k, "PENALIDADE"), QStringLiteral("N"));
+        QCOMPARE(docCol(k, "NOTACRED").toInt(), 0);
+        QVERIFY(!docCol(k, "DATABERTURA").isEmpty());
+        QCOMPARE(docCol({7, QStringLiteral("Penal. Quota"), 202400001}, "FLAG_PAGMTO"), QStringLiteral("*"));
+        QCOMPARE(ageing(7, "DEB0"), 13.75);
+    }
+
+    // A number another workstation saved first is a clear error; nothing of the operation stays.
+    void takenNumberIsRefused()
+    {
+        putDocument(1, QStringLiteral("Quota"), 202400001, QDate(2023, 12, 1));   // numbered in 2024, dated 2023
+        Accounts a(club());
+        try {
+            a.addDocument(quota(2, 10, kToday));
+            QFAIL("no error");
+        } catch (const AccountError &e) {
+            QCOMPARE(e.kind, AccountError::NumberTaken);
+            QCOMPARE(e.number, 202400001);
+            QVERIFY(e.message.contains(QStringLiteral("202400001")));
+        }
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toInt(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLIVALCOB")).toInt(), 0);
+    }
+
+    // Bucket limits: the same bucket from the C++ routines (a document added) and from the
+    // set-based SQL (the days computed by the database).
+    void ageingBuckets()
+    {
+        struct Case {
+            int days;
+            const char *column;
+        };
+        const Case cases[] = {{-5, "DEB0"}, {0, "DEB0"}, {1, "DEB30"}, {30, "DEB30"}, {31, "DEB3060"}, {60, "DEB3060"},
+                              {61, "DEB6090"}, {90, "DEB6090"}, {91, "DEB90120"}, {120, "DEB90120"}, {121, "DEB120180"},
+                              {180, "DEB120180"}, {181, "DEB180"}, {900, "DEB180"}};
+        Accounts a(club());
+        int socio = 100;
+        for (const Case &c : cases) {
+            QCOMPARE(bucketColumn(bucketOf(c.days)), QString::fromLatin1(c.column));
+            a.addDocument(quota(socio++, 10, kToday.addDays(-c.days)));
+        }
+        const QString days = db::dialect::daysBetween(club(), QStringLiteral("DATVENC"), QStringLiteral(":WDATA"));
+        QSqlQuery q = db::exec(club(),
+                               QStringLiteral("SELECT SOCIONRO, %1 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' GROUP BY SOCIONRO ORDER BY SOCIONRO")
+                                   .arg(bucketSumsSql(days, QStringLiteral("SVALAPAGAR"))),
+                               {{":WDATA", kToday}});
+        std::vector<std::vector<double>> sql;   // per member: the SQL buckets
+        while (q.next()) {
+            sql.push_back({double(q.value(0).toInt())});
+            for (int i = 0; i < kBucketCount; ++i)
+                sql.back().push_back(q.value(1 + i).toDouble());
+        }
+        QCOMPARE(sql.size(), std::size(cases));
+        socio = 100;
+        for (const Case &c : cases) {
+            const std::vector<double> &row = sql[size_t(socio - 100)];
+            QCOMPARE(int(row[0]), socio);
+            for (int i = 0; i < kBucketCount; ++i) {
+                const QString col = bucketColumn(bucketAt(i));
+                const double expected = col == QLatin1String(c.column) ? 10 : 0;
+                QVERIFY2(row[size_t(1 + i)] == expected, qPrintable(QStringLiteral("SQL, %1 days, %2").arg(c.days).arg(col)));
+                QVERIFY2(ageing(socio, col) == expected, qPrintable(QStringLiteral("row, %1 days: %2").arg(c.days).arg(ageingRow(socio))));
+            }
+            QCOMPARE(docCol({socio, QStringLiteral("Quota"), 202400001 + (socio - 100)}, "NRDIAS").toInt(), c.days);
+            ++socio;
+        }
+    }
+
+    // Two workstations adding documents of one family at once never share a number.
+    void concurrentNumbering()
+    {
+        class Adder : public QThread {
+        public:
+            int first;
+            QStringList errors;
+            int retries = 0;
+            explicit Adder(int f) : first(f) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("ADDER%1").arg(first);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    try {
+                        if (!conn.open())
+                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
+                        Accounts a(conn, kToday);
+                        for (int i = 0; i < 20; ++i) {
+                            for (int attempt = 0;; ++attempt) {
+                                try {
+                                    a.addDocument(quota(first + i, 5, kToday));
+                                    break;
+                                } catch (const AccountError &e) {
+                                    if (e.kind != AccountError::NumberTaken || attempt >= 20)
+                                        throw;
+                                    ++retries;
+                                }
+                            }
+                        }
+                    } catch (const AccountError &e) {
+                        errors << e.message;
+                    } catch (const db::DbError &e) {
+                        errors << e.message;
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Adder x(1000), y(2000);
+        x.start();
+        y.start();
+        QVERIFY(x.wait(60000));
+        QVERIFY(y.wait(60000));
+        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join(QLatin1Char('\n'))));
+        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toInt(), 40);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 40);
+        QCOMPARE(val(QStringLiteral("SELECT MIN(DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 202400001);
+        QCOMPARE(val(QStringLiteral("SELECT MAX(DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 202400040);
+        QCOMPARE(val(QStringLiteral("SELECT SUM(DEB0) FROM CLB_CLIVALCOB")).toDouble(), 200.0);
+    }
+};
+
+QTEST_MAIN(TstAccountsRules)
+#include "tst_accounts_rules.moc"
