@@ -1,4 +1,6 @@
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "fixtures.h"
@@ -101,6 +103,29 @@ private slots:
         QCOMPARE(t.failures(), 5);
         t.succeeded();
         QCOMPARE(t.nextDelay(), 500);
+    }
+
+    // The failures outlive the program: a new run reading the same file goes on waiting.
+    void failuresSurviveARestart()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("signin_failures"));
+        QList<int> waits;
+        {
+            SignInThrottle t([&](int ms) { waits.append(ms); }, 500, 3000);
+            t.setStateFile(file);
+            t.failed();
+            t.failed();
+        }
+        QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        SignInThrottle next([&](int ms) { waits.append(ms); }, 500, 3000);
+        next.setStateFile(file);
+        QCOMPARE(next.failures(), 2);
+        QCOMPARE(next.nextDelay(), 2000);
+        next.succeeded();
+        SignInThrottle after([&](int ms) { waits.append(ms); }, 500, 3000);
+        after.setStateFile(file);
+        QCOMPARE(after.failures(), 0);
     }
 
     void firstSupervisorOnlyWhileNoUserExists()

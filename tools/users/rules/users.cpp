@@ -1,5 +1,13 @@
 #include "users.h"
 
+#include <QSaveFile>
+
+#include <QFileInfo>
+
+#include <QFile>
+
+#include <QDir>
+
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/passwords.h"
@@ -103,7 +111,42 @@ void SignInThrottle::failed()
 {
     const int d = nextDelay();
     ++failures_;
+    save();
     sleep_(d);
+}
+
+void SignInThrottle::succeeded()
+{
+    failures_ = 0;
+    save();
+}
+
+void SignInThrottle::setStateFile(const QString &path)
+{
+    file_ = path;
+    failures_ = 0;
+    const QFileInfo info(path);
+    QFile f(path);
+    // A small file of our own: anything else (too big, not a file) is passed over.
+    if (path.isEmpty() || !info.isFile() || info.size() > 64 || !f.open(QIODevice::ReadOnly))
+        return;
+    bool ok = false;
+    const int n = QString::fromLatin1(f.readAll()).trimmed().toInt(&ok);
+    if (ok && n > 0)
+        failures_ = qMin(n, 64);
+}
+
+void SignInThrottle::save() const
+{
+    if (file_.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    QSaveFile f(file_);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(QByteArray::number(failures_));
+    f.commit();
 }
 
 // ---- First supervisor --------------------------------------------------------------------------

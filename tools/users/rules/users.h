@@ -40,13 +40,18 @@ public:
     using Sleep = std::function<void(int ms)>;
     explicit SignInThrottle(Sleep sleep = {}, int baseMs = 1000, int maxMs = 16000);
     void failed();                 // records a failure and waits
-    void succeeded() { failures_ = 0; }
+    void succeeded();
     int failures() const { return failures_; }
     int nextDelay() const;         // wait that the next failure will cause
+    // Reads the failures kept in that file (readable by its owner only) and keeps them there from
+    // now on, so that ending and starting the program again does not clear the slow-down.
+    void setStateFile(const QString &path);
 private:
+    void save() const;
     Sleep sleep_;
     int base_, max_;
     int failures_ = 0;
+    QString file_;
 };
 
 // ---- First supervisor ------------------------------------------------------------------------
