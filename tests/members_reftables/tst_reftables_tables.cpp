@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+
+#include "members/tables/rules/reftable_rules.h"
 #include <QToolButton>
 #include <QPushButton>
 #include <memory>
@@ -100,7 +102,7 @@ private slots:
         reftest::signIn();
         for (const char *t : {"CLB_CATEGORIAS", "CLB_SITUACAO", "CLB_PAISES", "CLB_ZONGEO", "CLB_DIST_PROV_EST", "CLB_CODPOSTAL",
                               "CLB_MODOSADMISSAO", "LIQDOCPARAM", "FLIQDOCPARAM", "CCDOCPARAM", "TESTIPOMOV", "BANCOS",
-                              "BANCOSSALDOS", "BANCOSTABSALDOS", "PARGER", "CLB_SOCIOS"})
+                              "BANCOSSALDOS", "BANCOSTABSALDOS", "PARGER", "CLB_SOCIOS", "CLB_CLICOBREC", "FRNAVISOPAG", "CLICOBMAS"})
             exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         db::exec(db::general(), "DELETE FROM APLICACAODET");
         for (const char *p : {"Categorias", "Situacao", "Paises", "Areas - Zonas Geograficas", "Distritos-Provinc-Estado",
@@ -272,6 +274,35 @@ private slots:
         settle();
         QCOMPARE(script().last(), QStringLiteral("Código em uso em Códigos postais (1 registos): não pode ser eliminado ... <Enter>"));
         QCOMPARE(count("CLB_DIST_PROV_EST"), 2);
+    }
+
+    // Settlement and current-account document types kept by receipts, payment advices and
+    // documents are neither deleted nor renumbered.
+    void documentTypesInUseAreKept_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("member receipt") << "LIQDOCPARAM"
+                                        << "INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, TIPDOCLIQ) VALUES (1, 1, 5)"
+                                        << "Recibos de sócios";
+        QTest::newRow("payment advice") << "FLIQDOCPARAM"
+                                        << "INSERT INTO FRNAVISOPAG (AVISOPAG, TIPDOCLIQ) VALUES (1, 5)" << "Avisos de pagamento";
+        QTest::newRow("customer document") << "CCDOCPARAM"
+                                           << "INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO) VALUES (1, 5, 1, 1)"
+                                           << "Documentos de clientes";
+    }
+    void documentTypesInUseAreKept()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, user);
+        QFETCH(QString, what);
+        using rz::members::reftables::usedBy;
+        QVERIFY(usedBy(db::club(), table, "CODIGO", 5, {}, true).isEmpty());
+        exec(user);
+        QCOMPARE(usedBy(db::club(), table, "CODIGO", 5, {}, true),
+                 QStringLiteral("Código em uso em %1 (1 registos): não pode ser eliminado ... <Enter>").arg(what));
+        QVERIFY(usedBy(db::club(), table, "CODIGO", 6, {}, false).isEmpty());
     }
 
     // A new district's code follows the table's highest code, also one written meanwhile.

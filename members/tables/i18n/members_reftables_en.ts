@@ -557,6 +557,38 @@
         <translation>Treasury movement types</translation>
     </message>
     <message>
+        <source>Liquidações de clientes</source>
+        <translation>Customer settlements</translation>
+    </message>
+    <message>
+        <source>Recibos de clientes</source>
+        <translation>Customer receipts</translation>
+    </message>
+    <message>
+        <source>Liquidações de sócios</source>
+        <translation>Member settlements</translation>
+    </message>
+    <message>
+        <source>Recibos de sócios</source>
+        <translation>Member receipts</translation>
+    </message>
+    <message>
+        <source>Liquidações de fornecedores</source>
+        <translation>Supplier settlements</translation>
+    </message>
+    <message>
+        <source>Avisos de pagamento</source>
+        <translation>Payment advices</translation>
+    </message>
+    <message>
+        <source>Documentos de clientes</source>
+        <translation>Customer documents</translation>
+    </message>
+    <message>
+        <source>Documentos de fornecedores</source>
+        <translation>Supplier documents</translation>
+    </message>
+    <message>
         <source>Movimentos de tesouraria</source>
         <translation>Treasury movements</translation>
     </message>

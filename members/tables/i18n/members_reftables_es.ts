@@ -557,6 +557,38 @@
         <translation>Tipos de movimiento de tesorería</translation>
     </message>
     <message>
+        <source>Liquidações de clientes</source>
+        <translation>Liquidaciones de clientes</translation>
+    </message>
+    <message>
+        <source>Recibos de clientes</source>
+        <translation>Recibos de clientes</translation>
+    </message>
+    <message>
+        <source>Liquidações de sócios</source>
+        <translation>Liquidaciones de socios</translation>
+    </message>
+    <message>
+        <source>Recibos de sócios</source>
+        <translation>Recibos de socios</translation>
+    </message>
+    <message>
+        <source>Liquidações de fornecedores</source>
+        <translation>Liquidaciones de proveedores</translation>
+    </message>
+    <message>
+        <source>Avisos de pagamento</source>
+        <translation>Avisos de pago</translation>
+    </message>
+    <message>
+        <source>Documentos de clientes</source>
+        <translation>Documentos de clientes</translation>
+    </message>
+    <message>
+        <source>Documentos de fornecedores</source>
+        <translation>Documentos de proveedores</translation>
+    </message>
+    <message>
         <source>Movimentos de tesouraria</source>
         <translation>Movimientos de tesorería</translation>
     </message>
