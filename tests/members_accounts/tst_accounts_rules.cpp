@@ -252,6 +252,200 @@ private slots:
         }
     }
 
+    // Payment lines: pay whole, pay part, pay the rest; each line starts from the previous one's
+    // open amount and the amount leaves the bucket that holds it.
+    void paymentLines()
+    {
+        struct Step {
+            double valpag;
+            int detail;
+            double apagar;
+            const char *totpag;
+        };
+        struct Case {
+            const char *name;
+            std::vector<Step> steps;
+        };
+        const std::vector<Case> cases = {
+            {"pay whole", {{10.00, 1, 0.00, "S"}}},
+            {"pay part", {{4.00, 1, 6.00, "N"}}},
+            {"pay part, then the rest", {{4.00, 1, 6.00, "N"}, {6.00, 2, 0.00, "S"}}},
+            {"three parts in cents", {{3.33, 1, 6.67, "N"}, {3.33, 2, 3.34, "N"}, {3.34, 3, 0.00, "S"}}},
+        };
+        for (const Case &c : cases) {
+            init();
+            Accounts a(club());
+            const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday.addDays(-40)))};
+            QCOMPARE(ageing(5, "DEB3060"), 10.0);
+            double left = 10;
+            for (const Step &st : c.steps) {
+                const PaymentLine line = a.pay(k, payment(st.valpag));
+                left -= st.valpag;
+                QVERIFY2(line.detail == st.detail && qAbs(line.apagar - st.apagar) < 1e-9, c.name);
+                QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), st.apagar);
+                QCOMPARE(docCol(k, "SVALAPAGAR").toDouble(), st.apagar);
+                QCOMPARE(docCol(k, "NROPAG").toInt(), st.detail);
+                QCOMPARE(docCol(k, "TOTPAG"), QString::fromLatin1(st.totpag));
+                QVERIFY2(qAbs(ageing(5, "DEB3060") - left) < 1e-9, qPrintable(ageingRow(5)));
+            }
+            QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET WHERE RECIBONRO = 20240001")).toInt(), int(c.steps.size()));
+            QCOMPARE(a.actAPagar(k), Money4::fromDouble(c.steps.back().apagar));
+            QCOMPARE(ageing(5, "PREDAT"), 0.0);
+        }
+    }
+
+    // A zero amount, a settled or unknown document: refused, nothing written.
+    void paymentRefusals()
+    {
+        Accounts a(club());
+        const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday))};
+        const auto refused = [&](const DocumentKey &key, double v, AccountError::Kind kind) {
+            try {
+                a.pay(key, payment(v));
+            } catch (const AccountError &e) {
+                return e.kind == kind;
+            }
+            return false;
+        };
+        QVERIFY(refused(k, 0, AccountError::NoAmount));
+        QVERIFY(refused(k, 0.004, AccountError::NoAmount));
+        QVERIFY(refused({5, QStringLiteral("Quota"), 202499999}, 1, AccountError::NotFound));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 0);
+        a.pay(k, payment(10));
+        QVERIFY(refused(k, 1, AccountError::Settled));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 1);
+        QCOMPARE(ageing(5, "DEB0"), 0.0);
+        NewDocument zero = quota(6, 0, kToday);
+        QVERIFY_THROWS_EXCEPTION(AccountError, a.addDocument(zero));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toInt(), 1);
+    }
+
+    // The amount paid leaves the bucket of the document's stored days, not of today's; a
+    // post-dated cheque raises PREDAT by what it pays.
+    void settleByStoredDaysAndPostDated()
+    {
+        Accounts a(club());
+        const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday.addDays(5)))};   // NRDIAS -5
+        QCOMPARE(ageing(5, "DEB0"), 10.0);
+        Accounts later(club(), kToday.addDays(45));
+        later.pay(k, payment(4, 20240001, QStringLiteral("P")));
+        QCOMPARE(ageing(5, "DEB0"), 6.0);
+        QCOMPARE(ageing(5, "DEB3060"), 0.0);
+        QCOMPARE(ageing(5, "PREDAT"), 4.0);
+        later.pay(k, payment(6, 20240002));
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=0;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+        QCOMPARE(ageing(5, "PREDAT"), 4.0);
+    }
+
+    // ActAPagar subtracts in fixed point: 0.30 less 0.10 and 0.20 is exactly nothing.
+    void openAmountInFixedPoint()
+    {
+        putDocument(5, QStringLiteral("Quota"), 202400001, kToday, 0.3);
+        for (int i = 1; i <= 2; ++i)
+            run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, VALPAG) VALUES (5, 'Quota', 202400001, :D, :V)"),
+                {{":D", i}, {":V", i * 0.1}});
+        const DocumentKey k{5, QStringLiteral("Quota"), 202400001};
+        QVERIFY(Accounts(club()).actAPagar(k).isZero());
+        QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), 0.0);
+    }
+
+    // Rebuild: open amounts from the lines, days and running balances from the working date,
+    // the ageing row from scratch, PREDAT from the post-dated receipts not yet matured.
+    void rebuildOneMember()
+    {
+        Accounts a(club());
+        const DocumentKey only{5, QStringLiteral("Quota"), a.addDocument(quota(5, 25, kToday.addDays(-10)))};
+        run(QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = 99, DEB180 = 7"));   // stale
+        a.rebuild(5);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLIVALCOB")).toInt(), 1);
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=25;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+        QCOMPARE(docCol(only, "SALDO").toDouble(), 25.0);
+        QCOMPARE(docCol(only, "NRDIAS").toInt(), 10);
+
+        // A second, partly paid document; a settled one; receipts post-dated, matured and plain.
+        const DocumentKey older{5, QStringLiteral("Quota"), a.addDocument(quota(5, 40, kToday.addDays(-200)))};
+        a.pay(older, payment(15.5));
+        const DocumentKey paid{5, QStringLiteral("Quota"), a.addDocument(quota(5, 8, kToday.addDays(-90)))};
+        a.pay(paid, payment(8));
+        run(QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 1, SALDO = 0 WHERE SOCIONRO = 5"));   // stale
+        putReceipt(20240010, 5, kToday, 30, QStringLiteral("P"), kToday);
+        putReceipt(20240011, 5, kToday, 12, QStringLiteral("P"), kToday.addDays(20));
+        putReceipt(20240012, 5, kToday, 50, QStringLiteral("P"), kToday.addDays(-1));
+        putReceipt(20240013, 5, kToday, 70, QStringLiteral("N"), kToday.addDays(20));
+        a.rebuild(5);
+        QCOMPARE(docCol(older, "VALAPAGAR").toDouble(), 24.5);
+        QCOMPARE(docCol(older, "SALDO").toDouble(), 24.5);   // earliest due first
+        QCOMPARE(docCol(only, "SALDO").toDouble(), 49.5);
+        QCOMPARE(docCol(older, "NRDIAS").toInt(), 200);
+        QCOMPARE(docCol(paid, "VALAPAGAR").toDouble(), 1.0);  // settled documents are left as they are
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=25;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=24.5"));
+        QCOMPARE(ageing(5, "PREDAT"), 42.0);
+    }
+
+    // A credit note is stored settled and cancels documents: they are settled, name the note and
+    // leave the ageing row; a document already settled refuses the whole note.
+    void creditNoteCancels()
+    {
+        Accounts a(club());
+        const DocumentKey d1{5, QStringLiteral("Quota"), a.addDocument(quota(5, 20, kToday.addDays(-40)))};
+        const DocumentKey d2{5, QStringLiteral("Quota"), a.addDocument(quota(5, 30, kToday.addDays(-100)))};
+        a.pay(d2, payment(10));
+        NewDocument note;
+        note.socio = 5;
+        note.datemi = kToday;
+        note.valdoc = 40;
+        note.observ = QStringLiteral("Estorno-Demitido");
+        note.printe = QStringLiteral("N");
+        const int nro = a.addCreditNote(note, {d1, d2});
+        QCOMPARE(nro, 202400001);
+        const DocumentKey n{5, QStringLiteral("N/Crédito"), nro};
+        QCOMPARE(docCol(n, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(docCol(n, "DEBCRE"), QStringLiteral("C"));
+        QCOMPARE(docCol(n, "NROPAG").toInt(), 1);
+        QCOMPARE(docCol(n, "SVALAPAGAR").toDouble(), -40.0);
+        QCOMPARE(docCol(n, "SALDO").toDouble(), 0.0);
+        for (const DocumentKey &k : {d1, d2}) {
+            QCOMPARE(docCol(k, "TOTPAG"), QStringLiteral("S"));
+            QCOMPARE(docCol(k, "NROPAG").toInt(), 1);
+            QCOMPARE(docCol(k, "NOTACRED").toInt(), nro);
+        }
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=0;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+
+        const DocumentKey d3{5, QStringLiteral("Quota"), a.addDocument(quota(5, 5, kToday))};
+        QVERIFY_THROWS_EXCEPTION(AccountError, a.addCreditNote(note, {d3, d1}));
+        QCOMPARE(docCol(d3, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'")).toInt(), 1);
+        QCOMPARE(ageing(5, "DEB0"), 5.0);
+    }
+
+    // The set-based ageing rows equal the rows the per-member rebuild writes.
+    void setBasedRowsMatchRebuild()
+    {
+        Accounts a(club());
+        const int days[] = {-3, 0, 1, 30, 31, 61, 90, 91, 121, 180, 181, 400};
+        for (int i = 0; i < int(std::size(days)); ++i) {
+            const int socio = 10 + i % 4;
+            const DocumentKey k{socio, QStringLiteral("Quota"), a.addDocument(quota(socio, 10.1 * (i + 1), kToday.addDays(-days[i])))};
+            if (i % 3 == 0)
+                a.pay(k, payment(2.05));
+        }
+        putReceipt(20240020, 11, kToday, 33.3, QStringLiteral("P"), kToday.addDays(3));
+        putReceipt(20240021, 11, kToday, 44.4, QStringLiteral("P"), kToday.addDays(-3));
+        for (int socio = 10; socio < 14; ++socio)
+            a.rebuild(socio);
+        QStringList expected;
+        for (int socio = 10; socio < 14; ++socio)
+            expected << ageingRow(socio) + QStringLiteral(";PREDAT=%1").arg(ageing(socio, "PREDAT"));
+        run(QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = 1, DEB30 = 2, DEB180 = 3, PREDAT = 4"));
+        run(QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = 12"));
+        rebuildAgeingRows(club(), kToday);
+        QStringList got;
+        for (int socio = 10; socio < 14; ++socio)
+            got << ageingRow(socio) + QStringLiteral(";PREDAT=%1").arg(ageing(socio, "PREDAT"));
+        QCOMPARE(got, expected);
+        QCOMPARE(ageing(11, "PREDAT"), 33.3);
+    }
+
     // Two workstations adding documents of one family at once never share a number.
     void concurrentNumbering()
     {

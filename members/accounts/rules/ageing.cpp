@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <limits>
+#include <memory>
 
 #include "platform/core/db.h"
 
@@ -113,6 +114,30 @@ void addPostDated(const QSqlDatabase &db, int socio, double total)
     ensureAgeingRow(db, socio);
     db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 WHERE CODIGO = :WCODIGO").arg(plus(QStringLiteral("PREDAT"), QStringLiteral(":WVALOR"))),
              {{QStringLiteral(":WVALOR"), total}, {QStringLiteral(":WCODIGO"), socio}});
+}
+
+void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom)
+{
+    std::unique_ptr<db::Transaction> tx;
+    if (!db::inTransaction(db))
+        tx = std::make_unique<db::Transaction>(db);
+    db::exec(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                                "SELECT DISTINCT SOCIONRO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_CLICOBMAS WHERE TRUE "
+                                "ON CONFLICT (CODIGO) DO NOTHING"));
+    db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = 0, DEB30 = 0, DEB3060 = 0, DEB6090 = 0, DEB90120 = 0, "
+                                "DEB120180 = 0, DEB180 = 0, PREDAT = 0"));
+    QStringList set;
+    for (const BucketDef &d : kBuckets)
+        set << QStringLiteral("%1 = ROUND(CAST(S.%1 AS NUMERIC), 2)").arg(QString::fromLatin1(d.column));
+    db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT SOCIONRO, %2 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' "
+                                "GROUP BY SOCIONRO) S WHERE CLB_CLIVALCOB.CODIGO = S.SOCIONRO")
+                     .arg(set.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR, 0)"))));
+    db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET PREDAT = ROUND(CAST(S.TOTAL AS NUMERIC), 2) FROM (SELECT SOCIONRO, SUM(VALTOT) AS TOTAL "
+                                "FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA GROUP BY SOCIONRO) S "
+                                "WHERE CLB_CLIVALCOB.CODIGO = S.SOCIONRO"),
+             {{QStringLiteral(":WDATA"), predatFrom}});
+    if (tx)
+        tx->commit();
 }
 
 } // namespace rz::members::accounts

@@ -46,4 +46,9 @@ void settleFromAgeing(const QSqlDatabase &db, int socio, double storedDays, doub
 // ActRecibo: a post-dated receipt's total onto PREDAT.
 void addPostDated(const QSqlDatabase &db, int socio, double total);
 
+// Set-based: every ageing row (a row for each member with a document, none removed) rewritten
+// from the open documents' signed open amounts by their stored days (NRDIAS), and PREDAT from the
+// post-dated receipts maturing on or after `predatFrom`. Runs in the caller's transaction or its own.
+void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom);
+
 } // namespace rz::members::accounts
