@@ -165,6 +165,50 @@ private slots:
         }
     }
 
+    // A typed receipt number must be new and keep the date order of the year's receipts.
+    void typedReceiptNumber()
+    {
+        putReceipt(20240003, 1, QDate(2024, 3, 10));
+        putReceipt(20240006, 2, QDate(2024, 5, 20));
+        putReceipt(20230900, 3, QDate(2023, 12, 31));   // another year's series
+        struct Case {
+            int number;
+            QDate date;
+            ReceiptNumberCheck::Result result;
+            QDate conflict;
+        };
+        const Case cases[] = {
+            {0, QDate(2024, 4, 1), ReceiptNumberCheck::Invalid, {}},
+            {20240003, QDate(2024, 4, 1), ReceiptNumberCheck::Exists, {}},
+            {20240004, QDate(2024, 4, 1), ReceiptNumberCheck::Ok, {}},
+            {20240004, QDate(2024, 3, 10), ReceiptNumberCheck::Ok, {}},
+            {20240004, QDate(2024, 5, 20), ReceiptNumberCheck::Ok, {}},
+            {20240004, QDate(2024, 3, 9), ReceiptNumberCheck::LaterBelow, QDate(2024, 3, 10)},
+            {20240004, QDate(2024, 5, 21), ReceiptNumberCheck::EarlierAbove, QDate(2024, 5, 20)},
+            {20240001, QDate(2024, 1, 2), ReceiptNumberCheck::Ok, {}},
+            {20240007, QDate(2024, 5, 19), ReceiptNumberCheck::LaterBelow, QDate(2024, 5, 20)},
+        };
+        for (const Case &c : cases) {
+            const ReceiptNumberCheck r = checkReceiptNumber(club(), c.number, c.date, 2024);
+            const QString what = QStringLiteral("%1 on %2: %3").arg(c.number).arg(c.date.toString(Qt::ISODate), r.message);
+            QVERIFY2(r.result == c.result && r.conflictDate == c.conflict, qPrintable(what));
+            QVERIFY2(r.ok() == r.message.isEmpty(), qPrintable(what));
+        }
+        QCOMPARE(checkReceiptNumber(club(), 20240003, QDate(2024, 4, 1), 2024).message, QStringLiteral("O Recibo nº 20240003 Já existe !!!"));
+
+        // Reserving writes the row at once; the same number again is a clear clash.
+        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1), 12.345);
+        QCOMPARE(val(QStringLiteral("SELECT VALTOT FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toDouble(), 12.35);
+        QCOMPARE(nextReceiptNumber(club(), 2024), 20240008);
+        try {
+            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1), 1);
+            QFAIL("no error");
+        } catch (const AccountError &e) {
+            QCOMPARE(e.kind, AccountError::NumberTaken);
+        }
+        QCOMPARE(val(QStringLiteral("SELECT SOCIONRO FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toInt(), 4);
+    }
+
     // A batch numbers one document after the other, for every member, in one transaction.
     void addedDocumentsNumberConsecutively()
     {
@@ -446,7 +490,7 @@ private slots:
         QCOMPARE(ageing(11, "PREDAT"), 33.3);
     }
 
-    // Two workstations adding documents of one family at once never share a number.
+    // Two workstations adding documents of one family and reserving receipts at once never share a number.
     void concurrentNumbering()
     {
         class Adder : public QThread {
@@ -467,7 +511,10 @@ private slots:
                         for (int i = 0; i < 20; ++i) {
                             for (int attempt = 0;; ++attempt) {
                                 try {
+                                    db::Transaction tx(conn);
                                     a.addDocument(quota(first + i, 5, kToday));
+                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday, 5);
+                                    tx.commit();
                                     break;
                                 } catch (const AccountError &e) {
                                     if (e.kind != AccountError::NumberTaken || attempt >= 20)
@@ -498,6 +545,8 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT MIN(DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 202400001);
         QCOMPARE(val(QStringLiteral("SELECT MAX(DOCNRO) FROM CLB_CLICOBMAS")).toInt(), 202400040);
         QCOMPARE(val(QStringLiteral("SELECT SUM(DEB0) FROM CLB_CLIVALCOB")).toDouble(), 200.0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBREC")).toInt(), 40);
+        QCOMPARE(val(QStringLiteral("SELECT MAX(RECIBO) FROM CLB_CLICOBREC")).toInt(), 20240040);
     }
 };
 

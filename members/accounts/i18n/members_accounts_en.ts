@@ -19,5 +19,21 @@
         <source>O documento nº %1 acabou de ser gravado noutro posto. Repita para obter novo número ... &lt;Enter&gt;</source>
         <translation>Document no. %1 has just been saved at another workstation. Repeat to get a new number ... &lt;Enter&gt;</translation>
     </message>
+    <message>
+        <source>Nº de Recibo inválido !!!</source>
+        <translation>Invalid receipt number !!!</translation>
+    </message>
+    <message>
+        <source>O Recibo nº %1 Já existe !!!</source>
+        <translation>Receipt no. %1 already exists !!!</translation>
+    </message>
+    <message>
+        <source>Existem recibos com numeração anterior e com data posterior --&gt; %1. INSIRA OUTRA DATA.</source>
+        <translation>There are receipts with a lower number and a later date --&gt; %1. ENTER ANOTHER DATE.</translation>
+    </message>
+    <message>
+        <source>Existem recibos com numeração superior e com data anterior  --&gt; %1. INSIRA OUTRA DATA.</source>
+        <translation>There are receipts with a higher number and an earlier date  --&gt; %1. ENTER ANOTHER DATE.</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,13 @@
 #include <QVariant>
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <memory>
+
+#include "kinds.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::members::accounts {
 
@@ -45,6 +51,73 @@ int nextReceiptNumber(const QSqlDatabase &db, int year)
         {{QStringLiteral(":WDATA1"), QDate(year, 1, 1)}, {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}});
     const int highest = v.isValid() && !v.isNull() ? v.toInt() : 0;
     return std::max(highest + 1, firstReceiptNumber(year));
+}
+
+ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const QDate &date, int year)
+{
+    ReceiptNumberCheck c;
+    if (number <= 0) {
+        c.result = ReceiptNumberCheck::Invalid;
+        c.message = QCoreApplication::translate("MemberAccounts", "Nº de Recibo inválido !!!");
+        return c;
+    }
+    if (db::scalar(db, QStringLiteral("SELECT 1 FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), number}}).isValid()) {
+        c.result = ReceiptNumberCheck::Exists;
+        c.message = QCoreApplication::translate("MemberAccounts", "O Recibo nº %1 Já existe !!!").arg(number);
+        return c;
+    }
+    const db::Params p = {{QStringLiteral(":WRECIBO"), number},
+                          {QStringLiteral(":WDATA1"), QDate(year, 1, 1)},
+                          {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}};
+    const QDate below = db::scalar(db,
+                                   QStringLiteral("SELECT MAX(DATEMI) FROM CLB_CLICOBREC WHERE RECIBO < :WRECIBO AND DATEMI >= :WDATA1 "
+                                                  "AND DATEMI < :WDATA2"),
+                                   p)
+                            .toDate();
+    if (below.isValid() && below > date) {
+        c.result = ReceiptNumberCheck::LaterBelow;
+        c.conflictDate = below;
+        c.message = QCoreApplication::translate("MemberAccounts",
+                                                "Existem recibos com numeração anterior e com data posterior --> %1. INSIRA OUTRA DATA.")
+                        .arg(formatData(below));
+        return c;
+    }
+    const QDate above = db::scalar(db,
+                                   QStringLiteral("SELECT MIN(DATEMI) FROM CLB_CLICOBREC WHERE RECIBO > :WRECIBO AND DATEMI >= :WDATA1 "
+                                                  "AND DATEMI < :WDATA2"),
+                                   p)
+                            .toDate();
+    if (above.isValid() && above < date) {
+        c.result = ReceiptNumberCheck::EarlierAbove;
+        c.conflictDate = above;
+        c.message = QCoreApplication::translate("MemberAccounts",
+                                                "Existem recibos com numeração superior e com data anterior  --> %1. INSIRA OUTRA DATA.")
+                        .arg(formatData(above));
+    }
+    return c;
+}
+
+void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, double total)
+{
+    std::unique_ptr<db::Transaction> tx;
+    if (!db::inTransaction(db))
+        tx = std::make_unique<db::Transaction>(db);
+    try {
+        db::exec(db,
+                 QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, PRINTE, NRODEPOSITO, TESDOCNRO) "
+                                "VALUES (:WRECIBO, :WSOCIONRO, :WDATEMI, :WVALTOT, 'N', 0, 0)"),
+                 {{QStringLiteral(":WRECIBO"), number},
+                  {QStringLiteral(":WSOCIONRO"), socio},
+                  {QStringLiteral(":WDATEMI"), date},
+                  {QStringLiteral(":WVALTOT"), RoundValor(total)}});
+    } catch (const db::DbError &e) {
+        if (e.kind != db::DbError::UniqueViolation)
+            throw;
+        throw AccountError(AccountError::NumberTaken,
+                           QCoreApplication::translate("MemberAccounts", "O Recibo nº %1 Já existe !!!").arg(number), number);
+    }
+    if (tx)
+        tx->commit();
 }
 
 } // namespace rz::members::accounts

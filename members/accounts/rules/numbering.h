@@ -13,6 +13,7 @@
 // with a new proposal. On SQLite write transactions run one at a time, so the clash only happens on
 // PostgreSQL.
 #include <QSqlDatabase>
+#include <QDate>
 #include <QStringList>
 
 namespace rz::members::accounts {
@@ -24,5 +25,26 @@ int firstReceiptNumber(int year);
 int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int year);
 // Next receipt number of `year` (the working year).
 int nextReceiptNumber(const QSqlDatabase &db, int year);
+
+} // namespace rz::members::accounts
+
+namespace rz::members::accounts {
+
+// A receipt number typed by the user: it must be new (and not 0) and keep the date order of the
+// year's receipts (no receipt numbered below it dated after `date`, none numbered above it dated
+// before). `message` is the text for the user when the number is refused.
+struct ReceiptNumberCheck {
+    enum Result { Ok, Invalid, Exists, LaterBelow, EarlierAbove };
+    Result result = Ok;
+    QDate conflictDate;   // LaterBelow / EarlierAbove: the receipt date that breaks the order
+    QString message;
+    bool ok() const { return result == Ok; }
+};
+ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const QDate &date, int year);
+
+// Reserves a receipt number: writes the receipt's row (number, member, date, total) at once, in the
+// caller's transaction or its own, so that no other workstation can pay under it. Throws
+// AccountError::NumberTaken when another workstation has it already.
+void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, double total);
 
 } // namespace rz::members::accounts
