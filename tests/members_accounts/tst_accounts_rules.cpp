@@ -462,6 +462,46 @@ private slots:
         QCOMPARE(ageing(5, "DEB0"), 5.0);
     }
 
+    // Undoing a receipt reopens what it paid at the value less the other payments; deleting a
+    // credit note reopens what it cancelled the same way, not at the whole value.
+    void undoReceiptAndCreditNote()
+    {
+        Accounts a(club());
+        const DocumentKey d1{5, QStringLiteral("Quota"), a.addDocument(quota(5, 20, kToday.addDays(-40)))};
+        const DocumentKey d2{5, QStringLiteral("Quota"), a.addDocument(quota(5, 30, kToday.addDays(-5)))};
+        a.pay(d1, payment(5, 20240001));
+        a.pay(d1, payment(15, 20240002, QStringLiteral("P")));
+        a.pay(d2, payment(10, 20240002, QStringLiteral("P")));
+        putReceipt(20240002, 5, kToday, 25, QStringLiteral("P"), kToday.addDays(30));
+        QCOMPARE(docCol(d1, "TOTPAG"), QStringLiteral("S"));
+        run(QStringLiteral("DELETE FROM CLB_CLICOBREC WHERE RECIBO = 20240002"));
+        a.undoReceiptPayments(20240002);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 1);
+        QCOMPARE(docCol(d1, "VALAPAGAR").toDouble(), 15.0);
+        QCOMPARE(docCol(d1, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(docCol(d1, "NROPAG").toInt(), 1);
+        QCOMPARE(docCol(d2, "VALAPAGAR").toDouble(), 30.0);
+        QCOMPARE(docCol(d2, "NROPAG").toInt(), 0);
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=30;DEB3060=15;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+        QCOMPARE(ageing(5, "PREDAT"), 0.0);
+
+        NewDocument note;
+        note.socio = 5;
+        note.datemi = kToday;
+        note.valdoc = 45;
+        const int nro = a.addCreditNote(note, {d1, d2});
+        QCOMPARE(ageing(5, "DEB3060"), 0.0);
+        a.deleteCreditNote(5, nro);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'")).toInt(), 0);
+        QCOMPARE(docCol(d1, "VALAPAGAR").toDouble(), 15.0);   // less the payment made before the note
+        QCOMPARE(docCol(d1, "NROPAG").toInt(), 1);
+        QCOMPARE(docCol(d1, "NOTACRED").toInt(), 0);
+        QCOMPARE(docCol(d1, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(docCol(d2, "NROPAG").toInt(), 0);
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=30;DEB3060=15;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+        QVERIFY_THROWS_EXCEPTION(AccountError, a.deleteCreditNote(5, nro));
+    }
+
     // The set-based ageing rows equal the rows the per-member rebuild writes.
     void setBasedRowsMatchRebuild()
     {

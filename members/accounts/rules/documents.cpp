@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 
 #include "ageing.h"
@@ -223,6 +224,69 @@ Money4 Accounts::actAPagar(const DocumentKey &doc)
     db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR WHERE ") + kKeyWhere, p);
     scope.commit();
     return open;
+}
+
+// Open amount, payment count and paid flag of a document from its remaining payment lines.
+void Accounts::reopen(const DocumentKey &doc)
+{
+    QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE, NOTACRED"));
+    Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    const bool credit = q.value(1).toString() == QLatin1String("C");
+    const bool cancelled = q.value(2).toInt() != 0;
+    int highest = 0;
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT DETAIL, VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
+    while (lines.next()) {
+        highest = std::max(highest, lines.value(0).toInt());
+        open -= Money4::fromDouble(lines.value(1).toDouble());
+    }
+    db::Params p = keyParams(doc);
+    p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), open.toDouble()},
+                       {QStringLiteral(":WSVALAPAGAR"), (credit ? -open : open).toDouble()},
+                       {QStringLiteral(":WNROPAG"), highest},
+                       {QStringLiteral(":WTOTPAG"), cancelled || open <= Money4() ? QStringLiteral("S") : QStringLiteral("N")}});
+    db::exec(db_,
+             QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NROPAG = :WNROPAG, "
+                            "TOTPAG = :WTOTPAG WHERE ") +
+                 kKeyWhere,
+             p);
+}
+
+void Accounts::undoReceiptPayments(int recibo)
+{
+    Scope scope(db_);
+    const db::Params r = {{QStringLiteral(":WRECIBO"), recibo}};
+    QList<DocumentKey> docs;
+    QList<int> members;
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT DISTINCT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBDET WHERE RECIBONRO = :WRECIBO"), r);
+    while (q.next()) {
+        docs << DocumentKey{q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
+        if (!members.contains(docs.last().socio))
+            members << docs.last().socio;
+    }
+    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBDET WHERE RECIBONRO = :WRECIBO"), r);
+    for (const DocumentKey &k : docs)
+        reopen(k);
+    for (int socio : members)
+        rebuild(socio);
+    scope.commit();
+}
+
+void Accounts::deleteCreditNote(int socio, int docnro)
+{
+    Scope scope(db_);
+    const DocumentKey note{socio, kindText(Kind::NotaCredito), docnro};
+    lockDocument(db_, note, QStringLiteral("DOCNRO"));
+    const db::Params p = {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WNOTA"), docnro}};
+    QList<DocumentKey> docs;
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND NOTACRED = :WNOTA"), p);
+    while (q.next())
+        docs << DocumentKey{socio, q.value(0).toString(), q.value(1).toInt()};
+    db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET NOTACRED = 0 WHERE SOCIONRO = :WSOCIONRO AND NOTACRED = :WNOTA"), p);
+    for (const DocumentKey &k : docs)
+        reopen(k);
+    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE ") + kKeyWhere, keyParams(note));
+    rebuild(socio);
+    scope.commit();
 }
 
 void Accounts::rebuild(int socio, RebuildOrder order)

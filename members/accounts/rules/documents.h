@@ -76,12 +76,22 @@ public:
     // written to VALAPAGAR and SVALAPAGAR (signed). Returns the open amount.
     Money4 actAPagar(const DocumentKey &doc);
 
+    // Every payment line of the receipt taken off (receipt cancelled in entry, receipt deletion):
+    // the documents it paid are open again at their value less their other payments, and the
+    // ageing rows of its members are rebuilt. The receipt's own row is the caller's.
+    void undoReceiptPayments(int recibo);
+
+    // A credit note deleted: the documents it cancelled are open again at their value less their
+    // payments, the note is removed and the member's ageing row rebuilt. Throws AccountError (NotFound).
+    void deleteCreditNote(int socio, int docnro);
+
     // ReactSaldos: the member's ageing row and the open amounts, days and running balances of
     // his open documents, computed again.
     void rebuild(int socio, RebuildOrder order = RebuildOrder::DueDate);
 
 private:
     int insertDocument(const NewDocument &d, bool creditNote);
+    void reopen(const DocumentKey &doc);
     QSqlDatabase db_;
     QDate working_;
 };
