@@ -47,6 +47,17 @@ inline QVariant value(const QString &sql, const rz::db::Params &p = {})
     return rz::db::scalar(rz::db::club(), sql, p);
 }
 
+// The navigator, Inserir, Eliminar and Imprimir: all usable again once the screen is browsing.
+inline bool browsingButtonsEnabled(const QWidget *screen)
+{
+    for (const char *name : {"BotNavigFirst", "BotNavigPrior", "BotNavigNext", "BotNavigLast", "BotInserir", "BotDelete", "BotPrint"}) {
+        const auto *b = screen->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!b || !b->isEnabled())
+            return false;
+    }
+    return true;
+}
+
 inline void settle()
 {
     for (int i = 0; i < 3; ++i) {

@@ -176,6 +176,15 @@ private slots:
         QCOMPARE(s->dataset()->rowCount(), 3);
         QVERIFY(!s->dataset()->updatesPending());
         QCOMPARE(count("CLB_ORGAOSSOCIAIS"), 3);
+        // The screen is given back: navigator, Inserir, Eliminar and Imprimir; Cancelar keeps it so.
+        QVERIFY(reftest::browsingButtonsEnabled(s));
+        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        settle();
+        QVERIFY(reftest::browsingButtonsEnabled(s));
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        QCOMPARE(s->state(), RefTableScreen::State::Inserting);
+        QCOMPARE(s->editCodigo()->text(), QStringLiteral("4"));
     }
 
     void siglaIsUniqueExceptForTheRowItself_data()
@@ -213,11 +222,18 @@ private slots:
             settle();
             QVERIFY(s->state() != RefTableScreen::State::Browsing);
             QCOMPARE(count("CLB_ORGAOSSOCIAIS", "SIGLA = :S", {{":S", sigla}}), 1);
+            QVERIFY(!reftest::browsingButtonsEnabled(s));
+            // Cancelar gives the screen back.
+            QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+            settle();
+            QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+            QVERIFY(reftest::browsingButtonsEnabled(s));
             return;
         }
         QVERIFY(script().shown.isEmpty());
         typeEnter(nullptr, "Outra");
         QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QVERIFY(reftest::browsingButtonsEnabled(s));
         QCOMPARE(count("CLB_ORGAOSSOCIAIS", "SIGLA = :S AND DESIGNACAO = 'Outra'", {{":S", sigla.toUpper()}}), 1);
     }
 

@@ -387,6 +387,7 @@ private slots:
         typeEnter(s->lineEdit("CODPOSTAL"), "4000-001");
         QCOMPARE(script().last(), QStringLiteral("Código Postal já Existe ..."));
         QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QVERIFY(reftest::browsingButtonsEnabled(s));
         QCOMPARE(count("CLB_CODPOSTAL", "CODPOSTAL = '4000-001'"), 1);
         QCOMPARE(count("CLB_CODPOSTAL"), 3);
     }

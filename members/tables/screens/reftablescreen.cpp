@@ -854,6 +854,9 @@ void RefTableScreen::abandon()
     codeAccepted_ = false;
     cancelled_ = true;
     showCurrent();
+    // The screen is given back here: the grid may already hold the focus, or take it while a
+    // refused field still keeps its checks quiet, and then entering it does not do so.
+    setBrowsingControls(true);
     grid_->setFocus();
     QTimer::singleShot(0, this, [this] {
         if (state_ == State::Browsing && isVisible())
