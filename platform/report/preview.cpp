@@ -1,9 +1,13 @@
 #include "platform/report/preview.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -11,6 +15,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -59,10 +64,10 @@ PreviewDialog::PreviewDialog(Document doc, QWidget *parent)
     add(QCoreApplication::translate("rz::report::PreviewDialog", "Largura da página"), QKeySequence(), [this] { view_->fitToWidth(); });
     add(QCoreApplication::translate("rz::report::PreviewDialog", "Página inteira"), QKeySequence(), [this] { view_->fitInView(); });
     bar->addSeparator();
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Primeira"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { view_->setCurrentPage(1); updatePageLabel(); });
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Anterior"), QKeySequence(Qt::Key_PageUp), [this] { view_->setCurrentPage(view_->currentPage() - 1); updatePageLabel(); });
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Seguinte"), QKeySequence(Qt::Key_PageDown), [this] { view_->setCurrentPage(view_->currentPage() + 1); updatePageLabel(); });
-    add(QCoreApplication::translate("rz::report::PreviewDialog", "Última"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { view_->setCurrentPage(view_->pageCount()); updatePageLabel(); });
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Primeira"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Anterior"), QKeySequence(Qt::Key_PageUp), [this] { goToPage(view_->currentPage() - 1); });
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Seguinte"), QKeySequence(Qt::Key_PageDown), [this] { goToPage(view_->currentPage() + 1); });
+    add(QCoreApplication::translate("rz::report::PreviewDialog", "Última"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(view_->pageCount()); });
     pageLabel_ = new QLabel(this);
     pageLabel_->setContentsMargins(12, 0, 12, 0);
     bar->addWidget(pageLabel_);
@@ -84,6 +89,39 @@ PreviewDialog::~PreviewDialog()
     delete view_;   // before the printer it paints on
     view_ = nullptr;
     delete printer_;
+}
+
+void PreviewDialog::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // The view fits the page to its width once it has its size: open at the top of the first page.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, [this] { goToPage(1); });
+    }
+}
+
+void PreviewDialog::goToPage(int page)
+{
+    if (!view_)
+        return;
+    page = std::clamp(page, 1, std::max(1, view_->pageCount()));
+    // The view centres the page it goes to, which shows the middle of a page wider than tall
+    // views: the top of the page is what the user reads first.
+    view_->setCurrentPage(page);
+    if (auto *gv = view_->findChild<QGraphicsView *>(); gv && gv->scene()) {
+        QList<QGraphicsItem *> pages;
+        for (QGraphicsItem *item : gv->scene()->items())
+            if (!item->parentItem())
+                pages << item;
+        std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->y() < b->y(); });
+        if (page <= pages.size()) {
+            const QPoint top = gv->mapFromScene(pages.at(page - 1)->sceneBoundingRect().topLeft());
+            QScrollBar *sb = gv->verticalScrollBar();
+            sb->setValue(sb->value() + top.y());
+        }
+    }
+    updatePageLabel();
 }
 
 int PreviewDialog::currentPage() const

@@ -26,6 +26,8 @@ public:
     const Document &document() const { return doc_; }
     QPrintPreviewWidget *view() const { return view_; }
     int currentPage() const;   // 1-based
+    // Shows page `page` (1-based) from its top.
+    void goToPage(int page);
 
     // Writes the pages to a PDF file; a failure is shown to the user. True when written.
     bool exportTo(const QString &path);
@@ -36,6 +38,9 @@ public slots:
     void printDocument();   // asks for the printer, then prints
     void exportPdf();       // asks for the file name, then writes
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void paint(QPrinter *printer);
     void updatePageLabel();
@@ -43,6 +48,7 @@ private:
     QPrinter *printer_;
     QPrintPreviewWidget *view_;
     QLabel *pageLabel_;
+    bool shownOnce_ = false;
 };
 
 } // namespace rz::report

@@ -1,6 +1,10 @@
 #include <QAction>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -551,6 +555,30 @@ private slots:
         QVERIFY(!dlg.exportTo(dir.filePath(QStringLiteral("none/p.pdf"))));
         QCOMPARE(msgs.script.shown.size(), 1);
         QVERIFY(msgs.script.last().startsWith(QStringLiteral("Não foi possível gravar o ficheiro PDF")));
+
+        // It opens at the top of the first page; the last and the first page open at their tops too.
+        auto pageTop = [&dlg](int page) {
+            auto *gv = dlg.view()->findChild<QGraphicsView *>();
+            QList<QGraphicsItem *> pages;
+            for (QGraphicsItem *item : gv->scene()->items())
+                if (!item->parentItem())
+                    pages << item;
+            std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->y() < b->y(); });
+            return gv->mapFromScene(pages.at(page - 1)->sceneBoundingRect().topLeft()).y();
+        };
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(dlg.document().pageCount() > 2);
+        QTRY_COMPARE(pageTop(1), 0);
+        QCOMPARE(dlg.currentPage(), 1);
+        QTest::keyClick(&dlg, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(dlg.currentPage(), dlg.document().pageCount());
+        QCOMPARE(pageTop(dlg.document().pageCount()), 0);
+        QTest::keyClick(&dlg, Qt::Key_PageUp);
+        QCOMPARE(dlg.currentPage(), dlg.document().pageCount() - 1);
+        QCOMPARE(pageTop(dlg.document().pageCount() - 1), 0);
+        QTest::keyClick(&dlg, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(dlg.currentPage(), 1);
+        QCOMPARE(pageTop(1), 0);
 
         // The preview and the footer speak the session language.
         i18n::setLanguage(2);
