@@ -209,6 +209,19 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT SOCIONRO FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toInt(), 4);
     }
 
+    // Older documents that repeat a number keep the unique index from being made, without
+    // stopping the start; it is made once they no longer repeat.
+    void numberIndexWaitsForRepeatedNumbers()
+    {
+        db::execScript(club(), {QStringLiteral("DROP INDEX IX_CLB_CLICOBMAS_NUMERO")});
+        putDocument(1, QStringLiteral("Quota"), 202300001, QDate(2023, 1, 5));
+        putDocument(2, QStringLiteral("Quota"), 202300001, QDate(2023, 1, 5));
+        QVERIFY(!schema::ensureIndexes().contains(QStringLiteral("IX_CLB_CLICOBMAS_NUMERO")));
+        run(QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE SOCIONRO = 2"));
+        QCOMPARE(schema::ensureIndexes(), QStringList{QStringLiteral("IX_CLB_CLICOBMAS_NUMERO")});
+        QVERIFY_THROWS_EXCEPTION(db::DbError, putDocument(2, QStringLiteral("Quota"), 202300001, QDate(2023, 1, 5)));
+    }
+
     // A batch numbers one document after the other, for every member, in one transaction.
     void addedDocumentsNumberConsecutively()
     {

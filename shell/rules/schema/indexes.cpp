@@ -108,6 +108,16 @@ QString createIndexSql(const Index &ix)
 
 namespace {
 
+bool hasRepeatedKeys(const QSqlDatabase &db, const Index &ix)
+{
+    QStringList cols;
+    for (const char *c : ix.columns)
+        cols << QString::fromLatin1(c);
+    return db::scalar(db, QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING COUNT(*) > 1 LIMIT 1")
+                              .arg(QString::fromLatin1(ix.table), cols.join(QStringLiteral(", "))))
+        .isValid();
+}
+
 QStringList createMissing(const QSqlDatabase &db, Db which)
 {
     const QStringList have = indexNames(db);
@@ -129,6 +139,10 @@ QStringList createMissing(const QSqlDatabase &db, Db which)
         if (it == tables.end())
             it = tables.insert(table, db::dialect::tableExists(db, table));
         if (!it.value())
+            continue;
+        // A unique index over older rows that repeat its key waits until they no longer do,
+        // rather than stopping the program's start.
+        if (ix->unique && hasRepeatedKeys(db, *ix))
             continue;
         db::execScript(db, {createIndexSql(*ix)});
         created << QString::fromLatin1(ix->name);
