@@ -515,6 +515,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AccountError, a.deleteCreditNote(5, nro));
     }
 
+    // Inside the caller's transaction nothing is committed on its own: a failure later in the
+    // operation leaves the documents, lines and ageing row as they were.
+    void callersTransactionIsAllOrNothing()
+    {
+        Accounts a(club());
+        const DocumentKey d1{5, QStringLiteral("Quota"), a.addDocument(quota(5, 20, kToday.addDays(-40)))};
+        const DocumentKey d2{5, QStringLiteral("Quota"), a.addDocument(quota(5, 30, kToday.addDays(-5)))};
+        const QString before = ageingRow(5);
+        try {
+            db::Transaction tx(club());
+            reserveReceipt(club(), 20240001, 5, kToday, 50);
+            a.pay(d1, payment(20));
+            a.addDocument(quota(5, 1, kToday));
+            a.pay(d2, payment(0));   // refused: the whole receipt goes
+            tx.commit();
+            QFAIL("no error");
+        } catch (const AccountError &e) {
+            QCOMPARE(e.kind, AccountError::NoAmount);
+        }
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBREC")).toInt(), 0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toInt(), 2);
+        QCOMPARE(docCol(d1, "VALAPAGAR").toDouble(), 20.0);
+        QCOMPARE(docCol(d1, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(ageingRow(5), before);
+    }
+
     // The set-based ageing rows equal the rows the per-member rebuild writes.
     void setBasedRowsMatchRebuild()
     {
