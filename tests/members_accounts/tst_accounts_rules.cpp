@@ -439,6 +439,30 @@ private slots:
         QCOMPARE(ageing(5, "PREDAT"), 42.0);
     }
 
+    // The running balance follows the order asked for: by due date (receipts), or by side, credits
+    // first, then by due date (penalties); an open credit counts against the member's debts.
+    void rebuildOrder()
+    {
+        putDocument(5, QStringLiteral("Quota"), 202400001, kToday, 10, kToday.addDays(-20));
+        putDocument(5, QStringLiteral("Quota"), 202400002, kToday, 30, kToday.addDays(-1));
+        run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG) "
+                           "VALUES (5, 'Acerto', 1, :D, :V, 4, 4, 'N', 'C', 0)"),
+            {{":D", kToday}, {":V", kToday.addDays(-10)}});
+        const DocumentKey credit{5, QStringLiteral("Acerto"), 1}, first{5, QStringLiteral("Quota"), 202400001},
+            last{5, QStringLiteral("Quota"), 202400002};
+        Accounts a(club());
+        a.rebuild(5, RebuildOrder::DueDate);
+        QCOMPARE(docCol(first, "SALDO").toDouble(), 10.0);
+        QCOMPARE(docCol(credit, "SALDO").toDouble(), 6.0);
+        QCOMPARE(docCol(credit, "SVALAPAGAR").toDouble(), -4.0);
+        QCOMPARE(docCol(last, "SALDO").toDouble(), 36.0);
+        a.rebuild(5, RebuildOrder::SideThenDueDate);
+        QCOMPARE(docCol(credit, "SALDO").toDouble(), -4.0);
+        QCOMPARE(docCol(first, "SALDO").toDouble(), 6.0);
+        QCOMPARE(docCol(last, "SALDO").toDouble(), 36.0);
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=36;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+    }
+
     // A credit note is stored settled and cancels documents: they are settled, name the note and
     // leave the ageing row; a document already settled refuses the whole note.
     void creditNoteCancels()
