@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -188,6 +189,46 @@ private slots:
         QCOMPARE(msgs.script.shown.size(), 1);
         QCOMPARE(msgs.script.shown.first().kind, ui::Messages::Kind::Warning);
         QVERIFY(msgs.script.last().contains(QDir::toNativeSeparators(path)));
+    }
+
+    // The desktop's helper answers only when it has run: a helper that finds no program for
+    // the workbook is reported with where the file went; one that opens it says nothing.
+    void desktopHelperAnswerIsReported_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("opened") << 0 << -1;
+        QTest::newRow("no program for it") << 3 << int(ui::Messages::Kind::Warning);
+    }
+    void desktopHelperAnswerIsReported()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(int, kind);
+        QTemporaryDir bin;
+        const QString asked = bin.filePath(QStringLiteral("asked"));
+        QFile helper(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(helper.open(QIODevice::WriteOnly));
+        helper.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(asked).arg(exitCode).toUtf8());
+        helper.close();
+        helper.setPermissions(helper.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        Desktop::setRecorder(nullptr);
+        test::ScriptedMessages msgs;
+        Grid g;
+        const QString file = shell::ExportGridToSpreadsheet(&g.view, QStringLiteral("C"), QString(), QStringLiteral("T"));
+        qputenv("PATH", path);
+        QVERIFY(QFile::exists(file));
+        QFile a(asked);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(a.readAll()), QFileInfo(file).absoluteFilePath());
+        if (kind < 0) {
+            QVERIFY(msgs.script.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QCOMPARE(int(msgs.script.shown.first().kind), kind);
+        QVERIFY(msgs.script.last().contains(QDir::toNativeSeparators(file)));
     }
 
     void gridWithoutDataset()
