@@ -167,9 +167,11 @@ bool TALTERFPASS::eventFilter(QObject *o, QEvent *e)
         && (o == Edit_Pass1 || o == Edit_Pass2)) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         QWidget *next = QApplication::focusWidget();
-        // The buttons run the checks themselves (Confirmar) or none (Anular); going back to the
-        // present password to correct it runs none either (Confirmar checks everything).
-        const bool unchecked = next == BitTerminar || next == BotCancelar || next == Edit_PassActual;
+        // The buttons run the checks themselves (Confirmar, when clicked) or none (Anular); going
+        // back to the present password to correct it runs none either (Confirmar checks
+        // everything). Walking on to Confirmar from the keyboard leaves the field as any move does.
+        const bool unchecked = (next == BitTerminar && reason == Qt::MouseFocusReason) || next == BotCancelar
+                               || next == Edit_PassActual;
         if (!unchecked && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             if (o == Edit_Pass1)
                 Edit_Pass1Exit();

@@ -698,6 +698,18 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), m.message.isEmpty() ? m.to : m.from);
         }
 
+        // A confirmation that differs is reported on leaving it for Confirmar with the keyboard.
+        typeInto(d.Edit_PassActual, QStringLiteral("velha"));
+        typeInto(d.Edit_Pass1, QStringLiteral("nova"));
+        typeInto(d.Edit_Pass2, QStringLiteral("novo"));
+        d.Edit_Pass2->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), d.Edit_Pass2);
+        msgs->script.clear();
+        QTest::keyClick(d.Edit_Pass2, Qt::Key_Tab);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Confirmação <> da nova palavra passe, tente novamente ..."));
+        QTRY_COMPARE(QApplication::focusWidget(), d.Edit_Pass1);
+        QVERIFY(d.isVisible());
+
         // Fifteen characters typed in lower case are taken, in upper case.
         typeInto(d.Edit_PassActual, QStringLiteral("velha"));
         typeInto(d.Edit_Pass1, QStringLiteral("abcdefghijklmno"));
