@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -31,6 +32,22 @@ void setLanguage(int lingua)
         QCoreApplication::removeTranslator(t.get());
     loaded.clear();
     current = lingua;
+    // Qt's own texts (file dialogs, standard buttons) first, so that the program's own win:
+    // Qt has no European Portuguese, and the Brazilian one stands in for it.
+    const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QStringList qtNames = lingua == 0 ? QStringList{QStringLiteral("qtbase_pt"), QStringLiteral("qtbase_pt_BR")}
+                                : lingua == 2 ? QStringList{QStringLiteral("qtbase_es")}
+                                              : QStringList{};
+    for (const QString &name : qtNames) {
+        if (!QFileInfo::exists(QDir(qtDir).filePath(name + QStringLiteral(".qm"))))
+            continue;
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(name, qtDir)) {
+            QCoreApplication::installTranslator(t.get());
+            loaded.push_back(std::move(t));
+        }
+        break;
+    }
     if (lingua == 0)
         return;
     const QString suffix = lingua == 1 ? QStringLiteral("_en.qm") : QStringLiteral("_es.qm");
@@ -38,13 +55,6 @@ void setLanguage(int lingua)
     for (const QString &f : dir.entryList({QStringLiteral("*") + suffix}, QDir::Files)) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(dir.filePath(f))) {
-            QCoreApplication::installTranslator(t.get());
-            loaded.push_back(std::move(t));
-        }
-    }
-    if (lingua == 2) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(t.get());
             loaded.push_back(std::move(t));
         }

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "platform/core/i18n.h"
+
 namespace {
 
 struct Message {
@@ -70,6 +72,26 @@ QStringList committedTs(const QString &suffix)
 class TstTranslations : public QObject {
     Q_OBJECT
 private slots:
+    // Qt's own dialogs speak the session language too: Brazilian Portuguese stands in for the
+    // Portuguese Qt does not have.
+    void qtTextsFollowTheSessionLanguage_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("pt") << 0 << QStringLiteral("Cancelar");
+        QTest::newRow("en") << 1 << QStringLiteral("Cancel");
+        QTest::newRow("es") << 2 << QStringLiteral("Cancelar");
+    }
+    void qtTextsFollowTheSessionLanguage()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, cancel);
+        rz::i18n::setLanguage(lingua);
+        const QString shown = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        rz::i18n::setLanguage(0);
+        QCOMPARE(shown, cancel);
+    }
+
     void everyShownTextIsTranslated()
     {
         QTemporaryDir tmp;
