@@ -25,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -103,18 +102,6 @@ std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &
     return out;
 }
 } // namespace
-
-void keepBrowsingButtons(RefTableScreen &s)
-{
-    QPointer<RefTableScreen> p(&s);
-    QTimer::singleShot(0, &s, [p] {
-        if (!p || p->state() != RefTableScreen::State::Browsing || !p->grid()->hasFocus())
-            return;
-        for (const char *name : {"BotNavigFirst", "BotNavigPrior", "BotNavigNext", "BotNavigLast", "BotInserir", "BotDelete", "BotPrint"})
-            if (auto *b = p->findChild<QToolButton *>(QString::fromLatin1(name)))
-                b->setEnabled(true);
-    });
-}
 
 RefTableScreen *createMasterList(MasterListSpec spec, QWidget *parent)
 {
@@ -368,8 +355,6 @@ void MasterList::buildExtras()
 
 void MasterList::rowShown()
 {
-    if (s_->state() == RefTableScreen::State::Browsing)
-        keepBrowsingButtons(*s_);
     showPostalCode();
     Dataset *ds = s_->dataset();
     for (const Description &d : spec_.descriptions)

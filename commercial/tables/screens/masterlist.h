@@ -59,9 +59,6 @@ inline std::function<QString()> archiveFileAnswer;
 inline std::function<std::optional<DocumentInfo>(const DocumentInfo &start)> archiveDialogAnswer;
 
 class MasterList;
-// After an insert is abandoned from its code check the list takes the focus back without the
-// browsing buttons coming back; this brings them back once the screen has settled.
-void keepBrowsingButtons(RefTableScreen &s);
 
 // Creates the screen (not shown). The helper lives as long as the screen.
 RefTableScreen *createMasterList(MasterListSpec spec, QWidget *parent);

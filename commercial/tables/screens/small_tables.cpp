@@ -117,8 +117,6 @@ void guard(RefTableScreen *s, QList<Use> uses, const char *question)
         for (const RefField &f : scr.config().fields)
             if (QWidget *w = scr.fieldWidget(f.field.isEmpty() ? f.name : f.field))
                 w->setEnabled(may);
-        if (scr.state() == RefTableScreen::State::Browsing)
-            keepBrowsingButtons(scr);
         if (shown)
             shown(scr);
     };
