@@ -24,27 +24,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace rz::members {
+#include "record_grid.h"
 
-namespace {
-QTableView *grid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(name);
-    auto *m = new ui::DatasetModel(ds, g);
-    m->setColumns(cols);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
-                     [ds](const QModelIndex &cur) { if (cur.isValid() && cur.row() != ds->current()) ds->setCurrent(cur.row()); });
-    return g;
-}
-} // namespace
+namespace rz::members {
 
 TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
 {
@@ -115,7 +97,7 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
     top->addWidget(photoBox);
     top->addStretch();
 
-    grid1_ = grid(this, QStringLiteral("DBGrid1"), list_,
+    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
                   {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                    {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                    {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
@@ -133,7 +115,7 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
         grid1_->setColumnWidth(i, widths[i]);
     v->addWidget(grid1_, 3);
     v->addWidget(new QLabel(tr("A g r e g a d o  F a m i l i a r"), this));
-    grid2_ = grid(this, QStringLiteral("DBGrid2"), det_,
+    grid2_ = makeRecordGrid(this, QStringLiteral("DBGrid2"), det_,
                   {{QStringLiteral("TIPO"), tr("TP")},
                    {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
                    {QStringLiteral("NOME"), tr("Nome")},

@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "record_grid.h"
+
 namespace rz::members {
 
 namespace {
@@ -47,27 +49,6 @@ const QColor RequiredColour(0xFF, 0xFF, 0xC4);   // pale yellow
 const QString BeepOnly = QStringLiteral("\x01");
 const QString StayQuiet = QStringLiteral("\x02");   // the focus stays, without beep or message
 
-QTableView *makeGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(name);
-    auto *m = new ui::DatasetModel(ds, g);
-    m->setColumns(cols);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
-                     [ds](const QModelIndex &cur) { if (cur.isValid() && cur.row() != ds->current()) ds->setCurrent(cur.row()); });
-    QObject::connect(ds, &Dataset::currentChanged, g, [g](int row) {
-        if (row >= 0 && g->currentIndex().row() != row)
-            g->setCurrentIndex(g->model()->index(row, 0));
-    });
-    return g;
-}
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 {
@@ -242,7 +223,7 @@ QLineEdit *TFACF1050::field(const QString &name) const
 void TFACF1050::buildIdentification(QWidget *page)
 {
     auto *h = new QHBoxLayout(page);
-    grid1_ = makeGrid(page, QStringLiteral("DBGrid1"), socios_,
+    grid1_ = makeRecordGrid(page, QStringLiteral("DBGrid1"), socios_,
                       {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                        {QStringLiteral("DATAADMISSAO"), tr("Admissão")},
@@ -362,7 +343,7 @@ void TFACF1050::buildIdentification(QWidget *page)
 void TFACF1050::buildFamily(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
-    grid2_ = makeGrid(page, QStringLiteral("DBGrid2"), det_,
+    grid2_ = makeRecordGrid(page, QStringLiteral("DBGrid2"), det_,
                       {{QStringLiteral("TIPO"), tr("TP")},
                        {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("NOME"), tr("Nome")},
@@ -508,7 +489,7 @@ void TFACF1050::buildDocuments(QWidget *page)
     auto *left = new QVBoxLayout;
     h->addLayout(left, 1);
     left->addWidget(new QLabel(tr("Assuntos de Arquivo"), page));
-    grid4_ = makeGrid(page, QStringLiteral("DBGrid4"), docs_, {{QStringLiteral("ASSUNTO"), tr("Assunto")}});
+    grid4_ = makeRecordGrid(page, QStringLiteral("DBGrid4"), docs_, {{QStringLiteral("ASSUNTO"), tr("Assunto")}});
     left->addWidget(grid4_);
     auto *sb = new QHBoxLayout;
     auto *botAdd = button(page, QStringLiteral("BotAddDoc"), tr("Adicionar Arquivo"));
@@ -520,7 +501,7 @@ void TFACF1050::buildDocuments(QWidget *page)
     auto *right = new QVBoxLayout;
     h->addLayout(right, 2);
     right->addWidget(new QLabel(tr("Documentos Arquivados"), page));
-    grid5_ = makeGrid(page, QStringLiteral("DBGrid5"), pages_,
+    grid5_ = makeRecordGrid(page, QStringLiteral("DBGrid5"), pages_,
                       {{QStringLiteral("DATA"), tr("Data")},
                        {QStringLiteral("PAGINA"), tr("Página"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("PATH"), tr("Caminho de Arquivo")}});
@@ -569,7 +550,7 @@ void TFACF1050::buildHistory(QWidget *page)
     v->addLayout(top);
     const int lang = qBound(0, session::LinguaActiva, 2);
     const QString descri = QStringLiteral("CAMPO_DESCRI_L%1").arg(lang);
-    grid3_ = makeGrid(page, QStringLiteral("DBGrid3"), hist_,
+    grid3_ = makeRecordGrid(page, QStringLiteral("DBGrid3"), hist_,
                       {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
                        {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
                        {QStringLiteral("TIPO"), tr("Tipo")},
@@ -2062,7 +2043,7 @@ void TFACF1050::fieldHistory()
     rows.setParam(QStringLiteral(":WTIPO"), tipo);
     rows.setParam(QStringLiteral(":WCAMPO"), histField_);
     const int lang = qBound(0, session::LinguaActiva, 2);
-    QTableView *grid = makeGrid(&dlg, QStringLiteral("DBGrid3"), &rows,
+    QTableView *grid = makeRecordGrid(&dlg, QStringLiteral("DBGrid3"), &rows,
                                 {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
                                  {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
                                  {QStringLiteral("TIPO"), tr("Tipo")},
