@@ -1,5 +1,6 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
 #include "commercial/tables/screens/commands.h"
+#include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/tables/screens/commands.h"
 #include "platform/core/db.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     rz::db::Connections::setCreateMissing(false);
     rz::members::registerMembersTablesCommands();
     rz::members::registerMemberRecordsCommands();
+    rz::members::accounts::registerMemberAccountsCommands();
     rz::treasury::registerTreasuryBanksCommands();
     rz::commercial::registerCommercialTablesCommands();
     // The login slow-down waits without freezing the window.

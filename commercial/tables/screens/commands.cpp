@@ -25,6 +25,7 @@ void reloadCommercialSession()
 
 void registerCommercialTablesCommands()
 {
+    registerArticleCommands();
     rz::shell::registerScreen(QStringLiteral("TFACF000"), [](QWidget *parent) {
         {
             TFACF000 screen(parent);

@@ -18,6 +18,10 @@ void registerMemberRecordsCommands()
         TFACF1050 screen(parent, true);
         screen.exec();
     });
+    registerMemberEventCommands();
+    registerMemberJobCommands();
+    registerSuspensionCommands();
+    registerMemberListingCommands();
 }
 
 } // namespace rz::members

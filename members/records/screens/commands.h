@@ -6,4 +6,11 @@ namespace rz::members {
 // read-only member file the account screens open (TFACFSOCIOS, on SocioConsulta).
 void registerMemberRecordsCommands();
 
+// Further groups of member screens, each registered from its own file (called by
+// registerMemberRecordsCommands).
+void registerMemberEventCommands();      // account page, joining fee, situations, mandates, cards
+void registerMemberJobCommands();        // resignation and the year-end member jobs
+void registerSuspensionCommands();       // suspension requests, letters, report, e-mail
+void registerMemberListingCommands();    // member listings, labels, access codes
+
 } // namespace rz::members

@@ -1,0 +1,9 @@
+#include "commands.h"
+
+namespace rz::commercial {
+
+void registerArticleCommands()
+{
+}
+
+} // namespace rz::commercial

@@ -1,0 +1,9 @@
+#include "commands.h"
+
+namespace rz::members::accounts {
+
+void registerReceiptCommands()
+{
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,9 @@
+#include "commands.h"
+
+namespace rz::members {
+
+void registerMemberEventCommands()
+{
+}
+
+} // namespace rz::members

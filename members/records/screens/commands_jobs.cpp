@@ -1,0 +1,9 @@
+#include "commands.h"
+
+namespace rz::members {
+
+void registerMemberJobCommands()
+{
+}
+
+} // namespace rz::members
