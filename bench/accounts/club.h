@@ -1,0 +1,25 @@
+#pragma once
+// A synthetic club for the member-account benchmarks: members with categories and dues, ten years
+// of documents, receipts and payment lines, ageing rows. Filled with set-based statements into the
+// club database of the benchmark's connection.
+#include <QDate>
+
+namespace bench::accounts {
+
+struct Club {
+    int members = 0;
+    int years = 0;
+    QDate today;          // the working date the figures use
+    qint64 documents = 0; // CLB_CLICOBMAS rows written
+    qint64 paymentLines = 0;
+};
+
+Club buildClub(int members, int years);
+
+// The parts of rz_bench_accounts, each in its own file; each prints its figures.
+void benchLaunch(const Club &club);         // dues launch and the per-member rebuild
+void benchReceipts(const Club &club);       // closing a receipt, opening a member's receipt screen
+void benchAccountReports(const Club &club); // full ageing rebuild, statement, consultation
+void benchAgeingReports(const Club &club);  // ageing analysis and map, value movements
+
+} // namespace bench::accounts

@@ -1,0 +1,9 @@
+#include "club.h"
+
+namespace bench::accounts {
+
+void benchLaunch(const Club &)
+{
+}
+
+} // namespace bench::accounts

@@ -1,0 +1,9 @@
+#include "club.h"
+
+namespace bench::accounts {
+
+void benchReceipts(const Club &)
+{
+}
+
+} // namespace bench::accounts
