@@ -193,18 +193,23 @@ void PreviewDialog::printTo(QPrinter *printer)
 {
     if (!printOn(doc_, *printer))
         ui::Messages::error(this, QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ..."));
+    else
+        emit delivered();
 }
 
 void PreviewDialog::printDocument()
 {
-    rz::report::printDocument(doc_, this, true);
+    if (rz::report::printDocument(doc_, this, true))
+        emit delivered();
 }
 
 bool PreviewDialog::exportTo(const QString &path)
 {
     QString error;
-    if (writePdf(doc_, path, &error))
+    if (writePdf(doc_, path, &error)) {
+        emit delivered();
         return true;
+    }
     ui::Messages::error(this, error);
     return false;
 }

@@ -34,6 +34,10 @@ public:
     // Paints every page (or the printer's page range) on a printer already set up.
     void printTo(QPrinter *printer);
 
+signals:
+    // The pages went to a printer or a PDF file (documents queued for printing count as printed).
+    void delivered();
+
 public slots:
     void printDocument();   // asks for the printer, then prints
     void exportPdf();       // asks for the file name, then writes
