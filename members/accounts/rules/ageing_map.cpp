@@ -1,0 +1,153 @@
+#include "ageing_map.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace rz::members::accounts {
+
+namespace {
+
+const char *const kNames[kMapColumns] = {"VALOR_JOIAANT", "VALOR_JOIADOIS", "VALOR_JOIAACT", "VALOR_JOIAMAIS",
+                                         "VALOR_QTANT",   "VALOR_QTTRES",   "VALOR_QTDOIS",  "VALOR_QTUM",
+                                         "VALOR_QTACT",   "VALOR_QTMAIS",   "VALOR_TOTAL",   "VALOR_PEN"};
+
+const QString kJoia = QStringLiteral("M.TIPDOC LIKE 'Joi%'");
+const QString kQuota = QStringLiteral("M.TIPDOC LIKE 'Quota%'");
+const QString kPen = QStringLiteral("M.TIPDOC LIKE 'Pen%'");
+
+// Year-age conditions on the due date against the first days of the years around the map's
+// year (:WANO_M3 = 1 January of year - 3, ..., :WANO_P1 = 1 January of year + 1).
+const QString kAge4Plus = QStringLiteral("M.DATVENC < :WANO_M3");
+const QString kAge3 = QStringLiteral("M.DATVENC >= :WANO_M3 AND M.DATVENC < :WANO_M2");
+const QString kAge2Plus = QStringLiteral("M.DATVENC < :WANO_M1");
+const QString kAge2 = QStringLiteral("M.DATVENC >= :WANO_M2 AND M.DATVENC < :WANO_M1");
+const QString kAge1 = QStringLiteral("M.DATVENC >= :WANO_M1 AND M.DATVENC < :WANO_0");
+const QString kAge0 = QStringLiteral("M.DATVENC >= :WANO_0 AND M.DATVENC < :WANO_P1");
+const QString kAgeLater = QStringLiteral("M.DATVENC >= :WANO_P1");
+
+struct ColumnDef {
+    MapColumn column;
+    QString family;
+    QString age;   // empty: any year
+};
+
+QVector<ColumnDef> columnDefs()
+{
+    return {
+        {MapColumn::JoiaAnt, kJoia, kAge2Plus},
+        {MapColumn::JoiaDois, kJoia, kAge1},
+        {MapColumn::JoiaAct, kJoia, kAge0},
+        {MapColumn::JoiaMais, kJoia, kAgeLater},
+        {MapColumn::QtAnt, kQuota, kAge4Plus},
+        {MapColumn::QtTres, kQuota, kAge3},
+        {MapColumn::QtDois, kQuota, kAge2},
+        {MapColumn::QtUm, kQuota, kAge1},
+        {MapColumn::QtAct, kQuota, kAge0},
+        {MapColumn::QtMais, kQuota, kAgeLater},
+        {MapColumn::Total, QStringLiteral("(%1 OR %2 OR %3)").arg(kJoia, kQuota, kPen), QString()},
+        {MapColumn::Pen, kPen, QString()},
+    };
+}
+
+QString when(const ColumnDef &d)
+{
+    return d.age.isEmpty() ? d.family : QStringLiteral("%1 AND %2").arg(d.family, d.age);
+}
+
+} // namespace
+
+QString mapColumnName(MapColumn c)
+{
+    return QString::fromLatin1(kNames[int(c)]);
+}
+
+AgeingMap::AgeingMap(int first, int last, int year, bool byName)
+    : first_(first), last_(last), year_(year), byName_(byName)
+{
+}
+
+db::Params AgeingMap::params() const
+{
+    return {{QStringLiteral(":WSOCIONRO1"), first_},
+            {QStringLiteral(":WSOCIONRO2"), last_},
+            {QStringLiteral(":WANO_M3"), QDate(year_ - 3, 1, 1)},
+            {QStringLiteral(":WANO_M2"), QDate(year_ - 2, 1, 1)},
+            {QStringLiteral(":WANO_M1"), QDate(year_ - 1, 1, 1)},
+            {QStringLiteral(":WANO_0"), QDate(year_, 1, 1)},
+            {QStringLiteral(":WANO_P1"), QDate(year_ + 1, 1, 1)}};
+}
+
+QString AgeingMap::valueColumnsSql() const
+{
+    QStringList cols;
+    for (const ColumnDef &d : columnDefs())
+        cols << QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(M.SVALAPAGAR, 0) ELSE 0 END) AS %2")
+                    .arg(when(d), mapColumnName(d.column));
+    return cols.join(QStringLiteral(", "));
+}
+
+QString AgeingMap::membersSql() const
+{
+    return QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, %1 FROM CLB_SOCIOS S "
+                          "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
+                          "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
+                          "GROUP BY S.CODIGO, S.NOMESOCIO ORDER BY %2")
+        .arg(valueColumnsSql(), byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+}
+
+QVector<MapLine> AgeingMap::members(const QSqlDatabase &db) const
+{
+    QSqlQuery q = db::exec(db, membersSql(), params());
+    QVector<MapLine> out;
+    while (q.next()) {
+        MapLine l;
+        l.codigo = q.value(0).toInt();
+        l.nome = q.value(1).toString();
+        for (int i = 0; i < kMapColumns; ++i)
+            l.values[i] = q.value(2 + i).toDouble();
+        out.append(l);
+    }
+    q.finish();
+    return out;
+}
+
+MapLine AgeingMap::totals(const QSqlDatabase &db) const
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT %1 FROM CLB_SOCIOS S "
+                                          "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
+                                          "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2")
+                               .arg(valueColumnsSql()),
+                           params());
+    MapLine t;
+    if (q.next())
+        for (int i = 0; i < kMapColumns; ++i)
+            t.values[i] = q.value(i).toDouble();
+    q.finish();
+    return t;
+}
+
+MapCounts AgeingMap::counts(const QSqlDatabase &db) const
+{
+    QStringList cols;
+    QVector<MapColumn> counted;
+    for (const ColumnDef &d : columnDefs()) {
+        if (d.column == MapColumn::QtMais || d.column == MapColumn::Total)
+            continue;
+        cols << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(when(d));
+        counted << d.column;
+    }
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS M WHERE M.TOTPAG = 'N' "
+                                          "AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2")
+                               .arg(cols.join(QStringLiteral(", "))),
+                           params());
+    MapCounts c;
+    if (q.next())
+        for (int i = 0; i < counted.size(); ++i)
+            c.counts[int(counted[i])] = q.value(i).toInt();
+    q.finish();
+    return c;
+}
+
+} // namespace rz::members::accounts

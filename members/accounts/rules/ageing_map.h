@@ -1,0 +1,70 @@
+#pragma once
+// Ageing map: each member's open joining fees, dues and penalties spread over columns by the
+// calendar year of their due date, counted from the year of the working date (the same year
+// heads the columns), with the totals and the number of open documents per column.
+//
+// Families by the start of the kind: joining fees "Joi...", dues "Quota...", penalties "Pen...".
+// Values are the signed open amounts (SVALAPAGAR, NULL as 0) of open documents (TOTPAG "N").
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+#include <array>
+
+#include "platform/core/db.h"
+
+namespace rz::members::accounts {
+
+// The twelve value columns, in the order of the map.
+enum class MapColumn {
+    JoiaAnt,    // joining fees, two or more years back
+    JoiaDois,   // last year
+    JoiaAct,    // this year
+    JoiaMais,   // later years
+    QtAnt,      // dues, four or more years back
+    QtTres,     // three years back
+    QtDois,
+    QtUm,
+    QtAct,
+    QtMais,     // later years: in the total only
+    Total,      // every family
+    Pen,        // penalties, any year
+};
+inline constexpr int kMapColumns = 12;
+QString mapColumnName(MapColumn c);   // VALOR_JOIAANT ... VALOR_PEN
+
+struct MapLine {
+    int codigo = 0;
+    QString nome;
+    std::array<double, kMapColumns> values{};
+    double value(MapColumn c) const { return values[int(c)]; }
+};
+
+// Counts of open documents per printed column (no count for dues of later years nor the total).
+struct MapCounts {
+    std::array<int, kMapColumns> counts{};
+    int count(MapColumn c) const { return counts[int(c)]; }
+};
+
+class AgeingMap {
+public:
+    // `year`: the year the columns count from (the working date's year).
+    AgeingMap(int first, int last, int year, bool byName);
+
+    // One row per member of the range with at least one open document, ordered by number or
+    // name; the query's parameters are params().
+    QString membersSql() const;
+    db::Params params() const;
+    QVector<MapLine> members(const QSqlDatabase &db) const;
+    MapLine totals(const QSqlDatabase &db) const;     // the same sums over the whole range
+    MapCounts counts(const QSqlDatabase &db) const;
+
+    int year() const { return year_; }
+
+private:
+    QString valueColumnsSql() const;
+    int first_, last_, year_;
+    bool byName_;
+};
+
+} // namespace rz::members::accounts

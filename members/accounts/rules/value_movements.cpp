@@ -1,0 +1,206 @@
+#include "value_movements.h"
+
+#include <QHash>
+#include <functional>
+#include <QSqlQuery>
+#include <cmath>
+
+#include "members/accounts/rules/kinds.h"
+#include "platform/core/db.h"
+
+namespace rz::members::accounts {
+
+namespace {
+
+// Year classes of a date relative to Y: 1 = Y + 1, 0 = Y, -1 .. -3, -4 = Y - 4 or before,
+// 2 = Y + 2 or later, -9 = no date.
+QString yearClass(const QString &col)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN -9 WHEN %1 >= :WANO_P2 THEN 2 WHEN %1 >= :WANO_P1 THEN 1 "
+                          "WHEN %1 >= :WANO_0 THEN 0 WHEN %1 >= :WANO_M1 THEN -1 WHEN %1 >= :WANO_M2 THEN -2 "
+                          "WHEN %1 >= :WANO_M3 THEN -3 ELSE -4 END")
+        .arg(col);
+}
+
+db::Params yearParams(int y)
+{
+    return {{QStringLiteral(":WANO_P2"), QDate(y + 2, 1, 1)}, {QStringLiteral(":WANO_P1"), QDate(y + 1, 1, 1)},
+            {QStringLiteral(":WANO_0"), QDate(y, 1, 1)},      {QStringLiteral(":WANO_M1"), QDate(y - 1, 1, 1)},
+            {QStringLiteral(":WANO_M2"), QDate(y - 2, 1, 1)}, {QStringLiteral(":WANO_M3"), QDate(y - 3, 1, 1)},
+            {QStringLiteral(":K1"), kindText(Kind::Joia)},     {QStringLiteral(":K2"), kindText(Kind::Quota)},
+            {QStringLiteral(":K3"), kindText(Kind::PenalJoia)}, {QStringLiteral(":K4"), kindText(Kind::PenalQuota)}};
+}
+
+const QString kKinds = QStringLiteral("M.TIPDOC IN (:K1, :K2, :K3, :K4)");
+
+struct Agg {
+    double qtd = 0;
+    double valor = 0;
+    void add(double q, double v) { qtd += q; valor += v; }
+};
+
+// Sums keyed by kind and year classes.
+using Key = QString;
+Key key(const QString &tipdoc, int a, int b = 0) { return QStringLiteral("%1|%2|%3").arg(tipdoc).arg(a).arg(b); }
+
+bool isZero(double v) { return std::fabs(v) < 0.00005; }
+
+struct Figures {
+    QHash<Key, Agg> docs;        // kind, issue class
+    QHash<Key, Agg> lines;       // kind, issue class, payment class
+    QHash<Key, Agg> cancelled;   // kind, issue class
+};
+
+// Runs a query and hands each row to `row`; the query is done with and gone on return (a
+// PostgreSQL result still held would swallow the next query's rows).
+void forEachRow(const QSqlDatabase &db, const QString &sql, const db::Params &p, const std::function<void(const QSqlQuery &)> &row)
+{
+    QSqlQuery q = db::exec(db, sql, p);
+    while (q.next())
+        row(q);
+    q.finish();
+}
+
+Figures read(const QSqlDatabase &db, int y)
+{
+    Figures f;
+    const db::Params p = yearParams(y);
+    forEachRow(db,
+               QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC) FROM (SELECT M.TIPDOC, %1 AS CE, "
+                              "COALESCE(M.VALDOC, 0) AS VALDOC FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
+                   .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds),
+               p, [&f](const QSqlQuery &q) {
+                   f.docs[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
+               });
+    forEachRow(db,
+               QStringLiteral("SELECT TIPDOC, CE, CP, COUNT(*), SUM(VALPAG) FROM (SELECT M.TIPDOC, %1 AS CE, %2 AS CP, "
+                              "COALESCE(D.VALPAG, 0) AS VALPAG FROM CLB_CLICOBDET D JOIN CLB_CLICOBMAS M "
+                              "ON M.SOCIONRO = D.SOCIONRO AND M.TIPDOC = D.TIPDOC AND M.DOCNRO = D.DOCNRO WHERE %3) X "
+                              "GROUP BY TIPDOC, CE, CP")
+                   .arg(yearClass(QStringLiteral("M.DATEMI")), yearClass(QStringLiteral("D.DATPAG")), kKinds),
+               p, [&f](const QSqlQuery &q) {
+                   f.lines[key(q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt())].add(q.value(3).toDouble(),
+                                                                                                 q.value(4).toDouble());
+               });
+    // A credit note's value is shared among the documents it cancelled in proportion to their
+    // values (a note that cancelled one document gives that document its whole value).
+    db::Params pc = p;
+    pc.push_back({QStringLiteral(":WNC"), kindText(Kind::NotaCredito)});
+    forEachRow(db,
+               QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(COALESCE(PARTE, 0)) FROM (SELECT M.TIPDOC, %1 AS CE, "
+                              "N.VALDOC * M.VALDOC / (SELECT NULLIF(SUM(X.VALDOC), 0) FROM CLB_CLICOBMAS X "
+                              "WHERE X.SOCIONRO = M.SOCIONRO AND X.NOTACRED = M.NOTACRED AND X.TIPDOC <> :WNC) AS PARTE "
+                              "FROM CLB_CLICOBMAS M JOIN CLB_CLICOBMAS N ON N.SOCIONRO = M.SOCIONRO AND N.TIPDOC = :WNC "
+                              "AND N.DOCNRO = M.NOTACRED "
+                              "WHERE %2 AND M.NOTACRED <> 0 AND N.DATEMI >= :WANO_0 AND N.DATEMI < :WANO_P1) X "
+                              "GROUP BY TIPDOC, CE")
+                   .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds),
+               pc, [&f](const QSqlQuery &q) {
+                   f.cancelled[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
+               });
+    return f;
+}
+
+MovementCell value(double qtd, double valor) { return MovementCell{qtd, valor, MovementCell::Value, MovementCell::Value}; }
+MovementCell blank() { return MovementCell{0, 0, MovementCell::Blank, MovementCell::Blank}; }
+MovementCell valorOnly(double valor) { return MovementCell{0, valor, MovementCell::Dashes, MovementCell::Value}; }
+MovementCell dashes() { return MovementCell{0, 0, MovementCell::Dashes, MovementCell::Dashes}; }
+
+// Rule 6: the "Soma" row of a block.
+void sumRow(MovementBlock &b)
+{
+    for (int c = 0; c < kMovementCols; ++c) {
+        double qtd = 0, valor = 0;
+        for (int r = 0; r < kRowPenalties; ++r) {
+            qtd += b.cells[r][c].qtd;
+            valor += b.cells[r][c].valor;
+        }
+        if (c != Opening)
+            valor += b.cells[kRowPenalties][c].valor;
+        b.cells[kRowSum][c] = value(qtd, valor);
+    }
+}
+
+MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
+{
+    const QString k = kindText(kind);
+    const QString pk = kindText(penalty);
+    MovementBlock b;
+    // The issue class of each year row (the first row's opening balance: the opening class).
+    const int rowClass[kRowPenalties] = {0, -1, -2, -3, -4};
+    for (int r = 0; r < kRowPenalties; ++r) {
+        const int cls = rowClass[r];
+        const int openCls = r == 0 ? openingClass : cls;
+        // Opening: documents of the row less their payments up to the row's cut-off date.
+        const Agg docs = f.docs.value(key(k, openCls));
+        double paidBefore = 0;
+        for (int cp = -4; cp <= openCls; ++cp)
+            paidBefore += f.lines.value(key(k, openCls, cp)).valor;
+        const double openVal = docs.valor - paidBefore;
+        MovementCell &si = b.cells[r][Opening];
+        si = value(isZero(openVal) ? 0 : docs.qtd, openVal);
+
+        if (r == 0) {
+            const Agg launched = f.docs.value(key(k, 0));
+            b.cells[r][Launched] = value(launched.qtd, launched.valor);
+        } else {
+            b.cells[r][Launched] = blank();
+        }
+        const Agg collected = f.lines.value(key(k, cls, 0));
+        b.cells[r][Collected] = value(collected.qtd, collected.valor);
+        const Agg cancelled = f.cancelled.value(key(k, cls));
+        b.cells[r][Cancelled] = value(cancelled.qtd, cancelled.valor);
+
+        const MovementCell &p = b.cells[r][Launched];
+        const MovementCell &c = b.cells[r][Collected];
+        const MovementCell &e = b.cells[r][Cancelled];
+        b.cells[r][Closing] = value(si.qtd + p.qtd - c.qtd - e.qtd, si.valor + p.valor - c.valor - e.valor);
+    }
+
+    // Penalties of the family, of any year unless said.
+    double penLaunched = f.docs.value(key(pk, 0)).valor;
+    double penCollected = 0, penCancelled = 0;
+    for (int ce : {-9, -4, -3, -2, -1, 0, 1, 2}) {
+        penCollected += f.lines.value(key(pk, ce, 0)).valor;
+        penCancelled += f.cancelled.value(key(pk, ce)).valor;
+    }
+    b.cells[kRowPenalties][Opening] = dashes();
+    b.cells[kRowPenalties][Launched] = valorOnly(penLaunched);
+    b.cells[kRowPenalties][Collected] = valorOnly(penCollected);
+    b.cells[kRowPenalties][Cancelled] = valorOnly(penCancelled);
+    b.cells[kRowPenalties][Closing] = valorOnly(penLaunched - penCollected - penCancelled);
+    sumRow(b);
+    return b;
+}
+
+MovementBlock added(const MovementBlock &a, const MovementBlock &b)
+{
+    MovementBlock t;
+    for (int r = 0; r < kRowSum; ++r)
+        for (int c = 0; c < kMovementCols; ++c) {
+            MovementCell cell = a.cells[r][c];
+            cell.qtd += b.cells[r][c].qtd;
+            cell.valor += b.cells[r][c].valor;
+            t.cells[r][c] = cell;
+        }
+    sumRow(t);
+    return t;
+}
+
+} // namespace
+
+ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDate &workingDate)
+{
+    ValueMovements m;
+    m.year = year;
+    const bool lastDay = workingDate.isValid() && workingDate.month() == 12 && workingDate.day() == 31;
+    m.openingYear = lastDay ? year : year + 1;
+    const Figures f = read(db, year);
+    const int openingClass = m.openingYear - year;
+    m.joias = block(f, Kind::Joia, Kind::PenalJoia, openingClass);
+    m.quotas = block(f, Kind::Quota, Kind::PenalQuota, openingClass);
+    m.total = added(m.joias, m.quotas);
+    return m;
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,380 @@
+// Ageing analysis, ageing map, value movements and letter selections on the backend of the run.
+#include <QTest>
+
+#include "fixture.h"
+#include "members/accounts/rules/ageing_analysis.h"
+#include "members/accounts/rules/ageing_map.h"
+#include "members/accounts/rules/letters.h"
+#include "members/accounts/rules/value_movements.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+using namespace agetest;
+
+Q_DECLARE_METATYPE(rz::members::accounts::MapColumn)
+
+namespace {
+
+const QString Q = QStringLiteral("Quota");
+const QString J = QStringLiteral("Joia");
+const QString PQ = QStringLiteral("Penal. Quota");
+const QString PJ = QStringLiteral("Penal. Joia");
+const QString NC = QStringLiteral("N/Crédito");
+
+QList<int> codes(const LetterSelection &s, QList<double> *values = nullptr)
+{
+    QSqlQuery q = db::exec(club(), s.sql, s.params);
+    QList<int> out;
+    while (q.next()) {
+        out << q.value(QStringLiteral("CODIGO")).toInt();
+        if (values)
+            *values << q.value(QStringLiteral("VALOR")).toDouble();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestAgeingReportsRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(); }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        clearAll();
+        session::setDataTrabalho(QDate(2024, 6, 15));
+    }
+
+    // Counts and sums per bucket: NULL and 0 are not counted, opposite amounts cancel in the sum
+    // but both count, PREDAT is in "Resp. Total" only, rows of deleted members are ignored.
+    void analysisBuckets()
+    {
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putMember(3, "Eva Lopes");
+        putAgeing(1, {0, 10.0, QVariant(), 0, 0, 0, 0, 5.0});
+        putAgeing(2, {QVariant(), -10.0, 0, 0, 0, 0, 7.25, 0});
+        putAgeing(3, {12.5, 0, 0, 0, 0, 0, 0, QVariant()});
+        putAgeing(9, {100.0, 100.0, 0, 0, 0, 0, 0, 100.0});   // no such member
+
+        const AgeingTotals t = ageingTotals(club(), kAllMembersFirst, kAllMembersLast);
+        const std::array<int, 8> counts{1, 2, 0, 0, 0, 0, 1, 1};
+        const std::array<double, 8> sums{12.5, 0, 0, 0, 0, 0, 7.25, 5.0};
+        for (int i = 0; i < kAnalysisBuckets; ++i) {
+            QCOMPARE(t.counts[i], counts[i]);
+            QCOMPARE(t.sums[i].toDouble(), sums[i]);
+        }
+        QCOMPARE(t.total().toDouble(), 19.75);
+        QCOMPARE(t.respTotal().toDouble(), 24.75);
+
+        const AgeingTotals one = ageingTotals(club(), 1, 1);
+        QCOMPARE(one.counts[1], 1);
+        QCOMPARE(one.total().toDouble(), 10.0);
+        QCOMPARE(one.respTotal().toDouble(), 15.0);
+    }
+
+    // A bucket's list: its members, largest responsibility (PREDAT included) first.
+    void analysisBucketList()
+    {
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putMember(3, "Eva Lopes");
+        putAgeing(1, {0, 10.0, 0, 0, 0, 0, 0, 5.0});
+        putAgeing(2, {0, 20.0, 0, 0, 0, 0, 0, QVariant()});
+        putAgeing(3, {3.0, 0, 0, 0, 0, 0, 0, 0});
+        QSqlQuery q = db::exec(club(), bucketListSql(1), {{":WSOCIONRO1", 1}, {":WSOCIONRO2", 999999999}});
+        QList<QPair<int, double>> got;
+        while (q.next())
+            got.append({q.value(0).toInt(), q.value(QStringLiteral("RESPTOT")).toDouble()});
+        QCOMPARE(got, (QList<QPair<int, double>>{{2, 20.0}, {1, 15.0}}));
+        q = QSqlQuery();
+        q = db::exec(club(), bucketListSql(7), {{":WSOCIONRO1", 1}, {":WSOCIONRO2", 999999999}});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(!q.next());
+    }
+
+    // The account shown: running balance and days on the working date, open documents by due
+    // date or the whole history latest first; the stored rows are left as they were.
+    void analysisMemberAccount()
+    {
+        putMember(1, "Ana Silva");
+        putDocument(1, Q, 20240001, QDate(2024, 1, 1), 10.0, QDate(2024, 3, 31));
+        putDocument(1, Q, 20240002, QDate(2024, 1, 1), 10.0, QDate(2024, 6, 30), 4.5);
+        putDocument(1, Q, 20230001, QDate(2023, 1, 1), 8.0, QDate(2023, 3, 31), 0);   // settled
+        const QVector<AccountLine> open = memberAccount(club(), 1, false, QDate(2024, 6, 15));
+        QCOMPARE(open.size(), 2);
+        QCOMPARE(open[0].docnro, 20240001);
+        QCOMPARE(open[0].nrdias, 76);
+        QCOMPARE(open[0].saldo, 10.0);
+        QCOMPARE(open[1].nrdias, -15);
+        QCOMPARE(open[1].saldo, 14.5);
+        const QVector<AccountLine> all = memberAccount(club(), 1, true, QDate(2024, 6, 15));
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all[0].docnro, 20240002);
+        QCOMPARE(all[0].saldo, 4.5);
+        QCOMPARE(all[2].docnro, 20230001);
+        QCOMPARE(all[2].saldo, 14.5);
+        QCOMPARE(val("SELECT SUM(SALDO) FROM CLB_CLICOBMAS").toDouble(), 0.0);
+        QCOMPARE(val("SELECT SUM(NRDIAS) FROM CLB_CLICOBMAS").toDouble(), 0.0);
+    }
+
+    // The ageing map's year columns, counted from the year given (the working date's).
+    void mapYearColumns_data()
+    {
+        QTest::addColumn<QString>("tipdoc");
+        QTest::addColumn<QDate>("datvenc");
+        QTest::addColumn<MapColumn>("column");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("due 31/12 last year") << Q << QDate(2023, 12, 31) << MapColumn::QtUm << true;
+        QTest::newRow("due 01/01 four years back") << Q << QDate(2020, 1, 1) << MapColumn::QtAnt << true;
+        QTest::newRow("due three years back") << Q << QDate(2021, 12, 31) << MapColumn::QtTres << true;
+        QTest::newRow("due two years back") << Q << QDate(2022, 1, 1) << MapColumn::QtDois << true;
+        QTest::newRow("due this year") << Q << QDate(2024, 12, 31) << MapColumn::QtAct << true;
+        QTest::newRow("due next year") << Q << QDate(2025, 1, 1) << MapColumn::QtMais << false;
+        QTest::newRow("joining fee last year") << J << QDate(2023, 1, 1) << MapColumn::JoiaDois << true;
+        QTest::newRow("joining fee two years back") << J << QDate(2022, 12, 31) << MapColumn::JoiaAnt << true;
+        QTest::newRow("joining fee this year") << J << QDate(2024, 1, 1) << MapColumn::JoiaAct << true;
+        QTest::newRow("joining fee later") << J << QDate(2026, 1, 1) << MapColumn::JoiaMais << true;
+        QTest::newRow("dues penalty") << PQ << QDate(2019, 5, 5) << MapColumn::Pen << true;
+        QTest::newRow("joining-fee penalty") << PJ << QDate(2024, 5, 5) << MapColumn::Pen << true;
+    }
+    void mapYearColumns()
+    {
+        QFETCH(QString, tipdoc);
+        QFETCH(QDate, datvenc);
+        QFETCH(MapColumn, column);
+        QFETCH(bool, counted);
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putDocument(1, tipdoc, 1, QDate(2019, 1, 1), 12.5, datvenc);
+        putDocument(1, Q, 2, QDate(2019, 1, 1), 99.0, datvenc, 0);   // settled: never counts
+        const AgeingMap map(1, 999999999, 2024, false);
+        const QVector<MapLine> lines = map.members(club());
+        QCOMPARE(lines.size(), 1);
+        for (int c = 0; c < kMapColumns; ++c) {
+            const auto col = MapColumn(c);
+            const double expected = col == column || col == MapColumn::Total ? 12.5 : 0.0;
+            QVERIFY2(lines[0].value(col) == expected, qPrintable(mapColumnName(col)));
+            QCOMPARE(map.totals(club()).value(col), expected);
+            const int count = col == column && counted ? 1 : 0;
+            QVERIFY2(map.counts(club()).count(col) == count, qPrintable(mapColumnName(col)));
+        }
+    }
+
+    // Members with open documents only, by number or by name; an open credit note lists its
+    // member with zeros; the range applies.
+    void mapMembers()
+    {
+        putMember(1, "Zé Alves");
+        putMember(2, "Ana Brito");
+        putMember(3, "Rita Dias");
+        putMember(4, "Sem Contas");
+        putDocument(1, Q, 1, QDate(2024, 1, 1), 10.0, QDate(2024, 3, 1));
+        putDocument(2, J, 2, QDate(2024, 1, 1), 20.0, QDate(2024, 3, 1));
+        run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, SVALAPAGAR, NOTACRED, PENALIDADE) "
+            "VALUES (3, 'N/Crédito', 3, :D, :D2, 5, 5, 'N', 'C', -5, 0, 'N')",
+            {{":D", QDate(2024, 1, 1)}, {":D2", QDate(2024, 1, 1)}});
+        auto numbers = [](const QVector<MapLine> &ls) {
+            QList<int> out;
+            for (const auto &l : ls)
+                out << l.codigo;
+            return out;
+        };
+        QCOMPARE(numbers(AgeingMap(1, 999999999, 2024, false).members(club())), (QList<int>{1, 2, 3}));
+        QCOMPARE(numbers(AgeingMap(1, 999999999, 2024, true).members(club())), (QList<int>{2, 3, 1}));
+        QCOMPARE(numbers(AgeingMap(2, 3, 2024, false).members(club())), (QList<int>{2, 3}));
+        QCOMPARE(AgeingMap(3, 3, 2024, false).members(club())[0].value(MapColumn::Total), 0.0);
+        QCOMPARE(AgeingMap(1, 999999999, 2024, false).totals(club()).value(MapColumn::Total), 30.0);
+        QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total), 0.0);
+    }
+
+    // Opening, collected, cancelled and closing balances of the value movements map.
+    void valueMovements()
+    {
+        // A due of Y-1 (2023) of 10.00: 3.00 and 2.00 paid in 2023, 5.00 in 2024.
+        putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, {}, 0);
+        putLine(1, Q, 1, 1, QDate(2023, 3, 1), 3.0);
+        putLine(1, Q, 1, 2, QDate(2023, 12, 31), 2.0);
+        putLine(1, Q, 1, 3, QDate(2024, 1, 10), 5.0);
+        // A due of Y-2 (2022) paid in full in 2022: nothing open at the start.
+        putDocument(1, Q, 2, QDate(2022, 2, 1), 7.0, {}, 0);
+        putLine(1, Q, 2, 1, QDate(2022, 5, 1), 7.0);
+        // Dues launched in Y (2024): two of 20.00, one paid 20.00.
+        putDocument(1, Q, 3, QDate(2024, 2, 1), 20.0);
+        putDocument(2, Q, 4, QDate(2024, 2, 1), 20.0, {}, 0);
+        putLine(2, Q, 4, 1, QDate(2024, 3, 1), 20.0);
+        // A dues penalty of Y-2 paid in Y, one of Y cancelled by a credit note of Y.
+        putDocument(1, PQ, 5, QDate(2022, 6, 1), 5.0, {}, 0);
+        putLine(1, PQ, 5, 1, QDate(2024, 4, 1), 5.0);
+        putDocument(2, PQ, 6, QDate(2024, 6, 1), 4.0, {}, 0, 900);
+        putDocument(2, NC, 900, QDate(2024, 7, 1), 4.0);
+        // A joining fee of 2019 (older years) of 50.00, 10.00 paid in 2019, cancelled in 2024
+        // together with a due of 2024 of 30.00 by one credit note of 40.00.
+        putDocument(3, J, 7, QDate(2019, 1, 1), 50.0, {}, 0, 901);
+        putLine(3, J, 7, 1, QDate(2019, 2, 1), 10.0);
+        putDocument(3, Q, 8, QDate(2024, 1, 1), 30.0, {}, 0, 901);
+        putDocument(3, NC, 901, QDate(2024, 8, 1), 40.0);
+
+        const ValueMovements m = computeValueMovements(club(), 2024, QDate(2024, 6, 15));
+        QCOMPARE(m.openingYear, 2025);
+        struct Case {
+            const char *what;
+            const MovementBlock *block;
+            int row, col;
+            double qtd, valor;
+        };
+        const double share = 40.0 * 50.0 / 80.0, shareQ = 40.0 * 30.0 / 80.0;
+        const Case cases[] = {
+            {"Y-1 opening", &m.quotas, 1, Opening, 1, 5.0},
+            {"Y-1 collected", &m.quotas, 1, Collected, 1, 5.0},
+            {"Y-1 closing", &m.quotas, 1, Closing, 0, 0.0},
+            {"Y-2 paid before the cut-off", &m.quotas, 2, Opening, 0, 0.0},
+            {"Y launched", &m.quotas, 0, Launched, 3, 70.0},
+            {"Y opening (documents of Y+1)", &m.quotas, 0, Opening, 0, 0.0},
+            {"Y collected", &m.quotas, 0, Collected, 1, 20.0},
+            {"Y cancelled", &m.quotas, 0, Cancelled, 1, shareQ},
+            {"Y closing", &m.quotas, 0, Closing, 1, 70.0 - 20.0 - shareQ},
+            {"penalties launched", &m.quotas, kRowPenalties, Launched, 0, 4.0},
+            {"penalties collected", &m.quotas, kRowPenalties, Collected, 0, 5.0},
+            {"penalties cancelled", &m.quotas, kRowPenalties, Cancelled, 0, 4.0},
+            {"penalties closing", &m.quotas, kRowPenalties, Closing, 0, -5.0},
+            {"older years opening", &m.joias, 4, Opening, 1, 40.0},
+            {"older years cancelled", &m.joias, 4, Cancelled, 1, share},
+            {"older years closing", &m.joias, 4, Closing, 0, 40.0 - share},
+            {"sum of openings leaves penalties out", &m.quotas, kRowSum, Opening, 1, 5.0},
+            {"sum of collections takes penalties in", &m.quotas, kRowSum, Collected, 2, 30.0},
+            {"total opening", &m.total, 4, Opening, 1, 40.0},
+            {"total collected", &m.total, kRowSum, Collected, 2, 30.0},
+            {"total cancelled", &m.total, kRowSum, Cancelled, 2, 40.0 + 4.0},
+        };
+        for (const Case &c : cases) {
+            const MovementCell &cell = c.block->at(c.row, c.col);
+            QVERIFY2(qAbs(cell.valor - c.valor) < 1e-9, qPrintable(QStringLiteral("%1: %2").arg(c.what).arg(cell.valor)));
+            QVERIFY2(cell.qtd == c.qtd, qPrintable(QStringLiteral("%1: qtd %2").arg(c.what).arg(cell.qtd)));
+        }
+        QCOMPARE(m.quotas.at(1, Launched).qtdShow, MovementCell::Blank);
+        QCOMPARE(m.quotas.at(kRowPenalties, Opening).valorShow, MovementCell::Dashes);
+        QCOMPARE(m.quotas.at(kRowPenalties, Collected).qtdShow, MovementCell::Dashes);
+        for (int r = 0; r < kMovementRows; ++r)
+            for (int c = 0; c < kMovementCols; ++c) {
+                QCOMPARE(m.total.at(r, c).valor, m.joias.at(r, c).valor + m.quotas.at(r, c).valor);
+                QCOMPARE(m.total.at(r, c).qtd, m.joias.at(r, c).qtd + m.quotas.at(r, c).qtd);
+            }
+
+        // On a 31 December the first row opens with the documents of Y itself and their
+        // payments up to the end of Y.
+        const ValueMovements d31 = computeValueMovements(club(), 2024, QDate(2024, 12, 31));
+        QCOMPARE(d31.openingYear, 2024);
+        QCOMPARE(d31.quotas.at(0, Opening).valor, 70.0 - 20.0);
+        QCOMPARE(d31.quotas.at(0, Opening).qtd, 3.0);
+
+        // An empty year still gives its map, all zeros.
+        const ValueMovements empty = computeValueMovements(club(), 1990, QDate(2024, 6, 15));
+        QCOMPARE(empty.total.at(kRowSum, Closing).valor, 0.0);
+    }
+
+    void letterDates_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("dues");
+        QTest::addColumn<QString>("collection");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("9 January 2010") << QDate(2010, 1, 9) << "9 Janeiro 2010" << "9 de  Janeiro de 2010" << "9 Jan 2010";
+        QTest::newRow("31 March 2010") << QDate(2010, 3, 31) << "31 Março 2010" << "31 de  Março de 2010" << "31 Mar 2010";
+        QTest::newRow("1 December 2024") << QDate(2024, 12, 1) << "1 Dezembro 2024" << "1 de  Dezembro de 2024" << "1 Dez 2024";
+        QTest::newRow("no date") << QDate() << "" << "" << "";
+    }
+    void letterDates()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, dues);
+        QFETCH(QString, collection);
+        QFETCH(QString, line);
+        QCOMPARE(duesLetterDate(date), dues);
+        QCOMPARE(collectionLetterDate(date), collection);
+        QCOMPARE(shortLetterDate(date), line);
+    }
+
+    // Who gets a dues letter: in debt, a processed schedule row of the year, address known.
+    void duesLetterSelection()
+    {
+        putPostalCode("1000-001", "Lisboa");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, CODPAIS) VALUES (99, '9999-999', 'Nenhures', 77)");
+        for (int s = 1; s <= 7; ++s)
+            putMember(s, QStringLiteral("Sócio %1").arg(s), s == 5 ? QStringLiteral("2000-002") : s == 6 ? QStringLiteral("9999-999") : QStringLiteral("1000-001"));
+        // 1: two processed instalments, two open documents -> once, the total counted once
+        putSchedule(1, "2024", 1, 25.0);
+        putSchedule(1, "2024", 2, 25.0);
+        putDocument(1, Q, 1, QDate(2024, 1, 1), 25.0);
+        putDocument(1, Q, 2, QDate(2024, 1, 1), 25.0);
+        putDocument(1, Q, 3, QDate(2023, 1, 1), 9.0, {}, 0);
+        // 2: in debt, no processed row of the year
+        putSchedule(2, "2024", 1, 25.0, "N");
+        putSchedule(2, "2023", 1, 25.0);
+        putDocument(2, Q, 4, QDate(2024, 1, 1), 25.0);
+        // 3: all settled; 4: credit larger than the debt
+        putSchedule(3, "2024", 1, 25.0);
+        putDocument(3, Q, 5, QDate(2024, 1, 1), 25.0, {}, 0);
+        putSchedule(4, "2024", 1, 25.0);
+        putDocument(4, Q, 6, QDate(2024, 1, 1), 25.0);
+        putDocument(4, NC, 7, QDate(2024, 1, 1), 30.0);
+        // 5: postal code unknown; 6: country unknown
+        for (int s : {5, 6}) {
+            putSchedule(s, "2024", 1, 25.0);
+            putDocument(s, Q, 10 + s, QDate(2024, 1, 1), 25.0);
+        }
+        // 7: listed; the credit counts in his total
+        putSchedule(7, "2024", 1, 30.0);
+        putDocument(7, Q, 20, QDate(2024, 1, 1), 30.0);
+        putDocument(7, NC, 21, QDate(2024, 1, 1), 10.0);
+
+        QList<double> values;
+        QCOMPARE(codes(duesLetterMembers(1, 999999, "2024"), &values), (QList<int>{1, 7}));
+        QCOMPARE(values, (QList<double>{50.0, 20.0}));
+        QCOMPARE(codes(duesLetterMembers(2, 6, "2024")), QList<int>{});
+        QCOMPARE(duesValue(club(), 1, "2024").toDouble(), 25.0);
+        QVERIFY(!duesValue(club(), 2, "2024").isValid());
+    }
+
+    // Who gets a collection letter: documents due before the working date only.
+    void collectionLetterSelection()
+    {
+        putPostalCode("1000-001", "Lisboa");
+        for (int s = 1; s <= 3; ++s)
+            putMember(s, QStringLiteral("Sócio %1").arg(s));
+        const QDate today(2024, 6, 15);
+        putDocument(1, Q, 1, QDate(2024, 1, 1), 10.0, today);             // due today: not overdue
+        putDocument(2, Q, 2, QDate(2024, 1, 1), 10.0, today.addDays(-1)); // due yesterday
+        putDocument(2, Q, 3, QDate(2024, 1, 1), 15.0, today.addDays(30));
+        putDocument(3, Q, 4, QDate(2024, 1, 1), 10.0, QDate(2024, 1, 31), 0);
+        QList<double> values;
+        QCOMPARE(codes(collectionLetterMembers(1, 999999, today), &values), QList<int>{2});
+        QCOMPARE(values, QList<double>{10.0});
+        const LetterSelection docs = overdueDocuments(2, today);
+        QSqlQuery q = db::exec(club(), docs.sql, docs.params);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(QStringLiteral("SVALAPAGAR")).toDouble(), 10.0);
+        QVERIFY(!q.next());
+    }
+
+    void letterChecks()
+    {
+        for (const char *bad : {"", "0", "1000000", "abc", "-3"})
+            QCOMPARE(letterNumberProblem(QString::fromLatin1(bad)), QStringLiteral("Nº Inválido, Digite de (1...999999)"));
+        QCOMPARE(letterNumberProblem("999999"), QString());
+        QCOMPARE(letterRangeProblem(5, 4), QStringLiteral("Limite de Sócios Inválido ..."));
+        QCOMPARE(letterRangeProblem(5, 5), QString());
+        putPenalties(5.0, 50.0);
+        QCOMPARE(readPenaltyAmounts(club()).quota, 5.0);
+        QCOMPARE(readPenaltyAmounts(club()).joia, 50.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAgeingReportsRules)
+#include "tst_ageing_reports_rules.moc"
