@@ -32,6 +32,8 @@ const std::vector<Index> &secondaryIndexes()
         {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_SOCIO", {"SOCIONRO", "RECIBO"}},
         {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_EMI", {"DATEMI", "RECIBO"}},
         {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_TESDOC", {"TESDOCNRO"}},
+        // Member documents issued in a period (billing journal, credit-note printing).
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_EMI", {"DATEMI", "DOCNRO"}},
 
         // ---- Treasury movements: an account's movements by date (balances, statements), the
         // shared list by class, held movements by due date, a series of instalments, a party's
