@@ -1,0 +1,155 @@
+#include "maintenance.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+
+namespace rz::members::accounts {
+
+namespace {
+
+AccountError changedMeanwhile(const DocumentKey &k)
+{
+    return AccountError(AccountError::NotFound,
+                        QCoreApplication::translate("AccountMaintenance",
+                                                    "O documento %1 nº %2 foi pago, alterado ou eliminado noutro posto. Nada foi gravado ... <Enter>")
+                            .arg(k.tipdoc)
+                            .arg(k.docnro));
+}
+
+db::Params keyParams(const DocumentKey &k)
+{
+    return {{QStringLiteral(":WSOCIONRO"), k.socio}, {QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WDOCNRO"), k.docnro}};
+}
+
+const QString kKeyWhere = QStringLiteral("SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO");
+
+QVariant textOrNull(const QString &s)
+{
+    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
+
+} // namespace
+
+QStringList maintenanceFamily(Kind k)
+{
+    switch (k) {
+    case Kind::Joia:
+    case Kind::PenalJoia:
+        return familyContaining(QStringLiteral("Joia"));
+    case Kind::Quota:
+    case Kind::PenalQuota:
+        return familyContaining(QStringLiteral("Quota"));
+    case Kind::NotaCredito:
+        break;
+    }
+    return familyContaining(QStringLiteral("N/Crédito"));
+}
+
+Maintenance::Maintenance(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
+
+Maintenance::MemberState Maintenance::member(int socio, QString *name) const
+{
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOMESOCIO, ACTIVO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), socio}});
+    if (!q.next())
+        return MemberState::Missing;
+    if (name)
+        *name = q.value(0).toString();
+    return q.value(1).toString() == QLatin1String("N") ? MemberState::Inactive : MemberState::Active;
+}
+
+int Maintenance::proposeNumber(Kind k, int year) const
+{
+    return nextDocumentNumber(db_, maintenanceFamily(k), year);
+}
+
+int Maintenance::insert(const ManualDocument &m)
+{
+    const bool credit = m.kind == Kind::NotaCredito;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db::Transaction tx(db_);
+            Accounts accounts(db_, working_);
+            NewDocument d;
+            d.socio = m.socio;
+            d.kind = m.kind;
+            d.datemi = m.datemi;
+            d.datvenc = credit ? m.datemi : m.datvenc;
+            d.valdoc = m.valdoc;
+            d.observ = m.observ;
+            d.prest1 = credit ? QString() : m.prest1;
+            d.prest2 = credit ? QString() : m.prest2;
+            d.family = maintenanceFamily(m.kind);
+            d.year = m.datemi.year();
+            const int nro = accounts.addDocument(d);
+            if (credit) {
+                // A credit typed here stays open on the account until a receipt uses it.
+                db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'N', NROPAG = 0, VALAPAGAR = VALDOC, SVALAPAGAR = -VALDOC "
+                                             "WHERE ") + kKeyWhere,
+                         keyParams({m.socio, kindText(m.kind), nro}));
+            }
+            accounts.rebuild(m.socio);
+            tx.commit();
+            return nro;
+        } catch (const AccountError &e) {
+            if (e.kind != AccountError::NumberTaken || attempt >= 20)
+                throw;
+        }
+    }
+}
+
+void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const ManualDocument &m)
+{
+    const Money4 v = Money4::fromDouble(RoundValor(m.valdoc));
+    if (v <= Money4())
+        throw AccountError(AccountError::NoAmount, QCoreApplication::translate("AccountMaintenance", "O Valor do Documento não pode ser = 0"));
+    db::Transaction tx(db_);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG, DATVENC, VALDOC, DEBCRE FROM CLB_CLICOBMAS WHERE ") + kKeyWhere +
+                                    db::dialect::forUpdate(db_),
+                           keyParams(key));
+    if (!q.next() || q.value(0).toInt() != 0 || q.value(1).toDate() != seen.datvenc ||
+        Money4::fromDouble(q.value(2).toDouble()) != Money4::fromDouble(seen.valdoc))
+        throw changedMeanwhile(key);
+    const bool credit = q.value(3).toString() == QLatin1String("C");
+    q.finish();
+    db::Params p = keyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":WDATVENC"), m.datvenc},
+                       {QStringLiteral(":WVALDOC"), v.toDouble()},
+                       {QStringLiteral(":WVALAPAGAR"), v.toDouble()},
+                       {QStringLiteral(":WSVALAPAGAR"), credit ? -v.toDouble() : v.toDouble()},
+                       {QStringLiteral(":WOBSERV"), textOrNull(m.observ.left(25))},
+                       {QStringLiteral(":WPREST1"), textOrNull(m.prest1)},
+                       {QStringLiteral(":WPREST2"), textOrNull(m.prest2)}});
+    db::exec(db_,
+             QStringLiteral("UPDATE CLB_CLICOBMAS SET DATVENC = :WDATVENC, VALDOC = :WVALDOC, VALAPAGAR = :WVALAPAGAR, "
+                            "SVALAPAGAR = :WSVALAPAGAR, TOTPAG = 'N', OBSERV = :WOBSERV, PREST1 = :WPREST1, PREST2 = :WPREST2 "
+                            "WHERE NROPAG = 0 AND ") + kKeyWhere,
+             p);
+    Accounts(db_, working_).rebuild(key.socio);
+    tx.commit();
+}
+
+void Maintenance::remove(const DocumentKey &key)
+{
+    db::Transaction tx(db_);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NROPAG FROM CLB_CLICOBMAS WHERE ") + kKeyWhere + db::dialect::forUpdate(db_),
+                           keyParams(key));
+    if (!q.next() || q.value(0).toInt() != 0)
+        throw changedMeanwhile(key);
+    q.finish();
+    Accounts accounts(db_, working_);
+    if (key.tipdoc == kindText(Kind::NotaCredito)) {
+        accounts.deleteCreditNote(key.socio, key.docnro);
+    } else {
+        db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE NROPAG = 0 AND ") + kKeyWhere, keyParams(key));
+        accounts.rebuild(key.socio);
+    }
+    tx.commit();
+}
+
+} // namespace rz::members::accounts
