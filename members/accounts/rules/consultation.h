@@ -1,0 +1,53 @@
+#pragma once
+// Reading a member's current account for the consultation screens: the window of due dates, the
+// member's documents with their days overdue and the running account balance, the payment lines
+// of a document and the member's ageing row.
+//
+// Nothing here writes: the days and the running balance are computed by the reading statement
+// for the screen, so that looking at an account never changes the documents it shows.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+
+#include "platform/core/db.h"
+
+namespace rz::members::accounts {
+
+// Due dates shown by the consultations and statements: the working date less CC_ANOSINI years to
+// the working date plus CC_ANOSFIM years (member parameters; a NULL or missing value counts as 1).
+struct AccountWindow {
+    QDate first, last;
+    bool isValid() const { return first.isValid() && last.isValid(); }
+};
+AccountWindow accountWindow(const QSqlDatabase &db, const QDate &workingDate);
+
+struct Statement {
+    QString sql;
+    db::Params params;
+};
+
+// The member's documents in order of due date, each with DIAS (working date minus due date, in
+// whole days, negative while not yet due) and SALDOCC (running sum of the signed open amounts,
+// two decimals). Only the open ones unless `history`; due dates inside the window when it is
+// valid. Result columns: SOCIONRO, TIPDOC, DOCNRO, OBSERV, DATEMI, DATVENC, DIAS, VALDOC,
+// VALAPAGAR, SVALAPAGAR, SALDOCC, DEBCRE, TOTPAG.
+Statement documentsStatement(const QSqlDatabase &db, int socio, bool history, const QDate &workingDate,
+                             const AccountWindow &window = {});
+
+// Payment lines of one document with the settlement type's description (CNTDESCRI), by receipt;
+// parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO. Lines whose settlement type is unknown are left out.
+QString consultationPaymentsSql();
+
+bool memberExists(const QSqlDatabase &db, int socio);
+
+// The member's ageing row (CLB_CLIVALCOB), in bucket order, and the post-dated receipts.
+struct AgeingBalances {
+    bool found = false;
+    std::array<double, 7> buckets{};
+    double predat = 0;
+    double total() const;   // the seven buckets; post-dated receipts are not in it
+};
+AgeingBalances ageingBalances(const QSqlDatabase &db, int socio);
+
+} // namespace rz::members::accounts

@@ -1,0 +1,22 @@
+#pragma once
+// The ageing balance rebuild of every member (ACTUALSALDOS): each document's payment count, open
+// amount, signed open amount, paid flag and days overdue recomputed from its payment lines, then
+// every ageing row from the open documents and the post-dated receipts, all as of the working
+// date. Set-based: a few statements over whole tables, never a loop over members.
+//
+// The buckets are those of ageing.h; post-dated cheques count while they mature on or after the
+// working date (the same clock as the per-member rebuild).
+#include <QDate>
+#include <QSqlDatabase>
+
+namespace rz::members::accounts {
+
+// The batch alone, as the member year-end jobs run it after changing documents (they create the
+// ageing rows of the members they handle first). Runs in the caller's transaction or its own.
+void actualSaldos(const QSqlDatabase &db, const QDate &workingDate);
+
+// The rebuild screen's run: an ageing row (all zeros) for every member of the member file that
+// has none, then the batch; one transaction.
+void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate);
+
+} // namespace rz::members::accounts

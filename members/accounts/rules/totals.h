@@ -1,0 +1,24 @@
+#pragma once
+// Accounts with totals per member: each member with an open balance, the overdue part of it, a
+// mark for members in arrears and the mean payment delay over the last 12, 6 and 3 months of his
+// payments. Computed into the user's rows of three work tables (CLB_WORKGTSCLICOBMAS,
+// CLB_WORKGTSDATPAG, CLB_WORKCLIGTS), replaced whole at each run in one transaction.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace rz::members::accounts {
+
+// Fills the user's work rows. Overdue: documents due before the server's current date and time
+// (a document due today counts). Mean delay: over the member's payment lines paid within 365,
+// 180 or 90 days before his latest payment date, the days from due date to payment date summed
+// and divided by the number of lines in whole numbers (the quotient truncated toward zero).
+void fillMemberTotals(const QSqlDatabase &db, const QString &util);
+
+// The list as the screen shows it, in one of its orders.
+enum class TotalsOrder { Name, Balance, Overdue, Delay12, Delay6, Delay3 };
+// SELECT over the user's CLB_WORKCLIGTS rows (parameter :WUTIL), ordered by result columns.
+QString memberTotalsSql(TotalsOrder order);
+// SUM(VALTOT) AS VALTOT, SUM(VALOR_ATRASO) AS VALOR_ATRASO of the user's rows (parameter :WUTIL).
+QString memberTotalsSumSql();
+
+} // namespace rz::members::accounts

@@ -1,0 +1,407 @@
+// Member account reports on the backend of the run: the consultation's window, days and running
+// balance; the statement windows and lines; the set-based ageing rebuild; the totals per member.
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "fixture.h"
+#include "members/accounts/rules/ageing.h"
+#include "members/accounts/rules/consultation.h"
+#include "members/accounts/rules/rebuild.h"
+#include "members/accounts/rules/statements.h"
+#include "members/accounts/rules/totals.h"
+#include "platform/core/session.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+using namespace fixture;
+
+namespace {
+
+const QDate kToday(2024, 6, 15);
+
+QVector<QVariantMap> rowsOf(const Statement &s)
+{
+    QVector<QVariantMap> out;
+    QSqlQuery q = db::exec(club(), s.sql, s.params);
+    while (q.next()) {
+        QVariantMap m;
+        for (int i = 0; i < q.record().count(); ++i)
+            m.insert(q.record().fieldName(i).toUpper(), q.value(i));
+        out << m;
+    }
+    return out;
+}
+
+// "field=value" of each row, for readable comparisons.
+QStringList column(const QVector<QVariantMap> &rows, const QString &field)
+{
+    QStringList out;
+    for (const QVariantMap &r : rows)
+        out << (r.value(field).isNull() ? QStringLiteral("-") : QString::number(r.value(field).toDouble()));
+    return out;
+}
+
+QString docText(int socio, const QString &tipdoc, int docnro, const QString &col)
+{
+    return val(QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N").arg(col),
+               {{":S", socio}, {":T", tipdoc}, {":N", docnro}})
+        .toString();
+}
+
+QString ageingText(int socio)
+{
+    const AgeingBalances r = ageingBalances(club(), socio);
+    if (!r.found)
+        return QStringLiteral("none");
+    QStringList out;
+    for (int i = 0; i < kBucketCount; ++i)
+        if (r.buckets[i] != 0)
+            out << QStringLiteral("%1=%2").arg(bucketColumn(bucketAt(i))).arg(r.buckets[i]);
+    if (r.predat != 0)
+        out << QStringLiteral("PREDAT=%1").arg(r.predat);
+    return out.isEmpty() ? QStringLiteral("zeros") : out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TstAccountReportsRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        clear();
+        session::setDataTrabalho(kToday);
+    }
+
+    // The window of due dates from the member parameters; NULL or no row counts one year each way.
+    void accountWindowFromParameters()
+    {
+        struct Case {
+            const char *name;
+            QVariant back, ahead;
+            bool row;
+            QDate first, last;
+        };
+        const Case cases[] = {
+            {"both NULL", {}, {}, true, QDate(2023, 6, 15), QDate(2025, 6, 15)},
+            {"3 and 0", 3, 0, true, QDate(2021, 6, 15), kToday},
+            {"no parameter row", {}, {}, false, QDate(2023, 6, 15), QDate(2025, 6, 15)},
+        };
+        for (const Case &c : cases) {
+            run(QStringLiteral("DELETE FROM CLB_PARAMTABLES"));
+            if (c.row)
+                accountYears(c.back, c.ahead);
+            const AccountWindow w = accountWindow(club(), kToday);
+            QVERIFY2(w.first == c.first && w.last == c.last, c.name);
+        }
+        // 29 February goes to the 28th in a common year.
+        accountYears(1, 1);
+        QCOMPARE(accountWindow(club(), QDate(2024, 2, 29)).first, QDate(2023, 2, 28));
+    }
+
+    // Days from the working date and the running balance of the signed open amounts, open
+    // documents only or the whole history; the documents themselves are left as they were.
+    void consultationDaysAndRunningBalance()
+    {
+        member(1, QStringLiteral("Ana"));
+        doc({1, "Quota", 1, QDate(2024, 1, 1), kToday.addDays(-45), 10});
+        doc({1, "N/Crédito", 2, QDate(2024, 1, 1), kToday, 4, "C"});
+        doc({1, "Quota", 3, QDate(2024, 1, 1), kToday.addDays(1), 7.35});
+        doc({1, "Quota", 4, QDate(2024, 1, 1), kToday.addDays(-10), 20, "D", "S", 0});       // paid
+        doc({1, "N/Crédito", 5, QDate(2024, 1, 1), kToday.addDays(-5), 3, "C", "S"});        // settled note, signed -3
+        doc({1, "Quota", 6, QDate(2020, 1, 1), QDate(2020, 1, 1), 99});                      // outside the window
+        doc({2, "Quota", 7, QDate(2024, 1, 1), kToday, 50});                                  // another member
+        const AccountWindow w = accountWindow(club(), kToday);
+
+        const auto open = rowsOf(documentsStatement(club(), 1, false, kToday, w));
+        QCOMPARE(column(open, "DOCNRO"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(open, "DIAS"), (QStringList{"45", "0", "-1"}));
+        QCOMPARE(column(open, "SALDOCC"), (QStringList{"10", "6", "13.35"}));
+
+        const auto all = rowsOf(documentsStatement(club(), 1, true, kToday, w));
+        QCOMPARE(column(all, "DOCNRO"), (QStringList{"1", "4", "5", "2", "3"}));
+        QCOMPARE(column(all, "SALDOCC"), (QStringList{"10", "10", "7", "3", "10.35"}));
+
+        // Without a window (the totals screen): every open document of the member.
+        QCOMPARE(column(rowsOf(documentsStatement(club(), 1, false, kToday)), "DOCNRO"), (QStringList{"6", "1", "2", "3"}));
+
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE NRDIAS <> 777 OR SALDO <> 555")).toInt(), 0);
+    }
+
+    void ageingPanelTotalLeavesPostDatedOut()
+    {
+        QVERIFY(!ageingBalances(club(), 9).found);
+        ageingRow(9, 0, 0, 40);
+        const AgeingBalances r = ageingBalances(club(), 9);
+        QVERIFY(r.found);
+        QCOMPARE(r.total(), 0.0);
+        QCOMPARE(r.predat, 40.0);
+    }
+
+    void statementDefaultWindows()
+    {
+        accountYears({}, {});
+        const StatementSelection s = statementDefaults(club(), kToday);
+        QCOMPARE(s.vencFirst, QDate(2023, 6, 15));
+        QCOMPARE(s.vencLast, QDate(2025, 6, 15));
+        QCOMPARE(s.emiFirst, QDate(2023, 3, 17));
+        QCOMPARE(s.emiLast, kToday);
+        QCOMPARE(s.socioFrom, 1);
+        QCOMPARE(s.socioTo, 999999999);
+    }
+
+    // Document statement: running balance, days from the day of printing, members left out of the
+    // open-documents statement when their ageing row owes nothing.
+    void documentStatementLines()
+    {
+        accountYears({}, {});
+        StatementSelection sel = statementDefaults(club(), kToday);
+        const QDate printed(2024, 7, 1);
+        member(1, QStringLiteral("Ana"));
+        member(2, QStringLiteral("Bruno"));
+        member(3, QStringLiteral("Carla"));
+        member(5, QStringLiteral("Eva"));
+        doc({1, "Quota", 1, QDate(2024, 1, 1), printed.addDays(-1), 10});
+        doc({1, "Crédito", 2, QDate(2024, 1, 2), printed.addDays(1), 4, "C"});
+        ageingRow(1, 6);
+        // Bruno: an open debit and an open credit of the same amount, his ageing row all zeros.
+        doc({2, "Quota", 3, QDate(2024, 1, 1), QDate(2024, 2, 1), 10});
+        doc({2, "Crédito", 4, QDate(2024, 1, 1), QDate(2024, 2, 2), 10, "C"});
+        ageingRow(2, 0);
+        // Carla: no ageing row.
+        doc({3, "Quota", 5, QDate(2024, 1, 1), QDate(2024, 2, 1), 10});
+        // Eva: only post-dated receipts in her row.
+        doc({5, "Quota", 6, QDate(2024, 1, 1), QDate(2024, 2, 1), 10});
+        ageingRow(5, 0, 0, 10);
+
+        auto rows = documentStatementRows(club(), sel, printed);
+        QCOMPARE(column(rows, "CODIGO"), (QStringList{"1", "1", "5"}));
+        QCOMPARE(column(rows, "DIAS"), (QStringList{"1", "-1", "151"}));
+        QCOMPARE(column(rows, "SALDOCC"), (QStringList{"10", "6", "10"}));
+        QCOMPARE(rows[0].value("RESPTOTAL").toDouble(), 6.0);
+        QCOMPARE(rows[2].value("TOTAL").toDouble(), 0.0);
+        QCOMPARE(rows[2].value("RESPTOTAL").toDouble(), 10.0);
+
+        sel.history = true;
+        rows = documentStatementRows(club(), sel, printed);
+        QCOMPARE(column(rows, "CODIGO"), (QStringList{"1", "1", "2", "2", "3", "5"}));
+        QCOMPARE(column(rows, "SALDOCC"), (QStringList{"10", "6", "10", "0", "10", "10"}));
+
+        sel.socioFrom = sel.socioTo = 5;
+        QCOMPARE(column(documentStatementRows(club(), sel, printed), "CODIGO"), QStringList{"5"});
+        // The screen's member list is the document statement's selection.
+        sel.socioFrom = 1;
+        sel.socioTo = 999999999;
+        sel.history = false;
+        QCOMPARE(rowsOf(statementMembers(sel, true)).size(), 4);
+    }
+
+    // Accounting statement: the balance brought forward counts the documents and the receipts
+    // dated before the period; a receipt lists once, with its total, when it paid a document of
+    // the windows or is dated in the period.
+    void accountingStatementBroughtForward()
+    {
+        accountYears({}, {});
+        settlementType(1, QStringLiteral("Cheque"));
+        const StatementSelection sel = statementDefaults(club(), kToday);   // issue 17/03/2023 .. 15/06/2024
+        const QDate before(2023, 1, 10), inside(2024, 2, 1);
+        struct Case {
+            const char *name;
+            QDate receiptDate;
+            QStringList obs, saldo;
+            double anterior, totDeb, totCre;
+        };
+        const Case cases[] = {
+            {"receipt before the period, paying a document before it", before,
+             {"Quota 2", "Quota 3"}, {"20", "50"}, 0, 100, 50},
+            {"receipt in the period, paying a document before it", inside,
+             {"Quota 2", "Recibo nº 900", "Quota 3"}, {"70", "20", "50"}, 50, 100, 50},
+        };
+        for (const Case &c : cases) {
+            init();
+            accountYears({}, {});
+            settlementType(1, QStringLiteral("Cheque"));
+            member(1, QStringLiteral("Ana"));
+            doc({1, "Quota", 1, before, QDate(2023, 7, 1), 50, "D", "S", 0});     // due in the window, issued before the period
+            line(1, "Quota", 1, 1, 50, c.receiptDate, 900);
+            receipt(900, 1, c.receiptDate, 50);
+            doc({1, "Quota", 2, QDate(2024, 1, 5), QDate(2024, 1, 5), 20});
+            doc({1, "Quota", 3, QDate(2024, 3, 5), QDate(2024, 3, 5), 30});
+            const auto rows = accountingStatementRows(club(), sel, kToday);
+            QStringList obs;
+            for (const auto &r : rows)
+                obs << r.value("OBSERV").toString();
+            QVERIFY2(obs == c.obs, qPrintable(QStringLiteral("%1: %2").arg(c.name, obs.join(", "))));
+            QVERIFY2(column(rows, "SALDOCC") == c.saldo, c.name);
+            QCOMPARE(rows[0].value("SALDOANT").toDouble(), c.anterior);
+            QCOMPARE(rows[0].value("TOTDEB").toDouble(), c.totDeb);
+            QCOMPARE(rows[0].value("TOTCRE").toDouble(), c.totCre);
+        }
+
+        // One receipt paying two documents of the period, dated before it: one line, its total,
+        // and not counted again in the balance brought forward.
+        init();
+        accountYears({}, {});
+        member(1, QStringLiteral("Ana"));
+        doc({1, "Quota", 1, QDate(2024, 1, 5), QDate(2024, 1, 5), 20, "D", "S", 0});
+        doc({1, "Quota", 2, QDate(2024, 2, 5), QDate(2024, 2, 5), 30, "D", "S", 0});
+        doc({1, "N/Crédito", 3, QDate(2024, 2, 6), QDate(2024, 2, 6), 5, "C", "S"});
+        line(1, "Quota", 1, 1, 20, QDate(2023, 1, 2), 901);
+        line(1, "Quota", 2, 1, 30, QDate(2023, 1, 2), 901);
+        receipt(901, 1, QDate(2023, 1, 2), 50);
+        member(2, QStringLiteral("Bruno"));   // nothing in the period: left out
+        doc({2, "Quota", 9, before, before, 15});
+        const auto rows = accountingStatementRows(club(), sel, kToday);
+        QCOMPARE(column(rows, "DOCNRO"), (QStringList{"901", "1", "2", "3"}));
+        QCOMPARE(column(rows, "VALCRE"), (QStringList{"50", "0", "0", "5"}));
+        QCOMPARE(column(rows, "SALDOCC"), (QStringList{"-50", "-30", "0", "-5"}));
+        QCOMPARE(column(rows, "DIAS"), (QStringList{"-", "162", "131", "130"}));
+        QCOMPARE(rows[0].value("TIPO").toString(), QStringLiteral("R"));
+        QCOMPARE(rows[0].value("SALDOANT").toDouble(), 0.0);
+
+        // The member file's statement selects by due date only.
+        StatementSelection due;
+        due.vencFirst = QDate(2024, 2, 1);
+        due.vencLast = QDate(2024, 12, 31);
+        const auto byDue = accountingStatementRows(club(), due, kToday, true);
+        QCOMPARE(column(byDue, "DOCNRO"), (QStringList{"901", "2", "3"}));
+        QCOMPARE(byDue[0].value("SALDOANT").toDouble(), 20.0);   // her first document fell due before
+    }
+
+    // The rebuild of every member: payment counts, open amounts, paid flags and days from the
+    // payment lines; the ageing rows from the open documents; post-dated cheques by the working date.
+    void rebuildDocuments()
+    {
+        const QDate wd(2024, 1, 31);
+        struct Case {
+            const char *name;
+            Doc d;
+            QList<double> lines;
+            int nropag;
+            double valapagar, svalapagar;
+            const char *totpag;
+            int nrdias;   // -999: left as it was (777)
+        };
+        const std::vector<Case> cases = {
+            {"one line of 10 on 30", {1, "Quota", 1, wd, QDate(2023, 12, 31), 30}, {10}, 1, 20, 20, "N", 31},
+            {"paid by two lines", {1, "Quota", 2, wd, QDate(2024, 1, 1), 30}, {10, 20}, 2, 0, 0, "S", 777},
+            {"no lines", {1, "Quota", 3, wd, wd, 25, "D", "S", 0}, {}, 0, 25, 25, "N", 0},
+            {"value 0", {1, "Quota", 4, wd, wd, 0}, {}, 0, 0, 0, "S", 0},
+            {"overpaid", {1, "Quota", 5, wd, QDate(2023, 6, 1), 10}, {15}, 1, -5, -5, "S", 244},
+            {"open credit", {2, "Crédito", 6, wd, QDate(2024, 1, 1), 10, "C"}, {}, 0, 10, -10, "N", 30},
+            {"cancelled by a credit note", {2, "Quota", 7, wd, wd, 12, "D", "N", -1, 8}, {}, 0, 0, 0, "S", 0},
+            {"the credit note itself", {2, "N/Crédito", 8, wd, wd, 12, "C", "S"}, {}, 0, 0, 0, "S", 0},
+            {"cancelled after a payment", {2, "Quota", 9, wd, wd, 12, "D", "N", -1, 8}, {2}, 1, 0, 0, "S", 0},
+            {"cents that add up", {3, "Quota", 10, wd, wd, 0.3}, {0.1, 0.2}, 2, 0, 0, "S", 777},
+        };
+        for (const Case &c : cases) {
+            doc(c.d);
+            int detail = 0;
+            for (double v : c.lines)
+                line(c.d.socio, c.d.tipdoc, c.d.docnro, ++detail, v, wd, 20240001);
+        }
+        member(1, QStringLiteral("Ana"));
+        member(4, QStringLiteral("Dora"));   // no documents, no ageing row yet
+        ageingRow(1, 999, 999, 999);         // stale values are replaced
+        receipt(20240001, 1, wd, 40, QStringLiteral("P"), wd);                 // matures on the working date: counts
+        receipt(20240002, 1, wd, 5, QStringLiteral("P"), wd.addDays(-1));      // matured: no longer
+        receipt(20240003, 2, wd, 7, QStringLiteral("N"), wd.addDays(30));      // not post-dated
+
+        for (int pass = 1; pass <= 2; ++pass) {   // a second run leaves the same values
+            rebuildAllAgeing(club(), wd);
+            for (const Case &c : cases) {
+                const auto col = [&](const char *name) { return docText(c.d.socio, c.d.tipdoc, c.d.docnro, QString::fromLatin1(name)); };
+                const QString got = QStringLiteral("%1 %2 %3 %4 %5").arg(col("NROPAG"), QString::number(col("VALAPAGAR").toDouble()),
+                                                                         QString::number(col("SVALAPAGAR").toDouble()), col("TOTPAG"),
+                                                                         QString::number(col("NRDIAS").toDouble()));
+                const QString want = QStringLiteral("%1 %2 %3 %4 %5").arg(c.nropag).arg(c.valapagar).arg(c.svalapagar).arg(QLatin1String(c.totpag)).arg(c.nrdias);
+                QVERIFY2(got == want, qPrintable(QStringLiteral("pass %1, %2: %3, expected %4").arg(pass).arg(c.name, got, want)));
+            }
+            QCOMPARE(ageingText(1), QStringLiteral("DEB0=25 DEB3060=20 PREDAT=40"));
+            QCOMPARE(ageingText(2), QStringLiteral("DEB30=-10"));
+            QCOMPARE(ageingText(3), QStringLiteral("zeros"));
+            QCOMPARE(ageingText(4), QStringLiteral("zeros"));
+        }
+        // The batch the year-end jobs run creates no rows for members without documents.
+        run(QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = 4"));
+        actualSaldos(club(), wd);
+        QCOMPARE(ageingText(4), QStringLiteral("none"));
+    }
+
+    // Bucket limits of the rebuild are those of the account routines.
+    void rebuildBucketLimits()
+    {
+        const QDate wd(2024, 1, 31);
+        const struct {
+            QDate due;
+            const char *bucket;
+        } cases[] = {{QDate(2023, 12, 31), "DEB3060"}, {QDate(2024, 1, 1), "DEB30"}, {wd, "DEB0"}, {wd.addDays(-180), "DEB120180"},
+                     {wd.addDays(-181), "DEB180"}, {wd.addDays(-90), "DEB6090"}, {wd.addDays(-91), "DEB90120"}};
+        int n = 0;
+        for (const auto &c : cases)
+            doc({++n, "Quota", n, wd, c.due, 10});
+        actualSaldos(club(), wd);
+        n = 0;
+        for (const auto &c : cases)
+            QCOMPARE(ageingText(++n), QStringLiteral("%1=10").arg(QLatin1String(c.bucket)));
+    }
+
+    // Totals per member: balance, overdue part by the server's date, and the mean delays in whole days.
+    void totalsPerMember()
+    {
+        const QDate today = QDate::currentDate();
+        member(1, QStringLiteral("Ana"));
+        member(2, QStringLiteral("Bruno"));
+        member(3, QStringLiteral("Carla"));
+        member(4, QStringLiteral("Dora"));
+        // Ana: an open document due today (overdue), one due later; paid 10 days late and 3 early.
+        doc({1, "Quota", 1, today, today, 12});
+        doc({1, "Quota", 2, today, today.addDays(30), 8});
+        doc({1, "Quota", 3, today.addYears(-1), QDate(2024, 3, 1), 20, "D", "S", 0});
+        line(1, "Quota", 3, 1, 10, QDate(2024, 3, 11), 1, QDate(2024, 3, 1));
+        line(1, "Quota", 3, 2, 10, QDate(2024, 2, 27), 2, QDate(2024, 3, 1));
+        // Bruno: debit and credit of the same amount: not listed.
+        doc({2, "Quota", 4, today, today, 10});
+        doc({2, "Crédito", 5, today, today, 10, "C"});
+        // Carla: never paid; only a document not yet due.
+        doc({3, "Quota", 6, today, today.addDays(5), 10});
+        // Dora: last paid long ago, 40 days late; an older payment outside the 12 months of it.
+        doc({4, "Quota", 7, today, today.addDays(-400), 10});
+        doc({4, "Quota", 8, QDate(2020, 1, 1), QDate(2020, 1, 1), 10, "D", "S", 0});
+        line(4, "Quota", 8, 1, 5, QDate(2020, 2, 10), 3, QDate(2020, 1, 1));
+        line(4, "Quota", 8, 2, 5, QDate(2019, 1, 1), 4, QDate(2018, 1, 1));
+        // Paid 100 days before the last payment: inside 12 months, outside 3.
+        doc({4, "Quota", 9, QDate(2019, 9, 1), QDate(2019, 10, 1), 10, "D", "S", 0});
+        line(4, "Quota", 9, 1, 10, QDate(2019, 11, 2), 5, QDate(2019, 10, 1));
+        // Another user's rows stay.
+        run(QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT) VALUES ('OUTRO', 1, 'Ana', 1)"));
+        run(QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT) VALUES ('EU', 9, 'Velho', 1)"));
+
+        fillMemberTotals(club(), QStringLiteral("EU"));
+        QSqlQuery q = db::exec(club(), memberTotalsSql(TotalsOrder::Name), {{":WUTIL", QStringLiteral("EU")}});
+        QStringList got;
+        while (q.next())
+            got << QStringLiteral("%1 %2 %3 %4 %5 %6 '%7'").arg(q.value("SOCIONRO").toInt()).arg(q.value("VALTOT").toDouble())
+                       .arg(q.value("VALOR_ATRASO").toDouble()).arg(q.value("ATZ12").toDouble()).arg(q.value("ATZ6").toDouble())
+                       .arg(q.value("ATZ3").toDouble()).arg(q.value("ATRASO").toString());
+        QCOMPARE(got, (QStringList{"1 20 12 3 3 3 '#'", "3 10 0 0 0 0 ''", "4 10 10 36 36 40 '#'"}));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = 'OUTRO'")).toInt(), 1);
+        QSqlQuery t = db::exec(club(), memberTotalsSumSql(), {{":WUTIL", QStringLiteral("EU")}});
+        QVERIFY(t.next());
+        QCOMPARE(t.value(0).toDouble(), 40.0);
+        QCOMPARE(t.value(1).toDouble(), 22.0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_WORKGTSDATPAG WHERE UTIL = 'EU' AND SOCIONRO = 3 AND ULTDATPAG IS NOT NULL")).toInt(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAccountReportsRules)
+#include "tst_account_reports_rules.moc"
