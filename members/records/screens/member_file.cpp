@@ -1,5 +1,6 @@
 #include "member_file.h"
 
+#include "account_page.h"
 #include "member_consultation.h"
 #include "member_sheet.h"
 #include "members/records/rules/archive.h"
@@ -140,9 +141,8 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     buildHistory(p3);
     if (!readOnly_) {
         auto *l = new QVBoxLayout(p4);
-        auto *na = new QLabel(tr("Não disponível"), p4);
-        na->setAlignment(Qt::AlignCenter);
-        l->addWidget(na);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new MemberAccountPage(p4));
     }
 
     auto *bottom = new QHBoxLayout;
@@ -1307,7 +1307,15 @@ void TFACF1050::joiningFee(int codigo)
 {
     // The joining-fee processing dialog opens here for a category that pays one, when the member
     // has no joining-fee document yet.
-    Q_UNUSED(codigo);
+    try {
+        if (!MemberFile::joiningFeeDue(db::club(), codigo))
+            return;
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    session::SocioConsulta = codigo;
+    shell::openScreen(QStringLiteral("TFACF1050E"), this);
 }
 
 void TFACF1050::insertMember()
@@ -1514,6 +1522,9 @@ void TFACF1050::pageChanged(int index)
             QSignalBlocker b(dataHist_);
             dataHist_->setDate(working.addDays(-365));
             reopenHistory();
+        } else if (index == 4) {
+            if (auto *account = findChild<MemberAccountPage *>())
+                account->open(codigo);
         }
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);

@@ -1,0 +1,87 @@
+#include "account_page.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "members/accounts/rules/ageing.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+
+namespace rz::members {
+
+AccountPage::Period AccountPage::proposedPeriod(const QSqlDatabase &db, const QDate &workingDate)
+{
+    int back = 1, ahead = 1;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CC_ANOSINI, CC_ANOSFIM FROM CLB_PARAMTABLES WHERE CODIGO = 1"));
+    if (q.next()) {
+        if (!q.value(0).isNull())
+            back = q.value(0).toInt();
+        if (!q.value(1).isNull())
+            ahead = q.value(1).toInt();
+    }
+    return {workingDate.addYears(-back), workingDate.addYears(ahead)};
+}
+
+QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int socio, const Period &p, bool history,
+                                                const QDate &workingDate)
+{
+    QList<Line> out;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT TIPDOC, DOCNRO, OBSERV, DATEMI, DATVENC, VALDOC, VALAPAGAR, SVALAPAGAR, TOTPAG "
+                                          "FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND DATVENC >= :WDATA1 AND DATVENC <= :WDATA2%1 "
+                                          "ORDER BY DATVENC, TIPDOC, DOCNRO")
+                               .arg(history ? QString() : QStringLiteral(" AND TOTPAG = 'N'")),
+                           {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA1"), p.from}, {QStringLiteral(":WDATA2"), p.to}});
+    double running = 0;
+    while (q.next()) {
+        Line l;
+        l.tipdoc = q.value(0).toString().trimmed();
+        l.docnro = q.value(1).toInt();
+        l.observ = q.value(2).toString().trimmed();
+        l.datemi = q.value(3).toDate();
+        l.datvenc = q.value(4).toDate();
+        l.nrdias = accounts::daysOverdue(l.datvenc, workingDate);
+        l.valdoc = q.value(5).toDouble();
+        l.valapagar = q.value(6).toDouble();
+        running = RoundValor(running + q.value(7).toDouble());
+        l.saldo = running;
+        l.totpag = q.value(8).toString().trimmed();
+        out << l;
+    }
+    return out;
+}
+
+QList<QVariantMap> AccountPage::payments(const QSqlDatabase &db, int socio, const QString &tipdoc, int docnro)
+{
+    QList<QVariantMap> out;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT D.RECIBONRO, L.CNTDESCRI, D.DOCLIQ, D.TIPOPAG, D.DATPAG, D.DATVENC, D.VALPAG, D.APAGAR, D.DETAIL "
+                                          "FROM CLB_CLICOBDET D LEFT JOIN LIQDOCPARAM L ON L.CODIGO = D.TIPDOCLIQ "
+                                          "WHERE D.SOCIONRO = :WSOCIONRO AND D.TIPDOC = :WTIPDOC AND D.DOCNRO = :WDOCNRO "
+                                          "ORDER BY D.RECIBONRO, D.DETAIL"),
+                           {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WDOCNRO"), docnro}});
+    while (q.next()) {
+        QVariantMap m;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m.insert(rec.fieldName(i).toUpper(), q.value(i));
+        out << m;
+    }
+    return out;
+}
+
+QVariantMap AccountPage::ageing(const QSqlDatabase &db, int socio)
+{
+    QVariantMap m;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLB_CLIVALCOB "
+                                              "WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), socio}});
+    if (q.next()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m.insert(rec.fieldName(i).toUpper(), q.value(i).toDouble());
+    }
+    return m;
+}
+
+} // namespace rz::members

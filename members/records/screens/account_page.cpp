@@ -1,0 +1,285 @@
+#include "account_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "members/records/rules/events.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/commandregistry.h"
+
+namespace rz::members {
+
+namespace {
+
+QTableWidget *table(QWidget *parent, const QString &name, const QStringList &captions)
+{
+    auto *t = new QTableWidget(0, int(captions.size()), parent);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(captions);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(20);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+QTableWidgetItem *cell(const QString &text, bool right = false)
+{
+    auto *i = new QTableWidgetItem(text);
+    if (right)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return i;
+}
+
+QString dateText(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QDate workingDate()
+{
+    return session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
+}
+
+} // namespace
+
+MemberAccountPage::MemberAccountPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MemberAccountPage"));
+    auto *top = new QVBoxLayout(this);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(tr("C/Vencim. : "), this));
+    date1_ = new QLineEdit(this);
+    date1_->setObjectName(QStringLiteral("Edit_DatVenc1"));
+    date2_ = new QLineEdit(this);
+    date2_->setObjectName(QStringLiteral("Edit_DatVenc2"));
+    for (QLineEdit *e : {date1_, date2_}) {
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+        e->setMaximumWidth(110);
+        head->addWidget(e);
+    }
+    auto *begin = new QPushButton(tr("&Consultar"), this);
+    begin->setObjectName(QStringLiteral("BotBegin"));
+    begin->setToolTip(tr("Iniciar Consulta"));
+    head->addWidget(begin);
+    hist_ = new QCheckBox(tr("Histórico ? "), this);
+    hist_->setObjectName(QStringLiteral("RadHistor"));
+    head->addWidget(hist_);
+    head->addStretch();
+    top->addLayout(head);
+
+    auto *who = new QGridLayout;
+    auto field = [this, who](const QString &caption, const QString &name, int r, int c, int span = 1) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        who->addWidget(new QLabel(caption, this), r, c);
+        who->addWidget(e, r, c + 1, 1, span);
+        return e;
+    };
+    nome_ = field(tr("Nome : "), QStringLiteral("DBEdit_Nome"), 0, 0, 5);
+    telefone_ = field(tr("Telefone : "), QStringLiteral("DBEdit_Telefone"), 1, 0);
+    telemovel_ = field(tr("Telemóvel : "), QStringLiteral("DBEdit_Telemovel"), 1, 2);
+    fax_ = field(tr("Fax : "), QStringLiteral("DBEdit_Fax"), 1, 4);
+    email_ = field(tr("Email : "), QStringLiteral("DBEdit_Email"), 2, 0, 5);
+    top->addLayout(who);
+
+    auto *body = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *cc = new QGroupBox(tr("Conta Corrente"), this);
+    auto *ccl = new QVBoxLayout(cc);
+    docs_ = table(cc, QStringLiteral("DBGrid6"),
+                  {tr("Documento"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Dias"), tr("Valor"), tr("Saldo Doc."), tr("Saldo C/C")});
+    ccl->addWidget(docs_);
+    left->addWidget(cc, 3);
+    auto *rec = new QGroupBox(tr("Recebimentos"), this);
+    auto *recl = new QVBoxLayout(rec);
+    pays_ = table(rec, QStringLiteral("DBGrid7"),
+                  {tr("Recibo Nº"), tr("Documento"), tr("Doc.Liq."), tr("TP"), tr("Data Pag."), tr("Data Venc."), tr("Valor Liq.")});
+    recl->addWidget(pays_);
+    left->addWidget(rec, 2);
+    body->addLayout(left, 3);
+
+    ageing_ = new QGroupBox(tr("Idade dos Saldos"), this);
+    ageing_->setObjectName(QStringLiteral("PainelIdades"));
+    auto *al = new QGridLayout(ageing_);
+    const QStringList captions{tr("No Prazo : "), tr("0 a 30 Dias : "), tr("30 a 60 Dias : "), tr("60 a 90 Dias : "),
+                               tr("90 a 120 Dias : "), tr("120 a 180 Dias : "), tr("+ 180 Dias : "), tr("Respons.Total : ")};
+    const char *names[] = {"LabelCli_Prazo", "LabelCli_030", "LabelCli_3060", "LabelCli_6090",
+                           "LabelCli_90120", "LabelCli_120180", "LabelCli_180", "LabelCli_RespTotal"};
+    for (int i = 0; i < 8; ++i) {
+        al->addWidget(new QLabel(captions[i], ageing_), i, 0);
+        auto *v = new QLabel(QStringLiteral("0.00"), ageing_);
+        v->setObjectName(QString::fromLatin1(names[i]));
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        v->setMinimumWidth(90);
+        al->addWidget(v, i, 1);
+        amounts_ << v;
+    }
+    al->setRowStretch(8, 1);
+    auto *print = new QPushButton(tr("Imprimir"), ageing_);
+    print->setObjectName(QStringLiteral("BotPrint"));
+    al->addWidget(print, 9, 0, 1, 2);
+    body->addWidget(ageing_, 1);
+    top->addLayout(body, 1);
+
+    connect(begin, &QPushButton::clicked, this, &MemberAccountPage::consult);
+    connect(hist_, &QCheckBox::clicked, this, &MemberAccountPage::consult);
+    connect(print, &QPushButton::clicked, this, &MemberAccountPage::printStatement);
+    connect(docs_, &QTableWidget::currentCellChanged, this, [this] { showPayments(); });
+}
+
+void MemberAccountPage::open(int codigo)
+{
+    codigo_ = codigo;
+    hist_->setChecked(false);
+    docs_->setRowCount(0);
+    pays_->setRowCount(0);
+    lines_.clear();
+    for (QLabel *l : amounts_)
+        l->setText(QStringLiteral("0.00"));
+    try {
+        period_ = AccountPage::proposedPeriod(db::club(), workingDate());
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOMESOCIO, TELEFONE, TELEMOVEL, FAX, EMAIL FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
+                               {{QStringLiteral(":WCODIGO"), codigo}});
+        const bool found = q.next();
+        QLineEdit *fields[] = {nome_, telefone_, telemovel_, fax_, email_};
+        for (int i = 0; i < 5; ++i)
+            fields[i]->setText(found ? q.value(i).toString().trimmed() : QString());
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    date1_->setText(period_.from.toString(QStringLiteral("dd/MM/yyyy")));
+    date2_->setText(period_.to.toString(QStringLiteral("dd/MM/yyyy")));
+    date1_->setFocus();
+}
+
+void MemberAccountPage::consult()
+{
+    QDate from, to;
+    for (QLineEdit *e : {date1_, date2_}) {
+        const QDate d = typedDate(e->text());
+        if (!d.isValid()) {
+            ui::Messages::fieldError(this, tr("Data Inválida ... <Enter>"));
+            e->setFocus();
+            return;
+        }
+        (e == date1_ ? from : to) = d;
+    }
+    if (to < from) {
+        ui::Messages::beep();
+        date1_->setFocus();
+        return;
+    }
+    period_ = {from, to};
+    if (codigo_ == 0)
+        return;
+    try {
+        lines_ = AccountPage::documents(db::club(), codigo_, period_, hist_->isChecked(), workingDate());
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    docs_->setRowCount(0);
+    docs_->setRowCount(int(lines_.size()));
+    for (int r = 0; r < lines_.size(); ++r) {
+        const AccountPage::Line &l = lines_[r];
+        docs_->setItem(r, 0, cell(l.observ.isEmpty() ? QStringLiteral("%1 %2").arg(l.tipdoc).arg(l.docnro) : l.observ));
+        docs_->setItem(r, 1, cell(dateText(l.datemi)));
+        docs_->setItem(r, 2, cell(dateText(l.datvenc)));
+        docs_->setItem(r, 3, cell(QString::number(l.nrdias), true));
+        docs_->setItem(r, 4, cell(formatValor(l.valdoc), true));
+        docs_->setItem(r, 5, cell(formatValor(l.valapagar), true));
+        docs_->setItem(r, 6, cell(formatValor(l.saldo), true));
+    }
+    showAgeing();
+    if (lines_.isEmpty()) {
+        pays_->setRowCount(0);
+        ui::Messages::info(this, tr("Não tem C/Corrente ..."));
+        return;
+    }
+    docs_->setCurrentCell(0, 0);
+    showPayments();
+}
+
+void MemberAccountPage::showPayments()
+{
+    pays_->setRowCount(0);
+    const int r = docs_->currentRow();
+    if (r < 0 || r >= lines_.size())
+        return;
+    QList<QVariantMap> rows;
+    try {
+        rows = AccountPage::payments(db::club(), codigo_, lines_[r].tipdoc, lines_[r].docnro);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    pays_->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap &m = rows[i];
+        pays_->setItem(i, 0, cell(m.value(QStringLiteral("RECIBONRO")).toString(), true));
+        pays_->setItem(i, 1, cell(m.value(QStringLiteral("CNTDESCRI")).toString().trimmed()));
+        pays_->setItem(i, 2, cell(m.value(QStringLiteral("DOCLIQ")).toString().trimmed()));
+        pays_->setItem(i, 3, cell(m.value(QStringLiteral("TIPOPAG")).toString().trimmed()));
+        pays_->setItem(i, 4, cell(dateText(m.value(QStringLiteral("DATPAG")))));
+        pays_->setItem(i, 5, cell(dateText(m.value(QStringLiteral("DATVENC")))));
+        pays_->setItem(i, 6, cell(formatValor(m.value(QStringLiteral("VALPAG")).toDouble()), true));
+    }
+}
+
+void MemberAccountPage::showAgeing()
+{
+    for (QLabel *l : amounts_)
+        l->setText(QStringLiteral("0.00"));
+    QVariantMap row;
+    try {
+        row = AccountPage::ageing(db::club(), codigo_);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    if (row.isEmpty())
+        return;
+    const char *cols[] = {"DEB0", "DEB30", "DEB3060", "DEB6090", "DEB90120", "DEB120180", "DEB180"};
+    Money4 total;
+    for (int i = 0; i < 7; ++i) {
+        const double v = row.value(QString::fromLatin1(cols[i])).toDouble();
+        total += Money4::fromDouble(v);
+        amounts_[i]->setText(formatValor(v));
+    }
+    amounts_[7]->setText(formatValor(total.toDouble()));
+}
+
+QString MemberAccountPage::ageingText(int i) const
+{
+    return i >= 0 && i < amounts_.size() ? amounts_[i]->text() : QString();
+}
+
+void MemberAccountPage::printStatement()
+{
+    if (codigo_ == 0)
+        return;
+    // The statement print form belongs to the member accounts; it prints the member shown.
+    session::SocioConsulta = codigo_;
+    if (!shell::openScreen(QStringLiteral("TFACFPR1050_CC"), this))
+        ui::Messages::info(this, tr("Não disponível"));
+}
+
+} // namespace rz::members

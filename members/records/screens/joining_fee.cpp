@@ -1,0 +1,212 @@
+#include "joining_fee.h"
+
+#include <QApplication>
+#include <cmath>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "record_grid.h"
+
+namespace rz::members {
+
+namespace {
+QString percent(double v)
+{
+    return QString::number(v, 'f', v == std::floor(v) ? 0 : 2) + QLatin1Char('%');
+}
+} // namespace
+
+TFACF1050E::TFACF1050E(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
+{
+    setObjectName(QStringLiteral("TFACF1050E"));
+    docs_ = new Dataset(db::Club, this);
+    docs_->setSql(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, NRDIAS, VALDOC FROM CLB_CLICOBMAS "
+                                 "WHERE SOCIONRO = :WCODIGO AND TIPDOC = 'Joia' AND TOTPAG = 'N' ORDER BY SOCIONRO, TIPDOC, DOCNRO"));
+    docs_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")});
+
+    auto *top = new QVBoxLayout(this);
+    auto *form = new QGridLayout;
+    auto value = [this](const QString &name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(name);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(80);
+        return l;
+    };
+    codigo_l = value(QStringLiteral("DBText1"));
+    apelido_ = value(QStringLiteral("DBText2"));
+    nome_ = value(QStringLiteral("DBText3"));
+    perc_ = value(QStringLiteral("Label_Perc"));
+    reduz_ = value(QStringLiteral("Label_Reduz"));
+    form->addWidget(new QLabel(tr("Sócio Nº : "), this), 0, 0);
+    form->addWidget(codigo_l, 0, 1);
+    form->addWidget(new QLabel(tr("Apelido Familiar : "), this), 0, 2);
+    form->addWidget(apelido_, 0, 3);
+    form->addWidget(new QLabel(tr("Nome : "), this), 1, 0);
+    form->addWidget(nome_, 1, 1, 1, 3);
+    form->addWidget(new QLabel(tr("% Joia :  "), this), 2, 0);
+    form->addWidget(perc_, 2, 1);
+    form->addWidget(new QLabel(tr("% Redução :  "), this), 2, 2);
+    form->addWidget(reduz_, 2, 3);
+    form->addWidget(new QLabel(tr("Data Emissão :  "), this), 3, 0);
+    datEmi_ = new QLineEdit(this);
+    datEmi_->setObjectName(QStringLiteral("Edit_DatEmi"));
+    datEmi_->setInputMask(QStringLiteral("99/99/9999;_"));
+    datEmi_->setMaximumWidth(110);
+    datEmi_->installEventFilter(this);
+    form->addWidget(datEmi_, 3, 1);
+    top->addLayout(form);
+    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), docs_,
+                           {{QStringLiteral("TIPDOC"), tr("Documento")},
+                            {QStringLiteral("DATEMI"), tr(" Emissão")},
+                            {QStringLiteral("DATVENC"), tr(" Vencimento")},
+                            {QStringLiteral("NRDIAS"), tr("Nr.Dias"), Qt::AlignRight | Qt::AlignVCenter, 0},
+                            {QStringLiteral("VALDOC"), tr("Valor"), Qt::AlignRight | Qt::AlignVCenter, 2}});
+    top->addWidget(grid_, 1);
+    auto *buttons = new QHBoxLayout;
+    ok_ = new QPushButton(tr("&Confirmar"), this);
+    ok_->setObjectName(QStringLiteral("BotOk"));
+    ok_->setToolTip(tr("Confirmar Lançamento da Jóia"));
+    cancel_ = new QPushButton(tr("&Cancelar"), this);
+    cancel_->setObjectName(QStringLiteral("BotCancelar"));
+    cancel_->setToolTip(tr("Cancelar lançamento da Jóia"));
+    Screen::skipChecksOnFocus(cancel_);
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    top->addLayout(buttons);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &TFACF1050E::cancelFee);
+    resize(620, 360);
+}
+
+TFACF1050E::~TFACF1050E() = default;
+
+void TFACF1050E::setLanguage()
+{
+    setWindowTitle(tr("Processamento de Joia"));
+}
+
+void TFACF1050E::closeLater()
+{
+    closing_ = true;
+    QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+void TFACF1050E::openDatasets()
+{
+    cancelling_ = false;
+    try {
+        terms_ = JoiningFee::terms(db::club(), codigo_);
+        if (!terms_) {
+            ui::Messages::fieldError(this, JoiningFee::missingParametersMessage());
+            closeLater();
+            return;
+        }
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
+                               {{QStringLiteral(":WCODIGO"), codigo_}});
+        if (q.next()) {
+            codigo_l->setText(q.value(0).toString());
+            apelido_->setText(q.value(1).toString().trimmed());
+            nome_->setText(q.value(2).toString().trimmed());
+        }
+        q.finish();
+        perc_->setText(percent(terms_->percJoia));
+        reduz_->setText(percent(terms_->percReducao));
+        reopen();
+        if (docs_->rowCount() > 0) {
+            ui::Messages::beep();
+            if (!ui::Messages::ask(this, JoiningFee::existingQuestion())) {
+                closeLater();
+                return;
+            }
+        }
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        closeLater();
+        return;
+    }
+    datEmi_->setText(terms_->datemi.isValid() ? terms_->datemi.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    datEmi_->setFocus();
+}
+
+void TFACF1050E::closeDatasets()
+{
+    docs_->close();
+}
+
+void TFACF1050E::reopen()
+{
+    docs_->close();
+    docs_->setParam(QStringLiteral(":WCODIGO"), codigo_);
+    docs_->open();
+}
+
+void TFACF1050E::confirmDate()
+{
+    if (cancelling_ || closing_ || !terms_)
+        return;
+    QString digits = datEmi_->text();
+    digits.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (digits.trimmed().isEmpty()) {
+        ui::Messages::fieldError(this, tr("Data Inválida ... <Enter>"));
+        datEmi_->setFocus();
+        return;
+    }
+    if (!ui::Messages::ask(this, tr("Confirma ?"))) {
+        closeLater();
+        return;
+    }
+    // The documents take the admission date read when the dialog opened.
+    try {
+        const JoiningFee::Result r = JoiningFee::process(db::club(), *terms_, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
+        if (!r.ok)
+            ui::Messages::error(this, r.message);
+        reopen();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    ok_->setFocus();
+}
+
+void TFACF1050E::cancelFee()
+{
+    cancelling_ = true;
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?"))) {
+        cancelling_ = false;
+        return;
+    }
+    try {
+        JoiningFee::removeUnpaid(db::club(), codigo_, session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate());
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    closing_ = true;
+    reject();
+}
+
+bool TFACF1050E::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == datEmi_ && e->type() == QEvent::FocusOut && isVisible()) {
+        QWidget *next = QApplication::focusWidget();
+        if (next != cancel_ && next && next->window() == this)
+            QTimer::singleShot(0, this, [this] {
+                if (!datEmi_->hasFocus())
+                    confirmDate();
+            });
+    }
+    return rz::ui::Screen::eventFilter(o, e);
+}
+
+} // namespace rz::members

@@ -1,0 +1,66 @@
+#pragma once
+// Governing-body mandates (TFACF1050G "Órgãos Sociais - Registo de Mandatos") of one person of a
+// member's family: browsing the mandates, entering a new one, changing the dates of one.
+#include <QDate>
+#include <QVariant>
+
+#include "platform/ui/screen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::members {
+
+class TFACF1050G : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *parent = nullptr);
+    ~TFACF1050G() override;
+
+    void insertMandate();    // BotSitInserir
+    void editCurrent();      // leaving the mandate grid: the current mandate's dates
+    void cancelEntry();      // BotSitCancelar
+    void deleteMandate();    // BotSitDelete
+    void lookupBody();       // "Localizar Orgaõs Sociais" (Insert)
+    // Leaving one of the entry fields (what the focus leaving it runs).
+    void leaveField(QLineEdit *field);
+    bool entering() const { return entering_; }
+    Dataset *mandates() const { return os_; }
+    QTableView *grid() const { return grid1_; }
+    QLineEdit *bodyField() const { return body_; }
+    QLineEdit *startField() const { return start_; }
+    QLineEdit *endField() const { return end_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void openMandates(int detail = 0);
+    void browse();
+    void showDates();
+    void save();
+    int codigo_;
+    QString tipo_;
+    int detail_;
+    bool entering_ = false;
+    bool inserting_ = false;
+    QDate start, end;
+    QVariant oldStart_, oldEnd_;
+    Dataset *row_ = nullptr, *os_ = nullptr;
+    QTableView *grid1_ = nullptr, *grid2_ = nullptr;
+    QLineEdit *body_ = nullptr, *start_ = nullptr, *end_ = nullptr;
+    QLabel *designacao_ = nullptr;
+    QPushButton *insert_ = nullptr, *delete_ = nullptr, *cancel_ = nullptr, *tables_ = nullptr, *close_ = nullptr;
+};
+
+} // namespace rz::members

@@ -1,0 +1,164 @@
+#include "member_cards.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "members/records/rules/archive.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "record_grid.h"
+
+namespace rz::members {
+
+TFACF1050H::TFACF1050H(int codigo, QWidget *parent) : rz::ui::Screen(parent), codigo_(codigo)
+{
+    setObjectName(QStringLiteral("TFACF1050H"));
+    det_ = new Dataset(db::Club, this);
+    det_->setSql(QStringLiteral("SELECT CODIGO, TIPO, DETAIL, ORDENA, NOME, SEXO, DATANASC, SITUACAO, EMAIL, TELEMOVEL, FOTO, "
+                                "CASE WHEN PRINTE = 'S' THEN 'S' ELSE 'N' END AS PRINTE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO "
+                                "ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
+    det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
+
+    auto *top = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    grid_ = makeRecordGrid(this, QStringLiteral("wwDBGrid1"), det_,
+                           {{QStringLiteral("TIPO"), tr("TP")},
+                            {QStringLiteral("DETAIL"), tr("S")},
+                            {QStringLiteral("NOME"), tr("Nome")},
+                            {QStringLiteral("SEXO"), tr("Sexo")},
+                            {QStringLiteral("DATANASC"), tr("Data.Nasc.")},
+                            {QStringLiteral("SITUACAO"), tr("Situação")},
+                            {QStringLiteral("EMAIL"), tr("EMail")},
+                            {QStringLiteral("TELEMOVEL"), tr("Telemovel")},
+                            {QStringLiteral("PRINTE"), tr("Imp.Cartão?"), Qt::AlignCenter}});
+    grid_->installEventFilter(this);
+    grid_->setToolTip(tr("Espaço ou duplo clique: Imp.Cartão?"));
+    connect(grid_, &QTableView::doubleClicked, this, [this] { toggleCurrent(); });
+    row->addWidget(grid_, 3);
+    auto *photoBox = new QVBoxLayout;
+    photoBox->addWidget(new QLabel(tr("Fotografia"), this));
+    photo_ = new QLabel(this);
+    photo_->setObjectName(QStringLiteral("ImageSocio"));
+    photo_->setFixedSize(150, 180);
+    photo_->setFrameShape(QFrame::Box);
+    photoBox->addWidget(photo_);
+    photoBox->addStretch();
+    row->addLayout(photoBox);
+    top->addLayout(row, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *print = new QPushButton(tr("Imprimir"), this);
+    print->setObjectName(QStringLiteral("BotImprimir"));
+    print->setToolTip(tr("Imprimir Cartões"));
+    auto *close = new QPushButton(tr("&Terminar"), this);
+    close->setObjectName(QStringLiteral("BitTerminar"));
+    close->setToolTip(tr("Écran Anterior"));
+    Screen::skipChecksOnFocus(close);
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, &TFACF1050H::printCards);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(det_, &Dataset::currentChanged, this, [this] { showPhoto(); });
+    resize(900, 420);
+}
+
+TFACF1050H::~TFACF1050H() = default;
+
+void TFACF1050H::setLanguage()
+{
+    setWindowTitle(tr("Emissão de Cartões de Sócio"));
+}
+
+void TFACF1050H::openDatasets()
+{
+    reopen();
+    grid_->setFocus();
+}
+
+void TFACF1050H::closeDatasets()
+{
+    det_->close();
+}
+
+void TFACF1050H::reopen()
+{
+    const int row = det_->current();
+    try {
+        det_->close();
+        det_->setParam(QStringLiteral(":WCODIGO"), codigo_);
+        det_->open();
+        if (row >= 0 && row < det_->rowCount())
+            det_->setCurrent(row);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    showPhoto();
+}
+
+void TFACF1050H::showPhoto()
+{
+    photo_->clear();
+    if (det_->current() < 0)
+        return;
+    const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
+    if (path.isEmpty())
+        return;
+    const QImage img = QImageReader(path).read();
+    if (!img.isNull())
+        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TFACF1050H::toggleCurrent()
+{
+    if (det_->current() < 0)
+        return;
+    const bool on = det_->value(QStringLiteral("PRINTE")).toString() != QLatin1String("S");
+    try {
+        MemberCards::setTicked(db::club(), codigo_, det_->value(QStringLiteral("TIPO")).toString(), det_->value(QStringLiteral("DETAIL")).toInt(), on);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    reopen();
+}
+
+void TFACF1050H::printCards()
+{
+    try {
+        if (MemberCards::tickedCount(db::club(), codigo_) == 0) {
+            ui::Messages::fieldError(this, MemberCards::noneTickedMessage());
+            return;
+        }
+        const QList<MemberCards::Card> cards = MemberCards::ticked(db::club(), codigo_, session::PathFotosSocios);
+        std::unique_ptr<report::Report> r = memberCardsReport(cards, session::PathLogoEmpresa);
+        if (previewAnswer)
+            previewAnswer(*r);
+        else
+            r->preview(this);
+        MemberCards::clearTicks(db::club(), codigo_);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    reopen();
+}
+
+bool TFACF1050H::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
+        toggleCurrent();
+        return true;
+    }
+    return rz::ui::Screen::eventFilter(o, e);
+}
+
+} // namespace rz::members

@@ -1,0 +1,51 @@
+#pragma once
+// Situation changes (TFACF1050F "Alteração de Situação"): the death of the base member, a child
+// becoming a member, the readmission of a suspended member, for the family row the grid stands on.
+#include "platform/ui/screen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::members {
+
+class TFACF1050F : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1050F(int codigo, QWidget *parent = nullptr);
+    ~TFACF1050F() override;
+
+    void death();          // BotFalecimento
+    void childToMember();  // BotFilhos and BotJustif ("Gravar")
+    void readmission();    // BotReadmissao
+    bool justificationPending() const { return pending_; }
+    Dataset *family() const { return det_; }
+    QLineEdit *dateField() const { return datSit_; }
+    QLineEdit *justification(int i) const { return justif_[i]; }
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    void openSocios(const QString &tipo = {}, int detail = 0);
+    void showRow();
+    void clearJustification();
+    bool readDate(QDate *date);
+    int codigo_;
+    bool pending_ = false;
+    Dataset *socio_ = nullptr, *det_ = nullptr;
+    QTableView *grid1_ = nullptr, *grid2_ = nullptr;
+    QLabel *photo_ = nullptr;
+    QLineEdit *datSit_ = nullptr;
+    QLineEdit *justif_[4] = {};
+    QPushButton *botJustif_ = nullptr;
+};
+
+} // namespace rz::members
