@@ -22,6 +22,13 @@ const std::vector<Index> &secondaryIndexes()
         {"CLB_SOCIOSALTER", "IX_CLB_SOCIOSALTER_DETAIL", {"DETAIL"}},
         {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_LOCALIDADE", {"LOCALIDADE", "CODIGO"}},
 
+        // ---- Member suspensions, listings and access codes: family rows by situation (the
+        // suspended members report), each member's own row by kind (listings of spouses or
+        // children), the access codes by their digest (unique).
+        {"CLB_SOCIOSDET", "IX_CLB_SOCIOSDET_SITUACAO", {"SITUACAO", "TIPO", "DETAIL", "CODIGO"}},
+        {"CLB_SOCIOSDET", "IX_CLB_SOCIOSDET_TIPO", {"TIPO", "CODIGO", "DETAIL"}},
+        {"CLB_SOCIOSPASSWORD", "IX_CLB_SOCIOSPASSWORD_CODIGO", {"COD_ACESSO"}, true},
+
         // ---- Member accounts: documents by due date (all, and the open ones), payment lines by
         // receipt, receipts by member, by date and by their treasury movement.
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_VENC", {"DATVENC", "SOCIONRO", "TIPDOC", "DOCNRO"}},

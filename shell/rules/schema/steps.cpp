@@ -266,7 +266,8 @@ std::vector<Step> buildSteps()
         alter("CLB_SOCIOSEXCLUIDOS", VC("NOME", 50))}}}});
     s.push_back({30, 31, {{"TABELAS_VERSAO_031", C, {add("CLB_PARAMTABLES", {"CC_ANOSINI", "CC_ANOSFIM"})}}}});
     s.push_back({31, 32, {{"TABELAS_VERSAO_032", C, {
-                             create("CLB_SOCIOS_DEM"), add("CLB_SOCIOSDET", {"DATA_ADMISSAO"}), add("CLB_CLICOBMAS", {"PRINTE"})}},
+                             create("CLB_SOCIOS_DEM"), add("CLB_SOCIOSDET", {"DATA_ADMISSAO"}), add("CLB_CLICOBMAS", {"PRINTE"}),
+                             add("CLB_SOCIOSQUOTAS", {"SUSP_DETAIL"})}},
                          {"UP_VERSAO_032", C, {data(upVersao032)}}}});
     return s;
 }

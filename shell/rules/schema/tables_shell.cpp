@@ -217,7 +217,8 @@ std::vector<Table> tablesMemberTables()
     t.push_back(feeHistoryTable("CLB_QUOTASALTER"));
     t.push_back({"CLB_SOCIOSQUOTAS", Db::Club,
                  {VC("ANO", 4, NN), I("SOCIONRO", NN), I("PREST_QUOTA", NN), DT("DATA_QUOTA"), DT("DATA_VENCQUOTA"),
-                  VC("NOMESOCIO", 70), F("VALOR_QUOTA"), VC("PROCESSADA", 1)},
+                  VC("NOMESOCIO", 70), F("VALOR_QUOTA"), VC("PROCESSADA", 1),
+                  I("SUSP_DETAIL")},   // the suspension grant that reduced the instalment (0: none)
                  {"ANO", "SOCIONRO", "PREST_QUOTA"},
                  {}});
 
