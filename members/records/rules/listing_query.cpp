@@ -1,0 +1,261 @@
+#include "listing_query.h"
+
+namespace rz::members {
+
+QString ListingSelection::situationCode(int s)
+{
+    static const char *const codes[] = {"SC", "RD", "SP", "EX", "FL", "EP", "DM", ""};
+    return s >= 0 && s < SituationCount ? QString::fromLatin1(codes[s]) : QString();
+}
+
+QString ListingSelection::categoryCode(int c)
+{
+    static const char *const codes[] = {"HN", "BN", "FD", "EF", "EV", "AU"};
+    return c >= 0 && c < CategoryCount ? QString::fromLatin1(codes[c]) : QString();
+}
+
+ListingSelection ListingSelection::defaults(const QDate &workingDate)
+{
+    ListingSelection s;
+    s.adm1 = workingDate.addDays(-36550);
+    s.adm2 = workingDate;
+    s.birth1 = workingDate.addDays(-36500);
+    s.birth2 = workingDate;
+    return s;
+}
+
+namespace {
+int yearTo(int first, int second)
+{
+    return second ? second : first;
+}
+} // namespace
+
+QString ListingQuery::sql(const ListingSelection &s, Use use)
+{
+    QString q = QStringLiteral(
+        "SELECT DET.CODIGO AS CODIGO, DET.TIPO AS TIPO, DET.DETAIL AS DETAIL, DET.NOME AS NOMESOCIO, SOC.APELIDOFAMILIAR, "
+        "SOC.MORADA, SOC.MORADA1, CPOS.CODPOSTAL AS CODPOSTAL, CPOS.LOCALIDADE, CPOS.DIST_PROV_ESTADO, SOC.DATAADMISSAO, "
+        "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, DIST.CODIGOAREA AS CODIGOAREA, CAREA.DESIGNACAO AS AREADESIGN, "
+        "DIST.DESIGNACAO AS DISTDESIGN, ADM.DESIGNACAO AS MODO_ADMISSAO, CAT.DESIGNACAO AS CATEGORIA, SIT.DESIGNACAO AS SITUACAO, "
+        "DET.ACTIVO AS ACTIVO, ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
+        "SOC.TELEMOVEL, SOC.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, DET.OS_FIMMANDATO, "
+        "SOC.OBSERVACOES, SOC1.NOMESOCIO AS ADMITIDOPOR, SOC.CAT_DTLIMITE, PAIS1.DESIGNACAO AS NACIONALIDADE, "
+        "DIST.DESIGNACAO AS DISTRITO, SOC.TELEFONE, SOC.FAX, SOC.CODIGO_ANTIGO, "
+        // The codes the rows are sorted and grouped by.
+        "SOC.CATEGORIA AS K_CATEGORIA, DET.SITUACAO AS K_SITUACAO, SOC.SIGLAPAIS AS K_PAIS, DIST.SIGLA AS K_DIST, "
+        "CAREA.CODIGO AS K_AREA, SOC.MODOADMISSAO AS K_MODO, SOC.CODPOSTAL AS K_CODPOSTAL, SOC.NOMESOCIO AS K_NOME "
+        "FROM CLB_SOCIOS SOC INNER JOIN CLB_SOCIOSDET DET ON DET.CODIGO = SOC.CODIGO");
+    switch (s.members) {
+    case ListingSelection::Members::Members: q += QStringLiteral(" AND DET.TIPO = 'S' AND DET.DETAIL = 1"); break;
+    case ListingSelection::Members::Spouses: q += QStringLiteral(" AND DET.TIPO = 'C'"); break;
+    case ListingSelection::Members::Children: q += QStringLiteral(" AND DET.TIPO = 'F'"); break;
+    case ListingSelection::Members::Family: break;
+    }
+    q += QStringLiteral(
+        " LEFT JOIN CLB_SOCIOS SOC1 ON SOC1.CODIGO = SOC.ADMITIDOPOR"
+        " LEFT JOIN CLB_CODPOSTAL CPOS ON CPOS.CODPOSTAL = SOC.CODPOSTAL"
+        " LEFT JOIN CLB_ZONGEO CAREA ON CAREA.CODIGO = SOC.CODIGOAREA"
+        " LEFT JOIN CLB_DIST_PROV_EST DIST ON CPOS.DIST_PROV_ESTADO = DIST.SIGLA AND DIST.CODIGOAREA = SOC.CODIGOAREA"
+        " LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = SOC.SIGLAPAIS"
+        " LEFT JOIN CLB_PAISES PAIS1 ON PAIS1.SIGLA_NIF = DET.PAIS"
+        " LEFT JOIN CLB_MODOSADMISSAO ADM ON ADM.SIGLA = SOC.MODOADMISSAO"
+        " LEFT JOIN CLB_CATEGORIAS CAT ON CAT.SIGLA = SOC.CATEGORIA"
+        " LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO"
+        " LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS"
+        " WHERE SOC.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 AND SOC.NOMESOCIO LIKE :WNOME");
+
+    QStringList cats;
+    for (int c = 0; c < ListingSelection::CategoryCount; ++c)
+        if (s.categories[c])
+            cats << QStringLiteral("SOC.CATEGORIA = :WCAT%1").arg(c);
+    if (!cats.isEmpty())
+        q += QStringLiteral(" AND (") + cats.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+
+    QStringList sits;
+    const bool attendance = use == Use::Attendance;
+    const auto inactive = [](int i) { return i >= ListingSelection::EX; };
+    if (s.situations[ListingSelection::OU] && !attendance)
+        sits << QStringLiteral("DET.SITUACAO NOT IN ('SC', 'RD', 'SP', 'EX', 'FL', 'EP', 'DM')");
+    for (int i = 0; i < ListingSelection::OU; ++i)
+        if (s.situations[i] && !(attendance && inactive(i)))
+            sits << QStringLiteral("DET.SITUACAO = :WSIT%1").arg(i);
+    if (!sits.isEmpty())
+        q += QStringLiteral(" AND (") + sits.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+
+    if (attendance || s.kind == ListingSelection::Kind::Active)
+        q += QStringLiteral(" AND DET.ACTIVO = 'S'");
+    else if (s.kind == ListingSelection::Kind::Inactive)
+        q += QStringLiteral(" AND DET.ACTIVO = 'N'");
+
+    if (s.mode == ListingSelection::Mode::Years) {
+        if (s.admYear1)
+            q += QStringLiteral(" AND SOC.DATAADMISSAO >= :WANOADM1 AND SOC.DATAADMISSAO < :WANOADM2 AND SOC.DATAADMISSAO IS NOT NULL");
+        if (s.birthYear1)
+            q += QStringLiteral(" AND DET.DATANASC >= :WANONASC1 AND DET.DATANASC < :WANONASC2 AND DET.DATANASC IS NOT NULL");
+    } else if (s.mode == ListingSelection::Mode::Dates) {
+        q += QStringLiteral(" AND SOC.DATAADMISSAO >= :WDATADM1 AND SOC.DATAADMISSAO <= :WDATADM2 AND DET.DATANASC >= :WDATNASC1 "
+                            "AND DET.DATANASC <= :WDATNASC2 AND SOC.DATAADMISSAO IS NOT NULL AND DET.DATANASC IS NOT NULL");
+    }
+    if (s.email == ListingSelection::Email::With)
+        q += QStringLiteral(" AND SOC.EMAIL IS NOT NULL AND SOC.EMAIL <> ''");
+    else if (s.email == ListingSelection::Email::Without)
+        q += QStringLiteral(" AND (SOC.EMAIL IS NULL OR SOC.EMAIL = '')");
+
+    QString keys;
+    switch (s.grouping) {
+    case ListingSelection::Grouping::None: break;
+    case ListingSelection::Grouping::Category: keys = QStringLiteral("K_CATEGORIA, "); break;
+    case ListingSelection::Grouping::Situation: keys = QStringLiteral("K_SITUACAO, "); break;
+    case ListingSelection::Grouping::Country: keys = QStringLiteral("K_PAIS, "); break;
+    case ListingSelection::Grouping::District: keys = QStringLiteral("K_PAIS, K_DIST, "); break;
+    case ListingSelection::Grouping::Zone: keys = QStringLiteral("K_PAIS, K_AREA, "); break;
+    case ListingSelection::Grouping::AdmissionMode: keys = QStringLiteral("K_MODO, "); break;
+    case ListingSelection::Grouping::PostalCode: keys = QStringLiteral("K_CODPOSTAL, "); break;
+    }
+    q += QStringLiteral(" ORDER BY ") + keys
+         + (s.order == ListingSelection::Order::Name ? QStringLiteral("K_NOME, CODIGO, TIPO, DETAIL") : QStringLiteral("CODIGO, TIPO, DETAIL"));
+    return q;
+}
+
+db::Params ListingQuery::params(const ListingSelection &s, Use use)
+{
+    db::Params p{{QStringLiteral(":WSOCIONRO1"), s.from},
+                 {QStringLiteral(":WSOCIONRO2"), s.to},
+                 {QStringLiteral(":WNOME"), s.name.isEmpty() ? QStringLiteral("%") : s.name}};
+    for (int c = 0; c < ListingSelection::CategoryCount; ++c)
+        if (s.categories[c])
+            p.push_back({QStringLiteral(":WCAT%1").arg(c), ListingSelection::categoryCode(c)});
+    for (int i = 0; i < ListingSelection::OU; ++i)
+        if (s.situations[i] && !(use == Use::Attendance && i >= ListingSelection::EX))
+            p.push_back({QStringLiteral(":WSIT%1").arg(i), ListingSelection::situationCode(i)});
+    if (s.mode == ListingSelection::Mode::Years) {
+        if (s.admYear1) {
+            p.push_back({QStringLiteral(":WANOADM1"), QDate(s.admYear1, 1, 1)});
+            p.push_back({QStringLiteral(":WANOADM2"), QDate(yearTo(s.admYear1, s.admYear2) + 1, 1, 1)});
+        }
+        if (s.birthYear1) {
+            p.push_back({QStringLiteral(":WANONASC1"), QDate(s.birthYear1, 1, 1)});
+            p.push_back({QStringLiteral(":WANONASC2"), QDate(yearTo(s.birthYear1, s.birthYear2) + 1, 1, 1)});
+        }
+    } else if (s.mode == ListingSelection::Mode::Dates) {
+        p.push_back({QStringLiteral(":WDATADM1"), s.adm1});
+        p.push_back({QStringLiteral(":WDATADM2"), s.adm2});
+        p.push_back({QStringLiteral(":WDATNASC1"), s.birth1});
+        p.push_back({QStringLiteral(":WDATNASC2"), s.birth2});
+    }
+    return p;
+}
+
+QString ListingQuery::checkYear(const QString &text, int *year)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return tr("Insira o Ano ...");
+    bool ok = false;
+    const int y = t.toInt(&ok);
+    if (!ok || t.size() != 4 || y < 1900)
+        return tr("Ano Inválido ...");
+    *year = y;
+    return {};
+}
+
+QString ListingQuery::kindText(const ListingSelection &s)
+{
+    switch (s.kind) {
+    case ListingSelection::Kind::Active: return QStringLiteral("Só Sócios Activos");
+    case ListingSelection::Kind::Inactive: return QStringLiteral("Só Sócios Inactivos");
+    case ListingSelection::Kind::All: break;
+    }
+    return QStringLiteral("Todos os Sócios");
+}
+
+QString ListingQuery::situationsText(const ListingSelection &s)
+{
+    static const char *const captions[] = {"Sócios", "Readmitidos", "Suspensos", "Excluídos", "Falecidos", "Expulsos", "Demitidos", "Outros"};
+    QStringList out;
+    int first = 0, last = -1;
+    if (s.kind == ListingSelection::Kind::Active)
+        first = ListingSelection::SC, last = ListingSelection::SP;
+    else if (s.kind == ListingSelection::Kind::Inactive)
+        first = ListingSelection::EX, last = ListingSelection::OU;
+    for (int i = first; i <= last; ++i)
+        if (s.situations[i])
+            out << QString::fromUtf8(captions[i]);
+    return out.join(QLatin1Char(';'));
+}
+
+QString ListingQuery::categoriesText(const ListingSelection &s)
+{
+    static const char *const captions[] = {"Honorário", "Benemérito", "Fundador", "Efectivo", "Eventual", "Auxiliar"};
+    QStringList out;
+    for (int c = 0; c < ListingSelection::CategoryCount; ++c)
+        if (s.categories[c])
+            out << QString::fromUtf8(captions[c]);
+    return out.isEmpty() ? QStringLiteral("Todas") : out.join(QLatin1Char(';'));
+}
+
+QString ListingQuery::modeText(const ListingSelection &s)
+{
+    switch (s.mode) {
+    case ListingSelection::Mode::Years: return QStringLiteral("Entre Anos");
+    case ListingSelection::Mode::Dates: return QStringLiteral("Entre Datas");
+    case ListingSelection::Mode::All: break;
+    }
+    return QStringLiteral("Tudo");
+}
+
+namespace {
+QString yearText(int y)
+{
+    return y ? QString::number(y) : QString();
+}
+QString dateText(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+} // namespace
+
+QString ListingQuery::admissionLine(const ListingSelection &s)
+{
+    if (s.mode == ListingSelection::Mode::Years)
+        return QStringLiteral(" Admissão : de ") + yearText(s.admYear1) + QStringLiteral(" a ") + yearText(s.admYear2);
+    if (s.mode == ListingSelection::Mode::Dates)
+        return QStringLiteral(" Admissão : de ") + dateText(s.adm1) + QStringLiteral(" a ") + dateText(s.adm2);
+    return {};
+}
+
+QString ListingQuery::birthLine(const ListingSelection &s)
+{
+    if (s.mode == ListingSelection::Mode::Years)
+        return QStringLiteral(" Nascimento : de ") + yearText(s.birthYear1) + QStringLiteral(" a ") + yearText(s.birthYear2);
+    if (s.mode == ListingSelection::Mode::Dates)
+        return QStringLiteral(" Nascimento : de ") + dateText(s.birth1) + QStringLiteral(" a ") + dateText(s.birth2);
+    return {};
+}
+
+QString ListingQuery::groupingText(ListingSelection::Grouping g)
+{
+    static const char *const texts[] = {"Sem grupagem", "Por Categoria", "Por Situação", "Por País", "Por País - Distrito/Provincia/Estado",
+                                        "Por País - Zona Geográfica", "Por Modo de Admissão", "Por Código Postal"};
+    return QString::fromUtf8(texts[int(g)]);
+}
+
+QString ListingQuery::orderText(ListingSelection::Order o)
+{
+    return o == ListingSelection::Order::Name ? QStringLiteral("Ordenação Alfabética") : QStringLiteral("Ordenação Numérica");
+}
+
+QString ListingQuery::groupKeyField(ListingSelection::Grouping g)
+{
+    static const char *const keys[] = {"", "K_CATEGORIA", "K_SITUACAO", "K_PAIS", "K_PAIS,K_DIST", "K_PAIS,K_AREA", "K_MODO", "K_CODPOSTAL"};
+    return QString::fromLatin1(keys[int(g)]);
+}
+
+QString ListingQuery::groupCaptionField(ListingSelection::Grouping g)
+{
+    static const char *const fields[] = {"", "CATEGORIA", "SITUACAO", "PAISDESIGN", "DISTDESIGN", "AREADESIGN", "MODO_ADMISSAO", "CODPOSTAL"};
+    return QString::fromLatin1(fields[int(g)]);
+}
+
+} // namespace rz::members

@@ -1,0 +1,74 @@
+#pragma once
+// The member listing selection: which members or family rows to list (number range, name
+// pattern, categories, situations, active flag, kind of family row, admission and birth years or
+// dates), in which grouping and order. Built into one query with bound parameters only; the
+// screen's grid, its six print layouts, the spreadsheet and the access-code letters all read it.
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "platform/core/db.h"
+
+namespace rz::members {
+
+struct ListingSelection {
+    enum class Kind { All, Active, Inactive };
+    enum class Members { Members, Family, Spouses, Children };
+    enum class Mode { All, Years, Dates };
+    enum class Grouping { None, Category, Situation, Country, District, Zone, AdmissionMode, PostalCode };
+    enum class Order { Number, Name };
+    enum class Email { All, With, Without };   // access codes only
+    // The situation boxes, in the order of the screen.
+    enum Situation { SC, RD, SP, EX, FL, EP, DM, OU, SituationCount };
+    // The category boxes: HN, BN, FD, EF, EV, AU.
+    static constexpr int CategoryCount = 6;
+
+    int from = 1, to = 999999999;
+    QString name = QStringLiteral("%");
+    Kind kind = Kind::Active;
+    bool situations[SituationCount] = {};
+    bool categories[CategoryCount] = {};   // none checked: every category
+    Members members = Members::Members;
+    Mode mode = Mode::All;
+    int admYear1 = 0, admYear2 = 0, birthYear1 = 0, birthYear2 = 0;   // 0: not given
+    QDate adm1, adm2, birth1, birth2;
+    Grouping grouping = Grouping::None;
+    Order order = Order::Number;
+    Email email = Email::All;
+
+    static QString situationCode(int s);
+    static QString categoryCode(int c);
+    // The defaults of "Repôr valores" for a working date.
+    static ListingSelection defaults(const QDate &workingDate);
+};
+
+class ListingQuery {
+    Q_DECLARE_TR_FUNCTIONS(ListingQuery)
+public:
+    enum class Use { List, Attendance };
+    // The listing's query: one row per listed family row, ordered by grouping and order, with
+    // the group codes as result columns (K_...) and the key CODIGO, TIPO, DETAIL.
+    static QString sql(const ListingSelection &s, Use use = Use::List);
+    static db::Params params(const ListingSelection &s, Use use = Use::List);
+
+    // A typed year: empty message and *year set (from 1900 on, digits only); "Insira o Ano ..."
+    // for an empty text or "0", a clear refusal for anything else that is not a year.
+    static QString checkYear(const QString &text, int *year);
+
+    // The selection summary of the printed lists.
+    static QString kindText(const ListingSelection &s);
+    static QString situationsText(const ListingSelection &s);
+    static QString categoriesText(const ListingSelection &s);
+    static QString modeText(const ListingSelection &s);
+    static QString admissionLine(const ListingSelection &s);
+    static QString birthLine(const ListingSelection &s);
+    static QString groupingText(ListingSelection::Grouping g);
+    static QString orderText(ListingSelection::Order o);
+    // The fields a group breaks on (its codes, comma-separated) and the field that names it;
+    // empty without grouping.
+    static QString groupKeyField(ListingSelection::Grouping g);
+    static QString groupCaptionField(ListingSelection::Grouping g);
+};
+
+} // namespace rz::members

@@ -1,0 +1,243 @@
+// Member listing selection: members, situations, categories, kinds of family row, years and
+// dates, each grouping and order on a small fixture; the selection summary texts; access codes
+// (drawn at random, unique, stored only as digests, a reprint replaces the code); on the
+// backend of the run.
+#include <QSet>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "members/records/rules/access_codes.h"
+#include "members/records/rules/listing_query.h"
+#include "platform/core/db.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members;
+
+namespace {
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+
+void member(int code, const QString &name, const QString &cat, const QString &pais, const QString &cp, const QString &modo,
+            const QDate &adm, const QString &email = QString())
+{
+    run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, CATEGORIA, SIGLAPAIS, CODPOSTAL, MODOADMISSAO, DATAADMISSAO, "
+                       "CODIGOAREA, EMAIL, ACTIVO) VALUES (:C, :N, :CAT, :P, :CP, :M, :A, 1, :E, 'S')"),
+        {{":C", code}, {":N", name}, {":CAT", cat}, {":P", pais}, {":CP", cp}, {":M", modo}, {":A", adm}, {":E", email}});
+}
+void row(int code, const QString &tipo, int detail, const QString &nome, const QString &sit, const QString &activo, const QDate &nasc)
+{
+    run(QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, SITUACAO, ACTIVO, DATANASC) "
+                       "VALUES (:C, :T, :D, :O, :N, :S, :A, :B)"),
+        {{":C", code}, {":T", tipo}, {":D", detail}, {":O", detail}, {":N", nome}, {":S", sit}, {":A", activo}, {":B", nasc}});
+}
+
+// "CODIGO TIPO DETAIL" of each listed row, in order.
+QStringList listed(const ListingSelection &s, ListingQuery::Use use = ListingQuery::Use::List)
+{
+    QSqlQuery q = db::exec(club(), ListingQuery::sql(s, use), ListingQuery::params(s, use));
+    QStringList out;
+    while (q.next()) {
+        const QString t = q.value(1).toString().trimmed();
+        const int d = q.value(2).toInt();
+        out << (t == QLatin1String("S") && d == 1 ? q.value(0).toString() : q.value(0).toString() + t + QString::number(d));
+    }
+    return out;
+}
+} // namespace
+
+class TstListingRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        for (const char *t : {"CLB_SOCIOS", "CLB_SOCIOSDET", "CLB_CATEGORIAS", "CLB_PAISES", "CLB_CODPOSTAL", "CLB_DIST_PROV_EST",
+                              "CLB_MODOSADMISSAO", "CLB_SITUACAO", "CLB_ZONGEO", "CLB_SOCIOSPASSWORD"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'EF', 'Efectivo')");
+        run("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO) VALUES (2, 'HN', 'Honorário')");
+        run("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO) VALUES (3, 'AU', 'Auxiliar')");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal')");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (2, 'ES', 'Espanha')");
+        run("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'CE', 'Centro')");
+        run("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (1, 'LX', 'Lisboa', 1)");
+        run("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (2, 'MD', 'Madrid', 1)");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO) VALUES (1, '1000-001', 'Lisboa', 'LX')");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO) VALUES (2, '2750-001', 'Cascais', 'LX')");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO) VALUES (3, '28001', 'Madrid', 'MD')");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'PR', 'Proposta')");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO) VALUES (2, 'HE', 'Herança')");
+        run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'SC', 'Corrente')");
+        run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO) VALUES (2, 'SP', 'Suspenso')");
+        // Four members: names out of number order, different categories, countries, postal codes.
+        member(1, "DIAS", "EF", "PT", "2750-001", "PR", QDate(1990, 5, 1), "d@x.pt");
+        member(2, "ALVES", "HN", "ES", "28001", "HE", QDate(2000, 1, 1));
+        member(3, "COSTA", "EF", "PT", "1000-001", "HE", QDate(1995, 3, 3), "c@x.pt");
+        member(4, "BRITO", "AU", "PT", "1000-001", "PR", QDate(2010, 7, 7));
+        row(1, "S", 1, "DIAS", "SC", "S", QDate(1960, 1, 1));
+        row(1, "C", 1, "ZITA DIAS", "SC", "S", QDate(1962, 1, 1));
+        row(1, "F", 1, "ANA DIAS", "SC", "S", QDate(1990, 1, 1));
+        row(2, "S", 1, "ALVES", "SP", "S", QDate(1970, 1, 1));
+        row(3, "S", 1, "COSTA", "FL", "N", QDate(1950, 1, 1));
+        row(3, "S", 2, "COSTA 2", "SC", "S", QDate(1950, 1, 1));   // a second own row is not listed as the member
+        row(4, "S", 1, "BRITO", "XX", "S", QDate(1980, 6, 6));
+    }
+    void cleanupTestCase() { dbs.reset(); }
+
+    void selections_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("defaults: active own rows by number") << "" << "1,2,4";
+        QTest::newRow("every kind") << "all" << "1,2,3,4";
+        QTest::newRow("inactive") << "inactive" << "3";
+        QTest::newRow("family") << "family" << "1C1,1F1,1,2,3S2,4";
+        QTest::newRow("spouses") << "spouses" << "1C1";
+        QTest::newRow("children") << "children" << "1F1";
+        QTest::newRow("name pattern on the member's name") << "family name" << "1C1,1F1,1";
+        QTest::newRow("honorary") << "HN" << "2";
+        QTest::newRow("honorary or auxiliary") << "HN AU" << "2,4";
+        QTest::newRow("suspended") << "SP" << "2";
+        QTest::newRow("other situations") << "OU" << "4";
+        QTest::newRow("excluded or dead, inactive") << "inactive FL EX" << "3";
+        QTest::newRow("admission years 1990-1995") << "adm" << "1";
+        QTest::newRow("birth years 1970-1980") << "birth" << "2,4";
+        QTest::newRow("admission dates, birth dates") << "dates" << "2";
+        QTest::newRow("number range") << "range" << "2";
+        QTest::newRow("attendance drops inactive situations") << "attendance" << "1,2,4";
+    }
+    void selections()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, rows);
+        ListingSelection s = ListingSelection::defaults(QDate(2026, 12, 14));
+        const QStringList c = change.split(' ', Qt::SkipEmptyParts);
+        auto use = ListingQuery::Use::List;
+        for (const QString &w : c) {
+            if (w == "all") s.kind = ListingSelection::Kind::All;
+            else if (w == "inactive") s.kind = ListingSelection::Kind::Inactive;
+            else if (w == "family") s.members = ListingSelection::Members::Family;
+            else if (w == "spouses") s.members = ListingSelection::Members::Spouses;
+            else if (w == "children") s.members = ListingSelection::Members::Children;
+            else if (w == "name") s.name = "DI%";
+            else if (w == "HN") s.categories[0] = true;   // HN is the first box
+            else if (w == "AU") s.categories[5] = true;
+            else if (w == "SP") s.situations[ListingSelection::SP] = true;
+            else if (w == "OU") s.situations[ListingSelection::OU] = true;
+            else if (w == "FL") s.situations[ListingSelection::FL] = true;
+            else if (w == "EX") s.situations[ListingSelection::EX] = true;
+            else if (w == "adm") { s.mode = ListingSelection::Mode::Years; s.admYear1 = 1990; s.admYear2 = 1995; }
+            else if (w == "birth") { s.mode = ListingSelection::Mode::Years; s.birthYear1 = 1970; s.birthYear2 = 1980; }
+            else if (w == "dates") {
+                s.mode = ListingSelection::Mode::Dates;
+                s.adm1 = QDate(2000, 1, 1); s.adm2 = QDate(2010, 7, 6);
+                s.birth1 = QDate(1960, 1, 1); s.birth2 = QDate(1980, 6, 6);
+            }
+            else if (w == "range") { s.from = 2; s.to = 3; }
+            else if (w == "attendance") { s.kind = ListingSelection::Kind::All; s.situations[ListingSelection::SC] = false; use = ListingQuery::Use::Attendance; }
+        }
+        QCOMPARE(listed(s, use).join(','), rows);
+    }
+
+    void groupingsAndOrders_data()
+    {
+        QTest::addColumn<int>("grouping");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("rows");
+        using G = ListingSelection::Grouping;
+        using O = ListingSelection::Order;
+        // Active own rows: 1 DIAS EF PT 2750 PR SC; 2 ALVES HN ES 28001 HE SP; 4 BRITO AU PT 1000 PR XX.
+        QTest::newRow("none, number") << int(G::None) << int(O::Number) << "1,2,4";
+        QTest::newRow("none, name") << int(G::None) << int(O::Name) << "2,4,1";
+        QTest::newRow("category, number") << int(G::Category) << int(O::Number) << "4,1,2";
+        QTest::newRow("situation, name") << int(G::Situation) << int(O::Name) << "1,2,4";
+        QTest::newRow("country, number") << int(G::Country) << int(O::Number) << "2,1,4";
+        QTest::newRow("country and district, name") << int(G::District) << int(O::Name) << "2,4,1";
+        QTest::newRow("country and zone, number") << int(G::Zone) << int(O::Number) << "2,1,4";
+        QTest::newRow("admission mode, name") << int(G::AdmissionMode) << int(O::Name) << "2,4,1";
+        QTest::newRow("postal code, number") << int(G::PostalCode) << int(O::Number) << "4,1,2";
+    }
+    void groupingsAndOrders()
+    {
+        QFETCH(int, grouping);
+        QFETCH(int, order);
+        QFETCH(QString, rows);
+        ListingSelection s;
+        s.grouping = ListingSelection::Grouping(grouping);
+        s.order = ListingSelection::Order(order);
+        QCOMPARE(listed(s).join(','), rows);
+    }
+
+    void yearsAreCheckedBeforeAnyQuery()
+    {
+        int y = 0;
+        QCOMPARE(ListingQuery::checkYear(QString(), &y), QStringLiteral("Insira o Ano ..."));
+        QCOMPARE(ListingQuery::checkYear(QStringLiteral("0"), &y), QStringLiteral("Insira o Ano ..."));
+        QCOMPARE(ListingQuery::checkYear(QStringLiteral("19a0"), &y), QStringLiteral("Ano Inválido ..."));
+        QVERIFY(ListingQuery::checkYear(QStringLiteral("1990"), &y).isEmpty());
+        QCOMPARE(y, 1990);
+    }
+
+    void summaryTexts()
+    {
+        ListingSelection s;
+        s.kind = ListingSelection::Kind::Inactive;
+        s.situations[ListingSelection::EX] = true;
+        s.situations[ListingSelection::OU] = true;
+        QCOMPARE(ListingQuery::kindText(s), QStringLiteral("Só Sócios Inactivos"));
+        QCOMPARE(ListingQuery::situationsText(s), QStringLiteral("Excluídos;Outros"));
+        QCOMPARE(ListingQuery::categoriesText(s), QStringLiteral("Todas"));
+        s.categories[0] = s.categories[5] = true;
+        QCOMPARE(ListingQuery::categoriesText(s), QStringLiteral("Honorário;Auxiliar"));
+        s.mode = ListingSelection::Mode::Years;
+        s.admYear1 = 1990;
+        s.admYear2 = 2000;
+        QCOMPARE(ListingQuery::admissionLine(s), QStringLiteral(" Admissão : de 1990 a 2000"));
+        QCOMPARE(ListingQuery::birthLine(s), QStringLiteral(" Nascimento : de  a "));
+    }
+
+    // ---- access codes ----
+
+    void codesAreRandomUniqueAndNeverStoredInClear()
+    {
+        QSet<QString> seen;
+        for (int i = 0; i < 200; ++i) {
+            const QString c = AccessCodes::draw();
+            QCOMPARE(c.size(), AccessCodes::Length);
+            for (const QChar ch : c)
+                QVERIFY(AccessCodes::alphabet().contains(ch));
+            seen.insert(c);
+        }
+        QCOMPARE(seen.size(), 200);
+
+        const QVector<AccessCodes::Member> members{{1, "d@x.pt"}, {2, ""}, {3, "c@x.pt"}};
+        const auto first = AccessCodes::issue(club(), members);
+        QVERIFY2(first.ok, qPrintable(first.message));
+        QCOMPARE(first.issued.size(), 2);   // no e-mail, no code
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSPASSWORD").toInt(), 2);
+        for (const auto &i : first.issued) {
+            const QString stored = val("SELECT COD_ACESSO FROM CLB_SOCIOSPASSWORD WHERE SOCIONRO = :S", {{":S", i.socio}}).toString();
+            QVERIFY(!stored.contains(i.code));
+            QCOMPARE(stored.size(), 20);
+            QVERIFY(AccessCodes::matches(stored, i.code));
+            QVERIFY(!AccessCodes::matches(stored, i.code.toLower() == i.code ? i.code.toUpper() : i.code.toLower()));
+        }
+        QVERIFY(first.issued[0].code != first.issued[1].code);
+        // Printing again issues new codes that replace the former ones: one row per member.
+        const auto second = AccessCodes::issue(club(), members);
+        QVERIFY(second.ok);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSPASSWORD").toInt(), 2);
+        QVERIFY(second.issued[0].code != first.issued[0].code);
+        const QString stored = val("SELECT COD_ACESSO FROM CLB_SOCIOSPASSWORD WHERE SOCIONRO = 1").toString();
+        QVERIFY(AccessCodes::matches(stored, second.issued[0].code));
+        QVERIFY(!AccessCodes::matches(stored, first.issued[0].code));
+        QCOMPARE(val("SELECT COUNT(DISTINCT COD_ACESSO) FROM CLB_SOCIOSPASSWORD").toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstListingRules)
+#include "tst_listing_rules.moc"
