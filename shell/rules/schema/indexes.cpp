@@ -42,6 +42,9 @@ const std::vector<Index> &secondaryIndexes()
         // Member documents issued in a period (billing journal, credit-note printing).
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_EMI", {"DATEMI", "DOCNRO"}},
 
+        // ---- Member letters: the members' postal codes found by code (address and country).
+        {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_CODPOSTAL", {"CODPOSTAL", "CODPAIS"}},
+
         // ---- Treasury movements: an account's movements by date (balances, statements), the
         // shared list by class, held movements by due date, a series of instalments, a party's
         // movements.
