@@ -1,0 +1,280 @@
+#include "receipt_deletion.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/receipts.h"
+#include "members/records/rules/archive.h"
+#include "members/records/screens/record_grid.h"
+#include "platform/core/dataset.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/rightsui.h"
+#include "treasury/banks/rules/params.h"
+
+namespace rz::members::accounts {
+
+using ui::Messages;
+
+TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF1066"));
+    auto *top = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    top->addLayout(g);
+    auto field = [this](const char *name, int width) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setFixedWidth(width);
+        return e;
+    };
+    edSocio1_ = field("Edit_SocioNro1", 100);
+    edSocio2_ = field("Edit_SocioNro2", 100);
+    edDate1_ = field("Edit_DatEmi1", 90);
+    edDate2_ = field("Edit_DatEmi2", 90);
+    for (QLineEdit *e : {edDate1_, edDate2_})
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    g->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
+    g->addWidget(edSocio1_, 0, 1);
+    g->addWidget(new QLabel(tr("Ao Sócio Nº : "), this), 0, 2);
+    g->addWidget(edSocio2_, 0, 3);
+    g->addWidget(new QLabel(tr("Da Data : "), this), 1, 0);
+    g->addWidget(edDate1_, 1, 1);
+    g->addWidget(new QLabel(tr("À Data : "), this), 1, 2);
+    g->addWidget(edDate2_, 1, 3);
+    photo_ = new QLabel(this);
+    photo_->setObjectName(QStringLiteral("ImageSocio"));
+    photo_->setFixedSize(90, 110);
+    photo_->setFrameShape(QFrame::Box);
+    g->addWidget(photo_, 0, 4, 2, 1, Qt::AlignRight);
+    g->setColumnStretch(4, 1);
+
+    list_ = new Dataset(QStringLiteral("RUDEZO"), this);
+    list_->setSql(QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, S.NOMESOCIO, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, B.SIGLA, "
+                                 "R.TESDOCNRO FROM CLB_CLICOBREC R JOIN CLB_SOCIOS S ON S.CODIGO = R.SOCIONRO "
+                                 "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE R.SOCIONRO >= :WSOCIO1 AND R.SOCIONRO <= :WSOCIO2 "
+                                 "AND R.DATEMI >= :WDATA1 AND R.DATEMI <= :WDATA2 ORDER BY R.RECIBO"));
+    list_->setRowKey({QStringLiteral("RECIBO")});
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    grid_ = makeRecordGrid(this, QStringLiteral("Grid_Recibos"), list_,
+                           {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
+                            {QStringLiteral("DATEMI"), tr("Data Emis.")},
+                            {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},
+                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                            {QStringLiteral("VALTOT"), tr("Total Recibo"), right, 2},
+                            {QStringLiteral("DATDEPOSITO"), tr("Data Dep.")},
+                            {QStringLiteral("NRODEPOSITO"), tr("Nº Depósito"), right},
+                            {QStringLiteral("SIGLA"), tr("Banco")},
+                            {QStringLiteral("TESDOCNRO"), tr("Doc.Nº (Tesour)"), right}});
+    grid_->resizeColumnsToContents();
+    grid_->setColumnWidth(3, 200);
+    top->addWidget(grid_, 1);
+    connect(list_, &Dataset::currentChanged, this, &TFACF1066::showPhoto);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    delete_ = new QPushButton(tr("Eliminar"), this);
+    delete_->setObjectName(QStringLiteral("BotDelete"));
+    terminar_ = new QPushButton(tr("Terminar"), this);
+    terminar_->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *b : {delete_, terminar_}) {
+        b->setAutoDefault(false);
+        skipChecksOnFocus(b);
+        buttons->addWidget(b);
+    }
+    top->addLayout(buttons);
+    connect(delete_, &QPushButton::clicked, this, &TFACF1066::deleteCurrent);
+    connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
+    setTabOrder(edSocio1_, edSocio2_);
+    setTabOrder(edSocio2_, edDate1_);
+    setTabOrder(edDate1_, edDate2_);
+    setTabOrder(edDate2_, grid_);
+    resize(900, 560);
+}
+
+void TFACF1066::setLanguage()
+{
+    setWindowTitle(tr("Eliminação de Recibos"));
+}
+
+void TFACF1066::readGrants()
+{
+    const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Eliminacao de Recibos"));
+    rights::DisableAcessosBotoes(g, nullptr, nullptr, delete_, nullptr);
+}
+
+void TFACF1066::openDatasets()
+{
+    date1_ = date2_ = session::DataTrabalho;
+    edSocio1_->setText(QString::number(socio1_));
+    edSocio2_->setText(QString::number(socio2_));
+    edDate1_->setText(formatData(date1_));
+    edDate2_->setText(formatData(date2_));
+    const QSqlDatabase db = db::club();
+    const auto flag = banksInUse(db, session::AnoTrabalho);
+    if (!flag) {
+        Messages::fieldError(this, tr("Parâmetros gerais de Gestão Comercial Inexistentes ..."));
+        closeNow_ = true;
+        return;
+    }
+    banks_ = *flag;
+    if (banks_ && !treasury::TreasuryParameters::read(db).found) {
+        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage());
+        closeNow_ = true;
+        return;
+    }
+    openReceipts();
+    grid_->setFocus();
+}
+
+void TFACF1066::enableEvents()
+{
+    if (closeNow_) {
+        QTimer::singleShot(0, this, [this] { done(Rejected); });
+        return;
+    }
+    addFieldCheck(edSocio1_, [this] { return checkSocio1(); });
+    addFieldCheck(edSocio2_, [this] { return checkSocio2(); });
+    addFieldCheck(edDate1_, [this] { return checkDate1(); });
+    addFieldCheck(edDate2_, [this] { return checkDate2(); });
+    ui::Screen::enableEvents();
+}
+
+void TFACF1066::openReceipts()
+{
+    list_->close();
+    list_->setParam(QStringLiteral(":WSOCIO1"), socio1_);
+    list_->setParam(QStringLiteral(":WSOCIO2"), socio2_);
+    list_->setParam(QStringLiteral(":WDATA1"), date1_);
+    list_->setParam(QStringLiteral(":WDATA2"), date2_);
+    try {
+        list_->open();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+    showPhoto();
+}
+
+// The lower number may be anything from 0 but must be a number; the upper one is above 0 and
+// not below the lower.
+QString TFACF1066::checkSocio1()
+{
+    bool ok = false;
+    const int n = edSocio1_->text().trimmed().toInt(&ok);
+    if (!ok || n < 0)
+        return tr("Limite de Sócios Inválido ...");
+    if (n != socio1_) {
+        socio1_ = n;
+        openReceipts();
+    }
+    return {};
+}
+
+QString TFACF1066::checkSocio2()
+{
+    bool ok = false;
+    const int n = edSocio2_->text().trimmed().toInt(&ok);
+    if (!ok || n == 0) {
+        Messages::beep();
+        QTimer::singleShot(0, edSocio2_, [this] { edSocio2_->setFocus(); });
+        return {};
+    }
+    if (n < socio1_) {
+        Messages::fieldError(this, tr("Limite de Sócios Inválido ..."));
+        QTimer::singleShot(0, edSocio1_, [this] { edSocio1_->setFocus(); });
+        return {};
+    }
+    if (n != socio2_) {
+        socio2_ = n;
+        openReceipts();
+    }
+    return {};
+}
+
+QString TFACF1066::checkDate1()
+{
+    const QDate d = parseData(edDate1_->text());
+    if (!d.isValid())
+        return tr("Limite de datas inválido ...");
+    if (d != date1_) {
+        date1_ = d;
+        openReceipts();
+    }
+    return {};
+}
+
+QString TFACF1066::checkDate2()
+{
+    const QDate d = parseData(edDate2_->text());
+    if (!d.isValid() || d < date1_) {
+        Messages::fieldError(this, tr("Limite de datas inválido ..."));
+        QTimer::singleShot(0, edDate1_, [this] { edDate1_->setFocus(); });
+        return {};
+    }
+    if (d != date2_) {
+        date2_ = d;
+        openReceipts();
+    }
+    return {};
+}
+
+void TFACF1066::showPhoto()
+{
+    photo_->clear();
+    const int row = list_->current();
+    if (row < 0)
+        return;
+    const int socio = list_->value(QStringLiteral("SOCIONRO")).toInt();
+    if (socio <= 0)
+        return;
+    const QVariant foto = db::scalar(db::club(),
+                                     QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY TIPO, DETAIL LIMIT 1"),
+                                     {{QStringLiteral(":WCODIGO"), socio}});
+    const QString path = members::MemberArchive::photoPath(session::PathFotosSocios, foto.toString());
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    const QImage img = reader.read();
+    if (!img.isNull())
+        photo_->setPixmap(QPixmap::fromImage(img).scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFACF1066::deleteCurrent()
+{
+    if (list_->current() < 0 || list_->rowCount() == 0) {
+        Messages::beep();
+        return;
+    }
+    // The question is written in each language as it stands.
+    const QString questions[] = {QStringLiteral("Eliminação !!! Confirma ?"), QStringLiteral("Delete !!! Ok ?"),
+                                 QStringLiteral("Apagar !!! Confirma ?")};
+    const int lang = session::LinguaActiva >= 0 && session::LinguaActiva <= 2 ? session::LinguaActiva : 0;
+    if (!Messages::ask(this, questions[lang]))
+        return;
+    const int recibo = list_->value(QStringLiteral("RECIBO")).toInt();
+    try {
+        const QStringList refused = Receipts(db::club(), session::DataTrabalho, banks_).remove(recibo);
+        for (const QString &m : refused)
+            Messages::fieldError(this, m);
+    } catch (const AccountError &e) {
+        Messages::fieldError(this, e.message);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+    const int row = list_->current();
+    openReceipts();
+    if (list_->rowCount() > 0)
+        list_->setCurrent(std::min(row, list_->rowCount() - 1));
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,388 @@
+// Member receipts on the backend of the run: closing (payment lines, documents, ageing, the
+// receipt row and its bank side in one transaction), refusals that write nothing, abandoning,
+// deletion reopening what was paid and undoing the slip line or movement, and two workstations
+// closing receipts at once.
+#include <QSqlError>
+#include <QTest>
+#include <QThread>
+
+#include "fixture.h"
+#include "members/accounts/rules/numbering.h"
+#include "members/accounts/rules/receipts.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+using namespace fx;
+
+namespace {
+
+Receipt receipt(int recibo, int socio, int tipo, double total, int banco)
+{
+    Receipt r;
+    r.recibo = recibo;
+    r.socio = socio;
+    r.datemi = kToday;
+    r.tipo = *readSettlementType(club(), tipo);
+    r.nrochq = QStringLiteral("CHQ%1").arg(recibo % 1000);
+    r.datdocliq = r.datvencliq = kToday;
+    r.valtot = total;
+    r.banco = banco;
+    return r;
+}
+
+// Reserves the receipt's number and closes it.
+CloseResult closeNew(Receipt r, bool banks = true)
+{
+    Receipts rs(club(), kToday, banks);
+    rs.start(r.recibo, r.socio, r.datemi, r.valtot);
+    return rs.close(r);
+}
+
+// A trigger that refuses every new treasury movement.
+void injectMovementFailure(bool on)
+{
+    QSqlQuery q(club());
+    const bool pg = test::wantPostgres();
+    const QStringList sql =
+        on ? (pg ? QStringList{QStringLiteral("CREATE FUNCTION rz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected'; END $$ "
+                                              "LANGUAGE plpgsql"),
+                               QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM FOR EACH ROW EXECUTE FUNCTION rz_refuse()")}
+                 : QStringList{QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM BEGIN SELECT RAISE(ABORT, 'injected'); END")})
+           : (pg ? QStringList{QStringLiteral("DROP TRIGGER rz_refuse ON TESMOVIM"), QStringLiteral("DROP FUNCTION rz_refuse()")}
+                 : QStringList{QStringLiteral("DROP TRIGGER rz_refuse")});
+    for (const QString &s : sql)
+        if (!q.exec(s))
+            qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+} // namespace
+
+class TstReceiptsRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init() { reset(); }
+
+    // A cheque on no slip: lines, documents, ageing and the receipt's own movement together.
+    void closePostsOwnMovement()
+    {
+        const DocumentKey a = dues(1, 10, kToday.addDays(-40));
+        const DocumentKey b = dues(1, 15, kToday.addDays(-5));
+        Receipt r = receipt(20240001, 1, 1, 20, 1);
+        r.payments = {{a, 10}, {b, 10}};
+        const CloseResult res = closeNew(r);
+        QVERIFY2(res.messages.isEmpty(), qPrintable(res.messages.join('\n')));
+        QVERIFY(res.tesdocnro > 0);
+        QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(doc(b, "VALAPAGAR").toDouble(), 5.0);
+        QCOMPARE(doc(b, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(ageing(1, "DEB3060"), 0.0);
+        QCOMPARE(ageing(1, "DEB30"), 5.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBDET WHERE RECIBONRO = 20240001").toInt(), 2);
+        QCOMPARE(receiptCol(20240001, "TESDOCNRO").toInt(), res.tesdocnro);
+        QCOMPARE(receiptCol(20240001, "TIPOPAG"), QStringLiteral("C"));
+        QCOMPARE(receiptCol(20240001, "NRODEPOSITO").toInt(), 0);
+        QVERIFY(val("SELECT DATDEPOSITO FROM CLB_CLICOBREC WHERE RECIBO = 20240001").isNull());
+        QCOMPARE(val("SELECT VALCRE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", res.tesdocnro}}).toDouble(), 20.0);
+        QCOMPARE(val("SELECT TIPOENT FROM TESMOVIM WHERE DOCNRO = :N", {{":N", res.tesdocnro}}).toString().trimmed(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT ENTIDADE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", res.tesdocnro}}).toInt(), 1);
+
+        // Banks not in use: the bank is kept, nothing reaches the treasury.
+        const DocumentKey c = dues(2, 8, kToday);
+        Receipt n = receipt(20240002, 2, 1, 8, 1);
+        n.nrodeposito = 5;
+        n.datdeposito = kToday;
+        n.payments = {{c, 8}};
+        const int movements = count("TESMOVIM");
+        QCOMPARE(closeNew(n, false).tesdocnro, 0);
+        QCOMPARE(count("TESMOVIM"), movements);
+        QCOMPARE(count("TESDEPOSITOSDET"), 0);
+        QCOMPARE(receiptCol(20240002, "BANCO").toInt(), 1);
+    }
+
+    // Refusals: each leaves the database exactly as it was.
+    void refusalsWriteNothing()
+    {
+        const DocumentKey a = dues(1, 10, kToday);
+        Receipts rs(club(), kToday, true);
+        rs.start(20240001, 1, kToday, 10);
+        const QString before = snapshot();
+        struct Case {
+            const char *name;
+            std::function<void(Receipt &)> change;
+            QString message;
+        };
+        const QList<Case> cases = {
+            {"payments above the total", [&](Receipt &r) { r.payments = {{a, 10}, {a, 0.01}}; }, QString()},
+            {"bank missing", [](Receipt &r) { r.banco = 7; }, QStringLiteral("BANCO INEXISTENTE !!! ... <ENTER> ")},
+            {"no bank", [](Receipt &r) { r.banco = 0; }, QStringLiteral("Indique o Banco da Operação ...")},
+            {"another member", [](Receipt &r) { r.socio = 2; }, QStringLiteral("O Recibo nº 20240001 Já existe !!!")},
+            {"number not reserved", [](Receipt &r) { r.recibo = 20240009; }, QString()},
+            {"zero payment", [&](Receipt &r) { r.payments = {{a, 0}}; }, QString()},
+        };
+        for (const Case &c : cases) {
+            Receipt r = receipt(20240001, 1, 1, 10, 1);
+            r.payments = {{a, 10}};
+            c.change(r);
+            try {
+                rs.close(r);
+                QFAIL(c.name);
+            } catch (const ReceiptError &e) {
+                if (!c.message.isEmpty())
+                    QCOMPARE(e.message, c.message);
+            }
+            QCOMPARE(snapshot(), before);
+        }
+        // A member not in the file.
+        run("DELETE FROM CLB_SOCIOS WHERE CODIGO = 1");
+        Receipt r = receipt(20240001, 1, 1, 10, 1);
+        r.payments = {{a, 10}};
+        try {
+            rs.close(r);
+            QFAIL("member missing");
+        } catch (const ReceiptError &e) {
+            QCOMPARE(e.message, QStringLiteral("SOCIO INEXISTENTE !!"));
+        }
+        QCOMPARE(snapshot(), before);
+
+        // An amount above what is left to spread.
+        Receipt part = receipt(20240001, 1, 1, 10, 1);
+        part.payments = {{a, 6}};
+        QCOMPARE(Receipts::checkPayment(part, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0.01"));
+        QVERIFY(Receipts::checkPayment(part, 4).isEmpty());
+        QVERIFY(!Receipts::checkPayment(part, 0).isEmpty());
+    }
+
+    // A failure in the middle of the close (a document settled at another workstation after
+    // the first payment was written) leaves nothing of the receipt's close written.
+    void failureMidCloseWritesNothing()
+    {
+        const DocumentKey a = dues(1, 10, kToday.addDays(-40));
+        const DocumentKey b = dues(1, 15, kToday.addDays(-5));
+        Receipts rs(club(), kToday, true);
+        rs.start(20240001, 1, kToday, 25);
+        run("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S' WHERE SOCIONRO = :S AND DOCNRO = :N", {{":S", 1}, {":N", b.docnro}});
+        const QString before = snapshot();
+        Receipt r = receipt(20240001, 1, 1, 25, 1);
+        r.payments = {{a, 10}, {b, 15}};
+        QVERIFY_THROWS_EXCEPTION(AccountError, rs.close(r));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(val("SELECT TIPDOCLIQ FROM CLB_CLICOBREC WHERE RECIBO = 20240001").isNull());
+
+        // The same with the treasury refusing the movement at the database, after the payments
+        // and the receipt row were written in the transaction.
+        run("UPDATE CLB_CLICOBMAS SET TOTPAG = 'N' WHERE SOCIONRO = :S AND DOCNRO = :N", {{":S", 1}, {":N", b.docnro}});
+        const QString before2 = snapshot();
+        injectMovementFailure(true);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.close(r));
+        injectMovementFailure(false);
+        QCOMPARE(snapshot(), before2);
+        QVERIFY(val("SELECT TIPDOCLIQ FROM CLB_CLICOBREC WHERE RECIBO = 20240001").isNull());
+    }
+
+    // Abandoning removes the reserved row (and any payment under its number); a closed receipt stays.
+    void abandon()
+    {
+        const DocumentKey a = dues(1, 10, kToday);
+        Receipts rs(club(), kToday, true);
+        rs.start(20240001, 1, kToday, 10);
+        rs.abandon(20240001);
+        QCOMPARE(count("CLB_CLICOBREC"), 0);
+        Receipt r = receipt(20240002, 1, 1, 10, 1);
+        r.payments = {{a, 4}};
+        r.valtot = 4;
+        closeNew(r);
+        rs.abandon(20240002);
+        QCOMPARE(count("CLB_CLICOBREC"), 1);
+        QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 6.0);
+    }
+
+    // Deleting a receipt that paid 10.00 of a 25.00 document, 5.00 of which an earlier receipt
+    // paid: open again at 20.00, one payment fewer, the ageing back; the movement reversed.
+    void deletionReopensPartlyPaid()
+    {
+        const DocumentKey a = dues(1, 25, kToday.addDays(-40));
+        const DocumentKey b = dues(1, 7, kToday.addDays(10));
+        Receipt first = receipt(20240001, 1, 1, 5, 1);
+        first.payments = {{a, 5}};
+        closeNew(first);
+        Receipt second = receipt(20240002, 1, 1, 17, 1);
+        second.payments = {{a, 10}, {b, 7}};
+        const int mov = closeNew(second).tesdocnro;
+        QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 10.0);
+        QCOMPARE(doc(b, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1").toDouble(), 22.0);
+
+        QVERIFY(Receipts(club(), kToday, true).remove(20240002).isEmpty());
+        QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 20.0);
+        QCOMPARE(doc(a, "NROPAG").toInt(), 1);
+        QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(doc(b, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(doc(b, "VALAPAGAR").toDouble(), 7.0);
+        QCOMPARE(ageing(1, "DEB3060"), 20.0);
+        QCOMPARE(ageing(1, "DEB0"), 7.0);
+        QCOMPARE(receiptCol(20240002, "RECIBO"), QString());
+        QCOMPARE(val("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :N", {{":N", mov}}).toInt(), 0);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1").toDouble(), 5.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBDET").toInt(), 1);
+    }
+
+    // Receipts closed on one deposit slip: one slip, one movement for their sum; deleting one
+    // lowers both, deleting the last removes both. With banks not in use the line still leaves.
+    void slipThenDeletion()
+    {
+        const DocumentKey a = dues(1, 10, kToday);
+        const DocumentKey b = dues(2, 30, kToday);
+        for (const auto &[recibo, socio, key, value] : {std::tuple{20240001, 1, a, 10.0}, std::tuple{20240002, 2, b, 30.0}}) {
+            Receipt r = receipt(recibo, socio, 1, value, 1);
+            r.nrodeposito = 5;
+            r.datdeposito = kToday;
+            r.payments = {{key, value}};
+            if (socio == 2)
+                r.nrochq.clear();   // cash paid in at the bank: no document number
+            const CloseResult res = closeNew(r);
+            QVERIFY2(res.messages.isEmpty(), qPrintable(res.messages.join('\n')));
+            QCOMPARE(res.nrodeposito, 5);
+        }
+        QCOMPARE(count("TESDEPOSITOSMAS"), 1);
+        QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS").toDouble(), 40.0);
+        QCOMPARE(count("TESMOVIM"), 1);
+        const int mov = val("SELECT DOCNRO FROM TESMOVIM").toInt();
+        QCOMPARE(val("SELECT VALCRE FROM TESMOVIM").toDouble(), 40.0);
+        QCOMPARE(receiptCol(20240001, "TESDOCNRO").toInt(), mov);
+        QCOMPARE(receiptCol(20240002, "TESDOCNRO").toInt(), mov);
+
+        QVERIFY(Receipts(club(), kToday, true).remove(20240001).isEmpty());
+        QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS").toDouble(), 30.0);
+        QCOMPARE(val("SELECT VALCRE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", mov}}).toDouble(), 30.0);
+        QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(ageing(1, "DEB0"), 10.0);
+
+        QVERIFY(Receipts(club(), kToday, true).remove(20240002).isEmpty());
+        QCOMPARE(count("TESDEPOSITOSMAS"), 0);
+        QCOMPARE(count("TESDEPOSITOSDET"), 0);
+        QCOMPARE(count("TESMOVIM"), 0);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1").toDouble(), 0.0);
+
+        // Banks not in use: the receipt still leaves its slip.
+        setBanks(false);
+        Receipt r = receipt(20240003, 1, 1, 10, 1);
+        r.payments = {{a, 10}};
+        closeNew(r, true);
+        run("UPDATE CLB_CLICOBREC SET NRODEPOSITO = 6, DATDEPOSITO = :D WHERE RECIBO = 20240003", {{":D", kToday}});
+        run("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, VALOR, TESOURARIA) VALUES (1, :D, 6, 10, 'N')", {{":D", kToday}});
+        run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, LINHA, ORIGEM, RECIBO, VALOR, TIPDOCLIQ, CHEQUENRO) VALUES (1, :D, 6, 1, 'S', 20240003, 10, 1, 'CHQ')",
+            {{":D", kToday}});
+        QVERIFY(Receipts(club(), kToday, false).remove(20240003).isEmpty());
+        QCOMPARE(count("TESDEPOSITOSDET"), 0);
+        QCOMPARE(count("TESDEPOSITOSMAS"), 0);
+    }
+
+    // The bank side of a deletion cannot be undone (the slip's remaining receipts cannot be
+    // posted: the deposit type is gone): nothing of the receipt is deleted.
+    void deletionRolledBackWhenBankSideFails()
+    {
+        const DocumentKey a = dues(1, 10, kToday);
+        const DocumentKey b = dues(2, 30, kToday);
+        setBanks(false);
+        for (const auto &[recibo, socio, key, value] : {std::tuple{20240001, 1, a, 10.0}, std::tuple{20240002, 2, b, 30.0}}) {
+            Receipt r = receipt(recibo, socio, 1, value, 1);
+            r.payments = {{key, value}};
+            closeNew(r, false);
+            run("UPDATE CLB_CLICOBREC SET NRODEPOSITO = 5, DATDEPOSITO = :D WHERE RECIBO = :R", {{":D", kToday}, {":R", recibo}});
+            run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, LINHA, ORIGEM, RECIBO, VALOR, TIPDOCLIQ, CHEQUENRO) VALUES (1, :D, 5, :L, 'S', :R, :V, 1, 'CHQ')",
+                {{":D", kToday}, {":L", recibo % 10}, {":R", recibo}, {":V", value}});
+        }
+        run("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, VALOR, TESOURARIA) VALUES (1, :D, 5, 40, 'N')", {{":D", kToday}});
+        setBanks(true);
+        run("DELETE FROM BANCOSSALDOS WHERE CODIGO = 1");
+        const QString before = snapshot();
+        const QStringList refused = Receipts(club(), kToday, true).remove(20240001);
+        QVERIFY(!refused.isEmpty());
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Two workstations taking receipts at once: each proposal, reservation and close on its own
+    // connection; no number is shared and every payment carries its own receipt.
+    void concurrentCloses()
+    {
+        for (int s = 10; s < 30; ++s) {
+            run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'X')", {{":C", s}});
+            dues(s, 12, kToday.addDays(-3));
+        }
+        class Clerk : public QThread {
+        public:
+            int first;
+            QStringList errors;
+            explicit Clerk(int f) : first(f) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("CLERK%1").arg(first);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    try {
+                        if (!conn.open())
+                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
+                        Receipts rs(conn, kToday, true);
+                        for (int socio = first; socio < first + 10; ++socio) {
+                            int number = 0;
+                            for (int attempt = 0;; ++attempt) {
+                                try {
+                                    number = nextReceiptNumber(conn, 2024);
+                                    rs.start(number, socio, kToday, 12);
+                                    break;
+                                } catch (const AccountError &e) {
+                                    if (e.kind != AccountError::NumberTaken || attempt >= 30)
+                                        throw;
+                                }
+                            }
+                            Receipt r;
+                            r.recibo = number;
+                            r.socio = socio;
+                            r.datemi = kToday;
+                            r.tipo = *readSettlementType(conn, 1);
+                            r.datdocliq = r.datvencliq = kToday;
+                            r.valtot = 12;
+                            r.banco = 1;
+                            const QList<OpenDocument> docs = openDocuments(conn, socio);
+                            r.payments = {{docs.first().key, 12}};
+                            rs.close(r);
+                        }
+                    } catch (const AccountError &e) {
+                        errors << e.message;
+                    } catch (const ReceiptError &e) {
+                        errors << e.message;
+                    } catch (const db::DbError &e) {
+                        errors << e.message;
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Clerk x(10), y(20);
+        x.start();
+        y.start();
+        QVERIFY(x.wait(60000));
+        QVERIFY(y.wait(60000));
+        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join('\n')));
+        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join('\n')));
+        QCOMPARE(count("CLB_CLICOBREC"), 20);
+        QCOMPARE(val("SELECT COUNT(DISTINCT RECIBO) FROM CLB_CLICOBREC WHERE TIPDOCLIQ = 1").toInt(), 20);
+        QCOMPARE(val("SELECT MAX(RECIBO) FROM CLB_CLICOBREC").toInt(), 20240020);
+        // Every line is under the receipt of its own member.
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBDET D JOIN CLB_CLICOBREC R ON R.RECIBO = D.RECIBONRO AND R.SOCIONRO = D.SOCIONRO").toInt(), 20);
+        QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM TESMOVIM").toInt(), 20);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1").toDouble(), 240.0);
+    }
+};
+
+QTEST_MAIN(TstReceiptsRules)
+#include "tst_receipts_rules.moc"

@@ -1,0 +1,404 @@
+// The receipt screens offscreen: the receipts screen's keyboard flow (date, member, number,
+// settlement type, document, total, bank, slip question, paying in the grid), its refusals,
+// Cancelar one level back, Eliminar dropping the receipt, a receipt closed by spreading its
+// total; the ageing panel; the deletion screen's grant, question and deletion.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "fixture.h"
+#include "members/accounts/rules/receipts.h"
+#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_receipts.h"
+#include "members/accounts/screens/receipt_deletion.h"
+#include "members/accounts/screens/receipt_hooks.h"
+#include "platform/core/dataset.h"
+#include "shell/rules/rights.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+using namespace fx;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("missing %s", name);
+    return c;
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// Types into the field that has the focus (replacing its text) and presses Enter.
+void enter(const QString &text = QString(), bool replace = false)
+{
+    QWidget *w = focused();
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
+        e->setText(text);
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
+
+void grant(const QString &program, const QString &flags)
+{
+    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
+    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("C/Correntes")}, {":P", program}, {":U", QStringLiteral("TESTE")}};
+    QStringList names, values;
+    for (int i = 0; i < cols.size(); ++i) {
+        names << cols.at(i);
+        values << QLatin1Char(':') + cols.at(i);
+        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
+    }
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
+                 .arg(names.join(", "), values.join(", ")),
+             p);
+}
+
+void grab(QWidget *w, const QString &name)
+{
+    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
+}
+
+} // namespace
+
+class TstReceiptsScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        reset();
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        rights::clearGrants();
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup()
+    {
+        msgs.reset();
+        setPenaltyCheck(nullptr);
+        setReceiptPrint(nullptr);
+    }
+
+    void receiptKeyboardFlow()
+    {
+        const DocumentKey a = dues(1, 10, kToday.addDays(-40));
+        const DocumentKey b = dues(1, 15, kToday.addDays(-5));
+        dues(1, 7, kToday.addDays(20));
+        QList<int> penalties, printed;
+        setPenaltyCheck([&](QWidget *, int socio) { penalties << socio; });
+        setReceiptPrint([&](QWidget *, int recibo) { printed << recibo; });
+
+        TFACF1062 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *date = child<QLineEdit>(&s, "Edit_DatRec");
+        auto *number = child<QLineEdit>(&s, "Edit_RecNro");
+        auto *grid = child<QTableWidget>(&s, "Grid_Documentos");
+        QCOMPARE(focused(), date);
+        QCOMPARE(number->text(), QStringLiteral("20240001"));
+
+        // Date, then a member who does not exist, then one without an account, then member 1.
+        enter(QStringLiteral("  /  /    "), true);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite a data do Recibo ..."));
+        QCOMPARE(focused(), date);
+        enter(QStringLiteral("15/06/2024"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_SocioNro"));
+        enter(QStringLiteral("99"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("SOCIO INEXISTENTE !!"));
+        enter(QStringLiteral("3"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Sócio não tem C/Corrente ..."));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_SocioNro"));
+        enter(QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(&s, "Label_NomeSocio")->text(), QStringLiteral("Sócio 1"));
+        QCOMPARE(penalties, QList<int>({3, 1}));
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("*"));   // overdue: proposed
+        QCOMPARE(grid->item(2, 6)->text(), QString());
+        QCOMPARE(s.panel()->amountText(2), QStringLiteral("10,00"));   // 31-60 days
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
+        QVERIFY(s.panel()->chartShown());
+        QCOMPARE(focused(), number);
+
+        // A number already used is refused and the proposal comes back.
+        run("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPDOCLIQ) VALUES (20240007, 2, :D, 1, 1)", {{":D", kToday.addDays(-1)}});
+        enter(QStringLiteral("20240007"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Recibo nº 20240007 Já existe !!!"));
+        QCOMPARE(number->text(), QStringLiteral("20240001"));
+        // Numbered above a receipt dated later: refused, back to the date with nothing reserved.
+        run("UPDATE CLB_CLICOBREC SET DATEMI = :D WHERE RECIBO = 20240007", {{":D", kToday.addDays(2)}});
+        enter(QStringLiteral("20240008"));
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("Existem recibos com numeração anterior e com data posterior --> 17/06/2024")));
+        settle();
+        QCOMPARE(focused(), date);
+        QCOMPARE(s.mode(), TFACF1062::Mode::None);
+        run("DELETE FROM CLB_CLICOBREC");
+        // Entering the date again proposes the number again.
+        child<QLineEdit>(&s, "Edit_SocioNro")->setFocus();
+        settle();
+        date->setFocus();
+        settle();
+
+        // Again, to the number: accepted and reserved at once; the total proposed is what is overdue.
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("1"));
+        QCOMPARE(number->text(), QStringLiteral("20240001"));
+        enter();
+        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(receiptCol(20240001, "SOCIONRO").toInt(), 1);
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("25.00"));
+
+        enter(QStringLiteral("5"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>"));
+        enter(QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(&s, "Label_TipDoc")->text(), QStringLiteral("Cheque"));
+        enter(QStringLiteral("CHQ12345678"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Insira até 10 Caracteres ..."));
+        enter(QStringLiteral("CHQ1"));
+        enter();   // issue date
+        enter();   // due date
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValLiq"));
+        enter();
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_BncNro"));
+        enter(QStringLiteral("7"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("BANCO INEXISTENTE !!! ... <ENTER> "));
+        enter(QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(&s, "Label_Banco")->text(), QStringLiteral("Banco Um"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DepNro"));
+        msgs->script.answers = {false};
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Se desejar Adicionar a um talão de Depósito, Digite um Nº "));
+        QCOMPARE(focused(), grid);
+        QVERIFY(child<QPushButton>(&s, "BotDelete")->isEnabled());
+        QCOMPARE(child<QLabel>(&s, "Label_PorLiquidar")->text(), QStringLiteral("25,00"));
+
+        // Paying: more than is left is refused; 4.00 on the first document stays in memory.
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        auto *amount = child<QLineEdit>(&s, "Edit_ValDoc");
+        QCOMPARE(focused(), amount);
+        QCOMPARE(amount->text(), QStringLiteral("10.00"));
+        enter(QStringLiteral("30"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5.00"));
+        QCOMPARE(focused(), amount);
+        enter(QStringLiteral("4"));
+        QCOMPARE(s.remainder(), 21.0);
+        QCOMPARE(focused(), grid);
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("6,00"));
+        QCOMPARE(count("CLB_CLICOBDET"), 0);
+
+        // Cancelar on a payment in entry goes back to the grid; the screen will not close half spread.
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        QCOMPARE(s.mode(), TFACF1062::Mode::Paying);
+        child<QPushButton>(&s, "BotCancelar")->click();
+        settle();
+        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(focused(), grid);
+        s.close();
+        settle();
+        QVERIFY(s.isVisible());
+        QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS21.00 25.00"));
+
+        // Eliminar drops the receipt: its number is free again and nothing was paid.
+        child<QPushButton>(&s, "BotDelete")->click();
+        settle();
+        QCOMPARE(s.mode(), TFACF1062::Mode::None);
+        QCOMPARE(count("CLB_CLICOBREC"), 0);
+        QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 10.0);
+        QCOMPARE(focused(), date);
+
+        // Cancelar on a started receipt drops the reserved number too.
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("1"));
+        enter();
+        QCOMPARE(count("CLB_CLICOBREC"), 1);
+        child<QPushButton>(&s, "BotCancelar")->click();
+        settle();
+        QCOMPARE(count("CLB_CLICOBREC"), 0);
+        QCOMPARE(focused(), date);
+
+        // A whole receipt: 10.00 and 15.00 spread, closed and posted, printed, ready for the next.
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("1"));
+        enter();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("CHQ1"));
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("1"));
+        msgs->script.answers = {false};
+        enter();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        enter();
+        QCOMPARE(s.remainder(), 15.0);
+        QCOMPARE(grid->rowCount(), 2);
+        grab(&s, QStringLiteral("receipts"));
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        enter();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(printed, QList<int>({20240001}));
+        QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(doc(b, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(receiptCol(20240001, "VALTOT").toDouble(), 25.0);
+        QVERIFY(receiptCol(20240001, "TESDOCNRO").toInt() > 0);
+        QCOMPARE(s.mode(), TFACF1062::Mode::None);
+        QCOMPARE(focused(), date);
+        QCOMPARE(number->text(), QStringLiteral("20240002"));
+        s.close();
+        settle();
+        QVERIFY(!s.isVisible());
+    }
+
+    // A total above what the member owes: once his account is settled he is asked about an
+    // advance; No drops every payment of the receipt.
+    void settledAccountQuestion()
+    {
+        dues(2, 10, kToday.addDays(-3));
+        TFACF1062 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("2"));
+        enter();
+        enter(QStringLiteral("3"));   // cash
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("30"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_BncNro")->text(), QStringLiteral("900"));
+        enter();   // cash box: straight to the grid
+        auto *grid = child<QTableWidget>(&s, "Grid_Documentos");
+        QCOMPARE(focused(), grid);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        msgs->script.answers = {false};
+        enter();
+        settle();
+        QCOMPARE(msgs->script.shown.at(msgs->script.shown.size() - 2).text,
+                 QStringLiteral("C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Todos os Pagamentos Registados serão anulados"));
+        QCOMPARE(count("CLB_CLICOBREC"), 0);
+        QCOMPARE(count("CLB_CLICOBDET"), 0);
+        s.close();
+    }
+
+    void missingParameters()
+    {
+        run("DELETE FROM PARGER");
+        TFACF1062 s;
+        s.show();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"));
+        QVERIFY(!s.isVisible());
+    }
+
+    void ageingPanelWithoutRow()
+    {
+        PainelIdades p;
+        p.showMember(3);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(p.amountText(i), QStringLiteral("0.00"));
+        QVERIFY(!p.chartShown());
+    }
+
+    // Deletion: the button follows the grant; No keeps the receipt, Yes deletes it.
+    void deletionScreen()
+    {
+        const DocumentKey a = dues(1, 10, kToday);
+        Receipts rs(club(), kToday, true);
+        rs.start(20240001, 1, kToday, 10);
+        Receipt r;
+        r.recibo = 20240001;
+        r.socio = 1;
+        r.datemi = kToday;
+        r.tipo = *readSettlementType(club(), 1);
+        r.datdocliq = r.datvencliq = kToday;
+        r.valtot = 10;
+        r.banco = 1;
+        r.payments = {{a, 10}};
+        rs.close(r);
+        {
+            grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));
+            TFACF1066 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            settle();
+            QVERIFY(!s.deleteButton()->isVisible());
+            s.close();
+        }
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        rights::clearGrants();
+        grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
+        TFACF1066 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QVERIFY(s.deleteButton()->isVisible());
+        QCOMPARE(s.receipts()->rowCount(), 1);
+        grab(&s, QStringLiteral("receipt_deletion"));
+        msgs->script.answers = {false};
+        s.deleteButton()->click();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Eliminação !!! Confirma ?"));
+        QCOMPARE(count("CLB_CLICOBREC"), 1);
+        msgs->script.answers = {true};
+        s.deleteButton()->click();
+        settle();
+        QCOMPARE(count("CLB_CLICOBREC"), 0);
+        QCOMPARE(count("TESMOVIM"), 0);
+        QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(s.receipts()->rowCount(), 0);
+
+        // The upper member below the lower one is refused.
+        auto *upper = child<QLineEdit>(&s, "Edit_SocioNro2");
+        upper->setFocus();
+        settle();
+        enter(QStringLiteral("0"));
+        QVERIFY(msgs->script.beeps > 0);
+        QCOMPARE(focused(), upper);
+        enter(QStringLiteral("999"));
+        child<QLineEdit>(&s, "Edit_SocioNro1")->setFocus();
+        settle();
+        enter(QStringLiteral("5"));
+        QCOMPARE(focused(), upper);
+        enter(QStringLiteral("3"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Sócios Inválido ..."));
+        s.close();
+    }
+};
+
+QTEST_MAIN(TstReceiptsScreens)
+#include "tst_receipts_screens.moc"
