@@ -1,9 +1,23 @@
+#include "article_screens.h"
 #include "commands.h"
+
+#include "shell/screens/commandregistry.h"
+
+#include <memory>
 
 namespace rz::commercial {
 
 void registerArticleCommands()
 {
+    for (auto [form, make] : {std::pair{"TFACF002", &createTFACF002}, std::pair{"TFACF020", &createTFACF020},
+                              std::pair{"TFACF011", &createTFACF011}, std::pair{"TFACF012", &createTFACF012},
+                              std::pair{"TFACF036", &createTFACF036}, std::pair{"TFACF037", &createTFACF037},
+                              std::pair{"TFACF035", &createTFACF035}}) {
+        rz::shell::registerScreen(QString::fromLatin1(form), [make](QWidget *parent) {
+            std::unique_ptr<QDialog> screen(make(parent));
+            screen->exec();
+        });
+    }
 }
 
 } // namespace rz::commercial

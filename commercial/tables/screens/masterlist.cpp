@@ -50,57 +50,6 @@ QLabel *labelOf(RefTableScreen *s, QWidget *w)
     return nullptr;
 }
 
-// The documents dialog "Arquivo de Documentos": nothing when cancelled.
-std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &start, const QStringList &subjects, bool withContact)
-{
-    if (archiveDialogAnswer)
-        return archiveDialogAnswer(start);
-    QDialog d(parent);
-    d.setObjectName(QStringLiteral("TFACF032A"));
-    d.setWindowTitle(QCoreApplication::translate("MasterList", "Arquivo de Documentos"));
-    auto *form = new QFormLayout(&d);
-    auto *assunto = new QComboBox(&d);
-    assunto->setEditable(true);
-    assunto->addItems(subjects);
-    assunto->lineEdit()->setMaxLength(15);
-    assunto->setEditText(start.assunto);
-    auto *data = new QDateEdit(start.data.isValid() ? start.data : QDate::currentDate(), &d);
-    data->setCalendarPopup(true);
-    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    auto *hora = new QSpinBox(&d);
-    hora->setRange(1, 24);
-    hora->setValue(qBound(1, start.hora, 24));
-    auto *contacto = new QLineEdit(start.contacto, &d);
-    contacto->setMaxLength(30);
-    auto *observ = new QLineEdit(start.observ, &d);
-    observ->setMaxLength(30);
-    form->addRow(QCoreApplication::translate("MasterList", "Assunto : "), assunto);
-    form->addRow(QCoreApplication::translate("MasterList", "Data : "), data);
-    form->addRow(QCoreApplication::translate("MasterList", "Hora : "), hora);
-    if (withContact)
-        form->addRow(QCoreApplication::translate("MasterList", "Contacto : "), contacto);
-    else
-        contacto->hide();
-    form->addRow(QCoreApplication::translate("MasterList", "Observ : "), observ);
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(QCoreApplication::translate("MasterList", "Gravar"), &d);
-    auto *cancel = new QPushButton(QCoreApplication::translate("MasterList", "Cancelar"), &d);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    form->addRow(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
-    DocumentInfo out;
-    out.assunto = assunto->currentText().trimmed();
-    out.data = data->date();
-    out.hora = hora->value();
-    out.contacto = contacto->text().trimmed();
-    out.observ = observ->text().trimmed();
-    return out;
-}
 } // namespace
 
 RefTableScreen *createMasterList(MasterListSpec spec, QWidget *parent)
@@ -297,60 +246,8 @@ void MasterList::buildExtras()
 
     if (!spec_.archive)
         return;
-    auto *box = new QGroupBox(QCoreApplication::translate("MasterList", "Anexação Documentos"), s_);
-    auto *bl = new QHBoxLayout(box);
-    docs_ = new Dataset(db::Club, this);
-    docs_->setSql(QStringLiteral("SELECT CODIGO, DETAIL, ASSUNTO, DATA, HORA, %1OBSERV, PATH FROM %2 WHERE CODIGO = :WCODIGO "
-                                 "ORDER BY DETAIL")
-                      .arg(*spec_.archive == ArchiveKind::Article ? QString() : QStringLiteral("CONTACTO, "),
-                           archiveTable(*spec_.archive)));
-    docs_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DETAIL")});
-    docsGrid_ = new QTableView(box);
-    docsGrid_->setObjectName(QStringLiteral("DBGrid2"));
-    auto *model = new rz::ui::DatasetModel(docs_, docsGrid_);
-    model->setColumns({{QStringLiteral("ASSUNTO"), QCoreApplication::translate("MasterList", "Assunto")},
-                       {QStringLiteral("DATA"), QCoreApplication::translate("MasterList", "Data")},
-                       {QStringLiteral("HORA"), QCoreApplication::translate("MasterList", "Hora")},
-                       {QStringLiteral("CONTACTO"), QCoreApplication::translate("MasterList", "Contacto")},
-                       {QStringLiteral("OBSERV"), QCoreApplication::translate("MasterList", "Observações")}});
-    docsGrid_->setModel(model);
-    docsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    docsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    docsGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    docsGrid_->setFocusPolicy(Qt::ClickFocus);
-    docsGrid_->horizontalHeader()->setStretchLastSection(true);
-    docsGrid_->setMaximumHeight(130);
-    connect(docsGrid_, &QTableView::doubleClicked, this, &MasterList::showDocument);
-    connect(docsGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
-        if (cur.isValid())
-            docs_->setCurrent(cur.row());
-        docPath_->setText(docs_->current() >= 0 ? docs_->value(QStringLiteral("PATH")).toString() : QString());
-    });
-    auto *left = new QVBoxLayout;
-    left->addWidget(docsGrid_);
-    docPath_ = new QLabel(box);
-    docPath_->setObjectName(QStringLiteral("Label_Path"));
-    left->addWidget(docPath_);
-    bl->addLayout(left, 1);
-    auto *buttons = new QVBoxLayout;
-    auto docButton = [box, buttons](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, box);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(b);
-        return b;
-    };
-    connect(docButton(QStringLiteral("BotAnexo"), QCoreApplication::translate("MasterList", "Anexar Documento")), &QPushButton::clicked, this, &MasterList::addDocument);
-    connect(docButton(QStringLiteral("BotAlterar"), QCoreApplication::translate("MasterList", "Alterar Parâmetros do Documento")), &QPushButton::clicked, this,
-            &MasterList::changeDocument);
-    connect(docButton(QStringLiteral("BotDelAnexo"), QCoreApplication::translate("MasterList", "Eliminar Documento")), &QPushButton::clicked, this,
-            &MasterList::deleteDocument);
-    connect(docButton(QStringLiteral("BotVisualizar"), QCoreApplication::translate("MasterList", "Visualizar Documento")), &QPushButton::clicked, this,
-            &MasterList::showDocument);
-    buttons->addStretch(1);
-    bl->addLayout(buttons);
-    s_->extraArea()->addWidget(box);
+    archive_ = new ArchivePanel(*spec_.archive, s_, this);
+    s_->extraArea()->addWidget(archive_->box());
 }
 
 void MasterList::rowShown()
@@ -600,117 +497,42 @@ bool MasterList::checkPostalCode()
 
 void MasterList::refreshDocuments()
 {
-    if (!docs_)
-        return;
-    docs_->close();
-    const int r = s_->dataset()->current();
-    docs_->setParam(QStringLiteral(":WCODIGO"), r >= 0 && s_->state() != RefTableScreen::State::Inserting
-                                                    ? s_->dataset()->value(r, QStringLiteral("CODIGO"))
-                                                    : QVariant(-1));
-    try {
-        docs_->open();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(s_, e.message);
-    }
-    docPath_->setText(docs_->current() >= 0 ? docs_->value(QStringLiteral("PATH")).toString() : QString());
+    if (archive_)
+        archive_->refresh();
 }
 
 void MasterList::addDocument()
 {
-    Dataset *ds = s_->dataset();
-    if (!spec_.archive || s_->state() != RefTableScreen::State::Browsing || ds->current() < 0)
-        return;
-    const QString code = ds->value(QStringLiteral("CODIGO")).toString();
-    const QString file = archiveFileAnswer
-        ? archiveFileAnswer()
-        : QFileDialog::getOpenFileName(s_, QCoreApplication::translate("MasterList", "Anexar Documento"), QString(),
-                                       QStringLiteral("All Files (*.Pdf *.pdf *.Msg *.msg *.Avi *.avi *.Mpg *.mpg *.Wmv *.wmv *.Jpg "
-                                                      "*.jpg *.Doc *.doc *.Xls *.xls *.Pps *.pps *.Cdr *.cdr);;* (*)"));
-    if (file.isEmpty())
-        return;
-    QStringList subjects;
-    try {
-        subjects = usedSubjects(*spec_.archive);
-    } catch (const db::DbError &) {
-    }
-    DocumentInfo start;
-    start.data = session::DataTrabalho;
-    start.hora = 9;
-    start.assunto = subjects.isEmpty() ? QString() : subjects.last();
-    const auto info = documentDialog(s_, start, subjects, *spec_.archive != ArchiveKind::Article);
-    if (!info) {
-        rz::ui::Messages::fieldError(s_, QCoreApplication::translate("MasterList", "O Documento não vai ser Arquivado"));
-        return;
-    }
-    const ArchiveResult r = archiveDocument(*spec_.archive, code.toInt(), file, *info);
-    if (!r.ok) {
-        rz::ui::Messages::error(s_, r.error);
-        return;
-    }
-    refreshDocuments();
-    docs_->locate({QStringLiteral("DETAIL")}, {r.detail});
+    if (archive_)
+        archive_->addDocument();
 }
 
 void MasterList::changeDocument()
 {
-    if (!docs_ || docs_->current() < 0 || s_->state() != RefTableScreen::State::Browsing)
-        return;
-    DocumentInfo start;
-    start.data = docs_->value(QStringLiteral("DATA")).toDate();
-    if (!start.data.isValid())
-        start.data = docs_->value(QStringLiteral("DATA")).toDateTime().date();
-    start.hora = docs_->value(QStringLiteral("HORA")).toInt();
-    start.assunto = docs_->value(QStringLiteral("ASSUNTO")).toString().trimmed();
-    start.contacto = docs_->value(QStringLiteral("CONTACTO")).toString().trimmed();
-    start.observ = docs_->value(QStringLiteral("OBSERV")).toString().trimmed();
-    QStringList subjects;
-    try {
-        subjects = usedSubjects(*spec_.archive);
-    } catch (const db::DbError &) {
-    }
-    const auto info = documentDialog(s_, start, subjects, *spec_.archive != ArchiveKind::Article);
-    if (!info)
-        return;
-    const int detail = docs_->value(QStringLiteral("DETAIL")).toInt();
-    try {
-        updateDocument(*spec_.archive, docs_->value(QStringLiteral("CODIGO")), detail, *info);
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(s_, e.message);
-    }
-    refreshDocuments();
-    docs_->locate({QStringLiteral("DETAIL")}, {detail});
+    if (archive_)
+        archive_->changeDocument();
 }
 
 void MasterList::deleteDocument()
 {
-    if (!docs_ || docs_->current() < 0 || s_->state() != RefTableScreen::State::Browsing)
-        return;
-    if (!rz::ui::Messages::ask(s_, QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?")))
-        return;
-    try {
-        const DeleteResult r = rz::commercial::deleteDocument(*spec_.archive, docs_->value(QStringLiteral("CODIGO")),
-                                              docs_->value(QStringLiteral("DETAIL")).toInt());
-        if (!r.fileFound)
-            rz::ui::Messages::warning(s_, QCoreApplication::translate("MasterList", "Ficheiro : %1 ,não foi encontrado").arg(r.file));
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(s_, e.message);
-    }
-    refreshDocuments();
+    if (archive_)
+        archive_->deleteDocument();
 }
 
 void MasterList::showDocument()
 {
-    if (!docs_ || docs_->current() < 0) {
-        rz::ui::Messages::info(s_, QCoreApplication::translate("MasterList", "Seleccione 1º o Ficheiro que Deseja ..."));
-        return;
-    }
-    const QString file = documentFile(*spec_.archive, docs_->value(QStringLiteral("PATH")).toString());
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        rz::ui::Messages::info(s_, QCoreApplication::translate("MasterList", "Seleccione 1º o Ficheiro que Deseja ..."));
-        return;
-    }
-    if (!rz::ui::Desktop::openFile(file))
-        rz::ui::Messages::warning(s_, QCoreApplication::translate("MasterList", "Não foi possível abrir %1").arg(file));
+    if (archive_)
+        archive_->showDocument();
+}
+
+QTableView *MasterList::documents() const
+{
+    return archive_ ? archive_->grid() : nullptr;
+}
+
+Dataset *MasterList::documentsDataset() const
+{
+    return archive_ ? archive_->dataset() : nullptr;
 }
 
 } // namespace rz::commercial

@@ -8,6 +8,7 @@
 #include "commercial/tables/rules/archive.h"
 #include "commercial/tables/rules/parties.h"
 #include "commercial/tables/rules/usage.h"
+#include "archive_panel.h"
 #include "members/tables/screens/reftablescreen.h"
 
 #include <QVariantMap>
@@ -54,9 +55,6 @@ struct MasterListSpec {
     const char *numberLabel = nullptr;
 };
 
-// Tests answer the file and document dialogs here.
-inline std::function<QString()> archiveFileAnswer;
-inline std::function<std::optional<DocumentInfo>(const DocumentInfo &start)> archiveDialogAnswer;
 
 class MasterList;
 
@@ -71,8 +69,8 @@ public:
     const MasterListSpec &spec() const { return spec_; }
     RefTableScreen *screen() const { return s_; }
     QLabel *postalLabel(const QString &name) const;   // "Label_Localidade", ...
-    QTableView *documents() const { return docsGrid_; }
-    Dataset *documentsDataset() const { return docs_; }
+    QTableView *documents() const;
+    Dataset *documentsDataset() const;
 
     // The commands of the screen's own buttons.
     void cancel();
@@ -103,9 +101,7 @@ private:
     RefTableScreen *s_;
     QHash<QString, QLabel *> postal_;
     QHash<QString, QLabel *> descriptions_;
-    Dataset *docs_ = nullptr;
-    QTableView *docsGrid_ = nullptr;
-    QLabel *docPath_ = nullptr;
+    ArchivePanel *archive_ = nullptr;
     QLabel *count_ = nullptr;
     QList<FieldChange> pending_;
     bool editingExisting_ = false;

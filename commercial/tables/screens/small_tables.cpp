@@ -7,6 +7,7 @@
 #include "platform/ui/messages.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -26,8 +27,11 @@ QString tx(const char *s)
 {
     return QCoreApplication::translate(Ctx, s);
 }
+} // namespace
 
-RefField textField(const QString &field, const char *label, int width, bool upper = false)
+namespace smalltable {
+
+RefField textField(const QString &field, const char *label, int width, bool upper)
 {
     RefField f;
     f.field = field;
@@ -73,15 +77,20 @@ void storeNumbers(RefTableScreen &s, const QStringList &fields)
 // Without the grant to alter, existing rows are only looked at.
 void guard(RefTableScreen *s, QList<Use> uses, const char *question)
 {
+    guard(s, [uses](const QVariant &key) { return usedBy(uses, key); }, question);
+}
+
+void guard(RefTableScreen *s, std::function<QString(const QVariant &key)> usedByKey, const char *question)
+{
     s->editCodigo()->setMinimumWidth(80);
     QObject::disconnect(s->botDelete(), nullptr, s, nullptr);
-    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s, uses, question] {
+    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s, usedByKey, question] {
         Dataset *ds = s->dataset();
         if (s->state() != RefTableScreen::State::Browsing || ds->current() < 0)
             return;
         const QVariant key = ds->value(s->config().keyField);
         try {
-            const QString used = usedBy(uses, key);
+            const QString used = usedByKey(key);
             if (!used.isEmpty()) {
                 rz::ui::Messages::fieldError(s, deleteRefusedMessage(used));
                 return;
@@ -158,7 +167,74 @@ QString dateText(const QVariant &v)
         d = v.toDateTime().date();
     return vatEndIsOpen(d) ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
 }
-} // namespace
+
+std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, const QList<PrintColumn> &cols,
+                                                 double detailHeight)
+{
+    auto r = std::make_unique<rz::report::Report>(title);
+    r->setSource(*screen.dataset());
+    r->setPrintIfEmpty(false);
+    auto &ph = r->pageHeader(22);
+    ph.label({0, 0, r->contentWidth(), 8}, title).size(13).bold().center();
+    double x = 0;
+    auto &d = r->detail(detailHeight);
+    for (const PrintColumn &c : cols) {
+        auto &h = ph.label({x, 15, c.width, 5}, c.title).bold().size(8);
+        if (c.right)
+            h.right();
+        if (c.expr) {
+            auto &el = d.expr({x, 0, c.width, detailHeight}, c.expr).size(8).top();
+            if (c.right)
+                el.right();
+        } else {
+            auto &el = d.field({x, 0, c.width, 5}, c.field).size(8);
+            if (c.right)
+                el.right();
+        }
+        x += c.width + 2;
+    }
+    ph.hline(21);
+    rz::report::addStandardFooter(*r);
+    return r;
+}
+
+void showReport(RefTableScreen &screen, rz::report::Report &r)
+{
+    if (smallTablePreviewAnswer)
+        smallTablePreviewAnswer(r);
+    else
+        r.preview(&screen);
+}
+// Splits the input area in two columns: the fields from `firstRight` on go to the right.
+void twoColumns(RefTableScreen *s, const QString &firstRight)
+{
+    QGridLayout *g = s->inputLayout();
+    int split = -1;
+    struct Item {
+        QLayoutItem *item;
+        int row, col, rs, cs;
+    };
+    QList<Item> moved;
+    for (int i = g->count() - 1; i >= 0; --i) {
+        int row, col, rs, cs;
+        g->getItemPosition(i, &row, &col, &rs, &cs);
+        if (split < 0) {
+            QWidget *w = s->fieldWidget(firstRight);
+            int r2, c2, rs2, cs2;
+            g->getItemPosition(g->indexOf(w), &r2, &c2, &rs2, &cs2);
+            split = r2;
+        }
+        if (row >= split && row > 0)
+            moved.prepend({g->takeAt(i), row, col, rs, cs});
+    }
+    for (const Item &m : moved)
+        g->addItem(m.item, m.row - split + 1, m.col + 3, m.rs, m.cs);
+    g->setColumnStretch(2, 1);
+    g->setColumnStretch(5, 1);
+}
+} // namespace smalltable
+
+using namespace smalltable;
 
 // ---- VAT ----------------------------------------------------------------------------------
 

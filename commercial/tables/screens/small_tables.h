@@ -11,6 +11,7 @@
 
 namespace rz::report {
 class Report;
+class Context;
 }
 
 namespace rz::commercial {
@@ -26,5 +27,36 @@ RefTableScreen *createClassification(ClassTable table, QWidget *parent);   // TF
 std::unique_ptr<rz::report::Report> smallTableReport(RefTableScreen &screen, int order);
 // Tests take the print form here instead of the modal preview.
 inline std::function<void(rz::report::Report &)> smallTablePreviewAnswer;
+
+// The pieces the small commercial tables share.
+namespace smalltable {
+using rz::members::RefField;
+using rz::members::RefTableConfig;
+RefField textField(const QString &field, const char *label, int width, bool upper = false);
+// A number typed in a text box: empty, or a number (decimal comma or point).
+RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage);
+// Number columns typed in text boxes go back to the row as numbers (an empty box: no value).
+void storeNumbers(RefTableScreen &s, const QStringList &fields);
+// Delete: refused while other records use the row (named by the message); otherwise asked,
+// deleted and applied. Without the grant to alter, existing rows are only looked at.
+void guard(RefTableScreen *s, QList<Use> uses, const char *question);
+void guard(RefTableScreen *s, std::function<QString(const QVariant &key)> usedByKey, const char *question);
+// A table of chapter "RerAre - Tabelas" read in key order, printed by smallTableReport.
+RefTableConfig base(const char *form, const char *caption, const QString &program, const QString &table, const QString &key);
+// A print form of the rows as listed: a title and columns.
+struct PrintColumn {
+    QString field;
+    std::function<QString(const rz::report::Context &)> expr;   // instead of the field
+    QString title;
+    double width = 20;
+    bool right = false;
+};
+std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, const QList<PrintColumn> &cols,
+                                                 double detailHeight = 5);
+// Splits the input area in two columns: the fields from `firstRight` on go to the right.
+void twoColumns(RefTableScreen *s, const QString &firstRight);
+// The preview (or the tests' answer).
+void showReport(RefTableScreen &screen, rz::report::Report &r);
+} // namespace smalltable
 
 } // namespace rz::commercial

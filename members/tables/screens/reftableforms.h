@@ -2,6 +2,7 @@
 // The screens of the member code tables, banks, account kinds, movement types and document
 // types. Each function creates its screen (not shown); the menu opens it modally.
 #include "reftablescreen.h"
+#include "platform/core/db.h"
 #include "members/tables/rules/reftable_rules.h"
 #include "platform/ui/messages.h"
 
@@ -53,8 +54,9 @@ struct RefLookupColumn {
 };
 // Tests answer the lookup without a dialog: given the read, the chosen row.
 inline std::function<std::optional<QVariantMap>(const QString &sql)> refLookupAnswer;
+// `params` are the read's named parameters (":WFAMILIA").
 std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, const QString &sql,
-                                     const QList<RefLookupColumn> &columns);
+                                     const QList<RefLookupColumn> &columns, const db::Params &params = {});
 
 // The usual sigla (upper case, required, unique) and designation (required) edits.
 RefField refSiglaField(const QString &field, int length);

@@ -39,7 +39,7 @@ QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase
 }
 
 std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, const QString &sql,
-                                     const QList<RefLookupColumn> &columns)
+                                     const QList<RefLookupColumn> &columns, const db::Params &params)
 {
     if (refLookupAnswer)
         return refLookupAnswer(sql);
@@ -49,6 +49,8 @@ std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, cons
     auto *lay = new QVBoxLayout(&dlg);
     Dataset ds(db::Club);
     ds.setSql(sql);
+    for (const auto &p : params)
+        ds.setParam(p.first, p.second);
     try {
         ds.open();
     } catch (const db::DbError &e) {

@@ -575,7 +575,7 @@ QString RefTableScreen::runCodeCheck()
     }
     bool exists = false;
     try {
-        exists = reftables::keyExists(cfg_.table, cfg_.keyField, key);
+        exists = cfg_.keyExists ? cfg_.keyExists(*this, key) : reftables::keyExists(cfg_.table, cfg_.keyField, key);
     } catch (const db::DbError &e) {
         return refuse(editCodigo_, RefCheck::fail(e.message));
     }

@@ -95,6 +95,9 @@ struct RefTableConfig {
     std::function<int(RefTableScreen &)> propose;   // replaces the proposal when set
     // Text keys (or special integer keys): turns the typed text into the key, or refuses it.
     std::function<RefCheck(RefTableScreen &, const QString &, QVariant *key)> parseKey;
+    // Whether a typed key is taken (default: a row of the table with that key value); tables
+    // keyed within a parent (places of a customer) count within it.
+    std::function<bool(RefTableScreen &, const QVariant &key)> keyExists;
     const char *emptyCodeMessage = nullptr;         // null: beep only
     const char *invalidCodeMessage = QT_TRANSLATE_NOOP("RefTable", "Codigo Inválido ... <Enter>");
     const char *existsMessage = QT_TRANSLATE_NOOP("RefTable", "Registo já existe ... <Enter>");

@@ -1,0 +1,52 @@
+// Article families: the family name is the only field and is never changed once created. A
+// family that articles or sub-families use is not deleted.
+#include "article_screens.h"
+#include "small_tables.h"
+
+#include "commercial/tables/rules/articles.h"
+#include "platform/report/report.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace rz::commercial {
+
+using namespace smalltable;
+using rz::members::RefCheck;
+
+namespace {
+const char *const Ctx = "ArticleTables";
+
+} // namespace
+
+RefTableScreen *createTFACF011(QWidget *parent)
+{
+    RefTableConfig c = base("TFACF011", QT_TRANSLATE_NOOP("ArticleTables", "Famílias de Artigos"), QStringLiteral("Familias de Artigos"),
+                            QStringLiteral("FAMILIAS"), QStringLiteral("FAMILIA"));
+    c.context = Ctx;
+    c.textKey = true;
+    c.textKeyLength = 20;
+    c.proposal = RefTableConfig::Proposal::None;
+    c.codeLabel = QT_TRANSLATE_NOOP("ArticleTables", "Família : ");
+    c.existsMessage = QT_TRANSLATE_NOOP("ArticleTables", "Família já foi aberta ... <Enter>");
+    c.parseKey = [](RefTableScreen &, const QString &typed, QVariant *key) {
+        if (typed.trimmed().isEmpty())
+            return RefCheck::beep();
+        if (typed.size() > 20)
+            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Texto com mais de %1 caracteres ...").arg(20));
+        *key = typed;
+        return RefCheck::pass();
+    };
+    c.columns = {{QStringLiteral("FAMILIA"), QT_TRANSLATE_NOOP("ArticleTables", "Familia")}};
+    c.printPreview = [](RefTableScreen &s, int) {
+        auto r = columnReport(s, QCoreApplication::translate("ArticleTables", "Famílias de Artigos"), {{QStringLiteral("FAMILIA"), {}, QCoreApplication::translate("ArticleTables", "Familia"), 60}});
+        showReport(s, *r);
+    };
+    auto *s = new RefTableScreen(c, parent);
+    s->editCodigo()->setMaxLength(20);
+    guard(s, [](const QVariant &key) { return familyUsedBy(key.toString()); },
+          QT_TRANSLATE_NOOP("SmallTables", "Eliminação !!! Confirma ?"));
+    return s;
+}
+
+} // namespace rz::commercial

@@ -1,0 +1,39 @@
+#pragma once
+// Articles and the tables around them: the article file with its supply conditions, picture and
+// documents; the supplier discount update; families and sub-families; merchandise discounts;
+// vehicles; customer delivery places; loading places.
+#include "members/tables/screens/reftablescreen.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::commercial {
+
+using rz::members::RefTableScreen;
+
+RefTableScreen *createTFACF002(QWidget *parent);   // merchandise discounts
+RefTableScreen *createTFACF020(QWidget *parent);   // vehicles
+RefTableScreen *createTFACF011(QWidget *parent);   // article families
+RefTableScreen *createTFACF012(QWidget *parent);   // article sub-families
+RefTableScreen *createTFACF037(QWidget *parent);   // loading places
+RefTableScreen *createTFACF036(QWidget *parent);   // customer delivery places
+RefTableScreen *createTFACF035(QWidget *parent);   // articles
+
+// The supply conditions of one article (its code and designation).
+QDialog *createTFACF035F(const QString &article, const QString &designation, QWidget *parent);
+// The supplier discount update over a range of articles.
+QDialog *createTFACF035DESCFRN(QWidget *parent);
+
+// The print forms of the tables (tests read their page model).
+std::unique_ptr<rz::report::Report> merchandiseDiscountReport(RefTableScreen &screen);
+std::unique_ptr<rz::report::Report> vehicleReport(RefTableScreen &screen);
+
+// Tests answer the picture's file dialog here.
+inline std::function<QString()> pictureFileAnswer;
+
+} // namespace rz::commercial

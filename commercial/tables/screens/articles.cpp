@@ -1,0 +1,600 @@
+// Articles: the article file with types, families, classification, VAT and the four prices with
+// and without VAT; the supplier conditions shown beside, the picture, the archived documents;
+// deleting only what was never moved or sold.
+#include "archive_panel.h"
+#include "article_screens.h"
+#include "small_tables.h"
+
+#include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/params.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/session.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/commandregistry.h"
+#include "shell/screens/rightsui.h"
+#include "shell/screens/spreadsheetexport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rz::commercial {
+
+using namespace smalltable;
+using rz::members::RefCheck;
+
+namespace {
+const char *const Ctx = "Articles";
+
+
+double number(const QString &text)
+{
+    QString s = text.trimmed();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return s.toDouble();
+}
+
+QString money(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+const QStringList &numberFields()
+{
+    static const QStringList f{QStringLiteral("FACTCONV"), QStringLiteral("PRECO1"), QStringLiteral("PRECO2"), QStringLiteral("PRECO3"),
+                               QStringLiteral("PRECO4"), QStringLiteral("PRECOIVA1"), QStringLiteral("PRECOIVA2"),
+                               QStringLiteral("PRECOIVA3"), QStringLiteral("PRECOIVA4"), QStringLiteral("CUSTOPADRAO"),
+                               QStringLiteral("PTOENC"), QStringLiteral("STKMIN"), QStringLiteral("STKMAX"),
+                               QStringLiteral("CODIVA"), QStringLiteral("CLASARTG")};
+    return f;
+}
+
+// A number field that takes no negative value (prices, costs, stock limits, factors).
+RefField amountField(const QString &field, const char *label)
+{
+    RefField f = numberField(field, label, false, nullptr);
+    auto numberCheck = f.check;
+    f.check = [numberCheck](RefTableScreen &s, const QString &value) {
+        const RefCheck r = numberCheck(s, value);
+        if (!r.ok || value.trimmed().isEmpty())
+            return r;
+        if (number(value) < 0 || number(value) > 999999999.0)
+            return RefCheck::fail(QCoreApplication::translate("Articles", "Valor Inválido ... (não pode ser negativo)"));
+        return RefCheck::pass();
+    };
+    return f;
+}
+
+// The VAT rate of the code typed in the VAT field (0 for none).
+double typedRate(RefTableScreen &s)
+{
+    const int code = s.lineEdit(QStringLiteral("CODIVA"))->text().trimmed().toInt();
+    try {
+        return vatRateOf(code).value_or(0.0);
+    } catch (const db::DbError &) {
+        return 0.0;
+    }
+}
+
+void setField(RefTableScreen &s, const QString &field, const QVariant &v)
+{
+    s.dataset()->setValue(field, v);
+    if (QLineEdit *e = s.lineEdit(field))
+        e->setText(v.toString());
+}
+
+} // namespace
+
+RefTableScreen *createTFACF035(QWidget *parent)
+{
+    RefTableConfig c = base("TFACF035", QT_TRANSLATE_NOOP("Articles", "Abertura de Artigos"), QStringLiteral("Artigos"),
+                            QStringLiteral("ARTIGOSCLS"), QStringLiteral("CODIGO"));
+    c.context = Ctx;
+    c.textKey = true;
+    c.textKeyLength = ArticleCodeMax;
+    c.proposal = RefTableConfig::Proposal::None;
+    c.codeLabel = QT_TRANSLATE_NOOP("Articles", "Artigo Nº : ");
+    c.emptyCodeMessage = QT_TRANSLATE_NOOP("Articles", "Artigo Inválido ... <Enter>");
+    c.existsMessage = QT_TRANSLATE_NOOP("Articles", "Artigo Já foi Aberto ... <Enter>");
+    c.updateErrorDialog = true;
+    c.parseKey = [](RefTableScreen &s, const QString &typed, QVariant *key) {
+        if (typed.isEmpty())
+            return RefCheck::fail(QCoreApplication::translate("Articles", "Artigo Inválido ... <Enter>"));
+        if (typed.size() > ArticleCodeMax)
+            return RefCheck::fail(QCoreApplication::translate("Articles", "o Nº de dígitos do Código não pode ultrapassar os 16"));
+        *key = typed;
+        // A new code takes its defaults: the bar code is the code, a merchandise sold by the unit.
+        if (s.inserting()) {
+            setField(s, QStringLiteral("CODBARRAS"), typed.left(BarCodeMax));
+            setField(s, QStringLiteral("TIPOARTIGO"), QStringLiteral("2"));
+            setField(s, QStringLiteral("UNVENDA"), QStringLiteral("Und"));
+            setField(s, QStringLiteral("UNCOMPRA"), QStringLiteral("Und"));
+            setField(s, QStringLiteral("UNCONV"), QStringLiteral("Und"));
+            setField(s, QStringLiteral("FACTCONV"), 1);
+        }
+        return RefCheck::pass();
+    };
+    // An existing code: nothing is written and the list shows that article.
+    c.keyExists = [](RefTableScreen &s, const QVariant &key) {
+        const bool exists = articleExists(key.toString());
+        if (exists)
+            QTimer::singleShot(0, &s, [&s, key] { s.reopenAt(key); });
+        return exists;
+    };
+
+    RefField designation = textField(QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação : "), ArticleDesignMax);
+    designation.required = true;
+    RefField barCode = textField(QStringLiteral("CODBARRAS"), QT_TRANSLATE_NOOP("Articles", "Código Barras :"), BarCodeMax);
+    RefField type = textField(QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "Tipo Artigo : "), 1, true);
+    type.allowed = articleTypes();
+    type.allowedMessage = QT_TRANSLATE_NOOP("Articles", "Digite, (1,2,3,6,8,9) para Tipo de Artigo ...");
+    type.hint = "1-Produto 2-Mercadoria 3-Serviço 6-Mat.Prima 8-Mat. Subsid. 9-Mat.Diversos";
+    RefField unSale = textField(QStringLiteral("UNVENDA"), QT_TRANSLATE_NOOP("Articles", "Unid.Venda : "), 3);
+    unSale.accepted = [](RefTableScreen &s, const QString &value) {
+        if (!s.inserting())
+            return;
+        setField(s, QStringLiteral("UNCOMPRA"), value);
+        setField(s, QStringLiteral("UNCONV"), value);
+    };
+    RefField family = textField(QStringLiteral("FAMILIA"), QT_TRANSLATE_NOOP("Articles", "Família :"), 20);
+    family.check = [](RefTableScreen &, const QString &value) {
+        try {
+            return familyExists(value) ? RefCheck::pass() : RefCheck::beep();
+        } catch (const db::DbError &e) {
+            return RefCheck::fail(e.message);
+        }
+    };
+    RefField subFamily = textField(QStringLiteral("SUBFAMILIA"), QT_TRANSLATE_NOOP("Articles", "Sub-Família :"), 20);
+    subFamily.check = [](RefTableScreen &s, const QString &value) {
+        if (value.isEmpty())
+            return RefCheck::pass();
+        try {
+            return subFamilyExists(s.lineEdit(QStringLiteral("FAMILIA"))->text(), value) ? RefCheck::pass() : RefCheck::beep();
+        } catch (const db::DbError &e) {
+            return RefCheck::fail(e.message);
+        }
+    };
+    RefField clas = numberField(QStringLiteral("CLASARTG"), QT_TRANSLATE_NOOP("Articles", "Classificação : "), false, nullptr);
+    clas.maxLength = 5;
+    clas.check = [](RefTableScreen &s, const QString &value) {
+        QLabel *desc = s.findChild<QLabel *>(QStringLiteral("Label_ClasArtg"));
+        const int code = value.trimmed().toInt();
+        if (value.trimmed().isEmpty() || code == 0) {
+            if (desc)
+                desc->clear();
+            return RefCheck::pass();
+        }
+        QString d;
+        bool ok = false;
+        try {
+            ok = classificationExists(code, &d);
+        } catch (const db::DbError &e) {
+            return RefCheck::fail(e.message);
+        }
+        if (desc)
+            desc->setText(ok ? d : QString());
+        if (!ok) {
+            QString caption = session::DesignClasArtg.trimmed();
+            while (caption.endsWith(QLatin1Char('.')))
+                caption.chop(1);
+            return RefCheck::fail(caption.trimmed() + QCoreApplication::translate("Articles", " - Selecção inválida !!!"));
+        }
+        return RefCheck::pass();
+    };
+    RefField vat = numberField(QStringLiteral("CODIVA"), QT_TRANSLATE_NOOP("Articles", "I.V.A. : "), false, nullptr);
+    vat.maxLength = 3;
+    vat.check = [](RefTableScreen &s, const QString &value) {
+        QLabel *rate = s.findChild<QLabel *>(QStringLiteral("Label_PrcIva"));
+        const int code = value.trimmed().toInt();
+        std::optional<double> r;
+        try {
+            r = vatRateOf(code);
+        } catch (const db::DbError &e) {
+            return RefCheck::fail(e.message);
+        }
+        if (!r) {
+            s.lineEdit(QStringLiteral("CODIVA"))->clear();
+            if (rate)
+                rate->clear();
+            return RefCheck::beep();
+        }
+        if (rate)
+            rate->setText(QLocale().toString(*r, 'f', 2) + QStringLiteral(" %"));
+        return RefCheck::pass();
+    };
+
+    QList<RefField> prices;
+    for (int n = 1; n <= 4; ++n) {
+        static const char *const labels[] = {QT_TRANSLATE_NOOP("Articles", "Preço 1 : "), QT_TRANSLATE_NOOP("Articles", "Preço 2 : "),
+                                             QT_TRANSLATE_NOOP("Articles", "Preço 3 : "), QT_TRANSLATE_NOOP("Articles", "Preço 4 : ")};
+        static const char *const withLabels[] = {QT_TRANSLATE_NOOP("Articles", "Preço 1 c/IVA : "), QT_TRANSLATE_NOOP("Articles", "Preço 2 c/IVA : "),
+                                                 QT_TRANSLATE_NOOP("Articles", "Preço 3 c/IVA : "), QT_TRANSLATE_NOOP("Articles", "Preço 4 c/IVA : ")};
+        const QString without = QStringLiteral("PRECO%1").arg(n);
+        const QString with = QStringLiteral("PRECOIVA%1").arg(n);
+        RefField p = amountField(without, labels[n - 1]);
+        p.accepted = [with](RefTableScreen &s, const QString &value) {
+            if (value.trimmed().isEmpty())
+                return;
+            setField(s, with, money(priceWithVat(number(value), typedRate(s))));
+        };
+        RefField pv = amountField(with, withLabels[n - 1]);
+        // A price typed with VAT gives the price without it (all four prices alike).
+        pv.accepted = [without](RefTableScreen &s, const QString &value) {
+            const double rate = typedRate(s);
+            if (value.trimmed().isEmpty() || rate == 0.0)
+                return;
+            setField(s, without, money(priceWithoutVat(number(value), rate)));
+        };
+        prices << p << pv;
+    }
+
+    c.fields = {designation, barCode, type, unSale,
+                textField(QStringLiteral("UNCOMPRA"), QT_TRANSLATE_NOOP("Articles", "Unid.Compra : "), 3),
+                amountField(QStringLiteral("FACTCONV"), QT_TRANSLATE_NOOP("Articles", "Factor Conv. : ")),
+                textField(QStringLiteral("UNCONV"), QT_TRANSLATE_NOOP("Articles", "Unid.Covers. : "), 3),
+                family, subFamily, clas, vat};
+    c.fields += prices;
+    c.fields += {amountField(QStringLiteral("CUSTOPADRAO"), QT_TRANSLATE_NOOP("Articles", "Custo Padrão : ")),
+                 amountField(QStringLiteral("PTOENC"), QT_TRANSLATE_NOOP("Articles", "Pto Encomenda : ")),
+                 amountField(QStringLiteral("STKMIN"), QT_TRANSLATE_NOOP("Articles", "Stock Mínimo : ")),
+                 amountField(QStringLiteral("STKMAX"), QT_TRANSLATE_NOOP("Articles", "Stock Máximo : "))};
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("Articles", "Artigo Nº")},
+                 {QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "T.A."), Qt::AlignCenter},
+                 {QStringLiteral("FICTEC"), QT_TRANSLATE_NOOP("Articles", "Fic.Tec.?"), Qt::AlignCenter},
+                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação")}};
+    c.printPreview = nullptr;
+
+    auto *s = new RefTableScreen(c, parent);
+    s->editCodigo()->setMaxLength(ArticleCodeMax + 1);
+    s->editCodigo()->setMinimumWidth(140);
+    for (const QString &f : numberFields())
+        if (QLineEdit *e = s->lineEdit(f))
+            e->setValidator(new QDoubleValidator(0, 999999999.0, 4, e));
+    twoColumns(s, QStringLiteral("PRECO1"));
+
+    // Beside the coded fields: the designation's length, the classification and the VAT rate.
+    QGridLayout *g = s->inputLayout();
+    auto besides = [s, g](const QString &field, const QString &name) {
+        auto *l = new QLabel(s);
+        l->setObjectName(name);
+        int row, col, rs, cs;
+        g->getItemPosition(g->indexOf(s->fieldWidget(field)), &row, &col, &rs, &cs);
+        g->addWidget(l, row, col + cs);
+        return l;
+    };
+    QLabel *length = besides(QStringLiteral("DESIGNACAO"), QStringLiteral("Label_Tamanho"));
+    QObject::connect(s->lineEdit(QStringLiteral("DESIGNACAO")), &QLineEdit::textChanged, length,
+                     [length](const QString &text) { length->setText(QStringLiteral("%1 / 60").arg(text.size())); });
+    besides(QStringLiteral("CLASARTG"), QStringLiteral("Label_ClasArtg"));
+    besides(QStringLiteral("CODIVA"), QStringLiteral("Label_PrcIva"));
+
+    // Costs that stock posting keeps: shown, never edited here.
+    auto *costs = new QLabel(s);
+    costs->setObjectName(QStringLiteral("Label_Custos"));
+    s->extraArea()->addWidget(costs);
+
+    // Supplier conditions, picture and buttons.
+    auto *lower = new QHBoxLayout;
+    auto *condBox = new QGroupBox(QCoreApplication::translate("Articles", "Fornecedores"), s);
+    auto *cl = new QVBoxLayout(condBox);
+    auto *conds = new Dataset(db::Club, s);
+    conds->setSql(QStringLiteral("SELECT S.CODARTG, S.CODFORN, F.SIGLA, S.PRECO, S.VOSREF FROM STKARTGFORN S "
+                                 "LEFT JOIN FORNECEDORES F ON F.CODIGO = S.CODFORN WHERE S.CODARTG = :WCODARTG ORDER BY S.CODFORN"));
+    conds->setRowKey({QStringLiteral("CODFORN")});
+    auto *condGrid = new QTableView(condBox);
+    condGrid->setObjectName(QStringLiteral("DBGrid2"));
+    auto *condModel = new rz::ui::DatasetModel(conds, condGrid);
+    condModel->setColumns({{QStringLiteral("SIGLA"), QCoreApplication::translate("Articles", "Fornecedor")},
+                           {QStringLiteral("PRECO"), QCoreApplication::translate("Articles", "Preço"), Qt::AlignRight | Qt::AlignVCenter},
+                           {QStringLiteral("VOSREF"), QCoreApplication::translate("Articles", "Vos.Ref.")}});
+    condGrid->setModel(condModel);
+    condGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    condGrid->setFocusPolicy(Qt::NoFocus);
+    condGrid->horizontalHeader()->setStretchLastSection(true);
+    condGrid->setMaximumHeight(120);
+    cl->addWidget(condGrid);
+    lower->addWidget(condBox, 2);
+
+    auto *picBox = new QGroupBox(QCoreApplication::translate("Articles", "Fotografia"), s);
+    auto *pl = new QVBoxLayout(picBox);
+    auto *image = new QLabel(picBox);
+    image->setObjectName(QStringLiteral("Image_Foto"));
+    image->setFixedSize(150, 110);
+    image->setAlignment(Qt::AlignCenter);
+    image->setFrameShape(QFrame::StyledPanel);
+    pl->addWidget(image);
+    auto *picButtons = new QHBoxLayout;
+    auto button = [s](QLayout *l, const QString &name, const QString &caption, const QString &hint = {}) {
+        auto *b = new QPushButton(caption, s);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        return b;
+    };
+    QPushButton *botLocalizar = button(picButtons, QStringLiteral("BotLocalizar"), QCoreApplication::translate("Articles", "Localizar"), QCoreApplication::translate("Articles", "Localizar Fotografia"));
+    QPushButton *botDelImage = button(picButtons, QStringLiteral("BotDeleteImage"), QCoreApplication::translate("Articles", "Eliminar"), QCoreApplication::translate("Articles", "Eliminar Foto"));
+    pl->addLayout(picButtons);
+    lower->addWidget(picBox);
+    s->extraArea()->addLayout(lower);
+
+    auto *archive = new ArchivePanel(ArchiveKind::Article, s, s);
+    archive->box()->setTitle(QCoreApplication::translate("Articles", "Anexação de Documentos"));
+    s->extraArea()->addWidget(archive->box());
+
+    QPushButton *botCompras = button(s->buttonRow(), QStringLiteral("BotCompras"), QCoreApplication::translate("Articles", "Forns"));
+    QPushButton *botDescFrn = button(s->buttonRow(), QStringLiteral("BotDescFrn"), QCoreApplication::translate("Articles", "Fr.Desc."));
+    QPushButton *botExcel = button(s->buttonRow(), QStringLiteral("BotExcel"), QCoreApplication::translate("Articles", "Excel"), QCoreApplication::translate("Articles", "Exportar para Excel"));
+    QPushButton *botIva = button(s->buttonRow(), QStringLiteral("BotIva"), QCoreApplication::translate("Articles", "I.V.A."));
+    QPushButton *botSub = button(s->buttonRow(), QStringLiteral("BotSubFamilia"), QCoreApplication::translate("Articles", "Sub-Famílias"));
+    QPushButton *botClas = button(s->buttonRow(), QStringLiteral("BotClassificacao"), QCoreApplication::translate("Articles", "Classificação"));
+    auto *count = new QLabel(s);
+    count->setObjectName(QStringLiteral("Label_Artigos"));
+    s->buttonRow()->addWidget(count);
+
+    auto currentCode = [s]() -> QString {
+        const Dataset *ds = s->dataset();
+        return s->state() == RefTableScreen::State::Browsing && ds->current() >= 0 ? ds->value(QStringLiteral("CODIGO")).toString()
+                                                                                    : QString();
+    };
+    auto showPicture = [image, currentCode] {
+        image->clear();
+        const QString file = picturePath(currentCode());
+        if (!file.isEmpty() && QFileInfo::exists(file)) {
+            QPixmap pm(file);
+            if (!pm.isNull())
+                image->setPixmap(pm.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+    };
+    auto showConditions = [s, conds, currentCode] {
+        conds->close();
+        conds->setParam(QStringLiteral(":WCODARTG"), currentCode());
+        try {
+            conds->open();
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s, e.message);
+        }
+    };
+
+    s->onOpen = [=](RefTableScreen &scr) {
+        try {
+            if (!parGerExists(session::AnoTrabalho)) {
+                rz::ui::Messages::error(&scr, QCoreApplication::translate("Articles", "Parâmetros Gerais Inexistentes"));
+                QTimer::singleShot(0, &scr, [&scr] { scr.reject(); });
+                return;
+            }
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(&scr, e.message);
+        }
+        QString caption = session::DesignClasArtg.trimmed();
+        while (caption.endsWith(QLatin1Char('.')))
+            caption.chop(1);
+        if (!caption.trimmed().isEmpty())
+            for (QLabel *l : scr.findChildren<QLabel *>())
+                if (l->buddy() == scr.fieldWidget(QStringLiteral("CLASARTG")))
+                    l->setText(caption.trimmed() + QStringLiteral(" : "));
+        scr.botPrint()->hide();
+        rz::rights::ShowIfAcesso(botIva, QStringLiteral("RerAre - Tabelas"), QStringLiteral("I.V.A."));
+        rz::rights::ShowIfAcesso(botSub, QStringLiteral("RerAre - Tabelas"), QStringLiteral("Sub-Familias de Artigos"));
+        rz::rights::ShowIfAcesso(botClas, QStringLiteral("RerAre - Tabelas"), QStringLiteral("Classificacao Artigos"));
+    };
+    s->onRowShown = [=](RefTableScreen &scr) {
+        const Dataset *ds = scr.dataset();
+        const int r = ds->current();
+        count->setText(QCoreApplication::translate("Articles", "%1 Artigos").arg(ds->rowCount()));
+        if (r >= 0)
+            costs->setText(QCoreApplication::translate("Articles", "Custo Médio : %1    Último Preço Compra : %2")
+                               .arg(money(ds->value(r, QStringLiteral("PMCUSTO")).toDouble()),
+                                    money(ds->value(r, QStringLiteral("PULENTRA")).toDouble())));
+        else
+            costs->clear();
+        // The descriptions beside the coded fields follow the row.
+        if (auto *rate = scr.findChild<QLabel *>(QStringLiteral("Label_PrcIva"))) {
+            const auto v = r >= 0 ? vatRateOf(ds->value(r, QStringLiteral("CODIVA")).toInt()) : std::optional<double>();
+            rate->setText(v ? QLocale().toString(*v, 'f', 2) + QStringLiteral(" %") : QString());
+        }
+        if (auto *cl = scr.findChild<QLabel *>(QStringLiteral("Label_ClasArtg"))) {
+            QString d;
+            if (r >= 0 && ds->value(r, QStringLiteral("CLASARTG")).toInt() != 0)
+                classificationExists(ds->value(r, QStringLiteral("CLASARTG")).toInt(), &d);
+            cl->setText(d);
+        }
+        showPicture();
+        showConditions();
+        archive->refresh();
+    };
+    s->onInsertStarted = [=](RefTableScreen &) {
+        showPicture();
+        showConditions();
+        archive->refresh();
+    };
+    s->onBeforeSave = [](RefTableScreen &scr) {
+        storeNumbers(scr, numberFields());
+        Dataset *ds = scr.dataset();
+        for (const QString &f : numberFields())
+            if (ds->value(f).isNull())
+                ds->setValue(f, 0);
+        ds->setValue(QStringLiteral("DESIGNACAO"), ds->value(QStringLiteral("DESIGNACAO")).toString().left(ArticleDesignMax));
+        ds->setValue(QStringLiteral("CODBARRAS"), ds->value(QStringLiteral("CODBARRAS")).toString().left(BarCodeMax));
+        if (scr.inserting()) {
+            // What an article starts with; the standard cost typed with it is kept.
+            QVariant today;
+            try {
+                today = db::scalar(db::club(), QStringLiteral("SELECT %1").arg(db::dialect::serverToday(db::club())));
+            } catch (const db::DbError &) {
+            }
+            QDate d = today.toDate();
+            ds->setValue(QStringLiteral("DTABERTURA"), d.isValid() ? d : QDate::currentDate());
+            ds->setValue(QStringLiteral("UTIL_ABERTURA"), session::UtilActual);
+            ds->setValue(QStringLiteral("VOSREF"), QString());
+            ds->setValue(QStringLiteral("FICTEC"), QStringLiteral("N"));
+            ds->setValue(QStringLiteral("ROTURA"), QStringLiteral("N"));
+            for (const char *f : {"PMCUSTO", "PULENTRA", "EXIQTD", "EXIVAL"})
+                ds->setValue(QString::fromLatin1(f), 0);
+        } else {
+            QDateTime now = QDateTime::currentDateTime();
+            now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+            ds->setValue(QStringLiteral("DTULTALTER"), now);
+            ds->setValue(QStringLiteral("UTILALTER"), session::UtilActual);
+        }
+        return true;
+    };
+
+    // Delete: never what stock or sales name; with its conditions, documents and picture.
+    QObject::disconnect(s->botDelete(), nullptr, s, nullptr);
+    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s, currentCode] {
+        const QString code = currentCode();
+        if (code.isEmpty())
+            return;
+        if (!s->grant().eliminar) {
+            rz::ui::Messages::fieldError(s, QCoreApplication::translate("Articles", "Não pode eliminar artigos !!!"));
+            return;
+        }
+        try {
+            const ArticleDeleteBlock block = articleDeleteBlock(code, s->dataset()->value(QStringLiteral("TIPOARTIGO")).toString(),
+                                                                stocksEnabled(session::AnoTrabalho));
+            if (block.kind != ArticleDeleteBlock::None) {
+                rz::ui::Messages::fieldError(s, block.message(code));
+                return;
+            }
+            const ArticleBelongings b = articleBelongings(code);
+            QString question = QCoreApplication::translate("Articles", "Eliminação !!! Confirma ?");
+            if (b.any()) {
+                QStringList what;
+                if (b.conditions > 0)
+                    what << QCoreApplication::translate("Articles", "%1 condições de fornecimento").arg(b.conditions);
+                if (b.documents > 0)
+                    what << QCoreApplication::translate("Articles", "%1 documentos arquivados").arg(b.documents);
+                if (b.picture)
+                    what << QCoreApplication::translate("Articles", "a fotografia");
+                question = QCoreApplication::translate("Articles", "O artigo %1 é eliminado com: %2.").arg(code, what.join(QStringLiteral(", "))) + QLatin1Char('\n') + question;
+            }
+            if (!rz::ui::Messages::ask(s, question))
+                return;
+            const ArticleDeleteBlock late = deleteArticle(code);
+            if (late.kind != ArticleDeleteBlock::None)
+                rz::ui::Messages::fieldError(s, late.message(code));
+        } catch (const db::DbError &e) {
+            rz::ui::Messages::error(s, e.message);
+        }
+        s->reopenAt(QVariant());
+    });
+
+    // Picture.
+    QObject::connect(botLocalizar, &QPushButton::clicked, s, [s, currentCode, showPicture] {
+        const QString code = currentCode();
+        if (code.isEmpty())
+            return;
+        if (pictureFolder().isEmpty()) {
+            rz::ui::Messages::fieldError(s, QCoreApplication::translate("Articles", "Ainda não indicou a Localização do Arquivo ..."));
+            return;
+        }
+        if (QFileInfo::exists(picturePath(code)) && !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Esta Fotografia já existe !!! Deseja Continuar ?")))
+            return;
+        const QString file = pictureFileAnswer ? pictureFileAnswer()
+                                               : QFileDialog::getOpenFileName(s, QCoreApplication::translate("Articles", "Localizar Fotografia"), QString(),
+                                                                              QStringLiteral("All Files (*.Jpg *.jpg *.jpeg *.JPG)"));
+        if (file.isEmpty())
+            return;
+        const QString err = loadPicture(code, file);
+        if (!err.isEmpty())
+            rz::ui::Messages::error(s, err);
+        showPicture();
+    });
+    QObject::connect(botDelImage, &QPushButton::clicked, s, [s, currentCode, showPicture] {
+        const QString code = currentCode();
+        if (code.isEmpty() || !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Eliminação de Fotografia !!! Confirma ?")))
+            return;
+        const QString file = picturePath(code);
+        if (file.isEmpty() || !QFileInfo::exists(file)) {
+            rz::ui::Messages::fieldError(s, QCoreApplication::translate("Articles", "Ficheiro : %1, Não foi encontrado").arg(file));
+            return;
+        }
+        QFile::remove(file);
+        showPicture();
+    });
+
+    // The other screens.
+    QObject::connect(botCompras, &QPushButton::clicked, s, [s, currentCode, showConditions] {
+        const QString code = currentCode();
+        if (code.isEmpty() || s->dataset()->value(QStringLiteral("TIPOARTIGO")).toString().trimmed() == QLatin1String("1"))
+            return;
+        std::unique_ptr<QDialog> d(createTFACF035F(code, s->dataset()->value(QStringLiteral("DESIGNACAO")).toString(), s));
+        d->exec();
+        showConditions();
+    });
+    QObject::connect(botDescFrn, &QPushButton::clicked, s, [s] {
+        if (s->state() != RefTableScreen::State::Browsing)
+            return;
+        std::unique_ptr<QDialog> d(createTFACF035DESCFRN(s));
+        d->exec();
+    });
+    for (auto [b, form] : {std::pair{botIva, "TFACF003"}, std::pair{botSub, "TFACF012"}, std::pair{botClas, "TFACF015"}}) {
+        const QString f = QString::fromLatin1(form);
+        QObject::connect(b, &QPushButton::clicked, s, [s, f] {
+            if (s->state() == RefTableScreen::State::Browsing)
+                rz::shell::openScreen(f, s);
+        });
+    }
+    QObject::connect(botExcel, &QPushButton::clicked, s, [s] {
+        if (s->state() != RefTableScreen::State::Browsing)
+            return;
+        QList<rz::shell::SheetColumn> cols;
+        for (const QString &col : db::dialect::columnNames(db::club(), QStringLiteral("ARTIGOSCLS")))
+            if (col != QLatin1String("SUBFAMILIA"))
+                cols.append({col, col});
+        rz::shell::ExportGridToSpreadsheet(*s->dataset(), cols, session::NomeEmpresa, QStringLiteral("BDE Alias: RUDEZO"),
+                                           QCoreApplication::translate("Articles", "Tabela de Artigos"), s);
+    });
+
+    // Look-ups of the coded fields (Insert).
+    auto lookup = [s](const QString &field, const QString &title, const QString &sql, const QList<rz::members::RefLookupColumn> &cols,
+                      const QString &take) {
+        rz::members::refOnInsertKey(s->lineEdit(field), [=] {
+            if (s->state() == RefTableScreen::State::Browsing)
+                return;
+            const auto row = rz::members::refLookup(s, title, sql, cols);
+            if (row)
+                setField(*s, field, row->value(take).toString().trimmed());
+        });
+    };
+    lookup(QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família"), QStringLiteral("SELECT FAMILIA FROM FAMILIAS ORDER BY FAMILIA"),
+           {{QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família")}}, QStringLiteral("FAMILIA"));
+    rz::members::refOnInsertKey(s->lineEdit(QStringLiteral("SUBFAMILIA")), [s] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        // The sub-families of the family typed: its value goes in as a parameter of the read.
+        const QString fam = s->lineEdit(QStringLiteral("FAMILIA"))->text();
+        const auto row = rz::members::refLookup(s, QCoreApplication::translate("Articles", "Sub-Família"),
+                                                QStringLiteral("SELECT FAMILIA, SUBFAMILIA FROM SUBFAMILIAS WHERE FAMILIA = :F ORDER BY SUBFAMILIA"),
+                                                {{QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família")}, {QStringLiteral("SUBFAMILIA"), QCoreApplication::translate("Articles", "Sub-Família")}},
+                                                {{QStringLiteral(":F"), fam}});
+        if (row)
+            setField(*s, QStringLiteral("SUBFAMILIA"), row->value(QStringLiteral("SUBFAMILIA")).toString().trimmed());
+    });
+    lookup(QStringLiteral("CODIVA"), QCoreApplication::translate("Articles", "I.V.A."), QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), QCoreApplication::translate("Articles", "Código")}, {QStringLiteral("PRCIVA"), QCoreApplication::translate("Articles", "Taxa")}}, QStringLiteral("CODIGO"));
+    lookup(QStringLiteral("CLASARTG"), QCoreApplication::translate("Articles", "Classificação"), QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLASARTG ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), QCoreApplication::translate("Articles", "Código")}, {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("Articles", "Designação")}, {QStringLiteral("SIGLA"), QCoreApplication::translate("Articles", "Sigla")}},
+           QStringLiteral("CODIGO"));
+    return s;
+}
+
+} // namespace rz::commercial

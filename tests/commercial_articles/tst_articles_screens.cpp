@@ -1,0 +1,258 @@
+// The article screens offscreen: opening an article from the keyboard with its prices worked out
+// and its standard cost kept, code checks, supply conditions refusing an unknown supplier, the
+// discount update's tier check, delivery places proposing their number and identification, the
+// families' delete refusal and the print forms.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "commercial/tables/rules/params.h"
+#include "commercial/tables/screens/article_screens.h"
+#include "commercial/tables/screens/small_tables.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "tests/commercial_tables/ctest.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial;
+using ctest::settle;
+
+class TstArticlesScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+    std::unique_ptr<members::RefTableScreen> screen;
+
+    void typeInto(QWidget *w, const QString &text)
+    {
+        w->setFocus();
+        settle();
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(e, Qt::Key_Delete);
+            else
+                QTest::keyClicks(e, text);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        settle();
+    }
+    QLineEdit *edit(const QString &field) { return screen->lineEdit(field); }
+    void backToList()
+    {
+        screen->grid()->setFocus();
+        settle();
+    }
+    void openScreen(members::RefTableScreen *s)
+    {
+        screen.reset(s);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanupTestCase()
+    {
+        screen.reset();
+        msgs.reset();
+        dbs.reset();
+    }
+    void init()
+    {
+        screen.reset();
+        msgs->script.clear();
+        i18n::setLanguage(0);
+        ctest::signIn();
+        for (const char *t : {"PARGER", "FACTURAOBS", "ARTIGOSCLS", "STKARTGFORN", "FAMILIAS", "SUBFAMILIAS", "IVA", "CLASARTG",
+                              "FORNECEDORES", "CLIENTES", "LOCDESCARGA", "CNDPGT", "DESCMERC", "VIATURAS"})
+            ctest::exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        db::exec(db::general(), "DELETE FROM APLICACAODET");
+    }
+
+    void articleOpenedFromTheKeyboard()
+    {
+        ensureParGer("2026");
+        ctest::grant("Artigos");
+        ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
+        ctest::exec("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO, PAIS) VALUES (2, 23, 'NOR', 'N', 'Portugal')");
+        ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS')");
+        openScreen(createTFACF035(nullptr));
+
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "12345678901234567");
+        QCOMPARE(msgs->script.last(), QStringLiteral("o Nº de dígitos do Código não pode ultrapassar os 16"));
+        QCOMPARE(QApplication::focusWidget(), screen->editCodigo());
+        // An article that exists: nothing written, the list shows it.
+        typeInto(screen->editCodigo(), "EXISTE");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Artigo Já foi Aberto ... <Enter>"));
+        settle();
+        QCOMPARE(screen->dataset()->value(QStringLiteral("CODIGO")).toString(), QStringLiteral("EXISTE"));
+
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "1234567890123456");   // 16 characters: accepted
+        QCOMPARE(edit("CODBARRAS")->text(), QStringLiteral("1234567890123456"));
+        QCOMPARE(edit("TIPOARTIGO")->text(), QStringLiteral("2"));
+        typeInto(edit("DESIGNACAO"), "Agua mineral 1,5 l");
+        typeInto(edit("CODBARRAS"), "5601234567890");
+        typeInto(edit("TIPOARTIGO"), "4");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite, (1,2,3,6,8,9) para Tipo de Artigo ..."));
+        typeInto(edit("TIPOARTIGO"), "2");
+        typeInto(edit("UNVENDA"), "Cx");
+        QCOMPARE(edit("UNCOMPRA")->text(), QStringLiteral("Cx"));
+        typeInto(edit("UNCOMPRA"), "Cx");
+        typeInto(edit("FACTCONV"), "6");
+        typeInto(edit("UNCONV"), "Cx");
+        const int beeps = msgs->script.beeps;
+        typeInto(edit("FAMILIA"), "NENHUMA");
+        QVERIFY(msgs->script.beeps > beeps);
+        QCOMPARE(QApplication::focusWidget(), edit("FAMILIA"));
+        typeInto(edit("FAMILIA"), "BEBIDAS");
+        typeInto(edit("SUBFAMILIA"), "");
+        typeInto(edit("CLASARTG"), "");
+        typeInto(edit("CODIVA"), "2");
+        QCOMPARE(screen->findChild<QLabel *>("Label_PrcIva")->text(), QLocale().toString(23.0, 'f', 2) + " %");
+        typeInto(edit("PRECO1"), "10");
+        QCOMPARE(edit("PRECOIVA1")->text(), QStringLiteral("12.30"));
+        typeInto(edit("PRECOIVA1"), "10");
+        QCOMPARE(edit("PRECO1")->text(), QStringLiteral("8.13"));
+        typeInto(edit("CUSTOPADRAO"), "4.5");
+        backToList();
+        QCOMPARE(ctest::value("SELECT CUSTOPADRAO FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toDouble(), 4.5);
+        QCOMPARE(ctest::value("SELECT PRECO1 FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toDouble(), 8.13);
+        QCOMPARE(ctest::value("SELECT PRECOIVA1 FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toDouble(), 10.0);
+        QCOMPARE(ctest::value("SELECT FICTEC FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toString(), QStringLiteral("N"));
+        QCOMPARE(ctest::value("SELECT UTIL_ABERTURA FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toString(), QStringLiteral("ANA"));
+        QVERIFY(!ctest::value("SELECT DTABERTURA FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").isNull());
+    }
+
+    void articleScreenNeedsTheYearsParameters()
+    {
+        ctest::grant("Artigos");
+        screen.reset(createTFACF035(nullptr));
+        screen->show();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes"));
+        QVERIFY(!screen->isVisible());
+    }
+
+    void supplyConditionsRefuseAnUnknownSupplier()
+    {
+        ctest::grant("Artigos");
+        ctest::seedSupplier(7, "Fornecedor Sete");
+        ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Artigo um', '2', 'F')");
+        screen.reset(static_cast<members::RefTableScreen *>(createTFACF035F("A1", "Artigo um", nullptr)));
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        settle();
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "99");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Fornecedor Inexistente ... <Enter>"));
+        typeInto(screen->editCodigo(), "7");
+        QCOMPARE(edit("DESIGNACAO")->text(), QStringLiteral("Artigo um"));
+        typeInto(edit("DESIGNACAO"), "Agua");
+        typeInto(edit("VOSREF"), "REF-7");
+        typeInto(edit("PRECO"), "3,25");
+        backToList();
+        QCOMPARE(ctest::value("SELECT PRECO FROM STKARTGFORN WHERE CODARTG = 'A1' AND CODFORN = 7").toDouble(), 3.25);
+        QCOMPARE(ctest::value("SELECT NOME FROM STKARTGFORN WHERE CODARTG = 'A1' AND CODFORN = 7").toString(),
+                 QStringLiteral("Fornecedor Sete"));
+        // The same supplier twice for one article is refused.
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "7");
+        QCOMPARE(msgs->script.last(), QStringLiteral("FORNECEDOR JÁ FOI ABERTO ... <ENTER>"));
+        QCOMPARE(ctest::count("STKARTGFORN"), 1);
+    }
+
+    void deliveryPlaceProposesNumberAndIdentification()
+    {
+        ctest::grant("Locais Entrega (Clientes)");
+        ctest::seedCustomer(5, "COMPANHIA DE DISTRIBUICAO DO NORTE LIMITADA");
+        for (int c : {1, 2, 5})
+            ctest::exec("INSERT INTO LOCDESCARGA (CLINRO, CODIGO, IDENTIFICACAO) VALUES (5, :C, 'X')", {{":C", c}});
+        ctest::seedPostal();
+        openScreen(createTFACF036(nullptr));
+        QCOMPARE(screen->dataset()->rowCount(), 3);
+        screen->botInserir()->click();
+        settle();
+        QCOMPARE(screen->editCodigo()->text(), QStringLiteral("6"));
+        QCOMPARE(edit("IDENTIFICACAO")->text(), QStringLiteral("COMPANHIA DE DISTRIBUICAO DO NORTE"));
+        typeInto(screen->editCodigo(), "2");
+        QCOMPARE(msgs->script.last(), QStringLiteral("LOCAL DE DESCARGA JÁ FOI ABERTO ... <ENTER>"));
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "10000");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Código Inválido INVÁLIDO... DIGITE DE [1] a [9999]"));
+        typeInto(screen->editCodigo(), "6");
+        edit("IDENTIFICACAO")->setFocus();   // the proposal kept: Enter only
+        QTest::keyClick(edit("IDENTIFICACAO"), Qt::Key_Return);
+        settle();
+        typeInto(edit("MORADA1"), "Rua A");
+        typeInto(edit("MORADA2"), "");
+        const int beeps = msgs->script.beeps;
+        typeInto(edit("CODPOSTAL"), "9999-999");
+        QVERIFY(msgs->script.beeps > beeps);
+        QVERIFY(edit("CODPOSTAL")->text().isEmpty());
+        typeInto(edit("CODPOSTAL"), "4700-001");
+        backToList();
+        QCOMPARE(ctest::value("SELECT IDENTIFICACAO FROM LOCDESCARGA WHERE CLINRO = 5 AND CODIGO = 6").toString(),
+                 QStringLiteral("COMPANHIA DE DISTRIBUICAO DO NORTE"));
+        QCOMPARE(ctest::value("SELECT CODPOSTAL FROM LOCDESCARGA WHERE CLINRO = 5 AND CODIGO = 6").toString(), QStringLiteral("4700-001"));
+    }
+
+    void familyInUseIsNotDeleted()
+    {
+        ctest::grant("Familias de Artigos");
+        ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
+        ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Agua', '2', 'BEBIDAS')");
+        openScreen(createTFACF011(nullptr));
+        screen->botDelete()->click();
+        settle();
+        QVERIFY(msgs->script.last().contains(QStringLiteral("artigos (1)")));
+        QCOMPARE(ctest::count("FAMILIAS"), 1);
+    }
+
+    void discountsAndVehiclesPrint()
+    {
+        ctest::grant("Descontos de Mercadorias");
+        ctest::exec("INSERT INTO DESCMERC (CODIGO, DESC01, DESC02, DESC03, DESC04, DESCRI) VALUES (1, 10, 5, 0, 0, 'Revenda')");
+        openScreen(createTFACF002(nullptr));
+        QVERIFY(screen->findChild<QLabel *>("Label_DescCombinado")->text().contains(QLocale().toString(14.5, 'f', 3)));
+        auto printed = merchandiseDiscountReport(*screen)->layout();
+        QVERIFY(printed.hasText(0, QStringLiteral("Descontos de Mercadorias")));
+        QVERIFY(printed.hasText(0, QStringLiteral("% DESC.04")));
+        QVERIFY(printed.hasText(0, QStringLiteral("Revenda")));
+        // A percentage above 100 is refused.
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "2");
+        typeInto(edit("DESC01"), "120");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Percentagem Inválida ... (0 a 100)"));
+
+        ctest::grant("Viaturas");
+        ctest::exec("INSERT INTO VIATURAS (VIATURA, MARCA, MODELO, CONDUTOR1) VALUES ('12-AB-34', 'Marca', 'Modelo', 'Rui')");
+        openScreen(createTFACF020(nullptr));
+        auto vehicles = vehicleReport(*screen)->layout();
+        QVERIFY(vehicles.hasText(0, QStringLiteral("Condutores do Veículo")));
+        QVERIFY(vehicles.hasText(0, QStringLiteral("12-AB-34")));
+    }
+};
+
+QTEST_MAIN(TstArticlesScreens)
+#include "tst_articles_screens.moc"
