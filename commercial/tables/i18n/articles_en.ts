@@ -346,6 +346,10 @@
 <context>
     <name>Articles</name>
     <message>
+        <source>Designação : %1 / 60</source>
+        <translation>Description : %1 / 60</translation>
+    </message>
+    <message>
         <source>Produto</source>
         <translation>Product</translation>
     </message>

@@ -90,11 +90,13 @@ ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *pa
     docsGrid_ = new QTableView(box_);
     docsGrid_->setObjectName(QStringLiteral("DBGrid2"));
     auto *model = new rz::ui::DatasetModel(docs_, docsGrid_);
-    model->setColumns({{QStringLiteral("ASSUNTO"), QCoreApplication::translate("MasterList", "Assunto")},
-                       {QStringLiteral("DATA"), QCoreApplication::translate("MasterList", "Data")},
-                       {QStringLiteral("HORA"), QCoreApplication::translate("MasterList", "Hora")},
-                       {QStringLiteral("CONTACTO"), QCoreApplication::translate("MasterList", "Contacto")},
-                       {QStringLiteral("OBSERV"), QCoreApplication::translate("MasterList", "Observações")}});
+    QList<rz::ui::DatasetModel::Column> cols{{QStringLiteral("ASSUNTO"), QCoreApplication::translate("MasterList", "Assunto")},
+                                            {QStringLiteral("DATA"), QCoreApplication::translate("MasterList", "Data")},
+                                            {QStringLiteral("HORA"), QCoreApplication::translate("MasterList", "Hora")}};
+    if (kind_ != ArchiveKind::Article)   // articles' documents have no contact
+        cols.append({QStringLiteral("CONTACTO"), QCoreApplication::translate("MasterList", "Contacto")});
+    cols.append({QStringLiteral("OBSERV"), QCoreApplication::translate("MasterList", "Observações")});
+    model->setColumns(cols);
     docsGrid_->setModel(model);
     docsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     docsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -273,14 +273,22 @@ RefTableScreen *createTFACF035(QWidget *parent)
     auto besides = [s, g](const QString &field, const QString &name) {
         auto *l = new QLabel(s);
         l->setObjectName(name);
+        // The field gives up its second column to the label.
+        QWidget *w = s->fieldWidget(field);
         int row, col, rs, cs;
-        g->getItemPosition(g->indexOf(s->fieldWidget(field)), &row, &col, &rs, &cs);
-        g->addWidget(l, row, col + cs);
+        g->getItemPosition(g->indexOf(w), &row, &col, &rs, &cs);
+        g->removeWidget(w);
+        g->addWidget(w, row, col);
+        g->addWidget(l, row, col + 1);
         return l;
     };
-    QLabel *length = besides(QStringLiteral("DESIGNACAO"), QStringLiteral("Label_Tamanho"));
-    QObject::connect(s->lineEdit(QStringLiteral("DESIGNACAO")), &QLineEdit::textChanged, length,
-                     [length](const QString &text) { length->setText(QStringLiteral("%1 / 60").arg(text.size())); });
+    // The designation keeps its width: its length shows in the free room of the first row.
+    auto *length = new QLabel(s);
+    length->setObjectName(QStringLiteral("Label_Tamanho"));
+    g->addWidget(length, 0, 2);
+    QObject::connect(s->lineEdit(QStringLiteral("DESIGNACAO")), &QLineEdit::textChanged, length, [length](const QString &text) {
+        length->setText(QCoreApplication::translate("Articles", "Designação : %1 / 60").arg(text.size()));
+    });
     besides(QStringLiteral("CLASARTG"), QStringLiteral("Label_ClasArtg"));
     besides(QStringLiteral("CODIVA"), QStringLiteral("Label_PrcIva"));
 
