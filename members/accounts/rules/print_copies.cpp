@@ -1,0 +1,75 @@
+#include "print_copies.h"
+
+#include "platform/core/db.h"
+
+#include <QSet>
+
+namespace rz::members::accounts {
+
+PrintSettings PrintSettings::read(const QSqlDatabase &db)
+{
+    PrintSettings s;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT RECIBO_VIA1, RECIBO_VIA2, RECIBO_VIA3, RECIBO_VIA4, LEFT_LOGO, "
+                                              "LEFT_DESCRIEMPR FROM CLB_PARAMTABLES WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), 1}});
+    if (!q.next()) {
+        s.vias = {QString(), QString(), QString(), QString()};
+        return s;
+    }
+    s.found = true;
+    for (int i = 0; i < 4; ++i)
+        s.vias << q.value(i).toString().trimmed();
+    if (!q.value(4).isNull())
+        s.leftLogo = q.value(4).toInt();
+    if (!q.value(5).isNull())
+        s.leftLines = q.value(5).toInt();
+    return s;
+}
+
+QStringList PrintCopies::chosen(const QStringList &vias, const QList<bool> &ticks)
+{
+    QStringList out;
+    for (int n = 0; n < vias.size(); ++n) {
+        const QString via = vias.at(n).trimmed();
+        if (!via.isEmpty() && n < ticks.size() && ticks.at(n) && !out.contains(via))
+            out << via;
+    }
+    return out;
+}
+
+void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias)
+{
+    db::Transaction t(db);
+    db::exec(db, QStringLiteral("DELETE FROM RECIBOIMPR WHERE UTIL = :WUtil"), {{QStringLiteral(":WUtil"), util}});
+    QSet<QString> done;
+    for (const int numero : numbers) {
+        for (const QString &via : vias) {
+            const QString key = QString::number(numero) + QLatin1Char('\n') + via;
+            if (done.contains(key))
+                continue;
+            done.insert(key);
+            db::exec(db, QStringLiteral("INSERT INTO RECIBOIMPR (RECIBO, UTIL, VIA) VALUES (:WRecibo, :WUtil, :WVia)"),
+                     {{QStringLiteral(":WRecibo"), numero}, {QStringLiteral(":WUtil"), util}, {QStringLiteral(":WVia"), via}});
+        }
+    }
+    t.commit();
+}
+
+QList<QueuedCopy> PrintCopies::queued(const QSqlDatabase &db, const QString &util)
+{
+    QList<QueuedCopy> out;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT RECIBO, VIA FROM RECIBOIMPR WHERE UTIL = :WUtil ORDER BY RECIBO, VIA"),
+                           {{QStringLiteral(":WUtil"), util}});
+    while (q.next())
+        out.append({q.value(0).toInt(), q.value(1).toString()});
+    return out;
+}
+
+void PrintCopies::clear(const QSqlDatabase &db, const QString &util)
+{
+    db::Transaction t(db);
+    db::exec(db, QStringLiteral("DELETE FROM RECIBOIMPR WHERE UTIL = :WUtil"), {{QStringLiteral(":WUtil"), util}});
+    t.commit();
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,42 @@
+#pragma once
+// Pieces the receipt, credit-note and journal screens share: the member-number fields with their
+// simple and alphabetical searches, the member photo, date fields, and the preview of a print
+// form, which tells whether the pages went to a printer or a PDF file.
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace rz::report {
+class Document;
+class Report;
+}
+
+namespace rz::members::accounts {
+
+// Tests answer the previews here instead of the modal window: given the laid-out pages, whether
+// the user printed them or wrote them to a PDF file.
+inline std::function<bool(const report::Document &)> accountPreviewAnswer;
+// Lays the report out and shows it in the preview. True once the pages went to a printer or a
+// PDF file (the preview may stay open after that); false when it was only looked at, or could
+// not be laid out (the failure is shown).
+bool previewReport(report::Report &r, QWidget *parent);
+
+// A member-number field: digits only; its pop-up menu and the Insert / Ctrl+Insert keys offer
+// "Procura Simples" (members by number) and "Procura Alfabética" (members by name). The number
+// chosen is written into the field and handed to `chosen`.
+QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen);
+// A number field (receipt or document numbers).
+QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text);
+QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d);
+
+// The member's photo (the first family row's FOTO in the members' photo folder) in the box;
+// the box is cleared first and stays empty when there is none.
+void showMemberPhoto(QLabel *box, int socio);
+
+} // namespace rz::members::accounts

@@ -1,0 +1,166 @@
+#include "billing_journal.h"
+
+#include "members/records/screens/record_grid.h"
+#include "platform/core/dataset.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+
+#include <QHBoxLayout>
+#include <QTableView>
+
+namespace rz::members::accounts {
+
+using namespace rz::report;
+
+TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"), QStringLiteral("Diario de Facturacao"), parent)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    journal_ = new Dataset(db::Club, this);
+    journal_->setSql(BillingJournal::sql());
+    journal_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")});
+    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), journal_,
+                            {{QStringLiteral("OBSERV"), tr("Tipo Documento")},
+                             {QStringLiteral("DOCNRO"), tr("Doc. Nº"), right},
+                             {QStringLiteral("DATEMI"), tr("Dt. Emiss.")},
+                             {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},
+                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                             {QStringLiteral("VALDOC"), tr("Valor"), right, 2}});
+    // The export's columns.
+    grid2_ = makeRecordGrid(this, QStringLiteral("DBGrid2"), journal_,
+                            {{QStringLiteral("OBSERV"), tr("Tipo Documento")},
+                             {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},
+                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                             {QStringLiteral("VALDOC"), tr("Valor"), right, 2}});
+    followLimits(grid1_);
+    grid1_->setMinimumSize(620, 260);
+    grid2_->setMinimumSize(360, 260);
+    auto *h = new QHBoxLayout;
+    h->addWidget(grid1_, 3);
+    h->addWidget(grid2_, 2);
+    body()->addLayout(h, 1);
+    connect(journal_, &Dataset::currentChanged, this,
+            [this](int row) { showPhoto(row >= 0 ? journal_->value(row, QStringLiteral("SOCIONRO")).toInt() : 0); });
+}
+
+void TFACF1067::setLanguage()
+{
+    setWindowTitle(tr("Diário de Facturação"));
+}
+
+void TFACF1067::closeDatasets()
+{
+    journal_->close();
+}
+
+QString TFACF1067::exportTitle() const
+{
+    return tr("Diário de Facturação de Sócios");
+}
+
+void TFACF1067::openLists()
+{
+    journal_->close();
+    for (const auto &[name, value] : limits_.params())
+        journal_->setParam(name, value);
+    try {
+        journal_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    showPhoto(journal_->current() >= 0 ? journal_->value(QStringLiteral("SOCIONRO")).toInt() : 0);
+}
+
+std::unique_ptr<Report> TFACF1067::makeReport()
+{
+    auto r = std::make_unique<Report>(QStringLiteral("Diário de Facturação de Sócios"));
+    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r->setMargins(8, 10, 8, 10);
+    journal_->fetchAll();
+    r->setSource(*journal_);
+    const double W = r->contentWidth();
+
+    Band &ph = r->pageHeader(16);
+    ph.label({0, 0, W, 6}, QStringLiteral("Diário de Facturação de Sócios")).bold().size(12).center();
+    ph.label({0, 8, W / 2, 4.5}, dateLimitsText());
+    ph.label({W / 2, 8, W / 2, 4.5}, memberLimitsText()).right();
+
+    struct Col {
+        double x, w;
+        const char *title;
+        const char *field;
+        Format format;
+    };
+    const QList<Col> cols = {{0, 30, "Tipo de Documento", "OBSERV", Format::Text},
+                             {31, 16, "Dat.Doc.", "DATEMI", Format::Date},
+                             {48, 44, "Nome do Sócio", "NOMESOCIO", Format::Text},
+                             {93, 12, "Sócio Nº", "SOCIONRO", Format::Integer},
+                             {106, 18, "Doc.Nº", "DOCNRO", Format::Integer},
+                             {125, 16, "Joias", "VALJOIA", Format::Money},
+                             {142, 16, "Quotas", "VALQUOTA", Format::Money},
+                             {159, 19, "Penalidades", "VALPEN", Format::Money},
+                             {180, W - 180, "Dat.Venc.", "DATVENC", Format::Date}};
+    Band &ch = r->columnHeader(6.5);
+    Band &d = r->detail(4.5);
+    for (const Col &c : cols) {
+        Element &t = ch.label({c.x, 0.5, c.w, 4.5}, QString::fromUtf8(c.title)).bold().size(7);
+        Element &e = d.field({c.x, 0, c.w, 4.5}, QString::fromLatin1(c.field), c.format).size(7.5);
+        if (c.format == Format::Money || c.format == Format::Integer) {
+            t.right();
+            e.right();
+        }
+    }
+    ch.hline(6, 0, W, 0.3);
+
+    auto pen = [](const Row &row) { return row.value(QStringLiteral("VALPEN")).toDouble(); };
+    auto debit = [](const Row &row) { return row.value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("D"); };
+    r->addSum(QStringLiteral("JOIAS"), QStringLiteral("VALJOIA"));
+    r->addSum(QStringLiteral("QUOTAS"), QStringLiteral("VALQUOTA"));
+    r->addSum(QStringLiteral("PEN_D"), [pen, debit](const Row &row) { return debit(row) ? pen(row) : 0.0; });
+    r->addSum(QStringLiteral("PEN_O"), [pen, debit](const Row &row) { return debit(row) ? 0.0 : pen(row); });
+    auto summary = [](const Context &c) {
+        BillingSummary s;
+        s.joias = c.sum(QStringLiteral("JOIAS"));
+        s.quotas = c.sum(QStringLiteral("QUOTAS"));
+        s.penDebito = c.sum(QStringLiteral("PEN_D"));
+        s.penOutros = c.sum(QStringLiteral("PEN_O"));
+        return s;
+    };
+
+    Band &s = r->summary(40);
+    s.hline(1, 0, W, 0.3);
+    const double x0 = 60, cw = 30;
+    s.label({x0, 3, 90, 5.5}, QStringLiteral("Resumo por Processamento")).bold().size(10);
+    s.label({x0 + 35, 10, cw, 4.5}, QStringLiteral("Valor Bruto")).bold().right();
+    s.label({x0 + 35 + cw, 10, cw, 4.5}, QStringLiteral("Descontos")).bold().right();
+    s.label({x0 + 35 + 2 * cw, 10, cw, 4.5}, QStringLiteral("Valor Líquido")).bold().right();
+    s.hline(15, x0, x0 + 35 + 3 * cw, 0.2);
+    struct Line {
+        const char *name;
+        std::function<double(const BillingSummary &)> bruto, descontos, liquido;
+    };
+    const QList<Line> lines = {
+        {"JOIAS", [](const BillingSummary &b) { return b.joias; }, nullptr, [](const BillingSummary &b) { return b.joias; }},
+        {"QUOTAS", [](const BillingSummary &b) { return b.quotas; }, nullptr, [](const BillingSummary &b) { return b.quotas; }},
+        {"PENALIDADES", [](const BillingSummary &b) { return b.penDebito; }, [](const BillingSummary &b) { return b.penOutros; },
+         [](const BillingSummary &b) { return b.penTodos(); }},
+        {"TOTAIS", [](const BillingSummary &b) { return b.brutoTotal(); }, [](const BillingSummary &b) { return b.penOutros; },
+         [](const BillingSummary &b) { return b.liquidoTotal(); }}};
+    double y = 16;
+    for (const Line &l : lines) {
+        const bool total = QLatin1String(l.name) == QLatin1String("TOTAIS");
+        if (total)
+            s.hline(y + 0.2, x0, x0 + 35 + 3 * cw, 0.2);
+        s.label({x0, y + 0.5, 35, 4.5}, QString::fromLatin1(l.name)).bold(total);
+        s.money({x0 + 35, y + 0.5, cw, 4.5}, [summary, f = l.bruto](const Context &c) { return f(summary(c)); }).bold(total);
+        if (l.descontos)
+            s.money({x0 + 35 + cw, y + 0.5, cw, 4.5}, [summary, f = l.descontos](const Context &c) { return f(summary(c)); }).bold(total);
+        s.money({x0 + 35 + 2 * cw, y + 0.5, cw, 4.5}, [summary, f = l.liquido](const Context &c) { return f(summary(c)); }).bold(total);
+        y += 5;
+    }
+    addStandardFooter(*r);
+    return r;
+}
+
+} // namespace rz::members::accounts

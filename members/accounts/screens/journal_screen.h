@@ -1,0 +1,69 @@
+#pragma once
+// The selection screen the member journals share: member range with its searches, issue-date
+// range with its checks, the member photo of the current line, print and spreadsheet export
+// (both under the print grant).
+#include <QString>
+#include <memory>
+
+#include "members/accounts/rules/journals.h"
+#include "platform/ui/screen.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QVBoxLayout;
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::members::accounts {
+
+class JournalScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    JournalScreen(const QString &form, const QString &program, QWidget *parent);
+    JournalLimits limits() const { return limits_; }
+    // The print form over the journal as it stands (tests read its pages).
+    virtual std::unique_ptr<report::Report> makeReport() = 0;
+    void print();
+    void exportJournal();
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void enableEvents() override;
+    void reactivated() override;
+    // Reads the lists again with the limits.
+    virtual void openLists() = 0;
+    // The grid the export writes and the title line under the company's name.
+    virtual QTableView *exportGrid() const = 0;
+    virtual QString exportTitle() const = 0;
+
+    QVBoxLayout *body() const { return body_; }
+    // The journal's first grid follows the last date field (Enter there checks the dates).
+    void followLimits(QWidget *first);
+    void showPhoto(int socio);
+    // The page header lines every journal prints: limits as "Do Sócio Nº : ..." and dates.
+    QString memberLimitsText() const;
+    QString dateLimitsText() const;
+
+private:
+    QString checkFirstMember();
+    QString checkLastMember();
+    QString checkLastDate();
+    QString program_;
+    QLineEdit *soc1_, *soc2_;
+    QDateEdit *dat1_, *dat2_;
+    QLabel *photo_;
+    QPushButton *print_, *excel_;
+    QVBoxLayout *body_;
+    bool mayPrint_ = false;
+
+protected:
+    JournalLimits limits_;
+};
+
+} // namespace rz::members::accounts
