@@ -1,0 +1,199 @@
+// TFACF1073 "Mapa de Saldos por Idades ": chooses the member range and the order, shows the
+// members that have open documents and previews the map.
+#include "ageing_reports_common.h"
+#include "ageing_reports_print.h"
+#include "ageing_reports_screens.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/ageing_map.h"
+#include "members/records/screens/record_grid.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+
+namespace rz::members::accounts {
+
+using ui::Messages;
+
+TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF1073"));
+    setWindowTitle(tr("Mapa de Saldos por Idades "));
+    members_ = new Dataset(db::Club, this);
+    members_->setRowKey({QStringLiteral("CODIGO")});
+
+    auto *lay = new QVBoxLayout(this);
+    auto *range = new QGridLayout;
+    socio1_ = new QLineEdit(this);
+    socio1_->setObjectName(QStringLiteral("Edit_SocioNro1"));
+    socio2_ = new QLineEdit(this);
+    socio2_->setObjectName(QStringLiteral("Edit_SocioNro2"));
+    range->addWidget(new QLabel(tr("do Sócio Nº : "), this), 0, 0);
+    range->addWidget(socio1_, 0, 1);
+    range->addWidget(new QLabel(tr("ao Nº : "), this), 0, 2);
+    range->addWidget(socio2_, 0, 3);
+    auto *order = new QGroupBox(tr("Ordenação"), this);
+    auto *ol = new QHBoxLayout(order);
+    num_ = new QRadioButton(tr("Numerica"), order);
+    num_->setObjectName(QStringLiteral("RadNumerica"));
+    alfa_ = new QRadioButton(tr("Alfabética"), order);
+    alfa_->setObjectName(QStringLiteral("RadAlfabetica"));
+    num_->setChecked(true);
+    ol->addWidget(num_);
+    ol->addWidget(alfa_);
+    range->addWidget(order, 0, 4);
+    lay->addLayout(range);
+
+    auto *box = new QGroupBox(tr("Sócios seleccionados"), this);
+    auto *bl = new QVBoxLayout(box);
+    grid_ = makeRecordGrid(box, QStringLiteral("DBGrid1"), members_,
+                           {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
+    bl->addWidget(grid_);
+    auto *nav = new QHBoxLayout;
+    const struct {
+        const char *name, *hint, *text;
+    } navs[] = {{"BotPrimeiro", QT_TR_NOOP("Primeiro Registo"), "|<"},
+                {"BotAnterior", QT_TR_NOOP("Registo Anterior"), "<"},
+                {"BotProximo", QT_TR_NOOP("Próximo Registo"), ">"},
+                {"BotUltimo", QT_TR_NOOP("Último Registo"), ">|"}};
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(navs[i].text), box);
+        b->setObjectName(QString::fromLatin1(navs[i].name));
+        b->setToolTip(tr(navs[i].hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        nav->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            const int n = members_->rowCount();
+            if (n == 0)
+                return;
+            int row = members_->current();
+            row = i == 0 ? 0 : i == 1 ? std::max(0, row - 1) : i == 2 ? std::min(n - 1, row + 1) : n - 1;
+            if (i == 3)
+                members_->fetchAll(), row = members_->rowCount() - 1;
+            members_->setCurrent(row);
+        });
+    }
+    nav->addStretch();
+    bl->addLayout(nav);
+    lay->addWidget(box, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    print_ = new QPushButton(tr("Imprimir"), this);
+    print_->setObjectName(QStringLiteral("BotPrint"));
+    print_->setToolTip(tr("Imprimir"));
+    auto *fim = new QPushButton(tr("Terminar"), this);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    skipChecksOnFocus(fim);
+    bottom->addWidget(print_);
+    bottom->addWidget(fim);
+    lay->addLayout(bottom);
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    connect(num_, &QRadioButton::clicked, this, [this] { rebuild(); });
+    connect(alfa_, &QRadioButton::clicked, this, [this] { rebuild(); });
+
+    // The lookups fill the member field entered last, without its exit check.
+    auto chosen = [this](QLineEdit *f) {
+        return [this, f](int socio, bool) {
+            if (f == socio1_)
+                first_ = socio;
+            else
+                last_ = socio;
+            Q_UNUSED(f);
+        };
+    };
+    attachMemberLookups(socio1_, chosen(socio1_));
+    attachMemberLookups(socio2_, chosen(socio2_));
+    addFieldCheck(socio1_, [this] { return check1(); });
+    addFieldCheck(socio2_, [this] { return check2(); });
+    resize(620, 520);
+}
+
+QString TFACF1073::check1()
+{
+    const QString t = socio1_->text().trimmed();
+    if (t.isEmpty() || t.toLongLong() == 0)
+        return tr("Digite de [1...999999999]");
+    first_ = t.toInt();
+    rebuild();
+    return QString();
+}
+
+QString TFACF1073::check2()
+{
+    const QString t = socio2_->text().trimmed();
+    if (t.isEmpty() || t.toLongLong() == 0)
+        return tr("Digite de [1...999999999]");
+    last_ = t.toInt();
+    if (last_ < first_) {
+        Messages::beep();
+        QTimer::singleShot(0, socio1_, [this] { socio1_->setFocus(); });
+        return QString();
+    }
+    rebuild();
+    return QString();
+}
+
+void TFACF1073::readGrants()
+{
+    const auto g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Mapa de Saldos por Idades"));
+    print_->setVisible(g.imprimir);
+}
+
+void TFACF1073::openDatasets()
+{
+    first_ = 1;
+    last_ = 999999999;
+    num_->setChecked(true);
+    reactivated();
+}
+
+void TFACF1073::reactivated()
+{
+    readGrants();
+    socio1_->setText(QString::number(first_));
+    socio2_->setText(QString::number(last_));
+    rebuild();
+    socio1_->setFocus();
+}
+
+void TFACF1073::closeDatasets()
+{
+    members_->close();
+}
+
+void TFACF1073::rebuild()
+{
+    const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
+    try {
+        members_->close();
+        members_->setSql(map.membersSql());
+        for (const auto &p : map.params())
+            members_->setParam(p.first, p.second);
+        members_->open();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+}
+
+void TFACF1073::print()
+{
+    const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
+    try {
+        auto r = ageingMapReport(map, alfa_->isChecked());
+        showReport(*r, this);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+    socio1_->setFocus();
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,105 @@
+#include "ageing_reports_common.h"
+
+#include <QAction>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+#include <QValueAxis>
+
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/money.h"
+#include "platform/report/report.h"
+
+namespace rz::members::accounts {
+
+void showReport(rz::report::Report &r, QWidget *parent)
+{
+    if (ageingPreviewAnswer) {
+        ageingPreviewAnswer(r);
+        return;
+    }
+    r.preview(parent);
+}
+
+int lookupMember(QWidget *parent, bool byName)
+{
+    const auto row = byName
+        ? refLookup(parent, QCoreApplication::translate("AgeingReports", "Procura Alfabética"),
+                    QStringLiteral("SELECT NOMESOCIO, CODIGO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO"),
+                    {{QStringLiteral("NOMESOCIO"), QCoreApplication::translate("AgeingReports", "Nome do Sócio")},
+                     {QStringLiteral("CODIGO"), QCoreApplication::translate("AgeingReports", "Sócio Nº")}})
+        : refLookup(parent, QCoreApplication::translate("AgeingReports", "Procura Simples"),
+                    QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"),
+                    {{QStringLiteral("CODIGO"), QCoreApplication::translate("AgeingReports", "Sócio Nº")},
+                     {QStringLiteral("NOMESOCIO"), QCoreApplication::translate("AgeingReports", "Nome do Sócio")}});
+    if (!row)
+        return 0;
+    return row->value(QStringLiteral("CODIGO")).toInt();
+}
+
+void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen)
+{
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), field));
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(field, &QLineEdit::customContextMenuRequested, field, [field, chosen](const QPoint &pos) {
+        QMenu menu(field);
+        QAction *simple = menu.addAction(QCoreApplication::translate("AgeingReports", "Procura Simples"));
+        QAction *alpha = menu.addAction(QCoreApplication::translate("AgeingReports", "Procura Alfabética"));
+        QAction *picked = menu.exec(field->mapToGlobal(pos));
+        if (!picked)
+            return;
+        const bool byName = picked == alpha;
+        Q_UNUSED(simple);
+        const int socio = lookupMember(field->window(), byName);
+        if (socio <= 0)
+            return;
+        field->setText(QString::number(socio));
+        if (chosen)
+            chosen(socio, byName);
+    });
+}
+
+void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title)
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    if (!title.isEmpty())
+        chart->setTitle(title);
+    auto *series = new QLineSeries;
+    series->setPointsVisible(true);
+    series->setColor(Qt::red);
+    double lo = 0, hi = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        series->append(i, values[i]);
+        lo = std::min(lo, values[i]);
+        hi = std::max(hi, values[i]);
+    }
+    chart->addSeries(series);
+    auto *x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int i = 0; i < labels.size(); ++i)
+        x->append(labels[i], i);
+    x->setRange(0, std::max<qsizetype>(1, labels.size() - 1));
+    auto *y = new QValueAxis;
+    y->setRange(lo, hi > lo ? hi : lo + 1);
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    QChart *old = view->chart();
+    view->setChart(chart);
+    if (old && old != chart)
+        delete old;
+}
+
+QString moneyText(double v)
+{
+    return formatValor(v);
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,36 @@
+#pragma once
+// Pieces shared by the ageing, letter and value-movement screens: the member number fields with
+// their "Procura Simples" / "Procura Alfabética" pop-up, the preview of a print form, the
+// eight-point ageing chart and amounts as the labels show them.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+class QChartView;
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::members::accounts {
+
+// Tests take the print form here instead of the modal preview.
+inline std::function<void(rz::report::Report &)> ageingPreviewAnswer;
+void showReport(rz::report::Report &r, QWidget *parent);
+
+// A member number field: digits only; its pop-up offers the lookups by number and by name. The
+// chosen member's number goes into the field and `chosen` runs with it (byName tells which).
+void attachMemberLookups(QLineEdit *field, std::function<void(int socio, bool byName)> chosen);
+// The lookup itself (tests answer it through refLookupAnswer); 0 when nothing was chosen.
+int lookupMember(QWidget *parent, bool byName);
+
+// An eight-point line chart (the seven buckets and the post-dated value) into a chart view.
+void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {});
+
+// Amount as the screens' labels show it ("1.234,50").
+QString moneyText(double v);
+
+} // namespace rz::members::accounts

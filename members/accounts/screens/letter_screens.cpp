@@ -1,0 +1,209 @@
+// TFACF1068 "Notificação do Lançamento de Quotas" and TFACF1080 "Emissão de Cartas de Cobrança":
+// a member range, the members the letters go to, and the two print forms of each, previewed one
+// after the other. The list and the print forms take the same members.
+#include "ageing_reports_common.h"
+#include "ageing_reports_print.h"
+#include "ageing_reports_screens.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/letters.h"
+#include "members/records/screens/record_grid.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+
+namespace rz::members::accounts {
+
+using ui::Messages;
+
+namespace {
+
+void paintYellowOnFocus(QLineEdit *e)
+{
+    e->setStyleSheet(QStringLiteral("QLineEdit:focus { background: yellow; }"));
+}
+
+} // namespace
+
+LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kind_(kind)
+{
+    setObjectName(kind == Dues ? QStringLiteral("TFACF1068") : QStringLiteral("TFACF1080"));
+    setWindowTitle(kind == Dues ? tr("Notificação do Lançamento de Quotas") : tr("Emissão de Cartas de Cobrança"));
+    members_ = new Dataset(db::Club, this);
+    members_->setRowKey({QStringLiteral("CODIGO")});
+
+    auto *lay = new QVBoxLayout(this);
+    auto *range = new QGridLayout;
+    socio1_ = new QLineEdit(this);
+    socio1_->setObjectName(QStringLiteral("Edit_SocioNro1"));
+    socio2_ = new QLineEdit(this);
+    socio2_->setObjectName(QStringLiteral("Edit_SocioNro2"));
+    paintYellowOnFocus(socio1_);
+    paintYellowOnFocus(socio2_);
+    range->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
+    range->addWidget(socio1_, 0, 1);
+    range->addWidget(new QLabel(tr("ao Sócio Nº : "), this), 0, 2);
+    range->addWidget(socio2_, 0, 3);
+    range->setColumnStretch(4, 1);
+    lay->addLayout(range);
+
+    auto *box = new QGroupBox(tr("S ó c i o s  s e l e c c i o n a d o s"), this);
+    auto *bl = new QVBoxLayout(box);
+    grid_ = makeRecordGrid(box, QStringLiteral("DBGrid1"), members_,
+                           {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                            {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
+                            {QStringLiteral("LOCALIDADE"), tr("Localidade")},
+                            {QStringLiteral("PAIS"), tr("País")},
+                            {QStringLiteral("DATAADMISSAO"), tr("Data Admis.")},
+                            {QStringLiteral("VALOR"), tr("Valor €"), Qt::AlignRight | Qt::AlignVCenter, 2}});
+    bl->addWidget(grid_);
+    auto *nav = new QHBoxLayout;
+    const struct {
+        const char *name, *hint, *text;
+    } navs[] = {{"BotPrimeiro", QT_TR_NOOP("Primeiro Registo"), "|<"},
+                {"BotAnterior", QT_TR_NOOP("Registo Anterior"), "<"},
+                {"BotProximo", QT_TR_NOOP("Próximo Registo"), ">"},
+                {"BotUltimo", QT_TR_NOOP("Último Registo"), ">|"}};
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(navs[i].text), box);
+        b->setObjectName(QString::fromLatin1(navs[i].name));
+        b->setToolTip(tr(navs[i].hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        nav->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (members_->rowCount() == 0)
+                return;
+            if (i == 3)
+                members_->fetchAll();
+            const int n = members_->rowCount();
+            const int row = members_->current();
+            members_->setCurrent(i == 0 ? 0 : i == 1 ? std::max(0, row - 1) : i == 2 ? std::min(n - 1, row + 1) : n - 1);
+        });
+    }
+    nav->addStretch();
+    bl->addLayout(nav);
+    lay->addWidget(box, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    print_ = new QPushButton(tr("Imprimir"), this);
+    print_->setObjectName(QStringLiteral("BotPrint"));
+    auto *fim = new QPushButton(tr("Terminar"), this);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    bottom->addWidget(print_);
+    bottom->addWidget(fim);
+    lay->addLayout(bottom);
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    // Leaving a bound checks it; after a message the focus moves on and the bound keeps the
+    // number typed (0 when the field is empty or "0").
+    connect(socio1_, &QLineEdit::editingFinished, this, [this] { leave1(); });
+    connect(socio2_, &QLineEdit::editingFinished, this, [this] { leave2(); });
+    attachMemberLookups(socio1_, [this](int, bool) { leave1(); });
+    attachMemberLookups(socio2_, [this](int, bool) { leave2(); });
+    resize(820, 520);
+}
+
+void LetterScreen::leave1()
+{
+    if (busy_ || !isVisible())
+        return;
+    first_ = 0;
+    const QString problem = letterNumberProblem(socio1_->text());
+    const qlonglong n = socio1_->text().trimmed().toLongLong();
+    if (n > 0)
+        first_ = int(std::min<qlonglong>(n, 999999999));
+    if (!problem.isEmpty()) {
+        Messages::fieldError(this, problem);
+        return;
+    }
+    reopen();
+}
+
+void LetterScreen::leave2()
+{
+    if (busy_ || !isVisible())
+        return;
+    last_ = 0;
+    const qlonglong n = socio2_->text().trimmed().toLongLong();
+    if (n > 0)
+        last_ = int(std::min<qlonglong>(n, 999999999));
+    QString problem = letterNumberProblem(socio2_->text());
+    if (problem.isEmpty())
+        problem = letterRangeProblem(first_, last_);
+    if (!problem.isEmpty()) {
+        Messages::fieldError(this, problem);
+        return;
+    }
+    reopen();
+}
+
+void LetterScreen::readGrants()
+{
+    const auto g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), kind_ == Dues ? QStringLiteral("Notificacao, Lançamento Quotas")
+                                                                                         : QStringLiteral("Cartas de Cobranca"));
+    print_->setVisible(g.imprimir);
+}
+
+void LetterScreen::openDatasets()
+{
+    first_ = 1;
+    last_ = kLetterMaxMember;
+    busy_ = true;
+    socio1_->setText(QStringLiteral("1"));
+    socio2_->setText(QString::number(kLetterMaxMember));
+    busy_ = false;
+    reopen();
+    socio1_->setFocus();
+}
+
+void LetterScreen::closeDatasets()
+{
+    members_->close();
+}
+
+void LetterScreen::reopen()
+{
+    const LetterSelection s = kind_ == Dues ? duesLetterMembers(first_, last_, session::AnoTrabalho)
+                                            : collectionLetterMembers(first_, last_, session::DataTrabalho);
+    try {
+        members_->close();
+        members_->setSql(s.sql);
+        for (const auto &p : s.params)
+            members_->setParam(p.first, p.second);
+        members_->open();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+}
+
+void LetterScreen::print()
+{
+    try {
+        const QSqlDatabase club = db::club();
+        if (!db::scalar(club, QStringLiteral("SELECT CODIGO FROM FACTURAOBS WHERE CODIGO = :C"), {{QStringLiteral(":C"), 1}}).isValid()) {
+            Messages::warning(this, tr("Faltam os textos do cabeçalho dos documentos: as cartas não podem ser impressas ..."));
+            return;
+        }
+        LetterContext ctx;
+        ctx.club = ClubParticulars::fromSettings();
+        ctx.penalties = readPenaltyAmounts(club);
+        ctx.workingDate = session::DataTrabalho;
+        const LetterSelection s = kind_ == Dues ? duesLetterMembers(first_, last_, session::AnoTrabalho)
+                                                : collectionLetterMembers(first_, last_, session::DataTrabalho);
+        auto first = kind_ == Dues ? duesLettersReport(s, ctx) : collectionLettersReport(s, ctx);
+        showReport(*first, this);
+        auto second = kind_ == Dues ? duesStatementsReport(s, ctx) : collectionSecondPagesReport(s, ctx);
+        showReport(*second, this);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+}
+
+} // namespace rz::members::accounts

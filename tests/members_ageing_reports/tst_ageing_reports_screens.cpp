@@ -1,0 +1,389 @@
+// The ageing, letter and value-movement screens offscreen and their print forms through the
+// page model: what the user sees, what the previews hold, the messages of the range checks.
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fixture.h"
+#include "members/accounts/rules/ageing_map.h"
+#include "members/accounts/rules/value_movements.h"
+#include "members/accounts/screens/ageing_reports_common.h"
+#include "members/accounts/screens/ageing_reports_print.h"
+#include "members/accounts/screens/ageing_reports_screens.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+using namespace agetest;
+
+namespace {
+
+const QString Q = QStringLiteral("Quota");
+const QString J = QStringLiteral("Joia");
+const QString PQ = QStringLiteral("Penal. Quota");
+
+void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
+{
+    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
+    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", QStringLiteral("ANA")}};
+    QStringList values;
+    for (int i = 0; i < cols.size(); ++i) {
+        values << QLatin1Char(':') + cols.at(i);
+        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
+    }
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
+                 .arg(cols.join(", "), values.join(", ")),
+             p);
+}
+
+// Leaves a field as the user does: types, then Enter moves on.
+void typeAndLeave(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class TestAgeingReportsScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+    std::vector<rz::report::Document> previews;
+    QTemporaryDir out;
+
+    // Writes a print form to a PDF and its first page to a PNG (to look at).
+    void keep(rz::report::Report &r, const QString &name)
+    {
+        const QString pdf = out.filePath(name + QStringLiteral("-") + test::backendName() + QStringLiteral(".pdf"));
+        QVERIFY(r.exportPdf(pdf));
+        if (qEnvironmentVariableIsSet("RZ_KEEP_PDF"))
+            QFile::copy(pdf, QDir(qEnvironmentVariable("RZ_KEEP_PDF")).filePath(QFileInfo(pdf).fileName()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        ageingPreviewAnswer = [this](rz::report::Report &r) { previews.push_back(r.layout()); };
+    }
+    void cleanupTestCase()
+    {
+        ageingPreviewAnswer = nullptr;
+        msgs.reset();
+        dbs.reset();
+    }
+    void init()
+    {
+        clearAll();
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        db::exec(db::club(), QStringLiteral("DELETE FROM FACTURAOBS"));
+        previews.clear();
+        msgs->script.clear();
+        rz::i18n::setLanguage(0);
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::LinguaActiva = 0;
+        session::setDataTrabalho(QDate(2024, 6, 15));
+        rights::clearGrants();
+    }
+
+    // The map's year columns come from the working date, and so do its values: a due of
+    // 31/12/2023 prints under 2023 on a working date in 2024.
+    void ageingMapPrint()
+    {
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putDocument(1, Q, 1, QDate(2023, 1, 1), 10.0, QDate(2023, 12, 31));
+        putDocument(1, Q, 2, QDate(2019, 1, 1), 20.0, QDate(2020, 1, 1));
+        putDocument(2, J, 3, QDate(2024, 1, 1), 30.0, QDate(2024, 2, 1));
+        putDocument(2, PQ, 4, QDate(2024, 1, 1), 5.0, QDate(2024, 2, 1));
+        grant("C/Correntes", "Mapa de Saldos por Idades");
+        TFACF1073 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(s.printButton()->isVisible());
+        QCOMPARE(s.members()->rowCount(), 2);
+        s.print();
+        QCOMPARE(previews.size(), size_t(1));
+        const auto &doc = previews[0];
+        QVERIFY(doc.hasText(0, "MAPA DE SALDOS POR IDADES"));
+        QVERIFY(doc.hasText(0, "Ano de 2024"));
+        QVERIFY(doc.hasText(0, "Ordenação Numérica"));
+        for (const char *y : {"2021", "2022", "2023", "2024"})
+            QVERIFY2(doc.hasText(0, y), y);
+        QVERIFY(!doc.hasText(0, "2025"));
+        // Member 1: 10,00 under Y-1 (dues) and 20,00 under the older years; total 30,00.
+        const QStringList t = doc.texts(0);
+        const int at = t.indexOf("Ana Silva");
+        QVERIFY(at > 0);
+        QCOMPARE(t.mid(at + 1, 11), (QStringList{"0,00", "0,00", "0,00", "0,00", "20,00", "0,00", "0,00", "10,00", "0,00", "30,00", "0,00"}));
+        QVERIFY(doc.hasText(0, "2 Sócios         Quantidades"));
+        QVERIFY(doc.hasText(0, "65,00"));   // the grand total
+        keep(*ageingMapReport(AgeingMap(1, 999999999, 2024, false), false), "ageing-map");
+
+        // The order by name, the range and the grant to print.
+        s.alfabetica()->click();
+        QCOMPARE(s.members()->value(0, "NOMESOCIO").toString(), QStringLiteral("Ana Silva"));
+        typeAndLeave(s.socio1(), "2");
+        QCOMPARE(s.members()->rowCount(), 1);
+        typeAndLeave(s.socio2(), "0");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite de [1...999999999]"));
+    }
+
+    void ageingMapWithoutPrintGrant()
+    {
+        grant("C/Correntes", "Mapa de Saldos por Idades", "SSSSSNSSS");
+        TFACF1073 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(!s.printButton()->isVisible());
+    }
+
+    // The value movements map: one page whose cells are the computed figures.
+    void valueMovementsPrint()
+    {
+        putDocument(1, Q, 1, QDate(2023, 2, 1), 10.0, {}, 0);
+        putLine(1, Q, 1, 1, QDate(2023, 3, 1), 3.0);
+        putLine(1, Q, 1, 2, QDate(2023, 12, 31), 2.0);
+        putLine(1, Q, 1, 3, QDate(2024, 1, 10), 5.0);
+        grant("Relatorios", "Movimentos com Socios");
+        TFACF1082 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.ano()->text(), QStringLiteral("2024"));
+        s.ano()->clear();
+        s.print();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Insira o Ano !!"));
+        QVERIFY(previews.empty());
+        s.ano()->setText("2024");
+        s.print();
+        QCOMPARE(previews.size(), size_t(1));
+        const auto &doc = previews[0];
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.hasText(0, "MAPA DE MOVIMENTAÇÃO COM SÓCIOS NO ANO 2024"));
+        const QStringList t = doc.texts(0);
+        // Block QUOTAS, row "Ano de 2023": opening 1 / 5,00, nothing launched, collected 1 / 5,00,
+        // nothing cancelled, closing 0 / 0,00.
+        const int quotas = t.indexOf("QUOTAS");
+        const int row = t.indexOf("Ano de 2023", quotas);
+        QVERIFY(row > quotas);
+        QCOMPARE(t.mid(row + 1, 8), (QStringList{"1", "5,00", "1", "5,00", "0", "0,00", "0", "0,00"}));
+        QVERIFY(doc.hasText(0, "  --- "));
+        keep(*valueMovementsReport(computeValueMovements(db::club(), 2024, QDate(2024, 6, 15))), "value-movements");
+    }
+
+    // Dues letters: the list and both print forms take the same members; the letter carries the
+    // Portuguese date form, the year's dues value and the fee table's penalty.
+    void duesLetters()
+    {
+        session::setDataTrabalho(QDate(2010, 1, 9));
+        putPostalCode("1000-001", "Lisboa");
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putMember(3, "Eva Lopes", "5555-555");   // postal code unknown
+        putSchedule(1, "2010", 1, 75.0);
+        putSchedule(1, "2010", 2, 75.0);
+        putDocument(1, Q, 1, QDate(2010, 1, 2), 75.0, QDate(2010, 3, 31));
+        putDocument(1, Q, 2, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));
+        putDocument(2, Q, 3, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));   // no processed row of 2010
+        putSchedule(3, "2010", 1, 75.0);
+        putDocument(3, Q, 4, QDate(2010, 1, 2), 75.0);
+        putPenalties(7.5, 40.0);
+        db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO, LOGODES1, LOGOB01) VALUES (1, 'Clube Desportivo', 'S')"));
+        QTemporaryDir cfg;
+        const QString ini = cfg.filePath("velmorad.ini");
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Club]\nNome=Clube Desportivo de Teste\nLocalCarta=Lisboa\nNib=0001 0002\nEmail=geral@clube.pt\n");
+        }
+        qputenv("VELMORAD_SETTINGS", ini.toUtf8());
+        grant("C/Correntes", "Notificacao, Lançamento Quotas");
+        TFACF1068 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.socio1()->text(), QStringLiteral("1"));
+        QCOMPARE(s.socio2()->text(), QStringLiteral("999999"));
+        QCOMPARE(s.members()->rowCount(), 1);
+        QCOMPARE(s.members()->value(0, "VALOR").toDouble(), 135.0);
+        s.print();
+        qunsetenv("VELMORAD_SETTINGS");
+        QCOMPARE(previews.size(), size_t(2));
+        const auto &letters = previews[0];
+        const auto &statements = previews[1];
+        QCOMPARE(letters.pageCount(), 1);
+        QCOMPARE(statements.pageCount(), 1);
+        QVERIFY(letters.hasText(0, "Lisboa, 9 Janeiro 2010"));
+        QVERIFY(letters.hasText(0, "ASSUNTO : Processamento da quota anual de 2010"));
+        QVERIFY(letters.hasText(0, "ano de 2010 no valor de 75,00€, encontrando-se em pagamento durante o primeiro"));
+        QVERIFY(letters.hasText(0, "penalização no montante de 7,50€ por cada mês de atraso no pagamento."));
+        QVERIFY(letters.hasText(0, "Clube Desportivo"));   // the letterhead
+        QVERIFY(letters.hasText(0, "SÓCIO Nº 1"));
+        QVERIFY(letters.hasText(0, "NIB: 0001 0002"));
+        QVERIFY(statements.hasText(0, "SÓCIO Nº 1"));
+        QVERIFY(statements.hasText(0, "Quotas - 7,50€ por cada mês de atraso desde 2009"));
+        QVERIFY(statements.hasText(0, "Jóias - 40,00€ por cada mês de atraso desde 2009"));
+        QVERIFY(statements.hasText(0, "135,00"));
+        QVERIFY(statements.hasText(0, "A Direcção do Clube Desportivo de Teste"));
+        QVERIFY(!letters.hasText(0, "SÓCIO Nº 2"));
+
+        // Range checks: the message, and the bound as typed.
+        typeAndLeave(s.socio1(), "0");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Nº Inválido, Digite de (1...999999)"));
+        typeAndLeave(s.socio1(), "5");
+        typeAndLeave(s.socio2(), "4");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Sócios Inválido ..."));
+        QCOMPARE(s.last(), 4);
+        typeAndLeave(s.socio2(), "1000000");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Nº Inválido, Digite de (1...999999)"));
+
+        LetterContext ctx{ClubParticulars{}, PenaltyAmounts{7.5, 40.0}, QDate(2010, 1, 9)};
+        keep(*duesLettersReport(duesLetterMembers(1, 999999, "2010"), ctx), "dues-letter");
+        keep(*duesStatementsReport(duesLetterMembers(1, 999999, "2010"), ctx), "dues-statement");
+    }
+
+    // Collection letters: the overdue documents in the short date form, the letter's own date
+    // form, one second page per letter, the address again on a further page.
+    void collectionLetters()
+    {
+        session::setDataTrabalho(QDate(2010, 1, 9));
+        putPostalCode("1000-001", "Lisboa");
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putMember(3, "Eva Lopes");
+        putDocument(1, Q, 1, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));
+        putDocument(1, Q, 2, QDate(2010, 1, 2), 75.0, QDate(2010, 3, 31));   // not yet due
+        for (int i = 0; i < 45; ++i)
+            putDocument(2, Q, 100 + i, QDate(2008, 1, 1), 10.0, QDate(2008, 1, 31).addDays(i));
+        putDocument(3, Q, 3, QDate(2010, 1, 2), 75.0, QDate(2010, 1, 9));     // due today
+        putPenalties(5.0, 50.0);
+        db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO) VALUES (1)"));
+        grant("C/Correntes", "Cartas de Cobranca");
+        TFACF1080 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.members()->rowCount(), 2);
+        s.print();
+        QCOMPARE(previews.size(), size_t(2));
+        LetterContext ctx{ClubParticulars{}, PenaltyAmounts{5.0, 50.0}, QDate(2010, 1, 9)};
+        keep(*collectionLettersReport(collectionLetterMembers(1, 999999, QDate(2010, 1, 9)), ctx), "collection-letter");
+        keep(*collectionSecondPagesReport(collectionLetterMembers(1, 999999, QDate(2010, 1, 9)), ctx), "collection-second");
+        const auto &first = previews[0];
+        const auto &second = previews[1];
+        QVERIFY(first.hasText(0, ", 9 de  Janeiro de 2010"));
+        QVERIFY(first.hasText(0, "31 Mar 2009"));
+        QVERIFY(!first.hasText(0, "31 Mar 2010"));
+        QVERIFY(first.hasText(0, "60,00"));
+        QVERIFY(first.hasText(0, "ASSUNTO: Valores por liquidar"));
+        QCOMPARE(first.pagesWith("SÓCIO Nº 1"), QVector<int>{0});
+        const QVector<int> member2 = first.pagesWith("SÓCIO Nº 2");
+        QVERIFY(member2.size() >= 2);   // address and headings again on the next page
+        QVERIFY(first.hasText(member2.last(), "Data de Vencimento"));
+        QVERIFY(first.hasText(first.pageCount() - 1, "450,00"));
+        QCOMPARE(second.pageCount(), 2);
+        QVERIFY(second.hasText(1, "O pagamento após o vencimento implica uma penalização de 5,00€/mês, "));
+        QVERIFY(first.pagesWith("SÓCIO Nº 3").isEmpty());
+
+    }
+
+    // Without the document-header texts the letters are not printed, and the user is told.
+    void lettersWithoutHeaderTexts()
+    {
+        putPostalCode("1000-001", "Lisboa");
+        putMember(1, "Ana Silva");
+        putDocument(1, Q, 1, QDate(2024, 1, 2), 60.0, QDate(2024, 3, 31));
+        grant("C/Correntes", "Cartas de Cobranca");
+        TFACF1080 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.print();
+        QVERIFY(previews.empty());
+        QCOMPARE(msgs->script.shown.size(), 1);
+    }
+
+    // The analysis: counts and totals, a bucket's members, the account of the first one with
+    // its running balance; nothing is written back to the documents.
+    void analysisFlow()
+    {
+        putMember(1, "Ana Silva");
+        putMember(2, "Rui Costa");
+        putAgeing(1, {0, 10.0, 0, 0, 0, 0, 0, 5.0});
+        putAgeing(2, {0, 25.0, 0, 0, 0, 0, 0, 0});
+        putDocument(2, Q, 1, QDate(2024, 1, 1), 10.0, QDate(2024, 5, 31));
+        putDocument(2, Q, 2, QDate(2024, 1, 1), 15.0, QDate(2024, 6, 1));
+        grant("C/Correntes", "Analise de Saldos por Idades");
+        TFACF1072 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(s.consultar()->isVisible());
+        QVERIFY(!s.rightBook()->isVisible());
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(!s.bucketButton(i)->isEnabled());
+        s.consult();
+        QCOMPARE(s.nome()->text(), QStringLiteral("Todos os Sócios"));
+        QCOMPARE(s.countLabel(1)->text(), QStringLiteral("2"));
+        QCOMPARE(s.sumLabel(1)->text(), QStringLiteral("35,00"));
+        QCOMPARE(s.totalLabel()->text(), QStringLiteral("35,00"));
+        QCOMPARE(s.respLabel()->text(), QStringLiteral("40,00"));
+        QVERIFY(s.bucketButton(1)->isEnabled());
+        QVERIFY(s.bucketButton(7)->isEnabled());
+        QVERIFY(!s.bucketButton(0)->isEnabled());
+        QVERIFY(s.totalsChart()->isVisible());
+
+        s.chooseBucket(1);
+        QVERIFY(s.rightBook()->isVisible());
+        QCOMPARE(s.list()->rowCount(), 2);
+        QCOMPARE(s.list()->value(0, "CODIGO").toInt(), 2);   // 25,00 before 15,00
+        QCOMPARE(s.shownMember(), 2);
+        QStandardItemModel *docs = s.documents();
+        QCOMPARE(docs->rowCount(), 2);
+        QCOMPARE(docs->item(0, 4)->text(), QStringLiteral("15"));      // days
+        QCOMPARE(docs->item(1, 7)->text(), QStringLiteral("25,00"));   // running balance
+        QCOMPARE(s.memberPanelLabel(7)->text(), QStringLiteral("25,00"));
+        QCOMPARE(val("SELECT SUM(SALDO) FROM CLB_CLICOBMAS").toDouble(), 0.0);
+
+        // The next member of the list: no account to show.
+        s.listGrid()->setCurrentIndex(s.listGrid()->model()->index(1, 0));
+        QCOMPARE(s.shownMember(), 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Sócio não tem C/Corrente ..."));
+
+        // One member typed: every figure restricted to him; an unknown one is reported.
+        typeAndLeave(s.socio(), "1");
+        s.consult();
+        QCOMPARE(s.countLabel(1)->text(), QStringLiteral("1"));
+        QCOMPARE(s.respLabel()->text(), QStringLiteral("15,00"));
+        const int beeps = msgs->script.beeps;
+        typeAndLeave(s.socio(), "77");
+        QCOMPARE(s.nome()->text(), QStringLiteral("Sócio Inexistente"));
+        QVERIFY(msgs->script.beeps > beeps);
+    }
+
+    // A user whose language is English sees the screen's texts in English.
+    void englishCaptions()
+    {
+        rz::i18n::setLanguage(1);
+        TFACF1082 s;
+        QVERIFY(s.windowTitle() != QStringLiteral("Movimentação de Valores com Sócios"));
+        rz::i18n::setLanguage(0);
+    }
+};
+
+QTEST_MAIN(TestAgeingReportsScreens)
+#include "tst_ageing_reports_screens.moc"
