@@ -1,0 +1,257 @@
+#include "resignation.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/kinds.h"
+#include "members/records/rules/archive.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+
+namespace rz::members {
+
+namespace {
+QString money(double v)
+{
+    return QString::number(RoundValor(v), 'f', 2);
+}
+} // namespace
+
+TFACF1050T::TFACF1050T(QWidget *parent, int socio) : ui::Screen(parent), socio_(socio)
+{
+    setObjectName(QStringLiteral("TFACF1050T"));
+    setWindowTitle(tr("Demissão de Sócios"));
+    auto *v = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    auto *who = new QGroupBox(tr("Identificação de Sócio"), this);
+    auto *wg = new QGridLayout(who);
+    const auto data = [this](const QString &name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(name);
+        return l;
+    };
+    codigo_ = data(QStringLiteral("DBText_Codigo"));
+    nome_ = data(QStringLiteral("DBText_NomeSocio"));
+    codPostal_ = data(QStringLiteral("DBText_CodPostal"));
+    telefone_ = data(QStringLiteral("DBText_Telefone"));
+    telemovel_ = data(QStringLiteral("DBText_Telemovel"));
+    email_ = data(QStringLiteral("DBText_Email"));
+    const QList<QPair<QString, QLabel *>> lines = {{tr("Sócio Nº : "), codigo_},          {tr("Nome  : "), nome_},
+                                                   {tr("Código Postal : "), codPostal_},  {tr("Telefone : "), telefone_},
+                                                   {tr("Telemóvel : "), telemovel_},      {tr("Email : "), email_}};
+    for (int i = 0; i < lines.size(); ++i) {
+        wg->addWidget(new QLabel(lines[i].first, who), i, 0);
+        wg->addWidget(lines[i].second, i, 1);
+    }
+    top->addWidget(who, 1);
+    photo_ = data(QStringLiteral("ImageSocio"));
+    photo_->setFixedSize(110, 130);
+    photo_->setFrameShape(QFrame::Box);
+    top->addWidget(photo_);
+    v->addLayout(top);
+
+    // The member's account by age.
+    auto *panel = new QGroupBox(tr("Conta Corrente"), this);
+    panel->setObjectName(QStringLiteral("PainelIdades"));
+    auto *pg = new QGridLayout(panel);
+    const QStringList captions = {tr("No Prazo : "),      tr("0 a 30 Dias : "),    tr("30 a 60 Dias : "), tr("60 a 90 Dias : "),
+                                  tr("90 a 120 Dias : "), tr("120 a 180 Dias : "), tr("+ 180 Dias : ")};
+    const QStringList names = {QStringLiteral("LabelCli_Prazo"),  QStringLiteral("LabelCli_030"),    QStringLiteral("LabelCli_3060"),
+                               QStringLiteral("LabelCli_6090"),   QStringLiteral("LabelCli_90120"),  QStringLiteral("LabelCli_120180"),
+                               QStringLiteral("LabelCli_180")};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *l = data(names[i]);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        buckets_ << l;
+        pg->addWidget(new QLabel(captions[i], panel), i % 4, (i / 4) * 2);
+        pg->addWidget(l, i % 4, (i / 4) * 2 + 1);
+    }
+    total_ = data(QStringLiteral("LabelCli_RespTotal"));
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = total_->font();
+    bold.setBold(true);
+    total_->setFont(bold);
+    pg->addWidget(new QLabel(tr("Respons.Total : "), panel), 3, 2);
+    pg->addWidget(total_, 3, 3);
+    v->addWidget(panel);
+
+    auto *form = new QGridLayout;
+    dataPedido_ = new QLineEdit(this);
+    dataPedido_->setObjectName(QStringLiteral("Edit_DataPedido"));
+    dataPedido_->setInputMask(QStringLiteral("99/99/9999;_"));
+    dataPedido_->setMaximumWidth(100);
+    forma_ = new QLineEdit(this);
+    forma_->setObjectName(QStringLiteral("Edit_Forma"));
+    forma_->setMaxLength(50);
+    form->addWidget(new QLabel(tr("Data de Demissão  : "), this), 0, 0);
+    form->addWidget(dataPedido_, 0, 1, Qt::AlignLeft);
+    form->addWidget(new QLabel(tr("Forma Comunicada :"), this), 1, 0);
+    form->addWidget(forma_, 1, 1);
+    form->addWidget(new QLabel(tr("Motivo : "), this), 2, 0, Qt::AlignTop);
+    for (int i = 0; i < 4; ++i) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("Edit_Justif%1").arg(i + 1));
+        e->setMaxLength(50);
+        justif_ << e;
+        form->addWidget(e, 2 + i, 1);
+    }
+    v->addLayout(form);
+
+    auto *buttons = new QHBoxLayout;
+    gravar_ = new QPushButton(tr("Gravar"), this);
+    gravar_->setObjectName(QStringLiteral("BotGravar"));
+    auto *end = new QPushButton(tr("Terminar"), this);
+    end->setObjectName(QStringLiteral("BitTerminar"));
+    end->setToolTip(tr("Écran Inicial"));
+    skipChecksOnFocus(end);
+    buttons->addStretch(1);
+    buttons->addWidget(gravar_);
+    buttons->addWidget(end);
+    v->addLayout(buttons);
+    connect(gravar_, &QPushButton::clicked, this, &TFACF1050T::save);
+    connect(end, &QPushButton::clicked, this, &QDialog::reject);
+    resize(640, 520);
+}
+
+QLineEdit *TFACF1050T::field(const QString &name) const
+{
+    return findChild<QLineEdit *>(name);
+}
+
+QLabel *TFACF1050T::panelLabel(const QString &name) const
+{
+    return findChild<QLabel *>(name);
+}
+
+void TFACF1050T::openDatasets()
+{
+    try {
+        load();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    dataPedido_->setFocus();
+}
+
+void TFACF1050T::load()
+{
+    const QSqlDatabase db = db::club();
+    const db::Params who = {{QStringLiteral(":WSOCIONRO"), socio_}};
+    QSqlQuery m = db::exec(db,
+                           QStringLiteral("SELECT CODIGO, NOMESOCIO, APELIDOFAMILIAR, CODPOSTAL, TELEFONE, TELEMOVEL, EMAIL FROM CLB_SOCIOS "
+                                          "WHERE CODIGO = :WSOCIONRO"),
+                           who);
+    if (m.next()) {
+        codigo_->setText(m.value(0).toString());
+        nome_->setText((m.value(1).toString().trimmed() + QLatin1Char(' ') + m.value(2).toString().trimmed()).trimmed());
+        codPostal_->setText(m.value(3).toString());
+        telefone_->setText(m.value(4).toString());
+        telemovel_->setText(m.value(5).toString());
+        email_->setText(m.value(6).toString());
+    }
+    const QString foto =
+        db::scalar(db, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WSOCIONRO AND TIPO = 'S' AND DETAIL = 1"), who).toString();
+    const QString path = MemberArchive::photoPath(session::PathFotosSocios, foto);
+    photo_->clear();
+    if (!path.isEmpty() && QFile::exists(path))
+        photo_->setPixmap(QPixmap(path).scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    balance_ = Resignation::balance(db, socio_);
+    for (int i = 0; i < buckets_.size(); ++i)
+        buckets_[i]->setText(money(balance_.buckets[i]));
+    total_->setText(money(balance_.total));
+
+    // A resignation recorded before is shown for correction.
+    QSqlQuery d = db::exec(db, QStringLiteral("SELECT DATA_PEDIDO, FORMA, JUSTIF1, JUSTIF2, JUSTIF3, JUSTIF4 FROM CLB_SOCIOS_DEM "
+                                              "WHERE SOCIONRO = :WSOCIONRO"),
+                           who);
+    if (d.next()) {
+        date_ = d.value(0).toDate();
+        dataPedido_->setText(date_.isValid() ? formatData(date_) : QString());
+        forma_->setText(d.value(1).toString().trimmed());
+        for (int i = 0; i < 4; ++i)
+            justif_[i]->setText(d.value(2 + i).toString().trimmed());
+    }
+}
+
+QString TFACF1050T::checkDate()
+{
+    QString text = dataPedido_->text();
+    if (text.remove(QLatin1Char('/')).trimmed().isEmpty()) {
+        date_ = QDate();
+        return tr("Indique a data de demissão ...");
+    }
+    const QDate d = parseData(dataPedido_->text());
+    if (!d.isValid()) {
+        date_ = QDate();
+        dataPedido_->clear();
+        return tr("Data de demissão Inválida  ....");
+    }
+    date_ = d;
+    return {};
+}
+
+void TFACF1050T::enableEvents()
+{
+    addFieldCheck(dataPedido_, [this] { return checkDate(); });
+    ui::Screen::enableEvents();
+}
+
+void TFACF1050T::save()
+{
+    if (!checkField(dataPedido_))
+        return;
+    Resignation::Request r;
+    r.socio = socio_;
+    r.date = date_;
+    r.forma = forma_->text();
+    for (QLineEdit *e : justif_)
+        r.justif << e->text();
+    const QString refused = Resignation::check(r);
+    if (!refused.isEmpty()) {
+        ui::Messages::error(this, refused);
+        (r.forma.trimmed().isEmpty() ? forma_ : justif_.first())->setFocus();
+        return;
+    }
+    ui::Messages::beep();
+    if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO ?"))) {
+        reject();
+        return;
+    }
+    if (balance_.total > 0) {
+        ui::Messages::info(this, tr("O Sócio tem valores em C/Corrente. Irá ser gerada automáticamente uma Nota de Crédito para saldar estes valores !!!!"));
+        if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?"))) {
+            reject();
+            return;
+        }
+        r.creditNote = true;
+    }
+    try {
+        WorkContext ctx = WorkContext::fromSession(db::club());
+        const Resignation::Result res = Resignation::resign(db::club(), r, ctx);
+        if (!res.ok) {
+            ui::Messages::error(this, res.message);
+            return;
+        }
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    } catch (const accounts::AccountError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    accept();
+}
+
+} // namespace rz::members

@@ -1,0 +1,240 @@
+// The year-end job screen offscreen (ticks, anomalies that block, Cancelar, Confirmar, nothing
+// to process) and the resignation dialog with its account panel and credit note.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "members/accounts/rules/documents.h"
+#include "members/records/screens/resignation.h"
+#include "members/records/screens/yearend_job_screen.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members;
+namespace acc = rz::members::accounts;
+
+namespace {
+const QDate wd(2026, 12, 14);
+
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+int count(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toInt(); }
+QString text(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p).toString().trimmed(); }
+
+template <class T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+void addMember(int code, const QDate &due, double value)
+{
+    run("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO, CODPOSTAL, EMAIL) "
+        "VALUES (:C, :N, :D, 'EF', 'S', '4000-001', 'socio@clube.pt')",
+        {{":C", code}, {":N", QStringLiteral("SOCIO %1").arg(code)}, {":D", QDate(2000, 1, 1)}});
+    run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, SITUACAO, DATANASC, PRINTE) VALUES (:C, 'S', 1, 'X', 'S', 'SC', :B, 'N')",
+        {{":C", code}, {":B", QDate(1970, 1, 1)}});
+    if (value > 0) {
+        acc::NewDocument d;
+        d.socio = code;
+        d.datemi = due.addDays(-30);
+        d.datvenc = due;
+        d.valdoc = value;
+        d.year = d.datemi.year();
+        acc::Accounts(club(), wd).addDocument(d);
+    }
+}
+
+// RZ_GRAB_DIR set: the screen is written there as a picture to look at.
+void grab(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("RZ_GRAB_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+template <class S, class... A>
+std::unique_ptr<S> open(A... args)
+{
+    auto s = std::make_unique<S>(nullptr, args...);
+    s->show();
+    if (!QTest::qWaitForWindowExposed(s.get()))
+        qFatal("screen not exposed");
+    QCoreApplication::processEvents();
+    return s;
+}
+
+void clickTick(YearEndJobScreen *s, int row)
+{
+    QTableView *g = s->workGrid();
+    const QModelIndex i = g->model()->index(row, g->model()->columnCount() - 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+}
+} // namespace
+
+class TstMemberJobScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, wd);
+        session::UtilActual = QStringLiteral("ANA");
+        session::setDataTrabalho(wd);
+        session::LinguaActiva = 0;
+        i18n::setLanguage(0);
+    }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        for (const char *t : {"CLB_SOCIOSDET", "CLB_SOCIOS", "CLB_SOCIOSALTER", "CLB_SITUACAO", "CLB_CLICOBMAS", "CLB_CLICOBDET",
+                              "CLB_CLIVALCOB", "CLB_PARAMTABLES", "CLB_SOCIOS_DEM", "CLB_SOCIOSEXCLUIDOS", "CLB_IDADELIMITE",
+                              "WORK_SOCIOSATRASOS", "WORK_IDADELIMITE"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (4, 'EX', 'Excluído', 'N')");
+        run("INSERT INTO CLB_PARAMTABLES (CODIGO, MAXDIASATRASO, SIT_INACTIVO, FILHOS_FIMSOCIO_ANOS, EXC_OBSERV1) "
+            "VALUES (1, 30, 4, 18, 'Excluído')");
+    }
+
+    void ticksCancelAndConfirm()
+    {
+        addMember(1, wd.addDays(-40), 25.00);
+        addMember(2, wd.addDays(-90), 35.00);
+        addMember(3, wd.addDays(-60), 45.00);
+        test::ScriptedMessages msgs;
+        auto s = open<TFACF1069>();
+        QCOMPARE(child<QLabel>(s.get(), "Label_Obs")->text(), QStringLiteral("Desactivação de sócios com c/corrente em atraso há mais de 30 dias"));
+        QCOMPARE(child<QLabel>(s.get(), "Label_Data")->text(), QStringLiteral("Data de Processamento : 14/12/2026"));
+        QCOMPARE(s->work()->rowCount(), 3);
+        QVERIFY(child<QPushButton>(s.get(), "BotOk")->isEnabled());
+        grab(s.get(), QStringLiteral("arrears_job"));
+
+        // Unticking, then Cancelar: the list comes back from the member file, all ticked.
+        clickTick(s.get(), 0);
+        QCOMPARE(s->work()->value(0, "PROCESSA").toString(), QStringLiteral("N"));
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->work()->rowCount(), 3);
+        QCOMPARE(count("SELECT COUNT(*) FROM WORK_SOCIOSATRASOS WHERE UTIL = 'ANA' AND PROCESSA = 'S'"), 3);
+
+        // Everything unticked: nothing to confirm.
+        for (int r = 0; r < 3; ++r)
+            clickTick(s.get(), r);
+        child<QPushButton>(s.get(), "BotOk")->click();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Não há registos seleccionados para processar ... <Enter>"));
+        QVERIFY(s->isVisible());
+
+        // Member 2 ticked again with the space bar; No to the question writes nothing.
+        s->workGrid()->setFocus();
+        s->workGrid()->setCurrentIndex(s->workGrid()->model()->index(1, 0));
+        QTest::keyClick(s->workGrid(), Qt::Key_Space);
+        msgs.script.answers = {false};
+        child<QPushButton>(s.get(), "BotOk")->click();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Confirma a desactivação dos sócios seleccionados ?"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE ACTIVO = 'N'"), 0);
+
+        msgs.script.answers = {true};
+        child<QPushButton>(s.get(), "BotOk")->click();
+        QVERIFY(!s->isVisible());
+        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 2"), QStringLiteral("N"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE ACTIVO = 'S'"), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'"), 1);
+    }
+
+    void anomaliesBlockTheJob()
+    {
+        addMember(5, wd, 0);
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, SITUACAO, PRINTE) VALUES (5, 'F', 1, 'SEM DATA', 'S', 'SC', 'N')");
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, NOME, ACTIVO, SITUACAO, DATANASC, PRINTE) "
+            "VALUES (5, 'F', 2, 'MAIOR', 'S', 'SC', :B, 'N')", {{":B", QDate(2000, 1, 1)}});
+        test::ScriptedMessages msgs;
+        auto s = open<TFACF1076>();
+        QCOMPARE(s->anomalies()->rowCount(), 1);
+        QCOMPARE(s->anomalies()->value(0, "NOME").toString(), QStringLiteral("SEM DATA"));
+        QVERIFY(!child<QPushButton>(s.get(), "BotOk")->isEnabled());
+        QVERIFY(!child<QPushButton>(s.get(), "BotCancelar")->isEnabled());
+        QVERIFY(!s->workGrid()->isEnabled());
+        QVERIFY(child<QPushButton>(s.get(), "BotExcel")->isEnabled());
+        grab(s.get(), QStringLiteral("children_job_anomalies"));
+        s->confirm();
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDET WHERE ACTIVO = 'N'"), 0);
+        QVERIFY(msgs.script.shown.isEmpty());
+    }
+
+    void nothingToProcessCloses()
+    {
+        addMember(6, wd.addDays(-30), 10.00);
+        test::ScriptedMessages msgs;
+        auto s = std::make_unique<TFACF1069>();
+        s->show();
+        QTRY_VERIFY(!s->isVisible());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Não existem Sócios com Valores em Atraso há mais de 30 dias ... <Enter>"));
+        QCOMPARE(msgs.script.beeps, 1);
+    }
+
+    void resignationWithPanelAndCreditNote()
+    {
+        addMember(10, wd.addDays(10), 30.00);
+        acc::NewDocument d;
+        d.socio = 10;
+        d.datemi = wd.addDays(-75);
+        d.datvenc = wd.addDays(-45);
+        d.valdoc = 20.00;
+        d.year = 2026;
+        acc::Accounts(club(), wd).addDocument(d);
+
+        test::ScriptedMessages msgs;
+        auto s = open<TFACF1050T>(10);
+        QCOMPARE(s->panelLabel("LabelCli_Prazo")->text(), QStringLiteral("30.00"));
+        QCOMPARE(s->panelLabel("LabelCli_3060")->text(), QStringLiteral("20.00"));
+        QCOMPARE(s->panelLabel("LabelCli_180")->text(), QStringLiteral("0.00"));
+        QCOMPARE(s->panelLabel("LabelCli_RespTotal")->text(), QStringLiteral("50.00"));
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_DataPedido"));
+
+        // Leaving an empty date is refused; Enter then moves on.
+        QTest::keyClick(s->field("Edit_DataPedido"), Qt::Key_Return);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Indique a data de demissão ..."));
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_DataPedido"));
+        s->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));
+        QTest::keyClick(s->field("Edit_DataPedido"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_Forma"));
+        grab(s.get(), QStringLiteral("resignation"));
+
+        child<QPushButton>(s.get(), "BotGravar")->click();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Não pode gravar sem inserir a forma comunicada!!!"));
+        s->field("Edit_Forma")->setText(QStringLiteral("Carta"));
+        s->field("Edit_Justif2")->setText(QStringLiteral("Mudança de residência"));
+
+        // No to the credit note writes nothing at all.
+        msgs.script.answers = {true, false};
+        child<QPushButton>(s.get(), "BotGravar")->click();
+        QCOMPARE(msgs.script.last(), QStringLiteral("CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?"));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
+        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("S"));
+
+        auto again = open<TFACF1050T>(10);
+        again->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));
+        again->field("Edit_Forma")->setText(QStringLiteral("Carta"));
+        again->field("Edit_Justif1")->setText(QStringLiteral("Motivo"));
+        msgs.script.answers = {true, true};
+        child<QPushButton>(again.get(), "BotGravar")->click();
+        QVERIFY(!again->isVisible());
+        QCOMPARE(count("SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), 202600001);
+        QCOMPARE(db::scalar(club(), "SELECT VALDOC FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'").toDouble(), 50.00);
+        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("N"));
+    }
+};
+
+QTEST_MAIN(TstMemberJobScreens)
+#include "tst_member_jobs_screens.moc"
