@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>Parametrização de idade limite dos filhos de sócios, Inexistente ... ...</source>
-        <translation>Age limit of members' children not set ... ...</translation>
+        <translation>Age limit of members&apos; children not set ... ...</translation>
     </message>
     <message>
         <source>Não existem Filhos de Sócios com idade superior a  %1 Anos ... &lt;Enter&gt;</source>
-        <translation>There are no members' children older than  %1 Years ... &lt;Enter&gt;</translation>
+        <translation>There are no members&apos; children older than  %1 Years ... &lt;Enter&gt;</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>CONFIRMA DEMISSÃO DE SÓCIO ?</source>
-        <translation>CONFIRM THE MEMBER'S RESIGNATION ?</translation>
+        <translation>CONFIRM THE MEMBER&apos;S RESIGNATION ?</translation>
     </message>
     <message>
         <source>O Sócio tem valores em C/Corrente. Irá ser gerada automáticamente uma Nota de Crédito para saldar estes valores !!!!</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?</source>
-        <translation>CONFIRM THE MEMBER'S RESIGNATION AND THE CREDIT NOTE?</translation>
+        <translation>CONFIRM THE MEMBER&apos;S RESIGNATION AND THE CREDIT NOTE?</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@
     <name>rz::members::TFACF1076</name>
     <message>
         <source>Desactivação de filhos de sócios em idade limite</source>
-        <translation>Deactivation of members' children at the age limit</translation>
+        <translation>Deactivation of members&apos; children at the age limit</translation>
     </message>
     <message>
         <source>Sócio Nr.</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Nome de Filho</source>
-        <translation>Child's Name</translation>
+        <translation>Child&apos;s Name</translation>
     </message>
     <message>
         <source>Data Nasc.</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Filhos de Sócios sem Data de Nascimento Definida</source>
-        <translation>Members' Children without a Birth Date</translation>
+        <translation>Members&apos; Children without a Birth Date</translation>
     </message>
     <message>
         <source>Nome</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Anomalias em filhos de Sócios</source>
-        <translation>Anomalies in Members' Children</translation>
+        <translation>Anomalies in Members&apos; Children</translation>
     </message>
     <message>
         <source>- sem data de nascimento definida</source>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Confirma a desactivação dos filhos de sócios seleccionados ?</source>
-        <translation>Deactivate the selected members' children ?</translation>
+        <translation>Deactivate the selected members&apos; children ?</translation>
     </message>
     <message>
         <source>Desactivação de filhos de sócios com idade superior a  %1 Anos</source>
-        <translation>Deactivation of members' children older than  %1 Years</translation>
+        <translation>Deactivation of members&apos; children older than  %1 Years</translation>
     </message>
 </context>
 <context>
