@@ -281,6 +281,8 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
         if (field.startsWith(QLatin1String("VAL"))) {
             c.align = Qt::AlignRight | Qt::AlignVCenter;
             c.decimals = 2;
+        } else if (field == QLatin1String("SOCIONRO")) {
+            c.align = Qt::AlignRight | Qt::AlignVCenter;
         }
         cols << c;
     }
