@@ -175,6 +175,14 @@ private slots:
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
         QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("25.00"));
 
+        // The grid reached before the settlement type: no payment yet, back to the type.
+        grid->setFocus();
+        settle();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("DIGITE DE [1] a [200]"));
+        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
         enter(QStringLiteral("5"));
         QCOMPARE(msgs->script.last(), QStringLiteral("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>"));
         enter(QStringLiteral("1"));

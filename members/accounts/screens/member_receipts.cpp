@@ -624,6 +624,15 @@ void TFACF1062::payCurrent()
     const int row = grid_->currentRow();
     if (row < 0 || row >= shown_.size())
         return;
+    // The grid may be reached by the mouse before the receipt's own fields were filled in.
+    QLineEdit *missing = receipt_.tipo.codigo == 0 ? tipDoc_ : receipt_.banco == 0 ? banco_ : nullptr;
+    if (missing) {
+        Messages::fieldError(this, missing == tipDoc_ ? tr("DIGITE DE [1] a [200]") : tr("Indique o Banco da Operação ..."));
+        setInputs(true);
+        terminar_->setEnabled(false);
+        missing->setFocus();
+        return;
+    }
     paying_ = shown_[row];
     const OpenDocument &d = docs_[paying_];
     Money4 open = Money4::fromDouble(d.valapagar);
