@@ -159,8 +159,8 @@ private slots:
             QCOMPARE(totpag(10, doc), QStringLiteral("S"));
             QCOMPARE(count("SELECT NOTACRED FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DOCNRO = :N", {{":N", doc}}), 202600001);
         }
-        // The partly paid document keeps its payment count through the rebuild.
-        QCOMPARE(count("SELECT NROPAG FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DOCNRO = :N", {{":N", overdue}}), 1);
+        // Settled documents and the note keep their payment count through the rebuild.
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10 AND NROPAG = 1"), 3);
         QCOMPARE(count("SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), 202600001);
         QCOMPARE(text("SELECT FORMA FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), QStringLiteral("Carta"));
         QCOMPARE(number("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLB_CLIVALCOB WHERE CODIGO = 10"), 0.0);
@@ -244,6 +244,7 @@ private slots:
         QCOMPARE(number("SELECT VALOR_ATRASO FROM WORK_SOCIOSATRASOS WHERE SOCIONRO = 2"), 40.00);
         untick("WORK_SOCIOSATRASOS", 3);
         const QString member3 = snapshot().split('\n').filter(QRegularExpression("^3\\|")).join('\n');
+        run("UPDATE CLB_CLIVALCOB SET DEB0 = 999 WHERE CODIGO = 1");   // every member's row is rebuilt
 
         const YearEndJob::Outcome out = job.confirm();
         QCOMPARE(out.processed, 2);
@@ -266,6 +267,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CODIGO = 4 AND DEB180 = 0"), 1);
         // Members 1 and 3 are untouched.
         QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 1"), QStringLiteral("S"));
+        QCOMPARE(number("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = 1"), 0.0);
+        QCOMPARE(number("SELECT DEB30 FROM CLB_CLIVALCOB WHERE CODIGO = 1"), 10.00);
         QCOMPARE(snapshot().split('\n').filter(QRegularExpression("^3\\|")).join('\n'), member3);
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSEXCLUIDOS"), 2);
 

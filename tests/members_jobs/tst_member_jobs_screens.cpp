@@ -196,10 +196,10 @@ private slots:
 
         test::ScriptedMessages msgs;
         auto s = open<TFACF1050T>(10);
-        QCOMPARE(s->panelLabel("LabelCli_Prazo")->text(), QStringLiteral("30.00"));
-        QCOMPARE(s->panelLabel("LabelCli_3060")->text(), QStringLiteral("20.00"));
-        QCOMPARE(s->panelLabel("LabelCli_180")->text(), QStringLiteral("0.00"));
-        QCOMPARE(s->panelLabel("LabelCli_RespTotal")->text(), QStringLiteral("50.00"));
+        QCOMPARE(s->panelLabel("LabelCli_Prazo")->text(), QStringLiteral("30,00"));
+        QCOMPARE(s->panelLabel("LabelCli_3060")->text(), QStringLiteral("20,00"));
+        QCOMPARE(s->panelLabel("LabelCli_180")->text(), QStringLiteral("0,00"));
+        QCOMPARE(s->panelLabel("LabelCli_RespTotal")->text(), QStringLiteral("50,00"));
         QCOMPARE(QApplication::focusWidget(), s->field("Edit_DataPedido"));
 
         // Leaving an empty date is refused; Enter then moves on.

@@ -147,38 +147,6 @@
         <translation>Cuenta Corriente</translation>
     </message>
     <message>
-        <source>No Prazo : </source>
-        <translation>En Plazo : </translation>
-    </message>
-    <message>
-        <source>0 a 30 Dias : </source>
-        <translation>0 a 30 Días : </translation>
-    </message>
-    <message>
-        <source>30 a 60 Dias : </source>
-        <translation>30 a 60 Días : </translation>
-    </message>
-    <message>
-        <source>60 a 90 Dias : </source>
-        <translation>60 a 90 Días : </translation>
-    </message>
-    <message>
-        <source>90 a 120 Dias : </source>
-        <translation>90 a 120 Días : </translation>
-    </message>
-    <message>
-        <source>120 a 180 Dias : </source>
-        <translation>120 a 180 Días : </translation>
-    </message>
-    <message>
-        <source>+ 180 Dias : </source>
-        <translation>+ 180 Días : </translation>
-    </message>
-    <message>
-        <source>Respons.Total : </source>
-        <translation>Respons.Total : </translation>
-    </message>
-    <message>
         <source>Data de Demissão  : </source>
         <translation>Fecha de Baja  : </translation>
     </message>

@@ -3,7 +3,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "members/accounts/rules/ageing.h"
 #include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/rebuild.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 
@@ -167,9 +169,18 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
 
 void refreshAgeing(const QSqlDatabase &db, const QDate &workingDate, const QList<int> &members)
 {
-    acc::Accounts accounts(db, workingDate);
+    if (members.isEmpty())
+        return;
     for (int socio : members)
-        accounts.rebuild(socio);
+        acc::ensureAgeingRow(db, socio);
+    acc::actualSaldos(db, workingDate);
+    // A document settled by a credit note, and the note itself, count as paid once even without
+    // payment lines; the batch counts only the lines.
+    for (int socio : members)
+        db::exec(db,
+                 QStringLiteral("UPDATE CLB_CLICOBMAS SET NROPAG = 1 WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 "
+                                "AND (COALESCE(NOTACRED, 0) <> 0 OR TIPDOC = :WNOTA)"),
+                 {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WNOTA"), acc::kindText(acc::Kind::NotaCredito)}});
 }
 
 } // namespace rz::members

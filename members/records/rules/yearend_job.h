@@ -118,7 +118,9 @@ QStringList appendNoteLines(const QStringList &existing, const QStringList &note
 int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &workingDate, const QString &observ,
                          const QDate &dueBy = {}, double *amount = nullptr);
 
-// The ageing balances of the members a job posted to, brought up to date on the working date.
+// The ageing balances brought up to date on the working date after a job posted to `members`:
+// their ageing rows created when missing, then every member's open amounts, days and ageing
+// rows rebuilt.
 void refreshAgeing(const QSqlDatabase &db, const QDate &workingDate, const QList<int> &members);
 
 } // namespace rz::members

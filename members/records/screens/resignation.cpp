@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/kinds.h"
+#include "members/accounts/screens/ageing_panel.h"
 #include "members/records/rules/archive.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -19,13 +20,6 @@
 #include "platform/ui/messages.h"
 
 namespace rz::members {
-
-namespace {
-QString money(double v)
-{
-    return QString::number(RoundValor(v), 'f', 2);
-}
-} // namespace
 
 TFACF1050T::TFACF1050T(QWidget *parent, int socio) : ui::Screen(parent), socio_(socio)
 {
@@ -62,29 +56,9 @@ TFACF1050T::TFACF1050T(QWidget *parent, int socio) : ui::Screen(parent), socio_(
     v->addLayout(top);
 
     // The member's account by age.
-    auto *panel = new QGroupBox(tr("Conta Corrente"), this);
-    panel->setObjectName(QStringLiteral("PainelIdades"));
-    auto *pg = new QGridLayout(panel);
-    const QStringList captions = {tr("No Prazo : "),      tr("0 a 30 Dias : "),    tr("30 a 60 Dias : "), tr("60 a 90 Dias : "),
-                                  tr("90 a 120 Dias : "), tr("120 a 180 Dias : "), tr("+ 180 Dias : ")};
-    const QStringList names = {QStringLiteral("LabelCli_Prazo"),  QStringLiteral("LabelCli_030"),    QStringLiteral("LabelCli_3060"),
-                               QStringLiteral("LabelCli_6090"),   QStringLiteral("LabelCli_90120"),  QStringLiteral("LabelCli_120180"),
-                               QStringLiteral("LabelCli_180")};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *l = data(names[i]);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        buckets_ << l;
-        pg->addWidget(new QLabel(captions[i], panel), i % 4, (i / 4) * 2);
-        pg->addWidget(l, i % 4, (i / 4) * 2 + 1);
-    }
-    total_ = data(QStringLiteral("LabelCli_RespTotal"));
-    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = total_->font();
-    bold.setBold(true);
-    total_->setFont(bold);
-    pg->addWidget(new QLabel(tr("Respons.Total : "), panel), 3, 2);
-    pg->addWidget(total_, 3, 3);
-    v->addWidget(panel);
+    panel_ = new accounts::PainelIdades(this);
+    panel_->setTitle(tr("Conta Corrente"));
+    v->addWidget(panel_);
 
     auto *form = new QGridLayout;
     dataPedido_ = new QLineEdit(this);
@@ -168,9 +142,7 @@ void TFACF1050T::load()
         photo_->setPixmap(QPixmap(path).scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     balance_ = Resignation::balance(db, socio_);
-    for (int i = 0; i < buckets_.size(); ++i)
-        buckets_[i]->setText(money(balance_.buckets[i]));
-    total_->setText(money(balance_.total));
+    panel_->showMember(socio_);
 
     // A resignation recorded before is shown for correction.
     QSqlQuery d = db::exec(db, QStringLiteral("SELECT DATA_PEDIDO, FORMA, JUSTIF1, JUSTIF2, JUSTIF3, JUSTIF4 FROM CLB_SOCIOS_DEM "

@@ -11,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace rz::members::accounts {
+class PainelIdades;
+}
+
 namespace rz::members {
 
 class TFACF1050T : public ui::Screen {
@@ -36,8 +40,7 @@ private:
     QDate date_;
     QLabel *codigo_ = nullptr, *nome_ = nullptr, *codPostal_ = nullptr, *telefone_ = nullptr, *telemovel_ = nullptr,
            *email_ = nullptr, *photo_ = nullptr;
-    QList<QLabel *> buckets_;
-    QLabel *total_ = nullptr;
+    accounts::PainelIdades *panel_ = nullptr;
     QLineEdit *dataPedido_ = nullptr, *forma_ = nullptr;
     QList<QLineEdit *> justif_;
     QPushButton *gravar_ = nullptr;
