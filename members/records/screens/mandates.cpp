@@ -235,6 +235,10 @@ void TFACF1050G::leaveField(QLineEdit *field)
 {
     if (!entering_ || !field->isEnabled())
         return;
+    // Going back to an earlier field (a refusal there, or the user's own choice) checks nothing.
+    QWidget *now = QApplication::focusWidget();
+    if ((field == start_ && now == body_) || (field == end_ && (now == body_ || now == start_)))
+        return;
     if (field == body_) {
         QString designacao;
         const QString message = Mandates::checkBody(db::club(), body_->text(), &designacao);

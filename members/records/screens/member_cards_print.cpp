@@ -37,11 +37,14 @@ std::unique_ptr<report::Report> memberCardsReport(const QList<MemberCards::Card>
     d.field(at(600.6, 259.3, 211.7, 52.9), QStringLiteral("CODIGO"), Format::Integer).size(13).bold().named(QStringLiteral("codigo"));
     d.field(at(21.2, 330.7, 807.0, 58.2), QStringLiteral("NOME")).size(7).named(QStringLiteral("nome"));
     d.label(at(21.2, 404.8, 68.8, 45.0), QStringLiteral("AD:")).size(10).named(QStringLiteral("lad"));
-    d.field(at(90.0, 404.8, 153.5, 45.0), QStringLiteral("AD")).size(10).named(QStringLiteral("ad"));
+    // The drawn widths of the dates, the category and the type (153.5, 145.5, 134.9, 142.9) were
+    // those of fields that grew with their text: here they reach as far as the card has room, so
+    // that "Ago 1986" or a long category is never cut.
+    d.field(at(90.0, 404.8, 584.7 - 90.0, 45.0), QStringLiteral("AD")).size(10).named(QStringLiteral("ad"));
     d.label(at(584.7, 404.8, 55.6, 45.0), QStringLiteral("ID:")).size(10).named(QStringLiteral("lid"));
-    d.field(at(640.3, 404.8, 145.5, 45.0), QStringLiteral("ID")).size(10).named(QStringLiteral("id"));
-    d.field(at(21.2, 463.0, 134.9, 45.0), QStringLiteral("CATEGORIA")).size(10).named(QStringLiteral("categoria"));
-    d.field(at(584.7, 463.0, 142.9, 45.0), QStringLiteral("TIPO")).size(10).named(QStringLiteral("tipo"));
+    d.field(at(640.3, 404.8, 849.31 - 640.3, 45.0), QStringLiteral("ID")).size(10).named(QStringLiteral("id"));
+    d.field(at(21.2, 463.0, 584.7 - 21.2, 45.0), QStringLiteral("CATEGORIA")).size(10).named(QStringLiteral("categoria"));
+    d.field(at(584.7, 463.0, 849.31 - 584.7, 45.0), QStringLiteral("TIPO")).size(10).named(QStringLiteral("tipo"));
     return r;
 }
 
