@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Este procedimento apenas se aplica a filhos de sócios ...</source>
-        <translation>This procedure only applies to members' children ...</translation>
+        <translation>This procedure only applies to members&apos; children ...</translation>
     </message>
     <message>
         <source>Não existem filhos nesta situação !!!</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Este procedimento apenas se aplica a filhos de sócios que estejam activos... Por favor JUSTIFIQUE A ALTERAÇÃO ... </source>
-        <translation>This procedure only applies to active members' children... Please JUSTIFY THE CHANGE ... </translation>
+        <translation>This procedure only applies to active members&apos; children... Please JUSTIFY THE CHANGE ... </translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Falecimento Sócio</source>
-        <translation>Member's Death</translation>
+        <translation>Member&apos;s Death</translation>
     </message>
     <message>
         <source>Filho atingiu Idade Limite</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Este procedimento apenas se aplica a filhos de sócios ...</source>
-        <translation>This procedure only applies to members' children ...</translation>
+        <translation>This procedure only applies to members&apos; children ...</translation>
     </message>
     <message>
         <source>Confirma passagem de filho a sócio ?</source>
