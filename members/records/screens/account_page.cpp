@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "members/accounts/screens/ageing_panel.h"
 #include "members/records/rules/events.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -33,6 +34,7 @@ QTableWidget *table(QWidget *parent, const QString &name, const QStringList &cap
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(20);
+    t->horizontalHeader()->setDefaultSectionSize(86);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
@@ -114,29 +116,17 @@ MemberAccountPage::MemberAccountPage(QWidget *parent) : QWidget(parent)
                   {tr("Recibo Nº"), tr("Documento"), tr("Doc.Liq."), tr("TP"), tr("Data Pag."), tr("Data Venc."), tr("Valor Liq.")});
     recl->addWidget(pays_);
     left->addWidget(rec, 2);
-    body->addLayout(left, 3);
+    body->addLayout(left, 1);
 
-    ageing_ = new QGroupBox(tr("Idade dos Saldos"), this);
-    ageing_->setObjectName(QStringLiteral("PainelIdades"));
-    auto *al = new QGridLayout(ageing_);
-    const QStringList captions{tr("No Prazo : "), tr("0 a 30 Dias : "), tr("30 a 60 Dias : "), tr("60 a 90 Dias : "),
-                               tr("90 a 120 Dias : "), tr("120 a 180 Dias : "), tr("+ 180 Dias : "), tr("Respons.Total : ")};
-    const char *names[] = {"LabelCli_Prazo", "LabelCli_030", "LabelCli_3060", "LabelCli_6090",
-                           "LabelCli_90120", "LabelCli_120180", "LabelCli_180", "LabelCli_RespTotal"};
-    for (int i = 0; i < 8; ++i) {
-        al->addWidget(new QLabel(captions[i], ageing_), i, 0);
-        auto *v = new QLabel(QStringLiteral("0.00"), ageing_);
-        v->setObjectName(QString::fromLatin1(names[i]));
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        v->setMinimumWidth(90);
-        al->addWidget(v, i, 1);
-        amounts_ << v;
-    }
-    al->setRowStretch(8, 1);
-    auto *print = new QPushButton(tr("Imprimir"), ageing_);
+    auto *right = new QVBoxLayout;
+    ageing_ = new accounts::PainelIdades(this);
+    ageing_->setMaximumWidth(460);
+    right->addWidget(ageing_);
+    right->addStretch();
+    auto *print = new QPushButton(tr("Imprimir"), this);
     print->setObjectName(QStringLiteral("BotPrint"));
-    al->addWidget(print, 9, 0, 1, 2);
-    body->addWidget(ageing_, 1);
+    right->addWidget(print);
+    body->addLayout(right, 0);
     top->addLayout(body, 1);
 
     connect(begin, &QPushButton::clicked, this, &MemberAccountPage::consult);
@@ -152,8 +142,7 @@ void MemberAccountPage::open(int codigo)
     docs_->setRowCount(0);
     pays_->setRowCount(0);
     lines_.clear();
-    for (QLabel *l : amounts_)
-        l->setText(QStringLiteral("0.00"));
+    ageing_->clear();
     try {
         period_ = AccountPage::proposedPeriod(db::club(), workingDate());
         QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOMESOCIO, TELEFONE, TELEMOVEL, FAX, EMAIL FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
@@ -246,30 +235,16 @@ void MemberAccountPage::showPayments()
 
 void MemberAccountPage::showAgeing()
 {
-    for (QLabel *l : amounts_)
-        l->setText(QStringLiteral("0.00"));
-    QVariantMap row;
     try {
-        row = AccountPage::ageing(db::club(), codigo_);
+        ageing_->showMember(codigo_);
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
-        return;
     }
-    if (row.isEmpty())
-        return;
-    const char *cols[] = {"DEB0", "DEB30", "DEB3060", "DEB6090", "DEB90120", "DEB120180", "DEB180"};
-    Money4 total;
-    for (int i = 0; i < 7; ++i) {
-        const double v = row.value(QString::fromLatin1(cols[i])).toDouble();
-        total += Money4::fromDouble(v);
-        amounts_[i]->setText(formatValor(v));
-    }
-    amounts_[7]->setText(formatValor(total.toDouble()));
 }
 
 QString MemberAccountPage::ageingText(int i) const
 {
-    return i >= 0 && i < amounts_.size() ? amounts_[i]->text() : QString();
+    return ageing_->amountText(i);
 }
 
 void MemberAccountPage::printStatement()

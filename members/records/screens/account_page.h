@@ -9,10 +9,12 @@
 #include "members/records/rules/account_page.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QTableWidget;
+
+namespace rz::members::accounts {
+class PainelIdades;
+}
 
 namespace rz::members {
 
@@ -44,8 +46,7 @@ private:
     QCheckBox *hist_ = nullptr;
     QLineEdit *nome_ = nullptr, *telefone_ = nullptr, *telemovel_ = nullptr, *fax_ = nullptr, *email_ = nullptr;
     QTableWidget *docs_ = nullptr, *pays_ = nullptr;
-    QGroupBox *ageing_ = nullptr;
-    QList<QLabel *> amounts_;
+    accounts::PainelIdades *ageing_ = nullptr;
 };
 
 } // namespace rz::members
