@@ -154,22 +154,23 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                     }
                     if (afterDocuments_)
                         afterDocuments_();
-                    // The amounts into the ageing rows, each in the bucket of its days, by relative updates.
-                    db::exec(db_,
-                             QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                            "SELECT DISTINCT Q.SOCIONRO, 0, 0, 0, 0, 0, 0, 0, 0 %1 AND %2 > 0 ON CONFLICT (CODIGO) DO NOTHING")
-                                 .arg(claimed, amount),
-                             range);
-                    QStringList set;
-                    for (int b = 0; b < kBucketCount; ++b)
-                        set << QStringLiteral("%1 = ROUND(CAST(COALESCE(CLB_CLIVALCOB.%1, 0) + S.%1 AS NUMERIC), 2)").arg(bucketColumn(bucketAt(b)));
+                    // The amounts into the ageing rows, each in the bucket of its days, by relative updates
+                    // (a member's row created at his first amount).
+                    QStringList set, zeros, rounded;
+                    for (int b = 0; b < kBucketCount; ++b) {
+                        rounded << QStringLiteral("ROUND(CAST(B.%1 AS NUMERIC), 2)").arg(bucketColumn(bucketAt(b)));
+                        set << QStringLiteral("%1 = ROUND(CAST(COALESCE(CLB_CLIVALCOB.%1, 0) + EXCLUDED.%1 AS NUMERIC), 2)")
+                                   .arg(bucketColumn(bucketAt(b)));
+                        zeros << bucketColumn(bucketAt(b));
+                    }
                     db::Params up = range;
                     up.push_back({QStringLiteral(":WHOJE"), working_});
                     db::exec(db_,
-                             QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT A.SOCIONRO, %2 FROM (SELECT Q.SOCIONRO, %3 AS DIAS, "
-                                            "%4 AS VALOR %5) A GROUP BY A.SOCIONRO) S WHERE CLB_CLIVALCOB.CODIGO = S.SOCIONRO")
-                                 .arg(set.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("A.DIAS"), QStringLiteral("A.VALOR")), days,
-                                      amount, claimed),
+                             QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, %1, PREDAT) SELECT B.SOCIONRO, %7, 0 FROM (SELECT A.SOCIONRO, "
+                                            "%2 FROM (SELECT Q.SOCIONRO, %3 AS DIAS, %4 AS VALOR %5 AND %4 > 0) A GROUP BY A.SOCIONRO) B "
+                                            "WHERE TRUE ON CONFLICT (CODIGO) DO UPDATE SET %6")
+                                 .arg(zeros.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("A.DIAS"), QStringLiteral("A.VALOR")),
+                                      days, amount, claimed, set.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", "))),
                              up);
                     db::exec(db_, QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO AND :WHI "
                                                  "AND PROCESSADA = 'L'"),

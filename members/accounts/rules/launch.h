@@ -19,6 +19,8 @@
 #include <QString>
 #include <functional>
 
+#include "kinds.h"
+
 namespace rz::members::accounts {
 
 struct LaunchRow {
@@ -60,7 +62,7 @@ public:
 private:
     QSqlDatabase db_;
     QDate working_;
-    int batch_ = 2000;
+    int batch_ = 5000;
     std::function<void()> afterDocuments_;
 };
 

@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_PT">
+<context>
+    <name>AccountMaintenance</name>
+    <message>
+        <source>O documento %1 nº %2 foi pago, alterado ou eliminado noutro posto. Nada foi gravado ... &lt;Enter&gt;</source>
+        <translation>Document %1 no. %2 was paid, changed or deleted at another workstation. Nothing was saved ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>O Valor do Documento não pode ser = 0</source>
+        <translation>The Document Value cannot be = 0</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::accounts::TFACF1060</name>
+    <message>
+        <source>Sócio Nrº : </source>
+        <translation>Member No. : </translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Dat.Emi.</source>
+        <translation>Issue Dt.</translation>
+    </message>
+    <message>
+        <source>Data Venc.</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Tipo Docum. : </source>
+        <translation>Doc. Type : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Issue Date : </translation>
+    </message>
+    <message>
+        <source>Vencimento : </source>
+        <translation>Due Date : </translation>
+    </message>
+    <message>
+        <source>Valor : </source>
+        <translation>Value : </translation>
+    </message>
+    <message>
+        <source> / </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>Prestação : </source>
+        <translation>Instalment : </translation>
+    </message>
+    <message>
+        <source>(S..N)</source>
+        <translation>(S..N)</translation>
+    </message>
+    <message>
+        <source>Confirma ? </source>
+        <translation>Confirm ? </translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Novo Sócio</source>
+        <translation>New Member</translation>
+    </message>
+    <message>
+        <source>Seleccionar novo Sócio</source>
+        <translation>Select another Member</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alteração de C/Correntes</source>
+        <translation>Current Account Maintenance</translation>
+    </message>
+    <message>
+        <source>Sócio Inexistente ...</source>
+        <translation>Member does not exist ...</translation>
+    </message>
+    <message>
+        <source>Sócio Inactivo ... Não pode processar movimentos ...</source>
+        <translation>Inactive Member ... No entries can be processed ...</translation>
+    </message>
+    <message>
+        <source>Eliminação !!! Confirma ?</source>
+        <translation>Delete !!! Ok ?</translation>
+    </message>
+    <message>
+        <source>O Valor do Documento não pode ser = 0</source>
+        <translation>The Document Value cannot be = 0</translation>
+    </message>
+    <message>
+        <source>Tipo de documento inválido...</source>
+        <translation>Invalid document type...</translation>
+    </message>
+    <message>
+        <source>Insira a data de emissão...</source>
+        <translation>Enter the issue date...</translation>
+    </message>
+    <message>
+        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
+        <translation>AN INVALID VALUE WAS ENTERED IN THIS FIELD  ....</translation>
+    </message>
+    <message>
+        <source>Insira a data de vencimento...</source>
+        <translation>Enter the due date...</translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Invalid Date ...</translation>
+    </message>
+    <message>
+        <source> Não especificou prestações!! Confirma? </source>
+        <translation> No instalments given!! Confirm? </translation>
+    </message>
+    <message>
+        <source> Não especificou total de prestações!! Confirma? </source>
+        <translation> No number of instalments given!! Confirm? </translation>
+    </message>
+    <message>
+        <source> Não especificou nºda prestação!! </source>
+        <translation> No instalment number given!! </translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::accounts::TFACF1062PEN</name>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Data Venc.</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>NºDias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Penalidade</source>
+        <translation>Penalty</translation>
+    </message>
+    <message>
+        <source>A Debitar</source>
+        <translation>To Charge</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>Y/N</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirmar Lançamento da Jóia</source>
+        <translation>Confirm the charge</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar lançamento da Jóia</source>
+        <translation>Cancel the charge</translation>
+    </message>
+    <message>
+        <source>Penalidades</source>
+        <translation>Penalties</translation>
+    </message>
+    <message>
+        <source>Parametrização de Joias Inexistente ... &lt;Enter&gt;</source>
+        <translation>Joining fee parameters missing ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Parametrização de Quotas Inexistente ... &lt;Enter&gt;</source>
+        <translation>Dues parameters missing ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Sócio Nº : </source>
+        <translation>Member No. : </translation>
+    </message>
+    <message>
+        <source>Nome : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Apelido Familiar : </source>
+        <translation>Family Name : </translation>
+    </message>
+    <message>
+        <source>Valor a debitar inválido ... &lt;Enter&gt;</source>
+        <translation>Invalid amount to charge ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!</source>
+        <translation>THERE ARE LATE-PAYMENT PENALTIES TO CHARGE !!!</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::accounts::TFACF1065</name>
+    <message>
+        <source>Data Processamento :</source>
+        <translation>Processing Date :</translation>
+    </message>
+    <message>
+        <source>Sócio Nº</source>
+        <translation>Member No.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Apelido Familiar</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <source>Nr.Prest.</source>
+        <translation>Inst.No.</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Lançamento Automático de Quotas</source>
+        <translation>Automatic Dues Launch</translation>
+    </message>
+    <message>
+        <source>Não existem Quotas a Processar ... &lt;Enter&gt;</source>
+        <translation>No Dues to Process ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Data Inválida ... &lt;Enter&gt;</source>
+        <translation>Invalid date ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Confirma ?</source>
+        <translation> Ok ?</translation>
+    </message>
+</context>
+</TS>

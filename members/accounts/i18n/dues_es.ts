@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>AccountMaintenance</name>
+    <message>
+        <source>O documento %1 nº %2 foi pago, alterado ou eliminado noutro posto. Nada foi gravado ... &lt;Enter&gt;</source>
+        <translation>El documento %1 nº %2 fue pagado, alterado o eliminado en otro puesto. No se grabó nada ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>O Valor do Documento não pode ser = 0</source>
+        <translation>El Valor del Documento no puede ser = 0</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::accounts::TFACF1060</name>
+    <message>
+        <source>Sócio Nrº : </source>
+        <translation>Socio Nº : </translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Dat.Emi.</source>
+        <translation>Fec.Emi.</translation>
+    </message>
+    <message>
+        <source>Data Venc.</source>
+        <translation>Fecha Venc.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Tipo Docum. : </source>
+        <translation>Tipo Docum. : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Fecha Emisión : </translation>
+    </message>
+    <message>
+        <source>Vencimento : </source>
+        <translation>Vencimiento : </translation>
+    </message>
+    <message>
+        <source>Valor : </source>
+        <translation>Valor : </translation>
+    </message>
+    <message>
+        <source> / </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>Prestação : </source>
+        <translation>Plazo : </translation>
+    </message>
+    <message>
+        <source>(S..N)</source>
+        <translation>(S..N)</translation>
+    </message>
+    <message>
+        <source>Confirma ? </source>
+        <translation>Confirma ? </translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Novo Sócio</source>
+        <translation>Nuevo Socio</translation>
+    </message>
+    <message>
+        <source>Seleccionar novo Sócio</source>
+        <translation>Seleccionar nuevo Socio</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Alteração de C/Correntes</source>
+        <translation>Modificación de C/Corrientes</translation>
+    </message>
+    <message>
+        <source>Sócio Inexistente ...</source>
+        <translation>Socio Inexistente ...</translation>
+    </message>
+    <message>
+        <source>Sócio Inactivo ... Não pode processar movimentos ...</source>
+        <translation>Socio Inactivo ... No puede procesar movimientos ...</translation>
+    </message>
+    <message>
+        <source>Eliminação !!! Confirma ?</source>
+        <translation>Apagar !!! Confirma ?</translation>
+    </message>
+    <message>
+        <source>O Valor do Documento não pode ser = 0</source>
+        <translation>El Valor del Documento no puede ser = 0</translation>
+    </message>
+    <message>
+        <source>Tipo de documento inválido...</source>
+        <translation>Tipo de documento inválido...</translation>
+    </message>
+    <message>
+        <source>Insira a data de emissão...</source>
+        <translation>Introduzca la fecha de emisión...</translation>
+    </message>
+    <message>
+        <source>FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....</source>
+        <translation>SE INTRODUJO UN DATO INVÁLIDO EN ESTE CAMPO  ....</translation>
+    </message>
+    <message>
+        <source>Insira a data de vencimento...</source>
+        <translation>Introduzca la fecha de vencimiento...</translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Fecha Invalida ...</translation>
+    </message>
+    <message>
+        <source> Não especificou prestações!! Confirma? </source>
+        <translation> No especificó plazos!! Confirma? </translation>
+    </message>
+    <message>
+        <source> Não especificou total de prestações!! Confirma? </source>
+        <translation> No especificó el total de plazos!! Confirma? </translation>
+    </message>
+    <message>
+        <source> Não especificou nºda prestação!! </source>
+        <translation> No especificó el nº del plazo!! </translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::accounts::TFACF1062PEN</name>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Data Venc.</source>
+        <translation>Fecha Venc.</translation>
+    </message>
+    <message>
+        <source>NºDias</source>
+        <translation>NºDías</translation>
+    </message>
+    <message>
+        <source>Penalidade</source>
+        <translation>Penalidad</translation>
+    </message>
+    <message>
+        <source>A Debitar</source>
+        <translation>A Debitar</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>S/N</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Lançamento da Jóia</source>
+        <translation>Confirmar el cargo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar lançamento da Jóia</source>
+        <translation>Cancelar el cargo</translation>
+    </message>
+    <message>
+        <source>Penalidades</source>
+        <translation>Penalidades</translation>
+    </message>
+    <message>
+        <source>Parametrização de Joias Inexistente ... &lt;Enter&gt;</source>
+        <translation>Parametrización de Cuotas de Entrada Inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Parametrização de Quotas Inexistente ... &lt;Enter&gt;</source>
+        <translation>Parametrización de Cuotas Inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Sócio Nº : </source>
+        <translation>Socio Nº : </translation>
+    </message>
+    <message>
+        <source>Nome : </source>
+        <translation>Nombre : </translation>
+    </message>
+    <message>
+        <source>Apelido Familiar : </source>
+        <translation>Apellido Familiar : </translation>
+    </message>
+    <message>
+        <source>Valor a debitar inválido ... &lt;Enter&gt;</source>
+        <translation>Valor a debitar inválido ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!</source>
+        <translation>EXISTEN PENALIDADES A APLICAR POR ATRASO EN LOS PAGOS !!!</translation>
+    </message>
+</context>
+<context>
+    <name>rz::members::accounts::TFACF1065</name>
+    <message>
+        <source>Data Processamento :</source>
+        <translation>Fecha Proceso :</translation>
+    </message>
+    <message>
+        <source>Sócio Nº</source>
+        <translation>Socio Nº</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Apelido Familiar</source>
+        <translation>Apellido Familiar</translation>
+    </message>
+    <message>
+        <source>Nr.Prest.</source>
+        <translation>Nº Plazo</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Lançamento Automático de Quotas</source>
+        <translation>Lanzamiento Automático de Cuotas</translation>
+    </message>
+    <message>
+        <source>Não existem Quotas a Processar ... &lt;Enter&gt;</source>
+        <translation>No existen Cuotas a Procesar ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Data Inválida ... &lt;Enter&gt;</source>
+        <translation>Fecha Invalida ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Confirma ?</source>
+        <translation>Confirma ?</translation>
+    </message>
+</context>
+</TS>

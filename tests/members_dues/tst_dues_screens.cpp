@@ -1,0 +1,353 @@
+// The dues screens offscreen: the dues launch (nothing pending closes it, the date, the
+// confirmation, the launch), the account upkeep (member refusals, insert by Enter, the field
+// refusals, alteration, deletion with its question, the grants) and the penalties confirmation.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "members/accounts/rules/penalties.h"
+#include "members/accounts/screens/account_maintenance.h"
+#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/dues_launch.h"
+#include "members/accounts/screens/penalties.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/rights.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+
+namespace {
+
+const QDate kToday(2024, 4, 20);
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("missing %s", name);
+    return c;
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// Types into the field that has the focus (replacing its text) and presses Enter.
+void enter(const QString &text = QString(), bool replace = false)
+{
+    QWidget *w = focused();
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
+        e->setText(text);
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+void grant(const QString &program, const QString &flags)
+{
+    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
+    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("C/Correntes")}, {":P", program}, {":U", QStringLiteral("TESTE")}};
+    QStringList names, values;
+    for (int i = 0; i < cols.size(); ++i) {
+        names << cols.at(i);
+        values << QLatin1Char(':') + cols.at(i);
+        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
+    }
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
+                 .arg(names.join(", "), values.join(", ")),
+             p);
+}
+
+void putMember(int socio, bool active = true)
+{
+    run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) VALUES (:C, :N, 'FAM', :S)"),
+        {{":C", socio}, {":N", QStringLiteral("SOCIO %1").arg(socio)}, {":S", active ? QStringLiteral("S") : QStringLiteral("N")}});
+}
+
+void grab(QWidget *w, const QString &name)
+{
+    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
+}
+
+} // namespace
+
+class TstDuesScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLIVALCOB", "CLB_SOCIOS", "CLB_SOCIOSQUOTAS", "CLB_QUOTASPRESTACOES",
+                              "CLB_QUOTAS", "CLB_JOIAS", "WORK_PENALIDADES"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::UtilActual = QStringLiteral("TESTE");
+        session::setDataTrabalho(kToday);
+        rights::clearGrants();
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup()
+    {
+        msgs.reset();
+        session::setLinguaActiva(0);
+    }
+
+    // Nothing pending: a beep, the message in Portuguese only, and the screen closes.
+    void launchNothingPending()
+    {
+        for (int lang : {0, 1}) {
+            session::setLinguaActiva(lang);
+            msgs->script.clear();
+            TFACF1065 s;
+            s.show();
+            settle();
+            QVERIFY(!s.isVisible());
+            QCOMPARE(msgs->script.beeps, 1);
+            QCOMPARE(msgs->script.shown.size(), lang == 0 ? 1 : 0);
+        }
+        QCOMPARE(msgs->script.beeps, 1);
+    }
+
+    // The date shown, a blank date refused, No closes, Yes launches and the screen stays.
+    void launchFlow()
+    {
+        run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
+        for (int m = 1; m <= 3; ++m) {
+            putMember(m, m != 3);
+            run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                "VALUES ('2024', :S, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N')",
+                {{":S", m}});
+        }
+        {
+            TFACF1065 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            settle();
+            auto *date = child<QLineEdit>(&s, "Edit_DataProc");
+            QCOMPARE(focused(), date);
+            QCOMPARE(date->text(), QStringLiteral("15/04/2024"));
+            enter(QStringLiteral("  /  /    "), true);
+            QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ... <Enter>"));
+            QCOMPARE(focused(), date);
+            msgs->script.answers = {false};
+            enter(QStringLiteral("15/04/2024"));
+            QCOMPARE(msgs->script.last(), QStringLiteral("Confirma ?"));
+            QVERIFY(!s.isVisible());
+            QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
+        }
+        TFACF1065 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        msgs->script.answers = {true};
+        enter(QStringLiteral("01/01/2024"), true);   // another date typed: the launch keeps the date found
+        auto *grid = child<QTableWidget>(&s, "Grid_Socios");
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("2"));
+        grab(&s, QStringLiteral("dues_launch"));
+        QVERIFY(s.isVisible());
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE DATEMI = '2024-04-15' AND TIPDOC = 'Quota'").toInt(), 2);
+        QCOMPARE(val("SELECT SUM(DEB0) FROM CLB_CLIVALCOB").toDouble(), 50.0);
+    }
+
+    // The upkeep screen: member refusals, a document typed field by field, alteration, deletion.
+    void maintenanceFlow()
+    {
+        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        putMember(1);
+        putMember(2, false);
+        TFACF1060 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *socio = child<QLineEdit>(&s, "Edit_SocioNro");
+        auto *list = child<QTableWidget>(&s, "DBGrid1");
+        QCOMPARE(focused(), socio);
+        enter(QStringLiteral("9"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Sócio Inexistente ..."));
+        QCOMPARE(focused(), socio);
+        enter(QStringLiteral("2"), true);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Sócio Inactivo ... Não pode processar movimentos ..."));
+        enter(QStringLiteral("1"), true);
+        QCOMPARE(child<QLabel>(&s, "Label_NomeSocio")->text(), QStringLiteral("SOCIO 1"));
+        QCOMPARE(focused(), list);
+        QVERIFY(!socio->isEnabled());
+
+        // Insert a "Quota" by Enter through every field.
+        child<QPushButton>(&s, "BotInserir")->click();
+        settle();
+        auto *kind = child<QComboBox>(&s, "Edit_TipDoc");
+        QCOMPARE(focused(), kind->lineEdit() ? static_cast<QWidget *>(kind) : kind);
+        kind->setEditText(QStringLiteral("Recibo"));
+        QTest::keyClick(kind, Qt::Key_Return);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Tipo de documento inválido..."));
+        kind->setEditText(QStringLiteral("Quota"));
+        QTest::keyClick(kind, Qt::Key_Return);
+        settle();
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatEmi"));
+        enter(QStringLiteral("01/02/2024"), true);
+        QCOMPARE(child<QLabel>(&s, "Label_DocNro")->text(), QStringLiteral("202400001"));
+        enter(QStringLiteral("31/01/2024"), true);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ..."));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatVenc"));
+        enter(QStringLiteral("01/03/2024"), true);
+        const int beeps = msgs->script.beeps;
+        enter(QStringLiteral("0,00"), true);   // every zero refused
+        QCOMPARE(msgs->script.beeps, beeps + 1);
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValDoc"));
+        enter(QStringLiteral("30,50"), true);
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("4"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_Confirma"));
+        enter(QStringLiteral("S"), true);
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Quota 2024 - 1/4"));
+        QCOMPARE(val("SELECT VALDOC FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toDouble(), 30.5);
+        QCOMPARE(val("SELECT DEB3060 FROM CLB_CLIVALCOB WHERE CODIGO = 1").toDouble(), 30.5);   // 50 days overdue
+        QVERIFY(child<PainelIdades>(&s, {})->amountText(2).startsWith(QStringLiteral("30")));
+        grab(&s, QStringLiteral("account_maintenance"));
+
+        // Alter its due date and value: the kind cannot change; the focus starts on the emission date.
+        list->setFocus();
+        child<QPushButton>(&s, "BotAlterarLinha")->click();
+        settle();
+        QVERIFY(!kind->isEnabled());
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatEmi"));
+        enter();
+        enter(QStringLiteral("30/04/2024"), true);
+        enter(QStringLiteral("31"), true);
+        enter();
+        enter();
+        enter(QStringLiteral("S"), true);
+        QCOMPARE(val("SELECT VALDOC FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toDouble(), 31.0);
+        QCOMPARE(val("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = 1").toDouble(), 31.0);
+
+        // Delete: No keeps it, Yes deletes it.
+        list->setFocus();
+        msgs->script.answers = {false};
+        child<QPushButton>(&s, "BotDelete")->click();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Eliminação !!! Confirma ?"));
+        QCOMPARE(list->rowCount(), 1);
+        msgs->script.answers = {true};
+        child<QPushButton>(&s, "BotDelete")->click();
+        settle();
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
+
+        // Novo Sócio gives the member field back.
+        child<QPushButton>(&s, "BotNewSocio")->click();
+        settle();
+        QVERIFY(socio->isEnabled());
+        QCOMPARE(focused(), socio);
+    }
+
+    // Grants: Insert only with INSERIR, Alter only with INSERIR and ALTERAR, Delete only with ELIMINAR.
+    void maintenanceGrants()
+    {
+        struct Case {
+            const char *flags;
+            bool insert, alter, del;
+        };
+        const Case cases[] = {{"SSSSSSSSS", true, true, true}, {"SSNNSSSSS", true, false, false}, {"SNSSSSSSS", false, false, true}};
+        for (const Case &c : cases) {
+            init();
+            grant(QStringLiteral("Manutencao de C/Correntes"), QString::fromLatin1(c.flags));
+            TFACF1060 s;
+            s.show();
+            settle();
+            QCOMPARE(child<QPushButton>(&s, "BotInserir")->isVisible(), c.insert);
+            QCOMPARE(child<QPushButton>(&s, "BotAlterarLinha")->isVisible(), c.alter);
+            QCOMPARE(child<QPushButton>(&s, "BotDelete")->isVisible(), c.del);
+        }
+        // No grant row: nothing.
+        init();
+        TFACF1060 s;
+        s.show();
+        settle();
+        QVERIFY(!child<QPushButton>(&s, "BotInserir")->isVisible());
+        QVERIFY(!child<QPushButton>(&s, "BotDelete")->isVisible());
+    }
+
+    // The penalties confirmation: ticked rows charged with the typed amount; Cancelar charges nothing.
+    void penaltiesScreen()
+    {
+        putMember(1);
+        for (const char *t : {"CLB_QUOTAS", "CLB_JOIAS"})
+            run(QStringLiteral("INSERT INTO %1 (CODIGO, PEN_VALOR, PEN_PERC, ATRS_DIAS, PER_UNICA) VALUES (1, 2.5, 0, 0, 'S')").arg(QLatin1String(t)));
+        run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG, NRDIAS, SALDO, "
+            "SVALAPAGAR, PENALIDADE, NOTACRED) VALUES (1, 'Quota', 202400001, '2024-01-15', '2024-01-31', 30, 30, 'N', 'D', 0, 0, 30, 30, 'N', 0)");
+        // The message, then the screen (closed here as soon as it shows).
+        bool shown = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget()); w && w->objectName() == QLatin1String("TFACF1062PEN")) {
+                shown = true;
+                w->reject();
+            }
+        });
+        closer.start(20);
+        checkPenalties(nullptr, 1, kToday);
+        closer.stop();
+        QVERIFY(shown);
+        QCOMPARE(msgs->script.shown.first().text, QStringLiteral("EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!"));
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 1);
+        {
+            TFACF1062PEN s(1);
+            s.show();
+            settle();
+            auto *grid = child<QTableWidget>(&s, "Grid_Penalidades");
+            QCOMPARE(grid->rowCount(), 1);
+            QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("2.50"));
+            child<QPushButton>(&s, "BotCancelar")->click();
+            settle();
+            QCOMPARE(val("SELECT PENALIDADE FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toString(), QStringLiteral("N"));
+        }
+        TFACF1062PEN s(1);
+        s.show();
+        settle();
+        auto *grid = child<QTableWidget>(&s, "Grid_Penalidades");
+        grid->item(0, 7)->setCheckState(Qt::Checked);
+        grid->item(0, 6)->setText(QStringLiteral("abc"));
+        QVERIFY(!s.confirm());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Valor a debitar inválido ... <Enter>"));
+        grid->item(0, 6)->setText(QStringLiteral("3,10"));
+        grab(&s, QStringLiteral("penalties"));
+        child<QPushButton>(&s, "BotOk")->click();
+        settle();
+        QVERIFY(!s.isVisible());
+        QCOMPARE(val("SELECT VALDOC FROM CLB_CLICOBMAS WHERE TIPDOC = 'Penal. Quota'").toDouble(), 3.1);
+        QCOMPARE(val("SELECT PENALIDADE FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001 AND TIPDOC = 'Quota'").toString(), QStringLiteral("S"));
+    }
+};
+
+QTEST_MAIN(TstDuesScreens)
+#include "tst_dues_screens.moc"
