@@ -8,14 +8,12 @@ namespace rz::members::accounts {
 
 namespace {
 
-// Mean delay of the lines paid within `days` days before the member's latest payment date.
-QString meanDelay(const QSqlDatabase &db, int days, const QString &alias)
+// Mean delay of the lines paid within `days` days before the member's latest payment date, in
+// whole days (integer division truncates toward zero on both databases).
+QString meanDelay(int days, const QString &alias)
 {
-    const QString within = QStringLiteral("%1 <= %2").arg(db::dialect::daysBetween(db, QStringLiteral("D.DATPAG"), QStringLiteral("P.ULTDATPAG")),
-                                                          QString::number(days));
-    const QString delay = db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG"));
-    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) / NULLIF(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS %3")
-        .arg(within, delay, alias);
+    return QStringLiteral("SUM(CASE WHEN ANTES <= %1 THEN ATRASO ELSE 0 END) / NULLIF(SUM(CASE WHEN ANTES <= %1 THEN 1 ELSE 0 END), 0) AS %2")
+        .arg(QString::number(days), alias);
 }
 
 } // namespace
@@ -42,10 +40,12 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
     for (auto &x : u(2))
         p.push_back(x);
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) "
-                                "SELECT :WUTIL1, M.SOCIONRO, COALESCE(MIN(D.DATPAG), MIN(M.DATVENC)), COALESCE(MAX(D.DATPAG), MAX(M.DATVENC)) "
-                                "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
-                                "AND D.DOCNRO = M.DOCNRO WHERE M.SOCIONRO IN (SELECT DISTINCT SOCIONRO FROM CLB_WORKGTSCLICOBMAS "
-                                "WHERE UTIL = :WUTIL2) GROUP BY M.SOCIONRO"),
+                                "SELECT :WUTIL1, W.SOCIONRO, "
+                                "COALESCE(L.INI, (SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)), "
+                                "COALESCE(L.ULT, (SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)) "
+                                "FROM (SELECT DISTINCT SOCIONRO FROM CLB_WORKGTSCLICOBMAS WHERE UTIL = :WUTIL2) W "
+                                "LEFT JOIN (SELECT SOCIONRO AS L_SOCIONRO, MIN(DATPAG) AS INI, MAX(DATPAG) AS ULT FROM CLB_CLICOBDET "
+                                "GROUP BY SOCIONRO) L ON L.L_SOCIONRO = W.SOCIONRO"),
              p);
 
     // One row per member of the member file with open documents: balance, overdue part, mark.
@@ -64,16 +64,21 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
                  .arg(db::dialect::serverToday(db)),
              p);
 
-    // Mean delays over the member's payment lines (all his documents, open or not).
+    // Mean delays over the member's payment lines (all his documents, open or not): each line's
+    // days before the latest payment and its delay worked out once.
     p = u(1);
     for (auto &x : u(2))
         p.push_back(x);
     db::exec(db,
-             QStringLiteral("UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
-                            "FROM (SELECT D.SOCIONRO AS A_SOCIONRO, %1, %2, %3 FROM CLB_CLICOBDET D JOIN CLB_WORKGTSDATPAG P "
-                            "ON P.SOCIONRO = D.SOCIONRO AND P.UTIL = :WUTIL1 WHERE D.DATPAG IS NOT NULL AND D.DATVENC IS NOT NULL "
-                            "GROUP BY D.SOCIONRO) A WHERE CLB_WORKCLIGTS.UTIL = :WUTIL2 AND CLB_WORKCLIGTS.SOCIONRO = A.A_SOCIONRO")
-                 .arg(meanDelay(db, 365, QStringLiteral("A12")), meanDelay(db, 180, QStringLiteral("A6")), meanDelay(db, 90, QStringLiteral("A3"))),
+             QStringLiteral("WITH X AS MATERIALIZED (SELECT D.SOCIONRO AS X_SOCIONRO, %1 AS ANTES, %2 AS ATRASO FROM CLB_CLICOBDET D "
+                            "JOIN CLB_WORKGTSDATPAG P ON P.SOCIONRO = D.SOCIONRO AND P.UTIL = :WUTIL1 "
+                            "WHERE D.DATPAG IS NOT NULL AND D.DATVENC IS NOT NULL) "
+                            "UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
+                            "FROM (SELECT X_SOCIONRO, %3, %4, %5 FROM X GROUP BY X_SOCIONRO) A "
+                            "WHERE CLB_WORKCLIGTS.UTIL = :WUTIL2 AND CLB_WORKCLIGTS.SOCIONRO = A.X_SOCIONRO")
+                 .arg(db::dialect::daysBetween(db, QStringLiteral("D.DATPAG"), QStringLiteral("P.ULTDATPAG")),
+                      db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")), meanDelay(365, QStringLiteral("A12")),
+                      meanDelay(180, QStringLiteral("A6")), meanDelay(90, QStringLiteral("A3"))),
              p);
     if (tx)
         tx->commit();
