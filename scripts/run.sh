@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# The programs only: the tests are built by scripts/test.sh.
+scripts/build.sh rudezo morvath tenbrisk
 if ! build/bin/morvath --has-users >/dev/null 2>&1; then
   # Morvath ends with a failure when its sign-in or menu is left with "Cancelar": what counts
   # is that the first supervisor exists now.

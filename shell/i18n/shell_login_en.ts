@@ -4,6 +4,10 @@
 <context>
     <name>rz::shell::TALTERFPASS</name>
     <message>
+        <source>A palavra passe foi alterada.</source>
+        <translation>The password was changed.</translation>
+    </message>
+    <message>
         <source>Alteração de Palavra Passe</source>
         <translation>Changing Password</translation>
     </message>

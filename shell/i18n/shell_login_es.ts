@@ -4,6 +4,10 @@
 <context>
     <name>rz::shell::TALTERFPASS</name>
     <message>
+        <source>A palavra passe foi alterada.</source>
+        <translation>La contraseña ha sido cambiada.</translation>
+    </message>
+    <message>
         <source>Alteração de Palavra Passe</source>
         <translation>Alteração Palabra del Paso</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>SpreadsheetExport</name>
     <message>
+        <source>Folha de cálculo guardada em &quot;%1&quot;.</source>
+        <translation>Spreadsheet saved in &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Os dados da grelha não estão abertos.</source>
         <translation>The grid&apos;s data is not open.</translation>
     </message>

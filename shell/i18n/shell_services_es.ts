@@ -4,6 +4,10 @@
 <context>
     <name>SpreadsheetExport</name>
     <message>
+        <source>Folha de cálculo guardada em &quot;%1&quot;.</source>
+        <translation>Hoja de cálculo guardada en &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Os dados da grelha não estão abertos.</source>
         <translation>Los datos de la rejilla no están abiertos.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "shell/rules/login.h"
 #include "shell/rules/password.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -224,7 +225,10 @@ bool AlterarPassword(QWidget *parent)
     if (session::FlagCancela != 0)
         return false;
     try {
-        return password::store(session::UtilActual, session::NovaPassword);
+        const bool stored = password::store(session::UtilActual, session::NovaPassword);
+        if (stored)
+            rz::ui::Messages::info(parent, QCoreApplication::translate("rz::shell::TALTERFPASS", "A palavra passe foi alterada."));
+        return stored;
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(parent, e.message);
         return false;

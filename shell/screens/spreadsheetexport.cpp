@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLabel>
+#include <QToolTip>
 #include <QFile>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -341,11 +343,21 @@ QString ExportGridToSpreadsheet(Dataset &ds, const QList<SheetColumn> &columns, 
                                             .arg(QDir::toNativeSeparators(path), problem));
         return {};
     }
-    if (!rz::ui::Desktop::openFile(path))
+    if (!rz::ui::Desktop::openFile(path)) {
         rz::ui::Messages::warning(parent,
                                   SpreadsheetExport::tr("A folha de cálculo foi guardada em \"%1\", mas não foi "
                                                         "possível abri-la: não há programa de folhas de cálculo.")
                                       .arg(QDir::toNativeSeparators(path)));
+        return path;
+    }
+    // Where the file went: in the screen's status line, or else in a passing note over the
+    // window (the workbook opening in its program is what the user waits for, not a question).
+    const QString where = SpreadsheetExport::tr("Folha de cálculo guardada em \"%1\".").arg(QDir::toNativeSeparators(path));
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (QLabel *status = window ? window->findChild<QLabel *>(QStringLiteral("StatusBar")) : nullptr)
+        status->setText(where);
+    else if (window && window->isVisible())
+        QToolTip::showText(window->mapToGlobal(window->rect().center()), where, window, {}, 8000);
     return path;
 }
 

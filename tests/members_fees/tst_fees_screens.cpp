@@ -223,6 +223,47 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
     }
 
+    // A keyboard user inserts and saves instalments: letters are refused as they are typed,
+    // Enter on the last field saves, and a field the user went on to keeps what is typed.
+    void instalmentsFromTheKeyboard()
+    {
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind::Joias);
+        auto *perc = child<QLineEdit>(s.get(), "Edit_Prest_Perc");
+        auto *dias = child<QLineEdit>(s.get(), "Edit_Prest_Dias");
+        auto *grid = child<QTableView>(s.get(), "DBGrid1");
+        QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), perc);
+        QTest::keyClicks(perc, QStringLiteral("5a0"));
+        QCOMPARE(perc->text(), QStringLiteral("50"));
+        QTest::keyClick(perc, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), dias);
+        QTest::keyClicks(dias, QStringLiteral("3x0"));
+        QCOMPARE(dias->text(), QStringLiteral("30"));
+        QTest::keyClick(dias, Qt::Key_Return);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
+        QCOMPARE(s->editingInstalment(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QVERIFY(msgs.script.shown.isEmpty());
+
+        // The second one is saved by going on to the fee's value: what is typed there stays.
+        QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), perc);
+        QTest::keyClicks(perc, QStringLiteral("50"));
+        QTest::keyClick(perc, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), dias);
+        QTest::keyClicks(dias, QStringLiteral("60"));
+        auto *valor = child<QLineEdit>(s.get(), "Edit_JoiaValor");
+        valor->setFocus();
+        QTest::qWait(20);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
+        QTest::keyClicks(valor, QStringLiteral("7"));
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), valor);
+        QVERIFY(valor->text().endsWith(QLatin1Char('7')));
+        s->reject();
+    }
+
     void duesInstalmentDayMonths()
     {
         test::ScriptedMessages msgs;
@@ -501,7 +542,8 @@ private slots:
         type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("100,5"));   // typed, saved when asked
         msgs.script.answers = {true};
         s->generateSchedule();
-        QCOMPARE(msgs.script.shown.size(), 1);   // the save question
+        QCOMPARE(msgs.script.shown.size(), 2);   // the save question, then what was done
+        QCOMPARE(msgs.script.last(), QStringLiteral("Quotas de 2026 atribuídas aos sócios: 2 prestações geradas (0 pendentes substituídas)."));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = '2026'"), 2);
         QCOMPARE(sum(), 100.5);
         QCOMPARE(FeeTable(FeeKind::Quotas).loadOrCreate(club()).value("QUOTA_VALOR").toDouble(), 100.5);

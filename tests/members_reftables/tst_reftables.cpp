@@ -266,13 +266,23 @@ private slots:
             settle();
         }
         script().clear();
-        if (close)
+        if (close) {
+            // Typed values are not dropped without asking: No keeps the screen and the change.
+            script().answers = {false};
             QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
-        else
+            settle();
+            QVERIFY(s->isVisible());
+            QVERIFY(s->state() != RefTableScreen::State::Browsing);
+            QCOMPARE(script().last(), QStringLiteral("As alterações não foram gravadas. Abandonar as alterações ?"));
+            script().clear();
+            script().answers = {true};
+            QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+        } else {
             QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        }
         settle();
         QCOMPARE(script().beeps, 0);
-        QVERIFY(script().shown.isEmpty());
+        QCOMPARE(script().shown.size(), close ? 1 : 0);
         QCOMPARE(count("CLB_ORGAOSSOCIAIS"), 3);
         QCOMPARE(designacao(1), QStringLiteral("Assembleia Geral"));
         QCOMPARE(count("CLB_ORGAOSSOCIAIS", "SIGLA = 'AG'"), 1);

@@ -513,7 +513,8 @@ private slots:
         auto *s = createTFACF1012(nullptr);
         screen.reset(s);
         s->show();
-        QCOMPARE(script().last(), QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ..."));
+        QVERIFY(script().last().startsWith(QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ...")));
+        QVERIFY(script().last().contains(QStringLiteral("Tabelas > Parâmetros Gerais")));
         QTRY_VERIFY(!s->isVisible());
     }
 

@@ -52,6 +52,10 @@
 <context>
     <name>rz::members::FeesScreen</name>
     <message>
+        <source>Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).</source>
+        <translation>Dues of %1 assigned to the members: %2 instalments generated (%3 pending ones replaced).</translation>
+    </message>
+    <message>
         <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
         <translation>Instalment %1 was saved meanwhile at another workstation: this one takes number %2 ... &lt;Enter&gt;</translation>
     </message>

@@ -52,6 +52,10 @@
 <context>
     <name>rz::members::FeesScreen</name>
     <message>
+        <source>Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).</source>
+        <translation>Cuotas de %1 asignadas a los socios: %2 plazos generados (%3 pendientes sustituidos).</translation>
+    </message>
+    <message>
         <source>A prestação %1 foi entretanto gravada noutro posto de trabalho: fica com o número %2 ... &lt;Enter&gt;</source>
         <translation>La prestación %1 fue grabada entretanto en otro puesto de trabajo: queda con el número %2 ... &lt;Enter&gt;</translation>
     </message>

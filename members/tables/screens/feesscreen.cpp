@@ -13,7 +13,10 @@
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,6 +83,36 @@ FeesScreen::FeesScreen(FeeKind kind, QWidget *parent) : Screen(parent), table_(k
 }
 
 FeesScreen::~FeesScreen() = default;
+
+namespace {
+// Enter in a field runs `action` instead of moving on (the field whose leaving saves a row).
+class EnterRuns : public QObject {
+public:
+    EnterRuns(QWidget *w, std::function<void()> action) : QObject(w), action_(std::move(action)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// What a field takes at typing: digits, and a decimal separator where the field has decimals.
+QValidator *typingValidator(const QString &pattern, QObject *parent)
+{
+    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+}
+} // namespace
 
 void FeesScreen::buildUi()
 {
@@ -183,6 +216,16 @@ void FeesScreen::buildUi()
     editPrestA_->setObjectName(QStringLiteral("Edit_Prest_Perc"));
     editPrestB_ = new QLineEdit;
     editPrestB_->setObjectName(QStringLiteral("Edit_Prest_Dias"));
+    // Letters are refused as they are typed: a percentage, days, or a day and month (DDMM).
+    editPrestA_->setValidator(joias ? typingValidator(QStringLiteral("^[0-9]{0,3}([.,][0-9]{0,2})?$"), editPrestA_)
+                                    : typingValidator(QStringLiteral("^[0-9]{0,4}$"), editPrestA_));
+    editPrestB_->setValidator(typingValidator(QStringLiteral("^[0-9]{0,4}$"), editPrestB_));
+    // Enter on the last field saves the instalment (the next control, Cancelar, would skip the
+    // check that writes it).
+    new EnterRuns(editPrestB_, [this] {
+        if (editingNro_)
+            checkField(editPrestB_);
+    });
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(tr("Prest. Nº : ")), 0, 0);
     fields->addWidget(editPrestNro_, 0, 1);
@@ -236,6 +279,7 @@ void FeesScreen::buildUi()
     editPenValor_ = new QLineEdit;
     editPenValor_->setObjectName(QStringLiteral("Edit_Pen_Valor"));
     editPenPerc_ = new QLineEdit;
+    editPenPerc_->setValidator(typingValidator(QStringLiteral("^[0-9]{0,3}([.,][0-9]{0,4})?$"), editPenPerc_));
     editPenPerc_->setObjectName(QStringLiteral("Edit_Pen_Perc"));
     chkAtrs_ = new QCheckBox;
     chkAtrs_->setObjectName(QStringLiteral("Chk_Atrs_SN"));
@@ -724,7 +768,12 @@ QString FeesScreen::writeInstalmentFromFields()
         ui::Messages::error(this, e.message);
     }
     recomputeTotal();
-    focusLater(grid_);
+    // Back to the list, unless the user has gone on to another field (what is typed there stays).
+    QTimer::singleShot(0, grid_, [this] {
+        QWidget *f = QApplication::focusWidget();
+        if (!f || f == editPrestA_ || f == editPrestB_ || !f->isEnabled() || f->property("rzSkipChecks").toBool())
+            grid_->setFocus();
+    });
     return {};
 }
 
@@ -895,6 +944,11 @@ void FeesScreen::generateSchedule()
         const DuesSchedule::Result r = DuesSchedule::generate(db::club(), session::AnoTrabalho, p);
         if (!r.ok)
             ui::Messages::error(this, r.error);
+        else
+            ui::Messages::info(this, tr("Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).")
+                                         .arg(session::AnoTrabalho)
+                                         .arg(r.inserted)
+                                         .arg(r.deleted));
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }

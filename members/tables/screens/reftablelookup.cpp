@@ -7,6 +7,8 @@
 #include "shell/rules/rights.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -69,6 +71,12 @@ std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, cons
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->horizontalHeader()->setStretchLastSection(true);
     lay->addWidget(view);
+    // OK takes the current row, Cancel (or Escape) takes none.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("RefTable", "Cancelar"));
+    lay->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     QObject::connect(view, &QTableView::activated, &dlg, &QDialog::accept);
     QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
     if (ds.rowCount() > 0)

@@ -42,6 +42,7 @@ const char *const TxtAnterior = QT_TRANSLATE_NOOP("RefTable", "Registo Anterior"
 const char *const TxtProximo = QT_TRANSLATE_NOOP("RefTable", "Próximo Registo");
 const char *const TxtUltimo = QT_TRANSLATE_NOOP("RefTable", "Último Registo");
 const char *const TxtDeleteAsk = QT_TRANSLATE_NOOP("RefTable", "Eliminação !!! Confirma ?");
+const char *const TxtAbandon = QT_TRANSLATE_NOOP("RefTable", "As alterações não foram gravadas. Abandonar as alterações ?");
 const char *const TxtNotNumber = QT_TRANSLATE_NOOP("RefTable", "\"%1\" não é um número inteiro válido ... <Enter>");
 
 // Paints a caption while its field has the focus.
@@ -399,11 +400,18 @@ void RefTableScreen::disableEvents()
 
 bool RefTableScreen::canClose()
 {
+    if (state_ == State::Browsing || (state_ == State::Inserting && !codeAccepted_))
+        return true;
     // A screen that writes on closing checks first what it writes, as entering the grid does:
     // a refused value keeps the screen open on its field instead of being written or lost.
-    if (!cfg_.writeOnClose || state_ == State::Browsing || (state_ == State::Inserting && !codeAccepted_))
+    if (cfg_.writeOnClose)
+        return save();
+    // Otherwise closing (Escape, the close box) drops the change: typed values are not dropped
+    // without asking.
+    binder_->store();
+    if (!ds_->updatesPending())
         return true;
-    return save();
+    return rz::ui::Messages::ask(this, common(TxtAbandon));
 }
 
 void RefTableScreen::closeDatasets()

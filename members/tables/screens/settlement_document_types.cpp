@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -191,7 +192,12 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
             rz::ui::Messages::error(&scr, e.message);
         }
         if (!flag) {
-            rz::ui::Messages::fieldError(&scr, QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ..."));
+            // Says where the parameters are made: the commercial menu's first table.
+            rz::ui::Messages::fieldError(&scr, QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ...") + QLatin1Char('\n')
+                                                   + QCoreApplication::translate("SettlementTypes",
+                                                                                 "Crie os parâmetros do ano %1 em Gestão Comercial: "
+                                                                                 "Tabelas > Parâmetros Gerais.")
+                                                         .arg(rz::session::AnoTrabalho));
             QTimer::singleShot(0, &scr, [&scr] { scr.reject(); });
             return;
         }

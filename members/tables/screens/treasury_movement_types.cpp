@@ -3,6 +3,7 @@
 #include "reftableforms.h"
 
 #include <QGridLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -76,8 +77,15 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     classif.check = [](RefTableScreen &s, const QString &v) {
         const QString d = kindDescription(v);
         if (v.isEmpty() || reftables::countOthers(QStringLiteral("BANCOSTABSALDOS"), QStringLiteral("CLASSIF"), v,
-                                                  QStringLiteral("CLASSIF"), {}) == 0)
+                                                  QStringLiteral("CLASSIF"), {}) == 0) {
+            // With no account kind at all, say where they are made.
+            if (db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM BANCOSTABSALDOS")).toInt() == 0)
+                return RefCheck::fail(QStringLiteral("Tipo de Conta Inválida") + QLatin1Char('\n')
+                                      + QCoreApplication::translate("TreasuryMovementTypes",
+                                                                    "Não existe nenhum Tipo de Conta: crie-os em Tabelas > Bancos, "
+                                                                    "botão \"...\" (Abertura de Tipos de Conta)."));
             return RefCheck::fail(QStringLiteral("Tipo de Conta Inválida"));
+        }
         if (auto *l = s.findChild<QLabel *>(QStringLiteral("Label_Classif")))
             l->setText(d);
         return RefCheck::pass();
@@ -129,6 +137,16 @@ RefTableScreen *createTFACF1013(QWidget *parent)
                  {QStringLiteral("CLASSIF"), "Conta Bnc.", Qt::AlignCenter}};
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
+    // A new type starts on an account kind that exists (the first one), not on a fixed "0".
+    s->onInsertStarted = [](RefTableScreen &scr) {
+        QVariant first;
+        try {
+            first = db::scalar(db::club(), QStringLiteral("SELECT MIN(CLASSIF) FROM BANCOSTABSALDOS"));
+        } catch (const db::DbError &) {
+        }
+        if (!first.isNull() && !first.toString().trimmed().isEmpty())
+            scr.dataset()->setValue(QStringLiteral("CLASSIF"), first.toString().trimmed());
+    };
     s->editCodigo()->setMaxLength(3);
     QObject::connect(s->editCodigo(), &QLineEdit::textEdited, s, [s](const QString &t) {
         if (t != t.toUpper())
