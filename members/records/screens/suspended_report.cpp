@@ -1,0 +1,415 @@
+#include "suspended_report.h"
+
+#include "member_lookup.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/spreadsheetexport.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "record_grid.h"
+
+namespace rz::members {
+
+TFACF1053::TFACF1053(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF1053"));
+    resize(1150, 700);
+    list_ = new Dataset(db::Club, this);
+    list_->setRowKey({QStringLiteral("CODIGO")});
+
+    auto *v = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    v->addLayout(top);
+    auto *sel = new QGridLayout;
+    top->addLayout(sel);
+    const auto line = [this](const QString &name, const QString &text) {
+        auto *e = new QLineEdit(text, this);
+        e->setObjectName(name);
+        e->installEventFilter(this);
+        return e;
+    };
+    from_ = line(QStringLiteral("Edit_SocioNro1"), QStringLiteral("1"));
+    to_ = line(QStringLiteral("Edit_SocioNro2"), QStringLiteral("999999999"));
+    name_ = line(QStringLiteral("Edit_Nome"), QStringLiteral("%"));
+    from_->setContextMenuPolicy(Qt::NoContextMenu);
+    to_->setContextMenuPolicy(Qt::NoContextMenu);
+    sel->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
+    sel->addWidget(from_, 0, 1);
+    sel->addWidget(new QLabel(tr("Ao Sócio Nº : "), this), 1, 0);
+    sel->addWidget(to_, 1, 1);
+    sel->addWidget(new QLabel(tr("Nome do Sócio : "), this), 2, 0);
+    sel->addWidget(name_, 2, 1);
+
+    auto *yBox = new QGroupBox(tr("Selecção de Ano  de Suspensão"), this);
+    auto *yl = new QGridLayout(yBox);
+    const char *yNames[] = {"RadCorrente", "RadAteAno", "RadTodos", "RadNoAno"};
+    const QString yTexts[] = {tr("No Ano Corrente"), tr("Entre Anos"), tr("Todos os Anos"), tr("No Ano")};
+    for (int i = 0; i < 4; ++i) {
+        years_[i] = new QRadioButton(yTexts[i], yBox);
+        years_[i]->setObjectName(QString::fromLatin1(yNames[i]));
+        yl->addWidget(years_[i], i / 2, i % 2);
+        connect(years_[i], &QRadioButton::clicked, this, &TFACF1053::yearsClicked);
+    }
+    yl->addWidget(new QLabel(tr("Periodo de Suspensão"), yBox), 2, 0, 1, 2);
+    labelAno_ = new QLabel(tr("Ano : "), yBox);
+    labelAno_->setObjectName(QStringLiteral("Label_Ano"));
+    ano1_ = line(QStringLiteral("Edit_Ano1"), QString());
+    ano2_ = line(QStringLiteral("Edit_Ano2"), QString());
+    ano1_->setMaxLength(4);
+    ano2_->setMaxLength(4);
+    yl->addWidget(labelAno_, 3, 0);
+    auto *yy = new QHBoxLayout;
+    yy->addWidget(ano1_);
+    yy->addWidget(ano2_);
+    yl->addLayout(yy, 3, 1);
+    top->addWidget(yBox);
+
+    auto *gBox = new QGroupBox(tr("Grupagem"), this);
+    auto *gl = new QVBoxLayout(gBox);
+    const char *gNames[] = {"RadGrup_Sem", "RadGrup_Cat", "RadGrup_Pais", "RadGrup_Dist", "RadGrup_Zona", "RadGrup_ModAdm", "RadGrup_Cpostal"};
+    const QString gTexts[] = {tr("Sem grupagem"), tr("Por categoria"), tr("Por País"), tr("Por País - Distrito/Provincia/Estado"),
+                              tr("Por País - Zona Geográfica"), tr("Por modo de admissão"), tr("Por Código Postal")};
+    for (int i = 0; i < 7; ++i) {
+        group_[i] = new QRadioButton(gTexts[i], gBox);
+        group_[i]->setObjectName(QString::fromLatin1(gNames[i]));
+        gl->addWidget(group_[i]);
+        connect(group_[i], &QRadioButton::clicked, this, &TFACF1053::openList);
+    }
+    top->addWidget(gBox);
+    auto *oBox = new QGroupBox(tr("Ordenação"), this);
+    auto *ol = new QVBoxLayout(oBox);
+    const char *oNames[] = {"RadCodigo", "RadDesign", "RadData"};
+    const QString oTexts[] = {tr("Numérica"), tr("Alfabética"), tr("Data Termo")};
+    for (int i = 0; i < 3; ++i) {
+        order_[i] = new QRadioButton(oTexts[i], oBox);
+        order_[i]->setObjectName(QString::fromLatin1(oNames[i]));
+        ol->addWidget(order_[i]);
+    }
+    ol->addStretch();
+    top->addWidget(oBox);
+
+    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
+                           {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                            {QStringLiteral("CATEGORIA"), tr("Categoria")},
+                            {QStringLiteral("DATASIT"), tr("Data Início")},
+                            {QStringLiteral("SIT_DTLIMITE"), tr("Data Fim")},
+                            {QStringLiteral("TELEFONE"), tr("Telefone")},
+                            {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
+                            {QStringLiteral("EMAIL"), tr("Email")}});
+    const int widths[] = {65, 280, 110, 85, 85, 100, 100, 220};
+    for (int i = 0; i < 8; ++i)
+        grid_->setColumnWidth(i, widths[i]);
+    v->addWidget(grid_, 1);
+
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    const auto btn = [this, b](const QString &name, const QString &text, const QString &hint) {
+        auto *x = new QPushButton(text, this);
+        x->setObjectName(name);
+        x->setToolTip(hint);
+        x->setFocusPolicy(Qt::NoFocus);
+        b->addWidget(x);
+        return x;
+    };
+    botPreview_ = btn(QStringLiteral("BitPreview"), tr("Imprimir"), tr("Imprimir"));
+    botExcel_ = btn(QStringLiteral("BotExcel"), tr("Exportar"), tr("Exportar para Excel"));
+    auto *term = btn(QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
+    v->addLayout(b);
+    connect(botPreview_, &QPushButton::clicked, this, &TFACF1053::print);
+    connect(botExcel_, &QPushButton::clicked, this, [this] { exportList(); });
+    connect(term, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFACF1053::~TFACF1053() = default;
+
+QLineEdit *TFACF1053::field(const QString &name) const
+{
+    return findChild<QLineEdit *>(name);
+}
+QRadioButton *TFACF1053::radio(const QString &name) const
+{
+    return findChild<QRadioButton *>(name);
+}
+QPushButton *TFACF1053::button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+
+void TFACF1053::setLanguage()
+{
+    setWindowTitle(tr("Relatório de Sócios Suspensos"));
+}
+
+void TFACF1053::readGrants()
+{
+    grant_ = rights::ReadAcessosUtil(QStringLiteral("Relatorios"), QStringLiteral("Socios Suspensos"));
+    // Printing and the spreadsheet both take the list out of the program: both need the print right.
+    botPreview_->setVisible(grant_.imprimir);
+    botExcel_->setVisible(grant_.imprimir);
+}
+
+void TFACF1053::openDatasets()
+{
+    busy_ = true;
+    filter_ = SuspendedFilter();
+    filter_.workingYear = session::DataTrabalho.isValid() ? session::DataTrabalho.year() : QDate::currentDate().year();
+    years_[0]->setChecked(true);
+    group_[0]->setChecked(true);
+    order_[0]->setChecked(true);
+    ano1_->clear();
+    ano2_->clear();
+    ano1_->setEnabled(false);
+    ano2_->setEnabled(false);
+    ano2_->hide();
+    busy_ = false;
+    openList();
+    from_->setFocus();
+}
+
+void TFACF1053::closeDatasets()
+{
+    list_->close();
+}
+
+void TFACF1053::openList()
+{
+    for (int i = 0; i < 7; ++i)
+        if (group_[i]->isChecked())
+            filter_.grouping = SuspendedFilter::Grouping(i);
+    for (int i = 0; i < 3; ++i)
+        if (order_[i]->isChecked())
+            filter_.order = SuspendedFilter::Order(i);
+    filter_.years = years_[1]->isChecked()   ? SuspendedFilter::Years::Between
+                    : years_[2]->isChecked() ? SuspendedFilter::Years::All
+                    : years_[3]->isChecked() ? SuspendedFilter::Years::InYear
+                                             : SuspendedFilter::Years::Current;
+    filter_.name = name_->text().trimmed().isEmpty() ? QStringLiteral("%") : name_->text();
+    list_->close();
+    list_->setSql(SuspendedReport::sql(filter_));
+    for (const auto &p : SuspendedReport::params(filter_))
+        list_->setParam(p.first, p.second);
+    try {
+        list_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+}
+
+void TFACF1053::yearsClicked()
+{
+    order_[2]->setChecked(true);
+    ano2_->hide();
+    ano1_->clear();
+    ano2_->clear();
+    if (years_[0]->isChecked() || years_[2]->isChecked()) {
+        labelAno_->setText(tr("Ano : "));
+        ano1_->setEnabled(false);
+        ano2_->setEnabled(false);
+        openList();
+    } else if (years_[1]->isChecked()) {
+        labelAno_->setText(tr("Entre os Anos : "));
+        ano1_->setEnabled(true);
+        ano2_->setEnabled(true);
+        ano2_->show();
+        ano1_->setFocus();
+    } else {
+        labelAno_->setText(tr("No Ano de: "));
+        ano1_->setEnabled(true);
+        ano1_->setFocus();
+    }
+}
+
+void TFACF1053::setBoundFromLookup(bool upper, int codigo)
+{
+    (upper ? to_ : from_)->setText(QString::number(codigo));
+    (upper ? filter_.to : filter_.from) = codigo;
+}
+
+void TFACF1053::lookup(bool upper, bool byName)
+{
+    if (const std::optional<int> c = MemberLookup::pick(this, byName))
+        setBoundFromLookup(upper, *c);
+}
+
+void TFACF1053::fieldLeft(QLineEdit *e)
+{
+    if (busy_)
+        return;
+    const auto refuse = [this](QLineEdit *f, const QString &msg) {
+        busy_ = true;
+        ui::Messages::fieldError(this, msg);
+        f->setFocus();
+        busy_ = false;
+    };
+    if (e == from_ || e == to_) {
+        const QString t = e->text().trimmed();
+        if (t.isEmpty())
+            return refuse(e, tr("Cliente Inválido ..."));
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (!ok || n < 0)
+            return refuse(e, tr("Cliente Inválido ..."));
+        (e == from_ ? filter_.from : filter_.to) = n;
+        if (e == to_ && filter_.to < filter_.from)
+            return refuse(from_, tr("Limite de SOCIOS Inválido ..."));
+        openList();
+    } else if (e == name_) {
+        if (name_->text().trimmed().isEmpty())
+            name_->setText(QStringLiteral("%"));
+        openList();
+    } else if (e == ano1_ && ano1_->isEnabled()) {
+        // A year that is not a number is refused here, before any query.
+        const QString msg = SuspendedReport::checkYear(ano1_->text(), &filter_.year1);
+        if (!msg.isEmpty())
+            return refuse(ano1_, msg);
+        if (years_[1]->isChecked())
+            ano2_->setFocus();
+        else
+            openList();
+    } else if (e == ano2_ && ano2_->isEnabled() && ano2_->isVisible()) {
+        QString msg = SuspendedReport::checkYear(ano2_->text(), &filter_.year2);
+        if (!msg.isEmpty())
+            return refuse(ano2_, msg);
+        int y1 = 0;
+        if (!SuspendedReport::checkYear(ano1_->text(), &y1).isEmpty())
+            return refuse(ano1_, SuspendedReport::checkYear(ano1_->text(), &y1));
+        filter_.year1 = y1;
+        if (filter_.year2 < filter_.year1)
+            return refuse(ano1_, tr("Limite de Anos Inválido"));
+        openList();
+    }
+}
+
+bool TFACF1053::eventFilter(QObject *o, QEvent *e)
+{
+    auto *edit = qobject_cast<QLineEdit *>(o);
+    if (edit && e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(edit);
+    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::ContextMenu) {
+        QMenu menu(this);
+        QAction *num = menu.addAction(tr("Busca Numérica"));
+        QAction *alfa = menu.addAction(tr("Busca Alfabética"));
+        QAction *chosen = menu.exec(static_cast<QContextMenuEvent *>(e)->globalPos());
+        if (chosen)
+            lookup(edit == to_, chosen == alfa);
+        Q_UNUSED(num);
+        return true;
+    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Insert) {
+            lookup(edit == to_, k->modifiers() & Qt::ControlModifier);
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+std::unique_ptr<report::Report> TFACF1053::buildReport()
+{
+    using namespace rz::report;
+    auto r = std::make_unique<Report>(tr("Relatório de Sócios Suspensos"));
+    r->setPaper(QPageSize::Letter, QPageLayout::Landscape);
+    r->setMargins(8, 8, 8, 8);
+    r->setPrintIfEmpty(false);
+    openList();
+    list_->fetchAll();
+    r->setSource(*list_);
+    const double w = r->contentWidth();
+    Band &ph = r->pageHeader(30);
+    ph.label({0, 0, w / 2, 6}, session::EmpNomSessao).bold().size(11);
+    ph.label({w / 2, 0, w / 2, 6}, SuspendedReport::title(filter_)).italic().size(11).right();
+    ph.box({0, 8, w, 12}, 0.2, QColor(0xEF, 0xEF, 0xEF));
+    ph.label({2, 9, 120, 5}, tr("Do Sócio : ") + QString::number(filter_.from) + QStringLiteral(" - ") + QString::number(filter_.to)).size(8);
+    ph.label({2, 14, 120, 5}, tr("Nome de Sócio : ") + filter_.name).size(8);
+    ph.label({125, 9, 120, 5}, tr("Grupagem : ") + SuspendedReport::groupingText(filter_.grouping)).size(8);
+    ph.label({w - 80, 14, 78, 5}, SuspendedReport::orderText(filter_.order)).size(8).right();
+    const struct {
+        double x, width;
+        const char *field;
+        QString caption;
+    } cols[] = {{0, 16, "CODIGO", tr("Nº Sócio")},         {17, 70, "NOMESOCIO", tr("Nome do Sócio")},
+                {88, 20, "DATASIT", tr("Início")},         {109, 20, "SIT_DTLIMITE", tr("Termo")},
+                {130, 40, "DISTDESIGN", tr("Distrito")},   {171, 22, "TELEFONE", tr("Telefone")},
+                {194, 22, "TELEMOVEL", tr("Telemóvel")},   {217, w - 217, "EMAIL", tr("Email")}};
+    ph.label({88, 20, 41, 4}, tr("Periodo de Suspensão")).size(8).bold().center();
+    ph.hline(24, 88, 129);
+    for (const auto &c : cols)
+        ph.label({c.x, 24.5, c.width, 5}, c.caption).size(8).bold();
+    ph.hline(29.5);
+    const QString gf = SuspendedReport::groupField(filter_.grouping);
+    if (!gf.isEmpty()) {
+        const SuspendedFilter::Grouping g = filter_.grouping;
+        // Rows are sorted by the codes behind the designations: break on the codes.
+        Group &grp = r->addGroup([g](const Row &row) {
+            switch (g) {
+            case SuspendedFilter::Grouping::Category: return row.value(QStringLiteral("K_CATEGORIA"));
+            case SuspendedFilter::Grouping::Country: return row.value(QStringLiteral("K_PAIS"));
+            case SuspendedFilter::Grouping::District:
+                return QVariant(row.text(QStringLiteral("K_PAIS")) + QLatin1Char('|') + row.text(QStringLiteral("K_DIST")));
+            case SuspendedFilter::Grouping::Zone:
+                return QVariant(row.text(QStringLiteral("K_PAIS")) + QLatin1Char('|') + row.text(QStringLiteral("K_AREA")));
+            case SuspendedFilter::Grouping::AdmissionMode: return row.value(QStringLiteral("K_MODO"));
+            case SuspendedFilter::Grouping::PostalCode: return row.value(QStringLiteral("K_CODPOSTAL"));
+            case SuspendedFilter::Grouping::None: break;
+            }
+            return QVariant();
+        });
+        grp.header(7).expr({0, 1, w, 5}, [gf](const Context &c) {
+            QString t = c.value(gf).toString().trimmed();
+            if (gf == QLatin1String("CODPOSTAL"))
+                t += QLatin1Char(' ') + c.value(QStringLiteral("LOCALIDADE")).toString().trimmed();
+            return t;
+        }).bold().italic();
+    }
+    Band &d = r->detail(5);
+    for (const auto &c : cols) {
+        const QString f = QString::fromLatin1(c.field);
+        if (f == QLatin1String("DATASIT") || f == QLatin1String("SIT_DTLIMITE"))
+            d.date({c.x, 0, c.width, 5}, f).size(8);
+        else if (f == QLatin1String("CODIGO"))
+            d.field({c.x, 0, c.width - 2, 5}, f, Format::Integer).size(8);
+        else
+            d.field({c.x, 0, c.width, 5}, f).size(8);
+    }
+    Band &pf = r->pageFooter(9);
+    pf.hline(1);
+    pf.label({0, 2, w - 90, 5}, session::TextoRodape).size(7);
+    pf.expr({w - 90, 2, 55, 5}, [](const Context &c) { return tr("Data :") + QLatin1Char(' ') + c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }).size(7);
+    pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return tr("Página :") + QStringLiteral(" %1").arg(c.page()); }).size(7).right();
+    return r;
+}
+
+void TFACF1053::print()
+{
+    if (!grant_.imprimir)
+        return;
+    buildReport()->preview(this);
+}
+
+QString TFACF1053::exportList()
+{
+    if (!grant_.imprimir)
+        return {};
+    openList();
+    return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, QString(), tr("Tabela: ") + QStringLiteral("CLB_SOCIOS"));
+}
+
+} // namespace rz::members

@@ -1,0 +1,195 @@
+#include "suspension_letters.h"
+
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/letterhead.h"
+
+#include <QSqlQuery>
+
+namespace rz::members {
+
+namespace {
+
+// The member's address block: name, the two address lines, the postal code with its locality
+// and the country (both only when the member's country is known).
+QVariantMap addressOf(int socio)
+{
+    QVariantMap m;
+    const QSqlDatabase club = db::club();
+    QSqlQuery q = db::exec(club,
+                           QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, S.MORADA, S.MORADA1, S.CODPOSTAL, P.DESIGNACAO AS PAISDESIGN, "
+                                          "(SELECT MIN(CP.LOCALIDADE) FROM CLB_CODPOSTAL CP WHERE CP.CODPOSTAL = S.CODPOSTAL) AS LOCALIDADE "
+                                          "FROM CLB_SOCIOS S LEFT JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO AND D.TIPO = 'S' AND D.DETAIL = 1 "
+                                          "LEFT JOIN CLB_PAISES P ON P.SIGLA_NIF = D.PAIS WHERE S.CODIGO = :C"),
+                           {{QStringLiteral(":C"), socio}});
+    if (!q.next())
+        return m;
+    m.insert(QStringLiteral("CODIGO"), q.value(0));
+    m.insert(QStringLiteral("NOMESOCIO"), q.value(1).toString().trimmed());
+    m.insert(QStringLiteral("MORADA"), q.value(2).toString().trimmed());
+    m.insert(QStringLiteral("MORADA1"), q.value(3).toString().trimmed());
+    const QString pais = q.value(5).toString().trimmed();
+    const QString localidade = q.value(6).toString().trimmed();
+    // Without a known country neither line prints; without a known postal code no postal line.
+    m.insert(QStringLiteral("LOCALIDADE"),
+             !pais.isEmpty() && !q.value(6).isNull() ? q.value(4).toString().trimmed() + QLatin1Char(' ') + localidade : QString());
+    m.insert(QStringLiteral("PAISDESIGN"), pais);
+    return m;
+}
+
+QString companyTown()
+{
+    try {
+        QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT EMPNRO, LOCALIDADE FROM EMPRESAS ORDER BY EMPNRO"));
+        QString first;
+        bool any = false;
+        while (q.next()) {
+            if (q.value(0).toInt() == 1)
+                return q.value(1).toString().trimmed();
+            if (!any)
+                first = q.value(1).toString().trimmed();
+            any = true;
+        }
+        return first;
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &d, const QDate &workingDate)
+{
+    using namespace rz::report;
+    const bool refusal = d.tipo == QLatin1String("I");
+    auto r = std::make_unique<Report>(refusal ? tr("Pedido de Suspensão -  Carta Aviso Indeferimento")
+                                              : tr("Pedido de Suspensão -  Carta Aviso Deferimento"));
+    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r->setMargins(18, 12, 15, 10);
+    const double w = r->contentWidth();
+
+    QVariantMap member = addressOf(d.socio);
+    r->setSource(RowsSource::fromMaps(member.isEmpty() ? QVector<QVariantMap>() : QVector<QVariantMap>{member}));
+    r->setPrintIfEmpty(false);
+
+    // Letterhead, address block, member number, subject, date line and salutation.
+    Band &head = r->detail(118);
+    LetterheadPlacement place;
+    place.logo = {0, 0, 45, 25};
+    place.lines = {0, 26};
+    place.lineWidth = 95;
+    addLetterhead(*r, head, place, LetterheadRule::BoldOnly);
+    const QString hello = SuspensionNotice::salutation(d.sexo);
+    head.box({w - 85, 30, 85, 34}, 0.2);
+    head.label({w - 82, 32, 80, 5}, hello.isEmpty() ? QStringLiteral("Exmo. Sr.") : hello).bold();
+    head.field({w - 82, 38, 80, 5}, QStringLiteral("NOMESOCIO")).bold();
+    head.field({w - 82, 43, 80, 5}, QStringLiteral("MORADA"));
+    head.field({w - 82, 48, 80, 5}, QStringLiteral("MORADA1"));
+    head.field({w - 82, 53, 80, 5}, QStringLiteral("LOCALIDADE"));
+    head.field({w - 82, 58, 80, 5}, QStringLiteral("PAISDESIGN"));
+    head.label({0, 72, 25, 5}, QStringLiteral("SÓCIO Nº : "));
+    head.field({25, 72, 30, 5}, QStringLiteral("CODIGO"), Format::Integer).alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    head.label({0, 80, 20, 5}, QStringLiteral("Assunto : ")).bold();
+    head.label({20, 80, w - 20, 10}, SuspensionNotice::mailSubject(d.tipo)).wrapped();
+    head.label({0, 94, w, 5}, SuspensionNotice::dateLine(companyTown(), workingDate)).right();
+    head.label({0, 106, 80, 5}, hello.isEmpty() ? QStringLiteral("Exmo. Senhor,") : hello);
+
+    Band &body = head.child(10);
+    QString text;
+    if (refusal) {
+        text = QStringLiteral("Conforme estipulado no \"Regulamento Geral do Clube\", é condição imprescindível para o DEFERIMENTO do "
+                              "pedido de suspensão parcial temporário de direitos e deveres de Sócio, este encontrar-se à data do "
+                              "pedido com toda a sua situação regularizada, nomeadamente no que se refere a qualquer valor em divida "
+                              "( quotas, jóias ou penalidades ), inclusive a quota do ano em que apresenta o pedido.\n\n"
+                              "Assim, e tendo em conta que a sua conta corrente com o clube apresenta um saldo a favor deste no "
+                              "montante de %1 €, conforme o detalhe de seguida mencionado, vimos por este meio informar que o seu "
+                              "pedido foi INDEFERIDO.")
+                   .arg(formatValor(d.balance.toDouble()));
+    } else {
+        const int n = d.anoFim - d.anoInicio + 1;
+        text = QStringLiteral("Vimos por este meio informá-lo que o seu pedido de suspensão parcial temporário de direitos e deveres "
+                              "de Sócio, foi DEFERIDO pelo período de %1 ano(s), nomeadamente%2\n\n"
+                              "Aproveitamos para recordar que, durante o período em que vigora o seu pedido de suspensão, a quota "
+                              "anual a liquidar %3 o que não acontecendo, implicará automaticamente a Anulação deste pedido.\n\n"
+                              "Como também é do seu conhecimento, e independentemente do motivo apresentado, a situação de \"sócio "
+                              "suspenso\" tem sempre como pressuposto a impossibilidade do sócio e/ou seu agregado familiar poder "
+                              "frequentar a sede do Pelmora Clube durante o seu período de funcionamento na época balnear.")
+                   .arg(SuspensionNotice::yearCountWord(n).trimmed(), SuspensionNotice::yearsLabel(d.anoInicio, d.anoFim),
+                        SuspensionNotice::reducedBy(d.percentage));
+    }
+    body.label({0, 0, w, 10}, text).wrapped(true).alignment(Qt::AlignJustify | Qt::AlignTop);
+
+    if (refusal) {
+        const QVector<SuspensionOpenDoc> docs = d.docs;
+        SubDetail &sd = r->addSubDetail([docs](const Row &) {
+            QVector<QVariantMap> rows;
+            for (const SuspensionOpenDoc &doc : docs)
+                rows.append({{QStringLiteral("OBSERV"), doc.observ},
+                             {QStringLiteral("DATEMI"), doc.datemi},
+                             {QStringLiteral("DATVENC"), doc.datvenc},
+                             {QStringLiteral("DIAS"), doc.days},
+                             {QStringLiteral("VALDOC"), doc.valdoc},
+                             {QStringLiteral("SVALAPAGAR"), doc.svalapagar},
+                             {QStringLiteral("SALDO"), doc.running}});
+            return RowsSource::fromMaps(rows);
+        });
+        sd.printIfEmpty = true;
+        const struct {
+            double x, width;
+            const char *field;
+            const char *caption;
+        } cols[] = {{0, 52, "OBSERV", "Documento"},        {53, 20, "DATEMI", "Data Emis."}, {74, 20, "DATVENC", "Data Venc."},
+                    {95, 12, "DIAS", "Dias"},              {108, 24, "VALDOC", "Valor Docum."},
+                    {133, 24, "SVALAPAGAR", "Saldo Docum."}, {158, 20, "SALDO", "Saldo C/C"}};
+        Band &h = sd.header(9);
+        h.box({0, 2, w, 6}, 0.2);
+        for (const auto &c : cols) {
+            auto &e = h.label({c.x, 2.5, c.width, 5}, QString::fromUtf8(c.caption)).bold().size(8);
+            if (c.x >= 95)
+                e.right();
+        }
+        Band &row = sd.detail(5);
+        for (const auto &c : cols) {
+            const QString f = QString::fromLatin1(c.field);
+            if (f == QLatin1String("DATEMI") || f == QLatin1String("DATVENC"))
+                row.date({c.x, 0, c.width, 5}, f).size(8).center();
+            else if (f == QLatin1String("DIAS"))
+                row.field({c.x, 0, c.width, 5}, f, Format::Integer).size(8).right();
+            else if (f == QLatin1String("OBSERV"))
+                row.field({c.x, 0, c.width, 5}, f).size(8);
+            else
+                row.money({c.x, 0, c.width, 5}, f).size(8);
+        }
+        sd.footer(3).hline(1.5);
+    }
+
+    Band &closing = r->summary(40);
+    closing.label({0, 6, w, 10},
+                  QStringLiteral("Sem outro assunto de momento, e desde já ao seu inteiro dispor para qualquer esclarecimento adicional, "
+                                 "apresentamos os nossos melhores cumprimentos."))
+        .wrapped();
+    closing.label({0, 20, w, 5}, QStringLiteral("Atentamente,"));
+    closing.label({0, 30, w, 5}, QStringLiteral("A Direcção do Pelmora Clube")).bold();
+
+    Band &pf = r->pageFooter(12);
+    pf.hline(1);
+    pf.label({0, 2, 20, 4.5}, QStringLiteral("Empresa : ")).size(7);
+    pf.label({20, 2, 90, 4.5}, session::EmpNomSessao.left(40)).size(7);
+    pf.label({w - 60, 2, 12, 4.5}, QStringLiteral("Data :")).size(7);
+    pf.expr({w - 48, 2, 48, 4.5}, [](const Context &c) { return c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm")); })
+        .size(7)
+        .right();
+    pf.label({0, 7, w, 4.5}, session::TextoRodape).size(7);
+    return r;
+}
+
+void TFACFPR1050S::preview(QWidget *parent, const SuspensionNoticeData &d, const QDate &workingDate)
+{
+    auto r = build(d, workingDate);
+    if (previewAnswer)
+        previewAnswer(*r);
+    else
+        r->preview(parent);
+}
+
+} // namespace rz::members
