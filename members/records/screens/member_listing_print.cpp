@@ -287,7 +287,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
         SubDetail &fam = r->addSubDetail([rel](const Row &m) {
             return RowsSource::fromMaps(rel->family.value(m.value(QStringLiteral("CODIGO")).toInt()));
         });
-        Band &fb = fam.detail(42);
+        Band &fb = fam.detail(50);
         fb.hline(1);
         fb.label({0, 2, 38, 4.5}, QStringLiteral("TIPO : ")).size(8).bold().right();
         fb.expr({39, 2, 70, 4.5}, [](const Context &c) {

@@ -138,14 +138,14 @@ std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &
             double x, width;
             const char *field;
             const char *caption;
-        } cols[] = {{0, 52, "OBSERV", "Documento"},        {53, 20, "DATEMI", "Data Emis."}, {74, 20, "DATVENC", "Data Venc."},
-                    {95, 12, "DIAS", "Dias"},              {108, 24, "VALDOC", "Valor Docum."},
-                    {133, 24, "SVALAPAGAR", "Saldo Docum."}, {158, 20, "SALDO", "Saldo C/C"}};
+        } cols[] = {{0, 50, "OBSERV", "Documento"},        {51, 20, "DATEMI", "Data Emis."}, {72, 20, "DATVENC", "Data Venc."},
+                    {93, 12, "DIAS", "Dias"},              {106, 23, "VALDOC", "Valor Docum."},
+                    {130, 23, "SVALAPAGAR", "Saldo Docum."}, {154, w - 155, "SALDO", "Saldo C/C"}};
         Band &h = sd.header(9);
         h.box({0, 2, w, 6}, 0.2);
         for (const auto &c : cols) {
             auto &e = h.label({c.x, 2.5, c.width, 5}, QString::fromUtf8(c.caption)).bold().size(8);
-            if (c.x >= 95)
+            if (c.x >= 93)
                 e.right();
         }
         Band &row = sd.detail(5);
