@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "platform/core/money.h"
+
 namespace rz::members::accounts {
 
 namespace {
@@ -77,12 +79,15 @@ db::Params AgeingMap::params() const
             {QStringLiteral(":WANO_P1"), QDate(year_ + 1, 1, 1)}};
 }
 
-QString AgeingMap::valueColumnsSql() const
+QString AgeingMap::valueColumnsSql(bool withCounts) const
 {
     QStringList cols;
     for (const ColumnDef &d : columnDefs())
         cols << QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(M.SVALAPAGAR, 0) ELSE 0 END) AS %2")
                     .arg(when(d), mapColumnName(d.column));
+    if (withCounts)
+        for (const ColumnDef &d : columnDefs())
+            cols << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS N_%2").arg(when(d), mapColumnName(d.column));
     return cols.join(QStringLiteral(", "));
 }
 
@@ -92,62 +97,38 @@ QString AgeingMap::membersSql() const
                           "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
                           "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
                           "GROUP BY S.CODIGO, S.NOMESOCIO ORDER BY %2")
-        .arg(valueColumnsSql(), byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+        .arg(valueColumnsSql(false), byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
 }
 
-QVector<MapLine> AgeingMap::members(const QSqlDatabase &db) const
+MapData AgeingMap::read(const QSqlDatabase &db) const
 {
-    QSqlQuery q = db::exec(db, membersSql(), params());
-    QVector<MapLine> out;
+    const QString sql = QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, %1 FROM CLB_SOCIOS S "
+                                       "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
+                                       "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
+                                       "GROUP BY S.CODIGO, S.NOMESOCIO ORDER BY %2")
+                            .arg(valueColumnsSql(true), byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+    QSqlQuery q = db::exec(db, sql, params());
+    MapData data;
+    std::array<Money4, kMapColumns> sums{};
     while (q.next()) {
         MapLine l;
         l.codigo = q.value(0).toInt();
         l.nome = q.value(1).toString();
-        for (int i = 0; i < kMapColumns; ++i)
+        for (int i = 0; i < kMapColumns; ++i) {
             l.values[i] = q.value(2 + i).toDouble();
-        out.append(l);
+            sums[i] += Money4::fromDouble(l.values[i]);
+            l.counts.counts[i] = q.value(2 + kMapColumns + i).toInt();
+            data.counts.counts[i] += l.counts.counts[i];
+        }
+        data.lines.append(l);
     }
     q.finish();
-    return out;
-}
-
-MapLine AgeingMap::totals(const QSqlDatabase &db) const
-{
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT %1 FROM CLB_SOCIOS S "
-                                          "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
-                                          "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2")
-                               .arg(valueColumnsSql()),
-                           params());
-    MapLine t;
-    if (q.next())
-        for (int i = 0; i < kMapColumns; ++i)
-            t.values[i] = q.value(i).toDouble();
-    q.finish();
-    return t;
-}
-
-MapCounts AgeingMap::counts(const QSqlDatabase &db) const
-{
-    QStringList cols;
-    QVector<MapColumn> counted;
-    for (const ColumnDef &d : columnDefs()) {
-        if (d.column == MapColumn::QtMais || d.column == MapColumn::Total)
-            continue;
-        cols << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(when(d));
-        counted << d.column;
-    }
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS M WHERE M.TOTPAG = 'N' "
-                                          "AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2")
-                               .arg(cols.join(QStringLiteral(", "))),
-                           params());
-    MapCounts c;
-    if (q.next())
-        for (int i = 0; i < counted.size(); ++i)
-            c.counts[int(counted[i])] = q.value(i).toInt();
-    q.finish();
-    return c;
+    for (int i = 0; i < kMapColumns; ++i)
+        data.totals.values[i] = sums[i].toDouble();
+    // Dues of later years and the total have no count.
+    data.counts.counts[int(MapColumn::QtMais)] = 0;
+    data.counts.counts[int(MapColumn::Total)] = 0;
+    return data;
 }
 
 } // namespace rz::members::accounts

@@ -33,17 +33,25 @@ enum class MapColumn {
 inline constexpr int kMapColumns = 12;
 QString mapColumnName(MapColumn c);   // VALOR_JOIAANT ... VALOR_PEN
 
-struct MapLine {
-    int codigo = 0;
-    QString nome;
-    std::array<double, kMapColumns> values{};
-    double value(MapColumn c) const { return values[int(c)]; }
-};
-
 // Counts of open documents per printed column (no count for dues of later years nor the total).
 struct MapCounts {
     std::array<int, kMapColumns> counts{};
     int count(MapColumn c) const { return counts[int(c)]; }
+};
+
+struct MapLine {
+    int codigo = 0;
+    QString nome;
+    std::array<double, kMapColumns> values{};
+    MapCounts counts;   // the member's open documents per column
+    double value(MapColumn c) const { return values[int(c)]; }
+};
+
+// The whole map: the members' lines, their sums and their document counts.
+struct MapData {
+    QVector<MapLine> lines;
+    MapLine totals;
+    MapCounts counts;
 };
 
 class AgeingMap {
@@ -55,14 +63,16 @@ public:
     // name; the query's parameters are params().
     QString membersSql() const;
     db::Params params() const;
-    QVector<MapLine> members(const QSqlDatabase &db) const;
-    MapLine totals(const QSqlDatabase &db) const;     // the same sums over the whole range
-    MapCounts counts(const QSqlDatabase &db) const;
+    // One read gives the lines, the sums over the range and the counts of the documents listed.
+    MapData read(const QSqlDatabase &db) const;
+    QVector<MapLine> members(const QSqlDatabase &db) const { return read(db).lines; }
+    MapLine totals(const QSqlDatabase &db) const { return read(db).totals; }
+    MapCounts counts(const QSqlDatabase &db) const { return read(db).counts; }
 
     int year() const { return year_; }
 
 private:
-    QString valueColumnsSql() const;
+    QString valueColumnsSql(bool withCounts) const;
     int first_, last_, year_;
     bool byName_;
 };

@@ -86,13 +86,13 @@ Figures read(const QSqlDatabase &db, int y)
     // values (a note that cancelled one document gives that document its whole value).
     db::Params pc = p;
     pc.push_back({QStringLiteral(":WNC"), kindText(Kind::NotaCredito)});
+    // Read from the year's credit notes (few) to the documents each one cancelled.
     forEachRow(db,
                QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(COALESCE(PARTE, 0)) FROM (SELECT M.TIPDOC, %1 AS CE, "
                               "N.VALDOC * M.VALDOC / (SELECT NULLIF(SUM(X.VALDOC), 0) FROM CLB_CLICOBMAS X "
                               "WHERE X.SOCIONRO = M.SOCIONRO AND X.NOTACRED = M.NOTACRED AND X.TIPDOC <> :WNC) AS PARTE "
-                              "FROM CLB_CLICOBMAS M JOIN CLB_CLICOBMAS N ON N.SOCIONRO = M.SOCIONRO AND N.TIPDOC = :WNC "
-                              "AND N.DOCNRO = M.NOTACRED "
-                              "WHERE %2 AND M.NOTACRED <> 0 AND N.DATEMI >= :WANO_0 AND N.DATEMI < :WANO_P1) X "
+                              "FROM CLB_CLICOBMAS N JOIN CLB_CLICOBMAS M ON M.SOCIONRO = N.SOCIONRO AND M.NOTACRED = N.DOCNRO "
+                              "WHERE N.TIPDOC = :WNC AND N.DATEMI >= :WANO_0 AND N.DATEMI < :WANO_P1 AND N.DOCNRO <> 0 AND %2) X "
                               "GROUP BY TIPDOC, CE")
                    .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds),
                pc, [&f](const QSqlQuery &q) {

@@ -34,9 +34,10 @@ const Col kCols[] = {
 std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
 {
     const QSqlDatabase club = db::club();
-    const QVector<MapLine> lines = map.members(club);
-    const MapLine totals = map.totals(club);
-    const MapCounts counts = map.counts(club);
+    const MapData data = map.read(club);
+    const QVector<MapLine> &lines = data.lines;
+    const MapLine &totals = data.totals;
+    const MapCounts &counts = data.counts;
     const int y = map.year();
 
     auto src = std::make_shared<RowsSource>();
