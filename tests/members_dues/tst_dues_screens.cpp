@@ -168,6 +168,7 @@ private slots:
         msgs->script.answers = {true};
         enter(QStringLiteral("01/01/2024"), true);   // another date typed: the launch keeps the date found
         auto *grid = child<QTableWidget>(&s, "Grid_Socios");
+        QCOMPARE(child<QLineEdit>(&s, "Edit_DataProc")->text(), QStringLiteral("15/04/2024"));
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("2"));
         QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("2"));

@@ -112,6 +112,7 @@ QString TFACF1065::leaveDate()
         return tr("Data Inválida ... <Enter>");
     if (!d_.isValid())
         return {};
+    date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));   // the date found is the one launched
     try {
         fillGrid();
         if (grid_->rowCount() == 0)
