@@ -2,6 +2,8 @@
 
 #include "member_receipts.h"
 #include "receipt_deletion.h"
+#include "receipt_hooks.h"
+#include "receipt_print.h"
 #include "shell/screens/commandregistry.h"
 
 namespace rz::members::accounts {
@@ -16,6 +18,9 @@ void registerReceiptCommands()
         TFACF1066 s(parent);
         s.exec();
     });
+    // A receipt that has just closed prints in the copies of the member parameters.
+    if (!receiptPrint())
+        setReceiptPrint([](QWidget *parent, int recibo) { printReceipt(parent, recibo); });
 }
 
 } // namespace rz::members::accounts

@@ -8,16 +8,16 @@ PenaltyCheck &penalty()
     static PenaltyCheck f;
     return f;
 }
-ReceiptPrint &print()
+ReceiptPrintHook &print()
 {
-    static ReceiptPrint f;
+    static ReceiptPrintHook f;
     return f;
 }
 } // namespace
 
 void setPenaltyCheck(PenaltyCheck check) { penalty() = std::move(check); }
 const PenaltyCheck &penaltyCheck() { return penalty(); }
-void setReceiptPrint(ReceiptPrint p) { print() = std::move(p); }
-const ReceiptPrint &receiptPrint() { return print(); }
+void setReceiptPrint(ReceiptPrintHook p) { print() = std::move(p); }
+const ReceiptPrintHook &receiptPrint() { return print(); }
 
 } // namespace rz::members::accounts

@@ -15,8 +15,8 @@ void setPenaltyCheck(PenaltyCheck check);
 const PenaltyCheck &penaltyCheck();
 
 // Prints (or queues the copies of) a receipt that has just closed.
-using ReceiptPrint = std::function<void(QWidget *parent, int recibo)>;
-void setReceiptPrint(ReceiptPrint print);
-const ReceiptPrint &receiptPrint();
+using ReceiptPrintHook = std::function<void(QWidget *parent, int recibo)>;
+void setReceiptPrint(ReceiptPrintHook print);
+const ReceiptPrintHook &receiptPrint();
 
 } // namespace rz::members::accounts
