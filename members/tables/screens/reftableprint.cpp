@@ -58,11 +58,11 @@ Form formOf(const RefTableScreen &s)
     const char *Des = QT_TRANSLATE_NOOP("RefTablePrint", "Designação");
     if (name == QLatin1String("TFACF1001"))
         return {"TFACFPR1001", QT_TRANSLATE_NOOP("TFACFPR1001", "Tabela de Categorias"),
-                {f("CODIGO", Cod, 14, true), f("DESIGNACAO", Des, 52), f("SIGLA", Sig, 12),
-                 f("PAGAJOIA", QT_TRANSLATE_NOOP("TFACFPR1001", "Paga Jóia?"), 16), f("PERCJOIA", QT_TRANSLATE_NOOP("TFACFPR1001", "% Jóia?"), 14, true),
-                 f("PAGAQUOTA", QT_TRANSLATE_NOOP("TFACFPR1001", "Paga Quota?"), 17), f("PERCQUOTA", QT_TRANSLATE_NOOP("TFACFPR1001", "% Quota?"), 15, true),
-                 f("CONJUGUE", QT_TRANSLATE_NOOP("TFACFPR1001", "Conjugue?"), 16), f("FILHO", QT_TRANSLATE_NOOP("TFACFPR1001", "Filho?"), 12),
-                 f("LIMITE", QT_TRANSLATE_NOOP("TFACFPR1001", "Limite Temp.?"), 20)},
+                {f("CODIGO", Cod, 14, true), f("DESIGNACAO", Des, 62), f("SIGLA", Sig, 12),
+                 f("PAGAJOIA", QT_TRANSLATE_NOOP("TFACFPR1001", "Paga Jóia?"), 19), f("PERCJOIA", QT_TRANSLATE_NOOP("TFACFPR1001", "% Jóia?"), 14, true),
+                 f("PAGAQUOTA", QT_TRANSLATE_NOOP("TFACFPR1001", "Paga Quota?"), 21), f("PERCQUOTA", QT_TRANSLATE_NOOP("TFACFPR1001", "% Quota?"), 16, true),
+                 f("CONJUGUE", QT_TRANSLATE_NOOP("TFACFPR1001", "Conjugue?"), 19), f("FILHO", QT_TRANSLATE_NOOP("TFACFPR1001", "Filho?"), 12),
+                 f("LIMITE", QT_TRANSLATE_NOOP("TFACFPR1001", "Limite Temp.?"), 26)},
                 CodeAndName};
     if (name == QLatin1String("TFACF1002"))
         return {"TFACFPR1002", QT_TRANSLATE_NOOP("TFACFPR1002", "Tabela de Modos de Admissão"),
