@@ -130,6 +130,12 @@ void TstIndexes::upgradeCreatesThem()
     QVERIFY(!schema::checkVersion().needsUpgrade);
     QCOMPARE(missingIndexes(), listedOn("STKMOV"));
     QCOMPARE(schema::ensureIndexes(), QStringList());
+
+    // A column that joined a layout after databases reached the version comes with the next start.
+    db::execScript(db::club(), {QStringLiteral("ALTER TABLE CLB_SOCIOSQUOTAS DROP COLUMN SUSP_DETAIL")});
+    QVERIFY(!db::dialect::columnNames(db::club(), QStringLiteral("CLB_SOCIOSQUOTAS")).contains(QStringLiteral("SUSP_DETAIL")));
+    QVERIFY(!schema::checkVersion().needsUpgrade);
+    QVERIFY(db::dialect::columnNames(db::club(), QStringLiteral("CLB_SOCIOSQUOTAS")).contains(QStringLiteral("SUSP_DETAIL")));
 }
 
 void TstIndexes::queriesUseThem_data()

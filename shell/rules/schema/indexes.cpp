@@ -165,8 +165,33 @@ QStringList createMissing(const QSqlDatabase &db, Db which)
 
 } // namespace
 
+// Columns added to a table's layout after databases had already reached the program's version
+// (the version's own step has them too): added where missing, before the indexes, which may name
+// them. Each is added once; later layouts go into a new version step instead.
+void addLateColumns(const QSqlDatabase &db, Db which)
+{
+    static const std::pair<const char *, const char *> late[] = {
+        {"CLB_SOCIOSQUOTAS", "SUSP_DETAIL"},   // the suspension grant that reduced a dues row
+    };
+    for (const auto &[table, column] : late) {
+        const Table *t = findTable(table);
+        if (!t || t->db != which || !db::dialect::tableExists(db, QString::fromLatin1(table)))
+            continue;
+        if (db::dialect::columnNames(db, QString::fromLatin1(table)).contains(QString::fromLatin1(column)))
+            continue;
+        db::Transaction tx(db);
+        addColumn(db, *t, column);
+        tx.commit();
+    }
+}
+
 QStringList ensureIndexes(const QSqlDatabase &db, Db which)
 {
+    try {
+        addLateColumns(db, which);
+    } catch (const db::DbError &) {
+        // Another workstation added it at the same moment: the next start looks again.
+    }
     try {
         return createMissing(db, which);
     } catch (const db::DbError &) {
