@@ -335,6 +335,12 @@ private slots:
         run(QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = 4"));
         actualSaldos(club(), wd);
         QCOMPARE(ageingText(4), QStringLiteral("none"));
+        // A document a credit note settled, and the note, keep the payment count the note gave.
+        run(QStringLiteral("UPDATE CLB_CLICOBMAS SET NROPAG = 1 WHERE SOCIONRO = 2 AND DOCNRO IN (7, 8)"));
+        actualSaldos(club(), wd);
+        QCOMPARE(docText(2, QStringLiteral("Quota"), 7, QStringLiteral("NROPAG")), QStringLiteral("1"));
+        QCOMPARE(docText(2, QStringLiteral("N/Crédito"), 8, QStringLiteral("NROPAG")), QStringLiteral("1"));
+        QCOMPARE(docText(1, QStringLiteral("Quota"), 3, QStringLiteral("NROPAG")), QStringLiteral("0"));
     }
 
     // Bucket limits of the rebuild are those of the account routines.

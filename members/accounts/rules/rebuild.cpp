@@ -40,7 +40,9 @@ public:
     Values values(const QString &open, const QString &count, bool withLines)
     {
         Values v;
-        v.nropag = count;
+        // A document settled by a credit note (and the note itself) keeps its payment count: the
+        // note settled it without a payment line.
+        v.nropag = QStringLiteral("CASE WHEN %1 AND COALESCE(NROPAG, 0) > %2 THEN NROPAG ELSE %2 END").arg(cancelled(), count);
         v.valapagar = QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(cancelled(), open);
         v.svalapagar = QStringLiteral("CASE WHEN %1 THEN 0 WHEN DEBCRE = 'D' THEN %2 WHEN DEBCRE = 'C' THEN -(%2) ELSE SVALAPAGAR END")
                            .arg(cancelled(), open);
