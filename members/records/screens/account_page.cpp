@@ -1,5 +1,7 @@
 #include "account_page.h"
 
+#include "members/accounts/screens/member_statement_forms.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -251,10 +253,8 @@ void MemberAccountPage::printStatement()
 {
     if (codigo_ == 0)
         return;
-    // The statement print form belongs to the member accounts; it prints the member shown.
-    session::SocioConsulta = codigo_;
-    if (!shell::openScreen(QStringLiteral("TFACFPR1050_CC"), this))
-        ui::Messages::info(this, tr("Não disponível"));
+    // The member accounts' statement of the member shown, over the period shown.
+    rz::members::accounts::printMemberFileStatement(this, codigo_, period_.from, period_.to);
 }
 
 } // namespace rz::members
