@@ -22,6 +22,13 @@ bool hasScreen(const QString &formName)
     return registry().contains(formName.toUpper());
 }
 
+QStringList registeredScreens()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
 bool openScreen(const QString &formName, QWidget *parent)
 {
     const auto it = registry().constFind(formName.toUpper());

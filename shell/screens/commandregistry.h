@@ -3,6 +3,7 @@
 // enables a command only when its screen is registered (and the user's grant allows it);
 // the others show "Não disponível".
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,6 +15,8 @@ using ScreenOpener = std::function<void(QWidget *parent)>;
 
 void registerScreen(const QString &formName, ScreenOpener opener);
 bool hasScreen(const QString &formName);
+// Every registered form name (upper case), sorted.
+QStringList registeredScreens();
 // False when the form is not registered.
 bool openScreen(const QString &formName, QWidget *parent);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -102,7 +103,7 @@ ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *pa
     docsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     docsGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     docsGrid_->setFocusPolicy(Qt::ClickFocus);
-    docsGrid_->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(docsGrid_);
     docsGrid_->setMaximumHeight(130);
     connect(docsGrid_, &QTableView::doubleClicked, this, &ArchivePanel::showDocument);
     connect(docsGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {

@@ -11,6 +11,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
 #include "shell/screens/spreadsheetexport.h"
@@ -314,7 +315,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
     condGrid->setModel(condModel);
     condGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     condGrid->setFocusPolicy(Qt::NoFocus);
-    condGrid->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(condGrid);
     condGrid->setMaximumHeight(120);
     cl->addWidget(condGrid);
     lower->addWidget(condBox, 2);

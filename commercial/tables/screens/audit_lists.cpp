@@ -4,6 +4,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/screens/spreadsheetexport.h"
 
 #include <QApplication>
@@ -37,8 +38,7 @@ QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<rz::ui::DatasetMo
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(m, &QAbstractItemModel::modelReset, g, [g] { g->resizeColumnsToContents(); });
+    rz::ui::fitColumns(g);
     return g;
 }
 

@@ -8,6 +8,7 @@
 #include "members/tables/screens/reftableforms.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -88,7 +89,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     customers->grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     customers->grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     customers->grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    customers->grid->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(customers->grid);
     customers->grid->setMaximumHeight(160);
     customers->info = new QLabel(box);
     customers->info->setObjectName(QStringLiteral("Label_Cliente"));

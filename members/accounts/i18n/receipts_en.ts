@@ -317,6 +317,10 @@
         <source>Nome do Banco</source>
         <translation>Bank Name</translation>
     </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>To Pay</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::accounts::TFACF1066</name>

@@ -317,6 +317,10 @@
         <source>Nome do Banco</source>
         <translation>Nombre del Banco</translation>
     </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::accounts::TFACF1066</name>

@@ -19,6 +19,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/screens/rightsui.h"
 
 namespace rz::members::accounts {
@@ -86,7 +87,7 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->verticalHeader()->hide();
-    list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui::fitColumns(list_, {.stretchColumn = 0});
     list_->installEventFilter(this);
     middle->addWidget(list_, 3);
     panel_ = new PainelIdades(this);

@@ -69,9 +69,6 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
                             {QStringLiteral("ATZ12"), tr("12"), kRight, 0},
                             {QStringLiteral("ATZ6"), tr("6"), kRight, 0},
                             {QStringLiteral("ATZ3"), tr("3"), kRight, 0}});
-    const int w[] = {30, 220, 90, 90, 40, 40, 40};
-    for (int i = 0; i < 7; ++i)
-        grid_->setColumnWidth(i, w[i]);
     grid_->setToolTip(tr("Méd.Úl.Meses"));
     left->addWidget(grid_, 1);
     auto *tl = new QHBoxLayout;

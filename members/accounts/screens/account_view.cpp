@@ -87,9 +87,6 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
                                 {QStringLiteral("VALDOC"), tr("Valor"), kRight, 2},
                                 {QStringLiteral("VALAPAGAR"), tr("Saldo Doc."), kRight, 2},
                                 {QStringLiteral("SALDOCC"), tr("Saldo C/C"), kRight, 2}});
-    const int w[] = {190, 85, 85, 55, 90, 90, 90};
-    for (int i = 0; i < 7; ++i)
-        docsGrid_->setColumnWidth(i, w[i]);
     v->addWidget(docsGrid_, 3);
     auto *rec = new QLabel(tr("Recebimentos"), this);
     v->addWidget(rec);
@@ -101,9 +98,6 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
                                  {QStringLiteral("DATPAG"), tr("Data Pag.")},
                                  {QStringLiteral("DATVENC"), tr("Data Venc.")},
                                  {QStringLiteral("VALPAG"), tr("Valor Liq."), kRight, 2}});
-    const int lw[] = {85, 130, 100, 35, 85, 85, 90};
-    for (int i = 0; i < 7; ++i)
-        linesGrid_->setColumnWidth(i, lw[i]);
     v->addWidget(linesGrid_, 1);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
 
@@ -59,7 +60,7 @@ QTableView *plainGrid(QWidget *parent, const QString &name, QStandardItemModel *
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
+    ui::fitColumns(g);
     return g;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 
 namespace rz::members::accounts {
 
@@ -39,7 +40,7 @@ TFACF1065::TFACF1065(QWidget *parent) : ui::Screen(parent)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ui::fitColumns(grid_, {.stretchColumn = 1});
     v->addWidget(grid_);
     auto *b = new QHBoxLayout;
     b->addStretch();

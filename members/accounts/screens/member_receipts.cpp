@@ -23,6 +23,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "receipt_hooks.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
@@ -157,13 +158,12 @@ void TFACF1062::build()
 
     grid_ = new QTableWidget(0, 7, this);
     grid_->setObjectName(QStringLiteral("Grid_Documentos"));
-    grid_->setHorizontalHeaderLabels({tr("Documento"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo"), tr("Nr.Dias"), QString()});
+    grid_->setHorizontalHeaderLabels({tr("Documento"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo"), tr("Nr.Dias"), tr("A Pagar")});
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setColumnWidth(0, 170);
+    ui::fitColumns(grid_);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QMenu menu(this);
@@ -822,6 +822,7 @@ std::optional<QString> TFACF1062::chooseRow(const QString &title, const QString 
     }
     if (table->rowCount() > 0)
         table->setCurrentCell(table->rowCount() - 1, 0);
+    ui::fitColumns(table);
     lay->addWidget(table);
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
     lay->addWidget(box);

@@ -85,7 +85,6 @@ TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
     grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
                            {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
-    grid_->setColumnWidth(0, 80);
     grid_->setFocusPolicy(Qt::NoFocus);
     v->addWidget(grid_, 1);
 

@@ -16,6 +16,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 
 namespace rz::members::accounts {
 
@@ -125,7 +126,7 @@ void TFACF1062PEN::openDatasets()
         tick->setCheckState(r.processa ? Qt::Checked : Qt::Unchecked);
         grid_->setItem(i, ColProcessa, tick);
     }
-    grid_->resizeColumnsToContents();
+    ui::fitColumns(grid_);
     grid_->setFocus();
 }
 

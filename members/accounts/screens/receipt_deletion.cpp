@@ -76,8 +76,6 @@ TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
                             {QStringLiteral("NRODEPOSITO"), tr("Nº Depósito"), right},
                             {QStringLiteral("SIGLA"), tr("Banco")},
                             {QStringLiteral("TESDOCNRO"), tr("Doc.Nº (Tesour)"), right}});
-    grid_->resizeColumnsToContents();
-    grid_->setColumnWidth(3, 200);
     top->addWidget(grid_, 1);
     connect(list_, &Dataset::currentChanged, this, &TFACF1066::showPhoto);
 

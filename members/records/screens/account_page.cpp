@@ -20,6 +20,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/screens/commandregistry.h"
 
 namespace rz::members {
@@ -36,8 +37,7 @@ QTableWidget *table(QWidget *parent, const QString &name, const QStringList &cap
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(20);
-    t->horizontalHeader()->setDefaultSectionSize(86);
-    t->horizontalHeader()->setStretchLastSection(true);
+    ui::fitColumns(t);
     return t;
 }
 

@@ -110,9 +110,6 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
                    {QStringLiteral("SUSPENSO"), tr("Suspenso?")},
                    {QStringLiteral("DATASIT"), tr("Data")},
                    {QStringLiteral("DTLIMITE"), tr("Data Limite")}});
-    const int widths[] = {60, 250, 75, 130, 170, 90, 65, 80, 70, 70, 80, 80};
-    for (int i = 0; i < 12; ++i)
-        grid1_->setColumnWidth(i, widths[i]);
     v->addWidget(grid1_, 3);
     v->addWidget(new QLabel(tr("A g r e g a d o  F a m i l i a r"), this));
     grid2_ = makeRecordGrid(this, QStringLiteral("DBGrid2"), det_,
@@ -125,9 +122,6 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
                    {QStringLiteral("EMAIL"), tr("Email")},
                    {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
                    {QStringLiteral("ACTIVO"), tr("Activo")}});
-    const int famWidths[] = {30, 30, 250, 45, 80, 45, 170, 90};
-    for (int i = 0; i < 8; ++i)
-        grid2_->setColumnWidth(i, famWidths[i]);
     v->addWidget(grid2_, 1);
 
     auto *b = new QHBoxLayout;

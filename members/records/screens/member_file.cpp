@@ -230,9 +230,6 @@ void TFACF1050::buildIdentification(QWidget *page)
                        {QStringLiteral("ACTIVO"), tr("Act.")}});
     grid1_->setToolTip(tr("<Ins> Busca por nº de sócio ; <Ctrl+Ins> Busca por nome de sócio"));
     grid1_->installEventFilter(this);
-    grid1_->setColumnWidth(0, 60);
-    grid1_->setColumnWidth(1, 210);
-    grid1_->setColumnWidth(2, 80);
     if (readOnly_)
         grid1_->hide();
     else
@@ -354,9 +351,6 @@ void TFACF1050::buildFamily(QWidget *page)
                        {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
                        {QStringLiteral("ACTIVO"), tr("Activo")}});
     grid2_->installEventFilter(this);
-    grid2_->setColumnWidth(0, 30);
-    grid2_->setColumnWidth(1, 30);
-    grid2_->setColumnWidth(2, 260);
     grid2_->setMaximumHeight(170);
     v->addWidget(grid2_);
 
@@ -560,9 +554,6 @@ void TFACF1050::buildHistory(QWidget *page)
                        {QStringLiteral("JUSTIFICADO"), tr("Justif?")},
                        {QStringLiteral("JUSTERRO"), tr("J.Erro")}});
     grid3_->installEventFilter(this);
-    grid3_->setColumnWidth(3, 160);
-    grid3_->setColumnWidth(4, 160);
-    grid3_->setColumnWidth(5, 160);
     v->addWidget(grid3_, 1);
     auto *j = new QHBoxLayout;
     j->addWidget(new QLabel(tr("Justificação : "), page));

@@ -256,7 +256,6 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes) : ui::Screen(parent), ac
                                                                          {QStringLiteral("CATEGORIA"), tr("Categoria")},
                                                                          {QStringLiteral("SITUACAO"), tr("Situação")},
                                                                          {QStringLiteral("ACTIVO"), tr("Act.?")}});
-    grid_->setColumnWidth(accessCodes ? 1 : 2, 280);
     v->addWidget(grid_, 1);
 
     auto *b = new QHBoxLayout;

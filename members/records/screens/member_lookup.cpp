@@ -35,7 +35,6 @@ std::optional<int> MemberLookup::pick(QWidget *parent, bool byName)
     if (byName)
         std::swap(cols[0], cols[1]);
     QTableView *grid = makeRecordGrid(&dlg, QStringLiteral("LookupGrid"), &ds, cols);
-    grid->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(grid);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
     v->addWidget(buttons);

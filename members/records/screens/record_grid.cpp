@@ -1,5 +1,7 @@
 #include "record_grid.h"
 
+#include "platform/ui/grids.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -18,7 +20,7 @@ QTableView *makeRecordGrid(QWidget *parent, const QString &name, Dataset *ds, co
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
+    ui::fitColumns(g);
     QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
                      [ds](const QModelIndex &cur) { if (cur.isValid() && cur.row() != ds->current()) ds->setCurrent(cur.row()); });
     QObject::connect(ds, &Dataset::currentChanged, g, [g](int row) {

@@ -112,9 +112,6 @@ TFACF1053::TFACF1053(QWidget *parent) : ui::Screen(parent)
                             {QStringLiteral("TELEFONE"), tr("Telefone")},
                             {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
                             {QStringLiteral("EMAIL"), tr("Email")}});
-    const int widths[] = {65, 280, 110, 85, 85, 100, 100, 220};
-    for (int i = 0; i < 8; ++i)
-        grid_->setColumnWidth(i, widths[i]);
     v->addWidget(grid_, 1);
 
     auto *b = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include "members/accounts/rules/kinds.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/spreadsheetexport.h"
 
@@ -21,17 +22,14 @@ namespace rz::members {
 
 namespace {
 
-// The name column takes the width the others leave.
+// Columns fitted to their captions and values; the name column takes the width the others leave.
 void sizeColumns(QTableView *g, const QList<ui::DatasetModel::Column> &cols)
 {
-    QHeaderView *h = g->horizontalHeader();
-    h->setStretchLastSection(false);
-    for (int i = 0; i < cols.size(); ++i) {
-        const bool name = cols[i].field.startsWith(QLatin1String("NOME"));
-        h->setSectionResizeMode(i, name ? QHeaderView::Stretch : QHeaderView::Interactive);
-        if (!name)
-            g->setColumnWidth(i, std::max(90, h->fontMetrics().horizontalAdvance(cols[i].caption) + 24));
-    }
+    ui::GridFit fit;
+    for (int i = 0; i < cols.size() && fit.stretchColumn < 0; ++i)
+        if (cols[i].field.startsWith(QLatin1String("NOME")))
+            fit.stretchColumn = i;
+    ui::fitColumns(g, fit);
 }
 
 // The work grid's model: the last column is the "Processa ?" tick ("S" ticked, "N" not).

@@ -222,6 +222,14 @@
         <source>Tipos de Siglas Fixas ( Proced.Automáticos)</source>
         <translation>Fixed Abbreviations ( Automatic Procedures)</translation>
     </message>
+    <message>
+        <source>Geral?</source>
+        <translation>General?</translation>
+    </message>
+    <message>
+        <source>Pessoal?</source>
+        <translation>Personal?</translation>
+    </message>
 </context>
 <context>
     <name>TFACF1004</name>
@@ -357,6 +365,30 @@
     <message>
         <source>Área/Z.Geográfica : </source>
         <translation>Geographic Area/Zone : </translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Locality</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbrev.</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Zon.Geog/Área</source>
+        <translation>Geo.Zone/Area</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,14 @@
         <source>Tipos de Siglas Fixas ( Proced.Automáticos)</source>
         <translation>Siglas Fijas ( Proced.Automáticos)</translation>
     </message>
+    <message>
+        <source>Geral?</source>
+        <translation>¿General?</translation>
+    </message>
+    <message>
+        <source>Pessoal?</source>
+        <translation>¿Personal?</translation>
+    </message>
 </context>
 <context>
     <name>TFACF1004</name>
@@ -357,6 +365,30 @@
     <message>
         <source>Área/Z.Geográfica : </source>
         <translation>Área/Z.Geográfica : </translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Localidade</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Zon.Geog/Área</source>
+        <translation>Zona Geog./Área</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "reftableforms.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/mailit.h"
@@ -234,7 +235,7 @@ void TFACF1011::buildUi()
     gridContas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridContas_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridContas_->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridContas_->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(gridContas_);
     gridContas_->installEventFilter(this);
     connect(gridContas_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (i.isValid() && i.row() != contas_->current())
@@ -257,9 +258,8 @@ void TFACF1011::buildUi()
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(grid_);
     grid_->setMinimumHeight(160);
-    grid_->setColumnWidth(1, 300);
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (i.isValid() && i.row() != bancos_->current())

@@ -50,7 +50,7 @@ RefTableScreen *createTFACF1014(QWidget *parent)
                           "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]"),
                 refFlagField(QStringLiteral("DESCONTO"), "Afecta Desconto : ", QStringLiteral("Edit_Desconto"), sn,
                           "DIGITE \"S\" OU \"N\" ... <ENTER>", "[S .. N]")};
-    c.columns = {{QStringLiteral("CODIGO"), "CODIGO"},
+    c.columns = {{QStringLiteral("CODIGO"), "Código"},
                  {QStringLiteral("CNTDESCRI"), "Descrição"},
                  {QStringLiteral("CNTSIGLA"), "Sigla"},
                  {QStringLiteral("DEBCRE"), "D/C", Qt::AlignCenter},

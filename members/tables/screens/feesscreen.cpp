@@ -9,6 +9,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
@@ -59,8 +60,7 @@ QTableView *makeGrid(const char *name, Dataset *ds, const QList<ui::DatasetModel
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    g->horizontalHeader()->setStretchLastSection(true);
+    ui::fitColumns(g);
     return g;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/screens/spreadsheetexport.h"
 
 #include <QCalendarWidget>
@@ -101,11 +102,8 @@ HistoryPage::HistoryPage(ChangeHistory history, int owner, const QString &justif
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->verticalHeader()->hide();
-        g->horizontalHeader()->setStretchLastSection(true);
-        // Widths that show a whole date and time and keep "Justif?" in view.
-        const int widths[] = {135, 90, 40, 150, 90, 90};
-        for (int c = 0; c < 6; ++c)
-            g->setColumnWidth(c, widths[c]);
+        // Columns that show a whole date and time and keep "Justif?" in view.
+        ui::fitColumns(g);
         connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &c) {
                     if (c.isValid())

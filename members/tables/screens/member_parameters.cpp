@@ -5,6 +5,7 @@
 #include "platform/core/db.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -480,7 +481,7 @@ QVariant TFACF1000::chooseFrom(const QString &title, const QString &sql, const Q
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    ui::fitColumns(grid);
     lay->addWidget(grid);
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     lay->addWidget(box);

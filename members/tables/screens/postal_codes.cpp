@@ -35,11 +35,11 @@ void takeDistrict(RefTableScreen &s, const QVariantMap &d)
 void lookupDistrict(RefTableScreen &s)
 {
     const auto r = refLookup(&s, QCoreApplication::translate("TFACF1007", "Localizar"), DistrictLookup,
-                             {{QStringLiteral("SIGLA"), QStringLiteral("Sigla")},
-                              {QStringLiteral("DESIGNACAO"), QStringLiteral("DESIGNACAO")},
-                              {QStringLiteral("CODIGO"), QStringLiteral("Código")},
-                              {QStringLiteral("CODIGOAREA"), QStringLiteral("Zon.Geog/Área")},
-                              {QStringLiteral("SIGLAPAIS"), QStringLiteral("País")}});
+                             {{QStringLiteral("SIGLA"), QCoreApplication::translate("TFACF1007", "Sigla")},
+                              {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("TFACF1007", "Designação")},
+                              {QStringLiteral("CODIGO"), QCoreApplication::translate("TFACF1007", "Código")},
+                              {QStringLiteral("CODIGOAREA"), QCoreApplication::translate("TFACF1007", "Zon.Geog/Área")},
+                              {QStringLiteral("SIGLAPAIS"), QCoreApplication::translate("TFACF1007", "País")}});
     if (r)
         takeDistrict(s, *r);
     s.lineEdit(QStringLiteral("DIST_PROV_ESTADO"))->setFocus();
@@ -107,9 +107,9 @@ RefTableScreen *createTFACF1007(QWidget *parent)
     loc.required = true;
     c.fields = {dist, cp, loc};
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
-                 {QStringLiteral("SIGLAPAIS"), "SIGLAPAIS", Qt::AlignCenter},
+                 {QStringLiteral("SIGLAPAIS"), QT_TRANSLATE_NOOP("TFACF1007", "País"), Qt::AlignCenter},
                  {QStringLiteral("CODPOSTAL"), QT_TRANSLATE_NOOP("TFACF1007", "Cod.Postal")},
-                 {QStringLiteral("LOCALIDADE"), "LOCALIDADE"},
+                 {QStringLiteral("LOCALIDADE"), QT_TRANSLATE_NOOP("TFACF1007", "Localidade")},
                  {QStringLiteral("DIST_PROV_ESTADO"), "DPE", Qt::AlignCenter},
                  {QStringLiteral("DISTDESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Dist./Prov./Estado")},
                  {QStringLiteral("CODIGOAREA"), QT_TRANSLATE_NOOP("TFACF1007", "Área")},

@@ -2,6 +2,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/ui/datasetmodel.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 
 #include "shell/rules/rights.h"
@@ -11,10 +12,13 @@
 #include <QPushButton>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rz::members {
 
@@ -69,7 +73,7 @@ std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, cons
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(view);
     lay->addWidget(view);
     // OK takes the current row, Cancel (or Escape) takes none.
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
@@ -81,7 +85,13 @@ std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, cons
     QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
     if (ds.rowCount() > 0)
         view->setCurrentIndex(model.index(0, 0));
-    dlg.resize(520, 360);
+    // Wide enough for the fitted columns where the screen allows.
+    int wanted = view->verticalHeader()->width() + 2 * view->frameWidth() + 40;
+    for (int c = 0; c < model.columnCount(); ++c)
+        wanted += view->columnWidth(c);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    dlg.resize(std::clamp(wanted, 520, std::max(520, room)), 360);
     if (dlg.exec() != QDialog::Accepted || !view->currentIndex().isValid())
         return std::nullopt;
     QVariantMap out;

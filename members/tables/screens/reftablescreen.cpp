@@ -4,6 +4,7 @@
 #include "members/tables/rules/reftable_rules.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rightsui.h"
 #include "shell/screens/updateerrorform.h"
@@ -213,10 +214,8 @@ void RefTableScreen::buildUi()
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setDefaultSectionSize(22);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     // Columns as wide as their titles and the rows read, so that neither is cut off.
-    connect(model_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->resizeColumnsToContents(); });
-    grid_->resizeColumnsToContents();
+    rz::ui::fitColumns(grid_);
     grid_->setMinimumHeight(220);
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {

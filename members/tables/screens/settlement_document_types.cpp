@@ -4,6 +4,7 @@
 #include "reftableforms.h"
 
 #include "platform/core/session.h"
+#include "platform/ui/grids.h"
 #include "shell/screens/commandregistry.h"
 
 #include <QAbstractItemView>
@@ -157,7 +158,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid2->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(grid2);
     grid2->setMaximumHeight(140);
     auto *labelTipoMov = new QLabel(s);
     labelTipoMov->setObjectName(QStringLiteral("Label_TipoMov"));

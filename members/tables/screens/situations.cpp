@@ -99,8 +99,8 @@ RefTableScreen *createTFACF1003(QWidget *parent)
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
-                 {QStringLiteral("GERAL"), "GERAL", Qt::AlignCenter},
-                 {QStringLiteral("PESSOAL"), "PESSOAL", Qt::AlignCenter}};
+                 {QStringLiteral("GERAL"), QT_TRANSLATE_NOOP("TFACF1003", "Geral?"), Qt::AlignCenter},
+                 {QStringLiteral("PESSOAL"), QT_TRANSLATE_NOOP("TFACF1003", "Pessoal?"), Qt::AlignCenter}};
     c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_SITUACAO"), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;

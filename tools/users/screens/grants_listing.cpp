@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "tools/users/rules/grants.h"
 #include "tools/users/rules/users.h"
 
@@ -244,7 +245,7 @@ void TCLBFSPRUTIL::lookup()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
+    rz::ui::fitColumns(view);
     if (util_->current() >= 0)
         view->setCurrentIndex(model->index(util_->current(), 0));
     // The user current when the list closes goes into the box however it is closed, so the list

@@ -2,6 +2,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
 #include "shell/rules/catalogue.h"
 #include "shell/screens/updateerrorform.h"
 #include "tools/users/rules/grants.h"
@@ -30,7 +31,6 @@ QTableView *makeGrid(QWidget *parent, const char *name)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
     return g;
 }
 } // namespace
@@ -106,6 +106,8 @@ TCLBFUTIL003::TCLBFUTIL003(QWidget *parent) : Screen(parent)
     // The title row of a grid turns light yellow while the grid has the focus.
     for (QTableView *g : {gridUtil_, gridCap_, gridDet_})
         g->installEventFilter(this);
+    rz::ui::fitColumns(gridUtil_);
+    rz::ui::fitColumns(gridCap_);
 
     terminar_ = new QPushButton(this);
     terminar_->setObjectName(QStringLiteral("BitTerminar"));
@@ -148,10 +150,7 @@ void TCLBFUTIL003::setLanguage()
                            {QStringLiteral("INSERIR"), tr("Inserir"), Qt::AlignCenter},
                            {QStringLiteral("ELIMINAR"), tr("Eliminar"), Qt::AlignCenter},
                            {QStringLiteral("IMPRIMIR"), tr("Imprimir"), Qt::AlignCenter}});
-    auto *h = gridDet_->horizontalHeader();
-    h->setStretchLastSection(false);
-    h->setSectionResizeMode(QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    rz::ui::fitColumns(gridDet_, {.stretchColumn = 0});
     terminar_->setText(tr("Terminar"));
 }
 

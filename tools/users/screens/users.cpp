@@ -7,6 +7,7 @@
 #include "shell/rules/password.h"
 #include "tools/users/rules/users.h"
 #include "platform/ui/uppercase.h"
+#include "platform/ui/grids.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -231,9 +232,7 @@ void TCLBFUTIL001::setLanguage()
                         {QStringLiteral("TITULO"), tr("Título")},
                         {QStringLiteral("NOM"), tr("Nome do Utilizador")},
                         {QStringLiteral("SUPUTIL"), tr("Super Util.")}});
-    auto *h = grid_->horizontalHeader();
-    h->setSectionResizeMode(QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(2, QHeaderView::Stretch);
+    rz::ui::fitColumns(grid_, {.stretchColumn = 2});
 }
 
 void TCLBFUTIL001::openDatasets()

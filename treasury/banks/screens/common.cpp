@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
+#include "platform/ui/grids.h"
 #include "treasury/banks/rules/posting.h"
 
 #include <QDialog>
@@ -37,12 +38,7 @@ QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->verticalHeader()->setDefaultSectionSize(20);
     v->verticalHeader()->hide();
-    v->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < cols.size(); ++i) {
-        const GridColumn &c = cols.at(i);
-        const int text = v->fontMetrics().horizontalAdvance(c.caption) + 16;
-        v->setColumnWidth(i, c.decimals >= 0 ? qMax(text, 86) : c.caption.size() <= 2 ? qMax(text, 28) : qMax(text, 80));
-    }
+    ui::fitColumns(v);
     followCurrent(v, ds);
     return v;
 }

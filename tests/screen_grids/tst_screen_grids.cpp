@@ -1,0 +1,408 @@
+// Grids as a user sees them: every screen the menu opens, the lookups and the users program,
+// over a few rows with long names and long localities. Every visible column of every grid has a
+// caption (not a raw column name of its query) and is as wide as its caption and its values.
+// RZ_GRID_PNG_DIR=<folder> also saves a picture of each screen there.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+#include "commercial/tables/screens/commands.h"
+#include "members/accounts/screens/commands.h"
+#include "members/records/screens/commands.h"
+#include "members/records/screens/mandates.h"
+#include "members/records/screens/member_lookup.h"
+#include "members/tables/screens/commands.h"
+#include "members/tables/screens/reftableforms.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/i18n.h"
+#include "platform/core/session.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/grids.h"
+#include "shell/rules/catalogue.h"
+#include "shell/rules/datamodules.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
+#include "tests/support/testdb.h"
+#include "tools/users/screens/grantsscreen.h"
+#include "tools/users/screens/users.h"
+#include "treasury/banks/screens/screens.h"
+
+using namespace rz;
+
+namespace {
+
+const QString LongName = QStringLiteral("Maria da Conceição Albuquerque Vasconcelos Sobral");
+const QString LongLocality = QStringLiteral("Lisboa e Vale do Tejo");
+
+void run(const QString &sql, const db::Params &p = {})
+{
+    db::exec(db::club(), sql, p);
+}
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(2);
+    }
+}
+
+// The column names of the query behind a grid's model, when it has one.
+QStringList queryFields(const QAbstractItemModel *m)
+{
+    if (auto *dm = qobject_cast<const ui::DatasetModel *>(m))
+        return dm->dataset() ? dm->dataset()->fieldNames() : QStringList();
+    if (auto *qm = qobject_cast<const QSqlQueryModel *>(m)) {
+        QStringList out;
+        const QSqlRecord r = qm->record();
+        for (int i = 0; i < r.count(); ++i)
+            out << r.fieldName(i);
+        return out;
+    }
+    return {};
+}
+
+int textWidth(const QFontMetrics &fm, const QString &text)
+{
+    int w = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// The faults of one grid's columns, each naming the grid and the column.
+QStringList gridFaults(QAbstractItemView *v, const QString &where)
+{
+    QStringList out;
+    QHeaderView *h = ui::gridHeader(v);
+    QAbstractItemModel *m = v->model();
+    if (!h || !m || h->isHidden())
+        return out;
+    const QStringList fields = queryFields(m);
+    static const QRegularExpression rawName(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    const int cap = ui::fitCap(v);
+    const int rows = std::min(m->rowCount(), ui::GridFit{}.sampleRows);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (h->isSectionHidden(c))
+            continue;
+        const QString caption = m->headerData(c, Qt::Horizontal).toString().trimmed();
+        const QString name = QStringLiteral("%1 %2 column %3 \"%4\"").arg(where, v->objectName()).arg(c).arg(caption);
+        if (caption.isEmpty() && !m->headerData(c, Qt::Horizontal, Qt::DecorationRole).isValid())
+            out << name + QStringLiteral(": no caption");
+        if (rawName.match(caption).hasMatch() && fields.contains(caption, Qt::CaseInsensitive))
+            out << name + QStringLiteral(": raw column name as caption");
+        const int width = h->sectionSize(c);
+        const int needCaption = textWidth(h->fontMetrics(), caption) + 6;
+        if (width < needCaption)
+            out << name + QStringLiteral(": %1 px, caption needs %2").arg(width).arg(needCaption);
+        int widest = 0;
+        QString widestText;
+        for (int r = 0; r < rows; ++r) {
+            const QString text = m->index(r, c).data(Qt::DisplayRole).toString();
+            const int w = textWidth(v->fontMetrics(), text) + 4;
+            if (w > widest) {
+                widest = w;
+                widestText = text;
+            }
+        }
+        if (width < std::min(widest, cap))
+            out << name + QStringLiteral(": %1 px, \"%2\" needs %3").arg(width).arg(widestText).arg(std::min(widest, cap));
+    }
+    return out;
+}
+
+// Every grid of a window, the pages of its tabs included.
+QStringList windowFaults(QWidget *w, const QString &where)
+{
+    QStringList out;
+    auto checkVisible = [&] {
+        for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+            if ((qobject_cast<QTableView *>(v) || qobject_cast<QTreeView *>(v)) && v->isVisible())
+                for (const QString &f : gridFaults(v, where))
+                    if (!out.contains(f))
+                        out << f;
+    };
+    checkVisible();
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || i == was)
+                continue;
+            tabs->setCurrentIndex(i);
+            settle();
+            checkVisible();
+        }
+        tabs->setCurrentIndex(was);
+    }
+    return out;
+}
+
+void savePicture(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("RZ_GRID_PNG_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Runs `open` (which shows modal windows) and checks every modal window it shows, then closes it.
+QStringList checkModals(const QString &where, const std::function<void()> &open, int *seen = nullptr)
+{
+    QStringList faults;
+    QHash<QWidget *, int> ticks;
+    int windows = 0;
+    QTimer timer;
+    timer.setInterval(40);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        const int t = ++ticks[w];
+        if (t == 3) {
+            settle();
+            const QString name = where + (windows ? QStringLiteral("-%1").arg(windows) : QString());
+            faults << windowFaults(w, name);
+            savePicture(w, name);
+            ++windows;
+        }
+        if (t >= 3 && t < 6) {
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        } else if (t >= 6) {
+            w->hide();   // a screen that asks before closing
+        }
+    });
+    timer.start();
+    open();
+    timer.stop();
+    if (seen)
+        *seen = windows;
+    return faults;
+}
+
+} // namespace
+
+using ui::GridFit;
+
+class TstScreenGrids : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+    void seed()
+    {
+        run(QStringLiteral("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, SIGLA, DESIGNACAO) VALUES (1, 'PT', 'P', 'Portugal')"));
+        run(QStringLiteral("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO, CODPAIS) VALUES (3, 'PT', :D, 1)"),
+            {{":D", LongLocality}});
+        run(QStringLiteral("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (1, 'LX', 'Lisboa', 3)"));
+        for (int i = 1; i <= 3; ++i)
+            run(QStringLiteral("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
+                               "VALUES (:C, :P, :L, 'LX', 1, 3)"),
+                {{":C", i}, {":P", QStringLiteral("1%100-001").arg(i)}, {":L", i == 2 ? LongLocality : QStringLiteral("Lisboa")}});
+        run(QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PERCQUOTA) VALUES (1, 'EF', 'Efectivo', 100)"));
+        run(QStringLiteral("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (1, 'SP', 'Sócio Pagante', 'S')"));
+        for (int c = 1; c <= 3; ++c) {
+            const QString name = c == 2 ? LongName : QStringLiteral("Sócio %1").arg(c);
+            run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, DATAADMISSAO, CATEGORIA, MODOADMISSAO, "
+                               "ACTIVO, CODPOSTAL, SIGLAPAIS, CODIGOAREA, EMAIL) "
+                               "VALUES (:C, :N, 'Vasconcelos', '2024-03-10', 'EF', 'PR', 'S', '1200-001', 'PT', 3, :E)"),
+                {{":C", c}, {":N", name}, {":E", QStringLiteral("socio%1@clube-recreativo.pt").arg(c)}});
+            run(QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, SITUACAO, DATANASC, "
+                               "DATA_ADMISSAO, PRINTE) VALUES (:C, 'S', 1, 1, :N, 'S', 'SP', '1990-02-03', '2024-03-10', 'N')"),
+                {{":C", c}, {":N", name}});
+        }
+        run(QStringLiteral("INSERT INTO CLB_SOCIOS_OS (CODIGO, TIPO, SOC_DETAIL, DETAIL, ORGAOSSOCIAIS, DESIGNACAO, "
+                           "OS_INICIOMANDATO, OS_FIMMANDATO) VALUES (2, 'S', 1, 1, 'AG', :D, '2024-01-15', '2027-12-31')"),
+            {{":D", QStringLiteral("Mesa da Assembleia Geral")}});
+        run(QStringLiteral("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON) VALUES (1, :N, 'CGD', 0)"),
+            {{":N", QStringLiteral("Caixa Geral de Depósitos, Agência Sede")}});
+        run(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, NIF, CNDPGT, CLASCLI, ISEIVA, IMPPRC, CODPRC, CODPOSTAL) "
+                           "VALUES (1, :N, 'SG', '501234567', 1, 1, 'N', 'N', '1', '1200-001')"),
+            {{":N", QStringLiteral("Sociedade Comercial de Vinhos do Vale do Tejo, Lda")}});
+        run(QStringLiteral("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT, CLASFRN, ISEIVA) "
+                           "VALUES (1, :N, 'SG', '502345678', 1, 1, 'N')"),
+            {{":N", QStringLiteral("Distribuidora Alimentar do Ribatejo e Oeste, S.A.")}});
+        db::exec(db::general(),
+                 QStringLiteral("INSERT INTO UTILIZADORES (NRO, PASSWOR, NOM, SUPUTIL, LOGGERAL, CONSULTALOG, QUADROTOTAIS, "
+                                "ACTIVELANGUAGE, SERIEFAC, SERIEGRM, SERIEFRN, SERIEGUI, ARMZ_FAC, ARMZ_GRM) "
+                                "VALUES ('ANA', 'X', :N, 'S', 'S', 'N', 'N', 0, 1, 1, 1, 1, 1, 1)"),
+                 {{":N", QStringLiteral("Ana Margarida Fonseca Sobral")}});
+        rights::seedCatalogue();
+        rights::seedUserGrants(QStringLiteral("ANA"), true);
+    }
+
+    void report(const QStringList &faults)
+    {
+        for (const QString &f : faults)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 grid column(s) cut or without caption").arg(faults.size())));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        members::registerMembersTablesCommands();
+        members::registerMemberRecordsCommands();
+        members::accounts::registerMemberAccountsCommands();
+        treasury::registerTreasuryBanksCommands();
+        commercial::registerCommercialTablesCommands();
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::NroEmpresa = 1;
+        session::NomeEmpresa = QStringLiteral("Clube Recreativo");
+        session::LinguaActiva = 0;
+        session::setDataTrabalho(QDate(2026, 12, 14));
+        i18n::setLanguage(0);
+        seed();
+        rights::loadGrants(QStringLiteral("RUDEZO"));
+        shell::CreateDataModules({});
+    }
+    void cleanupTestCase()
+    {
+        shell::DestroyDataModules();
+        msgs.reset();
+        dbs.reset();
+    }
+
+    // Every screen the program registers, in the session language; the member screens stand on
+    // the member with the long name.
+    void registeredScreens_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("en") << 1;
+    }
+    void registeredScreens()
+    {
+        QFETCH(int, language);
+        session::LinguaActiva = language;
+        i18n::setLanguage(language);
+        session::SocioConsulta = 2;
+        const QStringList forms = shell::registeredScreens();
+        QVERIFY(forms.size() > 20);
+        QStringList faults;
+        int windows = 0;
+        for (const QString &form : forms) {
+            int seen = 0;
+            faults << checkModals(form + QStringLiteral("-") + QString::number(language),
+                                  [&] { shell::openScreen(form, nullptr); }, &seen);
+            windows += seen;
+        }
+        // The mandates of a family row open from the member file only.
+        faults << checkModals(QStringLiteral("TFACF1050G-") + QString::number(language), [] {
+            members::TFACF1050G s(2, QStringLiteral("S"), 1);
+            s.exec();
+        });
+        session::SocioConsulta = 0;
+        session::LinguaActiva = 0;
+        i18n::setLanguage(0);
+        QVERIFY(windows >= forms.size() / 2);
+        report(faults);
+    }
+
+    // The shared lookups: reference-table rows and members by name.
+    void lookups()
+    {
+        members::refLookupAnswer = nullptr;
+        members::MemberLookup::answer = nullptr;
+        QStringList faults = checkModals(QStringLiteral("refLookup"), [] {
+            members::refLookup(nullptr, QStringLiteral("Localizar"),
+                               QStringLiteral("SELECT CODPOSTAL, LOCALIDADE, CODIGOAREA FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+                               {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
+                                {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},
+                                {QStringLiteral("CODIGOAREA"), QStringLiteral("Área")}});
+        });
+        faults << checkModals(QStringLiteral("memberLookup"), [] { members::MemberLookup::pick(nullptr, true); });
+        report(faults);
+    }
+
+    // The users program's screens.
+    void usersScreens()
+    {
+        QStringList faults;
+        for (int which = 0; which < 2; ++which) {
+            std::unique_ptr<QWidget> s;
+            if (which == 0)
+                s = std::make_unique<users::TCLBFUTIL001>();
+            else
+                s = std::make_unique<users::TCLBFUTIL003>();
+            s->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+            settle();
+            QTest::qWait(50);
+            const QString name = which == 0 ? QStringLiteral("TCLBFUTIL001") : QStringLiteral("TCLBFUTIL003");
+            faults << windowFaults(s.get(), name);
+            savePicture(s.get(), name);
+        }
+        report(faults);
+    }
+
+    // The helper itself: the room left over goes to the last column, never by narrowing the
+    // others; a long value is capped; a reset fits again; a hidden key column stays hidden.
+    void fitKeepsColumnsAndSpreadsTheRest()
+    {
+        Dataset ds(db::Club);
+        ds.setSql(QStringLiteral("SELECT CODIGO, NOMESOCIO, EMAIL FROM CLB_SOCIOS ORDER BY CODIGO"));
+        ds.setRowKey({QStringLiteral("CODIGO")});
+        ds.open();
+        ui::DatasetModel model(&ds);
+        model.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Nº")},
+                          {QStringLiteral("NOMESOCIO"), QStringLiteral("Nome")},
+                          {QStringLiteral("EMAIL"), QStringLiteral("Email")}});
+        QTableView v;
+        v.setModel(&model);
+        v.setColumnHidden(0, true);
+        ui::fitColumns(&v);
+        v.resize(300, 200);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        settle();
+        const int nameWidth = v.columnWidth(1);
+        QVERIFY(v.isColumnHidden(0));
+        QVERIFY(nameWidth >= v.fontMetrics().horizontalAdvance(LongName));   // the window is narrow: scroll, not cut
+        QVERIFY(v.columnWidth(2) >= v.fontMetrics().horizontalAdvance(QStringLiteral("socio1@clube-recreativo.pt")));
+
+        v.resize(2000, 200);
+        settle();
+        QCOMPARE(v.columnWidth(1), nameWidth);
+        QCOMPARE(v.columnWidth(1) + v.columnWidth(2), v.viewport()->width());
+
+        // Rows read again are measured again.
+        const QString longer = QStringLiteral("secretaria.geral.socio1@clube-recreativo-de-lisboa.pt");
+        run(QStringLiteral("UPDATE CLB_SOCIOS SET EMAIL = :E WHERE CODIGO = 1"), {{":E", longer}});
+        v.resize(300, 200);
+        ds.refresh();
+        settle();
+        QVERIFY(v.columnWidth(2) >= v.fontMetrics().horizontalAdvance(longer));
+        QCOMPARE(v.columnWidth(1), nameWidth);
+
+        // Values longer than the cap are cut at the cap, not carried across the window.
+        ui::fitColumns(&v, {.maxChars = 10});
+        settle();
+        QCOMPARE(v.columnWidth(1), ui::fitCap(&v, 10));
+        QCOMPARE(v.columnWidth(2), std::max(ui::fitCap(&v, 10), v.viewport()->width() - v.columnWidth(1)));   // and the room left
+        run(QStringLiteral("UPDATE CLB_SOCIOS SET EMAIL = 'socio1@clube-recreativo.pt' WHERE CODIGO = 1"));
+    }
+};
+
+QTEST_MAIN(TstScreenGrids)
+#include "tst_screen_grids.moc"
