@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "commercial/tables/screens/commands.h"
+#include "members/accounts/rules/documents.h"
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/records/screens/mandates.h"
@@ -239,6 +240,28 @@ class TstScreenGrids : public QObject {
         run(QStringLiteral("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT, CLASFRN, ISEIVA) "
                            "VALUES (1, :N, 'SG', '502345678', 1, 1, 'N')"),
             {{":N", QStringLiteral("Distribuidora Alimentar do Ribatejo e Oeste, S.A.")}});
+        // The treasury and billing parameters of the year, a bank with its account and open
+        // documents of the long-named member, so that the account and receipt grids have rows.
+        run(QStringLiteral("INSERT INTO PARGER (ANO, BANCOS) VALUES ('2026', 'S')"));
+        run(QStringLiteral("INSERT INTO TESPARGER (CODIGO, NDIAS, TIPOMOV, CATIVONRO) VALUES (1, 15, 'DEP', 0)"));
+        for (const char *code : {"REC", "DEP"})
+            run(QStringLiteral("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, REFLEX, "
+                               "AFECTA_PLAFOND, AFECTA_DEPOSITO) VALUES (:C, :D, 'R', '0', :C, 'S', NULL, 'N', 'N')"),
+                {{":C", QLatin1String(code)}, {":D", QStringLiteral("Recebimentos de Quotas e Jóias")}});
+        run(QStringLiteral("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND) "
+                           "VALUES (1, '0', 'Conta à Ordem', 0, 0, 0)"));
+        run(QStringLiteral("INSERT INTO LIQDOCPARAM (CODIGO, SIGLA, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV) "
+                           "VALUES (1, 'CHQ', 'Cheque', 'C', 'S', 'C', 'REC')"));
+        for (int i = 1; i <= 2; ++i) {
+            members::accounts::NewDocument d;
+            d.socio = 2;
+            d.kind = members::accounts::Kind::Quota;
+            d.datemi = d.datvenc = QDate(2026, 3 * i, 1);
+            d.valdoc = 1234.5;
+            d.observ = QStringLiteral("Quota 2026 - %1/4 (Sócio Efectivo com Cônjuge)").arg(i);
+            d.printe = QStringLiteral("N");
+            members::accounts::Accounts(db::club(), QDate(2026, 12, 14)).addDocument(d);
+        }
         db::exec(db::general(),
                  QStringLiteral("INSERT INTO UTILIZADORES (NRO, PASSWOR, NOM, SUPUTIL, LOGGERAL, CONSULTALOG, QUADROTOTAIS, "
                                 "ACTIVELANGUAGE, SERIEFAC, SERIEGRM, SERIEFRN, SERIEGUI, ARMZ_FAC, ARMZ_GRM) "
