@@ -240,6 +240,10 @@ class TstScreenGrids : public QObject {
         run(QStringLiteral("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT, CLASFRN, ISEIVA) "
                            "VALUES (1, :N, 'SG', '502345678', 1, 1, 'N')"),
             {{":N", QStringLiteral("Distribuidora Alimentar do Ribatejo e Oeste, S.A.")}});
+        // The member parameters the year-end jobs ask for.
+        run(QStringLiteral("INSERT INTO CLB_PARAMTABLES (CODIGO, MAXDIASATRASO, SIT_INACTIVO, SIT_EVENTUAIS, FILHOS_FIMSOCIO_ANOS) "
+                           "VALUES (1, 90, 1, 1, 18)"));
+        run(QStringLiteral("INSERT INTO CLB_QUOTAS (CODIGO, PERC_SUSPENSAO) VALUES (1, 50)"));
         // The treasury and billing parameters of the year, a bank with its account and open
         // documents of the long-named member, so that the account and receipt grids have rows.
         run(QStringLiteral("INSERT INTO PARGER (ANO, BANCOS) VALUES ('2026', 'S')"));
