@@ -4,6 +4,9 @@
 #include "figures.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include "platform/core/db.h"
 
 int main(int argc, char **argv)
 {
@@ -12,9 +15,21 @@ int main(int argc, char **argv)
                             ? qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") : 20000;
     rz::test::TestDatabases dbs;
     const bench::accounts::Club club = bench::accounts::buildClub(members, 10);
-    bench::accounts::benchLaunch(club);
-    bench::accounts::benchReceipts(club);
-    bench::accounts::benchAccountReports(club);
+    // RZ_BENCH_KEEP=<file>: a copy of the generated club (SQLite) for looking at queries by hand.
+    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
+    if (!keep.isEmpty() && !dbs.isPostgres()) {
+        QFile::remove(keep);
+        rz::db::exec(rz::db::club(), QStringLiteral("VACUUM INTO :F"), {{QStringLiteral(":F"), keep}});
+    }
+    // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
+    // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements.
+    const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
+    if (only.isEmpty()) {
+        bench::accounts::benchLaunch(club);
+        bench::accounts::benchReceipts(club);
+    }
+    if (only != QLatin1String("ageing"))
+        bench::accounts::benchAccountReports(club);
     bench::accounts::benchAgeingReports(club);
     return bench::finish();
 }

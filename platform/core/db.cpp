@@ -178,6 +178,10 @@ QSqlDatabase Connections::get(const QString &alias)
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         q.exec(QStringLiteral("PRAGMA busy_timeout=10000"));
+        // Reports read years of member documents: pages mapped from the file and a larger cache
+        // spare a read call per page visited.
+        q.exec(QStringLiteral("PRAGMA mmap_size=2147418112"));
+        q.exec(QStringLiteral("PRAGMA cache_size=-16384"));
     } else {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SET client_min_messages TO WARNING"));

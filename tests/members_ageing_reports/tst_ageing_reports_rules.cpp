@@ -220,6 +220,16 @@ private slots:
         putLine(3, J, 7, 1, QDate(2019, 2, 1), 10.0);
         putDocument(3, Q, 8, QDate(2024, 1, 1), 30.0, {}, 0, 901);
         putDocument(3, NC, 901, QDate(2024, 8, 1), 40.0);
+        // A joining fee of 2018 of 60.00: 15.00 paid in 2018, 45.00 in 2024.
+        putDocument(4, J, 10, QDate(2018, 5, 1), 60.0, {}, 0);
+        putLine(4, J, 10, 1, QDate(2018, 6, 1), 15.0);
+        putLine(4, J, 10, 2, QDate(2024, 2, 1), 45.0);
+        // Paid before they were issued: one of 2022 paid in 2019 (nothing of it in the older
+        // years), one of 2026 paid in 2024 (in no row of the year).
+        putDocument(4, J, 11, QDate(2022, 3, 1), 25.0, {}, 0);
+        putLine(4, J, 11, 1, QDate(2019, 12, 1), 25.0);
+        putDocument(4, J, 12, QDate(2026, 1, 1), 8.0, {}, 0);
+        putLine(4, J, 12, 1, QDate(2024, 5, 1), 8.0);
 
         const ValueMovements m = computeValueMovements(club(), 2024, QDate(2024, 6, 15));
         QCOMPARE(m.openingYear, 2025);
@@ -244,13 +254,16 @@ private slots:
             {"penalties collected", &m.quotas, kRowPenalties, Collected, 0, 5.0},
             {"penalties cancelled", &m.quotas, kRowPenalties, Cancelled, 0, 4.0},
             {"penalties closing", &m.quotas, kRowPenalties, Closing, 0, -5.0},
-            {"older years opening", &m.joias, 4, Opening, 1, 40.0},
+            {"older years opening", &m.joias, 4, Opening, 2, 40.0 + 45.0},
+            {"older years collected", &m.joias, 4, Collected, 1, 45.0},
             {"older years cancelled", &m.joias, 4, Cancelled, 1, share},
             {"older years closing", &m.joias, 4, Closing, 0, 40.0 - share},
+            {"paid before its year", &m.joias, 2, Opening, 0, 0.0},
+            {"paid in Y before its year", &m.joias, 0, Collected, 0, 0.0},
             {"sum of openings leaves penalties out", &m.quotas, kRowSum, Opening, 1, 5.0},
             {"sum of collections takes penalties in", &m.quotas, kRowSum, Collected, 2, 30.0},
-            {"total opening", &m.total, 4, Opening, 1, 40.0},
-            {"total collected", &m.total, kRowSum, Collected, 2, 30.0},
+            {"total opening", &m.total, 4, Opening, 2, 85.0},
+            {"total collected", &m.total, kRowSum, Collected, 3, 75.0},
             {"total cancelled", &m.total, kRowSum, Cancelled, 2, 40.0 + 4.0},
         };
         for (const Case &c : cases) {

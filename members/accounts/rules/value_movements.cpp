@@ -45,11 +45,25 @@ Key key(const QString &tipdoc, int a, int b = 0) { return QStringLiteral("%1|%2|
 
 bool isZero(double v) { return std::fabs(v) < 0.00005; }
 
-struct Figures {
-    QHash<Key, Agg> docs;        // kind, issue class
-    QHash<Key, Agg> lines;       // kind, issue class, payment class
-    QHash<Key, Agg> cancelled;   // kind, issue class
+// What the map is made of. Only the documents issued from Y - 3 on (and those without a date)
+// are joined to their payment lines; the older ones' lines are found from the lines of the kind
+// by payment date less the joined ones, so the old years are read from the indexes alone.
+struct Joined {
+    double paidToCutOff = 0;   // lines dated up to the end of the document's own year
+    Agg inYear;                // lines dated in Y
+    double beforeOld = 0;      // lines dated before Y - 3
 };
+
+struct Figures {
+    QHash<Key, Agg> docs;          // kind, issue class
+    QHash<Key, Joined> joined;     // kind, issue class (Y - 3 and later, or undated)
+    QHash<Key, Agg> linesOld;      // kind: every line dated before Y - 3
+    QHash<Key, Agg> linesYear;     // kind: every line dated in Y
+    QHash<Key, Agg> cancelled;     // kind, issue class
+};
+
+// Issue classes of the documents joined to their lines: undated, Y - 3 and later.
+constexpr int kJoinedClasses[] = {-9, -3, -2, -1, 0, 1, 2};
 
 // Runs a query and hands each row to `row`; the query is done with and gone on return (a
 // PostgreSQL result still held would swallow the next query's rows).
@@ -61,27 +75,80 @@ void forEachRow(const QSqlDatabase &db, const QString &sql, const db::Params &p,
     q.finish();
 }
 
+// The emission-date ranges of the year classes: parameters of the first day and of the day
+// after (none: open-ended), and of the end of the class's own year (its opening cut-off).
+struct Range {
+    int cls;
+    const char *from;
+    const char *to;
+};
+constexpr Range kRanges[] = {{2, ":WANO_P2", nullptr},      {1, ":WANO_P1", ":WANO_P2"},  {0, ":WANO_0", ":WANO_P1"},
+                             {-1, ":WANO_M1", ":WANO_0"},   {-2, ":WANO_M2", ":WANO_M1"}, {-3, ":WANO_M3", ":WANO_M2"},
+                             {-4, nullptr, ":WANO_M3"}};
+
+QString emittedIn(const Range &r)
+{
+    QString where = kKinds;
+    if (r.from)
+        where += QStringLiteral(" AND M.DATEMI >= %1").arg(QLatin1String(r.from));
+    if (r.to)
+        where += QStringLiteral(" AND M.DATEMI < %1").arg(QLatin1String(r.to));
+    return where;
+}
+
 Figures read(const QSqlDatabase &db, int y)
 {
     Figures f;
     const db::Params p = yearParams(y);
+    // Documents by kind and emission year: one range of the index per year class.
+    QStringList parts;
+    for (const Range &r : kRanges)
+        parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR "
+                                "FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
+                     .arg(r.cls)
+                     .arg(emittedIn(r));
+    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), p, [&f](const QSqlQuery &q) {
+        f.docs[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
+    });
+
+    // Payment lines of the kinds before Y - 3 and in Y, whatever their document.
     forEachRow(db,
-               QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC) FROM (SELECT M.TIPDOC, %1 AS CE, "
-                              "COALESCE(M.VALDOC, 0) AS VALDOC FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
-                   .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds),
+               QStringLiteral("SELECT D.TIPDOC, -4, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
+                              "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG < :WANO_M3 GROUP BY D.TIPDOC "
+                              "UNION ALL SELECT D.TIPDOC, 0, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
+                              "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 "
+                              "GROUP BY D.TIPDOC"),
                p, [&f](const QSqlQuery &q) {
-                   f.docs[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
+                   auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
+                   to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), q.value(3).toDouble());
                });
-    forEachRow(db,
-               QStringLiteral("SELECT TIPDOC, CE, CP, COUNT(*), SUM(VALPAG) FROM (SELECT M.TIPDOC, %1 AS CE, %2 AS CP, "
-                              "COALESCE(D.VALPAG, 0) AS VALPAG FROM CLB_CLICOBDET D JOIN CLB_CLICOBMAS M "
-                              "ON M.SOCIONRO = D.SOCIONRO AND M.TIPDOC = D.TIPDOC AND M.DOCNRO = D.DOCNRO WHERE %3) X "
-                              "GROUP BY TIPDOC, CE, CP")
-                   .arg(yearClass(QStringLiteral("M.DATEMI")), yearClass(QStringLiteral("D.DATPAG")), kKinds),
-               p, [&f](const QSqlQuery &q) {
-                   f.lines[key(q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt())].add(q.value(3).toDouble(),
-                                                                                                 q.value(4).toDouble());
-               });
+
+    // Payment lines of the documents issued from Y - 3 on, or without an emission date: what
+    // was paid by the end of the document's year, in Y, and before Y - 3.
+    const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
+    const QString join = QStringLiteral("FROM CLB_CLICOBMAS M JOIN CLB_CLICOBDET D "
+                                        "ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO WHERE ");
+    auto joinedPart = [&](int cls, const QString &where, const QString &cutOff) {
+        const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
+                                              : QStringLiteral("SUM(CASE WHEN D.DATPAG < %1 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)").arg(cutOff);
+        return QStringLiteral("SELECT M.TIPDOC, %1, %2, SUM(CASE WHEN %3 THEN 1 ELSE 0 END), "
+                              "SUM(CASE WHEN %3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END), "
+                              "SUM(CASE WHEN D.DATPAG < :WANO_M3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END) %4%5 GROUP BY M.TIPDOC")
+            .arg(cls)
+            .arg(paid, inYear, join, where);
+    };
+    parts.clear();
+    for (const Range &r : kRanges)
+        if (r.cls != -4)
+            parts << joinedPart(r.cls, emittedIn(r), r.to ? QLatin1String(r.to) : QString());
+    parts << joinedPart(-9, kKinds + QStringLiteral(" AND M.DATEMI IS NULL"), QString());
+    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), p, [&f](const QSqlQuery &q) {
+        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
+        j.paidToCutOff += q.value(2).toDouble();
+        j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
+        j.beforeOld += q.value(5).toDouble();
+    });
+
     // A credit note's value is shared among the documents it cancelled in proportion to their
     // values (a note that cancelled one document gives that document its whole value).
     db::Params pc = p;
@@ -134,8 +201,14 @@ MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
         // Opening: documents of the row less their payments up to the row's cut-off date.
         const Agg docs = f.docs.value(key(k, openCls));
         double paidBefore = 0;
-        for (int cp = -4; cp <= openCls; ++cp)
-            paidBefore += f.lines.value(key(k, openCls, cp)).valor;
+        if (openCls == -4) {
+            // Lines dated before Y - 3 less those of the joined (newer or undated) documents.
+            paidBefore = f.linesOld.value(key(k, 0)).valor;
+            for (int ce : kJoinedClasses)
+                paidBefore -= f.joined.value(key(k, ce)).beforeOld;
+        } else {
+            paidBefore = f.joined.value(key(k, openCls)).paidToCutOff;
+        }
         const double openVal = docs.valor - paidBefore;
         MovementCell &si = b.cells[r][Opening];
         si = value(isZero(openVal) ? 0 : docs.qtd, openVal);
@@ -146,7 +219,16 @@ MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
         } else {
             b.cells[r][Launched] = blank();
         }
-        const Agg collected = f.lines.value(key(k, cls, 0));
+        Agg collected;
+        if (cls == -4) {
+            collected = f.linesYear.value(key(k, 0));
+            for (int ce : kJoinedClasses) {
+                const Agg joined = f.joined.value(key(k, ce)).inYear;
+                collected.add(-joined.qtd, -joined.valor);
+            }
+        } else {
+            collected = f.joined.value(key(k, cls)).inYear;
+        }
         b.cells[r][Collected] = value(collected.qtd, collected.valor);
         const Agg cancelled = f.cancelled.value(key(k, cls));
         b.cells[r][Cancelled] = value(cancelled.qtd, cancelled.valor);
@@ -159,11 +241,10 @@ MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
 
     // Penalties of the family, of any year unless said.
     double penLaunched = f.docs.value(key(pk, 0)).valor;
-    double penCollected = 0, penCancelled = 0;
-    for (int ce : {-9, -4, -3, -2, -1, 0, 1, 2}) {
-        penCollected += f.lines.value(key(pk, ce, 0)).valor;
+    const double penCollected = f.linesYear.value(key(pk, 0)).valor;
+    double penCancelled = 0;
+    for (int ce : {-9, -4, -3, -2, -1, 0, 1, 2})
         penCancelled += f.cancelled.value(key(pk, ce)).valor;
-    }
     b.cells[kRowPenalties][Opening] = dashes();
     b.cells[kRowPenalties][Launched] = valorOnly(penLaunched);
     b.cells[kRowPenalties][Collected] = valorOnly(penCollected);

@@ -41,6 +41,13 @@ const std::vector<Index> &secondaryIndexes()
         {"CLB_CLICOBREC", "IX_CLB_CLICOBREC_TESDOC", {"TESDOCNRO"}},
         // Member documents issued in a period (billing journal, credit-note printing).
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_EMI", {"DATEMI", "DOCNRO"}},
+        // The value movements of a year: documents of a kind by emission year and payment lines
+        // of a kind by payment year, read from the indexes alone.
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_TIPEMI", {"TIPDOC", "DATEMI", "SOCIONRO", "DOCNRO", "VALDOC"}},
+        {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_TIPPAG", {"TIPDOC", "DATPAG", "VALPAG"}},
+        {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_PAGOS", {"SOCIONRO", "TIPDOC", "DOCNRO", "DATPAG", "VALPAG"}},
+        // The documents a credit note cancelled (NOTACRED is 0 on every other document).
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_NOTACRED", {"NOTACRED", "SOCIONRO"}},
 
         // ---- Member letters: the members' postal codes found by code (address and country).
         {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_CODPOSTAL", {"CODPOSTAL", "CODPAIS"}},
