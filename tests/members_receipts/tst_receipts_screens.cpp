@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QtCharts/QLineSeries>
 
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
@@ -144,6 +145,15 @@ private slots:
         QCOMPARE(s.panel()->amountText(2), QStringLiteral("10,00"));   // 31-60 days
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
         QVERIFY(s.panel()->chartShown());
+        {
+            // A line of eight points: the buckets, then the post-dated cheques, each in its colour.
+            const QLineSeries *line = s.panel()->chartSeries();
+            QCOMPARE(line->count(), 8);
+            QCOMPARE(line->at(2).y(), 10.0);
+            QCOMPARE(line->at(7).y(), 0.0);
+            QCOMPARE(line->pointConfiguration(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(), QColor(Qt::yellow));
+            QCOMPARE(line->pointConfiguration(6).value(QXYSeries::PointConfiguration::Color).value<QColor>(), QColor(192, 192, 192));
+        }
         QCOMPARE(focused(), number);
 
         // A number already used is refused and the proposal comes back.

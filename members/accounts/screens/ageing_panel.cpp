@@ -4,6 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 #include "members/accounts/rules/receipts.h"
 #include "platform/core/db.h"
@@ -11,54 +16,69 @@
 
 namespace rz::members::accounts {
 
-// Eight points: the seven buckets and the post-dated cheques, each bar in its colour.
-class AgeingChart : public QWidget {
+// A line through eight points: the seven buckets and the post-dated cheques, each point in its
+// colour and under its label.
+class AgeingChart : public QChartView {
 public:
-    explicit AgeingChart(QWidget *parent) : QWidget(parent)
+    explicit AgeingChart(QWidget *parent) : QChartView(parent)
     {
         setObjectName(QStringLiteral("Chart_Idades"));
-        setMinimumSize(260, 120);
+        setMinimumSize(300, 150);
+        setRenderHint(QPainter::Antialiasing);
+        auto *chart = new QChart;
+        chart->legend()->hide();
+        chart->setMargins(QMargins(2, 2, 2, 2));
+        chart->setBackgroundRoundness(0);
+        // A grey plot area, so the white and silver points show.
+        chart->setPlotAreaBackgroundBrush(QColor(222, 222, 222));
+        chart->setPlotAreaBackgroundVisible(true);
+        series_ = new QLineSeries(chart);
+        series_->setObjectName(QStringLiteral("Series_Idades"));
+        series_->setPointsVisible(true);
+        series_->setMarkerSize(9);
+        series_->setPen(QPen(QColor(128, 0, 0), 2));
+        chart->addSeries(series_);
+        x_ = new QCategoryAxis(chart);
+        x_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int i = 0; i < kPoints; ++i)
+            x_->append(QString::fromUtf8(kLabels[i]), i);
+        x_->setRange(-0.3, kPoints - 0.7);
+        y_ = new QValueAxis(chart);
+        y_->setLabelFormat(QStringLiteral("%.2f"));
+        chart->addAxis(x_, Qt::AlignBottom);
+        chart->addAxis(y_, Qt::AlignLeft);
+        series_->attachAxis(x_);
+        series_->attachAxis(y_);
+        setChart(chart);
     }
+
     void setValues(const QList<double> &v)
     {
-        values_ = v;
-        update();
+        series_->clear();
+        double lo = 0, hi = 0;
+        for (int i = 0; i < v.size() && i < kPoints; ++i) {
+            series_->append(i, v[i]);
+            lo = std::min(lo, v[i]);
+            hi = std::max(hi, v[i]);
+        }
+        for (int i = 0; i < series_->count(); ++i)
+            series_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, kColours[i]);
+        const double pad = (hi - lo) * 0.08;
+        y_->setRange(lo - pad, hi > lo ? hi + pad : lo + 1);
     }
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        static const QStringList labels = {QStringLiteral("Prazo"),   QStringLiteral("  0  30"), QStringLiteral(" 30  60"),
-                                           QStringLiteral(" 60  90"), QStringLiteral(" 90 120"), QStringLiteral("120 180"),
-                                           QStringLiteral("  +180"),  QStringLiteral("Pré-Dat.")};
-        static const QList<QColor> colours = {Qt::white, Qt::yellow, Qt::black, Qt::blue, Qt::gray, Qt::green, QColor(192, 192, 192), Qt::black};
-        QPainter p(this);
-        p.fillRect(rect(), palette().base());
-        const int n = labels.size();
-        const int labelH = fontMetrics().height() + 2;
-        const QRect area = rect().adjusted(4, 4, -4, -labelH - 2);
-        double top = 0, bottom = 0;
-        for (double v : values_) {
-            top = std::max(top, v);
-            bottom = std::min(bottom, v);
-        }
-        const double span = top - bottom > 0 ? top - bottom : 1;
-        const int zeroY = area.top() + int(area.height() * top / span);
-        const int slot = area.width() / n;
-        p.setPen(palette().text().color());
-        p.drawLine(area.left(), zeroY, area.right(), zeroY);
-        for (int i = 0; i < n; ++i) {
-            const double v = i < values_.size() ? values_[i] : 0;
-            const int h = int(area.height() * v / span);
-            const QRect bar(area.left() + i * slot + slot / 6, h >= 0 ? zeroY - h : zeroY, slot * 2 / 3, std::abs(h));
-            p.fillRect(bar, colours[i]);
-            p.drawRect(bar);
-            p.drawText(QRect(area.left() + i * slot, rect().bottom() - labelH, slot, labelH), Qt::AlignCenter, labels[i].trimmed());
-        }
-    }
+    QLineSeries *series() const { return series_; }
+
+    static constexpr int kPoints = 8;
+    static constexpr const char *kLabels[kPoints] = {"Prazo",   "  0  30", " 30  60", " 60  90",
+                                                     " 90 120", "120 180", "  +180",  "Pré-Dat."};
+    static inline const QColor kColours[kPoints] = {Qt::white, Qt::yellow, Qt::black, Qt::blue,
+                                                    Qt::gray,  Qt::green,  QColor(192, 192, 192), Qt::black};
 
 private:
-    QList<double> values_;
+    QLineSeries *series_;
+    QCategoryAxis *x_;
+    QValueAxis *y_;
 };
 
 PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(tr("Saldos por Idades"), parent)
@@ -120,6 +140,11 @@ QString PainelIdades::amountText(int i) const
 bool PainelIdades::chartShown() const
 {
     return !chart_->isHidden();
+}
+
+QLineSeries *PainelIdades::chartSeries() const
+{
+    return chart_->series();
 }
 
 } // namespace rz::members::accounts

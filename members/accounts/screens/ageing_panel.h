@@ -1,11 +1,12 @@
 #pragma once
 // "Saldos por Idades": a member's ageing row as eight amounts (the seven buckets and their sum)
-// beside a small chart of the buckets and the post-dated cheques. Member screens place it and
+// beside a line chart of the buckets and the post-dated cheques. Member screens place it and
 // call showMember whenever their member changes.
 #include <QGroupBox>
 #include <QList>
 
 class QLabel;
+class QLineSeries;
 
 namespace rz::members::accounts {
 
@@ -22,6 +23,8 @@ public:
     // Text shown for amount i (0 .. 7: the seven buckets, then "Respons.Total").
     QString amountText(int i) const;
     bool chartShown() const;
+    // The chart's line: eight points, the buckets and the post-dated cheques.
+    QLineSeries *chartSeries() const;
 
 private:
     QList<QLabel *> amounts_;
