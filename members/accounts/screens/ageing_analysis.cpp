@@ -497,7 +497,7 @@ void TFACF1072::showPanel(int socio)
     }
     values << row[kBucketCount].toDouble();
     panel_[kBucketCount]->setText(moneyText(total.toDouble()));
-    fillAgeingChart(chart6_, kMemberChart, values);
+    fillAgeingChart(chart6_, kMemberChart, values, {}, memberAgeingColours());
     chart6_->show();
 }
 

@@ -11,6 +11,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "members/accounts/rules/receipts.h"
+#include "members/accounts/screens/ageing_reports_common.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 
@@ -62,7 +63,7 @@ public:
             hi = std::max(hi, v[i]);
         }
         for (int i = 0; i < series_->count(); ++i)
-            series_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, kColours[i]);
+            series_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, memberAgeingColours()[i]);
         const double pad = (hi - lo) * 0.08;
         y_->setRange(lo - pad, hi > lo ? hi + pad : lo + 1);
     }
@@ -72,8 +73,6 @@ public:
     static constexpr int kPoints = 8;
     static constexpr const char *kLabels[kPoints] = {"Prazo",   "  0  30", " 30  60", " 60  90",
                                                      " 90 120", "120 180", "  +180",  "Pré-Dat."};
-    static inline const QColor kColours[kPoints] = {Qt::white, Qt::yellow, Qt::black, Qt::blue,
-                                                    Qt::gray,  Qt::green,  QColor(192, 192, 192), Qt::black};
 
 private:
     QLineSeries *series_;

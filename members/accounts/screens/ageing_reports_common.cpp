@@ -63,7 +63,14 @@ void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen
     });
 }
 
-void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title)
+const QList<QColor> &memberAgeingColours()
+{
+    static const QList<QColor> colours = {Qt::white, Qt::yellow, Qt::black, Qt::blue, Qt::gray, Qt::green, QColor(192, 192, 192), Qt::black};
+    return colours;
+}
+
+void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title,
+                     const QList<QColor> &colours)
 {
     auto *chart = new QChart;
     chart->legend()->hide();
@@ -77,6 +84,14 @@ void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<
         series->append(i, values[i]);
         lo = std::min(lo, values[i]);
         hi = std::max(hi, values[i]);
+    }
+    if (!colours.isEmpty()) {
+        series->setMarkerSize(9);
+        for (int i = 0; i < series->count() && i < colours.size(); ++i)
+            series->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, colours[i]);
+        // A grey plot area, so the white and silver points show.
+        chart->setPlotAreaBackgroundBrush(QColor(222, 222, 222));
+        chart->setPlotAreaBackgroundVisible(true);
     }
     chart->addSeries(series);
     auto *x = new QCategoryAxis;

@@ -3,6 +3,7 @@
 // their "Procura Simples" / "Procura Alfabética" pop-up, the preview of a print form, the
 // eight-point ageing chart and amounts as the labels show them.
 #include <QString>
+#include <QColor>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -27,8 +28,13 @@ void attachMemberLookups(QLineEdit *field, std::function<void(int socio, bool by
 // The lookup itself (tests answer it through refLookupAnswer); 0 when nothing was chosen.
 int lookupMember(QWidget *parent, bool byName);
 
-// An eight-point line chart (the seven buckets and the post-dated value) into a chart view.
-void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {});
+// An eight-point line chart (the seven buckets and the post-dated value) into a chart view;
+// with colours, each point takes its own.
+void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {},
+                     const QList<QColor> &colours = {});
+
+// The colours of a member's eight ageing points ("Prazo" white .. "Pré-Dat." black).
+const QList<QColor> &memberAgeingColours();
 
 // Amount as the screens' labels show it ("1.234,50").
 QString moneyText(double v);
