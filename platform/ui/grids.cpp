@@ -66,9 +66,13 @@ public:
             const int caption = h->sectionSizeHint(c);
             const int values = std::min(view_->sizeHintForColumn(c), cap);
             const int fit = std::max({caption, values, h->minimumSectionSize()});
-            if (growOnly && fit <= h->sectionSize(c))
-                continue;
-            fits_[c] = fit;
+            if (growOnly) {
+                fits_[c] = std::max(fits_.at(c), fit);
+                if (fit <= h->sectionSize(c))
+                    continue;
+            } else {
+                fits_[c] = fit;
+            }
             h->resizeSection(c, fit);
         }
         spread();

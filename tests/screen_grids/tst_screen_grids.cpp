@@ -422,6 +422,12 @@ private slots:
         QVERIFY(v.columnWidth(2) >= v.fontMetrics().horizontalAdvance(longer));
         QCOMPARE(v.columnWidth(1), nameWidth);
 
+        // A value typed into the grid widens its column.
+        const QString typed = LongName + QStringLiteral(" Jr");
+        ds.setValue(0, QStringLiteral("NOMESOCIO"), typed);
+        settle();
+        QVERIFY(v.columnWidth(1) >= v.fontMetrics().horizontalAdvance(typed));
+
         // Values longer than the cap are cut at the cap, not carried across the window.
         ui::fitColumns(&v, {.maxChars = 10});
         settle();
