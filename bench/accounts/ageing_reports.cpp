@@ -78,8 +78,9 @@ double rawMapMs(const QSqlDatabase &db, int year)
 {
     QElapsedTimer t;
     t.start();
-    drain(db::exec(db, QStringLiteral("SELECT SOCIONRO, TIPDOC, DATVENC >= :Y, SUM(SVALAPAGAR), COUNT(*) FROM CLB_CLICOBMAS "
-                                      "WHERE TOTPAG = 'N' GROUP BY SOCIONRO, TIPDOC, DATVENC >= :Y"),
+    drain(db::exec(db, QStringLiteral("SELECT SOCIONRO, TIPDOC, NOVO, SUM(SVALAPAGAR), COUNT(*) FROM (SELECT SOCIONRO, TIPDOC, "
+                                      "CASE WHEN DATVENC >= :Y THEN 1 ELSE 0 END AS NOVO, SVALAPAGAR FROM CLB_CLICOBMAS "
+                                      "WHERE TOTPAG = 'N') X GROUP BY SOCIONRO, TIPDOC, NOVO"),
                    {{QStringLiteral(":Y"), QDate(year, 1, 1)}}));
     return ms(t);
 }

@@ -172,7 +172,10 @@ Club buildClub(int members, int years)
         tx.commit();
     }
     rz::schema::ensureIndexes();
-    rz::db::execScript(db, {QStringLiteral("ANALYZE")});
+    // Statistics for the planners; on PostgreSQL also the visibility map that a server's
+    // autovacuum keeps after bulk inserts (index-only scans depend on it).
+    rz::db::execScript(db, {rz::db::backend(db) == rz::db::Backend::PostgreSQL ? QStringLiteral("VACUUM ANALYZE")
+                                                                                : QStringLiteral("ANALYZE")});
 
     c.documents = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toLongLong();
     c.paymentLines = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toLongLong();

@@ -100,28 +100,44 @@ Figures read(const QSqlDatabase &db, int y)
 {
     Figures f;
     const db::Params p = yearParams(y);
-    // Documents by kind and emission year: one range of the index per year class.
+    // SQLite reads each year class as a range of an index; PostgreSQL reads each table once
+    // (in parallel) and sorts the rows into their classes.
+    const bool server = db::backend(db) == db::Backend::PostgreSQL;
+
+    // Documents by kind and emission year.
+    QString docsSql;
     QStringList parts;
-    for (const Range &r : kRanges)
-        parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR "
-                                "FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
-                     .arg(r.cls)
-                     .arg(emittedIn(r));
-    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), p, [&f](const QSqlQuery &q) {
+    if (server) {
+        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC) FROM (SELECT M.TIPDOC, %1 AS CE, COALESCE(M.VALDOC, 0) AS VALDOC "
+                                 "FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
+                      .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds);
+    } else {
+        for (const Range &r : kRanges)
+            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR "
+                                    "FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
+                         .arg(r.cls)
+                         .arg(emittedIn(r));
+        docsSql = parts.join(QStringLiteral(" UNION ALL "));
+    }
+    forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
         f.docs[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
     });
 
     // Payment lines of the kinds before Y - 3 and in Y, whatever their document.
-    forEachRow(db,
-               QStringLiteral("SELECT D.TIPDOC, -4, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
-                              "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG < :WANO_M3 GROUP BY D.TIPDOC "
-                              "UNION ALL SELECT D.TIPDOC, 0, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
-                              "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 "
-                              "GROUP BY D.TIPDOC"),
-               p, [&f](const QSqlQuery &q) {
-                   auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
-                   to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), q.value(3).toDouble());
-               });
+    const QString linesSql =
+        server ? QStringLiteral("SELECT TIPDOC, CP, COUNT(*), SUM(V) FROM (SELECT D.TIPDOC, CASE WHEN D.DATPAG < :WANO_M3 THEN -4 "
+                                "WHEN D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 THEN 0 ELSE 1 END AS CP, COALESCE(D.VALPAG, 0) AS V "
+                                "FROM CLB_CLICOBDET D WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG IS NOT NULL) X "
+                                "WHERE CP <> 1 GROUP BY TIPDOC, CP")
+               : QStringLiteral("SELECT D.TIPDOC, -4, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
+                                "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG < :WANO_M3 GROUP BY D.TIPDOC "
+                                "UNION ALL SELECT D.TIPDOC, 0, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
+                                "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 "
+                                "GROUP BY D.TIPDOC");
+    forEachRow(db, linesSql, p, [&f](const QSqlQuery &q) {
+        auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
+        to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), q.value(3).toDouble());
+    });
 
     // Payment lines of the documents issued from Y - 3 on, or without an emission date: what
     // was paid by the end of the document's year, in Y, and before Y - 3.
@@ -137,12 +153,27 @@ Figures read(const QSqlDatabase &db, int y)
             .arg(cls)
             .arg(paid, inYear, join, where);
     };
-    parts.clear();
-    for (const Range &r : kRanges)
-        if (r.cls != -4)
-            parts << joinedPart(r.cls, emittedIn(r), r.to ? QLatin1String(r.to) : QString());
-    parts << joinedPart(-9, kKinds + QStringLiteral(" AND M.DATEMI IS NULL"), QString());
-    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), p, [&f](const QSqlQuery &q) {
+    QString joinedSql;
+    if (server) {
+        // Joined once (by hashing); a year's part of its own would read every line again.
+        const QString rows = QStringLiteral("SELECT M.TIPDOC, %1 AS CE, %2 AS CP, COALESCE(D.VALPAG, 0) AS V %3");
+        joinedSql = QStringLiteral("SELECT TIPDOC, CE, SUM(CASE WHEN CP <> -9 AND CP <= CE THEN V ELSE 0 END), "
+                                   "SUM(CASE WHEN CP = 0 THEN 1 ELSE 0 END), SUM(CASE WHEN CP = 0 THEN V ELSE 0 END), "
+                                   "SUM(CASE WHEN CP = -4 THEN V ELSE 0 END) FROM (%1 UNION ALL %2) X GROUP BY TIPDOC, CE")
+                        .arg(rows.arg(yearClass(QStringLiteral("M.DATEMI")), yearClass(QStringLiteral("D.DATPAG")),
+                                      join + kKinds + QStringLiteral(" AND M.DATEMI >= :WANO_M3")),
+                             rows.arg(QStringLiteral("-9"), yearClass(QStringLiteral("D.DATPAG")),
+                                      join + kKinds + QStringLiteral(" AND M.DATEMI IS NULL")));
+    } else {
+        // Each year's documents from the emission index, their lines found by key.
+        parts.clear();
+        for (const Range &r : kRanges)
+            if (r.cls != -4)
+                parts << joinedPart(r.cls, emittedIn(r), r.to ? QLatin1String(r.to) : QString());
+        parts << joinedPart(-9, kKinds + QStringLiteral(" AND M.DATEMI IS NULL"), QString());
+        joinedSql = parts.join(QStringLiteral(" UNION ALL "));
+    }
+    forEachRow(db, joinedSql, p, [&f](const QSqlQuery &q) {
         Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
         j.paidToCutOff += q.value(2).toDouble();
         j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
