@@ -15,6 +15,16 @@ namespace {
 const QString kMemberColumns = QStringLiteral("SOC.CODIGO, SOC.NOMESOCIO, SOC.MORADA, SOC.MORADA1, SOC.CODPOSTAL, SOC.TELEFONE, "
                                               "SOC.FAX, SOC.TELEMOVEL, SOC.EMAIL");
 
+// The member range on a column (parameters :WSOCIO1, :WSOCIO2). One member is asked for by
+// equality: with a range, SQLite's planner may walk a date index over every member's documents
+// instead of the member's own.
+QString membersIn(const StatementSelection &sel, const QString &col)
+{
+    return (sel.socioFrom == sel.socioTo ? QStringLiteral("%1 = :WSOCIO1 AND %1 <= :WSOCIO2")
+                                         : QStringLiteral("%1 >= :WSOCIO1 AND %1 <= :WSOCIO2"))
+        .arg(col);
+}
+
 // Conditions on the documents of the windows (alias COB) and their parameters.
 QString windowWhere(const StatementSelection &sel, bool issueDates, bool openOnly, db::Params &p, const QString &suffix = {})
 {
@@ -125,9 +135,9 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
     const QString w = windowWhere(sel, true, openOnly, p);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT COB.SOCIONRO, COB.TIPDOC, COB.DOCNRO, COB.OBSERV, COB.DATEMI, COB.DATVENC, COB.VALDOC, "
-                                          "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE COB.SOCIONRO >= :WSOCIO1 AND COB.SOCIONRO <= :WSOCIO2 "
+                                          "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE %2 "
                                           "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
-                               .arg(w),
+                               .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                            p);
     QHash<int, QVector<QVariantMap>> lines;
     QHash<int, Money4> running;
@@ -191,9 +201,9 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
         const QString w = windowWhere(sel, issueDates, false, p);
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT COB.SOCIONRO, COB.OBSERV, COB.DOCNRO, COB.DATEMI, COB.DATVENC, COB.VALDOC, COB.DEBCRE "
-                                              "FROM CLB_CLICOBMAS COB WHERE COB.SOCIONRO >= :WSOCIO1 AND COB.SOCIONRO <= :WSOCIO2 AND "
+                                              "FROM CLB_CLICOBMAS COB WHERE %2 AND "
                                               "COB.DEBCRE IN ('D', 'C') AND %1")
-                                   .arg(w),
+                                   .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                                p);
         while (q.next()) {
             const bool debit = q.value(6).toString() == QLatin1String("D");
@@ -218,8 +228,9 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
                                               "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
-                                              "WHERE SOCIONRO >= :WSOCIO1 AND SOCIONRO <= :WSOCIO2 AND %1 < :WINICIO GROUP BY SOCIONRO")
-                                   .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC")),
+                                              "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
+                                   .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
+                                        membersIn(sel, QStringLiteral("SOCIONRO"))),
                                p);
         while (q.next()) {
             priorDebit[q.value(0).toInt()] = Money4::fromDouble(q.value(1).toDouble());
@@ -235,9 +246,8 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
-                                              "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE R.SOCIONRO >= :WSOCIO1 AND "
-                                              "R.SOCIONRO <= :WSOCIO2")
-                                   .arg(w),
+                                              "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2")
+                                   .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO"))),
                                p);
         while (q.next()) {
             const int socio = q.value(0).toInt();
