@@ -261,15 +261,27 @@ void execScript(const QSqlDatabase &db, const QStringList &statements)
 }
 
 namespace {
+// Names of the connections with an open transaction; connections of other threads (a test's
+// second workstation, a background job) change it too.
+QMutex transactionsLock;
 QSet<QString> &openTransactions()
 {
     static QSet<QString> names;
     return names;
 }
+void markTransaction(const QString &connection, bool open)
+{
+    QMutexLocker lock(&transactionsLock);
+    if (open)
+        openTransactions().insert(connection);
+    else
+        openTransactions().remove(connection);
+}
 } // namespace
 
 bool inTransaction(const QSqlDatabase &db)
 {
+    QMutexLocker lock(&transactionsLock);
     return openTransactions().contains(db.connectionName());
 }
 
@@ -283,7 +295,7 @@ Transaction::Transaction(const QSqlDatabase &db) : db_(db)
         throw DbError::from(db_.lastError(), db_);
     }
     open_ = true;
-    openTransactions().insert(db_.connectionName());
+    markTransaction(db_.connectionName(), true);
 }
 
 Transaction::~Transaction()
@@ -302,7 +314,7 @@ void Transaction::commit()
         throw e;
     }
     open_ = false;
-    openTransactions().remove(db_.connectionName());
+    markTransaction(db_.connectionName(), false);
 }
 
 void Transaction::rollback()
@@ -310,7 +322,7 @@ void Transaction::rollback()
     if (!open_)
         return;
     open_ = false;
-    openTransactions().remove(db_.connectionName());
+    markTransaction(db_.connectionName(), false);
     if (isSqlite(db_)) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
