@@ -250,6 +250,9 @@ private slots:
     }
 
     // Two workstations launching the same dues at once charge each instalment once, numbers unique.
+    // Both screens show the same processing date (read when they opened): the one that starts last
+    // finds its rows taken, whenever it starts (a launch that started after the first one ended
+    // would otherwise see the next instalment's date, rightly, and launch that).
     void concurrentLaunch()
     {
         const int members = 60;
@@ -258,12 +261,15 @@ private slots:
             putSchedule(m, 1, QDate(2024, 1, 15));
             putSchedule(m, 2, QDate(2024, 4, 15));
         }
+        const QDate shown = DuesLaunch(club(), kToday).processingDate();
+        QVERIFY(shown.isValid());
         class Launcher : public QThread {
         public:
             QString name;
             QStringList errors;
             int launched = 0;
-            explicit Launcher(const QString &n) : name(n) {}
+            QDate d;
+            explicit Launcher(const QString &n, const QDate &date) : name(n), d(date) {}
             void run() override
             {
                 {
@@ -273,7 +279,6 @@ private slots:
                             throw db::DbError(db::DbError::Connection, conn.lastError().text());
                         DuesLaunch launch(conn, kToday);
                         launch.setBatchSize(5);
-                        const QDate d = launch.processingDate();
                         launched = launch.launch(d, launch.rowsToLaunch(d)).launched;
                     } catch (const AccountError &e) {
                         errors << e.message;
@@ -285,7 +290,7 @@ private slots:
                 QSqlDatabase::removeDatabase(name);
             }
         };
-        Launcher a(QStringLiteral("LAUNCH_A")), b(QStringLiteral("LAUNCH_B"));
+        Launcher a(QStringLiteral("LAUNCH_A"), shown), b(QStringLiteral("LAUNCH_B"), shown);
         a.start();
         b.start();
         QVERIFY(a.wait(120000));
