@@ -4,6 +4,14 @@
 <context>
     <name>MemberNumberField</name>
     <message>
+        <source>Apelido Familiar</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; - Procura Simples, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
+        <translation>&lt;Insert&gt; key - Simple Search, &lt;Ctrl-Insert&gt; - Alphabetical Search</translation>
+    </message>
+    <message>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>

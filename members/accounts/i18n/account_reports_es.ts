@@ -4,6 +4,14 @@
 <context>
     <name>MemberNumberField</name>
     <message>
+        <source>Apelido Familiar</source>
+        <translation>Apellido Familiar</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; - Procura Simples, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
+        <translation>Tecla &lt;Insert&gt; - Búsqueda Simple, &lt;Ctrl-Insert&gt; - Búsqueda Alfabética</translation>
+    </message>
+    <message>
         <source>Localizar</source>
         <translation>Localizar</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "account_print_common.h"
 
+#include "members/accounts/screens/member_number_field.h"
+
 #include "members/records/rules/archive.h"
 #include "members/tables/screens/reftableforms.h"
 #include "platform/core/db.h"
@@ -8,14 +10,12 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
@@ -48,48 +48,9 @@ QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<v
     e->setMaxLength(9);
     e->setMaximumWidth(110);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    e->setToolTip(QCoreApplication::translate("AccountPrint", "Tecla <Insert> - Procura Simples, <Ctrl-Insert> - Procura Alfabética"));
-    auto search = [e, parent, chosen](bool byName) {
-        const QString sql = byName ? QStringLiteral("SELECT NOMESOCIO, CODIGO, APELIDOFAMILIAR FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
-                                   : QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
-        QList<RefLookupColumn> cols;
-        if (byName)
-            cols = {{QStringLiteral("NOMESOCIO"), QCoreApplication::translate("AccountPrint", "Nome do Sócio")},
-                    {QStringLiteral("CODIGO"), QCoreApplication::translate("AccountPrint", "Sócio Nº")},
-                    {QStringLiteral("APELIDOFAMILIAR"), QCoreApplication::translate("AccountPrint", "Apelido Familiar")}};
-        else
-            cols = {{QStringLiteral("CODIGO"), QCoreApplication::translate("AccountPrint", "Sócio Nº")},
-                    {QStringLiteral("APELIDOFAMILIAR"), QCoreApplication::translate("AccountPrint", "Apelido Familiar")},
-                    {QStringLiteral("NOMESOCIO"), QCoreApplication::translate("AccountPrint", "Nome do Sócio")}};
-        const auto row = refLookup(parent, QCoreApplication::translate("AccountPrint", "Localizar"), sql, cols);
-        if (!row)
-            return;
-        const int codigo = row->value(QStringLiteral("CODIGO")).toInt();
-        if (codigo <= 0)
-            return;
-        e->setText(QString::number(codigo));
-        e->setFocus();
+    addMemberSearches(e, [chosen](MemberSearch, int socio) {
         if (chosen)
-            chosen(codigo);
-    };
-    auto *simples = new QAction(QCoreApplication::translate("AccountPrint", "Procura Simples"), e);
-    simples->setObjectName(QStringLiteral("ProcuraSimples"));
-    simples->setShortcut(QKeySequence(Qt::Key_Insert));
-    simples->setShortcutContext(Qt::WidgetShortcut);
-    auto *alfa = new QAction(QCoreApplication::translate("AccountPrint", "Procura Alfabética"), e);
-    alfa->setObjectName(QStringLiteral("ProcuraAlfabetica"));
-    alfa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    alfa->setShortcutContext(Qt::WidgetShortcut);
-    e->addAction(simples);
-    e->addAction(alfa);
-    QObject::connect(simples, &QAction::triggered, e, [search] { search(false); });
-    QObject::connect(alfa, &QAction::triggered, e, [search] { search(true); });
-    e->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(e, &QWidget::customContextMenuRequested, e, [e, simples, alfa](const QPoint &p) {
-        QMenu menu(e);
-        menu.addAction(simples);
-        menu.addAction(alfa);
-        menu.exec(e->mapToGlobal(p));
+            chosen(socio);
     });
     return e;
 }

@@ -1,15 +1,14 @@
 #include "ageing_reports_common.h"
 
-#include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QValueAxis>
 
+#include "members/accounts/screens/member_number_field.h"
 #include "members/tables/screens/reftableforms.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
@@ -25,41 +24,12 @@ void showReport(rz::report::Report &r, QWidget *parent)
     r.preview(parent);
 }
 
-int lookupMember(QWidget *parent, bool byName)
-{
-    const auto row = byName
-        ? refLookup(parent, QCoreApplication::translate("AgeingReports", "Procura Alfabética"),
-                    QStringLiteral("SELECT NOMESOCIO, CODIGO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO"),
-                    {{QStringLiteral("NOMESOCIO"), QCoreApplication::translate("AgeingReports", "Nome do Sócio")},
-                     {QStringLiteral("CODIGO"), QCoreApplication::translate("AgeingReports", "Sócio Nº")}})
-        : refLookup(parent, QCoreApplication::translate("AgeingReports", "Procura Simples"),
-                    QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"),
-                    {{QStringLiteral("CODIGO"), QCoreApplication::translate("AgeingReports", "Sócio Nº")},
-                     {QStringLiteral("NOMESOCIO"), QCoreApplication::translate("AgeingReports", "Nome do Sócio")}});
-    if (!row)
-        return 0;
-    return row->value(QStringLiteral("CODIGO")).toInt();
-}
-
 void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen)
 {
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), field));
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(field, &QLineEdit::customContextMenuRequested, field, [field, chosen](const QPoint &pos) {
-        QMenu menu(field);
-        QAction *simple = menu.addAction(QCoreApplication::translate("AgeingReports", "Procura Simples"));
-        QAction *alpha = menu.addAction(QCoreApplication::translate("AgeingReports", "Procura Alfabética"));
-        QAction *picked = menu.exec(field->mapToGlobal(pos));
-        if (!picked)
-            return;
-        const bool byName = picked == alpha;
-        Q_UNUSED(simple);
-        const int socio = lookupMember(field->window(), byName);
-        if (socio <= 0)
-            return;
-        field->setText(QString::number(socio));
+    addMemberSearches(field, [chosen](MemberSearch how, int socio) {
         if (chosen)
-            chosen(socio, byName);
+            chosen(socio, how == MemberSearch::ByName);
     });
 }
 

@@ -25,8 +25,6 @@ void showReport(rz::report::Report &r, QWidget *parent);
 // A member number field: digits only; its pop-up offers the lookups by number and by name. The
 // chosen member's number goes into the field and `chosen` runs with it (byName tells which).
 void attachMemberLookups(QLineEdit *field, std::function<void(int socio, bool byName)> chosen);
-// The lookup itself (tests answer it through refLookupAnswer); 0 when nothing was chosen.
-int lookupMember(QWidget *parent, bool byName);
 
 // An eight-point line chart (the seven buckets and the post-dated value) into a chart view;
 // with colours, each point takes its own.

@@ -1,7 +1,7 @@
 #include "member_number_field.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -9,62 +9,55 @@
 
 namespace rz::members::accounts {
 
-namespace {
-
-class InsertKey : public QObject {
-public:
-    InsertKey(QLineEdit *field, std::function<void(MemberSearch)> run) : QObject(field), run_(std::move(run)) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            run_(static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier ? MemberSearch::ByName : MemberSearch::ByNumber);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void(MemberSearch)> run_;
-};
-
-} // namespace
-
-int searchMember(QLineEdit *field, MemberSearch how)
+int searchMember(QWidget *parent, MemberSearch how)
 {
-    const bool byName = how == MemberSearch::ByName;
-    const QString title = QCoreApplication::translate("MemberNumberField", "Localizar");
     const QString number = QCoreApplication::translate("MemberNumberField", "Sócio Nº");
+    const QString family = QCoreApplication::translate("MemberNumberField", "Apelido Familiar");
     const QString name = QCoreApplication::translate("MemberNumberField", "Nome do Sócio");
-    QList<RefLookupColumn> cols{{QStringLiteral("CODIGO"), number}, {QStringLiteral("NOMESOCIO"), name}};
-    if (byName)
-        std::swap(cols[0], cols[1]);
-    const auto row = refLookup(field->window(), title,
-                               byName ? QStringLiteral("SELECT NOMESOCIO, CODIGO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
-                                      : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"),
+    const bool byName = how == MemberSearch::ByName;
+    const QList<RefLookupColumn> cols =
+        byName ? QList<RefLookupColumn>{{QStringLiteral("NOMESOCIO"), name}, {QStringLiteral("CODIGO"), number},
+                                        {QStringLiteral("APELIDOFAMILIAR"), family}}
+               : QList<RefLookupColumn>{{QStringLiteral("CODIGO"), number}, {QStringLiteral("APELIDOFAMILIAR"), family},
+                                        {QStringLiteral("NOMESOCIO"), name}};
+    const auto row = refLookup(parent, QCoreApplication::translate("MemberNumberField", "Localizar"),
+                               byName ? QStringLiteral("SELECT NOMESOCIO, CODIGO, APELIDOFAMILIAR FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
+                                      : QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"),
                                cols);
     return row ? row->value(QStringLiteral("CODIGO")).toInt() : 0;
 }
 
 void addMemberSearches(QLineEdit *field, std::function<void(MemberSearch, int)> chosen)
 {
+    field->setToolTip(QCoreApplication::translate("MemberNumberField", "Tecla <Insert> - Procura Simples, <Ctrl-Insert> - Procura Alfabética"));
     auto run = [field, chosen](MemberSearch how) {
-        const int socio = searchMember(field, how);
-        if (socio > 0) {
-            field->setText(QString::number(socio));
+        const int socio = searchMember(field->window(), how);
+        if (socio <= 0)
+            return;
+        field->setText(QString::number(socio));
+        field->setFocus();
+        if (chosen)
             chosen(how, socio);
-        }
     };
+    auto *simple = new QAction(QCoreApplication::translate("MemberNumberField", "Procura Simples"), field);
+    simple->setObjectName(QStringLiteral("ProcuraSimples"));
+    simple->setShortcut(QKeySequence(Qt::Key_Insert));
+    simple->setShortcutContext(Qt::WidgetShortcut);
+    auto *alpha = new QAction(QCoreApplication::translate("MemberNumberField", "Procura Alfabética"), field);
+    alpha->setObjectName(QStringLiteral("ProcuraAlfabetica"));
+    alpha->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    alpha->setShortcutContext(Qt::WidgetShortcut);
+    field->addAction(simple);
+    field->addAction(alpha);
+    QObject::connect(simple, &QAction::triggered, field, [run] { run(MemberSearch::ByNumber); });
+    QObject::connect(alpha, &QAction::triggered, field, [run] { run(MemberSearch::ByName); });
     field->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, run](const QPoint &at) {
+    QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, simple, alpha](const QPoint &at) {
         QMenu menu(field);
-        QAction *simple = menu.addAction(QCoreApplication::translate("MemberNumberField", "Procura Simples"));
-        QAction *alpha = menu.addAction(QCoreApplication::translate("MemberNumberField", "Procura Alfabética"));
-        QAction *got = menu.exec(field->mapToGlobal(at));
-        if (got == simple)
-            run(MemberSearch::ByNumber);
-        else if (got == alpha)
-            run(MemberSearch::ByName);
+        menu.addAction(simple);
+        menu.addAction(alpha);
+        menu.exec(field->mapToGlobal(at));
     });
-    field->installEventFilter(new InsertKey(field, run));
 }
 
 } // namespace rz::members::accounts
