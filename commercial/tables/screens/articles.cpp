@@ -46,9 +46,7 @@ const char *const Ctx = "Articles";
 
 double number(const QString &text)
 {
-    QString s = text.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
+    return typedNumber(text);
 }
 
 QString money(double v)

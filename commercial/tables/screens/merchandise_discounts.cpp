@@ -24,9 +24,7 @@ const char *const Ctx = "ArticleTables";
 
 double number(const QVariant &v)
 {
-    QString s = v.toString().trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
+    return smalltable::typedNumber(v.toString());
 }
 
 // A percentage: empty, or a number from 0 to 100.

@@ -42,6 +42,13 @@ RefField textField(const QString &field, const char *label, int width, bool uppe
     return f;
 }
 
+double typedNumber(const QString &text, bool *ok)
+{
+    QString s = text.trimmed();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return s.toDouble(ok);
+}
+
 // A number typed in a text box: empty, or a number (decimal comma or point).
 RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage)
 {
@@ -52,9 +59,7 @@ RefField numberField(const QString &field, const char *label, bool required, con
         if (value.isEmpty())
             return RefCheck::pass();
         bool ok = false;
-        QString v = value;
-        v.replace(QLatin1Char(','), QLatin1Char('.'));
-        v.toDouble(&ok);
+        typedNumber(value, &ok);
         return ok ? RefCheck::pass() : RefCheck::fail(QCoreApplication::translate("SmallTables", "Valor Inválido ..."));
     };
     return f;
@@ -67,9 +72,8 @@ void storeNumbers(RefTableScreen &s, const QStringList &fields)
         const QVariant v = s.dataset()->value(f);
         if (v.typeId() != QMetaType::QString)
             continue;
-        QString t = v.toString().trimmed();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : QVariant(t.toDouble()));
+        const QString t = v.toString().trimmed();
+        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : QVariant(typedNumber(t)));
     }
 }
 
@@ -253,9 +257,7 @@ RefTableScreen *createTFACF003(QWidget *parent)
         const RefCheck r = rateCheck(s, value);
         if (!r.ok)
             return r;
-        QString v = value;
-        v.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (v.toDouble() == 0.0) {
+        if (typedNumber(value) == 0.0) {
             // An exempt rate: the kind is "ISE" and its legal clause is asked for.
             s.lineEdit(QStringLiteral("TIPO"))->setText(QStringLiteral("ISE"));
             s.dataset()->setValue(QStringLiteral("TIPO"), QStringLiteral("ISE"));

@@ -1,6 +1,7 @@
 // Supplier discount update: one set of discounts and free quantities written into every supply
 // condition of a supplier over a range of article codes.
 #include "article_screens.h"
+#include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
 #include "members/tables/screens/reftableforms.h"
@@ -24,9 +25,7 @@ namespace {
 
 double number(const QLineEdit *e)
 {
-    QString s = e->text().trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
+    return smalltable::typedNumber(e->text());
 }
 
 class TFACF035DESCFRN : public rz::ui::Screen {
