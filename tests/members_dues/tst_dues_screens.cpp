@@ -3,6 +3,8 @@
 // refusals, alteration, deletion with its question, the grants) and the penalties confirmation.
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "members/accounts/screens/ageing_panel.h"
 #include "members/accounts/screens/dues_launch.h"
 #include "members/accounts/screens/penalties.h"
+#include "members/tables/screens/reftableforms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
@@ -176,6 +179,50 @@ private slots:
         QVERIFY(s.isVisible());
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE DATEMI = '2024-04-15' AND TIPDOC = 'Quota'").toInt(), 2);
         QCOMPARE(val("SELECT SUM(DEB0) FROM CLB_CLIVALCOB").toDouble(), 50.0);
+    }
+
+    // The upkeep screen's member field: Insert finds the member by number (the field checked on
+    // leaving it), and his photo shows beside his name.
+    void maintenanceSearchAndPhoto()
+    {
+        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        putMember(1);
+        QTemporaryDir photos;
+        QImage img(40, 50, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        QVERIFY(img.save(photos.filePath(QStringLiteral("socio1.png"))));
+        run(QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, FOTO) VALUES (1, 'SO', 1, 'socio1.png')"));
+        const QString oldPath = session::PathFotosSocios;
+        session::PathFotosSocios = photos.path();
+        QString asked;
+        members::refLookupAnswer = [&asked](const QString &sql) {
+            asked = sql;
+            return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 1}, {"NOMESOCIO", "SOCIO 1"}});
+        };
+        TFACF1060 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *socio = child<QLineEdit>(&s, "Edit_SocioNro");
+        QCOMPARE(focused(), socio);
+        QTest::keyClick(socio, Qt::Key_Insert);
+        settle();
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY CODIGO")));
+        QCOMPARE(socio->text(), QStringLiteral("1"));
+        QCOMPARE(focused(), socio);
+        QVERIFY(child<QLabel>(&s, "Label_NomeSocio")->text().isEmpty());   // checked on leaving the field
+        QTest::keyClick(socio, Qt::Key_Insert, Qt::ControlModifier);
+        settle();
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY NOMESOCIO")));
+        enter();
+        QCOMPARE(child<QLabel>(&s, "Label_NomeSocio")->text(), QStringLiteral("SOCIO 1"));
+        QVERIFY(!child<QLabel>(&s, "Image_Foto")->pixmap().isNull());
+        grab(&s, QStringLiteral("account_maintenance_photo"));
+        child<QPushButton>(&s, "BotNewSocio")->click();
+        settle();
+        QVERIFY(child<QLabel>(&s, "Image_Foto")->pixmap().isNull());
+        members::refLookupAnswer = nullptr;
+        session::PathFotosSocios = oldPath;
     }
 
     // The upkeep screen: member refusals, a document typed field by field, alteration, deletion.

@@ -1,5 +1,8 @@
 #include "account_maintenance.h"
 
+#include "members/accounts/screens/account_print_common.h"
+#include "members/accounts/screens/member_number_field.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -77,7 +80,15 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
     nome_->setObjectName(QStringLiteral("Label_NomeSocio"));
     nome_->setMinimumWidth(260);
     top->addWidget(nome_, 1);
+    photo_ = new QLabel(this);
+    photo_->setObjectName(QStringLiteral("Image_Foto"));
+    photo_->setFixedSize(90, 110);
+    photo_->setAlignment(Qt::AlignCenter);
+    photo_->setFrameShape(QFrame::StyledPanel);
+    top->addWidget(photo_);
     v->addLayout(top);
+    // "Procura Simples" / "Procura Alfabética": the number goes into the field, checked on leaving it.
+    addMemberSearches(socio_, {});
 
     auto *middle = new QHBoxLayout;
     list_ = new QTableWidget(0, 4, this);
@@ -285,6 +296,7 @@ void TFACF1060::loadList()
     if (!rows_.isEmpty())
         list_->setCurrentCell(0, 0);
     panel_->showMember(member_);
+    showMemberPhoto(photo_, member_);
 }
 
 // Entering the list: browsing; the entry fields and the member field are closed.
@@ -343,6 +355,7 @@ void TFACF1060::newMember()
     rows_.clear();
     list_->setRowCount(0);
     nome_->clear();
+    photo_->clear();
     panel_->clear();
     socio_->setEnabled(true);
     socio_->clear();

@@ -62,6 +62,7 @@ private:
 
     QLineEdit *socio_ = nullptr;
     QLabel *nome_ = nullptr;
+    QLabel *photo_ = nullptr;
     PainelIdades *panel_ = nullptr;
     QTableWidget *list_ = nullptr;
     QLabel *docNro_ = nullptr;

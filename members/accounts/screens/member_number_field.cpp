@@ -2,12 +2,36 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
 #include "members/tables/screens/reftableforms.h"
 
 namespace rz::members::accounts {
+
+namespace {
+
+// Insert and Ctrl+Insert on the field. Caught as the key arrives: a line edit takes Ctrl+Insert as
+// "copy" before any shortcut could see it.
+class InsertKeys : public QObject {
+public:
+    InsertKeys(QLineEdit *field, QAction *simple, QAction *alpha) : QObject(field), simple_(simple), alpha_(alpha) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+            (static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier ? alpha_ : simple_)->trigger();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QAction *simple_;
+    QAction *alpha_;
+};
+
+} // namespace
 
 int searchMember(QWidget *parent, MemberSearch how)
 {
@@ -41,14 +65,9 @@ void addMemberSearches(QLineEdit *field, std::function<void(MemberSearch, int)> 
     };
     auto *simple = new QAction(QCoreApplication::translate("MemberNumberField", "Procura Simples"), field);
     simple->setObjectName(QStringLiteral("ProcuraSimples"));
-    simple->setShortcut(QKeySequence(Qt::Key_Insert));
-    simple->setShortcutContext(Qt::WidgetShortcut);
     auto *alpha = new QAction(QCoreApplication::translate("MemberNumberField", "Procura Alfabética"), field);
     alpha->setObjectName(QStringLiteral("ProcuraAlfabetica"));
-    alpha->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    alpha->setShortcutContext(Qt::WidgetShortcut);
-    field->addAction(simple);
-    field->addAction(alpha);
+    field->installEventFilter(new InsertKeys(field, simple, alpha));
     QObject::connect(simple, &QAction::triggered, field, [run] { run(MemberSearch::ByNumber); });
     QObject::connect(alpha, &QAction::triggered, field, [run] { run(MemberSearch::ByName); });
     field->setContextMenuPolicy(Qt::CustomContextMenu);
