@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "shell/screens/updateerrorform.h"
 #include "tests/commercial_tables/ctest.h"
 #include "tests/support/testdb.h"
 
@@ -138,6 +140,42 @@ private slots:
         QCOMPARE(ctest::value("SELECT FICTEC FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toString(), QStringLiteral("N"));
         QCOMPARE(ctest::value("SELECT UTIL_ABERTURA FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toString(), QStringLiteral("ANA"));
         QVERIFY(!ctest::value("SELECT DTABERTURA FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").isNull());
+    }
+
+    // Two workstations on one article: a change to another column is kept; a change to the same
+    // column is reported (the update-error form) and never overwritten unseen.
+    void articleChangedMeanwhile()
+    {
+        ensureParGer("2026");
+        ctest::grant("Artigos");
+        ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
+        ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, PRECO1) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS', 5)");
+        openScreen(createTFACF035(nullptr));
+        QCOMPARE(screen->dataset()->value(QStringLiteral("CODIGO")).toString(), QStringLiteral("EXISTE"));
+
+        ctest::exec("UPDATE ARTIGOSCLS SET DESIGNACAO = 'Outro' WHERE CODIGO = 'EXISTE'");   // the other workstation
+        typeInto(edit("PRECO1"), "7");
+        backToList();
+        QCOMPARE(ctest::value("SELECT DESIGNACAO FROM ARTIGOSCLS WHERE CODIGO = 'EXISTE'").toString(), QStringLiteral("Outro"));
+        QCOMPARE(ctest::value("SELECT PRECO1 FROM ARTIGOSCLS WHERE CODIGO = 'EXISTE'").toDouble(), 7.0);
+
+        ctest::exec("UPDATE ARTIGOSCLS SET PRECO1 = 9 WHERE CODIGO = 'EXISTE'");   // the other workstation again
+        QString seen;
+        QTimer driver;
+        driver.setInterval(20);
+        connect(&driver, &QTimer::timeout, this, [&seen] {
+            auto *form = qobject_cast<shell::TUpdateErrorForm *>(QApplication::activeModalWidget());
+            if (!form || !form->isVisible() || !seen.isEmpty())
+                return;
+            seen = form->errorText()->text();
+            form->abortButton()->click();
+        });
+        driver.start();
+        typeInto(edit("PRECO1"), "8");
+        backToList();
+        QTRY_VERIFY(!seen.isEmpty());
+        driver.stop();
+        QCOMPARE(ctest::value("SELECT PRECO1 FROM ARTIGOSCLS WHERE CODIGO = 'EXISTE'").toDouble(), 9.0);
     }
 
     void articleScreenNeedsTheYearsParameters()
