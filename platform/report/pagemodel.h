@@ -34,11 +34,26 @@ struct PageItem {
     int style = 0;             // Text: index into Document::styles
     int align = 0;             // Text: Qt::Alignment flags
     bool wrap = false;         // Text: word wrap inside rect
+    QString marked;            // Text with bold pieces: `text` with its markers (see boldPiece), else empty
     int image = -1;            // Image: index into Document::images
     double pen = 0.0;          // Line / Rect: pen width in mm (0 = no outline for a Rect)
     QColor color = Qt::black;  // Line / Rect: pen colour
     QColor fill;               // Rect: fill, invalid = none
 };
+
+// Bold pieces inside a text (a letter's paragraph): the piece between these two characters is
+// printed bold. No other markup is read, so a name or an address can never change the layout.
+inline constexpr char16_t kBoldOn = 0x02;
+inline constexpr char16_t kBoldOff = 0x03;
+inline QString boldPiece(const QString &s) { return QChar(kBoldOn) + s + QChar(kBoldOff); }
+inline bool hasBoldPieces(const QString &s) { return s.contains(QChar(kBoldOn)); }
+// The text without its bold markers.
+inline QString plainText(const QString &s)
+{
+    QString t = s;
+    t.remove(QChar(kBoldOn)).remove(QChar(kBoldOff));
+    return t;
+}
 
 struct Page {
     QVector<PageItem> items;

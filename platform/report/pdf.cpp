@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextDocument>
+
+#include "platform/report/report.h"
 
 namespace rz::report {
 
@@ -33,7 +36,17 @@ void paintPage(QPainter &p, const Document &doc, int page, double k, const QVect
                 p.setPen(doc.styles.value(s).color);
                 lastStyle = it.style;
             }
-            p.drawText(scaled(it.rect), it.align | (it.wrap ? Qt::TextWordWrap : 0), it.text);
+            if (!it.marked.isEmpty()) {
+                // Bold pieces: laid out on the painter's own device, at the rectangle's width.
+                const QRectF r = scaled(it.rect);
+                const auto text = markedDocument(it.marked, p.font(), p.pen().color(), it.align, r.width(), p.device());
+                p.save();
+                p.translate(r.topLeft());
+                text->drawContents(&p, QRectF(0, 0, r.width(), r.height()));
+                p.restore();
+            } else {
+                p.drawText(scaled(it.rect), it.align | (it.wrap ? Qt::TextWordWrap : 0), it.text);
+            }
             break;
         }
         case PageItem::Line:

@@ -1,5 +1,10 @@
 #include "platform/report/report.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -709,7 +714,12 @@ void Engine::place(const std::vector<Eval> &ev, double x0, double y0, double wid
                 continue;
             it.kind = PageItem::Text;
             it.rect = r;
-            it.text = v.text;
+            if (hasBoldPieces(v.text)) {
+                it.text = plainText(v.text);
+                it.marked = v.text;
+            } else {
+                it.text = v.text;
+            }
             it.style = doc_.styleIndex(e.style);
             it.align = e.align;
             it.wrap = e.wrap;
@@ -1023,10 +1033,57 @@ QFont qfontFor(const TextStyle &s)
     return f;
 }
 
+std::unique_ptr<QTextDocument> markedDocument(const QString &marked, const QFont &font, const QColor &color, int align,
+                                              double widthPx, QPaintDevice *device)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->documentLayout()->setPaintDevice(device);
+    doc->setDefaultFont(font);
+    doc->setDocumentMargin(0);
+    QTextOption opt(Qt::Alignment(align & Qt::AlignHorizontal_Mask));
+    opt.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(opt);
+    // Built piece by piece: the text itself is never read as markup.
+    QTextCursor c(doc.get());
+    QTextCharFormat plain;
+    plain.setForeground(color);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    bool on = false;
+    QString piece;
+    auto flush = [&] {
+        if (piece.isEmpty())
+            return;
+        const QStringList lines = piece.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                c.insertBlock();
+            c.insertText(lines.at(i), on ? bold : plain);
+        }
+        piece.clear();
+    };
+    for (const QChar ch : marked) {
+        if (ch == QChar(kBoldOn) || ch == QChar(kBoldOff)) {
+            flush();
+            on = ch == QChar(kBoldOn);
+        } else {
+            piece += ch;
+        }
+    }
+    flush();
+    doc->setTextWidth(widthPx);
+    return doc;
+}
+
 double textHeight(const TextStyle &style, const QString &text, double widthMm, bool wrap)
 {
     const QImage &dev = measureDevice();
     const double pxPerMm = 600 / 25.4;
+    if (hasBoldPieces(text)) {
+        const auto doc = markedDocument(text, qfontFor(style), style.color, Qt::AlignLeft, widthMm * pxPerMm,
+                                        const_cast<QImage *>(&dev));
+        return doc->size().height() / pxPerMm;
+    }
     QFontMetricsF fm(qfontFor(style), &dev);
     const QRectF br = fm.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e6),
                                       Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text);

@@ -70,6 +70,9 @@
 #include "platform/report/rowsource.h"
 
 class QWidget;
+class QTextDocument;
+class QPaintDevice;
+class QFont;
 
 namespace rz {
 class Dataset;
@@ -386,6 +389,10 @@ Band &addStandardFooter(Report &r, double height = 9);
 
 // Text height in mm of a text wrapped at a width (the stretch of multi-line fields uses it).
 double textHeight(const TextStyle &style, const QString &text, double widthMm, bool wrap = true);
+
+// The laid-out document of a text with bold pieces (boldPiece), `widthPx` wide on the device.
+std::unique_ptr<QTextDocument> markedDocument(const QString &marked, const QFont &font, const QColor &color, int align,
+                                              double widthPx, QPaintDevice *device);
 
 // True when the font every print form uses is installed (without it PDFs carry no text).
 bool reportFontAvailable();

@@ -200,6 +200,13 @@ private slots:
         const report::Document grant = TFACFPR1050S::build(d, QDate(2026, 3, 5))->layout();
         QVERIFY(grant.hasText(0, QStringLiteral("para o(s) ano(s) de 2026, 2027 e 2028."), true));
         QVERIFY(grant.hasText(0, QStringLiteral("reduzida em 50%, ou seja, pagará apenas 50%"), true));
+        // The letters' bold words stay bold inside their paragraphs.
+        const auto refusedItems = doc.findText(0, QStringLiteral("pedido foi INDEFERIDO."), true);
+        QCOMPARE(refusedItems.size(), 1);
+        QVERIFY(refusedItems.first().marked.contains(report::boldPiece(QStringLiteral("INDEFERIDO."))));
+        const auto grantItems = grant.findText(0, QStringLiteral("implicará automaticamente a Anulação deste pedido."), true);
+        QCOMPARE(grantItems.size(), 1);
+        QVERIFY(grantItems.first().marked.contains(report::boldPiece(QStringLiteral("Anulação"))));
         const QString dir = qEnvironmentVariable("RZ_PDF_DIR");
         if (!dir.isEmpty()) {
             QVERIFY(refusal->exportPdf(QDir(dir).filePath("carta_indeferimento.pdf")));

@@ -418,6 +418,34 @@ private slots:
         QVERIFY(rectOf(doc, 0, QStringLiteral("curta")).top() >= rectOf(doc, 0, QStringLiteral("1")).bottom() - 0.01);
     }
 
+    // A paragraph with bold pieces: the page carries its plain text and the marked one, grows to
+    // show it, and prints it in the PDF; markup-looking text in the data is printed as it is.
+    void boldPiecesInsideAParagraph()
+    {
+        Report r(QStringLiteral("Carta"));
+        const QString para = QStringLiteral("O seu pedido foi ") + boldPiece(QStringLiteral("DEFERIDO")) +
+                             QStringLiteral(" pelo período pedido. ").repeated(8);
+        r.setSource(RowsSource::fromMaps({{{"NOME", "<b>Ana</b> & Filhos"}}}));
+        Band &d = r.detail(6);
+        d.label({0, 0, 60, 5}, para).wrapped(true);
+        d.field({0, 6, 60, 5}, QStringLiteral("NOME"));
+        const Document doc = r.layout();
+        const auto items = doc.findText(0, QStringLiteral("O seu pedido foi DEFERIDO pelo período"), true);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().marked, para);
+        QVERIFY(items.first().rect.height() > 10);
+        const auto name = doc.findText(0, QStringLiteral("<b>Ana</b> & Filhos"));
+        QCOMPARE(name.size(), 1);
+        QVERIFY(name.first().marked.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("carta.pdf"));
+        QVERIFY(r.exportPdf(path));
+        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+        QVERIFY2(text.contains(QStringLiteral("O seu pedido foi DEFERIDO pelo")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("<b>Ana</b> & Filhos")));
+        QVERIFY(run(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral("DejaVuSans-Bold")));
+    }
+
     void childAndBottomAlignedBands()
     {
         Report r(QStringLiteral("Recibo"));

@@ -97,25 +97,31 @@ std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &
     Band &body = head.child(10);
     QString text;
     if (refusal) {
-        text = QStringLiteral("Conforme estipulado no \"Regulamento Geral do Clube\", é condição imprescindível para o DEFERIMENTO do "
-                              "pedido de suspensão parcial temporário de direitos e deveres de Sócio, este encontrar-se à data do "
-                              "pedido com toda a sua situação regularizada, nomeadamente no que se refere a qualquer valor em divida "
-                              "( quotas, jóias ou penalidades ), inclusive a quota do ano em que apresenta o pedido.\n\n"
-                              "Assim, e tendo em conta que a sua conta corrente com o clube apresenta um saldo a favor deste no "
-                              "montante de %1 €, conforme o detalhe de seguida mencionado, vimos por este meio informar que o seu "
-                              "pedido foi INDEFERIDO.")
-                   .arg(formatValor(d.balance.toDouble()));
+        text = QStringLiteral("Conforme estipulado no \"Regulamento Geral do Clube\", é ")
+               + boldPiece(QStringLiteral("condição imprescindível para o DEFERIMENTO do pedido de suspensão parcial temporário "
+                                          "de direitos e deveres de Sócio,"))
+               + QStringLiteral(" este encontrar-se à data do pedido com toda a sua situação regularizada, nomeadamente no que se "
+                                "refere a qualquer valor em divida ( quotas, jóias ou penalidades ), inclusive a quota do ano em que "
+                                "apresenta o pedido.\n\n"
+                                "Assim, e tendo em conta que a sua conta corrente com o clube apresenta um saldo a favor deste no "
+                                "montante de %1 €, conforme o detalhe de seguida mencionado, vimos por este meio informar que o seu "
+                                "pedido foi ")
+                     .arg(formatValor(d.balance.toDouble()))
+               + boldPiece(QStringLiteral("INDEFERIDO."));
     } else {
         const int n = d.anoFim - d.anoInicio + 1;
-        text = QStringLiteral("Vimos por este meio informá-lo que o seu pedido de suspensão parcial temporário de direitos e deveres "
-                              "de Sócio, foi DEFERIDO pelo período de %1 ano(s), nomeadamente%2\n\n"
-                              "Aproveitamos para recordar que, durante o período em que vigora o seu pedido de suspensão, a quota "
-                              "anual a liquidar %3 o que não acontecendo, implicará automaticamente a Anulação deste pedido.\n\n"
-                              "Como também é do seu conhecimento, e independentemente do motivo apresentado, a situação de \"sócio "
-                              "suspenso\" tem sempre como pressuposto a impossibilidade do sócio e/ou seu agregado familiar poder "
-                              "frequentar a sede do Pelmora Clube durante o seu período de funcionamento na época balnear.")
-                   .arg(SuspensionNotice::yearCountWord(n).trimmed(), SuspensionNotice::yearsLabel(d.anoInicio, d.anoFim),
-                        SuspensionNotice::reducedBy(d.percentage));
+        text = QStringLiteral("Vimos por este meio informá-lo que o seu ")
+               + boldPiece(QStringLiteral("pedido de suspensão parcial temporário de direitos e deveres de Sócio, foi DEFERIDO"))
+               + QStringLiteral(" pelo período de %1 ano(s), nomeadamente%2\n\n"
+                                "Aproveitamos para recordar que, durante o período em que vigora o seu pedido de suspensão, a quota "
+                                "anual a liquidar %3 o que não acontecendo, implicará automaticamente a ")
+                     .arg(SuspensionNotice::yearCountWord(n).trimmed(), SuspensionNotice::yearsLabel(d.anoInicio, d.anoFim),
+                          SuspensionNotice::reducedBy(d.percentage))
+               + boldPiece(QStringLiteral("Anulação"))
+               + QStringLiteral(" deste pedido.\n\nComo também é do seu conhecimento, e independentemente do motivo apresentado, a "
+                                "situação de \"sócio suspenso\" ")
+               + boldPiece(QStringLiteral("tem sempre como pressuposto a impossibilidade do sócio e/ou seu agregado familiar poder "
+                                          "frequentar a sede do Pelmora Clube durante o seu período de funcionamento na época balnear."));
     }
     body.label({0, 0, w, 10}, text).wrapped(true).alignment(Qt::AlignJustify | Qt::AlignTop);
 
