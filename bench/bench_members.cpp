@@ -4,13 +4,16 @@
 // - opening the member file on a member by number (the record, its family rows, its suspension);
 // - the consultation list's first page for a name pattern;
 // - saving a changed member with its history rows;
-// - admitting a member with the working year's dues schedule.
+// - admitting a member with the working year's dues schedule;
+// - the member listing (every active member by category and name) and the suspended members report.
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <cstdio>
 
 #include "bench/figures.h"
 #include "members/records/rules/consultation.h"
+#include "members/records/rules/listing_query.h"
+#include "members/records/rules/suspended_report.h"
 #include "members/records/rules/memberfile.h"
 #include "members/tables/rules/feestables.h"
 #include "platform/core/dataset.h"
@@ -207,6 +210,43 @@ int main(int argc, char **argv)
     });
     bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit / 1000.0, "s", 0.1, admitRaw / 1000.0);
     bench::ratioAtMost(QStringLiteral("  the same against raw statements"), admit, admitRaw, "ms", 2);
+
+    // ---- the member listing: every active member, grouped by category, in name order ----
+    ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
+    sel.grouping = ListingSelection::Grouping::Category;
+    sel.order = ListingSelection::Order::Name;
+    int listed = 0;
+    const double listing = bench::bestMs(3, [&] {
+        QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
+        listed = 0;
+        while (q.next())
+            ++listed;
+    });
+    const double listingRaw = bench::bestMs(3, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                                    "AND D.TIPO = 'S' WHERE S.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, S.CODIGO"));
+        drain(q);
+    });
+    bench::atMost(QStringLiteral("member listing by category and name (%1 rows)").arg(listed), listing / 1000.0, "s", 2,
+                  listingRaw / 1000.0);
+
+    // ---- the suspended members report: every suspension, in name order ----
+    SuspendedFilter sf;
+    sf.years = SuspendedFilter::Years::All;
+    sf.order = SuspendedFilter::Order::Name;
+    int suspended = 0;
+    const double susp = bench::bestMs(3, [&] {
+        QSqlQuery q = db::exec(club, SuspendedReport::sql(sf), SuspendedReport::params(sf));
+        suspended = 0;
+        while (q.next())
+            ++suspended;
+    });
+    const double suspRaw = bench::bestMs(3, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
+                                                    "AND D.TIPO = 'S' WHERE D.SITUACAO = 'SP' ORDER BY S.NOMESOCIO, S.CODIGO"));
+        drain(q);
+    });
+    bench::atMost(QStringLiteral("suspended members report (%1 rows)").arg(suspended), susp / 1000.0, "s", 2, suspRaw / 1000.0);
 
     return bench::finish();
 }
