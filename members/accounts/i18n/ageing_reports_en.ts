@@ -4,6 +4,22 @@
 <context>
     <name>AgeingReports</name>
     <message>
+        <source>Primeiro Registo</source>
+        <translation>First Record</translation>
+    </message>
+    <message>
+        <source>Registo Anterior</source>
+        <translation>Previous Record</translation>
+    </message>
+    <message>
+        <source>Próximo Registo</source>
+        <translation>Next Record</translation>
+    </message>
+    <message>
+        <source>Último Registo</source>
+        <translation>Last Record</translation>
+    </message>
+    <message>
         <source>Procura Alfabética</source>
         <translation>Search by Name</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>AgeingReports</name>
     <message>
+        <source>Primeiro Registo</source>
+        <translation>Primer Registro</translation>
+    </message>
+    <message>
+        <source>Registo Anterior</source>
+        <translation>Registro Anterior</translation>
+    </message>
+    <message>
+        <source>Próximo Registo</source>
+        <translation>Registro Siguiente</translation>
+    </message>
+    <message>
+        <source>Último Registo</source>
+        <translation>Último Registro</translation>
+    </message>
+    <message>
         <source>Procura Alfabética</source>
         <translation>Búsqueda Alfabética</translation>
     </message>

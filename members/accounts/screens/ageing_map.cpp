@@ -56,32 +56,7 @@ TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
                            {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
     bl->addWidget(grid_);
-    auto *nav = new QHBoxLayout;
-    const struct {
-        const char *name, *hint, *text;
-    } navs[] = {{"BotPrimeiro", QT_TR_NOOP("Primeiro Registo"), "|<"},
-                {"BotAnterior", QT_TR_NOOP("Registo Anterior"), "<"},
-                {"BotProximo", QT_TR_NOOP("Próximo Registo"), ">"},
-                {"BotUltimo", QT_TR_NOOP("Último Registo"), ">|"}};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(navs[i].text), box);
-        b->setObjectName(QString::fromLatin1(navs[i].name));
-        b->setToolTip(tr(navs[i].hint));
-        b->setFocusPolicy(Qt::NoFocus);
-        nav->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            const int n = members_->rowCount();
-            if (n == 0)
-                return;
-            int row = members_->current();
-            row = i == 0 ? 0 : i == 1 ? std::max(0, row - 1) : i == 2 ? std::min(n - 1, row + 1) : n - 1;
-            if (i == 3)
-                members_->fetchAll(), row = members_->rowCount() - 1;
-            members_->setCurrent(row);
-        });
-    }
-    nav->addStretch();
-    bl->addLayout(nav);
+    bl->addLayout(makeListNavigator(box, members_));
     lay->addWidget(box, 1);
 
     auto *bottom = new QHBoxLayout;

@@ -4,12 +4,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QHBoxLayout>
 #include <QLineSeries>
 #include <QRegularExpressionValidator>
 #include <QValueAxis>
 
 #include "members/accounts/screens/member_number_field.h"
 #include "members/tables/screens/reftableforms.h"
+#include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
 
@@ -31,6 +34,35 @@ void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen
         if (chosen)
             chosen(socio, how == MemberSearch::ByName);
     });
+}
+
+QHBoxLayout *makeListNavigator(QWidget *box, rz::Dataset *list)
+{
+    auto *nav = new QHBoxLayout;
+    const struct {
+        const char *name, *hint, *text;
+    } navs[] = {{"BotPrimeiro", QT_TRANSLATE_NOOP("AgeingReports", "Primeiro Registo"), "|<"},
+                {"BotAnterior", QT_TRANSLATE_NOOP("AgeingReports", "Registo Anterior"), "<"},
+                {"BotProximo", QT_TRANSLATE_NOOP("AgeingReports", "Próximo Registo"), ">"},
+                {"BotUltimo", QT_TRANSLATE_NOOP("AgeingReports", "Último Registo"), ">|"}};
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(navs[i].text), box);
+        b->setObjectName(QString::fromLatin1(navs[i].name));
+        b->setToolTip(QCoreApplication::translate("AgeingReports", navs[i].hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        nav->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, box, [list, i] {
+            if (list->rowCount() == 0)
+                return;
+            if (i == 3)
+                list->fetchAll();
+            const int n = list->rowCount();
+            const int row = list->current();
+            list->setCurrent(i == 0 ? 0 : i == 1 ? std::max(0, row - 1) : i == 2 ? std::min(n - 1, row + 1) : n - 1);
+        });
+    }
+    nav->addStretch();
+    return nav;
 }
 
 const QList<QColor> &memberAgeingColours()

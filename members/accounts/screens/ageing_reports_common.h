@@ -11,7 +11,11 @@
 class QLineEdit;
 class QWidget;
 class QChartView;
+class QHBoxLayout;
 
+namespace rz {
+class Dataset;
+}
 namespace rz::report {
 class Report;
 }
@@ -25,6 +29,10 @@ void showReport(rz::report::Report &r, QWidget *parent);
 // A member number field: digits only; its pop-up offers the lookups by number and by name. The
 // chosen member's number goes into the field and `chosen` runs with it (byName tells which).
 void attachMemberLookups(QLineEdit *field, std::function<void(int socio, bool byName)> chosen);
+
+// The row of buttons "|<", "<", ">", ">|" that move a list's current member (first, previous,
+// next, last: the last one reads the whole list first).
+QHBoxLayout *makeListNavigator(QWidget *box, rz::Dataset *list);
 
 // An eight-point line chart (the seven buckets and the post-dated value) into a chart view;
 // with colours, each point takes its own.

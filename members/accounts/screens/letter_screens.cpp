@@ -63,31 +63,7 @@ LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kin
                             {QStringLiteral("DATAADMISSAO"), tr("Data Admis.")},
                             {QStringLiteral("VALOR"), tr("Valor €"), Qt::AlignRight | Qt::AlignVCenter, 2}});
     bl->addWidget(grid_);
-    auto *nav = new QHBoxLayout;
-    const struct {
-        const char *name, *hint, *text;
-    } navs[] = {{"BotPrimeiro", QT_TR_NOOP("Primeiro Registo"), "|<"},
-                {"BotAnterior", QT_TR_NOOP("Registo Anterior"), "<"},
-                {"BotProximo", QT_TR_NOOP("Próximo Registo"), ">"},
-                {"BotUltimo", QT_TR_NOOP("Último Registo"), ">|"}};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(navs[i].text), box);
-        b->setObjectName(QString::fromLatin1(navs[i].name));
-        b->setToolTip(tr(navs[i].hint));
-        b->setFocusPolicy(Qt::NoFocus);
-        nav->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (members_->rowCount() == 0)
-                return;
-            if (i == 3)
-                members_->fetchAll();
-            const int n = members_->rowCount();
-            const int row = members_->current();
-            members_->setCurrent(i == 0 ? 0 : i == 1 ? std::max(0, row - 1) : i == 2 ? std::min(n - 1, row + 1) : n - 1);
-        });
-    }
-    nav->addStretch();
-    bl->addLayout(nav);
+    bl->addLayout(makeListNavigator(box, members_));
     lay->addWidget(box, 1);
 
     auto *bottom = new QHBoxLayout;
