@@ -100,6 +100,23 @@ void documentHeadings(Band &b, double y)
     b.hline(y + kLine);
 }
 
+// The foot of a letter's document list: the total, then the note on the penalties not counted
+// with the fee tables' amounts. Returns where the next line goes.
+double totalAndPenaltyNote(Band &gf, const LetterContext &ctx, const QString &note)
+{
+    gf.hline(1);
+    gf.label({100, 2, 58, kLine}, QStringLiteral("Total ... : ")).bold().right();
+    gf.money({160, 2, 30, kLine}, QStringLiteral("VALOR")).bold();
+    double y = 12;
+    gf.label({0, y, 15, kLine}, QStringLiteral("Nota :")).bold();
+    gf.label({15, y, 175, kLine}, note);
+    y += kLine;
+    return lines(gf, y,
+                 {QStringLiteral("Quotas - ") + euros(ctx.penalties.quota) + QStringLiteral(" por cada mês de atraso desde 2009"),
+                  QStringLiteral("Jóias - ") + euros(ctx.penalties.joia) + QStringLiteral(" por cada mês de atraso desde 2009")},
+                 15);
+}
+
 std::unique_ptr<Report> letterReport(const QString &title)
 {
     auto r = std::make_unique<Report>(title);
@@ -211,17 +228,7 @@ std::unique_ptr<Report> duesStatementsReport(const LetterSelection &members, con
 
     const ClubParticulars club = ctx.club;
     Band &gf = g.footer(92);
-    gf.hline(1);
-    gf.label({100, 2, 58, kLine}, QStringLiteral("Total ... : ")).bold().right();
-    gf.money({160, 2, 30, kLine}, QStringLiteral("VALOR")).bold();
-    y = 12;
-    gf.label({0, y, 15, kLine}, QStringLiteral("Nota :")).bold();
-    gf.label({15, y, 175, kLine}, QStringLiteral("não considera possíveis penalizações por atrasos na liquidação:"));
-    y += kLine;
-    y = lines(gf, y,
-              {QStringLiteral("Quotas - ") + euros(ctx.penalties.quota) + QStringLiteral(" por cada mês de atraso desde 2009"),
-               QStringLiteral("Jóias - ") + euros(ctx.penalties.joia) + QStringLiteral(" por cada mês de atraso desde 2009")},
-              15);
+    y = totalAndPenaltyNote(gf, ctx, QStringLiteral("não considera possíveis penalizações por atrasos na liquidação:"));
     y += kLine;
     y = lines(gf, y,
               {QStringLiteral("No caso de necessitar de qualquer esclarecimento adicional, poderá sempre "),
@@ -274,17 +281,7 @@ std::unique_ptr<Report> collectionLettersReport(const LetterSelection &members, 
     dl.money({160, 0, 30, kLine}, QStringLiteral("SVALAPAGAR"));
 
     Band &gf = g.footer(82);
-    gf.hline(1);
-    gf.label({100, 2, 58, kLine}, QStringLiteral("Total ... : ")).bold().right();
-    gf.money({160, 2, 30, kLine}, QStringLiteral("VALOR")).bold();
-    y = 12;
-    gf.label({0, y, 15, kLine}, QStringLiteral("Nota :")).bold();
-    gf.label({15, y, 175, kLine}, QStringLiteral("não se consideram possíveis penalizações por atrasos na liquidação: "));
-    y += kLine;
-    y = lines(gf, y,
-              {QStringLiteral("Quotas - ") + euros(ctx.penalties.quota) + QStringLiteral(" por cada mês de atraso desde 2009"),
-               QStringLiteral("Jóias - ") + euros(ctx.penalties.joia) + QStringLiteral(" por cada mês de atraso desde 2009")},
-              15);
+    y = totalAndPenaltyNote(gf, ctx, QStringLiteral("não se consideram possíveis penalizações por atrasos na liquidação: "));
     y += kLine;
     y = lines(gf, y,
               {QStringLiteral("Poderá  efectuar  a  liquidação  dos  montantes  em  divida  através  do envio  de "),
