@@ -1,5 +1,6 @@
 #include "dates.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace rz {
@@ -32,6 +33,16 @@ QDate parseData(const QString &text)
             return d;
     }
     return {};
+}
+
+bool dateInRange(const QDate &d)
+{
+    return d.isValid() && d >= QDate(1900, 1, 1) && d <= QDate(2099, 12, 31);
+}
+
+QString dateRangeMessage()
+{
+    return QCoreApplication::translate("rz::dates", "A data tem de estar entre 01/01/1900 e 31/12/2099 ... <Enter>");
 }
 
 } // namespace rz

@@ -1,5 +1,7 @@
 #include "money.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace rz {
@@ -46,6 +48,17 @@ Money4 Money4::fromDouble(double v)
 QString Money4::toString(int decimals) const
 {
     return QString::number(roundDecimals(toDouble(), decimals), 'f', decimals);
+}
+
+bool valorInRange(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kMaxValor;
+}
+
+QString valorRangeMessage()
+{
+    return QCoreApplication::translate("rz::money", "O valor não pode ser superior a %1 ... <Enter>")
+        .arg(formatValor(kMaxValor));
 }
 
 QString formatValor(double value, int decimals)

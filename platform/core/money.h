@@ -30,6 +30,14 @@ private:
     std::int64_t units_ = 0;
 };
 
+// The largest amount any entry accepts (documents, receipts, treasury movements): far above
+// what a club handles, and far below where four-decimal sums could overflow.
+inline constexpr double kMaxValor = 999999999.99;
+// True when |value| is a finite amount no larger than kMaxValor.
+bool valorInRange(double value);
+// "O valor não pode ser superior a 999.999.999,99 ... <Enter>", in the session language.
+QString valorRangeMessage();
+
 // Amount as shown on screens and print forms: "1.234,50" (Portuguese grouping and decimals).
 QString formatValor(double value, int decimals = 2);
 

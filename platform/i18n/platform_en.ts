@@ -53,4 +53,18 @@
         <translation>&amp;No</translation>
     </message>
 </context>
+<context>
+    <name>rz::money</name>
+    <message>
+        <source>O valor não pode ser superior a %1 ... &lt;Enter&gt;</source>
+        <translation>The amount cannot be greater than %1 ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::dates</name>
+    <message>
+        <source>A data tem de estar entre 01/01/1900 e 31/12/2099 ... &lt;Enter&gt;</source>
+        <translation>The date must be between 01/01/1900 and 31/12/2099 ... &lt;Enter&gt;</translation>
+    </message>
+</context>
 </TS>
