@@ -157,7 +157,7 @@ void TstLadder::freshInstallationHasTheCatalogueLayout()
 
     // One row, at the program's version, dated with the working date (not the clock's).
     QCOMPARE(value(general(), "SELECT COUNT(*) FROM ACTUAL_VERSAO").toInt(), 1);
-    QCOMPARE(schema::storedVersion(), QStringLiteral("01.032"));
+    QCOMPARE(schema::storedVersion(), QStringLiteral("01.033"));
     QCOMPARE(value(general(), "SELECT DATULTACT FROM ACTUAL_VERSAO WHERE PROGRAMA = 'RUDEZO'").toDate(), QDate(2025, 3, 7));
 }
 
@@ -168,7 +168,7 @@ void TstLadder::newInstallationRunsEveryStepInOrder()
     QCOMPARE(v.stored, QStringLiteral("01.000"));
     QVERIFY(v.needsUpgrade);
     QVERIFY(!v.refused);
-    QCOMPARE(session::VersaoPrograma, QStringLiteral("01.032"));
+    QCOMPARE(session::VersaoPrograma, QStringLiteral("01.033"));
     QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.000"));
 
     // The first release: the tables no step creates, without the columns later steps add.
@@ -184,10 +184,10 @@ void TstLadder::newInstallationRunsEveryStepInOrder()
         QVERIFY2(qstrcmp(c.name, "ACTIVO") && qstrcmp(c.name, "SIGLAPAIS") && qstrcmp(c.name, "CODIGO_ANTIGO"), c.name);
 
     QStringList expected;
-    for (int n = 1; n <= 32; ++n)
+    for (int n = 1; n <= 33; ++n)
         expected << schema::versionText(n);
-    QCOMPARE(progressOf("01.032"), expected);
-    QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.032"));
+    QCOMPARE(progressOf("01.033"), expected);
+    QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.033"));
     QVERIFY(!schema::checkVersion().needsUpgrade);
 }
 
@@ -197,14 +197,14 @@ void TstLadder::currentVersionRunsNothing()
     const schema::VersionCheck v = schema::checkVersion();
     QVERIFY(!v.needsUpgrade);
     QVERIFY(!v.refused);
-    QVERIFY(progressOf("01.032").isEmpty());
+    QVERIFY(progressOf("01.033").isEmpty());
     QCOMPARE(value(general(), "SELECT DATULTACT FROM ACTUAL_VERSAO").toDate(), QDate(2025, 3, 7));
 }
 
 void TstLadder::unknownVersionIsRefused_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("above the program") << "01.033";
+    QTest::newRow("above the program") << "01.034";
     QTest::newRow("other series") << "00.999";
     QTest::newRow("not digits") << "01.0A1";
     QTest::newRow("empty") << "";
@@ -442,6 +442,19 @@ void TstLadder::lateDataSteps()
     QCOMPARE(admission("F", 1), QDate(2012, 6, 1));   // born after the admission
     QCOMPARE(admission("F", 2), QDate(2010, 5, 1));   // born before it
     QCOMPARE(value(c, "SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE PRINTE = 'N'").toInt(), 5);
+
+    // Treasury movements: 3 with its mirrors 4 and 5 (A -> B -> C), 7 a movement of type A whose
+    // next number is no mirror of it (another date), 9 the highest number.
+    const QString mov = "INSERT INTO TESMOVIM (CLASS, DOCNRO, DATDOC, TIPOMOV, REFLEX, BANCO, DOCAUX, AUTOMANUAL) "
+                        "VALUES ('0', :N, :D, :T, :R, 1, 'X1', 'A')";
+    const QDate d(2025, 4, 1);
+    for (const auto &[n, date, type, reflex] : std::vector<std::tuple<int, QDate, QString, QString>>{
+             {3, d, "A", "B"}, {4, d, "B", "C"}, {5, d, "C", ""}, {7, d, "A", "B"}, {8, d.addDays(1), "B", "C"}, {9, d, "C", ""}})
+        exec(c, mov, {{":N", n}, {":D", date}, {":T", type}, {":R", reflex}});
+    schema::runLadderTo("01.033", QDate(2026, 1, 5));
+    QCOMPARE(value(c, "SELECT ULTDOCNRO FROM TESCONTADOR WHERE CODIGO = 1").toInt(), 9);
+    auto chainOf = [&](int n) { return value(c, "SELECT CADEIA FROM TESMOVIM WHERE DOCNRO = :N", {{":N", n}}).toInt(); };
+    QCOMPARE((QList<int>{chainOf(3), chainOf(4), chainOf(5), chainOf(7), chainOf(8), chainOf(9)}), (QList<int>{3, 3, 3, 7, 8, 9}));
 }
 
 void TstLadder::failedStepKeepsVersionAndResumes()
@@ -469,7 +482,7 @@ void TstLadder::failedStepKeepsVersionAndResumes()
     schema::createTableIfMissing(club(), situacao);
     seen.clear();
     schema::runLadder(QDate(2026, 2, 1), [&](const QString &v) { seen << v; });
-    QCOMPARE(seen, (QStringList{"01.029", "01.030", "01.031", "01.032"}));
+    QCOMPARE(seen, (QStringList{"01.029", "01.030", "01.031", "01.032", "01.033"}));
     QVERIFY(columnsOf(club(), "CLB_SITUACAO").contains("GERAL"));
     QVERIFY(columnsOf(club(), "CLB_SOCIOS_OS").contains("TIPO"));
 }

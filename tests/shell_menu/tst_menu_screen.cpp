@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "menufixture.h"
+#include "shell/rules/schema/ladder.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
@@ -417,7 +418,7 @@ private slots:
         };
         setVersion(QStringLiteral("01.099"));   // written by a newer program: no step leads from it
         auto m = showMenu();
-        setVersion(QStringLiteral("01.032"));
+        setVersion(schema::VersaoPrograma);
         QVERIFY(m);
         QCOMPARE(msgs.script.shown.size(), 1);
         QCOMPARE(msgs.script.shown.first().kind, ui::Messages::Kind::Error);

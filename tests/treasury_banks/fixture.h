@@ -38,7 +38,7 @@ inline void addBank(int bank, const QString &sigla)
 inline void reset()
 {
     for (const char *t : {"TESMOVIM", "TESPARGER", "TESTIPOMOV", "BANCOS", "BANCOSSALDOS", "TESDEPOSITOSMAS", "TESDEPOSITOSDET",
-                          "CLICOBREC", "CLB_CLICOBREC", "TESWORKGRAF", "TESWORKSALDOS", "CLIENTES", "ENTIDADES"})
+                          "CLICOBREC", "CLB_CLICOBREC", "TESWORKGRAF", "TESWORKSALDOS", "CLIENTES", "ENTIDADES", "TESCONTADOR", "LIQDOCPARAM", "FLIQDOCPARAM"})
         run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     rz::session::setDataTrabalho(QDate(2024, 3, 15));
     rz::session::UtilActual = QStringLiteral("TESTE");

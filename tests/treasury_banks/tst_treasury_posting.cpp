@@ -5,6 +5,8 @@
 #include <QThread>
 
 #include "fixture.h"
+#include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "tests/support/testdb.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/params.h"
@@ -298,8 +300,11 @@ private slots:
         QCOMPARE(actual(1), 1000.0);
     }
 
+    // A document's whole posting is reversed: its movement and the mirrors written with it,
+    // balances of both accounts rebuilt as if never posted.
     void reversals()
     {
+        run(QStringLiteral("INSERT INTO LIQDOCPARAM (CODIGO, TIPOMOV) VALUES (1, 'REC'), (2, 'TRF')"));
         const QDate d(2024, 3, 10);
         DocumentInput doc;
         doc.banco = 1;
@@ -307,25 +312,230 @@ private slots:
         doc.debcre = QStringLiteral("R");
         doc.datdoc = doc.dataux = doc.vencaux = d;
         doc.tipoent = QStringLiteral("S");
+        doc.entidade = 7;
         doc.entnome = QStringLiteral("Socio");
+        doc.docaux = QStringLiteral("CHQ1");
         doc.valor = 100;
-        const int direct = Posting(club()).postDocument(doc).first;
+        PostedDocument posted{Posting(club()).postDocument(doc).first, QStringLiteral("R"), 1, 1, QStringLiteral("S"), 7,
+                              QStringLiteral("CHQ1"), 100};
         const int later = post(QStringLiteral("PAG"), 10, d.addDays(1));
-        QVERIFY(Posting(club()).reverseDocument(direct).isEmpty());
+        QVERIFY(Posting(club()).reversePosting(posted).isEmpty());
         QCOMPARE(saldo(later), 990.0);
-        QCOMPARE(Posting(club()).reverseDocument(direct),
-                 QStringList{QStringLiteral("Documento Inválido na Tesouraria : %1").arg(direct)});
-        // A movement of three documents is lowered by one and deleted with the last.
-        doc.valor = 175;
-        const int dep = Posting(club()).postDocument(doc).first;
-        QVERIFY(Posting(club()).lowerDocument(dep, 50).isEmpty());
-        QCOMPARE(col(dep, QStringLiteral("VALCRE")).toDouble(), 125.0);
-        QCOMPARE(actual(1), 1115.0);
-        QVERIFY(Posting(club()).lowerDocument(dep, 100).isEmpty());
-        QVERIFY(Posting(club()).lowerDocument(dep, 25).isEmpty());
-        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :N"), {{":N", dep}}).toInt(), 0);
+        QCOMPARE(Posting(club()).reversePosting(posted),
+                 QStringList{QStringLiteral("Documento Inválido na Tesouraria : %1").arg(posted.docnro)});
+        // A type with a mirror in the other class: both movements go.
+        doc.tipomov = QStringLiteral("TRF");
+        doc.debcre = QStringLiteral("P");
+        const PostResult mirrored = Posting(club()).postDocument(doc);
+        QCOMPARE(mirrored.numbers.size(), 2);
+        QCOMPARE(actual(1, QStringLiteral("1")), 100.0);
+        run(QStringLiteral("INSERT INTO FLIQDOCPARAM (CODIGO, TIPOMOV) VALUES (2, 'TRF')"));
+        posted = {mirrored.first, QStringLiteral("P"), 2, 1, QStringLiteral("S"), 7, QStringLiteral("CHQ1"), 100};
+        QVERIFY(Posting(club()).reversePosting(posted).isEmpty());
+        QCOMPARE(movements(), 1);
         QCOMPARE(actual(1), 990.0);
+        QCOMPARE(actual(1, QStringLiteral("1")), 0.0);
         checkInvariant(1, QStringLiteral("0"));
+        checkInvariant(1, QStringLiteral("1"));
+    }
+
+    // Reversal refusals, in the order the reversal checks; each leaves the treasury as it was.
+    void reversalRefusals_data()
+    {
+        QTest::addColumn<QString>("kase");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("settlement type missing") << "type" << "Código do Movimento Inex ... : 9";
+        QTest::newRow("receipt without bank") << "bank" << "Este Recibo não tem Banco, o movimento não vai ser executado ..";
+        QTest::newRow("payment without bank") << "pbank" << "Este Pagamento não tem Banco, o movimento não Vai ser executado ..";
+        QTest::newRow("movement type missing") << "tipomov" << "Tipo de Movimento de Tesouraria Inexistente : QQ";
+        QTest::newRow("another amount") << "amount" << "O Movimento nº 1 da Tesouraria não é o deste documento: não foi estornado ...";
+        QTest::newRow("another party") << "party" << "O Movimento nº 1 da Tesouraria não é o deste documento: não foi estornado ...";
+        QTest::newRow("a register movement") << "manual" << "O Movimento nº 1 da Tesouraria não é o deste documento: não foi estornado ...";
+    }
+    void reversalRefusals()
+    {
+        QFETCH(QString, kase);
+        QFETCH(QString, message);
+        run(QStringLiteral("INSERT INTO LIQDOCPARAM (CODIGO, TIPOMOV) VALUES (1, 'REC'), (3, 'QQ')"));
+        run(QStringLiteral("INSERT INTO FLIQDOCPARAM (CODIGO, TIPOMOV) VALUES (1, 'REC')"));
+        DocumentInput doc;
+        doc.banco = 1;
+        doc.tipomov = QStringLiteral("REC");
+        doc.debcre = QStringLiteral("R");
+        doc.datdoc = doc.dataux = doc.vencaux = QDate(2024, 3, 10);
+        doc.tipoent = QStringLiteral("S");
+        doc.entidade = 7;
+        doc.entnome = QStringLiteral("Socio");
+        doc.valor = 40;
+        PostedDocument p{Posting(club()).postDocument(doc).first, QStringLiteral("R"), 1, 1, QStringLiteral("S"), 7, {}, 40};
+        QCOMPARE(p.docnro, 1);
+        if (kase == QLatin1String("type"))
+            p.tipdocliq = 9;
+        else if (kase == QLatin1String("bank"))
+            p.banco = 0;
+        else if (kase == QLatin1String("pbank"))
+            p.banco = 0, p.debcre = QStringLiteral("P");
+        else if (kase == QLatin1String("tipomov"))
+            p.tipdocliq = 3;
+        else if (kase == QLatin1String("amount"))
+            p.valor = 41;
+        else if (kase == QLatin1String("party"))
+            p.entidade = 8;
+        else
+            run(QStringLiteral("UPDATE TESMOVIM SET AUTOMANUAL = 'M'"));
+        QCOMPARE(Posting(club()).reversePosting(p), QStringList{message});
+        QCOMPARE(movements(), 1);
+        QCOMPARE(actual(1), 1040.0);
+    }
+
+    // A movement number once given is never given again: deleting the highest movement does
+    // not hand its number to the next posting, so a number kept by a document or a slip never
+    // comes to name another movement.
+    void numbersNeverReused()
+    {
+        const QDate d(2024, 3, 10);
+        const int a = post(QStringLiteral("REC"), 10, d);
+        const int b = post(QStringLiteral("A"), 10, d);   // with its mirror
+        QCOMPARE((QList<int>{a, b}), (QList<int>{1, 2}));
+        QVERIFY(Posting(club()).remove(3).isEmpty());
+        QVERIFY(Posting(club()).remove(2).isEmpty());
+        QCOMPARE(Posting(club()).peekNextNumber(), 4);
+        QCOMPARE(post(QStringLiteral("REC"), 10, d), 4);
+        QVERIFY(Posting(club()).remove(4).isEmpty());
+        QVERIFY(Posting(club()).remove(1).isEmpty());
+        QCOMPARE(movements(), 0);
+        QCOMPARE(post(QStringLiteral("REC"), 10, d), 5);
+        // A counter behind the table (movements written before it) jumps past the highest.
+        run(QStringLiteral("UPDATE TESCONTADOR SET ULTDOCNRO = 2"));
+        QCOMPARE(post(QStringLiteral("REC"), 10, d), 6);
+        QCOMPARE(val(QStringLiteral("SELECT ULTDOCNRO FROM TESCONTADOR")).toInt(), 6);
+    }
+
+    // A slip posted as movement 1 whose movement was deleted in the register: an unrelated
+    // payment does not take number 1, and the slip's next receipt posts the slip again instead
+    // of rewriting that payment.
+    void slipMovementDeletedInTheRegister()
+    {
+        const QDate day(2024, 3, 15);
+        Deposits dep(club());
+        const PostResult first = dep.add(line(101, 100, day));
+        QCOMPARE(first.first, 1);
+        QVERIFY(Posting(club()).remove(1).isEmpty());
+        const int payment = post(QStringLiteral("PAG"), 70, day);
+        QVERIFY(payment != 1);
+        const PostResult second = dep.add(line(102, 40, day));
+        QVERIFY2(second.ok(), qPrintable(second.messages.join('\n')));
+        QVERIFY(second.first != payment);
+        QCOMPARE(col(payment, QStringLiteral("VALDEB")).toDouble(), 70.0);
+        QCOMPARE(col(second.first, QStringLiteral("VALCRE")).toDouble(), 140.0);
+        QCOMPARE(actual(1), 1070.0);
+        QCOMPARE(val(QStringLiteral("SELECT TESDOCNRO FROM TESDEPOSITOSMAS")).toInt(), second.first);
+        checkInvariant(1, QStringLiteral("0"));
+        // A slip whose number names another movement (a database where numbers were reused
+        // before) is refused and that movement left alone.
+        run(QStringLiteral("UPDATE TESDEPOSITOSMAS SET TESDOCNRO = :N"), {{":N", payment}});
+        const QString refused = QStringLiteral("O Movimento nº %1 da Tesouraria não é o deste Depósito: o Depósito não foi actualizado ...").arg(payment);
+        QCOMPARE(dep.add(line(103, 5, day)).messages, QStringList{refused});
+        QCOMPARE(dep.removeReceipt(ReceiptKind::Customer, 101, SlipKey{1, day, 7}), QStringList{refused});
+        QCOMPARE(col(payment, QStringLiteral("VALDEB")).toDouble(), 70.0);
+        QCOMPARE(val(QStringLiteral("SELECT VALOR FROM TESDEPOSITOSMAS")).toDouble(), 140.0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSDET")).toInt(), 2);
+    }
+
+    // A slip's deposit movement with a mirror: raised and emptied together.
+    void slipMirrorsFollowTheSlip()
+    {
+        run(QStringLiteral("UPDATE TESTIPOMOV SET REFLEX = 'RC1' WHERE CODIGO = 'DEP'"));
+        const QDate day(2024, 3, 15);
+        Deposits dep(club());
+        const PostResult a = dep.add(line(101, 100, day));
+        QCOMPARE(a.numbers.size(), 2);
+        const int unrelated = post(QStringLiteral("RC1"), 5, day);   // the number right after the chain
+        QCOMPARE(dep.add(line(102, 20, day)).first, a.first);
+        QCOMPARE(col(a.numbers[1], QStringLiteral("VALCRE")).toDouble(), 120.0);
+        QCOMPARE(col(unrelated, QStringLiteral("VALCRE")).toDouble(), 5.0);
+        // The deposit movement is never "automatic release": CATIV_AUTO "N"; its mirror keeps its type's.
+        QCOMPARE(col(a.first, QStringLiteral("CATIV_AUTO")), QStringLiteral("N"));
+        QCOMPARE(col(a.numbers[1], QStringLiteral("CATIV_AUTO")), QStringLiteral("S"));
+        dep.removeReceipt(ReceiptKind::Customer, 101, SlipKey{1, day, 7});
+        dep.removeReceipt(ReceiptKind::Customer, 102, SlipKey{1, day, 7});
+        QCOMPARE(movements(), 1);
+        QCOMPARE(actual(1), 1000.0);
+        QCOMPARE(actual(1, QStringLiteral("1")), 5.0);
+    }
+
+    // Amounts beyond the ceiling and dates outside the accepted range are refused by every
+    // treasury entry, with nothing written.
+    void rangeRefusals_data()
+    {
+        QTest::addColumn<QString>("kase");
+        QTest::addColumn<bool>("amountCase");
+        QTest::newRow("register amount") << "insert" << true;
+        QTest::newRow("register due date") << "insertDate" << false;
+        QTest::newRow("alteration amount") << "alter" << true;
+        QTest::newRow("series amount") << "series" << true;
+        QTest::newRow("series past the last accepted year") << "seriesDate" << false;
+        QTest::newRow("series revaluation") << "revalue" << true;
+        QTest::newRow("slip amount") << "slip" << true;
+        QTest::newRow("slip date") << "slipDate" << false;
+        QTest::newRow("automatic posting") << "document" << true;
+    }
+    void rangeRefusals()
+    {
+        QFETCH(QString, kase);
+        QFETCH(bool, amountCase);
+        const QDate d(2024, 3, 10);
+        const double huge = 1e12;
+        int series = 0;
+        QVERIFY(Series::write(club(), mov(QStringLiteral("REC"), 10, d), QStringLiteral("M"), 2, &series).ok());
+        const int existing = post(QStringLiteral("REC"), 10, d);
+        const QString before = val(QStringLiteral("SELECT SUM(VALCRE) || '/' || COUNT(*) FROM TESMOVIM")).toString();
+        QStringList messages;
+        if (kase == QLatin1String("insert")) {
+            messages = Posting(club()).insert(mov(QStringLiteral("REC"), huge, d)).messages;
+        } else if (kase == QLatin1String("insertDate")) {
+            messages = Posting(club()).insert(mov(QStringLiteral("REC"), 10, d, QDate(2200, 1, 1))).messages;
+        } else if (kase == QLatin1String("alter")) {
+            messages = Posting(club()).alter(existing, mov(QStringLiteral("REC"), huge, d)).messages;
+        } else if (kase == QLatin1String("series")) {
+            messages = Series::write(club(), mov(QStringLiteral("REC"), huge, d), QStringLiteral("M"), 2).messages;
+        } else if (kase == QLatin1String("seriesDate")) {
+            messages = Series::write(club(), mov(QStringLiteral("REC"), 10, QDate(2090, 1, 1)), QStringLiteral("A"), 12).messages;
+        } else if (kase == QLatin1String("revalue")) {
+            messages = {Series::revalueFrom(club(), series, QDate(2024, 4, 10), huge)};
+        } else if (kase == QLatin1String("slip")) {
+            messages = Deposits(club()).add(line(101, huge, d)).messages;
+        } else if (kase == QLatin1String("slipDate")) {
+            messages = Deposits(club()).add(line(101, 10, QDate(1850, 1, 1))).messages;
+        } else {
+            DocumentInput doc;
+            doc.banco = 1;
+            doc.tipomov = QStringLiteral("REC");
+            doc.datdoc = doc.dataux = doc.vencaux = d;
+            doc.tipoent = QStringLiteral("S");
+            doc.entnome = QStringLiteral("Socio");
+            doc.valor = huge;
+            messages = Posting(club()).postDocument(doc).messages;
+        }
+        QCOMPARE(messages, QStringList{amountCase ? valorRangeMessage() : dateRangeMessage()});
+        QCOMPARE(val(QStringLiteral("SELECT SUM(VALCRE) || '/' || COUNT(*) FROM TESMOVIM")).toString(), before);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSMAS")).toInt(), 0);
+        QCOMPARE(TreasuryParameters::read(club()).cativonro, series);
+    }
+
+    // Cash boxes (900 and up) take no deposit slip, whoever asks the deposit engine.
+    void cashBoxTakesNoSlip()
+    {
+        addBank(900, QStringLiteral("CAIXA"));
+        addAccount(900, QStringLiteral("0"), 0);
+        DepositLine l = line(101, 10, QDate(2024, 3, 15));
+        l.slip.banco = 900;
+        const QString refused = QStringLiteral("O 900 é uma Caixa: as Caixas (código 900 ou superior) não levam Depósitos ...");
+        QCOMPARE(Deposits(club()).add(l).messages, QStringList{refused});
+        const int held = post(QStringLiteral("CHQ"), 90, QDate(2024, 3, 10), QDate(2024, 3, 30));
+        QCOMPARE(Deposits(club()).releaseHeld(held, l.slip).messages, QStringList{refused});
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESDEPOSITOSMAS")).toInt(), 0);
+        QCOMPARE(movements(), 1);
     }
 
     void recomputeIncludesAccountsWithoutMovements()
@@ -496,6 +706,14 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = :S AND NRO_CAT = 3"), {{":S", s1}}).toInt(), 3);
         QCOMPARE(value(4), 60.0);
         checkInvariant(1, QStringLiteral("0"));
+        // A series of a type with a mirror: the instalments are counted, not their rows.
+        int s3 = 0;
+        QVERIFY(Series::write(club(), mov(QStringLiteral("A"), 10, d), QStringLiteral("M"), 5, &s3).ok());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = :S"), {{":S", s3}}).toInt(), 10);
+        QVERIFY(Series::deleteFrom(club(), s3, QDate(2024, 4, 30)).isEmpty());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = :S"), {{":S", s3}}).toInt(), 4);
+        QCOMPARE(val(QStringLiteral("SELECT MIN(NRO_CAT) || '-' || MAX(NRO_CAT) FROM TESMOVIM WHERE CATIVONRO = :S"), {{":S", s3}}).toString(),
+                 QStringLiteral("2-2"));
     }
 
     void depositSlips()

@@ -285,7 +285,8 @@ QStringList Receipts::remove(int recibo)
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WRECIBO"), recibo}};
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT SOCIONRO, BANCO, DATDEPOSITO, NRODEPOSITO, TESDOCNRO FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO") +
+                           QStringLiteral("SELECT SOCIONRO, BANCO, DATDEPOSITO, NRODEPOSITO, TESDOCNRO, TIPDOCLIQ, NROCHQ, VALTOT "
+                                          "FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO") +
                                db::dialect::forUpdate(db_),
                            who);
     if (!q.next())
@@ -293,6 +294,14 @@ QStringList Receipts::remove(int recibo)
     const int socio = q.value(0).toInt();
     const treasury::SlipKey slip{q.value(1).toInt(), q.value(2).toDate(), q.value(3).toInt()};
     const int tesdocnro = q.value(4).toInt();
+    treasury::PostedDocument posted;
+    posted.docnro = tesdocnro;
+    posted.tipdocliq = q.value(5).toInt();
+    posted.banco = slip.banco;
+    posted.tipoent = QStringLiteral("S");
+    posted.entidade = socio;
+    posted.docaux = q.value(6).toString();
+    posted.valor = q.value(7).toDouble();
     while (q.next()) {
     }
 
@@ -303,7 +312,7 @@ QStringList Receipts::remove(int recibo)
     } else if (banks_ && tesdocnro > 0
                && db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), tesdocnro}})
                           .toInt() > 0) {
-        messages = treasury::Posting(db_).reverseDocument(tesdocnro);
+        messages = treasury::Posting(db_).reversePosting(posted);
     }
     if (!messages.isEmpty()) {
         tx.rollback();

@@ -61,6 +61,7 @@ const std::vector<Index> &secondaryIndexes()
         {"TESMOVIM", "IX_TESMOVIM_CATIVADO", {"CATIVADO", "VENCAUX", "DOCNRO"}},
         {"TESMOVIM", "IX_TESMOVIM_CATIVONRO", {"CATIVONRO", "DET_CATIVO"}},
         {"TESMOVIM", "IX_TESMOVIM_ENTIDADE", {"TIPOENT", "ENTIDADE", "DATDOC"}},
+        {"TESMOVIM", "IX_TESMOVIM_CADEIA", {"CADEIA", "DOCNRO"}},
         // Deposit slips changed on a working day (posted again when they do not carry their total).
         {"TESDEPOSITOSMAS", "IX_TESDEPOSITOSMAS_ALTERA", {"DATAALTERA", "DATDEP", "DEPNRO"}},
 

@@ -3,6 +3,7 @@
 #include "ddl.h"
 #include "platform/core/db.h"
 
+#include <QSqlQuery>
 #include <set>
 
 namespace rz::schema {
@@ -150,6 +151,28 @@ void upVersao032(const QSqlDatabase &db)
              QStringLiteral("UPDATE CLB_CLICOBMAS SET PRINTE = 'N'")});
 }
 
+// The movement counter starts at the highest movement number; every movement is a posting of
+// its own, except the mirror movements the postings wrote right after the movement they mirror
+// (the next number, the mirrored type's counter-type, same bank, date, document and origin),
+// which join the posting of that movement.
+void upVersao033(const QSqlDatabase &db)
+{
+    run(db, {QStringLiteral("INSERT INTO TESCONTADOR (CODIGO, ULTDOCNRO) SELECT 1, COALESCE(MAX(DOCNRO), 0) FROM TESMOVIM "
+                            "WHERE NOT EXISTS (SELECT 1 FROM TESCONTADOR WHERE CODIGO = 1)"),
+             QStringLiteral("UPDATE TESMOVIM SET CADEIA = DOCNRO")});
+    const QString mirrored = QStringLiteral(
+        "FROM TESMOVIM P WHERE P.DOCNRO = TESMOVIM.DOCNRO - 1 AND P.REFLEX = TESMOVIM.TIPOMOV AND P.BANCO = TESMOVIM.BANCO "
+        "AND P.DATDOC = TESMOVIM.DATDOC AND COALESCE(P.DOCAUX, '') = COALESCE(TESMOVIM.DOCAUX, '') "
+        "AND COALESCE(P.AUTOMANUAL, '') = COALESCE(TESMOVIM.AUTOMANUAL, '') "
+        "AND COALESCE(P.CATIVONRO, 0) = COALESCE(TESMOVIM.CATIVONRO, 0) AND P.CADEIA <> TESMOVIM.CADEIA");
+    // One link of every chain per round: a chain of n mirrors takes n rounds.
+    for (int round = 0; round < 50; ++round) {
+        QSqlQuery q = db::exec(db, QStringLiteral("UPDATE TESMOVIM SET CADEIA = (SELECT P.CADEIA %1) WHERE EXISTS (SELECT 1 %1)").arg(mirrored));
+        if (q.numRowsAffected() <= 0)
+            break;
+    }
+}
+
 std::vector<Step> buildSteps()
 {
     const Db C = Db::Club, G = Db::General;
@@ -269,6 +292,7 @@ std::vector<Step> buildSteps()
                              create("CLB_SOCIOS_DEM"), add("CLB_SOCIOSDET", {"DATA_ADMISSAO"}), add("CLB_CLICOBMAS", {"PRINTE"}),
                              add("CLB_SOCIOSQUOTAS", {"SUSP_DETAIL"})}},
                          {"UP_VERSAO_032", C, {data(upVersao032)}}}});
+    s.push_back({32, 33, {{"TABELAS_VERSAO_033", C, {create("TESCONTADOR"), add("TESMOVIM", {"CADEIA"}), data(upVersao033)}}}});
     return s;
 }
 

@@ -16,7 +16,9 @@ std::vector<Table> tablesTreasuryBanks()
         }, {"CODIGO"}},
 
         // Treasury and bank movements with their running balances. No primary key;
-        // the movement number is one sequence over every bank and class, kept unique.
+        // the movement number is one sequence over every bank and class, kept unique and never
+        // given twice (TESCONTADOR). CADEIA is the number of the first movement of the posting
+        // the row belongs to: a movement and the mirror movements written with it share it.
         Table{"TESMOVIM", Db::Club, {
             VC("CLASS", 1, NN),
             I("DOCNRO", NN),
@@ -52,7 +54,15 @@ std::vector<Table> tablesTreasuryBanks()
             I("CNTDOCNRO"),
             DT("CNTDATDOC"),
             VC("ACTCNT", 1),
+            I("CADEIA"),
         }, {}, {{"DOCNRO"}}},
+
+        // Counter of the treasury movement numbers: a single row (CODIGO = 1) holding the last
+        // number given. It only grows, so a deleted movement's number is never given again.
+        Table{"TESCONTADOR", Db::Club, {
+            SI("CODIGO", NN),
+            I("ULTDOCNRO", NN, "0"),
+        }, {"CODIGO"}},
 
         // Bank deposit slips (bank, deposit date, slip number).
         Table{"TESDEPOSITOSMAS", Db::Club, {

@@ -51,6 +51,14 @@
         <source>Tipo de Movimento Inexistente : </source>
         <translation>Movement type does not exist : </translation>
     </message>
+    <message>
+        <source>O %1 é uma Caixa: as Caixas (código 900 ou superior) não levam Depósitos ...</source>
+        <translation>%1 is a cash box: cash boxes (code 900 and above) take no deposits ...</translation>
+    </message>
+    <message>
+        <source>O Movimento nº %1 da Tesouraria não é o deste Depósito: o Depósito não foi actualizado ...</source>
+        <translation>Treasury movement no. %1 is not this deposit's: the deposit was not updated ...</translation>
+    </message>
 </context>
 <context>
     <name>Posting</name>
@@ -117,6 +125,26 @@
     <message>
         <source>A Conta não existe </source>
         <translation>The account does not exist </translation>
+    </message>
+    <message>
+        <source>O Documento não foi encontrado na Tesouraria : </source>
+        <translation>The document was not found in the treasury : </translation>
+    </message>
+    <message>
+        <source>Código do Movimento Inex ... : </source>
+        <translation>Movement code does not exist ... : </translation>
+    </message>
+    <message>
+        <source>Este Pagamento não tem Banco, o movimento não Vai ser executado ..</source>
+        <translation>This payment has no bank, the movement will not be made ..</translation>
+    </message>
+    <message>
+        <source>Este Recibo não tem Banco, o movimento não vai ser executado ..</source>
+        <translation>This receipt has no bank, the movement will not be made ..</translation>
+    </message>
+    <message>
+        <source>O Movimento nº %1 da Tesouraria não é o deste documento: não foi estornado ...</source>
+        <translation>Treasury movement no. %1 is not this document's: it was not reversed ...</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,14 @@
         <source>Tipo de Movimento Inexistente : </source>
         <translation>Tipo de movimiento inexistente : </translation>
     </message>
+    <message>
+        <source>O %1 é uma Caixa: as Caixas (código 900 ou superior) não levam Depósitos ...</source>
+        <translation>El %1 es una Caja: las Cajas (código 900 o superior) no llevan Depósitos ...</translation>
+    </message>
+    <message>
+        <source>O Movimento nº %1 da Tesouraria não é o deste Depósito: o Depósito não foi actualizado ...</source>
+        <translation>El Movimiento nº %1 de Tesorería no es el de este Depósito: el Depósito no fue actualizado ...</translation>
+    </message>
 </context>
 <context>
     <name>Posting</name>
@@ -117,6 +125,26 @@
     <message>
         <source>A Conta não existe </source>
         <translation>La cuenta no existe </translation>
+    </message>
+    <message>
+        <source>O Documento não foi encontrado na Tesouraria : </source>
+        <translation>El Documento no fue encontrado en Tesorería : </translation>
+    </message>
+    <message>
+        <source>Código do Movimento Inex ... : </source>
+        <translation>Código del Movimiento Inexistente ... : </translation>
+    </message>
+    <message>
+        <source>Este Pagamento não tem Banco, o movimento não Vai ser executado ..</source>
+        <translation>Este Pago no tiene Banco, el movimiento no será ejecutado ..</translation>
+    </message>
+    <message>
+        <source>Este Recibo não tem Banco, o movimento não vai ser executado ..</source>
+        <translation>Este Recibo no tiene Banco, el movimiento no será ejecutado ..</translation>
+    </message>
+    <message>
+        <source>O Movimento nº %1 da Tesouraria não é o deste documento: não foi estornado ...</source>
+        <translation>El Movimiento nº %1 de Tesorería no es el de este documento: no fue anulado ...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "deposits.h"
 
 #include "params.h"
+#include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 
@@ -49,6 +50,8 @@ QStringList Deposits::checkPostable(const SlipKey &slip)
         return {tr("Parâmetros gerais Inválidos ...")};
     if (slip.banco == 0)
         return {tr("Banco Inválido, o Movimento na tesouraria não vai ser executado ..")};
+    if (slip.banco >= CashBoxes)
+        return {tr("O %1 é uma Caixa: as Caixas (código 900 ou superior) não levam Depósitos ...").arg(slip.banco)};
     const auto type = readMovementType(db_, p.tipomov);
     if (!type)
         return {tr("Tipo de Movimento de Tesouraria Inexistente : ") + p.tipomov};
@@ -107,46 +110,38 @@ void Deposits::addLine(const DepositLine &l)
              i);
 }
 
-QList<int> Deposits::chain(int docnro)
+QStringList Deposits::checkSlipMovement(const SlipKey &slip)
 {
-    // The deposit movement and its mirror movements: the next numbers, of the chain's types,
-    // automatic, with the same bank, date and document number.
-    QList<int> out;
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT TIPOMOV, BANCO, DATDOC, DOCAUX FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
-                           {{QStringLiteral(":WDOCNRO"), docnro}});
+    // A posted slip keeps its deposit movement's number; that movement must still be the slip's
+    // (automatic, of the deposit type, in the slip's bank, dated the deposit date and carrying
+    // the slip number). A movement deleted meanwhile is no hindrance: the slip is posted again.
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT TESOURARIA, TESDOCNRO FROM TESDEPOSITOSMAS WHERE %1").arg(kSlip), slipParams(slip));
     if (!q.next())
-        return out;
-    QString code = q.value(0).toString().trimmed();
-    const int banco = q.value(1).toInt();
-    const QDate datdoc = q.value(2).toDate();
-    const QString docaux = q.value(3).toString().trimmed();
+        return {};
+    const bool posted = q.value(0).toString().trimmed() == QLatin1String("S");
+    const int docnro = q.value(1).toInt();
     while (q.next()) {
     }
-    out << docnro;
-    QSet<QString> seen{code};
-    for (int n = docnro + 1;; ++n) {
-        const auto type = readMovementType(db_, code);
-        if (!type || type->reflex.isEmpty() || seen.contains(type->reflex))
-            break;
-        code = type->reflex;
-        seen.insert(code);
-        QSqlQuery r = db::exec(db_, QStringLiteral("SELECT TIPOMOV, BANCO, DATDOC, DOCAUX, AUTOMANUAL FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
-                               {{QStringLiteral(":WDOCNRO"), n}});
-        const bool mirror = r.next() && r.value(0).toString().trimmed() == code && r.value(1).toInt() == banco
-                            && r.value(2).toDate() == datdoc && r.value(3).toString().trimmed() == docaux
-                            && r.value(4).toString().trimmed() == QLatin1String("A");
-        while (r.next()) {
-        }
-        if (!mirror)
-            break;
-        out << n;
+    if (!posted || docnro <= 0)
+        return {};
+    QSqlQuery m = db::exec(db_, QStringLiteral("SELECT AUTOMANUAL, TIPOMOV, BANCO, DATDOC, DOCAUX FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
+                           {{QStringLiteral(":WDOCNRO"), docnro}});
+    if (!m.next())
+        return {};
+    const bool ours = m.value(0).toString().trimmed() == QLatin1String("A")
+                      && m.value(1).toString().trimmed().toUpper() == TreasuryParameters::read(db_).tipomov
+                      && m.value(2).toInt() == slip.banco && m.value(3).toDate() == slip.datdep
+                      && m.value(4).toString().trimmed() == QString::number(slip.depnro);
+    while (m.next()) {
     }
-    return out;
+    if (ours)
+        return {};
+    return {tr("O Movimento nº %1 da Tesouraria não é o deste Depósito: o Depósito não foi actualizado ...").arg(docnro)};
 }
 
 void Deposits::setChainAmount(int docnro, double value)
 {
-    for (int n : chain(docnro)) {
+    for (int n : posting_.postingOf(docnro)) {
         QSqlQuery r = db::exec(db_,
                                QStringLiteral("SELECT BANCO, CLASS, DEBCRE, VALDEB, VALCRE, DATDOC, CATIVADO, TIPOMOV FROM TESMOVIM "
                                               "WHERE DOCNRO = :WDOCNRO"),
@@ -187,6 +182,9 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
     const int docnro = q.value(2).toInt();
     while (q.next()) {
     }
+    const QStringList foreign = checkSlipMovement(slip);
+    if (!foreign.isEmpty())
+        return foreign;
     const bool movementExists = isPosted && docnro > 0
                                 && db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
                                               {{QStringLiteral(":WDOCNRO"), docnro}})
@@ -195,8 +193,8 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
     if (movementExists) {
         if (total == 0) {
             // Nothing left on the slip: its movement and the mirrors made with it go.
-            for (int n : chain(docnro))
-                posting_.reverseDocument(n);
+            for (int n : posting_.postingOf(docnro))
+                posting_.removeMovement(n);
             db::exec(db_, QStringLiteral("UPDATE TESDEPOSITOSMAS SET TESOURARIA = 'N', TESDOCNRO = 0 WHERE %1").arg(kSlip),
                      slipParams(slip));
             return {};
@@ -221,6 +219,7 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
                               .toInt() > 0;
         Posting::Row r;
         r.automatic = true;
+        r.deposit = true;
         r.datdoc = r.dataux = r.vencaux = slip.datdep;
         r.debcre = QStringLiteral("R");
         r.tipoent = members ? QStringLiteral("S") : QStringLiteral("C");
@@ -264,10 +263,20 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
 PostResult Deposits::add(const DepositLine &line)
 {
     PostResult res;
+    if (!valorInRange(line.valor)) {
+        res.messages << valorRangeMessage();
+        return res;
+    }
+    if (!dateInRange(line.slip.datdep)) {
+        res.messages << dateRangeMessage();
+        return res;
+    }
     TreasuryScope scope(db_);
     if (amount(line.valor) == 0)
         return res;
     res.messages = checkPostable(line.slip);
+    if (res.messages.isEmpty())
+        res.messages = checkSlipMovement(line.slip);
     if (!res.messages.isEmpty())
         return res;
     addLine(line);
@@ -279,6 +288,9 @@ PostResult Deposits::add(const DepositLine &line)
 QStringList Deposits::removeReceipt(ReceiptKind kind, int recibo, const SlipKey &slip)
 {
     TreasuryScope scope(db_);
+    const QStringList foreign = checkSlipMovement(slip);
+    if (!foreign.isEmpty())
+        return foreign;
     Params p = slipParams(slip);
     p.push_back({QStringLiteral(":WORIGEM"), receiptKindCode(kind)});
     p.push_back({QStringLiteral(":WRECIBO"), recibo});
@@ -323,6 +335,10 @@ PostResult Deposits::releaseHeld(int docnro, const SlipKey &slip)
         res.messages << tr("Este tipo de Movimento Afecta Depósito !!!");
         return res;
     }
+    if (!dateInRange(slip.datdep)) {
+        res.messages << dateRangeMessage();
+        return res;
+    }
     QSqlQuery q = db::exec(db_,
                            QStringLiteral("SELECT CATIVADO, TIPOMOV, TIPOMOVSIGLA, DOCAUX, ENTIDADE, VALCRE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
                            {{QStringLiteral(":WDOCNRO"), docnro}});
@@ -351,6 +367,8 @@ PostResult Deposits::releaseHeld(int docnro, const SlipKey &slip)
         return res;
     }
     res.messages = checkPostable(slip);
+    if (res.messages.isEmpty())
+        res.messages = checkSlipMovement(slip);
     if (!res.messages.isEmpty())
         return res;
     // The customer receipt that posted the held movement, when there is one.

@@ -6,7 +6,9 @@
 // A slip is (bank, deposit date, slip number). Adding a line and posting or raising the slip's
 // deposit movement happen in one transaction (the caller's when one is open), and so do taking a
 // receipt's line off, re-totalling, lowering the movement and deleting an emptied slip: a slip's
-// movement always carries the slip's total.
+// movement always carries the slip's total. A posted slip acts on its movement (and the mirrors
+// posted with it) only while that movement is still the slip's; a slip whose movement was
+// deleted in the register is posted again. Cash boxes (bank 900 and up) take no slip.
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlDatabase>
@@ -42,6 +44,9 @@ struct DepositLine {
 class Deposits {
     Q_DECLARE_TR_FUNCTIONS(Deposits)
 public:
+    // Bank codes from here up are cash boxes: they never take a deposit slip.
+    static constexpr int CashBoxes = 900;
+
     explicit Deposits(const QSqlDatabase &db);
 
     // Adds the value to the slip (created when missing) and to the receipt's line (created when
@@ -68,8 +73,8 @@ public:
 
 private:
     QStringList checkPostable(const SlipKey &slip);
+    QStringList checkSlipMovement(const SlipKey &slip);
     void addLine(const DepositLine &line);
-    QList<int> chain(int docnro);
     void setChainAmount(int docnro, double value);
     QStringList sync(const SlipKey &slip, PostResult *posted);
     QSqlDatabase db_;

@@ -1,6 +1,7 @@
 #include "posting.h"
 
 #include "commercial/tables/rules/parties.h"
+#include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 
@@ -161,7 +162,42 @@ bool Posting::lockTreasury(const QSqlDatabase &db)
 
 int Posting::nextNumber()
 {
-    return db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DOCNRO), 0) + 1 FROM TESMOVIM")).toInt();
+    // One relative update of the counter inside the posting's transaction; it never goes below
+    // a number already in the table (movements written before the counter existed).
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("INSERT INTO TESCONTADOR (CODIGO, ULTDOCNRO) VALUES (1, (SELECT COALESCE(MAX(DOCNRO), 0) + 1 "
+                                          "FROM TESMOVIM)) ON CONFLICT (CODIGO) DO UPDATE SET ULTDOCNRO = COALESCE((SELECT MAX(M.DOCNRO) "
+                                          "FROM TESMOVIM M WHERE M.DOCNRO > TESCONTADOR.ULTDOCNRO), TESCONTADOR.ULTDOCNRO) + 1 "
+                                          "RETURNING ULTDOCNRO"));
+    int n = 0;
+    if (q.next())
+        n = q.value(0).toInt();
+    while (q.next()) {
+    }
+    return n;
+}
+
+int Posting::peekNextNumber()
+{
+    return db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(N), 0) + 1 FROM (SELECT ULTDOCNRO AS N FROM TESCONTADOR WHERE CODIGO = 1 "
+                                          "UNION ALL SELECT MAX(DOCNRO) AS N FROM TESMOVIM) T"))
+        .toInt();
+}
+
+QList<int> Posting::postingOf(int docnro)
+{
+    QList<int> out;
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT DOCNRO FROM TESMOVIM WHERE CADEIA = (SELECT C.CADEIA FROM TESMOVIM C WHERE C.DOCNRO = :WDOCNRO) "
+                                          "ORDER BY DOCNRO"),
+                           {{QStringLiteral(":WDOCNRO"), docnro}});
+    while (q.next())
+        out << q.value(0).toInt();
+    if (!out.contains(docnro)
+        && db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}})
+                   .toInt() > 0)
+        out = {docnro};   // a row written without its posting's mark stands alone
+    return out;
 }
 
 void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc, int docnro)
@@ -241,13 +277,14 @@ void Posting::insertRow(const Row &r)
              {QStringLiteral(":WAUTOMANUAL"), r.automatic ? QStringLiteral("A") : QStringLiteral("M")},
              {QStringLiteral(":WCATIVAUTO"), r.cativAuto},
              {QStringLiteral(":WCATIVADO"), r.held ? QStringLiteral("S") : QStringLiteral("N")},
-             {QStringLiteral(":WREFLEX"), r.reflex}};
+             {QStringLiteral(":WREFLEX"), r.reflex},
+             {QStringLiteral(":WCADEIA"), r.cadeia}};
     QString cols = QStringLiteral("CLASS, DOCNRO, DATDOC, ANO, MES, TIPOMOV, TIPOMOVSIGLA, DEBCRE, TIPOENT, ENTIDADE, ENTNOME, "
                                   "DOCAUX, DATAUX, VENCAUX, VALDEB, VALCRE, SALDO, RECONCILIADO, BANCO, AUTOMANUAL, CATIV_AUTO, "
-                                  "CATIVADO, REFLEX");
+                                  "CATIVADO, REFLEX, CADEIA");
     QString vals = QStringLiteral(":WCLASS, :WDOCNRO, :WDATDOC, :WANO, :WMES, :WTIPOMOV, :WSIGLA, :WDEBCRE, :WTIPOENT, :WENTIDADE, "
                                   ":WENTNOME, :WDOCAUX, :WDATAUX, :WVENCAUX, :WVALDEB, :WVALCRE, 0, '', :WBANCO, :WAUTOMANUAL, "
-                                  ":WCATIVAUTO, :WCATIVADO, :WREFLEX");
+                                  ":WCATIVAUTO, :WCATIVADO, :WREFLEX, :WCADEIA");
     if (!r.automatic) {
         // Register movements: empty operation, series values and the accounting mark.
         cols += QStringLiteral(", OPERACAO, PERIOD, DET_CATIVO, CATIVONRO, NRO_CAT, ACTCNT");
@@ -277,15 +314,18 @@ PostResult Posting::writeChain(Row row, const MovementType &firstType, bool auto
             break;
         }
         row.docnro = nextNumber();
+        if (first)
+            row.cadeia = row.docnro;
         row.tipomov = t.codigo;
         row.sigla = t.sigla;
         if (!(first && automatic && !row.debcre.isEmpty()))
             row.debcre = t.tipmov;
-        row.cativAuto = t.descactivarAuto;
+        row.cativAuto = first && row.deposit ? QStringLiteral("N") : t.descactivarAuto;
         row.reflex = t.reflex;
-        // Held: due after its date; automatic postings hold only in the current account.
+        // Held: due after its date; automatic postings hold only in the current account; a
+        // slip's deposit movement never.
         row.held = row.vencaux.isValid() && row.dataux.isValid() && row.vencaux > row.dataux
-                   && (!automatic || row.klass == QLatin1String("0"));
+                   && (!automatic || row.klass == QLatin1String("0")) && !row.deposit;
         insertRow(row);
         res.numbers << row.docnro;
         if (first)
@@ -314,8 +354,8 @@ PostResult Posting::writeChain(Row row, const MovementType &firstType, bool auto
 namespace {
 struct Stored {
     bool found = false;
-    int banco = 0;
-    QString klass, tipomov, debcre, automanual, cativado, reconciliado;
+    int banco = 0, entidade = 0;
+    QString klass, tipomov, debcre, automanual, cativado, reconciliado, tipoent, docaux;
     QDate datdoc;
     double valdeb = 0, valcre = 0;
 };
@@ -325,7 +365,7 @@ Stored readStored(const QSqlDatabase &db, int docnro)
     Stored s;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT BANCO, CLASS, TIPOMOV, DEBCRE, AUTOMANUAL, CATIVADO, RECONCILIADO, DATDOC, VALDEB, "
-                                          "VALCRE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
+                                          "VALCRE, TIPOENT, ENTIDADE, DOCAUX FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
                            {{QStringLiteral(":WDOCNRO"), docnro}});
     if (q.next()) {
         s.found = true;
@@ -339,6 +379,9 @@ Stored readStored(const QSqlDatabase &db, int docnro)
         s.datdoc = q.value(7).toDate();
         s.valdeb = q.value(8).toDouble();
         s.valcre = q.value(9).toDouble();
+        s.tipoent = q.value(10).toString().trimmed();
+        s.entidade = q.value(11).toInt();
+        s.docaux = q.value(12).toString().trimmed();
     }
     while (q.next()) {
     }
@@ -363,12 +406,20 @@ PostResult Posting::insert(const MovementInput &m)
         res.messages << tr("Valorize o Movimento ...");
         return res;
     }
+    if (!valorInRange(m.valor)) {
+        res.messages << valorRangeMessage();
+        return res;
+    }
     if (m.docaux.trimmed().size() > 15) {
         res.messages << tr("Nº de Documento com mais de 15 caracteres");
         return res;
     }
     if (!m.datdoc.isValid() || !m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux) {
         res.messages << tr("Data de Vencimento Inválida");
+        return res;
+    }
+    if (!dateInRange(m.datdoc) || !dateInRange(m.dataux) || !dateInRange(m.vencaux)) {
+        res.messages << dateRangeMessage();
         return res;
     }
     if (!bankExists(db_, m.banco)) {
@@ -416,12 +467,20 @@ PostResult Posting::alter(int docnro, const MovementInput &m)
         res.messages << tr("Valorize o Movimento ...");
         return res;
     }
+    if (!valorInRange(m.valor)) {
+        res.messages << valorRangeMessage();
+        return res;
+    }
     if (m.docaux.trimmed().size() > 15) {
         res.messages << tr("Nº de Documento com mais de 15 caracteres");
         return res;
     }
     if (!m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux) {
         res.messages << tr("Data de Vencimento Inválida");
+        return res;
+    }
+    if (!dateInRange(m.dataux) || !dateInRange(m.vencaux)) {
+        res.messages << dateRangeMessage();
         return res;
     }
     if (!readAccount(db_, m.banco, type->classif)) {
@@ -476,16 +535,27 @@ QStringList Posting::remove(int docnro)
     const Stored s = readStored(db_, docnro);
     if (!s.found)
         return {tr("O Documento não foi encontrado ... : ") + QString::number(docnro)};
-    const auto type = readMovementType(db_, s.tipomov);
-    if (!type)
+    if (!readMovementType(db_, s.tipomov))
         return {tr("Tipo de Movimento Inexistente : ") + s.tipomov};
+    const QStringList refused = removeMovement(docnro);
+    if (!refused.isEmpty())
+        return refused;
+    scope.commit();
+    return {};
+}
+
+QStringList Posting::removeMovement(int docnro)
+{
+    const Stored s = readStored(db_, docnro);
+    if (!s.found)
+        return {tr("O Documento não foi encontrado na Tesouraria : ") + QString::number(docnro)};
     db::exec(db_, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
     if (s.cativado != QLatin1String("S")) {
         rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
-        if (type->plafond())
+        const auto type = readMovementType(db_, s.tipomov);
+        if (type && type->plafond())
             plafond(s.banco, s.klass, s.valdeb, s.valcre, true);
     }
-    scope.commit();
     return {};
 }
 
@@ -508,6 +578,14 @@ PostResult Posting::postDocument(const DocumentInput &d)
     }
     if (amount(d.valor) == 0)
         return res;
+    if (!valorInRange(d.valor)) {
+        res.messages << valorRangeMessage();
+        return res;
+    }
+    if (!dateInRange(d.datdoc) || (d.dataux.isValid() && !dateInRange(d.dataux)) || (d.vencaux.isValid() && !dateInRange(d.vencaux))) {
+        res.messages << dateRangeMessage();
+        return res;
+    }
     QString name = d.entnome;
     if (name.isEmpty()) {
         const auto n = partyName(db_, d.tipoent, d.entidade);
@@ -532,43 +610,38 @@ PostResult Posting::postDocument(const DocumentInput &d)
     return res;
 }
 
-QStringList Posting::reverseDocument(int docnro)
+QStringList Posting::reversePosting(const PostedDocument &d)
 {
     TreasuryScope scope(db_);
-    const Stored s = readStored(db_, docnro);
+    const Stored s = readStored(db_, d.docnro);
     if (!s.found)
-        return {tr("Documento Inválido na Tesouraria : ") + QString::number(docnro)};
-    db::exec(db_, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
-    if (s.cativado != QLatin1String("S")) {
-        rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
-        const auto type = readMovementType(db_, s.tipomov);
-        if (type && type->plafond())
-            plafond(s.banco, s.klass, s.valdeb, s.valcre, true);
+        return {tr("Documento Inválido na Tesouraria : ") + QString::number(d.docnro)};
+    const bool payment = d.debcre == QLatin1String("P");
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT TIPOMOV FROM %1 WHERE CODIGO = :WCODIGO")
+                               .arg(payment ? QStringLiteral("FLIQDOCPARAM") : QStringLiteral("LIQDOCPARAM")),
+                           {{QStringLiteral(":WCODIGO"), d.tipdocliq}});
+    if (!q.next())
+        return {tr("Código do Movimento Inex ... : ") + QString::number(d.tipdocliq)};
+    const QString tipomov = q.value(0).toString().trimmed().toUpper();
+    while (q.next()) {
     }
-    scope.commit();
-    return {};
-}
-
-QStringList Posting::lowerDocument(int docnro, double value)
-{
-    TreasuryScope scope(db_);
-    const Stored s = readStored(db_, docnro);
-    if (!s.found)
-        return {tr("Documento Inválido na Tesouraria : ") + QString::number(docnro)};
-    const bool payment = s.debcre == QLatin1String("P");
-    const Money4 left = Money4::fromDouble(payment ? s.valdeb : s.valcre) - Money4::fromDouble(amount(value));
-    const double removed = amount(value);
-    if (left <= Money4())
-        db::exec(db_, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"), {{QStringLiteral(":WDOCNRO"), docnro}});
-    else
-        db::exec(db_, QStringLiteral("UPDATE TESMOVIM SET %1 = :WVALOR WHERE DOCNRO = :WDOCNRO")
-                          .arg(payment ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")),
-                 {{QStringLiteral(":WVALOR"), amount(left.toDouble())}, {QStringLiteral(":WDOCNRO"), docnro}});
-    if (s.cativado != QLatin1String("S")) {
-        rebuildFrom(s.banco, s.klass, s.datdoc, docnro);
-        const auto type = readMovementType(db_, s.tipomov);
-        if (type && type->plafond())
-            plafond(s.banco, s.klass, payment ? removed : 0, payment ? 0 : removed, true);
+    if (d.banco == 0)
+        return {payment ? tr("Este Pagamento não tem Banco, o movimento não Vai ser executado ..")
+                        : tr("Este Recibo não tem Banco, o movimento não vai ser executado ..")};
+    if (!readMovementType(db_, tipomov))
+        return {tr("Tipo de Movimento de Tesouraria Inexistente : ") + tipomov};
+    // The movement under the document's number must still be the one its posting wrote.
+    const bool same = s.automanual == QLatin1String("A") && s.tipomov.toUpper() == tipomov && s.banco == d.banco
+                      && (d.tipoent.isEmpty() || (s.tipoent == d.tipoent && s.entidade == d.entidade))
+                      && s.docaux == d.docaux.trimmed().left(15)
+                      && Money4::fromDouble(payment ? s.valdeb : s.valcre) == Money4::fromDouble(amount(d.valor));
+    if (!same)
+        return {tr("O Movimento nº %1 da Tesouraria não é o deste documento: não foi estornado ...").arg(d.docnro)};
+    for (int n : postingOf(d.docnro)) {
+        const QStringList refused = removeMovement(n);
+        if (!refused.isEmpty())
+            return refused;
     }
     scope.commit();
     return {};

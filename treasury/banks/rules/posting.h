@@ -7,9 +7,15 @@
 // Every operation is one transaction: it opens its own, or runs inside the caller's when one is
 // already open on the connection (a receipt being closed posts inside the receipt's transaction).
 // Operations first take the treasury lock (row 1 of TESPARGER), so postings of two workstations
-// run one after the other: movement numbers are the highest + 1 and never collide, and each
-// posting sees the movements the other has committed. Balances are rebuilt by set-based
-// statements (a running sum over the account's effective movements from the changed one on).
+// run one after the other and each sees the movements the other has committed. Movement numbers
+// come from the counter TESCONTADOR, raised by a relative update inside the posting's
+// transaction: a number once given is never given again, even when its movement is deleted, so
+// a number a document or a slip keeps never comes to name another movement. The movements a
+// posting writes (the movement and its mirrors) share CADEIA, the first one's number, and are
+// reversed together. Balances are rebuilt by set-based statements (a running sum over the
+// account's effective movements from the changed one on).
+//
+// Amounts above rz::kMaxValor and dates outside rz::dateInRange are refused with their messages.
 //
 // Messages the user must read come back in PostResult::messages (already in the session
 // language); database failures throw rz::db::DbError.
@@ -83,6 +89,21 @@ struct PostResult {
     bool ok() const { return first > 0; }
 };
 
+// A closed document's posting as the document remembers it: the number it keeps (TESDOCNRO) and
+// what was posted for it. The reversal acts only when the movement of that number is still the
+// document's (automatic, of the settlement type's movement type, bank, party, document number
+// and amount); another movement under that number is left alone and refused.
+struct PostedDocument {
+    int docnro = 0;             // the document's TESDOCNRO: the first movement of its posting
+    QString debcre = QStringLiteral("R");   // "R" receipt (types of LIQDOCPARAM), "P" payment (FLIQDOCPARAM)
+    int tipdocliq = 0;          // the document's settlement document type
+    int banco = 0;              // the document's bank
+    QString tipoent;            // party kind it was posted with: "S", "C", "F"
+    int entidade = 0;           // party code
+    QString docaux;             // cheque number
+    double valor = 0;           // document total
+};
+
 // Name of a party by kind (B bank, C customer, F supplier, E treasury entity, S member), or an
 // empty optional when it is not in its table. Kinds outside those have no name.
 std::optional<QString> partyName(const QSqlDatabase &db, const QString &kind, int code);
@@ -102,11 +123,14 @@ public:
 
     // Automatic posting of a closed document; result.first is the document's TESDOCNRO.
     PostResult postDocument(const DocumentInput &d);
-    // Reversal of a document posted directly: the movement is deleted as if never posted.
-    QStringList reverseDocument(int docnro);
-    // Reversal of one document out of a movement that carries several (a deposit): the movement
-    // is lowered by `amount` in its own column and deleted when nothing is left.
-    QStringList lowerDocument(int docnro, double amount);
+    // Reversal of a document's whole posting: the movement named by d.docnro and every mirror
+    // movement written with it are deleted as if never posted (balances rebuilt, plafond given
+    // back). Runs inside the caller's transaction when one is open (a document being deleted);
+    // returns the messages that stopped it (nothing is changed then), empty when done.
+    QStringList reversePosting(const PostedDocument &d);
+    // The movements of the posting movement `docnro` belongs to, first to last (empty when the
+    // movement does not exist).
+    QList<int> postingOf(int docnro);
 
     // A held movement becomes effective (balance, plafond); its type must not go to a deposit
     // slip (those are released through Deposits::releaseHeld).
@@ -119,7 +143,13 @@ public:
 
     // Building blocks for the other treasury rules, inside a transaction holding the lock.
     static bool lockTreasury(const QSqlDatabase &db);   // false when row 1 of TESPARGER is missing
+    // Takes the next movement number from the counter (never one given before).
     int nextNumber();
+    // The number the next movement will take, for showing only: nothing is taken.
+    int peekNextNumber();
+    // Deletes one movement: balances rebuilt without it, its plafond effect removed. Empty
+    // messages when done.
+    QStringList removeMovement(int docnro);
     void rebuildFrom(int banco, const QString &classif, const QDate &datdoc, int docnro);
     void plafond(int banco, const QString &classif, double valdeb, double valcre, bool removing);
 
@@ -140,6 +170,8 @@ private:
         QString cativAuto, reflex;
         bool held = false;
         bool automatic = false;
+        bool deposit = false;   // a slip's deposit movement: CATIV_AUTO "N" on its first link
+        int cadeia = 0;
         int cativonro = 0, detCativo = 0, nroCat = 0;
         QString period;
     };

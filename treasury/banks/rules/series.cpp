@@ -1,7 +1,9 @@
 #include "series.h"
 
 #include "params.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 #include <QSqlQuery>
 
@@ -88,6 +90,16 @@ PostResult Series::write(const QSqlDatabase &db, MovementInput m, const QString 
         res.messages << tr("Digite o Nº de Prestações a Registar");
         return res;
     }
+    if (!valorInRange(m.valor)) {
+        res.messages << valorRangeMessage();
+        return res;
+    }
+    const QList<QDate> dates = dueDates(m.dataux, letter, count);
+    // Every instalment's due date, the last one too, must be a date the treasury takes.
+    if (!dateInRange(m.datdoc) || !dateInRange(m.dataux) || dates.size() != count || !dateInRange(dates.last())) {
+        res.messages << dateRangeMessage();
+        return res;
+    }
     TreasuryScope scope(db);
     if (!scope.paramsExist()) {
         res.messages << tr("PARÂMETROS GERAIS DE TESOURARIA INEXISTENTES !!!");
@@ -95,7 +107,6 @@ PostResult Series::write(const QSqlDatabase &db, MovementInput m, const QString 
     }
     const int number = TreasuryParameters::takeSeriesNumber(db);
     Posting posting(db);
-    const QList<QDate> dates = dueDates(m.dataux, letter, count);
     for (int k = 0; k < dates.size(); ++k) {
         m.vencaux = dates[k];
         m.cativonro = number;
@@ -129,6 +140,8 @@ QString Series::revalueFrom(const QSqlDatabase &db, int series, const QDate &due
 {
     if (amount(value) <= 0)
         return tr("Valorize o Movimento ...");
+    if (!valorInRange(value))
+        return valorRangeMessage();
     TreasuryScope scope(db);
     const int n = series > 0 ? instalmentDueOn(db, series, due) : 0;
     if (n < 1)
@@ -151,9 +164,10 @@ QString Series::deleteFrom(const QSqlDatabase &db, int series, const QDate &due)
         return tr("Data de Vencimento Inválida");
     db::exec(db, QStringLiteral("DELETE FROM TESMOVIM WHERE CATIVONRO = :WCATIVONRO AND DET_CATIVO >= :WDET AND CATIVADO = 'S'"),
              {{QStringLiteral(":WCATIVONRO"), series}, {QStringLiteral(":WDET"), n}});
+    // Instalments, not rows: an instalment's mirror movements carry its series values too.
     db::exec(db,
-             QStringLiteral("UPDATE TESMOVIM SET NRO_CAT = (SELECT COUNT(*) FROM TESMOVIM T WHERE T.CATIVONRO = :WCATIVONRO) "
-                            "WHERE CATIVONRO = :WCATIVONRO"),
+             QStringLiteral("UPDATE TESMOVIM SET NRO_CAT = (SELECT COUNT(DISTINCT T.DET_CATIVO) FROM TESMOVIM T "
+                            "WHERE T.CATIVONRO = :WCATIVONRO) WHERE CATIVONRO = :WCATIVONRO"),
              {{QStringLiteral(":WCATIVONRO"), series}});
     scope.commit();
     return QString();

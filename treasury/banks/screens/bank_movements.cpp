@@ -5,6 +5,8 @@
 #include "common.h"
 #include "screens.h"
 
+#include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -82,7 +84,14 @@ void TGTSF303::buildUi()
         dataSistema_->setEnabled(true);
         dataSistema_->setFocus();
     });
-    connect(dataSistema_, &QDateEdit::editingFinished, this, [this] { dataSistema_->setEnabled(false); });
+    connect(dataSistema_, &QDateEdit::editingFinished, this, [this] {
+        if (!dateInRange(dataSistema_->date())) {
+            Messages::fieldError(this, dateRangeMessage());
+            dataSistema_->setDate(session::DataTrabalho);
+            return;
+        }
+        dataSistema_->setEnabled(false);
+    });
 
     grid_ = makeGrid(this, movs_,
                      {{QStringLiteral("TIPOMOVSIGLA"), QStringLiteral("Movimento")}, {QStringLiteral("BANCO"), QStringLiteral("Banco")},
@@ -393,7 +402,7 @@ void TGTSF303::beginEntry(Mode m)
         alterDocNro_ = currentDocNro();
         type_ = readMovementType(db::club(), tipo_->text());
     } else {
-        docNro_->setText(QString::number(Posting(db::club()).nextNumber()));
+        docNro_->setText(QString::number(Posting(db::club()).peekNextNumber()));
     }
     (m == Mode::Series ? static_cast<QWidget *>(period_) : tipo_)->setFocus();
 }
@@ -596,6 +605,8 @@ QString TGTSF303::checkParty()
 
 QString TGTSF303::checkDate()
 {
+    if (mode_ != Mode::None && !dateInRange(datAux_->date()))
+        return dateRangeMessage();
     if (mode_ == Mode::Series && Series::validPeriod(period_->text()))
         vencAux_->setDate(Series::step(datAux_->date(), datAux_->date().day(), period_->text()));
     return {};
@@ -605,6 +616,8 @@ QString TGTSF303::checkDue()
 {
     if (mode_ == Mode::None || !type_)
         return {};
+    if (!dateInRange(vencAux_->date()))
+        return dateRangeMessage();
     if (vencAux_->date() < datAux_->date()) {
         Messages::fieldError(this, QStringLiteral("Data de Vencimento Inválida"));
         QTimer::singleShot(0, datAux_, [this] { datAux_->setFocus(); });
@@ -643,6 +656,8 @@ QString TGTSF303::checkValue()
     const double v = parseAmount(valor_->text(), &ok);
     if (!ok || amount(v) <= 0)
         return QStringLiteral("Valorize o Movimento ...");
+    if (!valorInRange(v))
+        return valorRangeMessage();
     // Every field once more, as a last guard (a field may have been skipped with the mouse).
     for (QWidget *w : entryFields())
         if (w != valor_ && w->isEnabled() && !checkField(w))

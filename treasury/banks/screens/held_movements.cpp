@@ -3,6 +3,7 @@
 // held movement (effective, or onto a deposit slip for the deposit types).
 #include "held_movements.h"
 
+#include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -93,6 +94,10 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
         }
         if (!bankExists(db::club(), bank->text().toInt())) {
             Messages::fieldError(&d, QStringLiteral("Banco Inexistente ..."));
+            return;
+        }
+        if (!dateInRange(date->date())) {
+            Messages::fieldError(&d, dateRangeMessage());
             return;
         }
         if (numero->text().toInt() == 0) {

@@ -2,6 +2,8 @@
 #include "common.h"
 #include "screens.h"
 
+#include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/series.h"
@@ -96,6 +98,8 @@ protected:
     {
         ui::Screen::enableEvents();
         addFieldCheck(venc_, [this]() -> QString {
+            if (!dateInRange(venc_->date()))
+                return dateRangeMessage();
             const int n = Series::instalmentDueOn(db::club(), series_, venc_->date());
             if (n < 1)
                 return QStringLiteral("Data de Vencimento Inválida");
@@ -115,6 +119,8 @@ protected:
             const double v = t.toDouble();
             if (amount(v) <= 0)
                 return QStringLiteral("Valorize o Movimento ...");
+            if (!valorInRange(v))
+                return valorRangeMessage();
             const QString m = Series::revalueFrom(db::club(), series_, venc_->date(), v);
             if (!m.isEmpty())
                 return m;

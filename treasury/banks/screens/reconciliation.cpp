@@ -2,6 +2,7 @@
 // statement, each with its value date, moving the bank's reconciled balance.
 #include "reconciliation.h"
 
+#include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -42,7 +43,13 @@ std::optional<QDate> askValueDate(QWidget *parent)
     ok->setShortcut(QKeySequence(Qt::Key_Insert));
     cancel->setShortcut(QKeySequence(Qt::Key_F7));
     lay->addWidget(box);
-    QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::accepted, &d, [&] {
+        if (!dateInRange(date->date())) {
+            ui::Messages::fieldError(&d, dateRangeMessage());
+            return;
+        }
+        d.accept();
+    });
     QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
