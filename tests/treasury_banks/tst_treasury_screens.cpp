@@ -13,6 +13,8 @@
 #include "fixture.h"
 #include "members/tables/screens/reftableforms.h"
 #include "members/tables/screens/reftablescreen.h"
+#include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -139,6 +141,10 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("0"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Valorize o Movimento ..."));
         QCOMPARE(movements(), 0);
+        type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("1.000.000.000,00"));
+        QCOMPARE(msgs->script.last(), valorRangeMessage());
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_Valor"));
+        QCOMPARE(movements(), 0);
         type(child<QLineEdit>(&s, "Edit_Valor"), QStringLiteral("125,50"));
         settle();
         QCOMPARE(movements(), 1);
@@ -180,6 +186,23 @@ private slots:
         settle();
         QVERIFY(msgs->script.last().startsWith(QStringLiteral("ESTE TIPO DE MOVIMENTO SÓ É VÁLIDO PARA CATIVOS")));
         QCOMPARE(s.mode(), TGTSF303::Mode::None);
+
+        // A date outside the accepted range is refused where it is typed.
+        s.startInsert();
+        settle();
+        type(child<QLineEdit>(&s, "Edit_TipoMov"), QStringLiteral("REC"));
+        type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
+        type(child<QLineEdit>(&s, "Edit_TipoEnt"), QStringLiteral("x"));
+        type(child<QLineEdit>(&s, "Edit_Entidade"), QString());
+        type(child<QLineEdit>(&s, "Edit_DocAux"), QString());
+        QCOMPARE(QApplication::focusWidget(), child<QDateEdit>(&s, "Edit_DatAux"));
+        child<QDateEdit>(&s, "Edit_DatAux")->setDate(QDate(2200, 1, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(msgs->script.last(), dateRangeMessage());
+        QCOMPARE(QApplication::focusWidget(), child<QDateEdit>(&s, "Edit_DatAux"));
+        s.cancelEntry();
+        QCOMPARE(movements(), 1);
         s.close();
     }
 
