@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
+#include <functional>
+#include <limits>
 
 #include "members/accounts/rules/ageing.h"
 #include "members/accounts/rules/documents.h"
@@ -132,6 +134,8 @@ private slots:
             {"maintenance spans kinds containing the word", {{1, "Quota", 202400005, 2024}, {2, "Penal. Quota", 202400009, 2024}},
              familyContaining(q), 202400010},
             {"another kind's numbers do not count", {{1, "Joia", 202400040, 2024}}, {q}, 202400001},
+            {"numbered in the year, emitted in another", {{1, "Quota", 202400007, 2023}}, {q}, 202400008},
+            {"next year's numbers do not count", {{1, "Quota", 202500003, 2024}}, {q}, 202400001},
         };
         for (const Case &c : cases) {
             init();
@@ -155,6 +159,8 @@ private slots:
             {"next", {{20240001, 2024}, {20240007, 2024}}, 20240008},
             {"earlier year not counted", {{20230055, 2023}}, 20240001},
             {"highest below the year's first", {{20230056, 2024}}, 20240001},
+            {"numbered in the year, dated in another", {{20240001, 2023}, {20240002, 2025}}, 20240003},
+            {"next year's numbers not counted", {{20250004, 2024}}, 20240001},
         };
         for (const Case &c : cases) {
             init();
@@ -254,7 +260,9 @@ private slots:
         putDocument(1, QStringLiteral("Quota"), 202400001, QDate(2023, 12, 1));   // numbered in 2024, dated 2023
         Accounts a(club());
         try {
-            a.addDocument(quota(2, 10, kToday));
+            NewDocument d = quota(2, 10, kToday);
+            d.docnro = 202400001;   // the number as proposed before the other workstation saved
+            a.addDocument(d);
             QFAIL("no error");
         } catch (const AccountError &e) {
             QCOMPARE(e.kind, AccountError::NumberTaken);
@@ -564,6 +572,144 @@ private slots:
         QCOMPARE(docCol(d1, "VALAPAGAR").toDouble(), 20.0);
         QCOMPARE(docCol(d1, "TOTPAG"), QStringLiteral("N"));
         QCOMPARE(ageingRow(5), before);
+    }
+
+    // A payment above what is open on the document is refused with nothing written: not the
+    // line, not the document, not the ageing row; up to the open amount it is taken.
+    void paymentAboveOpenRefused()
+    {
+        Accounts a(club());
+        const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 25, kToday.addDays(-40)))};
+        a.pay(k, payment(10));   // 15 open
+        struct Case {
+            double valpag;
+            const char *message;
+        };
+        const Case refused[] = {{45, "Não pode ultrapassar o Valor da Liquidação ... <ENTER> -30.00"},
+                                {15.01, "Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0.01"}};
+        for (const Case &c : refused) {
+            try {
+                a.pay(k, payment(c.valpag, 20240002));
+                QFAIL(qPrintable(QString::number(c.valpag)));
+            } catch (const AccountError &e) {
+                QCOMPARE(e.kind, AccountError::AboveOpen);
+                QCOMPARE(e.message, QString::fromUtf8(c.message));
+            }
+            QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 1);
+            QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), 15.0);
+            QCOMPARE(docCol(k, "TOTPAG"), QStringLiteral("N"));
+            QCOMPARE(ageing(5, "DEB3060"), 15.0);
+        }
+        const PaymentLine last = a.pay(k, payment(15, 20240002));
+        QVERIFY(last.settled);
+        QCOMPARE(last.detail, 2);
+        QCOMPARE(ageingRow(5), QStringLiteral("DEB0=0;DEB30=0;DEB3060=0;DEB6090=0;DEB90120=0;DEB120180=0;DEB180=0"));
+    }
+
+    // Two workstations paying the same document at once: each payment reads the open amount
+    // under the document's lock, so what is paid never exceeds the value and the ageing row
+    // stays what a rebuild makes of it.
+    void concurrentPaymentsNeverExceedValue()
+    {
+        Accounts a(club());
+        const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday.addDays(-40)))};
+        class Payer : public QThread {
+        public:
+            DocumentKey key;
+            int recibo;
+            QStringList errors;
+            int refusals = 0;
+            Payer(const DocumentKey &k, int r) : key(k), recibo(r) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("PAYER%1").arg(recibo);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    if (!conn.open()) {
+                        errors << conn.lastError().text();
+                    } else {
+                        Accounts mine(conn, kToday);
+                        for (int i = 0; i < 4; ++i) {
+                            try {
+                                mine.pay(key, payment(4, recibo));
+                            } catch (const AccountError &e) {
+                                if (e.kind != AccountError::AboveOpen && e.kind != AccountError::Settled)
+                                    errors << e.message;
+                                ++refusals;
+                            } catch (const db::DbError &e) {
+                                errors << e.message;
+                            }
+                        }
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Payer x(k, 20240001), y(k, 20240002);
+        x.start();
+        y.start();
+        QVERIFY(x.wait(60000));
+        QVERIFY(y.wait(60000));
+        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join(QLatin1Char('\n'))));
+        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join(QLatin1Char('\n'))));
+        // 4 + 4 taken, every later 4 refused.
+        QCOMPARE(val(QStringLiteral("SELECT SUM(VALPAG) FROM CLB_CLICOBDET")).toDouble(), 8.0);
+        QCOMPARE(x.refusals + y.refusals, 6);
+        QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), 2.0);
+        QCOMPARE(ageing(5, "DEB3060"), 2.0);
+        const QString kept = ageingRow(5);
+        a.rebuild(5);
+        QCOMPARE(ageingRow(5), kept);
+    }
+
+    // Amounts beyond the ceiling are refused with the range message by every entry of the
+    // rules, before any fixed-point sum; nothing is written. The ceiling itself is taken.
+    void amountsOutOfRange()
+    {
+        Accounts a(club());
+        const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday))};
+        const double huge[] = {1e15, 9.3e14, -1e15, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                               kMaxValor + 0.01};
+        for (double v : huge) {
+            const QString what = QString::number(v);
+            const auto expectOutOfRange = [&](const std::function<void()> &call, const char *entry) {
+                try {
+                    call();
+                    QFAIL(qPrintable(what + QLatin1Char(' ') + QLatin1String(entry)));
+                } catch (const AccountError &e) {
+                    QVERIFY2(e.kind == AccountError::OutOfRange && e.message == valorRangeMessage(), qPrintable(what + QLatin1Char(' ') + e.message));
+                }
+            };
+            expectOutOfRange([&] { a.addDocument(quota(6, v, kToday)); }, "document");
+            expectOutOfRange([&] { a.pay(k, payment(v)); }, "payment");
+            NewDocument note = quota(5, v, kToday);
+            note.kind = Kind::NotaCredito;
+            expectOutOfRange([&] { a.addCreditNote(note, {k}); }, "credit note");
+        }
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toInt(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 0);
+        QCOMPARE(ageing(5, "DEB0"), 10.0);
+        QVERIFY(!valorRangeMessage().contains(QStringLiteral("superior a zero")));
+
+        const DocumentKey top{7, QStringLiteral("Quota"), a.addDocument(quota(7, kMaxValor, kToday))};
+        QCOMPARE(a.pay(top, payment(kMaxValor)).apagar, 0.0);
+        QCOMPARE(ageing(7, "DEB0"), 0.0);
+    }
+
+    // A document emitted in another year than the one it is numbered in: the next number of the
+    // numbering year follows it instead of clashing with it.
+    void numberedOutsideItsEmissionYear()
+    {
+        Accounts a(club());
+        QCOMPARE(a.addDocument(quota(5, 10, QDate(2023, 12, 20), QDate(2023, 12, 20))), 202400001);
+        QCOMPARE(a.addDocument(quota(6, 10, QDate(2023, 12, 20), QDate(2023, 12, 20))), 202400002);
+        QCOMPARE(a.addDocument(quota(7, 10, kToday)), 202400003);
+        NewDocument later = quota(8, 10, kToday);
+        later.year = 2023;   // numbered in the year before, emitted in this one
+        QCOMPARE(a.addDocument(later), 202300001);
+        later.socio = 9;
+        QCOMPARE(a.addDocument(later), 202300002);
     }
 
     // The set-based ageing rows equal the rows the per-member rebuild writes.

@@ -527,6 +527,9 @@ private slots:
         ManualDocument zero = d;
         zero.valdoc = 0.001;
         QVERIFY(refused({d.datvenc, 32.5}, zero, AccountError::NoAmount));
+        ManualDocument huge = d;
+        huge.valdoc = 1e15;   // beyond the ceiling, before any fixed-point sum
+        QVERIFY(refused({d.datvenc, 32.5}, huge, AccountError::OutOfRange));
         ManualDocument other = d;
         other.valdoc = 40;
         QVERIFY(refused({d.datvenc, 30}, other, AccountError::NotFound));   // changed since the user saw it

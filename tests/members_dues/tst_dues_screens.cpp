@@ -22,6 +22,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
+#include "platform/core/money.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -318,6 +319,41 @@ private slots:
         QCOMPARE(focused(), socio);
     }
 
+    // A value beyond the ceiling: the range message (not the zero beep), the focus and the text
+    // kept, nothing written; a sound value then saves.
+    void maintenanceValueBeyondCeiling()
+    {
+        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        putMember(1);
+        TFACF1060 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("1"), true);
+        child<QPushButton>(&s, "BotInserir")->click();
+        settle();
+        auto *kind = child<QComboBox>(&s, "Edit_TipDoc");
+        kind->setEditText(QStringLiteral("Quota"));
+        QTest::keyClick(kind, Qt::Key_Return);
+        settle();
+        enter(QStringLiteral("01/02/2024"), true);
+        enter(QStringLiteral("01/03/2024"), true);
+        auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
+        QCOMPARE(focused(), value);
+        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1e300"), QStringLiteral("1000000000")}) {
+            enter(huge, true);
+            QCOMPARE(msgs->script.last(), valorRangeMessage());
+            QCOMPARE(focused(), value);
+            QCOMPARE(value->text(), huge);
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
+        enter(QStringLiteral("999999999,99"), true);
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("4"));
+        enter(QStringLiteral("S"), true);
+        QCOMPARE(val("SELECT VALDOC FROM CLB_CLICOBMAS").toDouble(), kMaxValor);
+    }
+
     // Grants: Insert only with INSERIR, Alter only with INSERIR and ALTERAR, Delete only with ELIMINAR.
     void maintenanceGrants()
     {
@@ -387,6 +423,11 @@ private slots:
         grid->item(0, 6)->setText(QStringLiteral("abc"));
         QVERIFY(!s.confirm());
         QCOMPARE(msgs->script.last(), QStringLiteral("Valor a debitar inválido ... <Enter>"));
+        grid->item(0, 6)->setText(QStringLiteral("1e15"));
+        QVERIFY(!s.confirm());
+        QCOMPARE(msgs->script.last(), valorRangeMessage());
+        QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("1e15"));
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 1);
         grid->item(0, 6)->setText(QStringLiteral("3,10"));
         grab(&s, QStringLiteral("penalties"));
         child<QPushButton>(&s, "BotOk")->click();

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "members/accounts/rules/kinds.h"
 #include "members/records/rules/account_page.h"
 #include "members/records/rules/cards.h"
 #include "members/records/rules/events.h"
@@ -276,12 +277,16 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(db::DbError, JoiningFee::process(club(), *JoiningFee::terms(club(), 14), working));
         }
         QCOMPARE(snapshot(), before);
-        // A number that another document of the kind holds (emitted in another year) is a clash:
-        // refused with its message, nothing written.
-        run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG) "
-                           "VALUES (98, 'Joia', 202400002, '2023-01-10', '2023-01-10', 40, 40, 'S', 'D', 1)"));
+        // A number that another workstation takes first every time: tried again, then refused
+        // with its message, nothing written.
         const QString withClash = snapshot();
+        eventStepHook = [](const QString &s) {
+            if (s == QLatin1String("joia:instalment"))
+                throw accounts::AccountError(accounts::AccountError::NumberTaken, QStringLiteral("O documento nº 202400002 acabou de ser gravado noutro posto"),
+                                             202400002);
+        };
         const auto r = JoiningFee::process(club(), *JoiningFee::terms(club(), 14), working);
+        eventStepHook = nullptr;
         QVERIFY(!r.ok);
         QVERIFY(r.message.contains(QStringLiteral("202400002")));
         QCOMPARE(snapshot(), withClash);

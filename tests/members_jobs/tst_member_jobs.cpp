@@ -201,10 +201,10 @@ private slots:
         addMember(12);
         addRow(12, "S", 1);
         charge(12, 40.00, wd.addDays(-10));
-        // Another workstation's credit note holds the number this one takes: the note fails after
-        // the family rows and history were written.
-        run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, TOTPAG, DEBCRE) "
-            "VALUES (99, 'N/Crédito', 202600001, :D, :D2, 1, 'S', 'C')",
+        // A document left above the amount ceiling by an older program: the credit note for it is
+        // refused after the family rows and history were written.
+        run("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, SVALAPAGAR, TOTPAG, DEBCRE, NROPAG) "
+            "VALUES (12, 'Quota', 202500099, :D, :D2, 1e12, 1e12, 1e12, 'N', 'D', 0)",
             {{":D", QDate(2025, 12, 31)}, {":D2", QDate(2025, 12, 31)}});
         const QString before = snapshot();
         QVERIFY_THROWS_EXCEPTION(acc::AccountError,

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
+#include <functional>
+#include <limits>
 
 #include "fixture.h"
 #include "members/accounts/rules/numbering.h"
@@ -309,6 +311,102 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // A receipt that pays a document above what is open on it is refused at the close: nothing
+    // of it is written, the bank side neither. Also when the screen saw more open than there is
+    // now (another receipt paid part of it meanwhile).
+    void overpaymentRefusedAtClose()
+    {
+        const DocumentKey a = dues(1, 15, kToday.addDays(-40));
+        Receipts rs(club(), kToday, true);
+        rs.start(20240001, 1, kToday, 45);
+        const QString before = snapshot();
+        Receipt r = receipt(20240001, 1, 1, 45, 1);
+        r.payments = {{a, 45}};
+        try {
+            rs.close(r);
+            QFAIL("accepted");
+        } catch (const AccountError &e) {
+            QCOMPARE(e.kind, AccountError::AboveOpen);
+            QCOMPARE(e.message, QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -30.00"));
+        }
+        QCOMPARE(snapshot(), before);
+
+        // Two payments on one receipt that together pass the open amount.
+        r.valtot = 20;
+        r.payments = {{a, 10}, {a, 10}};
+        QVERIFY_THROWS_EXCEPTION(AccountError, rs.close(r));
+        QCOMPARE(snapshot(), before);
+
+        // Another receipt paid 10 of it after this one was started for the 15 shown.
+        Receipt other = receipt(20240002, 1, 1, 10, 1);
+        other.payments = {{a, 10}};
+        closeNew(other);
+        const QString afterOther = snapshot();
+        r.valtot = 15;
+        r.payments = {{a, 15}};
+        QVERIFY_THROWS_EXCEPTION(AccountError, rs.close(r));
+        QCOMPARE(snapshot(), afterOther);
+        r.valtot = 5;
+        r.payments = {{a, 5}};
+        rs.close(r);
+        QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(val("SELECT SUM(VALPAG) FROM CLB_CLICOBDET").toDouble(), 15.0);
+        QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM").toDouble(), 15.0);
+        QCOMPARE(ageing(1, "DEB3060"), 0.0);
+
+        // What the screen checks before the close: the document's open amount less what the
+        // receipt already spread on it, after the remainder.
+        const DocumentKey b = dues(2, 10, kToday);
+        OpenDocument shown;
+        shown.key = b;
+        shown.valapagar = 10;
+        Receipt s = receipt(20240003, 2, 1, 25, 1);
+        QCOMPARE(Receipts::checkPayment(s, shown, 12), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2.00"));
+        QCOMPARE(Receipts::checkPayment(s, shown, 30), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5.00"));
+        QVERIFY(Receipts::checkPayment(s, shown, 10).isEmpty());
+        s.payments = {{b, 6}};
+        QCOMPARE(Receipts::checkPayment(s, shown, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0.01"));
+        QVERIFY(Receipts::checkPayment(s, shown, 4).isEmpty());
+    }
+
+    // Amounts beyond the ceiling: the range message from every entry (never the zero message),
+    // nothing reserved or written.
+    void amountsOutOfRange()
+    {
+        const DocumentKey a = dues(1, 10, kToday);
+        Receipts rs(club(), kToday, true);
+        for (double huge : {1e15, 1e300, -1e15, std::numeric_limits<double>::infinity()}) {
+            try {
+                rs.start(20240001, 1, kToday, huge);
+                QFAIL("start accepted");
+            } catch (const ReceiptError &e) {
+                QCOMPARE(e.message, valorRangeMessage());
+            }
+            QCOMPARE(count("CLB_CLICOBREC"), 0);
+            Receipt r = receipt(20240001, 1, 1, 10, 1);
+            QCOMPARE(Receipts::checkPayment(r, huge), valorRangeMessage());
+            OpenDocument shown;
+            shown.key = a;
+            shown.valapagar = 10;
+            QCOMPARE(Receipts::checkPayment(r, shown, huge), valorRangeMessage());
+        }
+        rs.start(20240001, 1, kToday, 10);
+        const QString before = snapshot();
+        for (const auto &change : std::vector<std::function<void(Receipt &)>>{[&](Receipt &r) { r.payments = {{a, 1e15}}; },
+                                                                             [&](Receipt &r) { r.valtot = 1e15; }}) {
+            Receipt r = receipt(20240001, 1, 1, 10, 1);
+            r.payments = {{a, 10}};
+            change(r);
+            try {
+                rs.close(r);
+                QFAIL("close accepted");
+            } catch (const ReceiptError &e) {
+                QCOMPARE(e.message, valorRangeMessage());
+            }
+            QCOMPARE(snapshot(), before);
+        }
+    }
+
     // Two workstations taking receipts at once: each proposal, reservation and close on its own
     // connection; no number is shared and every payment carries its own receipt.
     void concurrentCloses()
@@ -381,6 +479,61 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBDET D JOIN CLB_CLICOBREC R ON R.RECIBO = D.RECIBONRO AND R.SOCIONRO = D.SOCIONRO").toInt(), 20);
         QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM TESMOVIM").toInt(), 20);
         QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1").toDouble(), 240.0);
+    }
+
+    // Two workstations closing receipts on the same document at once, each for 10 of its 15: one
+    // is taken, the other refused whole (its payment, its movement); the document is never paid
+    // above its value.
+    void concurrentClosesOnOneDocument()
+    {
+        const DocumentKey a = dues(1, 15, kToday.addDays(-3));
+        for (int recibo : {20240001, 20240002})
+            Receipts(club(), kToday, true).start(recibo, 1, kToday, 10);
+        class Clerk : public QThread {
+        public:
+            Receipt r;
+            bool closed = false;
+            QStringList errors;
+            explicit Clerk(const Receipt &x) : r(x) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("CLERK%1").arg(r.recibo);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    try {
+                        if (!conn.open())
+                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
+                        Receipts(conn, kToday, true).close(r);
+                        closed = true;
+                    } catch (const AccountError &e) {
+                        if (e.kind != AccountError::AboveOpen)
+                            errors << e.message;
+                    } catch (const ReceiptError &e) {
+                        errors << e.message;
+                    } catch (const db::DbError &e) {
+                        errors << e.message;
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Receipt r1 = receipt(20240001, 1, 1, 10, 1), r2 = receipt(20240002, 1, 1, 10, 1);
+        r1.payments = {{a, 10}};
+        r2.payments = {{a, 10}};
+        Clerk x(r1), y(r2);
+        x.start();
+        y.start();
+        QVERIFY(x.wait(60000));
+        QVERIFY(y.wait(60000));
+        QVERIFY2(x.errors.isEmpty(), qPrintable(x.errors.join('\n')));
+        QVERIFY2(y.errors.isEmpty(), qPrintable(y.errors.join('\n')));
+        QCOMPARE(int(x.closed) + int(y.closed), 1);
+        QCOMPARE(val("SELECT SUM(VALPAG) FROM CLB_CLICOBDET").toDouble(), 10.0);
+        QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 5.0);
+        QCOMPARE(ageing(1, "DEB30"), 5.0);
+        QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM").toDouble(), 10.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBREC WHERE TIPDOCLIQ IS NOT NULL").toInt(), 1);
     }
 };
 

@@ -18,6 +18,8 @@
 #include "members/accounts/screens/receipt_deletion.h"
 #include "members/accounts/screens/receipt_hooks.h"
 #include "platform/core/dataset.h"
+#include "platform/core/money.h"
+#include "platform/core/dates.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
@@ -329,6 +331,68 @@ private slots:
                  QStringLiteral("C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Todos os Pagamentos Registados serão anulados"));
         QCOMPARE(count("CLB_CLICOBREC"), 0);
+        QCOMPARE(count("CLB_CLICOBDET"), 0);
+        s.close();
+    }
+
+    // Refusals that keep what was typed and the focus: a date out of range, totals and amounts
+    // beyond the ceiling, a payment above what the document has open. The proposal counts a
+    // receipt of this year's series dated in another year.
+    void amountsDatesAndNumberProposal()
+    {
+        dues(1, 10, kToday.addDays(-3));
+        dues(1, 25, kToday.addDays(5));
+        run("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPDOCLIQ) VALUES (20240001, 2, :D, 5, 1)",
+            {{":D", QDate(2023, 12, 30)}});
+        TFACF1062 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *date = child<QLineEdit>(&s, "Edit_DatRec");
+        QCOMPARE(child<QLineEdit>(&s, "Edit_RecNro")->text(), QStringLiteral("20240002"));
+
+        enter(QStringLiteral("15/06/2100"), true);
+        QCOMPARE(msgs->script.last(), dateRangeMessage());
+        QCOMPARE(focused(), date);
+        enter(QStringLiteral("15/06/2024"), true);
+        enter(QStringLiteral("1"));
+        enter();   // number
+        QCOMPARE(s.mode(), TFACF1062::Mode::Started);
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("CHQ1"));
+        enter();
+        enter();
+        auto *total = child<QLineEdit>(&s, "Edit_ValLiq");
+        QCOMPARE(focused(), total);
+        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1e300"), QStringLiteral("1000000000")}) {
+            enter(huge, true);
+            QCOMPARE(msgs->script.last(), valorRangeMessage());
+            QCOMPARE(focused(), total);
+            QCOMPARE(total->text(), huge);
+        }
+        enter(QStringLiteral("30"), true);
+        enter(QStringLiteral("1"));
+        msgs->script.answers = {false};
+        enter();   // no slip
+        auto *grid = child<QTableWidget>(&s, "Grid_Documentos");
+        QCOMPARE(focused(), grid);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        auto *amount = child<QLineEdit>(&s, "Edit_ValDoc");
+        QCOMPARE(focused(), amount);
+        enter(QStringLiteral("12"), true);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2.00"));
+        QCOMPARE(focused(), amount);
+        QCOMPARE(amount->text(), QStringLiteral("12"));
+        enter(QStringLiteral("1e15"), true);
+        QCOMPARE(msgs->script.last(), valorRangeMessage());
+        QCOMPARE(focused(), amount);
+        QCOMPARE(s.remainder(), 30.0);
+        enter(QStringLiteral("10"), true);
+        QCOMPARE(s.remainder(), 20.0);
+        QCOMPARE(focused(), grid);
+        child<QPushButton>(&s, "BotDelete")->click();
+        settle();
         QCOMPARE(count("CLB_CLICOBDET"), 0);
         s.close();
     }

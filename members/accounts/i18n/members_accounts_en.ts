@@ -4,6 +4,10 @@
 <context>
     <name>MemberAccounts</name>
     <message>
+        <source>Não pode ultrapassar o Valor da Liquidação ... &lt;ENTER&gt; </source>
+        <translation>Cannot exceed the Settlement Amount ... &lt;ENTER&gt; </translation>
+    </message>
+    <message>
         <source>O valor tem de ser superior a zero ... &lt;Enter&gt;</source>
         <translation>The amount must be above zero ... &lt;Enter&gt;</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MemberAccounts</name>
     <message>
+        <source>Não pode ultrapassar o Valor da Liquidação ... &lt;ENTER&gt; </source>
+        <translation>No puede sobrepasar el Valor de la Liquidación ... &lt;ENTER&gt; </translation>
+    </message>
+    <message>
         <source>O valor tem de ser superior a zero ... &lt;Enter&gt;</source>
         <translation>El importe tiene que ser superior a cero ... &lt;Enter&gt;</translation>
     </message>

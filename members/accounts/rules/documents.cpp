@@ -50,6 +50,30 @@ AccountError noAmount()
     return AccountError(AccountError::NoAmount, QCoreApplication::translate("MemberAccounts", "O valor tem de ser superior a zero ... <Enter>"));
 }
 
+AccountError outOfRange()
+{
+    return AccountError(AccountError::OutOfRange, valorRangeMessage());
+}
+
+// An amount as typed or passed in: above the ceiling it is refused before any fixed-point sum.
+Money4 checkedAmount(double value)
+{
+    if (!valorInRange(value))
+        throw outOfRange();
+    const Money4 v = Money4::fromDouble(RoundValor(value));
+    if (v <= Money4())
+        throw noAmount();
+    return v;
+}
+
+// The same words as a receipt's payment above what is left to spread, with the (negative) excess.
+AccountError aboveOpen(Money4 open, Money4 paid)
+{
+    return AccountError(AccountError::AboveOpen,
+                        QCoreApplication::translate("MemberAccounts", "Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") +
+                            (open - paid).toString(2));
+}
+
 AccountError notFound(const DocumentKey &k)
 {
     return AccountError(AccountError::NotFound, QCoreApplication::translate("MemberAccounts", "Documento %1 nº %2 inexistente ... <Enter>").arg(k.tipdoc).arg(k.docnro));
@@ -78,9 +102,7 @@ Accounts::Accounts(const QSqlDatabase &db, const QDate &workingDate) : db_(db), 
 
 int Accounts::insertDocument(const NewDocument &d, bool creditNote)
 {
-    const Money4 v = Money4::fromDouble(RoundValor(d.valdoc));
-    if (v <= Money4())
-        throw noAmount();
+    const Money4 v = checkedAmount(d.valdoc);
     const int year = d.year ? d.year : working_.year();
     const int nro = d.docnro ? d.docnro : nextDocumentNumber(db_, d.family.isEmpty() ? familyOf(d.kind) : d.family, year);
     const QDate datvenc = creditNote || !d.datvenc.isValid() ? d.datemi : d.datvenc;
@@ -155,29 +177,24 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
 
 PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
 {
-    const Money4 paid = Money4::fromDouble(RoundValor(p.valpag));
-    if (paid <= Money4())
-        throw noAmount();
+    const Money4 paid = checkedAmount(p.valpag);
     Scope scope(db_);
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALAPAGAR, NRDIAS, DATVENC, TOTPAG"));
     if (q.value(3).toString() == QLatin1String("S"))
         throw settled(doc);
-    double base = q.value(0).toDouble();
+    // What is open is read under the lock: another workstation paying the same document waits
+    // here and then sees this payment.
+    const Money4 open = Money4::fromDouble(q.value(0).toDouble());
     const double days = q.value(1).toDouble();
     const QDate datvenc = q.value(2).toDate();
+    if (paid > open)
+        throw aboveOpen(open, paid);
 
     PaymentLine line;
-    QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL, APAGAR FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
+    QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
                               keyParams(doc));
-    if (last.next()) {
-        line.detail = last.value(0).toInt() + 1;
-        base = last.value(1).toDouble();
-    } else {
-        line.detail = 1;
-    }
-    line.apagar = RoundValor((Money4::fromDouble(base) - paid).toDouble());
-    if (line.apagar < 0)
-        line.apagar = 0;
+    line.detail = last.next() ? last.value(0).toInt() + 1 : 1;
+    line.apagar = RoundValor((open - paid).toDouble());
     line.settled = line.apagar == 0;
 
     db::Params lp = keyParams(doc);

@@ -28,6 +28,8 @@ public:
         NoAmount,      // a zero or negative amount
         NotFound,      // the document does not exist
         Settled,       // the document is already settled
+        AboveOpen,     // a payment above what is open on the document
+        OutOfRange,    // an amount above the largest any entry accepts (rz::kMaxValor)
     };
     AccountError(Kind k, const QString &msg, int number = 0)
         : std::runtime_error(msg.toStdString()), kind(k), message(msg), number(number) {}

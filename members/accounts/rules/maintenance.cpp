@@ -105,6 +105,8 @@ int Maintenance::insert(const ManualDocument &m)
 
 void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const ManualDocument &m)
 {
+    if (!valorInRange(m.valdoc))
+        throw AccountError(AccountError::OutOfRange, valorRangeMessage());
     const Money4 v = Money4::fromDouble(RoundValor(m.valdoc));
     if (v <= Money4())
         throw AccountError(AccountError::NoAmount, QCoreApplication::translate("AccountMaintenance", "O Valor do Documento não pode ser = 0"));

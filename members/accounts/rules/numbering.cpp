@@ -26,16 +26,18 @@ int firstReceiptNumber(int year)
 
 int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int year)
 {
-    // One kind at a time: each reads its unique (kind, number) index from the top down.
+    // The year's range of numbers, whatever the documents' dates: a document emitted in one year
+    // and numbered in another still takes its number out of the numbering year's range. One kind
+    // at a time: each reads its unique (kind, number) index from the top of the range down.
     int highest = 0;
     for (const QString &kind : family) {
         const QVariant v = db::scalar(
             db,
-            QStringLiteral("SELECT DOCNRO FROM CLB_CLICOBMAS WHERE TIPDOC = :WTIPDOC AND DATEMI >= :WDATA1 "
-                           "AND DATEMI < :WDATA2 ORDER BY DOCNRO DESC LIMIT 1"),
+            QStringLiteral("SELECT DOCNRO FROM CLB_CLICOBMAS WHERE TIPDOC = :WTIPDOC AND DOCNRO >= :WFIRST "
+                           "AND DOCNRO < :WNEXTFIRST ORDER BY DOCNRO DESC LIMIT 1"),
             {{QStringLiteral(":WTIPDOC"), kind},
-             {QStringLiteral(":WDATA1"), QDate(year, 1, 1)},
-             {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}});
+             {QStringLiteral(":WFIRST"), firstDocumentNumber(year)},
+             {QStringLiteral(":WNEXTFIRST"), firstDocumentNumber(year + 1)}});
         if (v.isValid() && !v.isNull())
             highest = std::max(highest, v.toInt());
     }
@@ -44,11 +46,12 @@ int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int ye
 
 int nextReceiptNumber(const QSqlDatabase &db, int year)
 {
+    // The year's range of numbers, whatever the receipts' dates.
     const QVariant v = db::scalar(
         db,
-        QStringLiteral("SELECT RECIBO FROM CLB_CLICOBREC WHERE DATEMI >= :WDATA1 AND DATEMI < :WDATA2 "
+        QStringLiteral("SELECT RECIBO FROM CLB_CLICOBREC WHERE RECIBO >= :WFIRST AND RECIBO < :WNEXTFIRST "
                        "ORDER BY RECIBO DESC LIMIT 1"),
-        {{QStringLiteral(":WDATA1"), QDate(year, 1, 1)}, {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}});
+        {{QStringLiteral(":WFIRST"), firstReceiptNumber(year)}, {QStringLiteral(":WNEXTFIRST"), firstReceiptNumber(year + 1)}});
     const int highest = v.isValid() && !v.isNull() ? v.toInt() : 0;
     return std::max(highest + 1, firstReceiptNumber(year));
 }

@@ -2,10 +2,10 @@
 // Yearly numbering of member account documents and receipts.
 //
 // Documents: the year's four digits followed by "00001" (2024 -> 202400001), then the highest
-// number of the family among the documents emitted that year, plus 1. Receipts: the year's digits
-// followed by "0001" (2024 -> 20240001), then the year's highest receipt plus 1. A highest number
-// below the year's first (a number of an earlier year on a document of this one) gives the year's
-// first again.
+// number of the family in the year's range (202400001 to 202499999), plus 1. Receipts: the year's
+// digits followed by "0001" (2024 -> 20240001), then the highest receipt in the year's range plus
+// 1. The range, not the dates: a document or receipt dated in another year than the one it was
+// numbered in still counts in its numbering year, so its number is never proposed again.
 //
 // Read the number inside the transaction that inserts the row. The number columns are unique
 // (documents per kind and number, receipts by number): when two workstations take the same number
@@ -21,7 +21,7 @@ namespace rz::members::accounts {
 int firstDocumentNumber(int year);
 int firstReceiptNumber(int year);
 
-// Next document number of the family (see familyOf / familyContaining) for documents emitted in `year`.
+// Next document number of the family (see familyOf / familyContaining) in the range of `year`.
 int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int year);
 // Next receipt number of `year` (the working year).
 int nextReceiptNumber(const QSqlDatabase &db, int year);

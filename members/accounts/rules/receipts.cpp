@@ -142,11 +142,15 @@ Receipts::Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks)
 
 void Receipts::start(int recibo, int socio, const QDate &date, double total)
 {
+    if (!valorInRange(total))
+        throw ReceiptError(valorRangeMessage());
     reserveReceipt(db_, recibo, socio, date, total);
 }
 
 QString Receipts::checkPayment(const Receipt &r, double valpag)
 {
+    if (!valorInRange(valpag) || !valorInRange(r.valtot))
+        return valorRangeMessage();
     const Money4 p = Money4::fromDouble(RoundValor(valpag));
     if (p <= Money4())
         return tr("O valor tem de ser superior a zero ... <Enter>");
@@ -156,8 +160,30 @@ QString Receipts::checkPayment(const Receipt &r, double valpag)
     return {};
 }
 
+QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, double valpag)
+{
+    if (!valorInRange(d.valapagar))
+        return valorRangeMessage();
+    if (const QString refused = checkPayment(r, valpag); !refused.isEmpty())
+        return refused;
+    const Money4 p = Money4::fromDouble(RoundValor(valpag));
+    Money4 open = Money4::fromDouble(d.valapagar);
+    for (const ReceiptPayment &x : r.payments)
+        if (x.doc.socio == d.key.socio && x.doc.tipdoc == d.key.tipdoc && x.doc.docnro == d.key.docnro)
+            open -= Money4::fromDouble(RoundValor(x.valpag));
+    if (p > open)
+        return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + (open - p).toString(2);
+    return {};
+}
+
 CloseResult Receipts::close(const Receipt &r)
 {
+    // Amounts beyond the ceiling are refused before any fixed-point sum of them.
+    bool inRange = valorInRange(r.valtot);
+    for (const ReceiptPayment &p : r.payments)
+        inRange = inRange && valorInRange(p.valpag);
+    if (!inRange)
+        throw ReceiptError(valorRangeMessage());
     const double total = RoundValor(r.valtot);
     if (total <= 0)
         throw ReceiptError(tr("O Valor da Liquidação não pode ser =(0) ..."));

@@ -112,18 +112,21 @@ public:
     Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks);
 
     // Reserves the number for the member (see reserveReceipt); AccountError::NumberTaken when
-    // another workstation took it first.
+    // another workstation took it first, ReceiptError for a total beyond rz::kMaxValor.
     void start(int recibo, int socio, const QDate &date, double total);
 
-    // An amount paid on one document: refused above the receipt's remainder or when not above 0.
-    // Returns the message to show, empty when it may be added.
+    // An amount paid on one document: refused beyond rz::kMaxValor, above the receipt's remainder
+    // or when not above 0. Returns the message to show, empty when it may be added.
     static QString checkPayment(const Receipt &r, double valpag);
+    // The same, and refused above what is open on `d` less what the receipt already spread on it.
+    static QString checkPayment(const Receipt &r, const OpenDocument &d, double valpag);
 
     // Closes the receipt in one transaction: its payment lines, the documents and the ageing row,
     // the receipt row completed, then its deposit slip line (and the slip's movement) or its own
     // treasury movement when banks are in use. Throws ReceiptError (the reserved row is gone or
-    // another's, a payment over the total, a bank or member missing), AccountError (a document
-    // settled or removed meanwhile) or db::DbError: nothing is written then.
+    // another's, a payment over the total, an amount beyond rz::kMaxValor, a bank or member
+    // missing), AccountError (a document settled or removed meanwhile, a payment above what is
+    // open on it now) or db::DbError: nothing is written then.
     CloseResult close(const Receipt &r);
 
     // An unfinished receipt abandoned: its reserved row (and anything paid under its number)

@@ -20,6 +20,7 @@
 #include "ageing_panel.h"
 #include "members/accounts/rules/maintenance.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
@@ -530,6 +531,8 @@ QString TFACF1060::leaveValue()
         return {};
     // Every zero is refused, however it is written.
     const std::optional<double> v = amountOf(valDoc_->text());
+    if (v && !valorInRange(*v))
+        return valorRangeMessage();
     if (!v || RoundValor(*v) <= 0) {
         stay(valDoc_);
         return {};

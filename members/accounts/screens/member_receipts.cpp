@@ -72,7 +72,8 @@ bool blank(const QLineEdit *e)
     return t.trimmed().isEmpty();
 }
 
-// An amount typed with a decimal comma or point.
+// An amount typed with a decimal comma or point, as typed: the callers check its range before
+// rounding it (a rounded infinity would read as 0).
 std::optional<double> amountOf(const QString &text)
 {
     QString t = text.trimmed();
@@ -84,7 +85,7 @@ std::optional<double> amountOf(const QString &text)
     const double v = t.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return RoundValor(v);
+    return v;
 }
 
 QString plain(double v)
@@ -373,6 +374,8 @@ QString TFACF1062::checkDate()
     const QDate d = parseData(datRec_->text());
     if (blank(datRec_) || !d.isValid())
         return tr("Digite a data do Recibo ...");
+    if (!dateInRange(d))
+        return dateRangeMessage();
     receipt_.datemi = d;
     for (QLineEdit *e : {datDocLiq_, datVencLiq_, datDep_})
         e->setText(datRec_->text());
@@ -443,6 +446,8 @@ QString TFACF1062::checkNumber()
         proposed_ = nextReceiptNumber(db, session::DataTrabalho.year());
         recNro_->setText(QString::number(proposed_));
         return e.message;
+    } catch (const ReceiptError &e) {
+        return e.message;
     } catch (const db::DbError &e) {
         return e.message;
     }
@@ -508,7 +513,10 @@ QString TFACF1062::checkDatVencLiq()
 
 QString TFACF1062::checkTotal()
 {
-    const auto v = amountOf(valLiq_->text());
+    const auto typed = amountOf(valLiq_->text());
+    if (typed && !valorInRange(*typed))
+        return valorRangeMessage();
+    const std::optional<double> v = typed ? std::optional<double>(RoundValor(*typed)) : std::nullopt;
     if (!v || *v <= 0)
         return tr("O Valor da Liquidação não pode ser =(0) ...");
     receipt_.valtot = *v;
@@ -654,10 +662,12 @@ QString TFACF1062::checkAmount()
     const auto v = amountOf(valDoc_->text());
     if (!v)
         return {};
-    const QString refused = Receipts::checkPayment(receipt_, *v);
+    // Not above the remainder, nor above what the document still has open less this receipt's
+    // other payments on it.
+    const QString refused = Receipts::checkPayment(receipt_, docs_[paying_], *v);
     if (!refused.isEmpty())
         return refused;
-    acceptPayment(*v);
+    acceptPayment(RoundValor(*v));
     return {};
 }
 

@@ -14,6 +14,7 @@
 
 #include "members/accounts/rules/kinds.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
@@ -135,6 +136,11 @@ bool TFACF1062PEN::confirm()
     QList<PenaltyRow> rows = rows_;
     for (int i = 0; i < rows.size(); ++i) {
         const std::optional<double> v = amountOf(grid_->item(i, ColDebitar)->text());
+        if (v && !valorInRange(*v)) {
+            Messages::fieldError(this, valorRangeMessage());
+            grid_->setCurrentCell(i, ColDebitar);
+            return false;
+        }
         if (!v || *v < 0) {
             Messages::fieldError(this, tr("Valor a debitar inválido ... <Enter>"));
             grid_->setCurrentCell(i, ColDebitar);
