@@ -184,7 +184,7 @@ private slots:
         screen.reset(createTFACF035(nullptr));
         screen->show();
         settle();
-        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes" "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
         QVERIFY(!screen->isVisible());
     }
 

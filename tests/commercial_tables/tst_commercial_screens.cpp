@@ -228,7 +228,8 @@ private slots:
         screen.reset(s);
         s->show();
         QTRY_COMPARE(closed.count(), 1);
-        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..."));
+        // The message says where the parameters are made.
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..." "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
     }
 
     void customerCancelWritesNothing()
