@@ -60,6 +60,8 @@ function(rz_translations)
 endfunction()
 
 # A test program. DB: runs once on SQLite and once on PostgreSQL.
+# Screen tests run offscreen on one monitor of an office laptop (1366 x 768).
+set(RZ_TEST_QPA "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/office-screen.json")
 function(rz_test name)
   cmake_parse_arguments(T "DB" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -68,7 +70,7 @@ function(rz_test name)
   if(T_DB)
     foreach(be sqlite pgsql)
       add_test(NAME ${name}_${be} COMMAND ${name})
-      set_tests_properties(${name}_${be} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RZ_TEST_BACKEND=${be}" TIMEOUT 600)
+      set_tests_properties(${name}_${be} PROPERTIES ENVIRONMENT "${RZ_TEST_QPA};RZ_TEST_BACKEND=${be}" TIMEOUT 600)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})

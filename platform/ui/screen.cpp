@@ -17,7 +17,11 @@
 #include <QTextEdit>
 #include <QAbstractItemView>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace rz::ui {
 
@@ -59,6 +63,24 @@ bool Screen::checkField(QWidget *field)
     return false;
 }
 
+void Screen::actsWhileRefused(QAbstractButton *button)
+{
+    button->setProperty("rzActsWhileRefused", true);
+    button->installEventFilter(this);
+    connect(button, &QAbstractButton::clicked, this, [this] {
+        // After the button's own work (a table screen run modally): back to the field.
+        QTimer::singleShot(0, this, [this] {
+            QPointer<QWidget> f = skipped_;
+            skipped_ = nullptr;
+            if (f && f->isEnabled() && f->isVisible() && !closing_) {
+                inCheck_ = true;
+                f->setFocus();
+                inCheck_ = false;
+            }
+        });
+    });
+}
+
 bool Screen::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut && checksOn_ && !inCheck_ && !closing_) {
@@ -66,11 +88,77 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
         const auto *fe = static_cast<QFocusEvent *>(e);
         QWidget *next = QApplication::focusWidget();
         const bool skip = next && next->property("rzSkipChecks").toBool();
-        if (w && checks_.contains(w) && !skip && fe->reason() != Qt::PopupFocusReason
-            && fe->reason() != Qt::ActiveWindowFocusReason)
-            checkField(w);
+        const bool byWindow = fe->reason() == Qt::PopupFocusReason || fe->reason() == Qt::ActiveWindowFocusReason;
+        const bool toButton = next && next->property("rzActsWhileRefused").toBool();
+        if (w && checks_.contains(w) && !skip && !byWindow) {
+            if (toButton)
+                skipped_ = w;   // checked when the button is left for another control
+            else
+                checkField(w);
+        } else if (w && w->property("rzActsWhileRefused").toBool() && !byWindow && skipped_ && next != skipped_) {
+            QPointer<QWidget> f = skipped_;
+            skipped_ = nullptr;
+            if (f)
+                checkField(f);
+        }
     }
     return QDialog::eventFilter(o, e);
+}
+
+QSize Screen::roomOn(const QScreen *screen)
+{
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - windowChrome();
+}
+
+void Screen::fitToScreen()
+{
+    QScreen *sc = screen();
+    if (!sc)
+        return;
+    const QSize room = roomOn(sc);
+    QLayout *l = layout();
+    bool wrapped = false;
+    QSize want = size();
+    if (l && findChild<QScrollArea *>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly) == nullptr) {
+        const QSize need = l->totalMinimumSize().expandedTo(minimumSize());
+        if (need.width() > room.width() || need.height() > room.height()) {
+            // As wide as the layout wants (with a scroll bar) when the monitor has the room.
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+            want = want.expandedTo(l->sizeHint()).expandedTo(need) + QSize(bar, 0);
+            auto *area = new QScrollArea(this);
+            area->setObjectName(QStringLiteral("ScreenScroll"));
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidgetResizable(true);
+            auto *inner = new QWidget(area);
+            inner->setObjectName(QStringLiteral("ScreenScrollContents"));
+            inner->setLayout(l);   // the layout and its widgets move into the scroll area
+            area->setWidget(inner);
+            auto *outer = new QVBoxLayout(this);
+            outer->setContentsMargins(0, 0, 0, 0);
+            outer->addWidget(area);
+            wrapped = true;
+            // The field with the focus is scrolled into view.
+            connect(qApp, &QApplication::focusChanged, area, [area, inner](QWidget *, QWidget *now) {
+                if (now && inner->isAncestorOf(now))
+                    area->ensureWidgetVisible(now, 8, 8);
+            });
+        }
+    }
+    setMinimumSize(wrapped ? QSize(0, 0) : minimumSize().boundedTo(room));
+    if (maximumWidth() < QWIDGETSIZE_MAX || maximumHeight() < QWIDGETSIZE_MAX)
+        setMaximumSize(maximumSize().boundedTo(room).expandedTo(minimumSize()));
+    resize(want.boundedTo(room));
+    // Kept inside the monitor's free area.
+    const QRect free = sc->availableGeometry();
+    QPoint at = pos();
+    if (at.x() + width() > free.right())
+        at.setX(qMax(free.left(), free.right() - width() - windowChrome().width()));
+    if (at.y() + height() > free.bottom())
+        at.setY(qMax(free.top(), free.bottom() - height() - windowChrome().height()));
+    if (at != pos())
+        move(at);
 }
 
 void Screen::setMayAlter(bool on)
@@ -192,9 +280,18 @@ void Screen::activate()
 
 void Screen::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
     if (activations_ == 0)
+        fitToScreen();
+    QDialog::showEvent(e);
+    if (activations_ == 0) {
         activate();
+        // Opening the datasets may have grown the layout (rows, captions of the year).
+        fitToScreen();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !closing_)
+                fitToScreen();
+        });
+    }
 }
 
 void Screen::changeEvent(QEvent *e)

@@ -11,6 +11,8 @@
 namespace rz {
 class Dataset;
 }
+class QAbstractButton;
+class QScreen;
 
 namespace rz::ui {
 
@@ -31,6 +33,18 @@ public:
     static void skipChecksOnFocus(QWidget *w);
 
     int activationCount() const { return activations_; }
+
+    // Buttons beside a field that open the tables its check looks in (postal codes, families):
+    // they act while a field refuses its value. Taking the focus from a refused field does not
+    // run its check; the click acts and the focus goes back to the field, whose check runs again
+    // when it is left. Leaving the button for any other control runs the skipped check first.
+    void actsWhileRefused(QAbstractButton *button);
+
+    // Room a screen may take on the monitor it shows on: the monitor's free area less the window
+    // frame and title. On its first showing a screen larger than that is made to fit; a layout
+    // that cannot shrink so far is put in a scroll area ("ScreenScroll").
+    static QSize roomOn(const QScreen *screen);
+    static QSize windowChrome() { return {16, 48}; }
 
     // The grant to alter (ALTERAR). Without it, rows that exist already are read-only: the
     // screen's editable datasets refuse changes to them (Dataset::setExistingRowsReadOnly), their
@@ -70,6 +84,7 @@ private:
         QList<QPointer<QWidget>> controls;
     };
     void activate();
+    void fitToScreen();
     void applyAlterGrant();
     void updateAlterControls();
     bool mayAlter_ = true;
@@ -82,6 +97,7 @@ private:
     bool inCheck_ = false;
     int activations_ = 0;
     QHash<QWidget *, FieldCheck> checks_;
+    QPointer<QWidget> skipped_;   // the field a refused-value button took the focus from
 };
 
 } // namespace rz::ui

@@ -119,10 +119,18 @@ private slots:
         typeInto(edit("UNCOMPRA"), "Cx");
         typeInto(edit("FACTCONV"), "6");
         typeInto(edit("UNCONV"), "Cx");
+        // Every refusal of the family says why; with no families at all it says where they are made.
         const int beeps = msgs->script.beeps;
         typeInto(edit("FAMILIA"), "NENHUMA");
         QVERIFY(msgs->script.beeps > beeps);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Família Inexistente ... <Enter>"));
         QCOMPARE(QApplication::focusWidget(), edit("FAMILIA"));
+        ctest::exec("DELETE FROM FAMILIAS");
+        typeInto(edit("FAMILIA"), "");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Família Inexistente ... <Enter>\n"
+                                                     "Crie as famílias em Gest.Comercial: Tabelas > Tabelas para Artigos > Famílias."));
+        QCOMPARE(QApplication::focusWidget(), edit("FAMILIA"));
+        ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
         typeInto(edit("FAMILIA"), "BEBIDAS");
         typeInto(edit("SUBFAMILIA"), "");
         typeInto(edit("CLASARTG"), "");
@@ -184,7 +192,7 @@ private slots:
         screen.reset(createTFACF035(nullptr));
         screen->show();
         settle();
-        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes" "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
         QVERIFY(!screen->isVisible());
     }
 

@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include "platform/core/i18n.h"
+#include "shell/screens/commandregistry.h"
 #include "platform/core/session.h"
 #include "ctest.h"
 #include "tests/support/testdb.h"
@@ -228,7 +229,8 @@ private slots:
         screen.reset(s);
         s->show();
         QTRY_COMPARE(closed.count(), 1);
-        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..."));
+        // The message says where the parameters are made.
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..." "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
     }
 
     void customerCancelWritesNothing()
@@ -244,6 +246,64 @@ private slots:
         QVERIFY(ctest::value("SELECT DTULTALTER FROM CLIENTES WHERE CODIGO = 2").isNull());
         QCOMPARE(ctest::count("ALTCLIFRN"), 0);
         QCOMPARE(ctest::count("MIRROR_CLI"), 0);
+    }
+
+    // A new installation: no postal codes and no classifications. While a refused field holds
+    // the cursor, the buttons beside it open their tables; what was typed stays and the field
+    // accepts the code made meanwhile.
+    void tableButtonsOpenWhileAFieldRefuses()
+    {
+        ensureParGer("2026");
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (1, 30, 'C', 'A 30 dias')");
+        ctest::grant("Clientes");
+        ctest::grant("Codigos Postais", "SSSSSSSSS", "Tabelas");
+        ctest::grant("Classificacao Clientes");
+        QStringList opened;
+        // Stand-ins for the two table screens: the user adds a row there.
+        shell::registerScreen("TFACF1007", [&opened](QWidget *) {
+            opened << "TFACF1007";
+            ctest::seedPostal();
+        });
+        shell::registerScreen("TFACF013", [&opened](QWidget *) {
+            opened << "TFACF013";
+            ctest::exec("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Retalho', 'RET')");
+        });
+        openScreen(createTFACF032(nullptr));
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "1");
+        typeInto(edit("NOME"), "Gama");
+        typeInto(edit("SIGLA"), "GAMA");
+        typeInto(edit("MORADA1"), "Rua 1");
+        typeInto(edit("MORADA2"), "");
+        typeInto(edit("CODPOSTAL"), "4700-001");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Código Postal Inexistente ... <Enter>"));
+        auto *postal = screen->findChild<QPushButton *>("BotCodPostal");
+        QVERIFY(postal && postal->isVisible());
+        QTest::mouseClick(postal, Qt::LeftButton);
+        settle();
+        QCOMPARE(opened, QStringList{"TFACF1007"});
+        QCOMPARE(screen->state(), members::RefTableScreen::State::Inserting);
+        QCOMPARE(edit("NOME")->text(), QStringLiteral("Gama"));
+        QCOMPARE(QApplication::focusWidget(), edit("CODPOSTAL"));
+        msgs->script.clear();
+        typeInto(edit("CODPOSTAL"), "4700-001");
+        QVERIFY(msgs->script.shown.isEmpty());
+        typeInto(edit("CLASCLI"), "1");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Classificação Inexistente ..."));
+        QTest::mouseClick(screen->findChild<QPushButton *>("BotClasCli"), Qt::LeftButton);
+        settle();
+        QCOMPARE(opened, (QStringList{"TFACF1007", "TFACF013"}));
+        msgs->script.clear();
+        typeInto(edit("CLASCLI"), "1");
+        QVERIFY(msgs->script.shown.isEmpty());
+        edit("NIF")->setFocus();
+        typeInto(edit("NIF"), ".");
+        edit("CNDPGT")->setFocus();
+        typeInto(edit("CNDPGT"), "1");
+        backToList();
+        QCOMPARE(ctest::value("SELECT CLASCLI FROM CLIENTES WHERE CODIGO = 1").toInt(), 1);
+        QCOMPARE(ctest::value("SELECT CODPOSTAL FROM CLIENTES WHERE CODIGO = 1").toString(), QStringLiteral("4700-001"));
     }
 
     void duplicateTaxNumberIsReportedAndStillAudited()

@@ -403,8 +403,21 @@ private slots:
         TFACF1062 s;
         s.show();
         settle();
-        QCOMPARE(msgs->script.last(), QStringLiteral("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!" "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
         QVERIFY(!s.isVisible());
+    }
+
+    // With banks in use and no treasury parameters the screen closes and says where they are made.
+    void missingTreasuryParameters()
+    {
+        run("UPDATE PARGER SET BANCOS = 'S'");
+        run("DELETE FROM TESPARGER");
+        TFACF1062 s;
+        s.show();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros gerais de tesouraria Inexistente\n"
+                                                     "Crie os parâmetros de tesouraria em Gest.Comercial: Bancos > Parâmetros Gerais."));
+        QTRY_VERIFY(!s.isVisible());
     }
 
     void ageingPanelWithoutRow()

@@ -2,6 +2,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -18,6 +21,8 @@ public:
     QLineEdit *name = new QLineEdit(this);
     QCheckBox *flag = new QCheckBox(QStringLiteral("Limite?"), this);
     QPushButton *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    QPushButton *table = new QPushButton(QStringLiteral("Abertura Códigos"), this);
+    int tableRuns = 0;
     Probe()
     {
         auto *l = new QVBoxLayout(this);
@@ -25,7 +30,10 @@ public:
         l->addWidget(name);
         l->addWidget(flag);
         l->addWidget(cancel);
+        l->addWidget(table);
         skipChecksOnFocus(cancel);
+        actsWhileRefused(table);
+        connect(table, &QPushButton::clicked, this, [this] { ++tableRuns; });
         addFieldCheck(code, [this] {
             return code->text().toInt() > 0 ? QString() : QStringLiteral("Codigo Inválido ... <Enter>");
         });
@@ -99,6 +107,64 @@ private slots:
         msgs.script.clear();
         p.cancel->setFocus(Qt::TabFocusReason);
         QVERIFY(msgs.script.shown.isEmpty());
+    }
+
+    // The button that opens a field's table acts while the field refuses its value (a click
+    // takes the focus from the field); the focus then goes back to the field, and leaving the
+    // button for anything else runs the check that was skipped.
+    void tableButtonActsWhileFieldRefuses()
+    {
+        test::ScriptedMessages msgs;
+        Probe p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.activateWindow();
+        p.code->setFocus();
+        p.code->setText(QStringLiteral("0"));
+        QTest::mouseClick(p.table, Qt::LeftButton);
+        QCOMPARE(p.tableRuns, 1);
+        QVERIFY(msgs.script.shown.isEmpty());
+        QTRY_VERIFY(p.code->hasFocus());
+        QCOMPARE(p.code->text(), QStringLiteral("0"));   // nothing typed is lost
+        // Leaving the field for an ordinary control still checks it.
+        p.name->setFocus(Qt::TabFocusReason);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Codigo Inválido ... <Enter>"));
+        QTRY_VERIFY(p.code->hasFocus());
+        // Focus on the button, then on to another field: the skipped check runs then.
+        msgs.script.clear();
+        p.table->setFocus(Qt::TabFocusReason);
+        QVERIFY(msgs.script.shown.isEmpty());
+        p.name->setFocus(Qt::TabFocusReason);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Codigo Inválido ... <Enter>"));
+        QTRY_VERIFY(p.code->hasFocus());
+    }
+
+    // A screen taller than the monitor shows in a scroll area and fits the free area; a small
+    // one keeps its layout and its size.
+    void largeScreenFitsTheMonitor()
+    {
+        const QSize room = ui::Screen::roomOn(QGuiApplication::primaryScreen());
+        Probe big;
+        big.code->setMinimumHeight(room.height() + 300);
+        big.resize(900, room.height() + 400);
+        big.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&big));
+        QVERIFY(big.height() <= room.height());
+        QVERIFY(big.width() <= room.width());
+        auto *area = big.findChild<QScrollArea *>(QStringLiteral("ScreenScroll"));
+        QVERIFY(area);
+        QVERIFY(area->widget()->isAncestorOf(big.table));
+        // The field given the focus is scrolled into view.
+        big.activateWindow();
+        big.table->setFocus();
+        QTRY_VERIFY(area->verticalScrollBar()->value() > 0);
+
+        Probe small;
+        small.resize(300, 200);
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
+        QVERIFY(!small.findChild<QScrollArea *>(QStringLiteral("ScreenScroll")));
+        QCOMPARE(small.size(), QSize(300, 200));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -31,6 +32,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/screen.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -152,6 +154,16 @@ QStringList windowFaults(QWidget *w, const QString &where)
     return out;
 }
 
+// A window must fit the free area of a 1366 x 768 office monitor with its frame and title, so
+// that its buttons (Inserir, Terminar) can be reached.
+QStringList sizeFaults(QWidget *w, const QString &where)
+{
+    const QSize room = QSize(1366, 768) - ui::Screen::windowChrome();
+    if (w->width() <= room.width() && w->height() <= room.height())
+        return {};
+    return {QStringLiteral("%1: %2 x %3 is larger than %4 x %5").arg(where).arg(w->width()).arg(w->height()).arg(room.width()).arg(room.height())};
+}
+
 void savePicture(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("RZ_GRID_PNG_DIR");
@@ -178,6 +190,7 @@ QStringList checkModals(const QString &where, const std::function<void()> &open,
             settle();
             const QString name = where + (windows ? QStringLiteral("-%1").arg(windows) : QString());
             faults << windowFaults(w, name);
+            faults << sizeFaults(w, name);
             savePicture(w, name);
             ++windows;
         }
@@ -279,12 +292,14 @@ class TstScreenGrids : public QObject {
     {
         for (const QString &f : faults)
             qWarning("%s", qPrintable(f));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 grid column(s) cut or without caption").arg(faults.size())));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 grid column(s) cut or without caption, or window(s) too large").arg(faults.size())));
     }
 
 private slots:
     void initTestCase()
     {
+        // The test runs on the office monitor (tests/support/office-screen.json).
+        QVERIFY2(QGuiApplication::primaryScreen()->size() == QSize(1366, 768), "the offscreen monitor is not 1366 x 768");
         dbs = std::make_unique<test::TestDatabases>();
         msgs = std::make_unique<test::ScriptedMessages>();
         members::registerMembersTablesCommands();

@@ -168,7 +168,8 @@ private slots:
         msgs->script.answers = {false};
         type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("2"));
         QCOMPARE(msgs->script.shown.at(msgs->script.shown.size() - 2).text, QStringLiteral("A Conta não existe, deseja abri-la ?"));
-        QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento não vai ser executado, Conta Inexistente"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento não vai ser executado, Conta Inexistente\n"
+                                                     "Abra a conta do banco em Gestão de Sócios: Tabelas > Bancos."));
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&s, "Edit_Banco"));
         s.cancelEntry();
 

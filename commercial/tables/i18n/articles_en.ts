@@ -346,6 +346,26 @@
 <context>
     <name>Articles</name>
     <message>
+        <source>Família Inexistente ... &lt;Enter&gt;</source>
+        <translation>Family does not exist ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Crie as famílias em Gest.Comercial: Tabelas &gt; Tabelas para Artigos &gt; Famílias.</source>
+        <translation>Create the families in Gest.Comercial: Tabelas &gt; Tabelas para Artigos &gt; Famílias (Tables &gt; Article Tables &gt; Families).</translation>
+    </message>
+    <message>
+        <source>Sub-Família Inexistente ... &lt;Enter&gt;</source>
+        <translation>Sub-family does not exist ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Código de I.V.A. Inexistente ... &lt;Enter&gt;</source>
+        <translation>VAT code does not exist ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Insira a Designação do Artigo ...</source>
+        <translation>Enter the article's description ...</translation>
+    </message>
+    <message>
         <source>Designação : %1 / 60</source>
         <translation>Description : %1 / 60</translation>
     </message>

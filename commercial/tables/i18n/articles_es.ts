@@ -346,6 +346,26 @@
 <context>
     <name>Articles</name>
     <message>
+        <source>Família Inexistente ... &lt;Enter&gt;</source>
+        <translation>Familia inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Crie as famílias em Gest.Comercial: Tabelas &gt; Tabelas para Artigos &gt; Famílias.</source>
+        <translation>Cree las familias en Gest.Comercial: Tabelas &gt; Tabelas para Artigos &gt; Famílias (Tablas &gt; Tablas de Artículos &gt; Familias).</translation>
+    </message>
+    <message>
+        <source>Sub-Família Inexistente ... &lt;Enter&gt;</source>
+        <translation>Subfamilia inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Código de I.V.A. Inexistente ... &lt;Enter&gt;</source>
+        <translation>Código de IVA inexistente ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Insira a Designação do Artigo ...</source>
+        <translation>Introduzca la designación del artículo ...</translation>
+    </message>
+    <message>
         <source>Designação : %1 / 60</source>
         <translation>Designación : %1 / 60</translation>
     </message>

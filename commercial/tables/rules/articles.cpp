@@ -99,6 +99,11 @@ bool familyExists(const QString &family)
     return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM FAMILIAS WHERE FAMILIA = :F"), one(":F", family)).toInt() > 0;
 }
 
+bool anyFamily()
+{
+    return db::exec(db::club(), QStringLiteral("SELECT 1 FROM FAMILIAS LIMIT 1")).next();
+}
+
 bool subFamilyExists(const QString &family, const QString &subFamily)
 {
     return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM SUBFAMILIAS WHERE FAMILIA = :F AND SUBFAMILIA = :S"),

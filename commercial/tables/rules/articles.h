@@ -34,6 +34,8 @@ double priceWithoutVat(double priceWithVat, double rate);
 
 bool articleExists(const QString &code);
 bool familyExists(const QString &family);
+// The family table has at least one row.
+bool anyFamily();
 bool subFamilyExists(const QString &family, const QString &subFamily);
 bool classificationExists(int code, QString *designation = nullptr);
 // PARGER.STOCKS of the year is "S".

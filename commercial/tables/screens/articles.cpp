@@ -2,6 +2,7 @@
 // and without VAT; the supplier conditions shown beside, the picture, the archived documents;
 // deleting only what was never moved or sold.
 #include "archive_panel.h"
+#include "shell/rules/setup_paths.h"
 #include "article_screens.h"
 #include "small_tables.h"
 
@@ -139,6 +140,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
 
     RefField designation = textField(QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação : "), ArticleDesignMax);
     designation.required = true;
+    designation.requiredMessage = QT_TRANSLATE_NOOP("Articles", "Insira a Designação do Artigo ...");
     RefField barCode = textField(QStringLiteral("CODBARRAS"), QT_TRANSLATE_NOOP("Articles", "Código Barras :"), BarCodeMax);
     RefField type = textField(QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "Tipo Artigo : "), 1, true);
     type.allowed = articleTypes();
@@ -154,7 +156,14 @@ RefTableScreen *createTFACF035(QWidget *parent)
     RefField family = textField(QStringLiteral("FAMILIA"), QT_TRANSLATE_NOOP("Articles", "Família :"), 20);
     family.check = [](RefTableScreen &, const QString &value) {
         try {
-            return familyExists(value) ? RefCheck::pass() : RefCheck::beep();
+            if (familyExists(value))
+                return RefCheck::pass();
+            // No families at all (a new installation): say where they are made.
+            QString m = QCoreApplication::translate("Articles", "Família Inexistente ... <Enter>");
+            if (!anyFamily())
+                m += QLatin1Char('\n') + QCoreApplication::translate("Articles", "Crie as famílias em Gest.Comercial: "
+                                                                                  "Tabelas > Tabelas para Artigos > Famílias.");
+            return RefCheck::fail(m);
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
         }
@@ -164,7 +173,9 @@ RefTableScreen *createTFACF035(QWidget *parent)
         if (value.isEmpty())
             return RefCheck::pass();
         try {
-            return subFamilyExists(s.lineEdit(QStringLiteral("FAMILIA"))->text(), value) ? RefCheck::pass() : RefCheck::beep();
+            return subFamilyExists(s.lineEdit(QStringLiteral("FAMILIA"))->text(), value)
+                       ? RefCheck::pass()
+                       : RefCheck::fail(QCoreApplication::translate("Articles", "Sub-Família Inexistente ... <Enter>"));
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
         }
@@ -211,7 +222,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
             s.lineEdit(QStringLiteral("CODIVA"))->clear();
             if (rate)
                 rate->clear();
-            return RefCheck::beep();
+            return RefCheck::fail(QCoreApplication::translate("Articles", "Código de I.V.A. Inexistente ... <Enter>"));
         }
         if (rate)
             rate->setText(QLocale().toString(*r, 'f', 2) + QStringLiteral(" %"));
@@ -383,7 +394,8 @@ RefTableScreen *createTFACF035(QWidget *parent)
     s->onOpen = [=](RefTableScreen &scr) {
         try {
             if (!parGerExists(session::AnoTrabalho)) {
-                rz::ui::Messages::error(&scr, QCoreApplication::translate("Articles", "Parâmetros Gerais Inexistentes"));
+                rz::ui::Messages::error(&scr, QCoreApplication::translate("Articles", "Parâmetros Gerais Inexistentes") + QLatin1Char('\n')
+                                                   + rz::shell::setup::commercialParameters(session::AnoTrabalho));
                 QTimer::singleShot(0, &scr, [&scr] { scr.reject(); });
                 return;
             }
@@ -555,10 +567,9 @@ RefTableScreen *createTFACF035(QWidget *parent)
     });
     for (auto [b, form] : {std::pair{botIva, "TFACF003"}, std::pair{botSub, "TFACF012"}, std::pair{botClas, "TFACF015"}}) {
         const QString f = QString::fromLatin1(form);
-        QObject::connect(b, &QPushButton::clicked, s, [s, f] {
-            if (s->state() == RefTableScreen::State::Browsing)
-                rz::shell::openScreen(f, s);
-        });
+        // Open while an article is being entered too: what was typed stays.
+        s->actsWhileRefused(b);
+        QObject::connect(b, &QPushButton::clicked, s, [s, f] { rz::shell::openScreen(f, s); });
     }
     QObject::connect(botExcel, &QPushButton::clicked, s, [s] {
         if (s->state() != RefTableScreen::State::Browsing)

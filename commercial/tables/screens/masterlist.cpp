@@ -1,4 +1,5 @@
 #include "masterlist.h"
+#include "shell/rules/setup_paths.h"
 
 #include "commercial/tables/rules/activitylog.h"
 #include "commercial/tables/rules/params.h"
@@ -80,7 +81,8 @@ MasterList::MasterList(MasterListSpec spec, RefTableScreen *screen) : QObject(sc
                 rz::ui::Messages::error(&s, e.message);
             }
             if (!exists) {
-                rz::ui::Messages::warning(&s, QCoreApplication::translate("MasterList", "Parâmetros Gerais Inexistentes ..."));
+                rz::ui::Messages::warning(&s, QCoreApplication::translate("MasterList", "Parâmetros Gerais Inexistentes ...") + QLatin1Char('\n')
+                                                  + rz::shell::setup::commercialParameters(session::AnoTrabalho));
                 QTimer::singleShot(0, &s, [&s] { s.reject(); });
             }
         }
@@ -221,11 +223,14 @@ void MasterList::buildExtras()
     for (const TableButton &tb : spec_.tableButtons) {
         QPushButton *b = button(tb.name, t(tb.caption));
         const QString form = tb.form;
+        // The tables a record names open while the record is being entered too (a fresh
+        // installation has no postal codes or classifications yet): what was typed stays, and
+        // the field that refused its value is checked again when it is left.
+        s_->actsWhileRefused(b);
         connect(b, &QPushButton::clicked, this, [this, form] {
-            if (s_->state() != RefTableScreen::State::Browsing)
-                return;
             rz::shell::openScreen(form, s_);
-            rowShown();
+            if (s_->state() == RefTableScreen::State::Browsing)
+                rowShown();
         });
     }
     if (!spec_.analysisForm.isEmpty()) {

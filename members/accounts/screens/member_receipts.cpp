@@ -1,4 +1,5 @@
 #include "member_receipts.h"
+#include "shell/rules/setup_paths.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -229,13 +230,14 @@ void TFACF1062::openDatasets()
     const QSqlDatabase db = db::club();
     const auto flag = accounts::banksInUse(db, session::AnoTrabalho);
     if (!flag) {
-        Messages::fieldError(this, tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"));
+        Messages::fieldError(this, tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!") + QLatin1Char('\n')
+                                       + shell::setup::commercialParameters(session::AnoTrabalho));
         closeNow_ = true;
         return;
     }
     banks_ = *flag;
     if (banks_ && !treasury::TreasuryParameters::read(db).found) {
-        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage());
+        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
         closeNow_ = true;
     }
 }
@@ -479,7 +481,8 @@ QString TFACF1062::checkType()
         return tr("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>");
     tipDocDesc_->setText(t->descricao);
     if (banks_ && !treasury::readMovementType(db::club(), t->tipomov))
-        return tr("Tipo de Movimento de Tesouraria Inexistente : %1 Veja a Parametrização de Documentos de Liquidação !!").arg(t->tipomov);
+        return tr("Tipo de Movimento de Tesouraria Inexistente : %1 Veja a Parametrização de Documentos de Liquidação !!").arg(t->tipomov)
+               + QLatin1Char('\n') + shell::setup::settlementTypes();
     receipt_.tipo = *t;
     return {};
 }

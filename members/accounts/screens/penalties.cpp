@@ -1,4 +1,5 @@
 #include "penalties.h"
+#include "shell/rules/setup_paths.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -89,8 +90,10 @@ void TFACF1062PEN::openDatasets()
             if (!readPenaltyParams(db::club(), joia)) {
                 Messages::beep();
                 if (session::LinguaActiva == 0)
-                    Messages::warning(this, joia ? tr("Parametrização de Joias Inexistente ... <Enter>")
-                                                 : tr("Parametrização de Quotas Inexistente ... <Enter>"));
+                    Messages::warning(this, joia ? tr("Parametrização de Joias Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                       + shell::setup::joiningFeeParameters()
+                                                 : tr("Parametrização de Quotas Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                       + shell::setup::duesParameters());
                 QTimer::singleShot(0, this, &QDialog::reject);
                 return;
             }

@@ -1,4 +1,5 @@
 #include "receipt_deletion.h"
+#include "shell/rules/setup_paths.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -121,13 +122,14 @@ void TFACF1066::openDatasets()
     const QSqlDatabase db = db::club();
     const auto flag = banksInUse(db, session::AnoTrabalho);
     if (!flag) {
-        Messages::fieldError(this, tr("Parâmetros gerais de Gestão Comercial Inexistentes ..."));
+        Messages::fieldError(this, tr("Parâmetros gerais de Gestão Comercial Inexistentes ...") + QLatin1Char('\n')
+                                       + shell::setup::commercialParameters(session::AnoTrabalho));
         closeNow_ = true;
         return;
     }
     banks_ = *flag;
     if (banks_ && !treasury::TreasuryParameters::read(db).found) {
-        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage());
+        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
         closeNow_ = true;
         return;
     }

@@ -2,6 +2,7 @@
 // supplier payments (201..400, FLIQDOCPARAM). Portuguese texts only. When receipts and payments
 // post to the banks, each type names the treasury movement type it posts.
 #include "reftableforms.h"
+#include "shell/rules/setup_paths.h"
 
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
@@ -195,10 +196,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         if (!flag) {
             // Says where the parameters are made: the commercial menu's first table.
             rz::ui::Messages::fieldError(&scr, QStringLiteral("Parâmetros Gerais Inexistentes (Facturação) ...") + QLatin1Char('\n')
-                                                   + QCoreApplication::translate("SettlementTypes",
-                                                                                 "Crie os parâmetros do ano %1 em Gestão Comercial: "
-                                                                                 "Tabelas > Parâmetros Gerais.")
-                                                         .arg(rz::session::AnoTrabalho));
+                                                   + rz::shell::setup::commercialParameters(rz::session::AnoTrabalho));
             QTimer::singleShot(0, &scr, [&scr] { scr.reject(); });
             return;
         }

@@ -2,6 +2,7 @@
 // running balances, the held movements due up to a date, the deposit slip behind a deposit
 // movement, the print and the spreadsheet export.
 #include "account_statement.h"
+#include "shell/rules/setup_paths.h"
 
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -132,7 +133,8 @@ void TGTSF304::readGrants()
 void TGTSF304::openDatasets()
 {
     if (!TreasuryParameters::read(db::club()).found)
-        Messages::fieldError(this, QStringLiteral("Parâmetros gerais de Tesouraria Inexistentes ..."));
+        Messages::fieldError(this, QStringLiteral("Parâmetros gerais de Tesouraria Inexistentes ...") + QLatin1Char('\n')
+                                       + shell::setup::treasuryParameters());
     limite_->setDate(Statement::heldLimit(db::club(), session::DataTrabalho));
     panel_->edit()->setFocus();
 }

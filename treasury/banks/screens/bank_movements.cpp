@@ -1,6 +1,7 @@
 // Bank movement register: every treasury movement, and the entry, alteration and deletion of
 // manual bank and cash movements and of instalment series of held movements.
 #include "bank_movements.h"
+#include "shell/rules/setup_paths.h"
 
 #include "common.h"
 #include "screens.h"
@@ -262,7 +263,7 @@ void TGTSF303::openDatasets()
         Messages::error(this, e.message);
     }
     if (!TreasuryParameters::read(db::club()).found)
-        Messages::fieldError(this, TreasuryParameters::missingMessage());
+        Messages::fieldError(this, TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
     movs_->fetchAll();
     if (movs_->rowCount() > 0)
         movs_->setCurrent(movs_->rowCount() - 1);
@@ -559,7 +560,7 @@ QString TGTSF303::checkBank()
         return QStringLiteral("Código do Banco Inexistente");
     while (!readAccount(db::club(), b, klass_)) {
         if (!Messages::ask(this, QStringLiteral("A Conta não existe, deseja abri-la ?")))
-            return QStringLiteral("O Movimento não vai ser executado, Conta Inexistente");
+            return QStringLiteral("O Movimento não vai ser executado, Conta Inexistente") + QLatin1Char('\n') + shell::setup::bankAccounts();
         shell::openScreen(QStringLiteral("TFACF1011"), this);
     }
     showBank();

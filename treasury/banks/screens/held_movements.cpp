@@ -2,6 +2,7 @@
 // due date, the forecast per month and week with its bar chart, the print, and the release of a
 // held movement (effective, or onto a deposit slip for the deposit types).
 #include "held_movements.h"
+#include "shell/rules/setup_paths.h"
 
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
@@ -249,7 +250,7 @@ void TGTSF306::openDatasets()
     venc2_->setDate(session::DataTrabalho.addDays(365));
     db::exec(db::club(), QStringLiteral("DELETE FROM TESWORKGRAF WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), session::UtilActual}});
     if (!TreasuryParameters::read(db::club()).found) {
-        Messages::fieldError(this, TreasuryParameters::missingMessage());
+        Messages::fieldError(this, TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
