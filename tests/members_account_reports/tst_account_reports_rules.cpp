@@ -289,7 +289,7 @@ private slots:
             int nropag;
             double valapagar, svalapagar;
             const char *totpag;
-            int nrdias;   // -999: left as it was (777)
+            int nrdias;   // 777: left as it was
         };
         const std::vector<Case> cases = {
             {"one line of 10 on 30", {1, "Quota", 1, wd, QDate(2023, 12, 31), 30}, {10}, 1, 20, 20, "N", 31},
@@ -298,9 +298,9 @@ private slots:
             {"value 0", {1, "Quota", 4, wd, wd, 0}, {}, 0, 0, 0, "S", 0},
             {"overpaid", {1, "Quota", 5, wd, QDate(2023, 6, 1), 10}, {15}, 1, -5, -5, "S", 244},
             {"open credit", {2, "Crédito", 6, wd, QDate(2024, 1, 1), 10, "C"}, {}, 0, 10, -10, "N", 30},
-            {"cancelled by a credit note", {2, "Quota", 7, wd, wd, 12, "D", "N", -1, 8}, {}, 0, 0, 0, "S", 0},
-            {"the credit note itself", {2, "N/Crédito", 8, wd, wd, 12, "C", "S"}, {}, 0, 0, 0, "S", 0},
-            {"cancelled after a payment", {2, "Quota", 9, wd, wd, 12, "D", "N", -1, 8}, {2}, 1, 0, 0, "S", 0},
+            {"cancelled by a credit note", {2, "Quota", 7, wd, wd, 12, "D", "N", -1, 8}, {}, 0, 0, 0, "S", 777},
+            {"the credit note itself", {2, "N/Crédito", 8, wd, wd, 12, "C", "S"}, {}, 0, 0, 0, "S", 777},
+            {"cancelled after a payment", {2, "Quota", 9, wd, wd, 12, "D", "N", -1, 8}, {2}, 1, 0, 0, "S", 777},
             {"cents that add up", {3, "Quota", 10, wd, wd, 0.3}, {0.1, 0.2}, 2, 0, 0, "S", 777},
         };
         for (const Case &c : cases) {
@@ -335,11 +335,12 @@ private slots:
         run(QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = 4"));
         actualSaldos(club(), wd);
         QCOMPARE(ageingText(4), QStringLiteral("none"));
-        // A document a credit note settled, and the note, keep the payment count the note gave.
+        // A document a credit note settled keeps the payment count the note gave; the note counts
+        // only payment lines of its own.
         run(QStringLiteral("UPDATE CLB_CLICOBMAS SET NROPAG = 1 WHERE SOCIONRO = 2 AND DOCNRO IN (7, 8)"));
         actualSaldos(club(), wd);
         QCOMPARE(docText(2, QStringLiteral("Quota"), 7, QStringLiteral("NROPAG")), QStringLiteral("1"));
-        QCOMPARE(docText(2, QStringLiteral("N/Crédito"), 8, QStringLiteral("NROPAG")), QStringLiteral("1"));
+        QCOMPARE(docText(2, QStringLiteral("N/Crédito"), 8, QStringLiteral("NROPAG")), QStringLiteral("0"));
         QCOMPARE(docText(1, QStringLiteral("Quota"), 3, QStringLiteral("NROPAG")), QStringLiteral("0"));
     }
 

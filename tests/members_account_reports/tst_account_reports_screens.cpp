@@ -330,8 +330,8 @@ private slots:
         }
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLIVALCOB")).toInt(), 2);
         QCOMPARE(val(QStringLiteral("SELECT DEB3060 FROM CLB_CLIVALCOB WHERE CODIGO = 1")).toDouble(), 10.0);
-        // A note of kind "N/Crédito" left open is settled by the rebuild.
-        QCOMPARE(val(QStringLiteral("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = 1")).toDouble(), 0.0);
+        // A credit note that settled no document stays open: a credit on the account.
+        QCOMPARE(val(QStringLiteral("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = 1")).toDouble(), -4.0);
         QCOMPARE(msgs.script.shown.size(), 0);
         db::exec(db::general(), QStringLiteral("UPDATE APLICACAODET SET INSERIR = 'N'"));
         rights::clearGrants();

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/maintenance.h"
+#include "members/accounts/rules/rebuild.h"
 #include "members/records/rules/arrears_job.h"
 #include "members/records/rules/children_job.h"
 #include "members/records/rules/occasional_job.h"
@@ -57,6 +59,22 @@ void suspend(int code, const QDate &from, const QDate &to)
 {
     run(QStringLiteral("UPDATE CLB_SOCIOSDET SET SITUACAO = 'SP', DATASIT = :F, SIT_DTLIMITE = :T WHERE CODIGO = :C AND ACTIVO = 'S'"),
         {{":C", code}, {":F", from}, {":T", to}});
+}
+
+// A credit note typed in the account maintenance: open, lowering the member's buckets.
+int typedCredit(int code, double value)
+{
+    acc::ManualDocument d;
+    d.socio = code;
+    d.kind = acc::Kind::NotaCredito;
+    d.datemi = wd;
+    d.valdoc = value;
+    return acc::Maintenance(club(), wd).insert(d);
+}
+
+double owes(int code)
+{
+    return number("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLB_CLIVALCOB WHERE CODIGO = :C", {{":C", code}});
 }
 
 int charge(int code, double value, const QDate &due, acc::Kind kind = acc::Kind::Quota)
@@ -159,8 +177,8 @@ private slots:
             QCOMPARE(totpag(10, doc), QStringLiteral("S"));
             QCOMPARE(count("SELECT NOTACRED FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DOCNRO = :N", {{":N", doc}}), 202600001);
         }
-        // Settled documents and the note keep their payment count through the rebuild.
-        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10 AND NROPAG = 1"), 3);
+        // The settled documents keep their payment count through the rebuild; the note has none.
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 10 AND NROPAG = 1"), 2);
         QCOMPARE(count("SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), 202600001);
         QCOMPARE(text("SELECT FORMA FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), QStringLiteral("Carta"));
         QCOMPARE(number("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLB_CLIVALCOB WHERE CODIGO = 10"), 0.0);
@@ -212,6 +230,98 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // One member's resignation rebuilds his account only: another member's typed credit stays
+    // open and a stale row of a third is not rewritten.
+    void resignationTouchesNoOtherAccount()
+    {
+        for (int code : {12, 13, 14}) {
+            addMember(code);
+            addRow(code, "S", 1);
+        }
+        charge(12, 50.00, wd.addDays(-10));
+        const int credit = typedCredit(12, 20.00);
+        QCOMPARE(owes(12), 30.00);
+        charge(13, 40.00, wd.addDays(-10));
+        run("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+            "VALUES (14, 999, 0, 0, 0, 0, 0, 0, 0)");
+
+        QVERIFY(Resignation::resign(club(), {13, wd, "Carta", {"Motivo"}, true}, workCtx()).ok);
+        QCOMPARE(owes(13), 0.0);
+        QCOMPARE(owes(12), 30.00);
+        QCOMPARE(totpag(12, credit, "N/Crédito"), QStringLiteral("N"));
+        QCOMPARE(owes(14), 999.00);
+    }
+
+    // A credit note made by a resignation or by the arrears job is listed in the account
+    // maintenance (no payment count of its own) and deleting it there reopens what it settled.
+    void jobCreditNotesCanBeDeleted()
+    {
+        addMember(10);
+        addRow(10, "S", 1);
+        const QList<int> resigned = {charge(10, 30.00, wd.addDays(10)), charge(10, 20.00, wd.addDays(-45))};
+        const int nota10 = Resignation::resign(club(), {10, wd, "Carta", {"Motivo"}, true}, workCtx()).creditNote;
+        addMember(2);
+        addRow(2, "S", 1);
+        const QList<int> excluded = {charge(2, 25.00, wd.addDays(-31))};
+        ArrearsJob job(club(), jobCtx());
+        QVERIFY(job.checkParameters().isEmpty());
+        job.rebuildWork();
+        const int nota2 = job.confirm().creditNotes.value(0);
+
+        const struct {
+            int socio, nota;
+            QList<int> docs;
+            QString ageing;
+        } cases[] = {{10, nota10, resigned, "30|0|20"}, {2, nota2, excluded, "0|0|25"}};
+        for (const auto &c : cases) {
+            QVERIFY(c.nota);
+            QCOMPARE(count("SELECT NROPAG FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito' AND DOCNRO = :N", {{":N", c.nota}}), 0);
+            for (int doc : c.docs)
+                QCOMPARE(count("SELECT NROPAG FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DOCNRO = :N", {{":N", doc}}), 1);
+            QCOMPARE(owes(c.socio), 0.0);
+
+            acc::Maintenance(club(), wd).remove({c.socio, QStringLiteral("N/Crédito"), c.nota});
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito' AND DOCNRO = :N", {{":N", c.nota}}), 0);
+            for (int doc : c.docs) {
+                QCOMPARE(totpag(c.socio, doc), QStringLiteral("N"));
+                QCOMPARE(count("SELECT NOTACRED FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DOCNRO = :N", {{":N", doc}}), 0);
+            }
+            QCOMPARE(QStringLiteral("%1|%2|%3").arg(number("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = :C", {{":C", c.socio}}))
+                         .arg(number("SELECT DEB30 FROM CLB_CLIVALCOB WHERE CODIGO = :C", {{":C", c.socio}}))
+                         .arg(number("SELECT DEB3060 FROM CLB_CLIVALCOB WHERE CODIGO = :C", {{":C", c.socio}})),
+                     c.ageing);
+        }
+    }
+
+    // Debits and credits that net to zero: the resignation needs no note (the dialog asks for
+    // none) and closes them against each other; the rebuild keeps them closed, and deleting the
+    // credit reopens the debit.
+    void resignationNettingToZeroClosesBoth()
+    {
+        addMember(15);
+        addRow(15, "S", 1);
+        const int debit = charge(15, 20.00, wd.addDays(-10));
+        const int credit = typedCredit(15, 20.00);
+        QCOMPARE(Resignation::balance(club(), 15).total, 0.0);
+
+        const Resignation::Result res = Resignation::resign(club(), {15, wd, "Carta", {"Motivo"}, false}, workCtx());
+        QVERIFY(res.ok);
+        QCOMPARE(res.creditNote, 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'"), 1);
+        QVERIFY(db::scalar(club(), "SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 15").isNull());
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(totpag(15, debit), QStringLiteral("S"));
+            QCOMPARE(totpag(15, credit, "N/Crédito"), QStringLiteral("S"));
+            QCOMPARE(count("SELECT NOTACRED FROM CLB_CLICOBMAS WHERE TIPDOC = 'Quota' AND DOCNRO = :N", {{":N", debit}}), credit);
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO = 15 AND (VALAPAGAR <> 0 OR SVALAPAGAR <> 0)"), 0);
+            QCOMPARE(owes(15), 0.0);
+            acc::rebuildAllAgeing(club(), wd);
+        }
+        acc::Maintenance(club(), wd).remove({15, QStringLiteral("N/Crédito"), credit});
+        QCOMPARE(totpag(15, debit), QStringLiteral("N"));
+        QCOMPARE(owes(15), 20.00);
+    }
+
     // ---- deactivation for arrears ----
 
     void arrearsBoundaryCreditNotesAndSecondRun()
@@ -244,7 +354,7 @@ private slots:
         QCOMPARE(number("SELECT VALOR_ATRASO FROM WORK_SOCIOSATRASOS WHERE SOCIONRO = 2"), 40.00);
         untick("WORK_SOCIOSATRASOS", 3);
         const QString member3 = snapshot().split('\n').filter(QRegularExpression("^3\\|")).join('\n');
-        run("UPDATE CLB_CLIVALCOB SET DEB0 = 999 WHERE CODIGO = 1");   // every member's row is rebuilt
+        run("UPDATE CLB_CLIVALCOB SET DEB0 = 999 WHERE CODIGO = 1");   // only the members processed are rebuilt
 
         const YearEndJob::Outcome out = job.confirm();
         QCOMPARE(out.processed, 2);
@@ -267,7 +377,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CODIGO = 4 AND DEB180 = 0"), 1);
         // Members 1 and 3 are untouched.
         QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 1"), QStringLiteral("S"));
-        QCOMPARE(number("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = 1"), 0.0);
+        QCOMPARE(number("SELECT DEB0 FROM CLB_CLIVALCOB WHERE CODIGO = 1"), 999.0);
         QCOMPARE(number("SELECT DEB30 FROM CLB_CLIVALCOB WHERE CODIGO = 1"), 10.00);
         QCOMPARE(snapshot().split('\n').filter(QRegularExpression("^3\\|")).join('\n'), member3);
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSEXCLUIDOS"), 2);

@@ -116,28 +116,64 @@ void addPostDated(const QSqlDatabase &db, int socio, double total)
              {{QStringLiteral(":WVALOR"), total}, {QStringLiteral(":WCODIGO"), socio}});
 }
 
-void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom)
+namespace {
+
+// The ageing rows rebuilt from the open documents and the post-dated receipts; `socio` 0 for every
+// member. One statement computes each row's new values and writes the rows that differ.
+void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
 {
     std::unique_ptr<db::Transaction> tx;
     if (!db::inTransaction(db))
         tx = std::make_unique<db::Transaction>(db);
-    db::exec(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                "SELECT DISTINCT SOCIONRO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_CLICOBMAS WHERE TRUE "
-                                "ON CONFLICT (CODIGO) DO NOTHING"));
-    db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET DEB0 = 0, DEB30 = 0, DEB3060 = 0, DEB6090 = 0, DEB90120 = 0, "
-                                "DEB120180 = 0, DEB180 = 0, PREDAT = 0"));
-    QStringList set;
-    for (const BucketDef &d : kBuckets)
-        set << QStringLiteral("%1 = ROUND(CAST(S.%1 AS NUMERIC), 2)").arg(QString::fromLatin1(d.column));
-    db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT SOCIONRO, %2 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' "
-                                "GROUP BY SOCIONRO) S WHERE CLB_CLIVALCOB.CODIGO = S.SOCIONRO")
-                     .arg(set.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR, 0)"))));
-    db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET PREDAT = ROUND(CAST(S.TOTAL AS NUMERIC), 2) FROM (SELECT SOCIONRO, SUM(VALTOT) AS TOTAL "
-                                "FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA GROUP BY SOCIONRO) S "
-                                "WHERE CLB_CLIVALCOB.CODIGO = S.SOCIONRO"),
-             {{QStringLiteral(":WDATA"), predatFrom}});
+    if (socio)
+        ensureAgeingRow(db, socio);
+    else
+        db::exec(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                                    "SELECT DISTINCT SOCIONRO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_CLICOBMAS WHERE TRUE "
+                                    "ON CONFLICT (CODIGO) DO NOTHING"));
+    db::Params p = {{QStringLiteral(":WDATA"), predatFrom}};
+    QString docs, receipts, rows;
+    if (socio) {
+        docs = QStringLiteral(" AND SOCIONRO = :WSOCIO1");
+        receipts = QStringLiteral(" AND SOCIONRO = :WSOCIO2");
+        rows = QStringLiteral(" WHERE V.CODIGO = :WSOCIO3");
+        p.emplace_back(QStringLiteral(":WSOCIO1"), socio);
+        p.emplace_back(QStringLiteral(":WSOCIO2"), socio);
+        p.emplace_back(QStringLiteral(":WSOCIO3"), socio);
+    }
+    QStringList newValues, set, differs;
+    for (const BucketDef &d : kBuckets) {
+        const QString c = QString::fromLatin1(d.column);
+        newValues << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 2), 0) AS N_%1").arg(c);
+        set << QStringLiteral("%1 = N.N_%1").arg(c);
+        differs << QStringLiteral("CLB_CLIVALCOB.%1 IS DISTINCT FROM N.N_%1").arg(c);
+    }
+    newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 2), 0) AS N_PREDAT");
+    set << QStringLiteral("PREDAT = N.N_PREDAT");
+    differs << QStringLiteral("CLB_CLIVALCOB.PREDAT IS DISTINCT FROM N.N_PREDAT");
+    db::exec(db,
+             QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT V.CODIGO AS N_CODIGO, %2 FROM CLB_CLIVALCOB V "
+                            "LEFT JOIN (SELECT SOCIONRO, %3 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N'%4 GROUP BY SOCIONRO) S ON S.SOCIONRO = V.CODIGO "
+                            "LEFT JOIN (SELECT SOCIONRO, SUM(VALTOT) AS TOTAL FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA%5 "
+                            "GROUP BY SOCIONRO) P ON P.SOCIONRO = V.CODIGO%6) N WHERE CLB_CLIVALCOB.CODIGO = N.N_CODIGO AND (%7)")
+                 .arg(set.join(QStringLiteral(", ")), newValues.join(QStringLiteral(", ")),
+                      bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR, 0)")), docs, receipts, rows,
+                      differs.join(QStringLiteral(" OR "))),
+             p);
     if (tx)
         tx->commit();
+}
+
+} // namespace
+
+void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom)
+{
+    rebuildRows(db, predatFrom, 0);
+}
+
+void rebuildAgeingRow(const QSqlDatabase &db, const QDate &predatFrom, int socio)
+{
+    rebuildRows(db, predatFrom, socio);
 }
 
 } // namespace rz::members::accounts

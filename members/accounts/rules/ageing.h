@@ -49,6 +49,9 @@ void addPostDated(const QSqlDatabase &db, int socio, double total);
 // Set-based: every ageing row (a row for each member with a document, none removed) rewritten
 // from the open documents' signed open amounts by their stored days (NRDIAS), and PREDAT from the
 // post-dated receipts maturing on or after `predatFrom`. Runs in the caller's transaction or its own.
+// Only rows whose values change are written.
 void rebuildAgeingRows(const QSqlDatabase &db, const QDate &predatFrom);
+// The same for one member's row, created when missing.
+void rebuildAgeingRow(const QSqlDatabase &db, const QDate &predatFrom, int socio);
 
 } // namespace rz::members::accounts

@@ -4,6 +4,13 @@
 // every ageing row from the open documents and the post-dated receipts, all as of the working
 // date. Set-based: a few statements over whole tables, never a loop over members.
 //
+// A document settled by a credit note (NOTACRED) and a credit note that settled documents are
+// closed: nothing open, their payment count kept on the settled documents (the note's own is its
+// payment lines', so that it can still be deleted). A credit note that settled nothing (typed in
+// the account maintenance) is an open credit like any other document. Closed and paid documents
+// keep the days they had; only rows whose values change are written, so a rebuild on the next day
+// writes the open documents' rows and little else.
+//
 // The buckets are those of ageing.h; post-dated cheques count while they mature on or after the
 // working date (the same clock as the per-member rebuild).
 #include <QDate>
@@ -14,6 +21,10 @@ namespace rz::members::accounts {
 // The batch alone, as the member year-end jobs run it after changing documents (they create the
 // ageing rows of the members they handle first). Runs in the caller's transaction or its own.
 void actualSaldos(const QSqlDatabase &db, const QDate &workingDate);
+
+// The same batch for one member's documents and ageing row (created when missing); the other
+// members' rows are not read or written. Runs in the caller's transaction or its own.
+void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int socio);
 
 // The rebuild screen's run: an ageing row (all zeros) for every member of the member file that
 // has none, then the batch; one transaction.

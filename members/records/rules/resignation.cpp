@@ -90,9 +90,12 @@ Resignation::Result Resignation::resign(const QSqlDatabase &db, const Request &r
              fam);
     db::exec(db, QStringLiteral("UPDATE CLB_SOCIOS SET ACTIVO = 'N' WHERE CODIGO = :WSOCIONRO"), who);
 
-    // The account settled by one credit note, of what the open documents owe now.
+    // The account settled by one credit note, of what the open documents owe now; debits and
+    // credits that net to zero need no note and are closed against each other.
     if (r.creditNote)
         res.creditNote = settleWithCreditNote(db, r.socio, ctx.workingDate, QStringLiteral("Estorno-Demitido"), QDate(), &res.amount);
+    else
+        closeIfNetZero(db, r.socio, ctx.workingDate);
 
     // The resignation row, new or corrected.
     QStringList j = r.justif;
@@ -114,8 +117,7 @@ Resignation::Result Resignation::resign(const QSqlDatabase &db, const Request &r
                             "JUSTIF3 = EXCLUDED.JUSTIF3, JUSTIF4 = EXCLUDED.JUSTIF4"),
              row);
 
-    if (res.creditNote)
-        refreshAgeing(db, ctx.workingDate, {r.socio});
+    refreshAgeing(db, ctx.workingDate, {r.socio});
     tx.commit();
     return res;
 }

@@ -125,14 +125,18 @@ QStringList appendNoteLines(const QStringList &existing, const QStringList &note
     return lines;
 }
 
-int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &workingDate, const QString &observ, const QDate &dueBy,
-                         double *amountOut)
+namespace {
+
+struct OpenDocument {
+    acc::DocumentKey key;
+    Money4 open;   // signed: credits below 0
+};
+
+// The member's open documents (due on or before `dueBy` when valid), locked, with their open
+// amounts from the payment lines as they stand now, in the caller's transaction.
+QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio, const QDate &workingDate, const QDate &dueBy)
 {
-    if (amountOut)
-        *amountOut = 0;
-    acc::Accounts accounts(db, workingDate);
-    // Open amounts from the payment lines as they stand now, in this transaction.
-    accounts.rebuild(socio);
+    acc::Accounts(db, workingDate).rebuild(socio);
     db::Params p = {{QStringLiteral(":WSOCIONRO"), socio}};
     QString due;
     if (dueBy.isValid()) {
@@ -144,17 +148,73 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
                                           "ORDER BY DATVENC, TIPDOC, DOCNRO%2")
                                .arg(due, db::dialect::forUpdate(db)),
                            p);
-    QList<acc::DocumentKey> docs;
+    QList<OpenDocument> docs;
+    while (q.next())
+        docs << OpenDocument{{socio, q.value(0).toString(), q.value(1).toInt()}, Money4::fromDouble(q.value(2).toDouble())};
+    return docs;
+}
+
+Money4 netOf(const QList<OpenDocument> &docs)
+{
     Money4 total;
-    while (q.next()) {
-        docs << acc::DocumentKey{socio, q.value(0).toString(), q.value(1).toInt()};
-        total += Money4::fromDouble(q.value(2).toDouble());
-    }
-    const double amount = RoundValor(total.toDouble());
-    if (docs.isEmpty() || amount <= 0)
+    for (const OpenDocument &d : docs)
+        total += d.open;
+    return Money4::fromDouble(RoundValor(total.toDouble()));
+}
+
+// Documents that net to zero closed against each other: the earliest credit note among them
+// settles the others (they name it in NOTACRED, as a note's settled documents do) and is closed
+// with them; deleting that note reopens them. Returns its number, 0 when there is none.
+int closeAgainstEachOther(const QSqlDatabase &db, int socio, const QDate &workingDate, const QList<OpenDocument> &docs)
+{
+    const QString noteKind = acc::kindText(acc::Kind::NotaCredito);
+    int note = 0;
+    for (const OpenDocument &d : docs)
+        if (d.key.tipdoc == noteKind && d.open < Money4()) {
+            note = d.key.docnro;
+            break;
+        }
+    if (!note)
         return 0;
+    for (const OpenDocument &d : docs) {
+        const db::Params key = {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), d.key.tipdoc},
+                                {QStringLiteral(":WDOCNRO"), d.key.docnro}, {QStringLiteral(":WNOTA"), note}};
+        if (d.key.tipdoc == noteKind && d.key.docnro == note)
+            db::exec(db,
+                     QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', VALAPAGAR = 0, SVALAPAGAR = 0 WHERE SOCIONRO = :WSOCIONRO "
+                                    "AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO AND DOCNRO = :WNOTA"),
+                     key);
+        else
+            db::exec(db,
+                     QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', NOTACRED = :WNOTA, NROPAG = CASE WHEN NROPAG > 1 THEN NROPAG "
+                                    "ELSE 1 END WHERE SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO"),
+                     key);
+    }
+    acc::Accounts(db, workingDate).rebuild(socio);
+    return note;
+}
+
+} // namespace
+
+int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &workingDate, const QString &observ, const QDate &dueBy,
+                         double *amountOut)
+{
+    if (amountOut)
+        *amountOut = 0;
+    const QList<OpenDocument> docs = openDocuments(db, socio, workingDate, dueBy);
+    const Money4 net = netOf(docs);
+    if (docs.isEmpty() || net < Money4())
+        return 0;
+    if (net.isZero()) {
+        closeAgainstEachOther(db, socio, workingDate, docs);
+        return 0;
+    }
+    const double amount = net.toDouble();
     if (amountOut)
         *amountOut = amount;
+    QList<acc::DocumentKey> keys;
+    for (const OpenDocument &d : docs)
+        keys << d.key;
     acc::NewDocument note;
     note.socio = socio;
     note.kind = acc::Kind::NotaCredito;
@@ -164,23 +224,27 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
     note.observ = observ;
     note.printe = QStringLiteral("N");
     note.year = workingDate.year();
-    return accounts.addCreditNote(note, docs);
+    return acc::Accounts(db, workingDate).addCreditNote(note, keys);
+}
+
+int closeIfNetZero(const QSqlDatabase &db, int socio, const QDate &workingDate, const QDate &dueBy)
+{
+    const QList<OpenDocument> docs = openDocuments(db, socio, workingDate, dueBy);
+    if (docs.isEmpty() || !netOf(docs).isZero())
+        return 0;
+    return closeAgainstEachOther(db, socio, workingDate, docs);
 }
 
 void refreshAgeing(const QSqlDatabase &db, const QDate &workingDate, const QList<int> &members)
 {
-    if (members.isEmpty())
-        return;
-    for (int socio : members)
-        acc::ensureAgeingRow(db, socio);
-    acc::actualSaldos(db, workingDate);
-    // A document settled by a credit note, and the note itself, count as paid once even without
-    // payment lines; the batch counts only the lines.
-    for (int socio : members)
-        db::exec(db,
-                 QStringLiteral("UPDATE CLB_CLICOBMAS SET NROPAG = 1 WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 "
-                                "AND (COALESCE(NOTACRED, 0) <> 0 OR TIPDOC = :WNOTA)"),
-                 {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WNOTA"), acc::kindText(acc::Kind::NotaCredito)}});
+    // Only the members the job posted to: the other members' documents and rows are not touched.
+    QList<int> done;
+    for (int socio : members) {
+        if (done.contains(socio))
+            continue;
+        done << socio;
+        acc::actualSaldosMember(db, workingDate, socio);
+    }
 }
 
 } // namespace rz::members

@@ -114,13 +114,21 @@ QStringList appendNoteLines(const QStringList &existing, const QStringList &note
 // The member credit note: every open document of the member (or those due on or before
 // `dueBy`, when valid) settled by one credit note of their signed open amount, computed here
 // from the documents themselves inside the caller's transaction. Returns the note's number, 0
-// when the documents owe nothing (no note is written then); *amount the note's amount.
+// when no note was written: the documents owe nothing, or they are owed (a credit stays open);
+// documents that net to exactly zero are closed against each other (closeIfNetZero). *amount
+// the note's amount.
 int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &workingDate, const QString &observ,
                          const QDate &dueBy = {}, double *amount = nullptr);
 
+// When the member's open documents (due on or before `dueBy`, when valid) net to zero, they are
+// closed against each other without a new note: the earliest open credit note among them settles
+// the others (NOTACRED) and is closed with them, so that deleting it reopens them. Returns that
+// note's number, 0 when nothing was closed. In the caller's transaction.
+int closeIfNetZero(const QSqlDatabase &db, int socio, const QDate &workingDate, const QDate &dueBy = {});
+
 // The ageing balances brought up to date on the working date after a job posted to `members`:
-// their ageing rows created when missing, then every member's open amounts, days and ageing
-// rows rebuilt.
+// each of them rebuilt by the one-member batch (ageing row created when missing); the other
+// members are left alone.
 void refreshAgeing(const QSqlDatabase &db, const QDate &workingDate, const QList<int> &members);
 
 } // namespace rz::members

@@ -1,0 +1,258 @@
+// The ageing rebuild of every member against the one-member rebuilds, credit notes typed by hand
+// against those that settled documents, and what a rebuild on the next day writes; on the backend
+// of the run.
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "members/accounts/rules/ageing.h"
+#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/maintenance.h"
+#include "members/accounts/rules/rebuild.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::members::accounts;
+
+namespace {
+
+const QDate kToday(2024, 6, 15);
+
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+
+// A document as the account routines leave it: open at its value, or settled (TOTPAG "S", nothing
+// open) with the payment count and credit-note number given. NRDIAS 777 shows whether it was moved.
+struct Doc {
+    int socio;
+    const char *tipdoc;
+    int docnro;
+    int dueInDays;   // due date: the working date plus this
+    double valdoc;
+    const char *totpag = "N";
+    int nropag = 0;
+    int notacred = 0;
+};
+
+void put(const Doc &d)
+{
+    const bool credit = QLatin1String(d.tipdoc) == QLatin1String("N/Crédito");
+    const bool open = QLatin1String(d.totpag) == QLatin1String("N");
+    const double v = open ? d.valdoc : 0;
+    run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, NROPAG, "
+                       "NRDIAS, SALDO, SVALAPAGAR, OBSERV, NOTACRED) VALUES (:S, :T, :N, :E, :V, :X, :A, :P, :D, :NP, 777, 0, :SA, 'x', :NC)"),
+        {{":S", d.socio}, {":T", QString::fromUtf8(d.tipdoc)}, {":N", d.docnro}, {":E", kToday.addDays(-60)}, {":V", kToday.addDays(d.dueInDays)},
+         {":X", d.valdoc}, {":A", v}, {":P", QString::fromLatin1(d.totpag)}, {":D", credit ? QStringLiteral("C") : QStringLiteral("D")},
+         {":NP", d.nropag}, {":SA", credit ? -v : v}, {":NC", d.notacred}});
+}
+
+void line(int socio, const char *tipdoc, int docnro, int detail, double valpag)
+{
+    run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, VALPAG, APAGAR, "
+                       "RECIBONRO) VALUES (:S, :T, :N, :D, 1, 'N', :P, :P2, :X, 0, 1)"),
+        {{":S", socio}, {":T", QString::fromUtf8(tipdoc)}, {":N", docnro}, {":D", detail}, {":P", kToday}, {":P2", kToday}, {":X", valpag}});
+}
+
+QString docText(int socio, const char *tipdoc, int docnro)
+{
+    QSqlQuery q = db::exec(club(),
+                           QStringLiteral("SELECT NROPAG, VALAPAGAR, SVALAPAGAR, TOTPAG, NRDIAS FROM CLB_CLICOBMAS "
+                                          "WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
+                           {{":S", socio}, {":T", QString::fromUtf8(tipdoc)}, {":N", docnro}});
+    if (!q.next())
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(q.value(0).toInt()).arg(q.value(1).toDouble()).arg(q.value(2).toDouble())
+        .arg(q.value(3).toString()).arg(q.value(4).toInt());
+}
+
+// The member's buckets that are not 0 and PREDAT, "DEB30=25 PREDAT=5"; "none" without a row.
+QString ageingText(int socio)
+{
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT "
+                                                  "FROM CLB_CLIVALCOB WHERE CODIGO = :C"),
+                           {{":C", socio}});
+    if (!q.next())
+        return QStringLiteral("none");
+    QStringList out;
+    for (int i = 0; i < 8; ++i)
+        if (q.value(i).toDouble() != 0)
+            out << QStringLiteral("%1=%2").arg(q.record().fieldName(i).toUpper()).arg(q.value(i).toDouble());
+    return out.isEmpty() ? QStringLiteral("zeros") : out.join(QLatin1Char(' '));
+}
+
+// Rows of the member documents and ageing rows that `work` wrote, run in one transaction.
+template <typename F>
+int rowsWritten(F work)
+{
+    const bool sqlite = db::isSqlite(club());
+    db::Transaction tx(club());
+    const int before = sqlite ? val(QStringLiteral("SELECT total_changes()")).toInt() : 0;
+    work();
+    const int written =
+        sqlite ? val(QStringLiteral("SELECT total_changes()")).toInt() - before
+               : val(QStringLiteral("SELECT (SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT)) "
+                                    "+ (SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT))"))
+                     .toInt();
+    tx.commit();
+    return written;
+}
+
+} // namespace
+
+class TstAgeingRebuild : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        for (const char *t : {"CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLICOBREC", "CLB_CLIVALCOB", "CLB_SOCIOS"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        session::setDataTrabalho(kToday);
+    }
+
+    // One table of documents rebuilt three ways: the batch over every member, the same batch one
+    // member at a time, and the per-member rebuild of the account routines. They agree; a credit
+    // typed by hand stays open and lowers its bucket; a credit note that settled documents is
+    // closed with them and keeps no payment count of its own.
+    void everyMemberAndOneMemberAgree()
+    {
+        const std::vector<Doc> docs = {
+            {1, "Quota", 1, -10, 30},                       // open, no payments
+            {2, "Quota", 2, -40, 50},                       // owes 50 ...
+            {2, "N/Crédito", 3, 0, 20},                     // ... less a credit typed by hand
+            {3, "N/Crédito", 4, 0, 12, "S", 1},             // a job's note (stored counted once) ...
+            {3, "Quota", 5, -100, 12, "S", 1, 4},           // ... and the document it settled
+            {4, "N/Crédito", 6, -5, 10, "N", 1},            // a typed credit a receipt used in part
+            {5, "Quota", 7, -200, 30, "N", 1},              // partly paid
+            {5, "Quota", 8, -90, 8, "S", 1},                // paid
+        };
+        const auto fill = [&] {
+            init();
+            for (const Doc &d : docs)
+                put(d);
+            line(4, "N/Crédito", 6, 1, 4);
+            line(5, "Quota", 7, 1, 10);
+            line(5, "Quota", 8, 1, 8);
+            run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (1, 1, :E, 5, 'P', :V)"),
+                {{":E", kToday}, {":V", kToday.addDays(3)}});
+            for (int socio = 1; socio <= 5; ++socio)
+                run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
+        };
+        const QStringList wantDocs = {
+            "0 30 30 N 10",  "0 50 50 N 40", "0 20 -20 N 0",  "0 0 0 S 777",
+            "1 0 0 S 777",   "1 6 -6 N 5",   "1 20 20 N 200", "1 0 0 S 777",
+        };
+        const QStringList wantAgeing = {"DEB30=30 PREDAT=5", "DEB0=-20 DEB3060=50", "zeros", "DEB30=-6", "DEB180=20"};
+
+        const auto check = [&](const char *how, bool documents) {
+            for (int i = 0; i < int(docs.size()); ++i) {
+                const Doc &d = docs[i];
+                const QString got = docText(d.socio, d.tipdoc, d.docnro);
+                // The routines' rebuild leaves settled documents as they are.
+                if (documents || QLatin1String(d.totpag) == QLatin1String("N"))
+                    QVERIFY2(got == wantDocs[i], qPrintable(QStringLiteral("%1, %2 %3: %4, expected %5")
+                                                                .arg(QLatin1String(how), QString::fromUtf8(d.tipdoc)).arg(d.docnro).arg(got, wantDocs[i])));
+            }
+            for (int socio = 1; socio <= 5; ++socio)
+                QVERIFY2(ageingText(socio) == wantAgeing[socio - 1],
+                         qPrintable(QStringLiteral("%1, member %2: %3").arg(QLatin1String(how)).arg(socio).arg(ageingText(socio))));
+        };
+
+        fill();
+        rebuildAllAgeing(club(), kToday);
+        check("every member", true);
+        rebuildAllAgeing(club(), kToday);   // a second run keeps them
+        check("every member again", true);
+
+        fill();
+        for (int socio = 1; socio <= 5; ++socio)
+            actualSaldosMember(club(), kToday, socio);
+        check("one member at a time", true);
+
+        fill();
+        for (int socio = 1; socio <= 5; ++socio)
+            Accounts(club(), kToday).rebuild(socio);
+        check("the routines' rebuild", false);
+    }
+
+    // The one-member batch reads and writes nothing of the other members.
+    void oneMemberLeavesTheOthersAlone()
+    {
+        put({1, "Quota", 1, -10, 30});
+        put({2, "Quota", 2, -10, 40});
+        run(QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                           "VALUES (2, 999, 0, 0, 0, 0, 0, 0, 0)"));
+        actualSaldosMember(club(), kToday, 1);
+        QCOMPARE(ageingText(1), QStringLiteral("DEB30=30"));
+        QCOMPARE(ageingText(2), QStringLiteral("DEB0=999"));
+        QCOMPARE(docText(2, "Quota", 2), QStringLiteral("0 40 40 N 777"));
+    }
+
+    // A credit typed in the account maintenance stays open through the rebuild of every member and
+    // can still be deleted there.
+    void typedCreditSurvivesTheRebuildAndDeletes()
+    {
+        Accounts a(club(), kToday);
+        NewDocument q;
+        q.socio = 12;
+        q.kind = Kind::Quota;
+        q.datemi = kToday;
+        q.datvenc = kToday.addDays(-10);
+        q.valdoc = 50;
+        a.addDocument(q);
+        Maintenance m(club(), kToday);
+        ManualDocument credit;
+        credit.socio = 12;
+        credit.kind = Kind::NotaCredito;
+        credit.datemi = kToday;
+        credit.valdoc = 20;
+        const int nro = m.insert(credit);
+        QCOMPARE(ageingText(12), QStringLiteral("DEB0=-20 DEB30=50"));
+        rebuildAllAgeing(club(), kToday);
+        QCOMPARE(ageingText(12), QStringLiteral("DEB0=-20 DEB30=50"));
+        QCOMPARE(docText(12, "N/Crédito", nro), QStringLiteral("0 20 -20 N 0"));
+        m.remove({12, QStringLiteral("N/Crédito"), nro});
+        rebuildAllAgeing(club(), kToday);
+        QCOMPARE(ageingText(12), QStringLiteral("DEB30=50"));
+    }
+
+    // On the next day the rebuild writes the open documents whose days moved, and nothing that is
+    // settled: paid documents, settled notes and what they settled keep their days.
+    void nextDayWritesOnlyWhatChanged()
+    {
+        put({1, "Quota", 1, -10, 30});                    // open: days move within DEB30
+        put({1, "Quota", 2, -100, 12, "S", 1, 3});        // settled by note 3
+        put({1, "N/Crédito", 3, -100, 12, "S"});
+        put({1, "Quota", 4, -50, 8, "S", 1});             // paid
+        line(1, "Quota", 4, 1, 8);
+        put({2, "Quota", 5, 5, 40});                      // open, not yet due: still DEB0
+        put({3, "Quota", 6, -300, 9, "S", 1});            // paid, the member has nothing open
+        line(3, "Quota", 6, 1, 9);
+        rebuildAllAgeing(club(), kToday);
+        QCOMPARE(rowsWritten([] { rebuildAllAgeing(club(), kToday); }), 0);
+
+        const QDate next = kToday.addDays(1);
+        QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), next); }), 2);
+        QCOMPARE(docText(1, "Quota", 1), QStringLiteral("0 30 30 N 11"));
+        QCOMPARE(docText(2, "Quota", 5), QStringLiteral("0 40 40 N -4"));
+        QCOMPARE(docText(1, "Quota", 2), QStringLiteral("1 0 0 S 777"));
+        QCOMPARE(docText(1, "N/Crédito", 3), QStringLiteral("0 0 0 S 777"));
+        QCOMPARE(docText(1, "Quota", 4), QStringLiteral("1 0 0 S 777"));
+        // A day that moves a document into the next bucket writes its member's ageing row too.
+        QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), kToday.addDays(21)); }), 4);
+        QCOMPARE(ageingText(1), QStringLiteral("DEB3060=30"));
+        QCOMPARE(ageingText(2), QStringLiteral("DEB30=40"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAgeingRebuild)
+#include "tst_ageing_rebuild.moc"
