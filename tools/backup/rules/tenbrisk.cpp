@@ -303,18 +303,11 @@ QStringList restoreLines(const QString &alias)
 {
     const BackupFile f = backupFile(alias);
     const db::Target t = db::Connections::target(f.alias);
-    QString data, log;
-    if (t.backend == db::Backend::SQLite) {
-        data = native(QFileInfo(t.sqliteFile).absoluteFilePath());
-        log = data + QStringLiteral("-wal");
-    } else {
-        data = QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database);
-        log = data;
-    }
-    return {QStringLiteral("RESTORE DATABASE %1").arg(f.name),
-            QStringLiteral("FROM DISK = \"%1\" WITH REPLACE,").arg(native(f.path)),
-            QStringLiteral("MOVE \"%1_Data\" TO \"%2\",").arg(f.name, data),
-            QStringLiteral("MOVE \"%1_Log\" TO \"%2\"").arg(f.name, log)};
+    const QString data = t.backend == db::Backend::SQLite ? native(QFileInfo(t.sqliteFile).absoluteFilePath())
+                                                          : QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database);
+    return {QCoreApplication::translate("Tenbrisk", "Restauro da base de dados %1").arg(f.name),
+            QCoreApplication::translate("Tenbrisk", "  a partir do ficheiro \"%1\"").arg(native(f.path)),
+            QCoreApplication::translate("Tenbrisk", "  substitui todo o conteúdo de \"%1\"").arg(data)};
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
+#include "shell/screens/supervisor_signin.h"
 #include "tools/backup/rules/tenbrisk.h"
 
 #include <QApplication>
@@ -21,6 +22,16 @@ QLabel *heading(const QString &text, QWidget *parent)
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+shell::supervisor::Throttle &programThrottle()
+{
+    static shell::supervisor::Throttle t = [] {
+        shell::supervisor::Throttle p;
+        p.setStateFile(shell::supervisor::stateFile());
+        return p;
+    }();
+    return t;
 }
 
 QPlainTextEdit *box(const QString &name, QWidget *parent)
@@ -91,9 +102,17 @@ bool TBACKUPF002::BotRestaurarGeralClick()
     return restoreOne(db::General, tr("Executar Restauro BD Geral !!! Confirma ?"));
 }
 
+bool TBACKUPF002::supervisorSignedIn()
+{
+    shell::SupervisorSignIn signIn(throttle_ ? throttle_ : &programThrottle(), this);
+    return signIn.exec() == QDialog::Accepted;
+}
+
 bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
 {
     if (!rz::ui::Messages::ask(this, question))
+        return false;
+    if (!supervisorSignedIn())
         return false;
     if (alias == db::Club)
         PrepararBackupRudezo();
