@@ -257,6 +257,32 @@ private slots:
         QCOMPARE(members(), 2);
     }
 
+    // A damaged database file opens nowhere and says to restore it: the restore puts it right.
+    void damagedDatabaseIsRestored()
+    {
+        if (dbs->isPostgres())
+            QSKIP("a damaged file is an embedded database's fault");
+        backupAll();
+        db::Connections::closeAll();
+        const QString live = db::Connections::target(db::Club).sqliteFile;
+        for (const char *side : {"-wal", "-shm"})
+            QFile::remove(live + QLatin1String(side));
+        {
+            QFile f(live);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        }
+        try {
+            members();
+            QFAIL("a damaged database opened");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message.contains(QDir::toNativeSeparators(live)) && e.message.contains(QStringLiteral("tenbrisk")),
+                     qPrintable(e.message));
+        }
+        restore(db::Club);
+        QCOMPARE(members(), 2);
+    }
+
     void refusedFilesChangeNothing()
     {
         backupAll();

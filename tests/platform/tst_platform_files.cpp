@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/core/db.h"
+#include "platform/core/i18n.h"
 #include "platform/core/settings.h"
 #include "platform/core/workstation.h"
 
@@ -262,6 +263,55 @@ private slots:
                 QVERIFY2(QFileInfo(p).isFile(), suffix);
                 QCOMPARE(QFileInfo(p).permissions() & others, QFile::Permissions());
             }
+        }
+        db::Connections::closeAll();
+        db::Connections::setCreateMissing(true);
+    }
+
+    // A database file that is damaged, not a database, or cannot be written is refused when the
+    // connection opens, naming the file and what to do, in the session language.
+    void unusableDatabaseFileIsNamed()
+    {
+        QTemporaryDir root;
+        db::Target t;
+        t.sqliteFile = root.filePath(QStringLiteral("BDados/BAD.db"));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("BDados"))));
+        {
+            QFile f(t.sqliteFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        db::Connections::setTarget(QStringLiteral("RZBADTEST"), t);
+        db::Connections::setCreateMissing(false);
+        const auto openError = [] {
+            try {
+                db::Connections::get(QStringLiteral("RZBADTEST"));
+            } catch (const db::DbError &e) {
+                return e;
+            }
+            return db::DbError(db::DbError::Other, QString());
+        };
+        db::DbError e = openError();
+        QCOMPARE(e.kind, db::DbError::Connection);
+        QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("danificado"))
+                     && e.message.contains(QStringLiteral("Restaure")),
+                 qPrintable(e.message));
+        QVERIFY(!e.message.contains(QStringLiteral("file is not a database")));
+        i18n::setLanguage(1);
+        e = openError();
+        i18n::setLanguage(0);
+        QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("damaged")), qPrintable(e.message));
+
+        // A file its user may only read (root may write anything: nothing to see then).
+        if (::geteuid() != 0) {
+            QFile::remove(t.sqliteFile);
+            db::CreatingDatabases creating;
+            db::exec(db::Connections::get(QStringLiteral("RZBADTEST")), QStringLiteral("CREATE TABLE T (A INTEGER)"));
+            db::Connections::closeAll();
+            QVERIFY(QFile::setPermissions(t.sqliteFile, QFile::ReadOwner));
+            e = openError();
+            QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("permissão de escrita")),
+                     qPrintable(e.message));
         }
         db::Connections::closeAll();
         db::Connections::setCreateMissing(true);

@@ -161,6 +161,7 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     // an exclusive transaction keeps everyone out until the new file is in place.
     const QString conn = QStringLiteral("tenbrisk_lock_") + uniqueSuffix();
     QString problem;
+    bool damaged = false;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         d.setDatabaseName(live);
@@ -170,8 +171,14 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
         } else {
             {
                 QSqlQuery q(d);
-                if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !q.next()
-                    || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+                const bool left = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+                const QString code = left ? QString() : q.lastError().nativeErrorCode();
+                if (code == QLatin1String("26") || code == QLatin1String("11")) {
+                    // The file there is damaged or no database at all: nobody can be working in
+                    // it, and the restore is what puts it right.
+                    damaged = true;
+                } else if (!left || !q.next()
+                           || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
                     problem = inUse(f);
                 } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
                     problem = inUse(f);
@@ -193,6 +200,12 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     QSqlDatabase::removeDatabase(conn);
     if (!problem.isEmpty())
         throw BackupError(problem);
+    if (damaged) {
+        for (const char *side : {"-wal", "-shm", "-journal"})
+            QFile::remove(live + QLatin1String(side));
+        replaceFile(copy, live);
+        guard.release();
+    }
 }
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
