@@ -83,4 +83,15 @@ Give this workstation's user permission to write the file and the folder, and op
         <translation>The date must be between 01/01/1900 and 31/12/2099 ... &lt;Enter&gt;</translation>
     </message>
 </context>
+<context>
+    <name>rz::text</name>
+    <message>
+        <source>O texto tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>The text has (invisible) control characters that cannot be saved: delete them or type the text again ...</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>The field %1 has (invisible) control characters that cannot be saved: delete them or type the text again ...</translation>
+    </message>
+</context>
 </TS>

@@ -83,4 +83,15 @@ Dé al usuario de este puesto permiso de escritura en el fichero y en la carpeta
         <translation>La fecha debe estar entre 01/01/1900 y 31/12/2099 ... &lt;Enter&gt;</translation>
     </message>
 </context>
+<context>
+    <name>rz::text</name>
+    <message>
+        <source>O texto tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>El texto tiene caracteres de control (invisibles) que no se pueden grabar: bórrelos o escriba el texto de nuevo ...</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>El campo %1 tiene caracteres de control (invisibles) que no se pueden grabar: bórrelos o escriba el texto de nuevo ...</translation>
+    </message>
+</context>
 </TS>
