@@ -507,6 +507,45 @@ private slots:
         }
     }
 
+    // A damaged general database holds no user to sign in: the supervisors of its backup restore it.
+    void damagedGeneralDatabaseRestoredByABackupSupervisor()
+    {
+        if (dbs->isPostgres())
+            QSKIP("a damaged file is an embedded database's fault");
+        addUser(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), true);
+        addUser(QStringLiteral("RUI"), QStringLiteral("RUI"), false);
+        backupAll();
+        const QByteArray backup = bytes(backupFile(db::General).path);
+        db::Connections::closeAll();
+        const QString live = db::Connections::target(db::General).sqliteFile;
+        for (const char *side : {"-wal", "-shm"})
+            QFile::remove(live + QLatin1String(side));
+        {
+            QFile f(live);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        }
+
+        test::ScriptedMessages msgs;
+        shell::supervisor::Throttle throttle([](int) {});
+        std::optional<shell::supervisor::SignIn> answered;
+        TBACKUPF002 f;
+        f.setSignInThrottle(&throttle);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        msgs.script.answers = {true};
+        answerSignIn(QStringLiteral("RUI"), QStringLiteral("RUI"), &answered);
+        QVERIFY(!f.BotRestaurarGeralClick());
+        QCOMPARE(answered, shell::supervisor::SignIn::NotSupervisor);
+        msgs.script.answers = {true};
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &answered);
+        QVERIFY2(f.BotRestaurarGeralClick(), qPrintable(msgs.script.last()));
+        QCOMPARE(answered, shell::supervisor::SignIn::Ok);
+        QCOMPARE(users(), 3);
+        QCOMPARE(db::Connections::target(db::General).sqliteFile, live);
+        QCOMPARE(bytes(backupFile(db::General).path), backup);   // the backup itself untouched
+    }
+
     void menuEntriesAndLanguage()
     {
         TCLBFBACRESMENU m;
