@@ -1,4 +1,5 @@
 #include "dataset.h"
+#include "typedtext.h"
 
 #include <QCoreApplication>
 #include <map>
@@ -953,6 +954,18 @@ void Dataset::applyUpdates()
 {
     if (!updatesPending())
         return;
+    // Text with control characters is never written: PostgreSQL refuses a NUL with its own
+    // words and SQLite would keep it inside the value. Tabs and line breaks of memos pass.
+    for (const Row &r : std::as_const(rows_)) {
+        if (r.state != RowState::Inserted && r.state != RowState::Modified)
+            continue;
+        for (int f = 0; f < r.values.size(); ++f) {
+            const QVariant &v = r.values.at(f);
+            if (v.typeId() == QMetaType::QString && (r.state == RowState::Inserted || !sameValue(v, r.original.at(f)))
+                && text::hasControlCharacter(v.toString(), text::Lines::Several))
+                throw db::DbError(db::DbError::Other, text::controlCharacterMessage(fields_.at(f)));
+        }
+    }
     ensureStatements();
     QSqlDatabase db = database();
     const bool guarded = bool(handler_);

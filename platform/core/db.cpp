@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSet>
 #include <QThread>
@@ -112,6 +113,22 @@ Target Connections::target(const QString &alias)
 }
 
 namespace {
+QString damagedMessage(const QString &name, const QString &file)
+{
+    return QCoreApplication::translate("rz::db", "O ficheiro %2 da base de dados %1 está danificado ou não é uma base de dados.\n"
+                                                 "Restaure a base de dados da última cópia de segurança (programa tenbrisk, "
+                                                 "\"Restauro\") antes de voltar a trabalhar.")
+        .arg(name, QDir::toNativeSeparators(file));
+}
+
+QString readOnlyMessage(const QString &name, const QString &file)
+{
+    return QCoreApplication::translate("rz::db", "A base de dados %1 não pode ser alterada: o ficheiro %2 ou a sua pasta só "
+                                                 "permite leitura.\nDê ao utilizador deste posto permissão de escrita no "
+                                                 "ficheiro e na pasta e volte a abrir o programa.")
+        .arg(name, QDir::toNativeSeparators(file));
+}
+
 bool &createMissingFlag()
 {
     static bool on = true;
@@ -171,10 +188,41 @@ QSqlDatabase Connections::get(const QString &alias)
         db.setUserName(t.user);
         db.setPassword(t.password);
     }
-    if (!db.open())
-        throw DbError(DbError::Connection, db.lastError().text());
+    if (t.backend == Backend::SQLite) {
+        // A file (or its folder, where the journal goes) that cannot be written would open and
+        // then fail at the first change with the driver's words.
+        const QFileInfo file(t.sqliteFile);
+        if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+            throw DbError(DbError::Connection, readOnlyMessage(name, t.sqliteFile));
+    }
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        QSqlDatabase::database(name, false).close();
+        if (t.backend == Backend::SQLite)
+            throw DbError(DbError::Connection, QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2): %3")
+                                                   .arg(name, QDir::toNativeSeparators(t.sqliteFile), why));
+        throw DbError(DbError::Connection, why);
+    }
     if (t.backend == Backend::SQLite) {
         QSqlQuery q(db);
+        // SQLite reads the file only at the first statement: a damaged file, or one that is not a
+        // database, is told here by its name with what to do, never by the driver's words later.
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            const QSqlError error = q.lastError();
+            const QString code = error.nativeErrorCode();
+            q = QSqlQuery();
+            const DbError busy = DbError::from(error, db);
+            db.close();
+            if (busy.kind == DbError::Locked)
+                throw busy;
+            if (code == QLatin1String("26") || code == QLatin1String("11"))
+                throw DbError(DbError::Connection, damagedMessage(name, t.sqliteFile));
+            if (code == QLatin1String("8") || code == QLatin1String("14"))
+                throw DbError(DbError::Connection, readOnlyMessage(name, t.sqliteFile));
+            throw DbError(DbError::Connection, QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2): %3")
+                                                   .arg(name, QDir::toNativeSeparators(t.sqliteFile), error.text()));
+        }
+        q.finish();
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         q.exec(QStringLiteral("PRAGMA busy_timeout=10000"));

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <system_error>
 
 namespace rz {
 
@@ -84,9 +87,22 @@ InstallSettings InstallSettings::load(const QString &file)
 
 void InstallSettings::save(const QString &file) const
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QFileInfo target(file);
+    const QString folder = target.absolutePath();
+    QDir().mkpath(folder);
+    // The file holds database passwords: it is written in a folder of its own that only its
+    // owner may enter, made the owner's only there and then moved into place in one step, so
+    // that no copy others could read ever shows in the settings folder, not even for a moment.
+    QTemporaryDir work(folder + QStringLiteral("/.velmorad-XXXXXX"));
+    if (!work.isValid())
+        return;
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QString draft = work.filePath(target.fileName());
+    // Keys this does not write ([Club], ...) stay as they were.
+    if (target.isFile())
+        QFile::copy(file, draft);
     {
-        QSettings ini(file, QSettings::IniFormat);
+        QSettings ini(draft, QSettings::IniFormat);
         ini.setValue("Folders/Root", folderRoot);
         ini.setValue("Database/Backend", backend);
         ini.setValue("Database/Host", host);
@@ -100,8 +116,15 @@ void InstallSettings::save(const QString &file) const
         ini.setValue("Print/FooterText", footerText);
         ini.setValue("Maker/WebPage", makerWebPage);
         ini.setValue("Backup/PgDump", pgDumpProgram);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return;
     }
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::setPermissions(draft, ownerOnly))
+        return;
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(draft).toStdString()),
+                            std::filesystem::path(QFile::encodeName(file).toStdString()), ec);
 }
 
 QString folderPath(const QString &windowsPath)

@@ -34,6 +34,22 @@
 <context>
     <name>rz::db</name>
     <message>
+        <source>O ficheiro %2 da base de dados %1 está danificado ou não é uma base de dados.
+Restaure a base de dados da última cópia de segurança (programa tenbrisk, &quot;Restauro&quot;) antes de voltar a trabalhar.</source>
+        <translation>The file %2 of the %1 database is damaged or is not a database.
+Restore the database from the last backup (program tenbrisk, &quot;Restauro&quot;) before working again.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 não pode ser alterada: o ficheiro %2 ou a sua pasta só permite leitura.
+Dê ao utilizador deste posto permissão de escrita no ficheiro e na pasta e volte a abrir o programa.</source>
+        <translation>The %1 database cannot be changed: the file %2 or its folder may only be read.
+Give this workstation's user permission to write the file and the folder, and open the program again.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 não abre (ficheiro %2): %3</source>
+        <translation>The %1 database does not open (file %2): %3</translation>
+    </message>
+    <message>
         <source>A base de dados %1 não existe: %2</source>
         <translation>The database %1 does not exist: %2</translation>
     </message>
@@ -65,6 +81,17 @@
     <message>
         <source>A data tem de estar entre 01/01/1900 e 31/12/2099 ... &lt;Enter&gt;</source>
         <translation>The date must be between 01/01/1900 and 31/12/2099 ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::text</name>
+    <message>
+        <source>O texto tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>The text has (invisible) control characters that cannot be saved: delete them or type the text again ...</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>The field %1 has (invisible) control characters that cannot be saved: delete them or type the text again ...</translation>
     </message>
 </context>
 </TS>

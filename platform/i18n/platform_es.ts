@@ -34,6 +34,22 @@
 <context>
     <name>rz::db</name>
     <message>
+        <source>O ficheiro %2 da base de dados %1 está danificado ou não é uma base de dados.
+Restaure a base de dados da última cópia de segurança (programa tenbrisk, &quot;Restauro&quot;) antes de voltar a trabalhar.</source>
+        <translation>El fichero %2 de la base de datos %1 está dañado o no es una base de datos.
+Restaure la base de datos desde la última copia de seguridad (programa tenbrisk, &quot;Restauro&quot;) antes de volver a trabajar.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 não pode ser alterada: o ficheiro %2 ou a sua pasta só permite leitura.
+Dê ao utilizador deste posto permissão de escrita no ficheiro e na pasta e volte a abrir o programa.</source>
+        <translation>La base de datos %1 no se puede modificar: el fichero %2 o su carpeta solo permite lectura.
+Dé al usuario de este puesto permiso de escritura en el fichero y en la carpeta y vuelva a abrir el programa.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 não abre (ficheiro %2): %3</source>
+        <translation>La base de datos %1 no se abre (fichero %2): %3</translation>
+    </message>
+    <message>
         <source>A base de dados %1 não existe: %2</source>
         <translation>La base de datos %1 no existe: %2</translation>
     </message>
@@ -65,6 +81,17 @@
     <message>
         <source>A data tem de estar entre 01/01/1900 e 31/12/2099 ... &lt;Enter&gt;</source>
         <translation>La fecha debe estar entre 01/01/1900 y 31/12/2099 ... &lt;Enter&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>rz::text</name>
+    <message>
+        <source>O texto tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>El texto tiene caracteres de control (invisibles) que no se pueden grabar: bórrelos o escriba el texto de nuevo ...</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres de controlo (invisíveis) que não podem ser gravados: apague-os ou escreva o texto de novo ...</source>
+        <translation>El campo %1 tiene caracteres de control (invisibles) que no se pueden grabar: bórrelos o escriba el texto de nuevo ...</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 #include "binder.h"
 
 #include "datasetmodel.h"
+#include "messages.h"
+
+#include "platform/core/typedtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTimer>
 
 namespace rz::ui {
 
@@ -90,6 +95,38 @@ void Binder::load()
     loading_ = false;
 }
 
+bool Binder::refuseControlCharacters(QWidget *w, QVariant &v)
+{
+    const QString typed = v.toString();
+    auto *memo = qobject_cast<QPlainTextEdit *>(w);
+    const text::Lines lines = memo ? text::Lines::Several : text::Lines::One;
+    if (!text::hasControlCharacter(typed, lines))
+        return true;
+    Messages::fieldError(w->window(), text::controlCharacterMessage());
+    if (memo) {
+        // A memo stores as it is typed: the characters go from the box, the rest is kept.
+        const QString clean = text::withoutControlCharacters(typed, lines);
+        {
+            const QSignalBlocker block(memo);
+            QTextCursor c = memo->textCursor();
+            const int at = qMin(c.position(), int(clean.size()));
+            memo->setPlainText(clean);
+            c = memo->textCursor();
+            c.setPosition(at);
+            memo->setTextCursor(c);
+        }
+        v = clean;
+        return true;
+    }
+    // The value stays as it was; the box keeps what was typed and the focus, to be corrected.
+    QPointer<QWidget> back(w);
+    QTimer::singleShot(0, w, [back] {
+        if (back)
+            back->setFocus();
+    });
+    return false;
+}
+
 void Binder::storeOne(QWidget *w)
 {
     if (loading_ || !ds_ || ds_->current() < 0)
@@ -113,6 +150,8 @@ void Binder::storeOne(QWidget *w)
         else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
             v = p->toPlainText();
         else
+            return;
+        if (v.typeId() == QMetaType::QString && !refuseControlCharacters(w, v))
             return;
         loading_ = true;
         ds_->setValue(b.field, v);

@@ -1,6 +1,8 @@
 #pragma once
 // Ties edit controls to the fields of a dataset's current row: the row's values are shown when
 // the current row changes, and what the user types goes back into the row when the control is left.
+// Typed text holding control characters is refused with a message (a memo of several lines keeps
+// its tabs and line breaks).
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +31,9 @@ public:
     QList<QWidget *> widgets() const;
 
 private:
+    // A text with control characters is refused with a message (false: not stored); a memo
+    // loses just those characters (v is the rest).
+    bool refuseControlCharacters(QWidget *w, QVariant &v);
     struct Binding {
         QPointer<QWidget> w;
         QString field;

@@ -1,4 +1,7 @@
 #include "datasetmodel.h"
+#include "messages.h"
+
+#include "platform/core/typedtext.h"
 
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
@@ -105,6 +108,11 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
 {
     if (!ds_ || role != Qt::EditRole || !index.isValid())
         return false;
+    // A cell takes one line of text: control characters typed or pasted there are refused.
+    if (value.typeId() == QMetaType::QString && text::hasControlCharacter(value.toString())) {
+        Messages::fieldError(nullptr, text::controlCharacterMessage());
+        return false;
+    }
     ds_->setValue(index.row(), cols_.at(index.column()).field, value);
     return true;
 }

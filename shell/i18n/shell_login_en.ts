@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>rz::shell::SupervisorSignIn</name>
+    <message>
+        <source>Identificação do Super Utilizador</source>
+        <translation>Super User Sign-in</translation>
+    </message>
+    <message>
+        <source>Utilizador :</source>
+        <translation>User :</translation>
+    </message>
+    <message>
+        <source>Palavra Passe :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>Confirmar</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Utilizador sem acesso a este programa (não é Super Utilizador) ...</source>
+        <translation>User without access to this program (not a Super User) ...</translation>
+    </message>
+    <message>
+        <source>Utilizador inexistente ...</source>
+        <translation>Non-existent user ...</translation>
+    </message>
+    <message>
+        <source>Palavra passe inválida ...</source>
+        <translation>Invalid password ...</translation>
+    </message>
+</context>
+<context>
     <name>rz::shell::TALTERFPASS</name>
     <message>
         <source>A palavra passe foi alterada.</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>rz::shell::SupervisorSignIn</name>
+    <message>
+        <source>Identificação do Super Utilizador</source>
+        <translation>Identificación del Superusuario</translation>
+    </message>
+    <message>
+        <source>Utilizador :</source>
+        <translation>Usuario :</translation>
+    </message>
+    <message>
+        <source>Palavra Passe :</source>
+        <translation>Contraseña :</translation>
+    </message>
+    <message>
+        <source>Confirmar</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Utilizador sem acesso a este programa (não é Super Utilizador) ...</source>
+        <translation>Usuario sin acceso a este programa (no es Superusuario) ...</translation>
+    </message>
+    <message>
+        <source>Utilizador inexistente ...</source>
+        <translation>Usuario inexistente ...</translation>
+    </message>
+    <message>
+        <source>Palavra passe inválida ...</source>
+        <translation>Contraseña inválida ...</translation>
+    </message>
+</context>
+<context>
     <name>rz::shell::TALTERFPASS</name>
     <message>
         <source>A palavra passe foi alterada.</source>

@@ -11,6 +11,14 @@
 <context>
     <name>TGERF003</name>
     <message>
+        <source>Cópia de segurança da base de dados %1</source>
+        <translation>Backup of the %1 database</translation>
+    </message>
+    <message>
+        <source>  para o ficheiro &quot;%1&quot;</source>
+        <translation>  to the file &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>a base de dados não existe (%1)</source>
         <translation>the database does not exist (%1)</translation>
     </message>

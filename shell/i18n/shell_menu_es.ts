@@ -11,6 +11,14 @@
 <context>
     <name>TGERF003</name>
     <message>
+        <source>Cópia de segurança da base de dados %1</source>
+        <translation>Copia de seguridad de la base de datos %1</translation>
+    </message>
+    <message>
+        <source>  para o ficheiro &quot;%1&quot;</source>
+        <translation>  al fichero &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>a base de dados não existe (%1)</source>
         <translation>la base de datos no existe (%1)</translation>
     </message>

@@ -208,8 +208,8 @@ QStringList batchLines(const QList<BackupFile> &files)
 {
     QStringList lines;
     for (const BackupFile &f : files)
-        lines << QStringLiteral("BACKUP DATABASE %1").arg(f.name)
-              << QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(f.path));
+        lines << QCoreApplication::translate("TGERF003", "Cópia de segurança da base de dados %1").arg(f.name)
+              << QCoreApplication::translate("TGERF003", "  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(f.path));
     return lines;
 }
 

@@ -37,8 +37,8 @@ QString backupFolder();
 // a suffix ("_2", "_3", ...).
 QList<BackupFile> plannedFiles(const QDateTime &at);
 
-// The four lines shown before the backup: "BACKUP DATABASE VIDOVOVUDAR", "TO DISK = "<file>"",
-// then the same for RUDEZO.
+// The four lines shown before the backup, in the session language: "Cópia de segurança da base de
+// dados VIDOVOVUDAR", "  para o ficheiro "<file>"", then the same for RUDEZO.
 QStringList batchLines(const QList<BackupFile> &files);
 
 // Writes the planned files (creating the folder when needed), general database first. A run

@@ -2,6 +2,9 @@
 // and refuse a database in use, a missing file or another database's file; the screens' questions,
 // messages and the statements they show; the menu.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,12 +13,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <optional>
 
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
+#include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ladder.h"
+#include "shell/screens/supervisor_signin.h"
 #include "tests/support/testdb.h"
 #include "tools/backup/rules/tenbrisk.h"
 #include "tools/backup/screens/backup.h"
@@ -42,6 +48,34 @@ void addMember(int code)
 void addUser(const QString &nro)
 {
     db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM) VALUES (:N, :N)"), {{QStringLiteral(":N"), nro}});
+}
+
+// A user with a password (stored as its hash); `supervisor` sets SUPUTIL "S".
+void addUser(const QString &nro, const QString &password, bool supervisor)
+{
+    db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM, PASSWOR, SUPUTIL) VALUES (:N, :N, :P, :S)"),
+             {{QStringLiteral(":N"), nro}, {QStringLiteral(":P"), passwords::hash(password)},
+              {QStringLiteral(":S"), supervisor ? QStringLiteral("S") : QStringLiteral("N")}});
+}
+
+// Answers the supervisor sign-in that the next restore asks for: the code and password typed,
+// then "Confirmar"; a sign-in still open after that (a wrong password) is cancelled. What the
+// sign-in answered goes to `result`; it stays unset when no sign-in was asked.
+void answerSignIn(const QString &code, const QString &password, std::optional<shell::supervisor::SignIn> *result)
+{
+    result->reset();
+    QTimer::singleShot(0, [=] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<shell::SupervisorSignIn *>(w);
+            if (!d || !d->isVisible())
+                continue;
+            d->findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(code);
+            d->findChild<QLineEdit *>(QStringLiteral("Edit_Password"))->setText(password);
+            *result = d->attempt();
+            if (d->isVisible())
+                d->reject();
+        }
+    });
 }
 
 QByteArray bytes(const QString &path)
@@ -223,6 +257,32 @@ private slots:
         QCOMPARE(members(), 2);
     }
 
+    // A damaged database file opens nowhere and says to restore it: the restore puts it right.
+    void damagedDatabaseIsRestored()
+    {
+        if (dbs->isPostgres())
+            QSKIP("a damaged file is an embedded database's fault");
+        backupAll();
+        db::Connections::closeAll();
+        const QString live = db::Connections::target(db::Club).sqliteFile;
+        for (const char *side : {"-wal", "-shm"})
+            QFile::remove(live + QLatin1String(side));
+        {
+            QFile f(live);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        }
+        try {
+            members();
+            QFAIL("a damaged database opened");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message.contains(QDir::toNativeSeparators(live)) && e.message.contains(QStringLiteral("tenbrisk")),
+                     qPrintable(e.message));
+        }
+        restore(db::Club);
+        QCOMPARE(members(), 2);
+    }
+
     void refusedFilesChangeNothing()
     {
         backupAll();
@@ -264,24 +324,26 @@ private slots:
         QCOMPARE(users(), 1);
     }
 
+    // The screens show what each operation does in the session language, naming the files.
     void statementsShown()
     {
-        QCOMPARE(backupLines(), (QStringList{QStringLiteral("BACKUP DATABASE VIDOVOVUDAR"),
-                                             QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::General).path)),
-                                             QStringLiteral("BACKUP DATABASE RUDEZO"),
-                                             QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::Club).path))}));
+        QCOMPARE(backupLines(), (QStringList{QStringLiteral("Cópia de segurança da base de dados VIDOVOVUDAR"),
+                                             QStringLiteral("  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::General).path)),
+                                             QStringLiteral("Cópia de segurança da base de dados RUDEZO"),
+                                             QStringLiteral("  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::Club).path))}));
         QVERIFY(backupFile(db::Club).path.endsWith(QStringLiteral("/Backup_Diario/RUDEZO.bak")));
         const db::Target t = db::Connections::target(db::Club);
         const QString data = dbs->isPostgres() ? QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database)
                                                : QDir::toNativeSeparators(t.sqliteFile);
-        const QString log = dbs->isPostgres() ? data : data + QStringLiteral("-wal");
         QCOMPARE(restoreLines(db::Club),
-                 (QStringList{QStringLiteral("RESTORE DATABASE RUDEZO"),
-                              QStringLiteral("FROM DISK = \"%1\" WITH REPLACE,").arg(QDir::toNativeSeparators(backupFile(db::Club).path)),
-                              QStringLiteral("MOVE \"RUDEZO_Data\" TO \"%1\",").arg(data),
-                              QStringLiteral("MOVE \"RUDEZO_Log\" TO \"%1\"").arg(log)}));
-        QCOMPARE(restoreLines(db::General).at(0), QStringLiteral("RESTORE DATABASE VIDOVOVUDAR"));
-        QVERIFY(restoreLines(db::General).at(2).startsWith(QStringLiteral("MOVE \"VIDOVOVUDAR_Data\" TO ")));
+                 (QStringList{QStringLiteral("Restauro da base de dados RUDEZO"),
+                              QStringLiteral("  a partir do ficheiro \"%1\"").arg(QDir::toNativeSeparators(backupFile(db::Club).path)),
+                              QStringLiteral("  substitui todo o conteúdo de \"%1\"").arg(data)}));
+        QCOMPARE(restoreLines(db::General).at(0), QStringLiteral("Restauro da base de dados VIDOVOVUDAR"));
+        i18n::setLanguage(1);
+        QCOMPARE(restoreLines(db::General).at(0), QStringLiteral("Restore of the VIDOVOVUDAR database"));
+        QCOMPARE(backupLines().at(0), QStringLiteral("Backup of the VIDOVOVUDAR database"));
+        i18n::setLanguage(0);
     }
 
     void backupScreenAsksThenReports()
@@ -334,12 +396,16 @@ private slots:
 
     void restoreScreenRestoresBothInTurn()
     {
+        addUser(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), true);
         backupAll();
         db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
-        db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES"));
+        db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES WHERE NRO <> 'CHEFE'"));
 
         test::ScriptedMessages msgs;
+        shell::supervisor::Throttle throttle([](int) {});
+        std::optional<shell::supervisor::SignIn> signIn;
         TBACKUPF002 f;
+        f.setSignInThrottle(&throttle);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("Restauro Base de Dados Sócios"));
@@ -351,23 +417,28 @@ private slots:
         const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/../tbackupf002_%1.png").arg(test::backendName());
         QVERIFY(f.grab().save(shot));
 
-        // No to both questions: nothing restored.
+        // No to both questions: nothing restored, no sign-in asked.
         msgs.script.answers = {false, false};
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
         QVERIFY(!f.BotRestaurarRudezoClick());
         QVERIFY(!f.BotRestaurarGeralClick());
+        QCoreApplication::processEvents();
+        QVERIFY(!signIn);
         QCOMPARE(msgs.script.shown.size(), 2);
         QCOMPARE(msgs.script.shown.at(0).text, QStringLiteral("Executar Restauro BD Rudezo !!! Confirma ?"));
         QCOMPARE(msgs.script.shown.at(1).text, QStringLiteral("Executar Restauro BD Geral !!! Confirma ?"));
         QCOMPARE(members(), 0);
-        QCOMPARE(users(), 0);
+        QCOMPARE(users(), 1);
 
         // Refused while in use: the error, the screen stays, nothing changed.
         msgs.script.clear();
         {
             OtherConnection other(db::Club);
             msgs.script.answers = {true};
+            answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
             QVERIFY(!f.BotRestaurarRudezoClick());
         }
+        QCOMPARE(signIn, shell::supervisor::SignIn::Ok);
         QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Error);
         QVERIFY(msgs.script.last().contains(QStringLiteral("RUDEZO")));
         QVERIFY(f.isVisible());
@@ -376,14 +447,103 @@ private slots:
         // Both, one after the other, on the same screen.
         msgs.script.clear();
         msgs.script.answers = {true, true};
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
         QVERIFY(f.BotRestaurarRudezoClick());
         QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &signIn);
         QVERIFY(f.BotRestaurarGeralClick());
         QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
         QCOMPARE(msgs.script.shown.size(), 4);
         QVERIFY(f.isVisible());
         QCOMPARE(members(), 2);
-        QCOMPARE(users(), 1);
+        QCOMPARE(users(), 2);
+    }
+
+    // A restore replaces a database: only a supervisor who signs in may start one.
+    void restoreAsksForASupervisor_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("signIn");      // shell::supervisor::SignIn
+        QTest::addColumn<QString>("message"); // the sign-in's refusal; empty when restored
+        using shell::supervisor::SignIn;
+        QTest::newRow("supervisor") << "CHEFE" << "SEGREDO" << int(SignIn::Ok) << QString();
+        QTest::newRow("wrong password") << "CHEFE" << "ERRADA" << int(SignIn::WrongPassword) << "Palavra passe inválida ...";
+        QTest::newRow("not a supervisor") << "RUI" << "RUI" << int(SignIn::NotSupervisor)
+                                          << "Utilizador sem acesso a este programa (não é Super Utilizador) ...";
+        QTest::newRow("unknown user") << "NINGUEM" << "SEGREDO" << int(SignIn::UnknownUser) << "Utilizador inexistente ...";
+        QTest::newRow("nothing typed") << "" << "" << int(SignIn::UnknownUser) << "Utilizador inexistente ...";
+    }
+    void restoreAsksForASupervisor()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, password);
+        QFETCH(int, signIn);
+        QFETCH(QString, message);
+        addUser(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), true);
+        addUser(QStringLiteral("RUI"), QStringLiteral("RUI"), false);
+        backupAll();
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
+
+        test::ScriptedMessages msgs;
+        shell::supervisor::Throttle throttle([](int) {});
+        std::optional<shell::supervisor::SignIn> answered;
+        TBACKUPF002 f;
+        f.setSignInThrottle(&throttle);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        msgs.script.answers = {true};
+        answerSignIn(code, password, &answered);
+        const bool restored = f.BotRestaurarRudezoClick();
+        QCOMPARE(answered, shell::supervisor::SignIn(signIn));
+        QCOMPARE(restored, message.isEmpty());
+        QCOMPARE(members(), message.isEmpty() ? 2 : 0);
+        if (message.isEmpty()) {
+            QCOMPARE(msgs.script.last(), QStringLiteral("Fim do Processo de Restauro ..."));
+            QCOMPARE(session::UtilActual, QStringLiteral("CHEFE"));
+        } else {
+            QCOMPARE(msgs.script.last(), message);
+            QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Error);
+        }
+    }
+
+    // A damaged general database holds no user to sign in: the supervisors of its backup restore it.
+    void damagedGeneralDatabaseRestoredByABackupSupervisor()
+    {
+        if (dbs->isPostgres())
+            QSKIP("a damaged file is an embedded database's fault");
+        addUser(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), true);
+        addUser(QStringLiteral("RUI"), QStringLiteral("RUI"), false);
+        backupAll();
+        const QByteArray backup = bytes(backupFile(db::General).path);
+        db::Connections::closeAll();
+        const QString live = db::Connections::target(db::General).sqliteFile;
+        for (const char *side : {"-wal", "-shm"})
+            QFile::remove(live + QLatin1String(side));
+        {
+            QFile f(live);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        }
+
+        test::ScriptedMessages msgs;
+        shell::supervisor::Throttle throttle([](int) {});
+        std::optional<shell::supervisor::SignIn> answered;
+        TBACKUPF002 f;
+        f.setSignInThrottle(&throttle);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        msgs.script.answers = {true};
+        answerSignIn(QStringLiteral("RUI"), QStringLiteral("RUI"), &answered);
+        QVERIFY(!f.BotRestaurarGeralClick());
+        QCOMPARE(answered, shell::supervisor::SignIn::NotSupervisor);
+        msgs.script.answers = {true};
+        answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &answered);
+        QVERIFY2(f.BotRestaurarGeralClick(), qPrintable(msgs.script.last()));
+        QCOMPARE(answered, shell::supervisor::SignIn::Ok);
+        QCOMPARE(users(), 3);
+        QCOMPARE(db::Connections::target(db::General).sqliteFile, live);
+        QCOMPARE(bytes(backupFile(db::General).path), backup);   // the backup itself untouched
     }
 
     void menuEntriesAndLanguage()

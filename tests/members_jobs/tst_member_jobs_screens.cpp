@@ -15,6 +15,7 @@
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -36,6 +37,17 @@ T *child(QWidget *w, const char *name)
     if (!c)
         qFatal("no child %s", name);
     return c;
+}
+
+// ANA's grant on the member file: ACEDER and ALTERAR as given.
+void grantMemberFile(const QString &alterar)
+{
+    db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, "
+                            "IMPRIMIR) VALUES ('RUDEZO', 'Fichas de Socios', 'Ficha de Socio', 'ANA', 'S', 'S', :A, 'S', 'S')"),
+             {{QStringLiteral(":A"), alterar}});
+    rights::clearGrants();
 }
 
 void addMember(int code, const QDate &due, double value)
@@ -92,6 +104,7 @@ private slots:
     {
         dbs = std::make_unique<test::TestDatabases>(true, wd);
         session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
         session::setDataTrabalho(wd);
         session::LinguaActiva = 0;
         i18n::setLanguage(0);
@@ -106,6 +119,7 @@ private slots:
         run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (4, 'EX', 'Excluído', 'N')");
         run("INSERT INTO CLB_PARAMTABLES (CODIGO, MAXDIASATRASO, SIT_INACTIVO, FILHOS_FIMSOCIO_ANOS, EXC_OBSERV1) "
             "VALUES (1, 30, 4, 18, 'Excluído')");
+        grantMemberFile(QStringLiteral("S"));
     }
 
     void ticksCancelAndConfirm()
@@ -233,6 +247,26 @@ private slots:
         QCOMPARE(count("SELECT NOTACRED FROM CLB_SOCIOS_DEM WHERE SOCIONRO = 10"), 202600001);
         QCOMPARE(db::scalar(club(), "SELECT VALDOC FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'").toDouble(), 50.00);
         QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 10"), QStringLiteral("N"));
+    }
+
+    // Recording a resignation changes the member's file: without its ALTERAR the screen only shows.
+    void resignationNeedsTheGrantToAlter()
+    {
+        addMember(11, wd.addDays(10), 0);
+        grantMemberFile(QStringLiteral("N"));
+        test::ScriptedMessages msgs;
+        auto s = open<TFACF1050T>(11);
+        QCOMPARE(s->field("Edit_Forma")->isReadOnly(), true);
+        QVERIFY(!child<QPushButton>(s.get(), "BotGravar")->isEnabled());
+        s->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));
+        s->field("Edit_Forma")->setText(QStringLiteral("Carta"));
+        s->field("Edit_Justif1")->setText(QStringLiteral("Motivo"));
+        msgs.script.answers = {true, true};
+        s->save();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Não tem autorização para alterar fichas de sócios: a demissão não foi gravada ..."));
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS_DEM"), 0);
+        QCOMPARE(text("SELECT ACTIVO FROM CLB_SOCIOS WHERE CODIGO = 11"), QStringLiteral("S"));
     }
 };
 

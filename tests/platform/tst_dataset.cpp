@@ -132,6 +132,28 @@ private slots:
         QCOMPARE(count(), 4);
     }
 
+    // A NUL or another control character never reaches the database (PostgreSQL would answer
+    // with its own words, SQLite would keep it inside the value); tabs and line breaks of a memo do.
+    void controlCharactersAreNeverWritten()
+    {
+        auto ds = openCodes();
+        ds->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("Ro") + QChar(0) + QStringLiteral("w"));
+        ds->setValue(1, QStringLiteral("SIGLA"), QStringLiteral("X") + QChar(0x1b));
+        try {
+            ds->applyUpdates();
+            QFAIL("a control character was written");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.message.contains(QStringLiteral("DESIGNACAO")) && e.message.contains(QStringLiteral("controlo")),
+                     qPrintable(e.message));
+        }
+        QCOMPARE(text(QStringLiteral("SELECT DESIGNACAO FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("Row 1"));
+        QCOMPARE(ds->pendingCount(), 2);   // kept, to be corrected
+        ds->setValue(0, QStringLiteral("DESIGNACAO"), QStringLiteral("a\tb\r\nc"));
+        ds->setValue(1, QStringLiteral("SIGLA"), QStringLiteral("X"));
+        ds->applyUpdates();
+        QCOMPARE(text(QStringLiteral("SELECT DESIGNACAO FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("a\tb\r\nc"));
+    }
+
     void updateErrorDecisions_data()
     {
         QTest::addColumn<int>("action");

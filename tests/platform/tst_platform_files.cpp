@@ -1,15 +1,55 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/core/db.h"
+#include "platform/core/i18n.h"
 #include "platform/core/settings.h"
 #include "platform/core/workstation.h"
 
 using namespace rz;
+
+namespace {
+// What happened to the files of one folder (not to its sub-folders): every file created, written
+// or given other permissions there, by name. A file moved in whole is not listed.
+class FolderWatch {
+public:
+    explicit FolderWatch(const QString &folder)
+    {
+        fd_ = ::inotify_init1(IN_NONBLOCK);
+        ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE);
+    }
+    ~FolderWatch() { ::close(fd_); }
+    bool ok() const { return fd_ >= 0; }
+    QStringList touchedFiles()
+    {
+        QStringList out;
+        alignas(inotify_event) char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            for (ssize_t i = 0; i < n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(buf + i);
+                if (!(e->mask & IN_ISDIR) && e->len > 0)
+                    out << QString::fromLocal8Bit(e->name);
+                i += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+};
+} // namespace
 
 class TstPlatformFiles : public QObject {
     Q_OBJECT
@@ -83,6 +123,39 @@ private slots:
         QVERIFY(r.isPostgres());
         QCOMPARE(r.general.password, QStringLiteral("segredo"));
         QCOMPARE(r.footerText, QStringLiteral("Rodapé"));
+    }
+
+    // The settings file holds passwords: it shows in its folder only whole and readable by its owner
+    // alone (never created there and then restricted), and a save keeps the keys it does not write.
+    void settingsFileNeverShowsToOthers()
+    {
+        const QString folder = dir.filePath(QStringLiteral("private"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/velmorad.ini");
+        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther;
+        InstallSettings s = InstallSettings::load(file);
+        s.club = {QStringLiteral("clube"), QStringLiteral("segredo")};
+        FolderWatch watch(folder);
+        QVERIFY(watch.ok());
+        s.save(file);
+        QCOMPARE(watch.touchedFiles(), QStringList());
+        QCOMPARE(QFile::permissions(file) & others, QFile::Permissions());
+
+        // An existing file that others could read: replaced by one of the owner's only, its other keys kept.
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("[Club]\nNome=Clube Recreativo\n");
+        }
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        watch.touchedFiles();
+        s.club.password = QStringLiteral("outro");
+        s.save(file);
+        QCOMPARE(watch.touchedFiles(), QStringList());
+        QCOMPARE(QFile::permissions(file) & others, QFile::Permissions());
+        QCOMPARE(InstallSettings::load(file).club.password, QStringLiteral("outro"));
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("Club/Nome").toString(), QStringLiteral("Clube Recreativo"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("velmorad.ini")});
     }
 
     // Settings that must not be used are an error with the file's name, never a silent fallback
@@ -190,6 +263,55 @@ private slots:
                 QVERIFY2(QFileInfo(p).isFile(), suffix);
                 QCOMPARE(QFileInfo(p).permissions() & others, QFile::Permissions());
             }
+        }
+        db::Connections::closeAll();
+        db::Connections::setCreateMissing(true);
+    }
+
+    // A database file that is damaged, not a database, or cannot be written is refused when the
+    // connection opens, naming the file and what to do, in the session language.
+    void unusableDatabaseFileIsNamed()
+    {
+        QTemporaryDir root;
+        db::Target t;
+        t.sqliteFile = root.filePath(QStringLiteral("BDados/BAD.db"));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("BDados"))));
+        {
+            QFile f(t.sqliteFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        db::Connections::setTarget(QStringLiteral("RZBADTEST"), t);
+        db::Connections::setCreateMissing(false);
+        const auto openError = [] {
+            try {
+                db::Connections::get(QStringLiteral("RZBADTEST"));
+            } catch (const db::DbError &e) {
+                return e;
+            }
+            return db::DbError(db::DbError::Other, QString());
+        };
+        db::DbError e = openError();
+        QCOMPARE(e.kind, db::DbError::Connection);
+        QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("danificado"))
+                     && e.message.contains(QStringLiteral("Restaure")),
+                 qPrintable(e.message));
+        QVERIFY(!e.message.contains(QStringLiteral("file is not a database")));
+        i18n::setLanguage(1);
+        e = openError();
+        i18n::setLanguage(0);
+        QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("damaged")), qPrintable(e.message));
+
+        // A file its user may only read (root may write anything: nothing to see then).
+        if (::geteuid() != 0) {
+            QFile::remove(t.sqliteFile);
+            db::CreatingDatabases creating;
+            db::exec(db::Connections::get(QStringLiteral("RZBADTEST")), QStringLiteral("CREATE TABLE T (A INTEGER)"));
+            db::Connections::closeAll();
+            QVERIFY(QFile::setPermissions(t.sqliteFile, QFile::ReadOwner));
+            e = openError();
+            QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("permissão de escrita")),
+                     qPrintable(e.message));
         }
         db::Connections::closeAll();
         db::Connections::setCreateMissing(true);

@@ -150,10 +150,10 @@ private slots:
         QCOMPARE(files.at(1).name, QStringLiteral("RUDEZO"));
         QCOMPARE(QFileInfo(files.at(0).path).fileName(), QStringLiteral("VIDOVOVUDAR_2026-12-14_083000.bak"));
         QCOMPARE(backup::batchLines(files),
-                 (QStringList{QStringLiteral("BACKUP DATABASE VIDOVOVUDAR"),
-                              QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(files.at(0).path)),
-                              QStringLiteral("BACKUP DATABASE RUDEZO"),
-                              QStringLiteral("TO DISK = \"%1\"").arg(QDir::toNativeSeparators(files.at(1).path))}));
+                 (QStringList{QStringLiteral("Cópia de segurança da base de dados VIDOVOVUDAR"),
+                              QStringLiteral("  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(files.at(0).path)),
+                              QStringLiteral("Cópia de segurança da base de dados RUDEZO"),
+                              QStringLiteral("  para o ficheiro \"%1\"").arg(QDir::toNativeSeparators(files.at(1).path))}));
         backup::run(files);
         QCOMPARE(countInCopy(files.at(0), QStringLiteral("APLICACAOMST")), programs);
         QCOMPARE(countInCopy(files.at(1), QStringLiteral("CLB_SOCIOS")), 2);
@@ -191,8 +191,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QStringList lines = f.Edit_Sql->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.at(0), QStringLiteral("BACKUP DATABASE VIDOVOVUDAR"));
-        QCOMPARE(lines.at(2), QStringLiteral("BACKUP DATABASE RUDEZO"));
+        QCOMPARE(lines.at(0), QStringLiteral("Cópia de segurança da base de dados VIDOVOVUDAR"));
+        QCOMPARE(lines.at(2), QStringLiteral("Cópia de segurança da base de dados RUDEZO"));
         QVERIFY(f.Edit_Sql->isReadOnly());
 
         // No: nothing written, the screen stays.

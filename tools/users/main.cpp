@@ -3,7 +3,6 @@
 //                        first supervisor), then the menu
 //   morvath --has-users  exits 0 when at least one user exists, 1 otherwise; shows nothing
 #include <QApplication>
-#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -81,9 +80,9 @@ int main(int argc, char **argv)
                 return 1;
         }
         rz::users::SignInThrottle throttle;
-        // Failed sign-ins are remembered across runs: ending the program does not clear the slow-down.
-        throttle.setStateFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                              + QStringLiteral("/signin_failures"));
+        // Failed sign-ins are remembered across runs and shared with the backup program: ending the
+        // program, or going to the other one, does not clear the slow-down.
+        throttle.setStateFile(rz::shell::supervisor::stateFile());
         rz::users::SignInDialog signIn(&throttle);
         if (signIn.exec() != QDialog::Accepted) {
             rz::db::Connections::closeAll();

@@ -111,6 +111,10 @@
 <context>
     <name>rz::members::TFACF1050T</name>
     <message>
+        <source>Não tem autorização para alterar fichas de sócios: a demissão não foi gravada ...</source>
+        <translation>You are not allowed to change member files: the resignation was not saved ...</translation>
+    </message>
+    <message>
         <source>Demissão de Sócios</source>
         <translation>Member Resignation</translation>
     </message>

@@ -111,6 +111,10 @@
 <context>
     <name>rz::members::TFACF1050T</name>
     <message>
+        <source>Não tem autorização para alterar fichas de sócios: a demissão não foi gravada ...</source>
+        <translation>No tiene autorización para modificar fichas de socios: la baja no se ha grabado ...</translation>
+    </message>
+    <message>
         <source>Demissão de Sócios</source>
         <translation>Baja de Socios</translation>
     </message>

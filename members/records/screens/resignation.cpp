@@ -18,6 +18,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
+#include "shell/screens/rightsui.h"
 
 namespace rz::members {
 
@@ -108,6 +109,15 @@ QLabel *TFACF1050T::panelLabel(const QString &name) const
     return findChild<QLabel *>(name);
 }
 
+void TFACF1050T::readGrants()
+{
+    grant_ = rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Ficha de Socio"));
+    setMayAlter(grant_.alterar);
+    gravar_->setEnabled(grant_.alterar);
+    for (QLineEdit *e : QList<QLineEdit *>{dataPedido_, forma_} + justif_)
+        e->setReadOnly(!grant_.alterar);
+}
+
 void TFACF1050T::openDatasets()
 {
     try {
@@ -176,12 +186,19 @@ QString TFACF1050T::checkDate()
 
 void TFACF1050T::enableEvents()
 {
-    addFieldCheck(dataPedido_, [this] { return checkDate(); });
+    // Someone who may only look is not asked for a date.
+    if (grant_.alterar)
+        addFieldCheck(dataPedido_, [this] { return checkDate(); });
     ui::Screen::enableEvents();
 }
 
 void TFACF1050T::save()
 {
+    if (!mayAlter()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("Não tem autorização para alterar fichas de sócios: a demissão não foi gravada ..."));
+        return;
+    }
     if (!checkField(dataPedido_))
         return;
     Resignation::Request r;

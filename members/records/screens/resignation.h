@@ -1,11 +1,13 @@
 #pragma once
 // A member's resignation: the member, his account by age, the resignation date, how it was
 // communicated and the reason; "Gravar" records it (with a credit note settling the account when
-// it still shows a balance) in one transaction.
+// it still shows a balance) in one transaction. It changes the member's file: without the member
+// file's grant to alter (ALTERAR) the screen only shows and "Gravar" is refused.
 #include <QList>
 
 #include "members/records/rules/resignation.h"
 #include "platform/ui/screen.h"
+#include "shell/rules/rights.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,7 @@ public:
     void save();
 
 protected:
+    void readGrants() override;
     void openDatasets() override;
     void enableEvents() override;
 
@@ -36,6 +39,7 @@ private:
     QString checkDate();
 
     int socio_ = 0;
+    rights::Grant grant_;
     Resignation::Balance balance_;
     QDate date_;
     QLabel *codigo_ = nullptr, *nome_ = nullptr, *codPostal_ = nullptr, *telefone_ = nullptr, *telemovel_ = nullptr,

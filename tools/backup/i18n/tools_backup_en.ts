@@ -4,6 +4,18 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>Restauro da base de dados %1</source>
+        <translation>Restore of the %1 database</translation>
+    </message>
+    <message>
+        <source>  a partir do ficheiro &quot;%1&quot;</source>
+        <translation>  from the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>  substitui todo o conteúdo de &quot;%1&quot;</source>
+        <translation>  replaces the whole content of &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>A cópia %1 é da versão %2 e as bases de dados estão na versão %3: restaurada sozinha, deixaria as duas em versões diferentes.
 Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).</source>
         <translation>The backup %1 is of version %2 and the databases are at version %3: restored alone, it would leave the two at different versions.

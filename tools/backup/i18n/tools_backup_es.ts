@@ -4,6 +4,18 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>Restauro da base de dados %1</source>
+        <translation>Restauración de la base de datos %1</translation>
+    </message>
+    <message>
+        <source>  a partir do ficheiro &quot;%1&quot;</source>
+        <translation>  desde el fichero &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>  substitui todo o conteúdo de &quot;%1&quot;</source>
+        <translation>  sustituye todo el contenido de &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>A cópia %1 é da versão %2 e as bases de dados estão na versão %3: restaurada sozinha, deixaria as duas em versões diferentes.
 Restaure-a juntamente com %4 (as duas bases de dados da mesma cópia).</source>
         <translation>La copia %1 es de la versión %2 y las bases de datos están en la versión %3: restaurada sola, dejaría las dos en versiones diferentes.

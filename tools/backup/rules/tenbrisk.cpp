@@ -161,6 +161,7 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     // an exclusive transaction keeps everyone out until the new file is in place.
     const QString conn = QStringLiteral("tenbrisk_lock_") + uniqueSuffix();
     QString problem;
+    bool damaged = false;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         d.setDatabaseName(live);
@@ -170,8 +171,14 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
         } else {
             {
                 QSqlQuery q(d);
-                if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !q.next()
-                    || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+                const bool left = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+                const QString code = left ? QString() : q.lastError().nativeErrorCode();
+                if (code == QLatin1String("26") || code == QLatin1String("11")) {
+                    // The file there is damaged or no database at all: nobody can be working in
+                    // it, and the restore is what puts it right.
+                    damaged = true;
+                } else if (!left || !q.next()
+                           || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
                     problem = inUse(f);
                 } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
                     problem = inUse(f);
@@ -193,6 +200,12 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     QSqlDatabase::removeDatabase(conn);
     if (!problem.isEmpty())
         throw BackupError(problem);
+    if (damaged) {
+        for (const char *side : {"-wal", "-shm", "-journal"})
+            QFile::remove(live + QLatin1String(side));
+        replaceFile(copy, live);
+        guard.release();
+    }
 }
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
@@ -303,18 +316,11 @@ QStringList restoreLines(const QString &alias)
 {
     const BackupFile f = backupFile(alias);
     const db::Target t = db::Connections::target(f.alias);
-    QString data, log;
-    if (t.backend == db::Backend::SQLite) {
-        data = native(QFileInfo(t.sqliteFile).absoluteFilePath());
-        log = data + QStringLiteral("-wal");
-    } else {
-        data = QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database);
-        log = data;
-    }
-    return {QStringLiteral("RESTORE DATABASE %1").arg(f.name),
-            QStringLiteral("FROM DISK = \"%1\" WITH REPLACE,").arg(native(f.path)),
-            QStringLiteral("MOVE \"%1_Data\" TO \"%2\",").arg(f.name, data),
-            QStringLiteral("MOVE \"%1_Log\" TO \"%2\"").arg(f.name, log)};
+    const QString data = t.backend == db::Backend::SQLite ? native(QFileInfo(t.sqliteFile).absoluteFilePath())
+                                                          : QStringLiteral("%1:%2/%3").arg(t.host).arg(t.port).arg(t.database);
+    return {QCoreApplication::translate("Tenbrisk", "Restauro da base de dados %1").arg(f.name),
+            QCoreApplication::translate("Tenbrisk", "  a partir do ficheiro \"%1\"").arg(native(f.path)),
+            QCoreApplication::translate("Tenbrisk", "  substitui todo o conteúdo de \"%1\"").arg(data)};
 }
 
 namespace {

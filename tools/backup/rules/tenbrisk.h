@@ -26,17 +26,17 @@ using shell::backup::BackupFile;
 BackupFile backupFile(const QString &alias);
 // Both files, the general database first (the order of the backup).
 QList<BackupFile> backupFiles();
-// What the backup writes, four lines: "BACKUP DATABASE VIDOVOVUDAR", "TO DISK = "<file>"", then RUDEZO.
+// What the backup writes, four lines in the session language: "Cópia de segurança da base de dados
+// VIDOVOVUDAR", "  para o ficheiro "<file>"", then RUDEZO.
 QStringList backupLines();
 // Backs both databases up into their files. Throws BackupError or db::DbError; on failure both
 // earlier files are left as they were and no temporary file remains.
 void backupAll();
 
-// What a restore of one database does, four lines for display:
-//   RESTORE DATABASE RUDEZO
-//   FROM DISK = "<backup file>" WITH REPLACE,
-//   MOVE "RUDEZO_Data" TO "<database>",
-//   MOVE "RUDEZO_Log" TO "<its log>"
+// What a restore of one database does, three lines for display in the session language:
+//   Restauro da base de dados RUDEZO
+//     a partir do ficheiro "<backup file>"
+//     substitui todo o conteúdo de "<database file, or host:port/database>"
 QStringList restoreLines(const QString &alias);
 // Replaces the database of `alias` with the content of its backup file. Closes this program's
 // connections first. Throws BackupError (the reason, or the database's / the tool's message).

@@ -2,14 +2,19 @@
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
+#include "shell/screens/supervisor_signin.h"
 #include "tools/backup/rules/tenbrisk.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace rz::tenbrisk {
 
@@ -21,6 +26,16 @@ QLabel *heading(const QString &text, QWidget *parent)
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+shell::supervisor::Throttle &programThrottle()
+{
+    static shell::supervisor::Throttle t = [] {
+        shell::supervisor::Throttle p;
+        p.setStateFile(shell::supervisor::stateFile());
+        return p;
+    }();
+    return t;
 }
 
 QPlainTextEdit *box(const QString &name, QWidget *parent)
@@ -91,9 +106,45 @@ bool TBACKUPF002::BotRestaurarGeralClick()
     return restoreOne(db::General, tr("Executar Restauro BD Geral !!! Confirma ?"));
 }
 
+bool TBACKUPF002::supervisorSignedIn()
+{
+    // The supervisors are those of the general database. When it cannot be read (damaged or
+    // missing: the very reason to restore it), they are those of its backup; an embedded
+    // database's backup is read from a copy of the owner's only, the backup itself untouched.
+    const db::Target general = db::Connections::target(db::General);
+    std::unique_ptr<QTemporaryDir> fromBackup;
+    try {
+        db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES"));
+    } catch (const db::DbError &) {
+        const BackupFile f = backupFile(db::General);
+        if (general.backend == db::Backend::SQLite && QFileInfo(f.path).isFile()) {
+            fromBackup = std::make_unique<QTemporaryDir>();
+            const QString copy = fromBackup->filePath(QStringLiteral("VIDOVOVUDAR.db"));
+            if (fromBackup->isValid() && QFile::copy(f.path, copy)
+                && QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner)) {
+                db::Target t = general;
+                t.sqliteFile = copy;
+                db::Connections::setTarget(db::General, t);
+            } else {
+                fromBackup.reset();
+            }
+        }
+    }
+    bool signedIn = false;
+    {
+        shell::SupervisorSignIn signIn(throttle_ ? throttle_ : &programThrottle(), this);
+        signedIn = signIn.exec() == QDialog::Accepted;
+    }
+    if (fromBackup)
+        db::Connections::setTarget(db::General, general);
+    return signedIn;
+}
+
 bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
 {
     if (!rz::ui::Messages::ask(this, question))
+        return false;
+    if (!supervisorSignedIn())
         return false;
     if (alias == db::Club)
         PrepararBackupRudezo();

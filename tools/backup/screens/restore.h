@@ -2,8 +2,11 @@
 // "Restauro Base de Dados Sócios": restores the club database (RUDEZO) or the general database
 // (VIDOVOVUDAR) from its backup file, after the user's confirmation. The boxes show what each
 // restore does; they are for reading only. The screen stays open after a restore, so that the
-// other database can be restored next.
+// other database can be restored next. Each restore first asks for a supervisor's code and
+// password (the users program's sign-in): nobody else may replace a database. When the general
+// database cannot be read, the supervisors of its backup sign in (embedded databases).
 #include "platform/ui/screen.h"
+#include "shell/rules/supervisor.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -18,7 +21,8 @@ public:
     // Fill the boxes with what each restore does.
     void PrepararBackupRudezo();
     void PrepararBackupVidovoVudar();
-    // "Restaurar BD Rudezo" / "Restaurar BD Geral": ask, restore, report; true when restored.
+    // "Restaurar BD Rudezo" / "Restaurar BD Geral": ask, sign in a supervisor, restore, report;
+    // true when restored.
     bool BotRestaurarRudezoClick();
     bool BotRestaurarGeralClick();
 
@@ -27,11 +31,16 @@ public:
     QPushButton *BotRudezo = nullptr;
     QPushButton *BotGeral = nullptr;
 
+    // The slow-down of failed sign-ins (the program's own, kept across runs, unless given).
+    void setSignInThrottle(shell::supervisor::Throttle *throttle) { throttle_ = throttle; }
+
 protected:
     void openDatasets() override;
 
 private:
     bool restoreOne(const QString &alias, const QString &question);
+    bool supervisorSignedIn();
+    shell::supervisor::Throttle *throttle_ = nullptr;
 };
 
 } // namespace rz::tenbrisk

@@ -1,13 +1,5 @@
 #include "users.h"
 
-#include <QSaveFile>
-
-#include <QFileInfo>
-
-#include <QFile>
-
-#include <QDir>
-
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/passwords.h"
@@ -18,9 +10,6 @@
 
 #include <QSqlQuery>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 
 namespace rz::users {
 
@@ -52,101 +41,6 @@ bool hasUsers()
     if (!usersTableExists())
         return false;
     return db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES")).toInt() > 0;
-}
-
-// ---- Sign-in -----------------------------------------------------------------------------------
-
-SignIn checkSupervisor(const QString &code, const QString &password)
-{
-    const QSqlDatabase g = db::general();
-    QSqlQuery q = db::exec(g, QStringLiteral("SELECT NRO, PASSWOR, SUPUTIL FROM UTILIZADORES WHERE NRO = :U"),
-                           {{QStringLiteral(":U"), code}});
-    if (code.isEmpty() || !q.next()) {
-        // As long to refuse as a wrong password: the answer's time does not tell which codes exist.
-        static const QString decoy = passwords::hash(QStringLiteral("\x01RZ-DECOY\x01"));
-        passwords::verify(decoy, password.isEmpty() ? QStringLiteral("-") : password);
-        return SignIn::UnknownUser;
-    }
-    const QString stored = q.value(1).toString();
-    const bool supervisor = q.value(2).toString().trimmed() == S;
-    q.finish();
-    if (!passwords::verify(stored, password))
-        return SignIn::WrongPassword;
-    if (!passwords::isHash(stored.trimmed())) {
-        // An old value kept in clear: replace it by its hash now that it has been typed.
-        db::Transaction t(g);
-        db::exec(g, QStringLiteral("UPDATE UTILIZADORES SET PASSWOR = :H WHERE NRO = :U AND PASSWOR = :OLD"),
-                 {{QStringLiteral(":H"), passwords::hash(password)}, {QStringLiteral(":U"), code},
-                  {QStringLiteral(":OLD"), stored}});
-        t.commit();
-    }
-    return supervisor ? SignIn::Ok : SignIn::NotSupervisor;
-}
-
-SignInThrottle::SignInThrottle(Sleep sleep, int baseMs, int maxMs)
-    : sleep_(sleep ? std::move(sleep) : Sleep([](int ms) {
-          // Waits without freezing the windows (they keep painting); the caller disables its
-          // buttons meanwhile.
-          if (QCoreApplication::instance()) {
-              QEventLoop loop;
-              QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-              loop.exec(QEventLoop::ExcludeUserInputEvents);
-          } else {
-              QThread::msleep(ulong(ms));
-          }
-      })),
-      base_(baseMs), max_(maxMs)
-{
-}
-
-int SignInThrottle::nextDelay() const
-{
-    qint64 d = base_;
-    for (int i = 0; i < failures_ && d < max_; ++i)
-        d *= 2;
-    return int(qMin<qint64>(d, max_));
-}
-
-void SignInThrottle::failed()
-{
-    const int d = nextDelay();
-    ++failures_;
-    save();
-    sleep_(d);
-}
-
-void SignInThrottle::succeeded()
-{
-    failures_ = 0;
-    save();
-}
-
-void SignInThrottle::setStateFile(const QString &path)
-{
-    file_ = path;
-    failures_ = 0;
-    const QFileInfo info(path);
-    QFile f(path);
-    // A small file of our own: anything else (too big, not a file) is passed over.
-    if (path.isEmpty() || !info.isFile() || info.size() > 64 || !f.open(QIODevice::ReadOnly))
-        return;
-    bool ok = false;
-    const int n = QString::fromLatin1(f.readAll()).trimmed().toInt(&ok);
-    if (ok && n > 0)
-        failures_ = qMin(n, 64);
-}
-
-void SignInThrottle::save() const
-{
-    if (file_.isEmpty())
-        return;
-    QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSaveFile f(file_);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QByteArray::number(failures_));
-    f.commit();
 }
 
 // ---- First supervisor --------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "shell/rules/supervisor.h"
+
 namespace rz {
 class Dataset;
 }
@@ -27,32 +29,13 @@ bool ensureSchema(const QDate &today);
 bool hasUsers();
 
 // ---- Sign-in -------------------------------------------------------------------------------
-enum class SignIn { Ok, UnknownUser, WrongPassword, NotSupervisor };
-
-// Checks a user code (exact match on NRO) and password as the main program's login does, then
-// requires SUPUTIL "S". A password still stored in clear is replaced by its hash on success.
-SignIn checkSupervisor(const QString &code, const QString &password);
-
-// Slows down repeated failures: after the n-th failure in a row the next attempt waits
-// base * 2^(n-1) milliseconds, at most maxMs. The wait is injectable (tests pass a recorder).
-class SignInThrottle {
-public:
-    using Sleep = std::function<void(int ms)>;
-    explicit SignInThrottle(Sleep sleep = {}, int baseMs = 1000, int maxMs = 16000);
-    void failed();                 // records a failure and waits
-    void succeeded();
-    int failures() const { return failures_; }
-    int nextDelay() const;         // wait that the next failure will cause
-    // Reads the failures kept in that file (readable by its owner only) and keeps them there from
-    // now on, so that ending and starting the program again does not clear the slow-down.
-    void setStateFile(const QString &path);
-private:
-    void save() const;
-    Sleep sleep_;
-    int base_, max_;
-    int failures_ = 0;
-    QString file_;
-};
+// The supervisor sign-in is shared with the backup program (shell/rules/supervisor.h).
+using SignIn = shell::supervisor::SignIn;
+using SignInThrottle = shell::supervisor::Throttle;
+inline SignIn checkSupervisor(const QString &code, const QString &password)
+{
+    return shell::supervisor::check(code, password);
+}
 
 // ---- First supervisor ------------------------------------------------------------------------
 enum class FirstSupervisor { Created, UsersExist, EmptyCode, CodeTooLong, EmptyName, EmptyPassword, PasswordTooLong,

@@ -1,0 +1,43 @@
+#pragma once
+// The sign-in of a supervisor, asked by the users program before its menu and by the backup
+// program before a restore: user code and password, upper case.
+#include "platform/ui/screen.h"
+#include "shell/rules/supervisor.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rz::shell {
+
+// Unknown user and wrong password may be tried again (each failure waits longer) up to three
+// times; a user who is not a supervisor ends the sign-in.
+class SupervisorSignIn : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit SupervisorSignIn(supervisor::Throttle *throttle, QWidget *parent = nullptr);
+    static constexpr int MaxAttempts = 3;
+
+    // Checks what was typed (as the OK button does); the dialog ends on success or on a final refusal.
+    supervisor::SignIn attempt();
+    supervisor::SignIn lastResult() const { return last_; }
+    // The code of the supervisor signed in (after success).
+    QString code() const;
+
+protected:
+    void setLanguage() override;
+
+private:
+    supervisor::Throttle *throttle_;
+    QLineEdit *code_, *password_;
+    QLabel *codeCaption_, *passwordCaption_;
+    QPushButton *ok_, *cancel_;
+    supervisor::SignIn last_ = supervisor::SignIn::UnknownUser;
+};
+
+// Boxes of the sign-in dialogs: a user code (15 characters) and a password (the login's length),
+// both typed in upper case, wide enough to show what they take.
+QLineEdit *userCodeBox(QWidget *parent, const char *name);
+QLineEdit *userPasswordBox(QWidget *parent, const char *name);
+
+} // namespace rz::shell

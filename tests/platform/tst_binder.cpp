@@ -1,0 +1,72 @@
+// The field binder: typed text goes into the dataset's current row when a box is left, and text
+// holding control characters is refused there.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "platform/core/dataset.h"
+#include "platform/ui/binder.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+
+class TstBinder : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+    QString text(const QString &sql) { return db::scalar(db::club(), sql).toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(false);
+        db::execScript(db::club(), {QStringLiteral("CREATE TABLE T_CODES (CODIGO SMALLINT NOT NULL PRIMARY KEY, "
+                                                   "SIGLA VARCHAR(2), DESIGNACAO VARCHAR(30))"),
+                                    QStringLiteral("INSERT INTO T_CODES VALUES (1, 'S1', 'Row 1')")});
+    }
+    void cleanupTestCase() { dbs.reset(); }
+
+    // Typed text with control characters: a one-line box is refused with a message and keeps
+    // what was typed; a memo loses only those characters and keeps its tabs and lines.
+    void boundBoxesRefuseControlCharacters()
+    {
+        test::ScriptedMessages msgs;
+        Dataset codes(db::Club);
+        codes.setSql(QStringLiteral("SELECT * FROM T_CODES ORDER BY CODIGO"));
+        codes.setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+        codes.open();
+        Dataset *ds = &codes;
+        QWidget form;
+        auto *sigla = new QLineEdit(&form);
+        auto *memo = new QPlainTextEdit(&form);
+        ui::Binder binder(ds);
+        binder.bind(sigla, QStringLiteral("SIGLA"));
+        binder.bind(memo, QStringLiteral("DESIGNACAO"));
+        binder.load();
+        const QString nul = QString(QChar(0));
+        struct Case {
+            QString typed;
+            bool refused;
+        };
+        for (const Case &c : {Case{QStringLiteral("A") + nul, true}, Case{QStringLiteral("A\t"), true},
+                              Case{QStringLiteral("B") + QChar(0x7f), true}, Case{QStringLiteral("Z9"), false}}) {
+            msgs.script.clear();
+            sigla->setText(c.typed);
+            binder.storeOne(sigla);
+            QCOMPARE(ds->value(QStringLiteral("SIGLA")).toString(), c.refused ? QStringLiteral("S1") : c.typed);
+            QCOMPARE(msgs.script.shown.size(), c.refused ? 1 : 0);
+            QCOMPARE(sigla->text(), c.typed);
+        }
+        QVERIFY(msgs.script.shown.isEmpty());
+        memo->setPlainText(QStringLiteral("um\tdois\ntr") + nul + QStringLiteral("ês"));
+        QCOMPARE(msgs.script.shown.size(), 1);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("um\tdois\ntrês"));
+        QCOMPARE(ds->value(QStringLiteral("DESIGNACAO")).toString(), QStringLiteral("um\tdois\ntrês"));
+        ds->applyUpdates();
+        QCOMPARE(text(QStringLiteral("SELECT SIGLA FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("Z9"));
+    }
+
+};
+
+QTEST_MAIN(TstBinder)
+#include "tst_binder.moc"
