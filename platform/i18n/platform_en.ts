@@ -34,6 +34,26 @@
 <context>
     <name>rz::db</name>
     <message>
+        <source>Registo já existe ... &lt;Enter&gt;</source>
+        <translation>Record already exists ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>A ligação à base de dados falhou: a operação não foi feita.</source>
+        <translation>The connection to the database failed: the operation was not done.</translation>
+    </message>
+    <message>
+        <source>A base de dados recusou os dados: falta um valor ou um valor não é válido. Nada foi gravado.</source>
+        <translation>The database refused the data: a value is missing or not valid. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Erro na base de dados: a operação não foi feita.</source>
+        <translation>Database error: the operation was not done.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a base de dados %1.</source>
+        <translation>The database %1 could not be opened.</translation>
+    </message>
+    <message>
         <source>A base de dados %1 não existe: %2</source>
         <translation>The database %1 does not exist: %2</translation>
     </message>

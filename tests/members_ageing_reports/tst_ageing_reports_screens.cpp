@@ -136,6 +136,11 @@ private slots:
         QCOMPARE(t.mid(at + 1, 11), (QStringList{"0,00", "0,00", "0,00", "0,00", "20,00", "0,00", "0,00", "10,00", "0,00", "30,00", "0,00"}));
         QVERIFY(doc.hasText(0, "2 Sócios         Quantidades"));
         QVERIFY(doc.hasText(0, "65,00"));   // the grand total
+        // Every total written as the screens write amounts, the penalties' too.
+        const QStringList totals = t.mid(t.indexOf("TOTAIS") + 1, 11);
+        QVERIFY(totals.contains("5,00"));
+        for (const QString &v : totals)
+            QVERIFY2(v.contains(',') && !v.contains('.'), qPrintable(totals.join('|')));
         keep(*ageingMapReport(AgeingMap(1, 999999999, 2024, false), false), "ageing-map");
 
         // The order by name, the range and the grant to print.

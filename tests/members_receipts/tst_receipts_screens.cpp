@@ -9,7 +9,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QFontMetricsF>
 
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
@@ -333,6 +336,63 @@ private slots:
         s.close();
     }
 
+    // The ageing panel follows the receipt: each payment entered comes off its document's
+    // bucket at once, and once the receipt is closed the panel shows the account as written.
+    void panelFollowsThePayments()
+    {
+        dues(1, 10, kToday.addDays(-40));
+        dues(1, 15, kToday.addDays(-5));
+        dues(1, 7, kToday.addDays(20));
+        QStringList atPrint;
+        TFACF1062 s;
+        setReceiptPrint([&](QWidget *, int) { atPrint << s.panel()->amountText(2) << s.panel()->amountText(7); });
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("1"));
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
+        settle();
+        {
+            // Every caption of the chart whole, in the room its point has; the amounts written
+            // as the screen writes them.
+            QCategoryAxis *x = s.panel()->chartCaptions();
+            QCOMPARE(x->categoriesLabels(), (QStringList{"Prazo", "0-30", "30-60", "60-90", "90-120", "120-180", "+180", "Pré-Dat."}));
+            const QRectF plot = s.panel()->chartSeries()->chart()->plotArea();
+            const double room = plot.width() / (x->max() - x->min());
+            const QFontMetricsF fm(x->labelsFont());
+            for (const QString &l : x->categoriesLabels())
+                QVERIFY2(fm.horizontalAdvance(l) < room, qPrintable(QStringLiteral("%1: %2 > %3").arg(l).arg(fm.horizontalAdvance(l)).arg(room)));
+            for (const QString &l : s.panel()->chartAmounts()->categoriesLabels())
+                QVERIFY2(l.contains(QLatin1Char(',')) && !l.contains(QLatin1Char('.')), qPrintable(l));
+            grab(&s, QStringLiteral("receipts_panel"));
+        }
+        enter();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("CHQ1"));
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("1"));
+        msgs->script.answers = {false};
+        enter();
+        auto *grid = child<QTableWidget>(&s, "Grid_Documentos");
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        enter();   // the 10,00 of 31-60 days
+        QCOMPARE(s.panel()->amountText(2), QStringLiteral("0,00"));
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("22,00"));
+        QCOMPARE(s.panel()->chartSeries()->at(2).y(), 0.0);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        enter();   // the 15,00: the receipt closes
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(atPrint, (QStringList{QStringLiteral("0,00"), QStringLiteral("7,00")}));
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("0,00"));   // ready for the next member
+        s.close();
+    }
+
     void missingParameters()
     {
         run("DELETE FROM PARGER");
@@ -348,7 +408,7 @@ private slots:
         PainelIdades p;
         p.showMember(3);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(p.amountText(i), QStringLiteral("0.00"));
+            QCOMPARE(p.amountText(i), QStringLiteral("0,00"));
         QVERIFY(!p.chartShown());
     }
 

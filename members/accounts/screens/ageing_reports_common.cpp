@@ -1,5 +1,7 @@
 #include "ageing_reports_common.h"
 
+#include <cmath>
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -101,9 +103,8 @@ void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<
     for (int i = 0; i < labels.size(); ++i)
         x->append(labels[i], i);
     x->setRange(0, std::max<qsizetype>(1, labels.size() - 1));
-    auto *y = new QValueAxis;
-    y->setRange(lo, hi > lo ? hi : lo + 1);
-    y->setLabelFormat(QStringLiteral("%.2f"));
+    auto *y = new QCategoryAxis;
+    setMoneyAxis(y, lo, hi);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -112,6 +113,32 @@ void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<
     view->setChart(chart);
     if (old && old != chart)
         delete old;
+}
+
+void setMoneyAxis(QCategoryAxis *axis, double lo, double hi)
+{
+    const auto labels = axis->categoriesLabels();
+    for (const QString &l : labels)
+        axis->remove(l);
+    if (!(hi > lo))
+        hi = lo + 1;
+    // A round step (1, 2 or 5 times a power of ten) that gives four to eight steps.
+    const double raw = (hi - lo) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        step = m * power;
+        if (step >= raw)
+            break;
+    }
+    step = std::max(step, 0.01);
+    const double first = std::floor(lo / step) * step;
+    const double last = std::ceil(hi / step) * step;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (double v = first; v <= last + step / 2; v += step)
+        axis->append(formatValor(std::abs(v) < step / 2 ? 0.0 : v), v);
+    axis->setStartValue(first);
+    axis->setRange(first, last);
 }
 
 QString moneyText(double v)

@@ -12,6 +12,7 @@ class QLineEdit;
 class QWidget;
 class QChartView;
 class QHBoxLayout;
+class QCategoryAxis;
 
 namespace rz {
 class Dataset;
@@ -38,6 +39,10 @@ QHBoxLayout *makeListNavigator(QWidget *box, rz::Dataset *list);
 // with colours, each point takes its own.
 void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {},
                      const QList<QColor> &colours = {});
+
+// A chart's amount axis from lo to hi: about five steps of a round size, each labelled as the
+// screens write amounts ("1.234,50").
+void setMoneyAxis(QCategoryAxis *axis, double lo, double hi);
 
 // The colours of a member's eight ageing points ("Prazo" white .. "Pré-Dat." black).
 const QList<QColor> &memberAgeingColours();
