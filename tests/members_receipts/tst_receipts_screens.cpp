@@ -17,10 +17,13 @@
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
 #include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/screens/member_receipts.h"
+#include "members/accounts/screens/receipt_print.h"
 #include "members/accounts/screens/receipt_deletion.h"
 #include "members/accounts/screens/receipt_hooks.h"
 #include "platform/core/dataset.h"
+#include "platform/report/pagemodel.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
@@ -74,6 +77,22 @@ void grant(const QString &program, const QString &flags)
              QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
                  .arg(names.join(", "), values.join(", ")),
              p);
+}
+
+// From the date to the documents' grid: member, number proposed, a cheque on bank 1, no slip.
+void enterReceiptUpToTheGrid(int socio)
+{
+    enter(QStringLiteral("15/06/2024"));
+    enter(QString::number(socio));
+    enter();
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("CHQ1"));
+    enter();
+    enter();
+    enter();
+    enter(QStringLiteral("1"));
+    rz::ui::Messages::script()->answers = {false};
+    enter();
 }
 
 void grab(QWidget *w, const QString &name)
@@ -390,6 +409,37 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
         QCOMPARE(atPrint, (QStringList{QStringLiteral("0,00"), QStringLiteral("7,00")}));
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("0,00"));   // ready for the next member
+        s.close();
+    }
+
+    // A new installation names no copies in the member parameters: the receipt just closed
+    // prints in one copy without a name, and nothing but "Liquidação Efectuada !!" is said.
+    void closedReceiptPrintsWithoutCopyNames()
+    {
+        dues(1, 10, kToday.addDays(-40));
+        run("DELETE FROM CLB_PARAMTABLES");
+        QList<report::Document> previews;
+        accountPreviewAnswer = [&](const report::Document &d) {
+            previews << d;
+            return true;
+        };
+        setReceiptPrint([](QWidget *parent, int recibo) { printReceipt(parent, recibo); });
+        TFACF1062 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enterReceiptUpToTheGrid(1);
+        msgs->script.clear();
+        QTest::keyClick(child<QTableWidget>(&s, "Grid_Documentos"), Qt::Key_Insert);
+        settle();
+        enter();
+        settle();
+        accountPreviewAnswer = nullptr;
+        QCOMPARE(msgs->script.shown.size(), 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews.first().findText(0, QStringLiteral("Recibo Nº : 20240001 / A")).size(), 1);
+        QCOMPARE(receiptCol(20240001, "PRINTE"), QStringLiteral("S"));
         s.close();
     }
 
