@@ -12,7 +12,9 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
-#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QtCharts/QChartView>
 
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
@@ -93,6 +95,17 @@ void enterReceiptUpToTheGrid(int socio)
     enter(QStringLiteral("1"));
     rz::ui::Messages::script()->answers = {false};
     enter();
+}
+
+// The texts a chart shows: captions and amounts as drawn.
+QStringList chartTexts(QChartView *view)
+{
+    view->grab();   // laid out and drawn
+    QStringList out;
+    for (QGraphicsItem *i : view->scene()->items())
+        if (auto *t = qgraphicsitem_cast<QGraphicsTextItem *>(i); t && t->isVisible())
+            out << t->toPlainText();
+    return out;
 }
 
 void grab(QWidget *w, const QString &name)
@@ -373,17 +386,16 @@ private slots:
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
         settle();
         {
-            // Every caption of the chart whole, in the room its point has; the amounts written
-            // as the screen writes them.
-            QCategoryAxis *x = s.panel()->chartCaptions();
-            QCOMPARE(x->categoriesLabels(), (QStringList{"Prazo", "0-30", "30-60", "60-90", "90-120", "120-180", "+180", "Pré-Dat."}));
-            const QRectF plot = s.panel()->chartSeries()->chart()->plotArea();
-            const double room = plot.width() / (x->max() - x->min());
-            const QFontMetricsF fm(x->labelsFont());
-            for (const QString &l : x->categoriesLabels())
-                QVERIFY2(fm.horizontalAdvance(l) < room, qPrintable(QStringLiteral("%1: %2 > %3").arg(l).arg(fm.horizontalAdvance(l)).arg(room)));
-            for (const QString &l : s.panel()->chartAmounts()->categoriesLabels())
-                QVERIFY2(l.contains(QLatin1Char(',')) && !l.contains(QLatin1Char('.')), qPrintable(l));
+            // Every text of the chart whole (nothing cut to "..."), the amounts written as the
+            // screen writes them.
+            QCOMPARE(s.panel()->chartCaptions()->categoriesLabels(),
+                     (QStringList{"Prazo", "0-30", "30-60", "60-90", "90-120", "120-180", "+180", "Pré-Dat."}));
+            const QStringList texts = chartTexts(child<QChartView>(&s, "Chart_Idades"));
+            for (const QString &c : s.panel()->chartCaptions()->categoriesLabels())
+                QVERIFY2(texts.contains(c), qPrintable(texts.join('|')));
+            QVERIFY2(texts.contains(QStringLiteral("10,00")) && !texts.contains(QStringLiteral("10.00")), qPrintable(texts.join('|')));
+            for (const QString &t : texts)
+                QVERIFY2(!t.endsWith(QStringLiteral("...")) && !t.endsWith(QChar(0x2026)), qPrintable(texts.join('|')));
             grab(&s, QStringLiteral("receipts_panel"));
         }
         enter();

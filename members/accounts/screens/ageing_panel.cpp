@@ -27,7 +27,7 @@ public:
     {
         setObjectName(QStringLiteral("Chart_Idades"));
         // Room for the eight captions side by side, none of them cut.
-        setMinimumSize(440, 170);
+        setMinimumSize(470, 170);
         setRenderHint(QPainter::Antialiasing);
         auto *chart = new QChart;
         chart->legend()->hide();
@@ -48,16 +48,16 @@ public:
         x_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         x_->setLabelsFont(small);
         for (int i = 0; i < kPoints; ++i)
-            x_->append(QString::fromUtf8(kLabels[i]), i);
+            x_->append(ageingChartCaptions().at(i), i);
         x_->setRange(-0.4, kPoints - 0.6);
         x_->setGridLineVisible(false);
-        y_ = new QCategoryAxis(chart);
+        y_ = new QValueAxis(chart);
         y_->setLabelsFont(small);
         chart->addAxis(x_, Qt::AlignBottom);
         chart->addAxis(y_, Qt::AlignLeft);
         series_->attachAxis(x_);
         series_->attachAxis(y_);
-        setMoneyAxis(y_, 0, 1);
+        setMoneyAxis(chart, y_, 0, 1);
         setChart(chart);
     }
 
@@ -73,21 +73,19 @@ public:
         for (int i = 0; i < series_->count(); ++i)
             series_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, memberAgeingColours()[i]);
         const double pad = (hi - lo) * 0.08;
-        setMoneyAxis(y_, lo < 0 ? lo - pad : lo, hi > lo ? hi + pad : lo + 1);
+        setMoneyAxis(chart(), y_, lo < 0 ? lo - pad : lo, hi > lo ? hi + pad : lo + 1);
     }
 
     QLineSeries *series() const { return series_; }
     QCategoryAxis *captions() const { return x_; }
-    QCategoryAxis *amounts() const { return y_; }
+    QValueAxis *amounts() const { return y_; }
 
     static constexpr int kPoints = 8;
-    // Short enough to stand side by side at the chart's width.
-    static constexpr const char *kLabels[kPoints] = {"Prazo", "0-30", "30-60", "60-90", "90-120", "120-180", "+180", "Pré-Dat."};
 
 private:
     QLineSeries *series_;
     QCategoryAxis *x_;
-    QCategoryAxis *y_;
+    QValueAxis *y_;
 };
 
 PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(tr("Saldos por Idades"), parent)
@@ -173,7 +171,7 @@ QCategoryAxis *PainelIdades::chartCaptions() const
     return chart_->captions();
 }
 
-QCategoryAxis *PainelIdades::chartAmounts() const
+QValueAxis *PainelIdades::chartAmounts() const
 {
     return chart_->amounts();
 }

@@ -8,6 +8,7 @@
 class QCategoryAxis;
 class QLabel;
 class QLineSeries;
+class QValueAxis;
 
 namespace rz::members::accounts {
 
@@ -35,7 +36,7 @@ public:
     QLineSeries *chartSeries() const;
     // The chart's axes: the eight captions along the bottom, the amounts up the side.
     QCategoryAxis *chartCaptions() const;
-    QCategoryAxis *chartAmounts() const;
+    QValueAxis *chartAmounts() const;
 
 private:
     QList<QLabel *> amounts_;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QLineSeries>
+#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QValueAxis>
 
@@ -98,47 +99,48 @@ void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<
         chart->setPlotAreaBackgroundVisible(true);
     }
     chart->addSeries(series);
+    // Captions a little smaller than the screen's text, the first and last points off the
+    // edges: no caption is cut.
+    QFont small = view->font();
+    small.setPointSizeF(std::max(6.5, small.pointSizeF() - 1.5));
     auto *x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsFont(small);
+    x->setGridLineVisible(false);
     for (int i = 0; i < labels.size(); ++i)
         x->append(labels[i], i);
-    x->setRange(0, std::max<qsizetype>(1, labels.size() - 1));
-    auto *y = new QCategoryAxis;
-    setMoneyAxis(y, lo, hi);
+    x->setRange(-0.4, std::max<qsizetype>(1, labels.size() - 1) + 0.4);
+    auto *y = new QValueAxis;
+    y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
+    setMoneyAxis(chart, y, lo, hi);
     QChart *old = view->chart();
     view->setChart(chart);
     if (old && old != chart)
         delete old;
 }
 
-void setMoneyAxis(QCategoryAxis *axis, double lo, double hi)
+const QStringList &ageingChartCaptions()
 {
-    const auto labels = axis->categoriesLabels();
-    for (const QString &l : labels)
-        axis->remove(l);
-    if (!(hi > lo))
-        hi = lo + 1;
-    // A round step (1, 2 or 5 times a power of ten) that gives four to eight steps.
-    const double raw = (hi - lo) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power;
-    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
-        step = m * power;
-        if (step >= raw)
-            break;
-    }
-    step = std::max(step, 0.01);
-    const double first = std::floor(lo / step) * step;
-    const double last = std::ceil(hi / step) * step;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (double v = first; v <= last + step / 2; v += step)
-        axis->append(formatValor(std::abs(v) < step / 2 ? 0.0 : v), v);
-    axis->setStartValue(first);
-    axis->setRange(first, last);
+    static const QStringList captions = {QStringLiteral("Prazo"), QStringLiteral("0-30"),    QStringLiteral("30-60"),
+                                         QStringLiteral("60-90"), QStringLiteral("90-120"),  QStringLiteral("120-180"),
+                                         QStringLiteral("+180"),  QStringLiteral("Pré-Dat.")};
+    return captions;
+}
+
+void setMoneyAxis(QChart *chart, QValueAxis *amounts, double lo, double hi)
+{
+    // The amounts in the workstation's writing of amounts (formatValor: dots for thousands, a
+    // comma for decimals), which is how Brazilian Portuguese writes numbers.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    amounts->setLabelFormat(QStringLiteral("%.2f"));
+    amounts->setRange(lo, hi > lo ? hi : lo + 1);
+    amounts->setTickCount(5);
+    amounts->applyNiceNumbers();
 }
 
 QString moneyText(double v)

@@ -13,6 +13,8 @@ class QWidget;
 class QChartView;
 class QHBoxLayout;
 class QCategoryAxis;
+class QChart;
+class QValueAxis;
 
 namespace rz {
 class Dataset;
@@ -40,9 +42,13 @@ QHBoxLayout *makeListNavigator(QWidget *box, rz::Dataset *list);
 void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {},
                      const QList<QColor> &colours = {});
 
-// A chart's amount axis from lo to hi: about five steps of a round size, each labelled as the
-// screens write amounts ("1.234,50").
-void setMoneyAxis(QCategoryAxis *axis, double lo, double hi);
+// The captions of the eight ageing points under a chart, short enough to stand side by side
+// in a small chart: "Prazo", "0-30", ..., "+180", "Pré-Dat.".
+const QStringList &ageingChartCaptions();
+
+// A chart's amount axis from lo to hi, its labels written as the screens write amounts
+// ("1.234,50"). A chart shows its eight captions whole from about 470 pixels wide.
+void setMoneyAxis(QChart *chart, QValueAxis *amounts, double lo, double hi);
 
 // The colours of a member's eight ageing points ("Prazo" white .. "Pré-Dat." black).
 const QList<QColor> &memberAgeingColours();
