@@ -42,27 +42,47 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
 {
     const QString code = e.nativeErrorCode();
     Kind k = Other;
+    // A value missing or refused by a rule of the table (not null, check, reference).
+    bool refused = false;
     if (isSqlite(db)) {
         if (code == QLatin1String("2067") || code == QLatin1String("1555"))
             k = UniqueViolation;
         else if (code == QLatin1String("5") || code == QLatin1String("6"))
             k = Locked;
+        else
+            refused = code == QLatin1String("19") || code == QLatin1String("1299") || code == QLatin1String("275")
+                      || code == QLatin1String("787");
     } else {
         if (code == QLatin1String("23505"))
             k = UniqueViolation;
         else if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
             k = Locked;
+        else
+            refused = code.startsWith(QLatin1String("23"));
     }
     if (e.type() == QSqlError::ConnectionError && k == Other && !db.isOpen())
         k = Connection;
-    QString msg = e.databaseText().trimmed();
-    if (msg.isEmpty())
-        msg = e.text().trimmed();
-    if (k == Locked)
+    QString detail = e.databaseText().trimmed();
+    if (detail.isEmpty())
+        detail = e.text().trimmed();
+    QString msg;
+    switch (k) {
+    case Locked:
         msg = QCoreApplication::translate("rz::db",
-                                          "Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.")
-              + QStringLiteral("\n(") + msg + QLatin1Char(')');
-    return DbError(k, msg, code);
+                                          "Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.");
+        break;
+    case UniqueViolation:
+        msg = QCoreApplication::translate("rz::db", "Registo já existe ... <Enter>");
+        break;
+    case Connection:
+        msg = QCoreApplication::translate("rz::db", "A ligação à base de dados falhou: a operação não foi feita.");
+        break;
+    default:
+        msg = refused ? QCoreApplication::translate("rz::db", "A base de dados recusou os dados: falta um valor ou um valor não é "
+                                                              "válido. Nada foi gravado.")
+                      : QCoreApplication::translate("rz::db", "Erro na base de dados: a operação não foi feita.");
+    }
+    return DbError(k, msg, code, detail);
 }
 
 QString Connections::canonical(const QString &alias)
@@ -199,9 +219,11 @@ QSqlDatabase Connections::get(const QString &alias)
         const QString why = db.lastError().text();
         QSqlDatabase::database(name, false).close();
         if (t.backend == Backend::SQLite)
-            throw DbError(DbError::Connection, QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2): %3")
-                                                   .arg(name, QDir::toNativeSeparators(t.sqliteFile), why));
-        throw DbError(DbError::Connection, why);
+            throw DbError(DbError::Connection,
+                          QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2).")
+                              .arg(name, QDir::toNativeSeparators(t.sqliteFile)), {}, why);
+        throw DbError(DbError::Connection,
+                      QCoreApplication::translate("rz::db", "Não foi possível abrir a base de dados %1.").arg(name), {}, why);
     }
     if (t.backend == Backend::SQLite) {
         QSqlQuery q(db);
@@ -219,8 +241,9 @@ QSqlDatabase Connections::get(const QString &alias)
                 throw DbError(DbError::Connection, damagedMessage(name, t.sqliteFile));
             if (code == QLatin1String("8") || code == QLatin1String("14"))
                 throw DbError(DbError::Connection, readOnlyMessage(name, t.sqliteFile));
-            throw DbError(DbError::Connection, QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2): %3")
-                                                   .arg(name, QDir::toNativeSeparators(t.sqliteFile), error.text()));
+            throw DbError(DbError::Connection,
+                          QCoreApplication::translate("rz::db", "A base de dados %1 não abre (ficheiro %2).")
+                              .arg(name, QDir::toNativeSeparators(t.sqliteFile)), {}, error.text());
         }
         q.finish();
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -20,17 +20,32 @@ inline const QString General = QStringLiteral("VIDOVOVUDAR");
 
 enum class Backend { SQLite, PostgreSQL };
 
+// The text of a database failure: what the user reads, in the session language, and as its
+// detail the driver's own words (for whoever looks into the fault). It is a QString of the
+// user's text, so code that builds messages from it never shows the driver's words;
+// rz::ui::Messages shows the detail apart (a message box's detailed text).
+class ErrorText : public QString {
+public:
+    ErrorText() = default;
+    ErrorText(const QString &text, const QString &detail = {}) : QString(text), detail(detail) {}
+    QString detail;
+};
+
 // A failed statement. kind tells the few causes that screens react to.
 class DbError : public std::runtime_error {
 public:
     // Changed: the row to write was changed or deleted meanwhile at another workstation.
     // Locked: another workstation holds what this write needs (busy / lock timeout).
     enum Kind { Other, UniqueViolation, Locked, Connection, Changed };
-    DbError(Kind k, const QString &msg, const QString &native = {})
-        : std::runtime_error(msg.toStdString()), kind(k), message(msg), nativeCode(native) {}
+    // msg is shown to the user as it is; detail (the driver's text) only as the message's detail.
+    DbError(Kind k, const QString &msg, const QString &native = {}, const QString &detail = {})
+        : std::runtime_error((detail.isEmpty() ? msg : msg + QStringLiteral(" (") + detail + QLatin1Char(')')).toStdString()),
+          kind(k), message(msg, detail), nativeCode(native) {}
+    // A driver's error: a message in the session language for its cause, the driver's text as
+    // the detail.
     static DbError from(const QSqlError &e, const QSqlDatabase &db);
     Kind kind;
-    QString message;
+    ErrorText message;
     QString nativeCode;
 };
 

@@ -46,8 +46,28 @@ Dê ao utilizador deste posto permissão de escrita no ficheiro e na pasta e vol
 Give this workstation's user permission to write the file and the folder, and open the program again.</translation>
     </message>
     <message>
-        <source>A base de dados %1 não abre (ficheiro %2): %3</source>
-        <translation>The %1 database does not open (file %2): %3</translation>
+        <source>A base de dados %1 não abre (ficheiro %2).</source>
+        <translation>The %1 database does not open (file %2).</translation>
+    </message>
+    <message>
+        <source>Registo já existe ... &lt;Enter&gt;</source>
+        <translation>Record already exists ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>A ligação à base de dados falhou: a operação não foi feita.</source>
+        <translation>The connection to the database failed: the operation was not done.</translation>
+    </message>
+    <message>
+        <source>A base de dados recusou os dados: falta um valor ou um valor não é válido. Nada foi gravado.</source>
+        <translation>The database refused the data: a value is missing or not valid. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Erro na base de dados: a operação não foi feita.</source>
+        <translation>Database error: the operation was not done.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a base de dados %1.</source>
+        <translation>The database %1 could not be opened.</translation>
     </message>
     <message>
         <source>A base de dados %1 não existe: %2</source>

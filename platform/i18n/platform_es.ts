@@ -46,8 +46,28 @@ Dê ao utilizador deste posto permissão de escrita no ficheiro e na pasta e vol
 Dé al usuario de este puesto permiso de escritura en el fichero y en la carpeta y vuelva a abrir el programa.</translation>
     </message>
     <message>
-        <source>A base de dados %1 não abre (ficheiro %2): %3</source>
-        <translation>La base de datos %1 no se abre (fichero %2): %3</translation>
+        <source>A base de dados %1 não abre (ficheiro %2).</source>
+        <translation>La base de datos %1 no se abre (fichero %2).</translation>
+    </message>
+    <message>
+        <source>Registo já existe ... &lt;Enter&gt;</source>
+        <translation>El registro existe ya ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>A ligação à base de dados falhou: a operação não foi feita.</source>
+        <translation>La conexión con la base de datos ha fallado: la operación no se ha hecho.</translation>
+    </message>
+    <message>
+        <source>A base de dados recusou os dados: falta um valor ou um valor não é válido. Nada foi gravado.</source>
+        <translation>La base de datos ha rechazado los datos: falta un valor o un valor no es válido. No se ha grabado nada.</translation>
+    </message>
+    <message>
+        <source>Erro na base de dados: a operação não foi feita.</source>
+        <translation>Error en la base de datos: la operación no se ha hecho.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a base de dados %1.</source>
+        <translation>No se ha podido abrir la base de datos %1.</translation>
     </message>
     <message>
         <source>A base de dados %1 não existe: %2</source>

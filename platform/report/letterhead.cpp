@@ -37,7 +37,7 @@ bool ReadCor(const QString &name, QColor &color)
     return false;
 }
 
-Letterhead::Letterhead(const TextStyle &defaultStyle)
+Letterhead::Letterhead(const TextStyle &defaultStyle, bool companyWhenEmpty) : companyWhenEmpty_(companyWhenEmpty)
 {
     for (auto &l : lines_)
         l.style = defaultStyle;
@@ -65,16 +65,24 @@ void Letterhead::read()
     }
     companyFound_ = false;
     storedPath_.clear();
+    companyLines_.clear();
     logoWidth_ = logoHeight_ = 0;
     QSqlQuery e = db::exec(db::general(),
-                           QStringLiteral("SELECT EMPNRO, PATHFOTOSLOGO, LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS "
-                                          "WHERE EMPNRO = :WEMPNRO"),
+                           QStringLiteral("SELECT EMPNRO, PATHFOTOSLOGO, LOGOCOMPRIM, LOGOLARGURA, NOME, MORADA1, MORADA2, "
+                                          "CODPOSTAL, LOCALIDADE, NIF FROM EMPRESAS WHERE EMPNRO = :WEMPNRO"),
                            {{QStringLiteral(":WEMPNRO"), 1}});
     if (e.next()) {
         companyFound_ = true;
         storedPath_ = e.value(1).toString().trimmed();
         logoWidth_ = e.value(2).toInt();
         logoHeight_ = e.value(3).toInt();
+        const auto text = [&e](int i) { return e.value(i).toString().trimmed(); };
+        const QString place = (text(7) + QLatin1Char(' ') + text(8)).trimmed();
+        for (const QString &l : {text(4), text(5), text(6), place})
+            if (!l.isEmpty())
+                companyLines_ << l;
+        if (!text(9).isEmpty())
+            companyLines_ << QStringLiteral("Nº Ident. Fiscal : ") + text(9);
     }
 }
 
@@ -86,6 +94,18 @@ void Letterhead::ShowCabecalho(LetterheadRule rule)
         session::PathLogoEmpresa = storedPath_;
         if (!storedPath_.isEmpty() && QFileInfo(storedPath_).isFile())
             logoPath_ = storedPath_;
+    }
+    bool anyText = false;
+    for (const Raw &r : raw_)
+        anyText = anyText || !r.des.toString().trimmed().isEmpty();
+    if (companyWhenEmpty_ && !anyText) {
+        // No texts set up: the issuer named by the company record, in the layout's font.
+        for (int n = 0; n < 8; ++n) {
+            lines_[n].text = companyLines_.value(n);
+            lines_[n].style.bold = n == 0;
+            lines_[n].style.italic = false;
+        }
+        return;
     }
     for (int n = 0; n < 8; ++n) {
         const Raw &r = raw_[n];
@@ -140,7 +160,7 @@ QSizeF letterheadTextSize(const TextStyle &style, const QString &text)
 std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const LetterheadPlacement &place,
                                           LetterheadRule rule)
 {
-    auto lh = std::make_shared<Letterhead>(place.defaultStyle);
+    auto lh = std::make_shared<Letterhead>(place.defaultStyle, place.companyWhenEmpty);
     band.image(place.logo, QString()).named(QStringLiteral("lh_logo"));
     for (int n = 1; n <= 8; ++n) {
         Element &e = band.label(QRectF(place.lines.x(), place.lines.y() + (n - 1) * place.lineHeight, place.lineWidth,
@@ -150,8 +170,8 @@ std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const Lett
         e.style = place.defaultStyle;
     }
     // Every run starts from the layout's fonts and reads the rows again.
-    report.onBeforeReport([lh, style = place.defaultStyle] {
-        *lh = Letterhead(style);
+    report.onBeforeReport([lh, style = place.defaultStyle, company = place.companyWhenEmpty] {
+        *lh = Letterhead(style, company);
         lh->read();
     });
     band.onBeforePrint([lh, rule](Context &c) {

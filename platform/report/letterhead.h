@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <array>
@@ -42,6 +43,9 @@ struct LetterheadPlacement {
     double lineWidth = 100;
     double lineHeight = 4.5;
     TextStyle defaultStyle;   // the layout's font: kept by a line until a valid value replaces it
+    // When every line of the texts is empty (or there is no row): the company's name, address
+    // and tax number from the company record instead (documents that must name their issuer).
+    bool companyWhenEmpty = false;
 };
 
 class Letterhead {
@@ -51,7 +55,7 @@ public:
         TextStyle style;
     };
 
-    explicit Letterhead(const TextStyle &defaultStyle = TextStyle());
+    explicit Letterhead(const TextStyle &defaultStyle = TextStyle(), bool companyWhenEmpty = false);
 
     // Reads FACTURAOBS row 1 (club database) and EMPRESAS company 1 (general database).
     // Sets the session's PathLogoEmpresa. Throws db::DbError when a query fails.
@@ -59,7 +63,8 @@ public:
     // ShowCabecalho with the rows last read: clears the logo and loads it when the file exists;
     // then for each line: text, face, colour (ReadCor), size and style by the rule. A value
     // outside the rules (unknown colour, empty face, size 0, flag other than "S"/"N") leaves
-    // what the line had.
+    // what the line had. With companyWhenEmpty and no text in any line, the lines are the
+    // company's name (bold), address lines, postal code and locality, and tax number.
     void ShowCabecalho(LetterheadRule rule = LetterheadRule::Full);
     // Both: read, then ShowCabecalho.
     void refresh(LetterheadRule rule = LetterheadRule::Full)
@@ -82,6 +87,8 @@ private:
     std::array<Raw, 8> raw_;
     std::array<Line, 8> lines_;
     QString storedPath_, logoPath_;
+    QStringList companyLines_;   // name, address, postal code and locality, tax number (non-empty ones)
+    bool companyWhenEmpty_ = false;
     bool companyFound_ = false, textsFound_ = false;
     int logoWidth_ = 0, logoHeight_ = 0;
 };

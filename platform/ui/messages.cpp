@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "platform/core/db.h"
+
 namespace rz::ui {
 
 namespace {
@@ -47,6 +49,18 @@ void Messages::error(QWidget *parent, const QString &text)
     QMessageBox::critical(parent, title(), text);
 }
 
+void Messages::error(QWidget *parent, const db::ErrorText &text)
+{
+    if (active) {
+        active->shown.append({Kind::Error, text, text.detail});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
+    if (!text.detail.isEmpty())
+        box.setDetailedText(text.detail);
+    box.exec();
+}
+
 bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
 {
     if (active) {
@@ -71,6 +85,12 @@ void Messages::beep()
 }
 
 void Messages::fieldError(QWidget *parent, const QString &text)
+{
+    beep();
+    error(parent, text);
+}
+
+void Messages::fieldError(QWidget *parent, const db::ErrorText &text)
 {
     beep();
     error(parent, text);

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace rz::db {
+class ErrorText;
+}
+
 namespace rz::ui {
 
 class Messages {
@@ -14,6 +18,7 @@ public:
     struct Shown {
         Kind kind;
         QString text;
+        QString detail;   // a database failure's technical text, shown apart from the message
     };
     // A test installs a script: nothing is shown, every message is recorded, questions take
     // their answers from the front of `answers` (No when it is empty).
@@ -30,11 +35,15 @@ public:
     static void info(QWidget *parent, const QString &text);
     static void warning(QWidget *parent, const QString &text);
     static void error(QWidget *parent, const QString &text);
+    // A database failure: its message in the session language, the driver's text as the box's
+    // detailed text (never as the message itself).
+    static void error(QWidget *parent, const db::ErrorText &text);
     // Yes / No question; true for Yes.
     static bool ask(QWidget *parent, const QString &text, bool defaultYes = false);
     static void beep();
     // Beep, then an error box: how a field check reports.
     static void fieldError(QWidget *parent, const QString &text);
+    static void fieldError(QWidget *parent, const db::ErrorText &text);
 };
 
 } // namespace rz::ui

@@ -374,7 +374,8 @@ Dataset::UpdateAction TUpdateErrorForm::ShowErroActualizacao(Dataset &ds, int ro
     if (message.size() > 600)
         message = message.left(600) + QStringLiteral("...");
     errorText_->setText(message);
-    errorText_->setToolTip(error.message);
+    // The database's own words for whoever looks into the fault.
+    errorText_->setToolTip(error.message.detail.isEmpty() ? QString(error.message) : error.message.detail);
     setFixedSize(sizeHint().expandedTo(QSize(387, 381)));
     ReadValoresCampos(ds, row);
     centreOnScreen();

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -220,6 +221,34 @@ private slots:
         QCOMPARE(q.last().numero, 20260002);
         PrintCopies::clear(db::club(), kUtil);
         QCOMPARE(queueRows(), 1);   // the other user's row
+
+        // A copy without a name is a copy all the same.
+        PrintCopies::queue(db::club(), kUtil, {20260001}, {QString()});
+        const QList<QueuedCopy> unnamed = PrintCopies::queued(db::club(), kUtil);
+        QCOMPARE(unnamed.size(), 1);
+        QCOMPARE(unnamed.first().via, QString());
+        PrintCopies::clear(db::club(), kUtil);
+    }
+
+    // No copy names in the member parameters (a new installation): the receipt just closed
+    // prints in one copy without a name, and nothing is said.
+    void unnamedCopyPrints_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("names empty") << QStringLiteral("UPDATE CLB_PARAMTABLES SET RECIBO_VIA1 = NULL, RECIBO_VIA2 = ''");
+        QTest::newRow("no parameters") << QStringLiteral("DELETE FROM CLB_PARAMTABLES");
+    }
+    void unnamedCopyPrints()
+    {
+        QFETCH(QString, settings);
+        run(settings);
+        deliver = true;
+        QVERIFY(printReceipt(nullptr, 20260001));
+        QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews.first().findText(0, QStringLiteral("Recibo Nº : 20260001 / A")).size(), 1);
+        QCOMPARE(receiptPrinte(20260001), QStringLiteral("S"));
+        QCOMPARE(queueRows(), 0);
     }
 
     // Two receipts in two copies: four complete copies, two side by side on each landscape page,
@@ -265,6 +294,40 @@ private slots:
                                       ReceiptPrint::copies(db::club(), {{20260001, QStringLiteral("Original")}, {20260002, QStringLiteral("Original")}}),
                                       PrintSettings::read(db::club()));
         QVERIFY(r->exportPdf(QStringLiteral(RZ_BUILD_DIR "/member_receipts_%1.pdf").arg(test::backendName())));
+    }
+
+    // A receipt names the club that issues it: with no letterhead texts set up, its name,
+    // address and tax number come from the company record; texts set up take their place.
+    void letterheadFromTheCompany_data()
+    {
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<bool>("company");
+        QTest::newRow("no texts row") << QStringLiteral("DELETE FROM FACTURAOBS") << true;
+        QTest::newRow("texts empty") << QStringLiteral("UPDATE FACTURAOBS SET LOGODES1 = '  ', LOGODES2 = NULL") << true;
+        QTest::newRow("texts set up") << QString() << false;
+    }
+    void letterheadFromTheCompany()
+    {
+        QFETCH(QString, texts);
+        QFETCH(bool, company);
+        db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET NOME = 'Grupo Desportivo Velmorad', MORADA1 = 'Largo da Feira, 3', "
+                                               "CODPOSTAL = '4700-123', LOCALIDADE = 'Braga', NIF = '501234567' WHERE EMPNRO = 1"));
+        if (!texts.isEmpty())
+            run(texts);
+        auto r = documentCopiesReport(CopyKind::Receipt, ReceiptPrint::copies(db::club(), {{20260001, QStringLiteral("Original")}}),
+                                      PrintSettings::read(db::club()));
+        const QString pdf = QStringLiteral(RZ_BUILD_DIR "/member_receipt_letterhead_%1_%2.pdf")
+                                .arg(test::backendName(), QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(r->exportPdf(pdf));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char *line : {"Grupo Desportivo Velmorad", "Largo da Feira, 3", "4700-123 Braga", "Nº Ident. Fiscal : 501234567"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)) == company, line);
+        QCOMPARE(text.contains(QStringLiteral("Clube de Velmorad")), !company);
+        QVERIFY(text.contains(QStringLiteral("Recibo Nº : 20260001 / A")));
     }
 
     // The receipts are marked printed once the copies went to a printer or a file, never by the

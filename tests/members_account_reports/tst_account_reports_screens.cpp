@@ -190,7 +190,7 @@ private slots:
         socio->setText(QStringLiteral("2"));
         s->consult();
         QCOMPARE(msgs.script.last(), QStringLiteral("Não tem C/Corrente ..."));
-        QCOMPARE(s->view()->ageingPanel()->amountText(7), QStringLiteral("0.00"));
+        QCOMPARE(s->view()->ageingPanel()->amountText(7), QStringLiteral("0,00"));
 
         // Inverted window: a beep, no message, nothing listed.
         msgs.script.clear();

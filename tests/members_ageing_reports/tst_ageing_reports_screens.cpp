@@ -1,7 +1,11 @@
 // The ageing, letter and value-movement screens offscreen and their print forms through the
 // page model: what the user sees, what the previews hold, the messages of the range checks.
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QCheckBox>
 #include <QDir>
 #include <QProcess>
@@ -136,6 +140,11 @@ private slots:
         QCOMPARE(t.mid(at + 1, 11), (QStringList{"0,00", "0,00", "0,00", "0,00", "20,00", "0,00", "0,00", "10,00", "0,00", "30,00", "0,00"}));
         QVERIFY(doc.hasText(0, "2 Sócios         Quantidades"));
         QVERIFY(doc.hasText(0, "65,00"));   // the grand total
+        // Every total written as the screens write amounts, the penalties' too.
+        const QStringList totals = t.mid(t.indexOf("TOTAIS") + 1, 11);
+        QVERIFY(totals.contains("5,00"));
+        for (const QString &v : totals)
+            QVERIFY2(v.contains(',') && !v.contains('.'), qPrintable(totals.join('|')));
         keep(*ageingMapReport(AgeingMap(1, 999999999, 2024, false), false), "ageing-map");
 
         // The order by name, the range and the grant to print.
@@ -346,8 +355,23 @@ private slots:
         QVERIFY(s.bucketButton(7)->isEnabled());
         QVERIFY(!s.bucketButton(0)->isEnabled());
         QVERIFY(s.totalsChart()->isVisible());
+        // The charts' texts whole: every caption drawn, none cut to "...".
+        const auto captionsFit = [](QChartView *v) {
+            v->grab();
+            QStringList texts;
+            for (QGraphicsItem *i : v->scene()->items())
+                if (auto *t = qgraphicsitem_cast<QGraphicsTextItem *>(i); t && t->isVisible())
+                    texts << t->toPlainText();
+            for (const QString &c : ageingChartCaptions())
+                QVERIFY2(texts.contains(c), qPrintable(texts.join('|')));
+            for (const QString &t : texts)
+                QVERIFY2(!t.endsWith(QStringLiteral("...")) && !t.endsWith(QChar(0x2026)), qPrintable(texts.join('|')));
+        };
+        captionsFit(s.totalsChart());
+        s.grab().save(QStringLiteral(RZ_BUILD_DIR "/ageing_analysis_%1.png").arg(test::backendName()));
 
         s.chooseBucket(1);
+        s.grab().save(QStringLiteral(RZ_BUILD_DIR "/ageing_analysis_member_%1.png").arg(test::backendName()));
         QVERIFY(s.rightBook()->isVisible());
         QCOMPARE(s.list()->rowCount(), 2);
         QCOMPARE(s.list()->value(0, "CODIGO").toInt(), 2);   // 25,00 before 15,00

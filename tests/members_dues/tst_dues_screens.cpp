@@ -410,7 +410,7 @@ private slots:
             settle();
             auto *grid = child<QTableWidget>(&s, "Grid_Penalidades");
             QCOMPARE(grid->rowCount(), 1);
-            QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("2.50"));
+            QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("2,50"));
             child<QPushButton>(&s, "BotCancelar")->click();
             settle();
             QCOMPARE(val("SELECT PENALIDADE FROM CLB_CLICOBMAS WHERE DOCNRO = 202400001").toString(), QStringLiteral("N"));

@@ -227,9 +227,26 @@ private slots:
         addMember(3, QStringLiteral("ZZ"), QDate(2000, 1, 1));                       // category missing
         addMember(4, QStringLiteral("EF"), QDate(2000, 1, 1), "SC", "N");            // inactive member
         addMember(5, QStringLiteral("EF"), QDate(2000, 1, 1), "SC", "S", "N");       // inactive own row
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0}).ok);
+        addMember(6, QStringLiteral("1"), QDate(2000, 1, 1));                        // the category's number typed
+        addMember(7, QString(), QDate(2000, 1, 1));                                  // no category
+        addMember(8, QStringLiteral("ZZ"), QDate(2000, 1, 1), "SC", "N");            // inactive: owes nothing
+        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0});
+        QVERIFY(r.ok);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
         QVERIFY(sched("2026", 1, 1).found);
+        // The active members left out by a fault of their record are named, with the cause.
+        QStringList skipped;
+        for (const DuesSchedule::Skipped &m : r.skipped)
+            skipped << QStringLiteral("%1 %2: %3").arg(m.socio).arg(m.nome, m.reason);
+        QCOMPARE(skipped, (QStringList{QStringLiteral("3 Socio 3: a categoria \"ZZ\" não existe"),
+                                       QStringLiteral("5 Socio 5: sem linha própria activa no Agregado Familiar"),
+                                       QStringLiteral("6 Socio 6: a categoria \"1\" não existe"),
+                                       QStringLiteral("7 Socio 7: sem categoria")}));
+        QVERIFY(!r.noInstalments);
+        // One member's run names only him.
+        const auto one = DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0}, 6);
+        QCOMPARE(one.skipped.size(), 1);
+        QCOMPARE(one.skipped.first().socio, 6);
     }
 
     void rerunKeepsLaunchedRowsAndOtherYears()
@@ -286,6 +303,7 @@ private slots:
         const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0});
         QVERIFY(r.ok);
         QCOMPARE(r.inserted, 0);
+        QVERIFY(r.noInstalments);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
     }
 

@@ -570,6 +570,30 @@ private slots:
         QVERIFY(!s->isVisible());
     }
 
+    // A member left without dues is named with the cause: a category's number typed for its
+    // code gives no dues, and the run says which member and why.
+    void scheduleNamesTheMembersLeftOut()
+    {
+        test::ScriptedMessages msgs;
+        run(QStringLiteral("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PAGAQUOTA, PERCQUOTA) VALUES (1, 'EF', 'Efectivo', 'S', 100)"));
+        for (const auto &[codigo, categoria] : {std::pair{7, "EF"}, std::pair{8, "1"}}) {
+            run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, DATAADMISSAO, CATEGORIA, ACTIVO) VALUES (:C, :N, :D, :K, 'S')"),
+                {{":C", codigo}, {":N", codigo == 7 ? "Maria" : "Rui Novo"}, {":D", QDate(2001, 5, 5)}, {":K", categoria}});
+            run(QStringLiteral("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, SITUACAO, ACTIVO) VALUES (:C, 'S', 1, 'SC', 'S')"),
+                {{":C", codigo}});
+        }
+        FeeTable(FeeKind::Quotas).writeInstalment(club(), {1, "0101", "3101"});
+        auto s = open(FeeKind::Quotas);
+        type(child<QLineEdit>(s.get(), "Edit_QuotaValor"), QStringLiteral("60"));
+        msgs.script.answers = {true};
+        s->generateSchedule();
+        QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Warning);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Quotas de 2026 atribuídas aos sócios: 1 prestações geradas (0 pendentes substituídas).\n\n"
+                                                    "Sócios sem quotas geradas:\n8 Rui Novo: a categoria \"1\" não existe"));
+        msgs.script.answers = {false};
+        s->reject();
+    }
+
     // A new table's first save records no change that nobody made; a new instalment never takes
     // the place of one another workstation wrote meanwhile with its number.
     void firstSaveAndConcurrentInstalments()

@@ -9,17 +9,25 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QtCharts/QChartView>
 
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
 #include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/screens/member_receipts.h"
+#include "members/accounts/screens/receipt_print.h"
 #include "members/accounts/screens/receipt_deletion.h"
 #include "members/accounts/screens/receipt_hooks.h"
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/core/dates.h"
+#include "platform/report/pagemodel.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
@@ -73,6 +81,33 @@ void grant(const QString &program, const QString &flags)
              QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
                  .arg(names.join(", "), values.join(", ")),
              p);
+}
+
+// From the date to the documents' grid: member, number proposed, a cheque on bank 1, no slip.
+void enterReceiptUpToTheGrid(int socio)
+{
+    enter(QStringLiteral("15/06/2024"));
+    enter(QString::number(socio));
+    enter();
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("CHQ1"));
+    enter();
+    enter();
+    enter();
+    enter(QStringLiteral("1"));
+    rz::ui::Messages::script()->answers = {false};
+    enter();
+}
+
+// The texts a chart shows: captions and amounts as drawn.
+QStringList chartTexts(QChartView *view)
+{
+    view->grab();   // laid out and drawn
+    QStringList out;
+    for (QGraphicsItem *i : view->scene()->items())
+        if (auto *t = qgraphicsitem_cast<QGraphicsTextItem *>(i); t && t->isVisible())
+            out << t->toPlainText();
+    return out;
 }
 
 void grab(QWidget *w, const QString &name)
@@ -397,6 +432,93 @@ private slots:
         s.close();
     }
 
+    // The ageing panel follows the receipt: each payment entered comes off its document's
+    // bucket at once, and once the receipt is closed the panel shows the account as written.
+    void panelFollowsThePayments()
+    {
+        dues(1, 10, kToday.addDays(-40));
+        dues(1, 15, kToday.addDays(-5));
+        dues(1, 7, kToday.addDays(20));
+        QStringList atPrint;
+        TFACF1062 s;
+        setReceiptPrint([&](QWidget *, int) { atPrint << s.panel()->amountText(2) << s.panel()->amountText(7); });
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("1"));
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
+        settle();
+        {
+            // Every text of the chart whole (nothing cut to "..."), the amounts written as the
+            // screen writes them.
+            QCOMPARE(s.panel()->chartCaptions()->categoriesLabels(),
+                     (QStringList{"Prazo", "0-30", "30-60", "60-90", "90-120", "120-180", "+180", "Pré-Dat."}));
+            const QStringList texts = chartTexts(child<QChartView>(&s, "Chart_Idades"));
+            for (const QString &c : s.panel()->chartCaptions()->categoriesLabels())
+                QVERIFY2(texts.contains(c), qPrintable(texts.join('|')));
+            QVERIFY2(texts.contains(QStringLiteral("10,00")) && !texts.contains(QStringLiteral("10.00")), qPrintable(texts.join('|')));
+            for (const QString &t : texts)
+                QVERIFY2(!t.endsWith(QStringLiteral("...")) && !t.endsWith(QChar(0x2026)), qPrintable(texts.join('|')));
+            grab(&s, QStringLiteral("receipts_panel"));
+        }
+        enter();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("CHQ1"));
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("1"));
+        msgs->script.answers = {false};
+        enter();
+        auto *grid = child<QTableWidget>(&s, "Grid_Documentos");
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        enter();   // the 10,00 of 31-60 days
+        QCOMPARE(s.panel()->amountText(2), QStringLiteral("0,00"));
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("22,00"));
+        QCOMPARE(s.panel()->chartSeries()->at(2).y(), 0.0);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        enter();   // the 15,00: the receipt closes
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(atPrint, (QStringList{QStringLiteral("0,00"), QStringLiteral("7,00")}));
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("0,00"));   // ready for the next member
+        s.close();
+    }
+
+    // A new installation names no copies in the member parameters: the receipt just closed
+    // prints in one copy without a name, and nothing but "Liquidação Efectuada !!" is said.
+    void closedReceiptPrintsWithoutCopyNames()
+    {
+        dues(1, 10, kToday.addDays(-40));
+        run("DELETE FROM CLB_PARAMTABLES");
+        QList<report::Document> previews;
+        accountPreviewAnswer = [&](const report::Document &d) {
+            previews << d;
+            return true;
+        };
+        setReceiptPrint([](QWidget *parent, int recibo) { printReceipt(parent, recibo); });
+        TFACF1062 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enterReceiptUpToTheGrid(1);
+        msgs->script.clear();
+        QTest::keyClick(child<QTableWidget>(&s, "Grid_Documentos"), Qt::Key_Insert);
+        settle();
+        enter();
+        settle();
+        accountPreviewAnswer = nullptr;
+        QCOMPARE(msgs->script.shown.size(), 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews.first().findText(0, QStringLiteral("Recibo Nº : 20240001 / A")).size(), 1);
+        QCOMPARE(receiptCol(20240001, "PRINTE"), QStringLiteral("S"));
+        s.close();
+    }
+
     void missingParameters()
     {
         run("DELETE FROM PARGER");
@@ -425,7 +547,7 @@ private slots:
         PainelIdades p;
         p.showMember(3);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(p.amountText(i), QStringLiteral("0.00"));
+            QCOMPARE(p.amountText(i), QStringLiteral("0,00"));
         QVERIFY(!p.chartShown());
     }
 

@@ -322,6 +322,50 @@ private slots:
         }
     }
 
+    // A code typed for a category or admission mode must exist even where the field may stay
+    // blank: a number typed for the category's code is refused on leaving the field (beep,
+    // message, focus back), never kept without its description.
+    void unknownCodesAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");   // "": accepted
+        QTest::newRow("category number") << "Edit_Categoria" << "1" << "Categoria Inexistente ... <Enter>";
+        QTest::newRow("category code") << "Edit_Categoria" << "EF" << "";
+        QTest::newRow("category blank") << "Edit_Categoria" << "" << "";
+        QTest::newRow("mode unknown") << "Edit_ModoAdmissao" << "XX" << "Modo de Admissão Inexistente ... <Enter>";
+        QTest::newRow("mode code") << "Edit_ModoAdmissao" << "PR" << "";
+    }
+    void unknownCodesAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        run("UPDATE CLB_PARAMTABLES SET SOC_CATEGORIA = 'N', SOC_MODOADMISSAO = 'N'");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO) VALUES (1, 'PR', 'Proposta', 'N')");
+        addMember(16, QStringLiteral("CATEGORIA"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(16);
+        QLineEdit *e = s->field(field);
+        e->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        e->setText(typed);
+        msgs.script.clear();
+        s->field("DBEdit4")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        if (message.isEmpty()) {
+            QCOMPARE(msgs.script.beeps, 0);
+            QVERIFY(msgs.script.shown.isEmpty());
+        } else {
+            QCOMPARE(msgs.script.beeps, 1);
+            QCOMPARE(msgs.script.last(), message);
+            QTRY_COMPARE(QApplication::focusWidget(), e);
+        }
+        if (field == QLatin1String("Edit_Categoria") && typed == QLatin1String("EF"))
+            QCOMPARE(child<QLabel>(s.get(), "Label_Categoria")->text(), QStringLiteral("Efectivo"));
+    }
+
     void cancelDiscards()
     {
         addMember(4, QStringLiteral("MARIA"));

@@ -755,7 +755,10 @@ private slots:
         emit s->edit("Edit_GesConta")->editingFinished();
         script().clear();
         QVERIFY(!s->save());
-        QVERIFY(script().last().contains(QStringLiteral("falha")));
+        // The database's words only as the message's detail.
+        QVERIFY(!script().shown.isEmpty());
+        QVERIFY2(script().shown.last().detail.contains(QStringLiteral("falha")), qPrintable(script().shown.last().detail));
+        QVERIFY(!script().last().contains(QStringLiteral("falha")));
         QCOMPARE(count("BANCOS", "NOME = 'Banco Um'"), 1);   // nothing of the bank written either
         s->edit("Edit_GesConta")->setText("Rui Sousa");
         emit s->edit("Edit_GesConta")->editingFinished();

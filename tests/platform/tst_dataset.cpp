@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "platform/core/dataset.h"
+#include "platform/core/i18n.h"
+#include "platform/ui/messages.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -499,6 +501,50 @@ private slots:
             db::execScript(db::club(), {QStringLiteral("PRAGMA busy_timeout = 10000")});
         ds->applyUpdates();
         QCOMPARE(count(QStringLiteral("DESIGNACAO = 'Blocked' AND SIGLA = 'HL'")), 1);
+    }
+
+    // A statement the database refuses reaches the user as a message in the session language;
+    // the driver's own text travels only as the message's detail.
+    void driverTextIsOnlyTheDetail_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("expected");
+        const QString notNull = QStringLiteral("INSERT INTO T_CODES (CODIGO, SIGLA) VALUES (NULL, 'XX')");
+        QTest::newRow("missing value") << notNull << int(db::DbError::Other) << 0
+                                       << QStringLiteral("A base de dados recusou os dados: falta um valor ou um valor não é válido. "
+                                                         "Nada foi gravado.");
+        QTest::newRow("missing value, English") << notNull << int(db::DbError::Other) << 1
+                                                << QStringLiteral("The database refused the data: a value is missing or not valid. "
+                                                                  "Nothing was saved.");
+        QTest::newRow("key taken") << QStringLiteral("INSERT INTO T_CODES (CODIGO, SIGLA) VALUES (1, 'XX')")
+                                   << int(db::DbError::UniqueViolation) << 0 << QStringLiteral("Registo já existe ... <Enter>");
+        QTest::newRow("unknown table, Spanish") << QStringLiteral("SELECT * FROM T_NOWHERE") << int(db::DbError::Other) << 2
+                                                << QStringLiteral("Error en la base de datos: la operación no se ha hecho.");
+    }
+    void driverTextIsOnlyTheDetail()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, kind);
+        QFETCH(int, lingua);
+        QFETCH(QString, expected);
+        i18n::setLanguage(lingua);
+        ui::Messages::Script script;
+        ui::Messages::setScript(&script);
+        try {
+            db::exec(db::club(), sql);
+            QFAIL("the statement went through");
+        } catch (const db::DbError &e) {
+            QCOMPARE(int(e.kind), kind);
+            ui::Messages::error(nullptr, e.message);
+        }
+        ui::Messages::setScript(nullptr);
+        i18n::setLanguage(0);
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(script.shown[0].text, expected);
+        QVERIFY(!script.shown[0].detail.isEmpty());   // the driver's words, for the technician
+        QVERIFY(!expected.contains(script.shown[0].detail));
     }
 };
 

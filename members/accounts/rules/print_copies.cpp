@@ -43,7 +43,9 @@ void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList
     db::exec(db, QStringLiteral("DELETE FROM RECIBOIMPR WHERE UTIL = :WUtil"), {{QStringLiteral(":WUtil"), util}});
     QSet<QString> done;
     for (const int numero : numbers) {
-        for (const QString &via : vias) {
+        for (const QString &name : vias) {
+            // A copy without a name (no names in the settings) is stored as an empty name.
+            const QString via = name.isNull() ? QStringLiteral("") : name;
             const QString key = QString::number(numero) + QLatin1Char('\n') + via;
             if (done.contains(key))
                 continue;

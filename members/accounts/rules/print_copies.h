@@ -35,7 +35,8 @@ public:
     // the order of the settings, each name once.
     static QStringList chosen(const QStringList &vias, const QList<bool> &ticks);
     // Replaces the user's queue with one row per document and copy name (a document listed twice
-    // is queued once per name; no names, no rows). One transaction.
+    // is queued once per name; no names, no rows; an empty name is a copy without a name). One
+    // transaction.
     static void queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias);
     // The user's rows in the order of the table's key (number, copy name).
     static QList<QueuedCopy> queued(const QSqlDatabase &db, const QString &util);

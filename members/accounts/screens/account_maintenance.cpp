@@ -58,9 +58,12 @@ bool blankDate(const QLineEdit *e)
     return t.isEmpty();
 }
 
+// "1.234,50", "1234,50" or "1234.50"; nothing when it is not a number.
 std::optional<double> amountOf(QString text)
 {
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    text = text.trimmed();
+    if (text.contains(QLatin1Char(',')))
+        text = text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = text.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
@@ -286,7 +289,7 @@ void TFACF1060::loadList()
     list_->setRowCount(int(rows_.size()));
     for (int i = 0; i < rows_.size(); ++i) {
         const Row &r = rows_.at(i);
-        const QStringList cells = {r.observ, r.datemi.toString(kDateFormat), r.datvenc.toString(kDateFormat), QLocale().toString(r.valdoc, 'f', 2)};
+        const QStringList cells = {r.observ, r.datemi.toString(kDateFormat), r.datvenc.toString(kDateFormat), formatValor(r.valdoc)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             if (c == 3)
@@ -405,7 +408,7 @@ void TFACF1060::alterDocument()
     tipDoc_->setEditText(r->key.tipdoc);
     datEmi_->setText(r->datemi.toString(kDateFormat));
     datVenc_->setText(r->datvenc.toString(kDateFormat));
-    valDoc_->setText(QString::number(r->valdoc, 'f', 2));
+    valDoc_->setText(formatValor(r->valdoc));
     prest1_->setText(r->prest1);
     prest2_->setText(r->prest2);
     const bool credit = r->key.tipdoc == kindText(Kind::NotaCredito);

@@ -44,11 +44,6 @@ const char *const kButtonCaptions[kAnalysisBuckets] = {QT_TRANSLATE_NOOP("rz::me
                                                        QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "120 a 180"),
                                                        QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "(+) 180"),
                                                        QT_TRANSLATE_NOOP("rz::members::accounts::TFACF1072", "Chq.Pré-Dat.")};
-const QStringList kTotalsChart = {QStringLiteral("Prazo"), QStringLiteral("0/30"),    QStringLiteral("30/60"), QStringLiteral("60/90"),
-                                  QStringLiteral("90/120"), QStringLiteral("120/180"), QStringLiteral("+180"),  QStringLiteral("PréDat")};
-const QStringList kMemberChart = {QStringLiteral("Prazo"),   QStringLiteral("  0  30"), QStringLiteral(" 30  60"),
-                                  QStringLiteral(" 60  90"), QStringLiteral(" 90 120"), QStringLiteral("120 180"),
-                                  QStringLiteral("  +180"),  QStringLiteral("Pré-Dat.")};
 
 QTableView *plainGrid(QWidget *parent, const QString &name, QStandardItemModel *model)
 {
@@ -193,7 +188,7 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
     panel->addLayout(pl);
     chart6_ = new QChartView(cc);
     chart6_->setObjectName(QStringLiteral("Chart6"));
-    chart6_->setMinimumSize(260, 170);
+    chart6_->setMinimumSize(260, 170);   // room for the eight captions side by side
     chart6_->setRenderHint(QPainter::Antialiasing);
     panel->addWidget(chart6_, 1);
     auto *photoCol = new QVBoxLayout;
@@ -354,7 +349,7 @@ void TFACF1072::computeTotals()
     resp_->setText(moneyText(t.respTotal().toDouble()));
     listCount_->setText(counts_[bucket_]->text());
     listSum_->setText(sums_[bucket_]->text());
-    fillAgeingChart(chart1_, kTotalsChart, values);
+    fillAgeingChart(chart1_, ageingChartCaptions(), values);
 }
 
 void TFACF1072::chooseBucket(int index)
@@ -497,7 +492,7 @@ void TFACF1072::showPanel(int socio)
     }
     values << row[kBucketCount].toDouble();
     panel_[kBucketCount]->setText(moneyText(total.toDouble()));
-    fillAgeingChart(chart6_, kMemberChart, values, {}, memberAgeingColours());
+    fillAgeingChart(chart6_, ageingChartCaptions(), values, {}, memberAgeingColours());
     chart6_->show();
 }
 

@@ -95,11 +95,7 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
     s.hline(0.5);
     s.label({0, 1.5, kNr + kNome, 5}, QCoreApplication::translate("TFACFPR1073", "TOTAIS")).bold();
     for (const Col &c : kCols) {
-        const double v = totals.value(c.column);
-        if (c.column == MapColumn::Pen)
-            s.label({c.x, 1.5, c.w, 5}, QString::number(v, 'f', 2)).right().bold().size(8);
-        else
-            s.label({c.x, 1.5, c.w, 5}, formatValue(v, Format::Money)).right().bold().size(8);
+        s.label({c.x, 1.5, c.w, 5}, formatValue(totals.value(c.column), Format::Money)).right().bold().size(8);
     }
     s.expr({0, 8, kNr + kNome, 5}, [printed](const Context &) {
         return QString::number(*printed) + QCoreApplication::translate("TFACFPR1073", " Sócios         Quantidades");

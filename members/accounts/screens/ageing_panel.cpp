@@ -1,6 +1,7 @@
 #include "ageing_panel.h"
 
 #include <QGridLayout>
+#include <array>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include "members/accounts/rules/ageing.h"
 #include "members/accounts/rules/receipts.h"
 #include "members/accounts/screens/ageing_reports_common.h"
 #include "platform/core/db.h"
@@ -24,7 +26,8 @@ public:
     explicit AgeingChart(QWidget *parent) : QChartView(parent)
     {
         setObjectName(QStringLiteral("Chart_Idades"));
-        setMinimumSize(300, 150);
+        // Room for the eight captions side by side, none of them cut.
+        setMinimumSize(470, 170);
         setRenderHint(QPainter::Antialiasing);
         auto *chart = new QChart;
         chart->legend()->hide();
@@ -39,17 +42,22 @@ public:
         series_->setMarkerSize(9);
         series_->setPen(QPen(QColor(128, 0, 0), 2));
         chart->addSeries(series_);
+        QFont small = font();
+        small.setPointSizeF(std::max(6.5, small.pointSizeF() - 1.5));
         x_ = new QCategoryAxis(chart);
         x_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        x_->setLabelsFont(small);
         for (int i = 0; i < kPoints; ++i)
-            x_->append(QString::fromUtf8(kLabels[i]), i);
-        x_->setRange(-0.3, kPoints - 0.7);
+            x_->append(ageingChartCaptions().at(i), i);
+        x_->setRange(-0.4, kPoints - 0.6);
+        x_->setGridLineVisible(false);
         y_ = new QValueAxis(chart);
-        y_->setLabelFormat(QStringLiteral("%.2f"));
+        y_->setLabelsFont(small);
         chart->addAxis(x_, Qt::AlignBottom);
         chart->addAxis(y_, Qt::AlignLeft);
         series_->attachAxis(x_);
         series_->attachAxis(y_);
+        setMoneyAxis(chart, y_, 0, 1);
         setChart(chart);
     }
 
@@ -65,14 +73,14 @@ public:
         for (int i = 0; i < series_->count(); ++i)
             series_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, memberAgeingColours()[i]);
         const double pad = (hi - lo) * 0.08;
-        y_->setRange(lo - pad, hi > lo ? hi + pad : lo + 1);
+        setMoneyAxis(chart(), y_, lo < 0 ? lo - pad : lo, hi > lo ? hi + pad : lo + 1);
     }
 
     QLineSeries *series() const { return series_; }
+    QCategoryAxis *captions() const { return x_; }
+    QValueAxis *amounts() const { return y_; }
 
     static constexpr int kPoints = 8;
-    static constexpr const char *kLabels[kPoints] = {"Prazo",   "  0  30", " 30  60", " 60  90",
-                                                     " 90 120", "120 180", "  +180",  "Pré-Dat."};
 
 private:
     QLineSeries *series_;
@@ -90,7 +98,7 @@ PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(tr("Saldos por Idades"),
     static const char *names[] = {"LabelCli_Prazo", "LabelCli_030", "LabelCli_3060", "LabelCli_6090",
                                   "LabelCli_90120", "LabelCli_120180", "LabelCli_180", "LabelCli_RespTotal"};
     for (int i = 0; i < captions.size(); ++i) {
-        auto *value = new QLabel(QStringLiteral("0.00"), this);
+        auto *value = new QLabel(formatValor(0), this);
         value->setObjectName(QString::fromLatin1(names[i]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(90);
@@ -107,12 +115,12 @@ PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(tr("Saldos por Idades"),
 void PainelIdades::clear()
 {
     for (QLabel *l : amounts_)
-        l->setText(QStringLiteral("0.00"));
+        l->setText(formatValor(0));
     chart_->setValues({});
     chart_->hide();
 }
 
-void PainelIdades::showMember(int socio)
+void PainelIdades::showMember(int socio, const QList<Paid> &entered, bool postDated)
 {
     clear();
     if (socio <= 0)
@@ -120,13 +128,25 @@ void PainelIdades::showMember(int socio)
     const auto row = readAgeingRow(db::club(), socio);
     if (!row)
         return;
-    QList<double> values;
-    for (int i = 0; i < 7; ++i) {
-        amounts_[i]->setText(formatValor(row->buckets[i], 2));
-        values << row->buckets[i];
+    std::array<Money4, kBucketCount> buckets;
+    for (int i = 0; i < kBucketCount; ++i)
+        buckets[i] = Money4::fromDouble(row->buckets[i]);
+    Money4 predat = Money4::fromDouble(row->predat);
+    for (const Paid &p : entered) {
+        const Money4 paid = Money4::fromDouble(RoundValor(p.amount));
+        buckets[int(bucketOf(p.storedDays))] -= paid;
+        if (postDated)
+            predat += paid;
     }
-    amounts_[7]->setText(formatValor(row->total(), 2));
-    values << row->predat;
+    QList<double> values;
+    Money4 total;
+    for (int i = 0; i < kBucketCount; ++i) {
+        amounts_[i]->setText(formatValor(buckets[i].toDouble(), 2));
+        values << buckets[i].toDouble();
+        total += buckets[i];
+    }
+    amounts_[7]->setText(formatValor(total.toDouble(), 2));
+    values << predat.toDouble();
     chart_->setValues(values);
     chart_->show();
 }
@@ -144,6 +164,16 @@ bool PainelIdades::chartShown() const
 QLineSeries *PainelIdades::chartSeries() const
 {
     return chart_->series();
+}
+
+QCategoryAxis *PainelIdades::chartCaptions() const
+{
+    return chart_->captions();
+}
+
+QValueAxis *PainelIdades::chartAmounts() const
+{
+    return chart_->amounts();
 }
 
 } // namespace rz::members::accounts

@@ -1,5 +1,7 @@
 #include "ageing_reports_common.h"
 
+#include <cmath>
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -7,6 +9,7 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QLineSeries>
+#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QValueAxis>
 
@@ -96,22 +99,48 @@ void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<
         chart->setPlotAreaBackgroundVisible(true);
     }
     chart->addSeries(series);
+    // Captions a little smaller than the screen's text, the first and last points off the
+    // edges: no caption is cut.
+    QFont small = view->font();
+    small.setPointSizeF(std::max(6.5, small.pointSizeF() - 1.5));
     auto *x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsFont(small);
+    x->setGridLineVisible(false);
     for (int i = 0; i < labels.size(); ++i)
         x->append(labels[i], i);
-    x->setRange(0, std::max<qsizetype>(1, labels.size() - 1));
+    x->setRange(-0.4, std::max<qsizetype>(1, labels.size() - 1) + 0.4);
     auto *y = new QValueAxis;
-    y->setRange(lo, hi > lo ? hi : lo + 1);
-    y->setLabelFormat(QStringLiteral("%.2f"));
+    y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
+    setMoneyAxis(chart, y, lo, hi);
     QChart *old = view->chart();
     view->setChart(chart);
     if (old && old != chart)
         delete old;
+}
+
+const QStringList &ageingChartCaptions()
+{
+    static const QStringList captions = {QStringLiteral("Prazo"), QStringLiteral("0-30"),    QStringLiteral("30-60"),
+                                         QStringLiteral("60-90"), QStringLiteral("90-120"),  QStringLiteral("120-180"),
+                                         QStringLiteral("+180"),  QStringLiteral("Pré-Dat.")};
+    return captions;
+}
+
+void setMoneyAxis(QChart *chart, QValueAxis *amounts, double lo, double hi)
+{
+    // The amounts in the workstation's writing of amounts (formatValor: dots for thousands, a
+    // comma for decimals), which is how Brazilian Portuguese writes numbers.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    amounts->setLabelFormat(QStringLiteral("%.2f"));
+    amounts->setRange(lo, hi > lo ? hi : lo + 1);
+    amounts->setTickCount(5);
+    amounts->applyNiceNumbers();
 }
 
 QString moneyText(double v)

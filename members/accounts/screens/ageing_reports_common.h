@@ -12,6 +12,9 @@ class QLineEdit;
 class QWidget;
 class QChartView;
 class QHBoxLayout;
+class QCategoryAxis;
+class QChart;
+class QValueAxis;
 
 namespace rz {
 class Dataset;
@@ -38,6 +41,14 @@ QHBoxLayout *makeListNavigator(QWidget *box, rz::Dataset *list);
 // with colours, each point takes its own.
 void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {},
                      const QList<QColor> &colours = {});
+
+// The captions of the eight ageing points under a chart, short enough to stand side by side
+// in a small chart: "Prazo", "0-30", ..., "+180", "Pré-Dat.".
+const QStringList &ageingChartCaptions();
+
+// A chart's amount axis from lo to hi, its labels written as the screens write amounts
+// ("1.234,50"). A chart shows its eight captions whole from about 470 pixels wide.
+void setMoneyAxis(QChart *chart, QValueAxis *amounts, double lo, double hi);
 
 // The colours of a member's eight ageing points ("Prazo" white .. "Pré-Dat." black).
 const QList<QColor> &memberAgeingColours();

@@ -94,6 +94,19 @@ QString plain(double v)
     return QString::number(RoundValor(v), 'f', 2);
 }
 
+// The ageing panel as the member's account will stand once the payments entered are written.
+void showAccountAfter(PainelIdades *panel, const Receipt &receipt, const QList<OpenDocument> &docs)
+{
+    QList<PainelIdades::Paid> paid;
+    for (const ReceiptPayment &p : receipt.payments)
+        for (const OpenDocument &d : docs)
+            if (d.key.tipdoc == p.doc.tipdoc && d.key.docnro == p.doc.docnro) {
+                paid.append({d.nrdias, p.valpag});
+                break;
+            }
+    panel->showMember(receipt.socio, paid, receipt.tipo.tipopag == QLatin1String("P"));
+}
+
 } // namespace
 
 TFACF1062::TFACF1062(QWidget *parent) : ui::Screen(parent)
@@ -684,6 +697,7 @@ void TFACF1062::acceptPayment(double valpag)
     eliminar_->setEnabled(true);
     showRemainder();
     showDocuments();
+    showAccountAfter(panel_, receipt_, docs_);
     // What follows may close the receipt and clear the screen: after the focus has settled.
     QTimer::singleShot(0, this, [this] {
         if (receipt_.remainder().isZero()) {
@@ -729,9 +743,11 @@ void TFACF1062::closeReceipt()
         receipt_.payments.clear();
         loadDocuments();
         showRemainder();
+        panel_->showMember(receipt_.socio);
         goTo(grid_);
         return;
     }
+    panel_->showMember(receipt_.socio);   // the account as written
     for (const QString &m : std::as_const(res.messages))
         Messages::fieldError(this, m);
     const int recibo = receipt_.recibo;

@@ -30,13 +30,15 @@ enum Column { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebi
 
 QString money(double v)
 {
-    return QString::number(v, 'f', 2);
+    return formatValor(v);
 }
 
-// "3,75" or "3.75"; nothing when it is not a number.
+// "1.234,75", "3,75" or "3.75"; nothing when it is not a number.
 std::optional<double> amountOf(QString text)
 {
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    text = text.trimmed();
+    if (text.contains(QLatin1Char(',')))
+        text = text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = text.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;

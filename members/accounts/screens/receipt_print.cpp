@@ -80,6 +80,7 @@ std::unique_ptr<Report> documentCopiesReport(CopyKind kind, const QVector<QVaria
     place.lineWidth = 66;
     place.lineHeight = 3.8;
     place.defaultStyle.size = 8;
+    place.companyWhenEmpty = true;   // a receipt always names the club that issues it
     const double linesBottom = logoH + 1 + 8 * place.lineHeight;
 
     const double X = 74;            // the right-hand block
@@ -451,15 +452,6 @@ void DocumentPrintScreen::openList()
 
 void DocumentPrintScreen::print()
 {
-    try {
-        if (!db::scalar(db::club(), QStringLiteral("SELECT CODIGO FROM FACTURAOBS WHERE CODIGO = :WCODIGO"),
-                        {{QStringLiteral(":WCODIGO"), 1}})
-                 .isValid())
-            return;   // no letterhead texts: nothing to print on
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
     // The limits as the fields stand (their checks may speak; the run goes on with them).
     checkMember();
     checkUpperNumber();

@@ -989,7 +989,8 @@ void TFACF1050::addMemberChecks()
     addCheck(QStringLiteral("Edit_Categoria"), [this] {
         showLookups();
         const QString c = textOf(QStringLiteral("Edit_Categoria"));
-        if (isRequired(edits_.value(QStringLiteral("Edit_Categoria")))
+        // A code typed must exist, asked for or not (a number typed for a code is not one).
+        if ((isRequired(edits_.value(QStringLiteral("Edit_Categoria"))) || !c.isEmpty())
             && lookup(QStringLiteral("SELECT SIGLA FROM CLB_CATEGORIAS WHERE SIGLA = :K"), c).isEmpty())
             return tr("Categoria Inexistente ... <Enter>");
         return QString();
@@ -997,7 +998,8 @@ void TFACF1050::addMemberChecks()
     addCheck(QStringLiteral("Edit_ModoAdmissao"), [this] {
         showLookups();
         const QString c = textOf(QStringLiteral("Edit_ModoAdmissao"));
-        if (isRequired(edits_.value(QStringLiteral("Edit_ModoAdmissao")))
+        // A code typed must exist, asked for or not (a number typed for a code is not one).
+        if ((isRequired(edits_.value(QStringLiteral("Edit_ModoAdmissao"))) || !c.isEmpty())
             && lookup(QStringLiteral("SELECT SIGLA FROM CLB_MODOSADMISSAO WHERE SIGLA = :K"), c).isEmpty())
             return tr("Modo de Admissão Inexistente ... <Enter>");
         return QString();

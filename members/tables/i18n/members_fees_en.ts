@@ -4,6 +4,18 @@
 <context>
     <name>DuesSchedule</name>
     <message>
+        <source>sem categoria</source>
+        <translation>no category</translation>
+    </message>
+    <message>
+        <source>a categoria &quot;%1&quot; não existe</source>
+        <translation>the category &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>sem linha própria activa no Agregado Familiar</source>
+        <translation>no active row of their own in the Family</translation>
+    </message>
+    <message>
         <source>Data inválida na prestação %1 (Emissão &quot;%2&quot;, Vencimento &quot;%3&quot;) ... &lt;Enter&gt;</source>
         <translation>Invalid date in instalment %1 (Issue &quot;%2&quot;, Due &quot;%3&quot;) ... &lt;Enter&gt;</translation>
     </message>
@@ -51,6 +63,18 @@
 </context>
 <context>
     <name>rz::members::FeesScreen</name>
+    <message>
+        <source>A tabela de quotas não tem prestações.</source>
+        <translation>The dues table has no instalments.</translation>
+    </message>
+    <message>
+        <source>Sócios sem quotas geradas:</source>
+        <translation>Members given no dues:</translation>
+    </message>
+    <message>
+        <source>... e mais %1 sócios.</source>
+        <translation>... and %1 more members.</translation>
+    </message>
     <message>
         <source>Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).</source>
         <translation>Dues of %1 assigned to the members: %2 instalments generated (%3 pending ones replaced).</translation>

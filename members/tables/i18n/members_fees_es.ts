@@ -4,6 +4,18 @@
 <context>
     <name>DuesSchedule</name>
     <message>
+        <source>sem categoria</source>
+        <translation>sin categoría</translation>
+    </message>
+    <message>
+        <source>a categoria &quot;%1&quot; não existe</source>
+        <translation>la categoría &quot;%1&quot; no existe</translation>
+    </message>
+    <message>
+        <source>sem linha própria activa no Agregado Familiar</source>
+        <translation>sin línea propia activa en la Familia</translation>
+    </message>
+    <message>
         <source>Data inválida na prestação %1 (Emissão &quot;%2&quot;, Vencimento &quot;%3&quot;) ... &lt;Enter&gt;</source>
         <translation>Fecha inválida en el plazo %1 (Emisión &quot;%2&quot;, Vencimiento &quot;%3&quot;) ... &lt;Enter&gt;</translation>
     </message>
@@ -51,6 +63,18 @@
 </context>
 <context>
     <name>rz::members::FeesScreen</name>
+    <message>
+        <source>A tabela de quotas não tem prestações.</source>
+        <translation>La tabla de cuotas no tiene plazos.</translation>
+    </message>
+    <message>
+        <source>Sócios sem quotas geradas:</source>
+        <translation>Socios sin cuotas generadas:</translation>
+    </message>
+    <message>
+        <source>... e mais %1 sócios.</source>
+        <translation>... y %1 socios más.</translation>
+    </message>
     <message>
         <source>Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).</source>
         <translation>Cuotas de %1 asignadas a los socios: %2 plazos generados (%3 pendientes sustituidos).</translation>

@@ -108,8 +108,33 @@ DuesSchedule::Result DuesSchedule::generateIn(const QSqlDatabase &db, const QStr
                              + (member ? QStringLiteral(" AND SOCIONRO = :WSOCIO") : QString()),
                          delParams)
                     .numRowsAffected();
-    if (dates.isEmpty())
+    if (dates.isEmpty()) {
+        r.noInstalments = true;
         return r;
+    }
+
+    // Active members whose record keeps them out of the paying members below.
+    {
+        QSqlQuery q = db::exec(
+            db,
+            QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, S.CATEGORIA, C.SIGLA FROM CLB_SOCIOS S "
+                           "LEFT JOIN CLB_CATEGORIAS C ON C.SIGLA = S.CATEGORIA "
+                           "WHERE S.ACTIVO = 'S' AND (C.SIGLA IS NULL OR (C.PAGAQUOTA = 'S' AND NOT EXISTS ("
+                           "SELECT 1 FROM CLB_SOCIOSDET D WHERE D.CODIGO = S.CODIGO AND D.TIPO = 'S' AND D.ACTIVO = 'S')))")
+                + (member ? QStringLiteral(" AND S.CODIGO = :WSOCIO") : QString()) + QStringLiteral(" ORDER BY S.CODIGO"),
+            member ? db::Params{{QStringLiteral(":WSOCIO"), member}} : db::Params{});
+        while (q.next()) {
+            const QString categoria = q.value(2).toString().trimmed();
+            QString reason;
+            if (categoria.isEmpty())
+                reason = tr("sem categoria");
+            else if (q.value(3).isNull())
+                reason = tr("a categoria \"%1\" não existe").arg(categoria);
+            else
+                reason = tr("sem linha própria activa no Agregado Familiar");
+            r.skipped.append({q.value(0).toInt(), q.value(1).toString().trimmed(), reason});
+        }
+    }
 
     // The paying members: active, of a category that pays dues, with an active own family row.
     struct Member {

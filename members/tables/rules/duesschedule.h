@@ -3,6 +3,7 @@
 // in each dues instalment, with its emission date, due date and amount.
 #include <QCoreApplication>
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -29,11 +30,22 @@ struct DuesInstalment {
 class DuesSchedule {
     Q_DECLARE_TR_FUNCTIONS(DuesSchedule)
 public:
+    // An active member who was given no dues, and why (in the session language).
+    struct Skipped {
+        int socio = 0;
+        QString nome;
+        QString reason;
+    };
     struct Result {
         bool ok = true;
         QString error;      // the message to show when !ok (nothing was changed)
         int inserted = 0;
         int deleted = 0;
+        bool noInstalments = false;   // the dues table has no instalments: nothing to generate
+        // Active members left out for a fault of their record (no category, a category that
+        // does not exist, no active row of their own in the family), by number. Members of a
+        // category that pays no dues are not listed: they owe none.
+        QList<Skipped> skipped;
     };
 
     // Dates of every instalment in `year`: the emission "DDMM" in the year; the due "DDMM" in

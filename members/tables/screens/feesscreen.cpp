@@ -942,13 +942,31 @@ void FeesScreen::generateSchedule()
         p.diasPagAposVenc = row.value(QStringLiteral("QUOTA_DIASPAG_APOSVENC")).toInt();
         p.percSuspensao = row.value(QStringLiteral("PERC_SUSPENSAO")).toInt();
         const DuesSchedule::Result r = DuesSchedule::generate(db::club(), session::AnoTrabalho, p);
-        if (!r.ok)
+        if (!r.ok) {
             ui::Messages::error(this, r.error);
+            return;
+        }
+        QString text = tr("Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).")
+                           .arg(session::AnoTrabalho)
+                           .arg(r.inserted)
+                           .arg(r.deleted);
+        if (r.noInstalments)
+            text += QStringLiteral("\n\n") + tr("A tabela de quotas não tem prestações.");
+        if (!r.skipped.isEmpty()) {
+            // The members left without dues, by name and cause, so that their records can be put right.
+            constexpr int kListed = 15;
+            text += QStringLiteral("\n\n") + tr("Sócios sem quotas geradas:");
+            for (int i = 0; i < r.skipped.size() && i < kListed; ++i) {
+                const DuesSchedule::Skipped &m = r.skipped.at(i);
+                text += QStringLiteral("\n%1 %2: %3").arg(m.socio).arg(m.nome, m.reason);
+            }
+            if (r.skipped.size() > kListed)
+                text += QStringLiteral("\n") + tr("... e mais %1 sócios.").arg(r.skipped.size() - kListed);
+        }
+        if (r.noInstalments || !r.skipped.isEmpty())
+            ui::Messages::warning(this, text);
         else
-            ui::Messages::info(this, tr("Quotas de %1 atribuídas aos sócios: %2 prestações geradas (%3 pendentes substituídas).")
-                                         .arg(session::AnoTrabalho)
-                                         .arg(r.inserted)
-                                         .arg(r.deleted));
+            ui::Messages::info(this, text);
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }

@@ -284,7 +284,7 @@ void TCLBFUTIL001::enableEvents()
                         if (isLastSupervisor(util_->oldValue(r, QStringLiteral("NRO")).toString()))
                             return tr("Não pode retirar o último Super Utilizador ... <Enter>");
                     } catch (const db::DbError &err) {
-                        return err.message;
+                        return QString(err.message);
                     }
                 }
                 return QString();
