@@ -14,7 +14,7 @@
 #include <QValueAxis>
 
 #include "members/accounts/screens/member_number_field.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
