@@ -15,7 +15,7 @@
 #include "members/accounts/screens/account_consultation.h"
 #include "members/accounts/screens/account_totals.h"
 #include "members/accounts/screens/account_view.h"
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/screens/ageing_rebuild.h"
 #include "members/accounts/screens/member_statement_forms.h"
 #include "members/accounts/screens/member_statements.h"

@@ -14,7 +14,7 @@
 
 #include "members/accounts/rules/penalties.h"
 #include "members/accounts/screens/account_maintenance.h"
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/screens/dues_launch.h"
 #include "members/accounts/screens/penalties.h"
 #include "members/tables/screens/table_forms.h"
