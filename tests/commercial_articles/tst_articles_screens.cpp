@@ -30,7 +30,7 @@ class TstArticlesScreens : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
     std::unique_ptr<test::ScriptedMessages> msgs;
-    std::unique_ptr<members::RefTableScreen> screen;
+    std::unique_ptr<tables::RefTableScreen> screen;
 
     void typeInto(QWidget *w, const QString &text)
     {
@@ -52,7 +52,7 @@ class TstArticlesScreens : public QObject {
         screen->grid()->setFocus();
         settle();
     }
-    void openScreen(members::RefTableScreen *s)
+    void openScreen(tables::RefTableScreen *s)
     {
         screen.reset(s);
         screen->show();
@@ -201,7 +201,7 @@ private slots:
         ctest::grant("Artigos");
         ctest::seedSupplier(7, "Fornecedor Sete");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Artigo um', '2', 'F')");
-        screen.reset(static_cast<members::RefTableScreen *>(createTFACF035F("A1", "Artigo um", nullptr)));
+        screen.reset(static_cast<tables::RefTableScreen *>(createTFACF035F("A1", "Artigo um", nullptr)));
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         settle();

@@ -19,7 +19,7 @@
 #include <QDateEdit>
 #include <QRadioButton>
 #include "commercial/tables/screens/small_tables.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
 #include "platform/ui/desktop.h"
 #include <QFileInfo>
@@ -50,7 +50,7 @@ class TstCommercialScreens : public QObject {
     }
 
 
-    std::unique_ptr<members::RefTableScreen> screen;
+    std::unique_ptr<tables::RefTableScreen> screen;
 
     // Types into a field of the screen and presses Enter.
     void typeInto(QWidget *w, const QString &text)
@@ -82,7 +82,7 @@ class TstCommercialScreens : public QObject {
         screen->grid()->setFocus();
         settle();
     }
-    void openScreen(members::RefTableScreen *s)
+    void openScreen(tables::RefTableScreen *s)
     {
         screen.reset(s);
         screen->show();
@@ -201,13 +201,13 @@ private slots:
         seedCustomerWorld();
         openScreen(createTFACF032(nullptr));
         leaveListOn(0);
-        QCOMPARE(screen->state(), members::RefTableScreen::State::Changing);
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Changing);
         QVERIFY(ctest::count("MIRROR_CLI", "UTIL = 'ANA' AND CODIGO = 1") == 1);
         typeInto(edit("NOME"), "Alfa Comercial Lda");
         edit("TELEFONE")->setFocus();
         typeInto(edit("TELEFONE"), "253000111");
         backToList();
-        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
         QCOMPARE(ctest::value("SELECT NOME FROM CLIENTES WHERE CODIGO = 1").toString(), QStringLiteral("Alfa Comercial Lda"));
         QCOMPARE(ctest::count("ALTCLIFRN", "TIPO = 'C' AND CODIGO = 1"), 2);
         QCOMPARE(ctest::value("SELECT NEW_VALOR FROM ALTCLIFRN WHERE CAMPO = 'Telefone - 1 '").toString(), QStringLiteral("253000111"));
@@ -241,7 +241,7 @@ private slots:
         typeInto(edit("NOME"), "Outro Nome");
         screen->findChild<QToolButton *>("BotCancelar")->click();
         settle();
-        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
         QCOMPARE(ctest::value("SELECT NOME FROM CLIENTES WHERE CODIGO = 2").toString(), QStringLiteral("Beta Lda"));
         QVERIFY(ctest::value("SELECT DTULTALTER FROM CLIENTES WHERE CODIGO = 2").isNull());
         QCOMPARE(ctest::count("ALTCLIFRN"), 0);
@@ -283,7 +283,7 @@ private slots:
         QTest::mouseClick(postal, Qt::LeftButton);
         settle();
         QCOMPARE(opened, QStringList{"TFACF1007"});
-        QCOMPARE(screen->state(), members::RefTableScreen::State::Inserting);
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Inserting);
         QCOMPARE(edit("NOME")->text(), QStringLiteral("Gama"));
         QCOMPARE(QApplication::focusWidget(), edit("CODPOSTAL"));
         msgs->script.clear();
@@ -337,7 +337,7 @@ private slots:
         msgs->script.clear();
         typeInto(screen->editCodigo(), "1");
         QCOMPARE(msgs->script.last(), QStringLiteral("Cliente já foi aberto ..."));
-        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
         QCOMPARE(ctest::count("CLIENTES"), 2);
         QVERIFY(screen->botInserir()->isEnabled());
         // A new one: the name, a postal code not found, then a good one copying country and area.
@@ -406,7 +406,7 @@ private slots:
         ctest::grant("Clientes", "SSNSSSSSS");
         openScreen(createTFACF032(nullptr));
         leaveListOn(0);
-        QCOMPARE(screen->state(), members::RefTableScreen::State::Browsing);
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
         QVERIFY(!edit("NOME")->isEnabled());
         backToList();
         QCOMPARE(ctest::count("MIRROR_CLI"), 0);
@@ -474,13 +474,13 @@ private slots:
         QCOMPARE(s.detail()->rowCount(), 2);
         // Insert in a number field looks the customers up by number, Ctrl+Insert by name.
         QString asked;
-        members::refLookupAnswer = [&asked](const QString &sql) {
+        tables::refLookupAnswer = [&asked](const QString &sql) {
             asked = sql;
             return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 2}});
         };
         s.numberTo()->setFocus();
         QTest::keyClick(s.numberTo(), Qt::Key_Insert, Qt::ControlModifier);
-        members::refLookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
         QCOMPARE(s.numberTo()->text(), QStringLiteral("2"));
         QVERIFY(asked.contains("ORDER BY NOME"));
         // An upper number below the lower one is refused.

@@ -58,7 +58,7 @@ QList<Message> readTs(const QString &path)
 QStringList committedTs(const QString &suffix)
 {
     QStringList files;
-    for (const char *top : {"platform", "shell", "members", "treasury", "commercial", "tools"}) {
+    for (const char *top : {"platform", "shell", "common", "members", "treasury", "commercial", "tools"}) {
         QDirIterator it(QStringLiteral(RZ_SOURCE_DIR "/") + QLatin1String(top), {QStringLiteral("*") + suffix},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -98,7 +98,7 @@ private slots:
         const QString extracted = tmp.filePath(QStringLiteral("all_en.ts"));
         QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                          QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-recursive")};
-        for (const char *top : {"platform", "shell", "members", "treasury", "commercial", "tools"})
+        for (const char *top : {"platform", "shell", "common", "members", "treasury", "commercial", "tools"})
             args << QStringLiteral(RZ_SOURCE_DIR "/") + QLatin1String(top);
         args << QStringLiteral("-ts") << extracted;
         QProcess p;

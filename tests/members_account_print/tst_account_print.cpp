@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "members/accounts/rules/journals.h"
-#include "members/accounts/rules/print_copies.h"
+#include "members/accounts/rules/print_settings.h"
 #include "members/accounts/rules/receipt_print.h"
 #include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/screens/billing_journal.h"

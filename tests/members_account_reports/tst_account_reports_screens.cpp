@@ -15,11 +15,11 @@
 #include "members/accounts/screens/account_consultation.h"
 #include "members/accounts/screens/account_totals.h"
 #include "members/accounts/screens/account_view.h"
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/screens/ageing_rebuild.h"
 #include "members/accounts/screens/member_statement_forms.h"
 #include "members/accounts/screens/member_statements.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
@@ -141,7 +141,7 @@ private slots:
     }
     void cleanup()
     {
-        members::refLookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
         statementPreviewAnswer = nullptr;
     }
 

@@ -20,7 +20,7 @@
 #include "members/accounts/screens/ageing_reports_common.h"
 #include "members/accounts/screens/ageing_reports_print.h"
 #include "members/accounts/screens/ageing_reports_screens.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"

@@ -14,10 +14,10 @@
 
 #include "members/accounts/rules/penalties.h"
 #include "members/accounts/screens/account_maintenance.h"
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/screens/dues_launch.h"
 #include "members/accounts/screens/penalties.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
@@ -196,7 +196,7 @@ private slots:
         const QString oldPath = session::PathFotosSocios;
         session::PathFotosSocios = photos.path();
         QString asked;
-        members::refLookupAnswer = [&asked](const QString &sql) {
+        tables::refLookupAnswer = [&asked](const QString &sql) {
             asked = sql;
             return std::optional<QVariantMap>(QVariantMap{{"CODIGO", 1}, {"NOMESOCIO", "SOCIO 1"}});
         };
@@ -222,7 +222,7 @@ private slots:
         child<QPushButton>(&s, "BotNewSocio")->click();
         settle();
         QVERIFY(child<QLabel>(&s, "Image_Foto")->pixmap().isNull());
-        members::refLookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
         session::PathFotosSocios = oldPath;
     }
 

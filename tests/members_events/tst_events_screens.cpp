@@ -20,7 +20,7 @@
 #include "members/records/screens/member_cards.h"
 #include "members/records/screens/member_file.h"
 #include "members/records/screens/situation_changes.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"

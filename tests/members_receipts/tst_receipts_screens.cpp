@@ -18,7 +18,7 @@
 
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/screens/member_receipts.h"
 #include "members/accounts/screens/receipt_print.h"

@@ -16,7 +16,7 @@
 #include "members/records/screens/member_consultation.h"
 #include "members/records/screens/member_file.h"
 #include "members/records/screens/member_sheet.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"

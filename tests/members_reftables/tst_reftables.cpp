@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "members/tables/screens/commands.h"
-#include "members/tables/screens/reftableprintorder.h"
+#include "common/tables/screens/reference_table_print_order.h"
 #include "shell/screens/commandregistry.h"
 #include "platform/core/i18n.h"
 #include "platform/report/report.h"

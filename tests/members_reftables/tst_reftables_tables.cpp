@@ -11,13 +11,13 @@
 #include <QTableView>
 #include <QTest>
 
-#include "members/tables/rules/reftable_rules.h"
+#include "members/tables/rules/table_rules.h"
 #include <QToolButton>
 #include <QPushButton>
 #include <memory>
 
 #include "members/tables/screens/banks.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, user);
         QFETCH(QString, what);
-        using rz::members::reftables::usedBy;
+        using rz::tables::reftables::usedBy;
         QVERIFY(usedBy(db::club(), table, "CODIGO", 5, {}, true).isEmpty());
         exec(user);
         QCOMPARE(usedBy(db::club(), table, "CODIGO", 5, {}, true),

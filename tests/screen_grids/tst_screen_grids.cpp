@@ -25,7 +25,7 @@
 #include "members/records/screens/mandates.h"
 #include "members/records/screens/member_lookup.h"
 #include "members/tables/screens/commands.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
@@ -364,10 +364,10 @@ private slots:
     // The shared lookups: reference-table rows and members by name.
     void lookups()
     {
-        members::refLookupAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
         members::MemberLookup::answer = nullptr;
         QStringList faults = checkModals(QStringLiteral("refLookup"), [] {
-            members::refLookup(nullptr, QStringLiteral("Localizar"),
+            tables::refLookup(nullptr, QStringLiteral("Localizar"),
                                QStringLiteral("SELECT CODPOSTAL, LOCALIDADE, CODIGOAREA FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
                                {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
                                 {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},

@@ -11,8 +11,7 @@
 #include <QTimer>
 
 #include "fixture.h"
-#include "members/tables/screens/reftableforms.h"
-#include "members/tables/screens/reftablescreen.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
@@ -496,14 +495,14 @@ private slots:
     void mirrorCycleRefusedWhenTypeSaved()
     {
         grant(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos"));
-        std::unique_ptr<members::RefTableScreen> s(members::createTFACF1013(nullptr));
+        std::unique_ptr<tables::RefTableScreen> s(members::createTFACF1013(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         settle();
         QVERIFY(s->dataset()->locate({QStringLiteral("CODIGO")}, {QStringLiteral("B")}));
         s->lineEdit(QStringLiteral("DESIGNACAO"))->setFocus();
         settle();
-        QCOMPARE(s->state(), members::RefTableScreen::State::Changing);
+        QCOMPARE(s->state(), tables::RefTableScreen::State::Changing);
         s->lineEdit(QStringLiteral("REFLEX"))->setText(QStringLiteral("A"));   // A -> B -> A
         QVERIFY(!s->checkField(s->lineEdit(QStringLiteral("REFLEX"))));
         QCOMPARE(msgs->script.last(), QStringLiteral("Contra-Partida Inválida, os Movimentos de Reflexão formariam um ciclo"));

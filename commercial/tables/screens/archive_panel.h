@@ -3,7 +3,7 @@
 // with the file's path below it, and the buttons that add a document (copied into the archive
 // folder), change its description, delete it and show it with the desktop's program.
 #include "commercial/tables/rules/archive.h"
-#include "members/tables/screens/reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
 #include <QObject>
 #include <functional>
@@ -15,7 +15,7 @@ class QTableView;
 
 namespace rz::commercial {
 
-using rz::members::RefTableScreen;
+using rz::tables::RefTableScreen;
 
 // Tests answer the file and document dialogs here.
 inline std::function<QString()> archiveFileAnswer;

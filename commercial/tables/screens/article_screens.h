@@ -2,7 +2,7 @@
 // Articles and the tables around them: the article file with its supply conditions, picture and
 // documents; the supplier discount update; families and sub-families; merchandise discounts;
 // vehicles; customer delivery places; loading places.
-#include "members/tables/screens/reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
 #include <QDialog>
 #include <functional>
@@ -14,7 +14,7 @@ class Report;
 
 namespace rz::commercial {
 
-using rz::members::RefTableScreen;
+using rz::tables::RefTableScreen;
 
 RefTableScreen *createTFACF002(QWidget *parent);   // merchandise discounts
 RefTableScreen *createTFACF020(QWidget *parent);   // vehicles

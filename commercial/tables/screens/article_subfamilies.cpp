@@ -4,7 +4,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
 #include "shell/screens/rightsui.h"
 #include "shell/screens/commandregistry.h"
@@ -17,7 +17,7 @@
 namespace rz::commercial {
 
 using namespace smalltable;
-using rz::members::RefCheck;
+using rz::tables::RefCheck;
 
 namespace {
 const char *const Ctx = "ArticleTables";
@@ -83,10 +83,10 @@ RefTableScreen *createTFACF012(QWidget *parent)
     s->onInsertStarted = [](RefTableScreen &scr) { scr.lineEdit(QStringLiteral("SUBFAMILIA"))->setEnabled(true); };
     // Existing sub-families are not edited: leaving the list starts nothing.
     s->onChangeStarted = [](RefTableScreen &scr) { scr.abandon(); };
-    rz::members::refOnInsertKey(s->editCodigo(), [s] {
+    rz::tables::refOnInsertKey(s->editCodigo(), [s] {
         if (!s->inserting())
             return;
-        const auto row = rz::members::refLookup(s, QCoreApplication::translate("ArticleTables", "FAMÍLIA"), QStringLiteral("SELECT FAMILIA FROM FAMILIAS ORDER BY FAMILIA"),
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("ArticleTables", "FAMÍLIA"), QStringLiteral("SELECT FAMILIA FROM FAMILIAS ORDER BY FAMILIA"),
                                                 {{QStringLiteral("FAMILIA"), QCoreApplication::translate("ArticleTables", "FAMÍLIA")}});
         if (row)
             s->editCodigo()->setText(row->value(QStringLiteral("FAMILIA")).toString());

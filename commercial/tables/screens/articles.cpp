@@ -8,7 +8,7 @@
 
 #include "commercial/tables/rules/articles.h"
 #include "commercial/tables/rules/params.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
@@ -39,7 +39,7 @@
 namespace rz::commercial {
 
 using namespace smalltable;
-using rz::members::RefCheck;
+using rz::tables::RefCheck;
 
 namespace {
 const char *const Ctx = "Articles";
@@ -583,24 +583,24 @@ RefTableScreen *createTFACF035(QWidget *parent)
     });
 
     // Look-ups of the coded fields (Insert).
-    auto lookup = [s](const QString &field, const QString &title, const QString &sql, const QList<rz::members::RefLookupColumn> &cols,
+    auto lookup = [s](const QString &field, const QString &title, const QString &sql, const QList<rz::tables::RefLookupColumn> &cols,
                       const QString &take) {
-        rz::members::refOnInsertKey(s->lineEdit(field), [=] {
+        rz::tables::refOnInsertKey(s->lineEdit(field), [=] {
             if (s->state() == RefTableScreen::State::Browsing)
                 return;
-            const auto row = rz::members::refLookup(s, title, sql, cols);
+            const auto row = rz::tables::refLookup(s, title, sql, cols);
             if (row)
                 setField(*s, field, row->value(take).toString().trimmed());
         });
     };
     lookup(QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família"), QStringLiteral("SELECT FAMILIA FROM FAMILIAS ORDER BY FAMILIA"),
            {{QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família")}}, QStringLiteral("FAMILIA"));
-    rz::members::refOnInsertKey(s->lineEdit(QStringLiteral("SUBFAMILIA")), [s] {
+    rz::tables::refOnInsertKey(s->lineEdit(QStringLiteral("SUBFAMILIA")), [s] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
         // The sub-families of the family typed: its value goes in as a parameter of the read.
         const QString fam = s->lineEdit(QStringLiteral("FAMILIA"))->text();
-        const auto row = rz::members::refLookup(s, QCoreApplication::translate("Articles", "Sub-Família"),
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("Articles", "Sub-Família"),
                                                 QStringLiteral("SELECT FAMILIA, SUBFAMILIA FROM SUBFAMILIAS WHERE FAMILIA = :F ORDER BY SUBFAMILIA"),
                                                 {{QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família")}, {QStringLiteral("SUBFAMILIA"), QCoreApplication::translate("Articles", "Sub-Família")}},
                                                 {{QStringLiteral(":F"), fam}});

@@ -1,6 +1,6 @@
 #include "audit_lists.h"
 
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
@@ -164,10 +164,10 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
 
     // Insert: the records by number; Ctrl+Insert: by name. The chosen number goes into the field.
     for (QLineEdit *e : {from_, to_})
-        rz::members::refOnInsertKey(e, [this, e] {
+        rz::tables::refOnInsertKey(e, [this, e] {
             const bool byName = QApplication::keyboardModifiers() & Qt::ControlModifier;
             const QString table = partyTable(kind_);
-            const auto row = rz::members::refLookup(
+            const auto row = rz::tables::refLookup(
                 this, byName ? tr("Busca Alfabética") : tr("Busca Numérica"),
                 QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY %2").arg(table, byName ? QStringLiteral("NOME, CODIGO") : QStringLiteral("CODIGO")),
                 {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});

@@ -5,7 +5,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
@@ -131,7 +131,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
         s->grid()->setFocus();
     };
     QObject::connect(customers->grid, &QTableView::doubleClicked, s, toPlaces);
-    rz::members::refOnInsertKey(customers->grid, toPlaces);
+    rz::tables::refOnInsertKey(customers->grid, toPlaces);
     QObject::connect(s->grid(), &QTableView::doubleClicked, s, [s, customers] {
         if (s->state() == RefTableScreen::State::Browsing)
             customers->grid->setFocus();

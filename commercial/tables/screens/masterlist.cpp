@@ -4,7 +4,7 @@
 #include "commercial/tables/rules/activitylog.h"
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/rules/postalcodes.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/desktop.h"
@@ -420,7 +420,7 @@ void MasterList::searchByNumber()
 {
     if (s_->state() != RefTableScreen::State::Browsing)
         return;
-    const auto row = rz::members::refLookup(
+    const auto row = rz::tables::refLookup(
         s_, QCoreApplication::translate("MasterList", "Procura Numérica"), QStringLiteral("SELECT CODIGO, NOME, NIF FROM %1 ORDER BY CODIGO").arg(partyTable(spec_.kind)),
         {{QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("NIF"), QCoreApplication::translate("MasterList", "Nº Contribuinte")}});
     if (row)
@@ -431,7 +431,7 @@ void MasterList::searchByName()
 {
     if (s_->state() != RefTableScreen::State::Browsing)
         return;
-    const auto row = rz::members::refLookup(
+    const auto row = rz::tables::refLookup(
         s_, QCoreApplication::translate("MasterList", "Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME, NIF FROM %1 ORDER BY NOME, CODIGO").arg(partyTable(spec_.kind)),
         {{QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NIF"), QCoreApplication::translate("MasterList", "Nº Contribuinte")}});
     if (row)

@@ -9,7 +9,7 @@
 #include "commercial/tables/rules/parties.h"
 #include "commercial/tables/rules/usage.h"
 #include "archive_panel.h"
-#include "members/tables/screens/reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
 #include <QVariantMap>
 #include <functional>
@@ -20,9 +20,9 @@ class QTableView;
 
 namespace rz::commercial {
 
-using rz::members::RefField;
-using rz::members::RefTableConfig;
-using rz::members::RefTableScreen;
+using rz::tables::RefField;
+using rz::tables::RefTableConfig;
+using rz::tables::RefTableScreen;
 
 // A button that opens another screen (a table the record names).
 struct TableButton {

@@ -16,7 +16,7 @@
 namespace rz::commercial {
 
 using namespace smalltable;
-using rz::members::RefCheck;
+using rz::tables::RefCheck;
 
 namespace {
 const char *const Ctx = "ArticleTables";

@@ -1,7 +1,7 @@
 #include "partyfields.h"
 
 #include "commercial/tables/rules/postalcodes.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
 
@@ -10,7 +10,7 @@
 
 namespace rz::commercial::partyfields {
 
-using rz::members::RefCheck;
+using rz::tables::RefCheck;
 
 namespace {
 QString t(const char *s)
@@ -209,14 +209,14 @@ Description bankDescription()
 void attachLookups(RefTableScreen *s, const QString &classField, const QString &classTable)
 {
     auto lookup = [s](const QString &field, const QString &title, const QString &sql,
-                      const QList<rz::members::RefLookupColumn> &cols, const QString &column) {
+                      const QList<rz::tables::RefLookupColumn> &cols, const QString &column) {
         QLineEdit *e = s->lineEdit(field);
         if (!e)
             return;
-        rz::members::refOnInsertKey(e, [s, e, title, sql, cols, column, field] {
+        rz::tables::refOnInsertKey(e, [s, e, title, sql, cols, column, field] {
             if (s->state() == RefTableScreen::State::Browsing || !e->isEnabled())
                 return;
-            const auto row = rz::members::refLookup(s, title, sql, cols);
+            const auto row = rz::tables::refLookup(s, title, sql, cols);
             if (!row)
                 return;
             e->setText(row->value(column).toString().trimmed());

@@ -1,7 +1,7 @@
 #include "placefields.h"
 
 #include "commercial/tables/rules/articles.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
@@ -14,7 +14,7 @@
 
 namespace rz::commercial::placefields {
 
-using rz::members::RefCheck;
+using rz::tables::RefCheck;
 
 namespace {
 
@@ -79,10 +79,10 @@ void attachPostalCode(RefTableScreen *s)
         s->extraArea()->addWidget(loc);
     }
     QObject::connect(e, &QLineEdit::textChanged, s, [s](const QString &text) { showLocality(*s, text); });
-    rz::members::refOnInsertKey(e, [s, e] {
+    rz::tables::refOnInsertKey(e, [s, e] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
-        const auto row = rz::members::refLookup(s, QCoreApplication::translate("ArticleTables", "Localizar"),
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("ArticleTables", "Localizar"),
                                                 QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
                                                 {{QStringLiteral("CODPOSTAL"), QCoreApplication::translate("ArticleTables", "COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), QCoreApplication::translate("ArticleTables", "LOCALIDADE")}});
         if (!row)

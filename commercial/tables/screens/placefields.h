@@ -1,14 +1,14 @@
 #pragma once
 // What the delivery and loading places share: the postal code with its locality beside it, the
 // Insert-key search "Localizar" and the postal-code table button.
-#include "members/tables/screens/reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
 class QLabel;
 
 namespace rz::commercial::placefields {
 
-using rz::members::RefField;
-using rz::members::RefTableScreen;
+using rz::tables::RefField;
+using rz::tables::RefTableScreen;
 
 // The postal code: a code of the postal-code table; an unknown one (or none) is refused and the
 // field emptied.

@@ -1,7 +1,7 @@
 #include "small_tables.h"
 
 #include "masterlist.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -16,9 +16,9 @@
 
 namespace rz::commercial {
 
-using rz::members::RefCheck;
-using rz::members::RefField;
-using rz::members::RefTableConfig;
+using rz::tables::RefCheck;
+using rz::tables::RefField;
+using rz::tables::RefTableConfig;
 
 namespace {
 const char *const Ctx = "SmallTables";
@@ -336,10 +336,10 @@ RefTableScreen *createTFACF003(QWidget *parent)
         }
         return true;
     };
-    rz::members::refOnInsertKey(s->lineEdit(QStringLiteral("PAIS")), [s] {
+    rz::tables::refOnInsertKey(s->lineEdit(QStringLiteral("PAIS")), [s] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
-        const auto row = rz::members::refLookup(s, QCoreApplication::translate("SmallTables", "PAÍS"), QStringLiteral("SELECT CODIGO, DESIGNACAO FROM CLB_PAISES ORDER BY DESIGNACAO, CODIGO"),
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("SmallTables", "PAÍS"), QStringLiteral("SELECT CODIGO, DESIGNACAO FROM CLB_PAISES ORDER BY DESIGNACAO, CODIGO"),
                                                 {{QStringLiteral("DESIGNACAO"), QCoreApplication::translate("SmallTables", "PAÍS")}});
         if (!row)
             return;
@@ -439,7 +439,7 @@ RefTableScreen *createClassification(ClassTable table, QWidget *parent)
     c.codeMax = ClassificationMax;
     c.storableMax = ClassificationMax;
     c.uniqueField = QStringLiteral("SIGLA");
-    c.fields = {rz::members::refSiglaField(QStringLiteral("SIGLA"), 3), rz::members::refDesignacaoField(30)};
+    c.fields = {rz::tables::refSiglaField(QStringLiteral("SIGLA"), 3), rz::tables::refDesignacaoField(30)};
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")}};

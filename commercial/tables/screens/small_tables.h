@@ -4,7 +4,7 @@
 // row that other records still use is refused, naming what uses it.
 #include "commercial/tables/rules/smalltables.h"
 #include "commercial/tables/rules/usage.h"
-#include "members/tables/screens/reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@ class Context;
 
 namespace rz::commercial {
 
-using rz::members::RefTableScreen;
+using rz::tables::RefTableScreen;
 
 RefTableScreen *createTFACF003(QWidget *parent);    // VAT
 RefTableScreen *createTFACF003A(QWidget *parent);   // payment conditions
@@ -30,8 +30,8 @@ inline std::function<void(rz::report::Report &)> smallTablePreviewAnswer;
 
 // The pieces the small commercial tables share.
 namespace smalltable {
-using rz::members::RefField;
-using rz::members::RefTableConfig;
+using rz::tables::RefField;
+using rz::tables::RefTableConfig;
 RefField textField(const QString &field, const char *label, int width, bool upper = false);
 // A number as typed: blanks around it ignored, decimal comma or point; `ok` false when it is not one.
 double typedNumber(const QString &text, bool *ok = nullptr);

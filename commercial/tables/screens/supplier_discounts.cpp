@@ -4,7 +4,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
-#include "members/tables/screens/reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
@@ -119,7 +119,7 @@ public:
         });
         supplier_->installEventFilter(this);
         auto search = [this](QLineEdit *e, bool byName) {
-            const auto row = rz::members::refLookup(
+            const auto row = rz::tables::refLookup(
                 this, byName ? QCoreApplication::translate("Articles", "Busca Alfabética") : QCoreApplication::translate("Articles", "Busca Numérica"),
                 QStringLiteral("SELECT S.CODARTG, A.DESIGNACAO FROM STKARTGFORN S JOIN ARTIGOSCLS A ON A.CODIGO = S.CODARTG "
                                "WHERE S.CODFORN = :F ORDER BY %1")
@@ -130,7 +130,7 @@ public:
                 e->setText(row->value(QStringLiteral("CODARTG")).toString());
         };
         for (QLineEdit *e : {from_, to_})
-            rz::members::refOnInsertKey(e, [search, e] { search(e, false); });
+            rz::tables::refOnInsertKey(e, [search, e] { search(e, false); });
     }
 
     QLineEdit *supplier() const { return supplier_; }

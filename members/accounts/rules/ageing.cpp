@@ -10,29 +10,6 @@ namespace rz::members::accounts {
 
 namespace {
 
-// The one definition of the buckets: a document of d days overdue belongs to the first bucket
-// whose limit d is below; the last bucket has no limit.
-struct BucketDef {
-    Bucket bucket;
-    const char *column;
-    int below;   // d < below (whole days: d ≤ below - 1)
-};
-constexpr int kNoLimit = std::numeric_limits<int>::max();
-constexpr BucketDef kBuckets[kBucketCount] = {
-    {Bucket::Deb0, "DEB0", 1},
-    {Bucket::Deb30, "DEB30", 31},
-    {Bucket::Deb3060, "DEB3060", 61},
-    {Bucket::Deb6090, "DEB6090", 91},
-    {Bucket::Deb90120, "DEB90120", 121},
-    {Bucket::Deb120180, "DEB120180", 181},
-    {Bucket::Deb180, "DEB180", kNoLimit},
-};
-
-const BucketDef &def(Bucket b)
-{
-    return kBuckets[int(b)];
-}
-
 // Relative change of one column, rounded to two decimals.
 QString plus(const QString &column, const QString &param)
 {
@@ -40,48 +17,6 @@ QString plus(const QString &column, const QString &param)
 }
 
 } // namespace
-
-Bucket bucketOf(double days)
-{
-    for (const BucketDef &d : kBuckets)
-        if (d.below == kNoLimit || days < d.below)
-            return d.bucket;
-    return Bucket::Deb180;
-}
-
-QString bucketColumn(Bucket b)
-{
-    return QString::fromLatin1(def(b).column);
-}
-
-Bucket bucketAt(int index)
-{
-    return kBuckets[index].bucket;
-}
-
-int daysOverdue(const QDate &datvenc, const QDate &workingDate)
-{
-    return datvenc.isValid() && workingDate.isValid() ? int(datvenc.daysTo(workingDate)) : 0;
-}
-
-QString bucketSql(Bucket b, const QString &daysExpr, const QString &amountExpr)
-{
-    const int i = int(b);
-    QStringList cond;
-    if (i > 0)
-        cond << QStringLiteral("(%1) >= %2").arg(daysExpr, QString::number(kBuckets[i - 1].below));
-    if (kBuckets[i].below != kNoLimit)
-        cond << QStringLiteral("(%1) < %2").arg(daysExpr, QString::number(kBuckets[i].below));
-    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(cond.join(QStringLiteral(" AND ")), amountExpr);
-}
-
-QString bucketSumsSql(const QString &daysExpr, const QString &amountExpr)
-{
-    QStringList cols;
-    for (const BucketDef &d : kBuckets)
-        cols << QStringLiteral("SUM(%1) AS %2").arg(bucketSql(d.bucket, daysExpr, amountExpr), QString::fromLatin1(d.column));
-    return cols.join(QStringLiteral(", "));
-}
 
 void ensureAgeingRow(const QSqlDatabase &db, int socio)
 {
@@ -142,8 +77,8 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
         p.emplace_back(QStringLiteral(":WSOCIO3"), socio);
     }
     QStringList newValues, set, differs;
-    for (const BucketDef &d : kBuckets) {
-        const QString c = QString::fromLatin1(d.column);
+    for (int i = 0; i < kBucketCount; ++i) {
+        const QString c = bucketColumn(bucketAt(i));
         newValues << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 2), 0) AS N_%1").arg(c);
         set << QStringLiteral("%1 = N.N_%1").arg(c);
         differs << QStringLiteral("CLB_CLIVALCOB.%1 IS DISTINCT FROM N.N_%1").arg(c);

@@ -2,7 +2,7 @@
 // Member ageing balances (CLB_CLIVALCOB): one row per member, the open amounts split by days
 // overdue into seven buckets, plus PREDAT (post-dated receipts not yet matured).
 //
-// The bucket limits are defined once, here, and used both by the C++ routines (bucketOf) and by
+// The bucket limits are defined once (common/accounts/rules/ageing_buckets.h) and used both by the C++ routines (bucketOf) and by
 // the set-based SQL (bucketSql / bucketSumsSql), so a row built document by document and a row
 // rebuilt by one statement always agree.
 //
@@ -14,27 +14,21 @@
 #include <QString>
 #include <array>
 
+#include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
 
 namespace rz::members::accounts {
 
-enum class Bucket { Deb0, Deb30, Deb3060, Deb6090, Deb90120, Deb120180, Deb180 };
-inline constexpr int kBucketCount = 7;
-using BucketAmounts = std::array<Money4, kBucketCount>;
-
-// Days overdue d: ≤ 0 DEB0; 1-30 DEB30; 31-60 DEB3060; 61-90 DEB6090; 91-120 DEB90120;
-// 121-180 DEB120180; over 180 DEB180.
-Bucket bucketOf(double days);
-QString bucketColumn(Bucket b);
-Bucket bucketAt(int index);   // 0 .. kBucketCount - 1, in column order
-
-// Days overdue of a document on the working date: working date minus due date, in whole days.
-int daysOverdue(const QDate &datvenc, const QDate &workingDate);
-
-// SQL: `amountExpr` when `daysExpr` falls in the bucket, else 0.
-QString bucketSql(Bucket b, const QString &daysExpr, const QString &amountExpr);
-// SQL select list "SUM(...) AS DEB0, ..., SUM(...) AS DEB180" of the seven buckets.
-QString bucketSumsSql(const QString &daysExpr, const QString &amountExpr);
+// The buckets are the shared account ones.
+using rz::accounts::Bucket;
+using rz::accounts::BucketAmounts;
+using rz::accounts::bucketAt;
+using rz::accounts::bucketColumn;
+using rz::accounts::bucketOf;
+using rz::accounts::bucketSql;
+using rz::accounts::bucketSumsSql;
+using rz::accounts::daysOverdue;
+using rz::accounts::kBucketCount;
 
 // The member's row, all zeros, when he has none.
 void ensureAgeingRow(const QSqlDatabase &db, int socio);

@@ -14,46 +14,28 @@
 
 namespace rz::members::accounts {
 
-int firstDocumentNumber(int year)
-{
-    return year * 100000 + 1;
-}
-
-int firstReceiptNumber(int year)
-{
-    return year * 10000 + 1;
-}
-
 int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int year)
 {
     // The year's range of numbers, whatever the documents' dates: a document emitted in one year
     // and numbered in another still takes its number out of the numbering year's range. One kind
     // at a time: each reads its unique (kind, number) index from the top of the range down.
     int highest = 0;
-    for (const QString &kind : family) {
-        const QVariant v = db::scalar(
-            db,
-            QStringLiteral("SELECT DOCNRO FROM CLB_CLICOBMAS WHERE TIPDOC = :WTIPDOC AND DOCNRO >= :WFIRST "
-                           "AND DOCNRO < :WNEXTFIRST ORDER BY DOCNRO DESC LIMIT 1"),
-            {{QStringLiteral(":WTIPDOC"), kind},
-             {QStringLiteral(":WFIRST"), firstDocumentNumber(year)},
-             {QStringLiteral(":WNEXTFIRST"), firstDocumentNumber(year + 1)}});
-        if (v.isValid() && !v.isNull())
-            highest = std::max(highest, v.toInt());
-    }
-    return std::max(highest + 1, firstDocumentNumber(year));
+    for (const QString &kind : family)
+        highest = std::max(highest, highestInRange(db,
+                                                   QStringLiteral("SELECT DOCNRO FROM CLB_CLICOBMAS WHERE TIPDOC = :WTIPDOC AND DOCNRO >= :WFIRST "
+                                                                  "AND DOCNRO < :WNEXTFIRST ORDER BY DOCNRO DESC LIMIT 1"),
+                                                   {{QStringLiteral(":WTIPDOC"), kind}}, firstDocumentNumber(year), firstDocumentNumber(year + 1)));
+    return nextInRange(highest, firstDocumentNumber(year));
 }
 
 int nextReceiptNumber(const QSqlDatabase &db, int year)
 {
     // The year's range of numbers, whatever the receipts' dates.
-    const QVariant v = db::scalar(
-        db,
-        QStringLiteral("SELECT RECIBO FROM CLB_CLICOBREC WHERE RECIBO >= :WFIRST AND RECIBO < :WNEXTFIRST "
-                       "ORDER BY RECIBO DESC LIMIT 1"),
-        {{QStringLiteral(":WFIRST"), firstReceiptNumber(year)}, {QStringLiteral(":WNEXTFIRST"), firstReceiptNumber(year + 1)}});
-    const int highest = v.isValid() && !v.isNull() ? v.toInt() : 0;
-    return std::max(highest + 1, firstReceiptNumber(year));
+    const int highest = highestInRange(db,
+                                       QStringLiteral("SELECT RECIBO FROM CLB_CLICOBREC WHERE RECIBO >= :WFIRST AND RECIBO < :WNEXTFIRST "
+                                                      "ORDER BY RECIBO DESC LIMIT 1"),
+                                       {}, firstReceiptNumber(year), firstReceiptNumber(year + 1));
+    return nextInRange(highest, firstReceiptNumber(year));
 }
 
 ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const QDate &date, int year)

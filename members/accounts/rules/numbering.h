@@ -1,5 +1,6 @@
 #pragma once
-// Yearly numbering of member account documents and receipts.
+// Yearly numbering of member account documents and receipts (the arithmetic of the yearly
+// ranges: common/accounts/rules/yearly_numbering.h).
 //
 // Documents: the year's four digits followed by "00001" (2024 -> 202400001), then the highest
 // number of the family in the year's range (202400001 to 202499999), plus 1. Receipts: the year's
@@ -16,10 +17,15 @@
 #include <QDate>
 #include <QStringList>
 
+#include "common/accounts/rules/yearly_numbering.h"
+
 namespace rz::members::accounts {
 
-int firstDocumentNumber(int year);
-int firstReceiptNumber(int year);
+// The yearly number arithmetic is shared with the other current accounts.
+using rz::accounts::firstDocumentNumber;
+using rz::accounts::firstReceiptNumber;
+using rz::accounts::highestInRange;
+using rz::accounts::nextInRange;
 
 // Next document number of the family (see familyOf / familyContaining) in the range of `year`.
 int nextDocumentNumber(const QSqlDatabase &db, const QStringList &family, int year);

@@ -10,7 +10,7 @@
 #include <QVariantMap>
 #include <QVector>
 
-#include "members/accounts/rules/print_copies.h"
+#include "members/accounts/rules/print_settings.h"
 #include "platform/core/db.h"
 
 namespace rz::members::accounts {

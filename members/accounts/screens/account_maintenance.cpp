@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/rules/maintenance.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"

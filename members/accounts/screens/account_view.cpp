@@ -1,6 +1,6 @@
 #include "account_view.h"
 
-#include "ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -22,7 +22,7 @@
 #include "members/accounts/rules/ageing_analysis.h"
 #include "members/records/rules/archive.h"
 #include "members/records/screens/record_grid.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"

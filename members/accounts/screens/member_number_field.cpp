@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 namespace rz::members::accounts {
 

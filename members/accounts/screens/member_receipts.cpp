@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/rules/numbering.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <memory>
 
-#include "members/accounts/rules/print_copies.h"
+#include "members/accounts/rules/print_settings.h"
 #include "members/accounts/rules/receipt_print.h"
 #include "platform/ui/screen.h"
 

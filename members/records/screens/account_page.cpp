@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/records/rules/events.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"

@@ -14,7 +14,7 @@
 
 #include "members/records/rules/events.h"
 #include "members/records/rules/mandates.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"

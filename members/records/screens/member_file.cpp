@@ -5,7 +5,7 @@
 #include "member_sheet.h"
 #include "members/records/rules/archive.h"
 #include "members/records/rules/memberhistory.h"
-#include "members/tables/screens/reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/kinds.h"
-#include "members/accounts/screens/ageing_panel.h"
+#include "members/accounts/screens/member_ageing_panel.h"
 #include "members/records/rules/archive.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"

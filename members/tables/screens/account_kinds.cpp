@@ -1,5 +1,5 @@
 // Account kinds "0" to "9" of the banks' accounts; reached from the banks screen only.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include <QLineEdit>
 

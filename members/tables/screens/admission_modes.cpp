@@ -1,5 +1,5 @@
 // Admission modes: proposing member required, joining-fee reduction and its percentage.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

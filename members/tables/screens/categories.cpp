@@ -1,5 +1,5 @@
 // Member categories: joining-fee and dues flags and percentages, limit-date flag.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

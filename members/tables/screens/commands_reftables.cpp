@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "shell/screens/commandregistry.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 // Countries: the two-letter tax-number prefix is the country's sigla; dialling code.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 namespace rz::members {
 

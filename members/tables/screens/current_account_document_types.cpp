@@ -1,6 +1,6 @@
 // Customer current-account document types (Portuguese texts only). Closing the screen writes
 // the pending change; a refused write opens the update-error dialog.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 namespace rz::members {
 

@@ -1,6 +1,6 @@
 // Districts / provinces / states: each belongs to an area; the sigla is unique within the
 // area's country.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include "shell/screens/commandregistry.h"
 

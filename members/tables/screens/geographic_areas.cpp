@@ -1,5 +1,5 @@
 // Geographic areas / zones: the sigla is the SIGLA_NIF of the area's country, which must exist.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include "shell/screens/commandregistry.h"
 

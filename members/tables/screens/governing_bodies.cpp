@@ -1,5 +1,5 @@
 // Governing bodies: the reference-table pattern with nothing added.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 namespace rz::members {
 

@@ -1,5 +1,5 @@
 // Postal codes: each names its district by sigla and carries the district's area and country.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Settlement document types: receipts of customers and members (codes 1..200, LIQDOCPARAM) and
 // supplier payments (201..400, FLIQDOCPARAM). Portuguese texts only. When receipts and payments
 // post to the banks, each type names the treasury movement type it posts.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 #include "shell/rules/setup_paths.h"
 
 #include "platform/core/session.h"

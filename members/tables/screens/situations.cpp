@@ -1,7 +1,7 @@
 // Member situations: active flag, limit date, and whether the situation is assigned to the
 // person (personal) or to the whole family (general). The fixed siglas of the automatic
 // procedures decide the scope themselves.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 // Treasury movement types: payment or receipt, the account kind affected, the counter-movement
 // and the plafond / deposit / automatic deactivation flags.
-#include "reftableforms.h"
+#include "members/tables/screens/table_forms.h"
 
 #include <QGridLayout>
 #include <QCoreApplication>

@@ -3,7 +3,8 @@
 // row per document and copy name (RECIBOIMPR for member receipts and credit notes), filled by a
 // print run, read by the print form and emptied at the end of the run.
 //
-// A run: copyNames() for the four names of the settings, queue() with the documents chosen and
+// The copy names come from the document's own settings (member receipts: PrintSettings of the
+// member accounts). A run: the copy names of the settings, queue() with the documents chosen and
 // the names ticked (one transaction, the user's rows of an earlier run that ended abnormally go
 // first), queued() for the print form, clear() when the preview closes. Each user touches only
 // the rows with his own UTIL, so two users may print at the same time.
@@ -12,17 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace rz::members::accounts {
-
-// The copy names and letterhead positions of the member receipts and credit notes
-// (CLB_PARAMTABLES row 1).
-struct PrintSettings {
-    bool found = false;
-    QStringList vias;       // RECIBO_VIA1..4, blank-trimmed; an empty name: no such copy
-    int leftLogo = 1;       // LEFT_LOGO (screen pixels)
-    int leftLines = 22;     // LEFT_DESCRIEMPR (screen pixels)
-    static PrintSettings read(const QSqlDatabase &db);
-};
+namespace rz::accounts {
 
 struct QueuedCopy {
     int numero = 0;   // RECIBO: the receipt or credit-note number
@@ -44,4 +35,4 @@ public:
     static void clear(const QSqlDatabase &db, const QString &util);
 };
 
-} // namespace rz::members::accounts
+} // namespace rz::accounts

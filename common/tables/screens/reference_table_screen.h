@@ -28,7 +28,7 @@ namespace rz::ui {
 class Binder;
 }
 
-namespace rz::members {
+namespace rz::tables {
 
 class RefTableScreen;
 
@@ -261,4 +261,4 @@ private:
     rights::Grant grant_;
 };
 
-} // namespace rz::members
+} // namespace rz::tables

@@ -1,6 +1,6 @@
 #pragma once
 // Rules shared by the small code tables: code ranges, next-code proposals, uniqueness and
-// existence counts, and the bank accounts that every bank carries. Table and column names
+// existence counts, and the codes other rows still keep. Table and column names
 // passed here are fixed upper-case words written in code; values always go in bound.
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <optional>
 
-namespace rz::members::reftables {
+namespace rz::tables::reftables {
 
 // Largest code a smallint column can hold (PostgreSQL refuses more; so do we, on both).
 inline constexpr int SmallintMax = 32767;
@@ -31,16 +31,6 @@ bool keyExists(const QString &table, const QString &keyColumn, const QVariant &k
 int countOthers(const QString &table, const QString &column, const QString &value, const QString &keyColumn,
                 const QVariant &excludeKey);
 
-// Districts whose sigla is `sigla` and whose area belongs to the country `countrySigla`.
-int countDistrictSigla(const QString &sigla, const QString &countrySigla, int excludeCode);
-
-// Country name of a SIGLA_NIF (empty when none).
-QString countryName(const QString &siglaNif);
-
-// Commercial parameters of a working year: the banks-integration flag, or nothing when the
-// year has no parameter row.
-std::optional<QString> integraBancos(const QString &ano);
-
 // ---- codes still in use --------------------------------------------------------------------
 // Other rows keep a code table's values (a member its category's sigla, a bank account its
 // account kind, a movement its bank). A value still kept somewhere may be neither deleted nor
@@ -55,21 +45,4 @@ QStringList referencedColumns(const QString &table);
 QString usedBy(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value,
                const QVariantMap &row, bool deleting);
 
-// ---- banks -------------------------------------------------------------------------------
-enum class AccountResult { Existed, Created, NoKind };
-
-// Ensures the account of kind `classif` of a bank: when the kind exists and the bank has no
-// such account, creates it (opening moment `now`, the kind's description). One transaction.
-AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &now);
-// The same inside the caller's transaction on `db` (a new bank and its demand-deposit account
-// are written together).
-AccountResult ensureAccountIn(const QSqlDatabase &db, int bank, const QString &classif, const QDateTime &now);
-
-// Deletes a bank with all its accounts, in one transaction. Throws db::DbError (the message of
-// usedBy) while movements or deposits of the bank exist.
-void deleteBank(int bank);
-
-// Deletes one account of a bank; the demand-deposit account "0" is never deleted (false).
-bool deleteAccount(int bank, const QString &classif);
-
-} // namespace rz::members::reftables
+} // namespace rz::tables::reftables

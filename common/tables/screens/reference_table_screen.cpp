@@ -1,7 +1,7 @@
-#include "reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
-#include "reftableprintorder.h"
-#include "members/tables/rules/reftable_rules.h"
+#include "common/tables/screens/reference_table_print_order.h"
+#include "common/tables/rules/reference_tables.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
 #include "platform/ui/grids.h"
@@ -27,7 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace rz::members {
+namespace rz::tables {
 
 namespace {
 const char *const Ctx = "RefTable";
@@ -924,4 +924,4 @@ void RefTableScreen::keyPressEvent(QKeyEvent *e)
     rz::ui::Screen::keyPressEvent(e);
 }
 
-} // namespace rz::members
+} // namespace rz::tables

@@ -1,13 +1,13 @@
 // Print forms of the code tables (TFACFPR10xx): a title and the order in the page header, the
 // column titles, one line per row, the standard page footer.
-#include "reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 
 #include <QCoreApplication>
 
-namespace rz::members {
+namespace rz::tables {
 
 namespace {
 using rz::report::Context;
@@ -199,4 +199,4 @@ void refShowPrintForm(RefTableScreen &screen, int order)
     r->preview(&screen);
 }
 
-} // namespace rz::members
+} // namespace rz::tables

@@ -1,9 +1,9 @@
 #pragma once
-// The screens of the member code tables, banks, account kinds, movement types and document
-// types. Each function creates its screen (not shown); the menu opens it modally.
-#include "reftablescreen.h"
+// Helpers of the reference-table screens: flag fields, print orders and the column print form,
+// the lookup pop-up, focus and Insert-key hooks, and the grant check before a screen opens.
+#include "common/tables/screens/reference_table_screen.h"
 #include "platform/core/db.h"
-#include "members/tables/rules/reftable_rules.h"
+#include "common/tables/rules/reference_tables.h"
 #include "platform/ui/messages.h"
 
 #include <QCoreApplication>
@@ -16,22 +16,7 @@ namespace rz::report {
 class Report;
 }
 
-namespace rz::members {
-
-RefTableScreen *createTFACF1001(QWidget *parent);   // categories
-RefTableScreen *createTFACF1002(QWidget *parent);   // admission modes
-RefTableScreen *createTFACF1003(QWidget *parent);   // situations
-RefTableScreen *createTFACF1004(QWidget *parent);   // countries
-RefTableScreen *createTFACF1005(QWidget *parent);   // areas / zones
-RefTableScreen *createTFACF1006(QWidget *parent);   // districts / provinces / states
-RefTableScreen *createTFACF1007(QWidget *parent);   // postal codes
-RefTableScreen *createTFACF1008(QWidget *parent);   // governing bodies
-RefTableScreen *createTFACF1011A(QWidget *parent);  // account kinds
-RefTableScreen *createTFACF1012(QWidget *parent);   // settlement types, customers
-RefTableScreen *createTFACF1012A(QWidget *parent);  // settlement types, suppliers
-RefTableScreen *createTFACF1013(QWidget *parent);   // treasury movement types
-RefTableScreen *createTFACF1014(QWidget *parent);   // current-account document types
-rz::ui::Screen *createTFACF1011(QWidget *parent);   // banks and their accounts
+namespace rz::tables {
 
 // A one-character upper-case field that takes only the `allowed` letters (flags "S"/"N", "D"/"C").
 RefField refFlagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
@@ -68,4 +53,4 @@ void refOnInsertKey(QWidget *w, std::function<void()> action);
 // A grant row that lets the user open a table's screen (chapter "Tabelas").
 bool refMayOpen(const QString &program);
 
-} // namespace rz::members
+} // namespace rz::tables

@@ -1,6 +1,6 @@
-#include "reftableprintorder.h"
+#include "common/tables/screens/reference_table_print_order.h"
 
-#include "reftablescreen.h"
+#include "common/tables/screens/reference_table_screen.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace rz::members {
+namespace rz::tables {
 
 namespace {
 const char *const Ctx = "RefTablePrintOrder";
@@ -83,4 +83,4 @@ void RefTablePrintOrder::preview()
         screen_.config().printPreview(screen_, order);
 }
 
-} // namespace rz::members
+} // namespace rz::tables

@@ -1,30 +1,10 @@
-#include "print_copies.h"
+#include "common/accounts/rules/print_copies.h"
 
 #include "platform/core/db.h"
 
 #include <QSet>
 
-namespace rz::members::accounts {
-
-PrintSettings PrintSettings::read(const QSqlDatabase &db)
-{
-    PrintSettings s;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT RECIBO_VIA1, RECIBO_VIA2, RECIBO_VIA3, RECIBO_VIA4, LEFT_LOGO, "
-                                              "LEFT_DESCRIEMPR FROM CLB_PARAMTABLES WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), 1}});
-    if (!q.next()) {
-        s.vias = {QString(), QString(), QString(), QString()};
-        return s;
-    }
-    s.found = true;
-    for (int i = 0; i < 4; ++i)
-        s.vias << q.value(i).toString().trimmed();
-    if (!q.value(4).isNull())
-        s.leftLogo = q.value(4).toInt();
-    if (!q.value(5).isNull())
-        s.leftLines = q.value(5).toInt();
-    return s;
-}
+namespace rz::accounts {
 
 QStringList PrintCopies::chosen(const QStringList &vias, const QList<bool> &ticks)
 {
@@ -74,4 +54,4 @@ void PrintCopies::clear(const QSqlDatabase &db, const QString &util)
     t.commit();
 }
 
-} // namespace rz::members::accounts
+} // namespace rz::accounts

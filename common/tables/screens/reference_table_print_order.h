@@ -9,7 +9,7 @@ class QRadioButton;
 class QGroupBox;
 class QToolButton;
 
-namespace rz::members {
+namespace rz::tables {
 
 class RefTableScreen;
 
@@ -34,4 +34,4 @@ private:
     QToolButton *terminar_ = nullptr;
 };
 
-} // namespace rz::members
+} // namespace rz::tables

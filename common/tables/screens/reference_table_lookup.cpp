@@ -1,4 +1,4 @@
-#include "reftableforms.h"
+#include "common/tables/screens/reference_table_forms.h"
 
 #include "platform/core/dataset.h"
 #include "platform/ui/datasetmodel.h"
@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace rz::members {
+namespace rz::tables {
 
 RefField refFlagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
                       const char *message, const char *hint)
@@ -174,4 +174,4 @@ bool refMayOpen(const QString &program)
     return g.found && g.aceder;
 }
 
-} // namespace rz::members
+} // namespace rz::tables

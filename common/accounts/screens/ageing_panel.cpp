@@ -1,5 +1,6 @@
-#include "ageing_panel.h"
+#include "common/accounts/screens/ageing_panel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <array>
 #include <QHBoxLayout>
@@ -11,13 +12,10 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/receipts.h"
-#include "members/accounts/screens/ageing_reports_common.h"
-#include "platform/core/db.h"
+#include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/money.h"
 
-namespace rz::members::accounts {
+namespace rz::accounts {
 
 // A line through eight points: the seven buckets and the post-dated cheques, each point in its
 // colour and under its label.
@@ -88,13 +86,13 @@ private:
     QValueAxis *y_;
 };
 
-PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(tr("Saldos por Idades"), parent)
+PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(QCoreApplication::translate("rz::accounts::PainelIdades", "Saldos por Idades"), parent)
 {
     setObjectName(QStringLiteral("PainelIdades"));
     auto *outer = new QHBoxLayout(this);
     auto *grid = new QGridLayout;
-    const QStringList captions = {tr("No Prazo : "),       tr("0 a 30 Dias : "),   tr("30 a 60 Dias : "), tr("60 a 90 Dias : "),
-                                  tr("90 a 120 Dias : "),  tr("120 a 180 Dias : "), tr("+ 180 Dias : "),  tr("Respons.Total : ")};
+    const QStringList captions = {QCoreApplication::translate("rz::accounts::PainelIdades", "No Prazo : "),       QCoreApplication::translate("rz::accounts::PainelIdades", "0 a 30 Dias : "),   QCoreApplication::translate("rz::accounts::PainelIdades", "30 a 60 Dias : "), QCoreApplication::translate("rz::accounts::PainelIdades", "60 a 90 Dias : "),
+                                  QCoreApplication::translate("rz::accounts::PainelIdades", "90 a 120 Dias : "),  QCoreApplication::translate("rz::accounts::PainelIdades", "120 a 180 Dias : "), QCoreApplication::translate("rz::accounts::PainelIdades", "+ 180 Dias : "),  QCoreApplication::translate("rz::accounts::PainelIdades", "Respons.Total : ")};
     static const char *names[] = {"LabelCli_Prazo", "LabelCli_030", "LabelCli_3060", "LabelCli_6090",
                                   "LabelCli_90120", "LabelCli_120180", "LabelCli_180", "LabelCli_RespTotal"};
     for (int i = 0; i < captions.size(); ++i) {
@@ -120,27 +118,11 @@ void PainelIdades::clear()
     chart_->hide();
 }
 
-void PainelIdades::showMember(int socio, const QList<Paid> &entered, bool postDated)
+void PainelIdades::showAmounts(const std::array<Money4, 7> &buckets, Money4 predat)
 {
-    clear();
-    if (socio <= 0)
-        return;
-    const auto row = readAgeingRow(db::club(), socio);
-    if (!row)
-        return;
-    std::array<Money4, kBucketCount> buckets;
-    for (int i = 0; i < kBucketCount; ++i)
-        buckets[i] = Money4::fromDouble(row->buckets[i]);
-    Money4 predat = Money4::fromDouble(row->predat);
-    for (const Paid &p : entered) {
-        const Money4 paid = Money4::fromDouble(RoundValor(p.amount));
-        buckets[int(bucketOf(p.storedDays))] -= paid;
-        if (postDated)
-            predat += paid;
-    }
     QList<double> values;
     Money4 total;
-    for (int i = 0; i < kBucketCount; ++i) {
+    for (int i = 0; i < int(buckets.size()); ++i) {
         amounts_[i]->setText(formatValor(buckets[i].toDouble(), 2));
         values << buckets[i].toDouble();
         total += buckets[i];
@@ -176,4 +158,4 @@ QValueAxis *PainelIdades::chartAmounts() const
     return chart_->amounts();
 }
 
-} // namespace rz::members::accounts
+} // namespace rz::accounts

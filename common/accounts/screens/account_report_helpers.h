@@ -1,0 +1,54 @@
+#pragma once
+// Pieces of the account reports: the preview of a print form, the row of buttons that moves a
+// list's current party, the eight-point ageing chart (the seven buckets and the post-dated value)
+// and amounts as the labels show them.
+#include <QString>
+#include <QColor>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QWidget;
+class QChartView;
+class QHBoxLayout;
+class QCategoryAxis;
+class QChart;
+class QValueAxis;
+
+namespace rz {
+class Dataset;
+}
+namespace rz::report {
+class Report;
+}
+
+namespace rz::accounts {
+
+// Tests take the print form here instead of the modal preview.
+inline std::function<void(rz::report::Report &)> ageingPreviewAnswer;
+void showReport(rz::report::Report &r, QWidget *parent);
+
+// The row of buttons "|<", "<", ">", ">|" that move a list's current row (first, previous,
+// next, last: the last one reads the whole list first).
+QHBoxLayout *makeListNavigator(QWidget *box, rz::Dataset *list);
+
+// An eight-point line chart (the seven buckets and the post-dated value) into a chart view;
+// with colours, each point takes its own.
+void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<double> &values, const QString &title = {},
+                     const QList<QColor> &colours = {});
+
+// The captions of the eight ageing points under a chart, short enough to stand side by side
+// in a small chart: "Prazo", "0-30", ..., "+180", "Pré-Dat.".
+const QStringList &ageingChartCaptions();
+
+// A chart's amount axis from lo to hi, its labels written as the screens write amounts
+// ("1.234,50"). A chart shows its eight captions whole from about 470 pixels wide.
+void setMoneyAxis(QChart *chart, QValueAxis *amounts, double lo, double hi);
+
+// The colours of a member's eight ageing points ("Prazo" white .. "Pré-Dat." black).
+const QList<QColor> &memberAgeingColours();
+
+// Amount as the screens' labels show it ("1.234,50").
+QString moneyText(double v);
+
+} // namespace rz::accounts

@@ -1,0 +1,43 @@
+#pragma once
+// "Saldos por Idades": an ageing row as eight amounts (the seven buckets and their sum) beside a
+// line chart of the buckets and the post-dated cheques. The account screens place it and show
+// their party's row (the member screens through members/accounts/screens/member_ageing_panel.h).
+#include <QGroupBox>
+#include <QList>
+#include <array>
+
+#include "platform/core/money.h"
+
+class QCategoryAxis;
+class QLabel;
+class QLineSeries;
+class QValueAxis;
+
+namespace rz::accounts {
+
+class AgeingChart;
+
+class PainelIdades : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PainelIdades(QWidget *parent = nullptr);
+    // Every amount "0,00" and the chart hidden: no row to show.
+    void clear();
+    // The row: the seven buckets in column order, their sum, and the chart of the buckets and
+    // the post-dated cheques.
+    void showAmounts(const std::array<Money4, 7> &buckets, Money4 predat);
+    // Text shown for amount i (0 .. 7: the seven buckets, then "Respons.Total").
+    QString amountText(int i) const;
+    bool chartShown() const;
+    // The chart's line: eight points, the buckets and the post-dated cheques.
+    QLineSeries *chartSeries() const;
+    // The chart's axes: the eight captions along the bottom, the amounts up the side.
+    QCategoryAxis *chartCaptions() const;
+    QValueAxis *chartAmounts() const;
+
+private:
+    QList<QLabel *> amounts_;
+    AgeingChart *chart_;
+};
+
+} // namespace rz::accounts
