@@ -22,35 +22,13 @@ public:
         params_.emplace_back(name, value);
         return name;
     }
-    QString days() { return db::dialect::daysBetween(db_, QStringLiteral("DATVENC"), bind(date_)); }
+    const QSqlDatabase &db() const { return db_; }
+    const QDate &date() const { return date_; }
 
-    // "<column> = :member AND " when the batch runs for one member, else nothing.
-    QString member(const QString &column)
-    {
-        return socio_ ? QStringLiteral("%1 = %2 AND ").arg(column, bind(socio_)) : QString();
-    }
     // " WHERE <column> = :member" when the batch runs for one member, else nothing.
     QString memberWhere(const QString &column)
     {
         return socio_ ? QStringLiteral(" WHERE %1 = %2").arg(column, bind(socio_)) : QString();
-    }
-
-    // A credit note (its kind contains "N/Crédito", compared without regard to case) that settled
-    // documents of its member: those documents name it in NOTACRED.
-    QString closingNote()
-    {
-        return QStringLiteral("(UPPER(CLB_CLICOBMAS.TIPDOC) LIKE UPPER(%1) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C "
-                              "WHERE C.NOTACRED = CLB_CLICOBMAS.DOCNRO AND C.SOCIONRO = CLB_CLICOBMAS.SOCIONRO))")
-            .arg(bind(QStringLiteral("%N/Crédito%")));
-    }
-    // The documents that a credit note settled, and the notes that settled them.
-    QString closed() { return QStringLiteral("(COALESCE(CLB_CLICOBMAS.NOTACRED, 0) <> 0 OR %1)").arg(closingNote()); }
-
-    // The payment lines of the document being updated.
-    static QString lineCount()
-    {
-        return QStringLiteral("(SELECT COUNT(*) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = CLB_CLICOBMAS.SOCIONRO "
-                              "AND D.TIPDOC = CLB_CLICOBMAS.TIPDOC AND D.DOCNRO = CLB_CLICOBMAS.DOCNRO)");
     }
 
     void run(const QString &sql)
@@ -69,7 +47,7 @@ private:
 
 // The new values of an open document (neither settled by a credit note nor a note that settled
 // any) from its open amount before it is signed (`open`, NULL when its value is NULL) and its
-// line count.
+// line count. Columns of the document being read are those of M.
 struct Values {
     QString nropag, valapagar, svalapagar, totpag, nrdias;
 };
@@ -79,69 +57,81 @@ Values openValues(Batch &b, const QString &open, const QString &count, bool with
     Values v;
     v.nropag = count;
     v.valapagar = open;
-    v.svalapagar = QStringLiteral("CASE WHEN DEBCRE = 'D' THEN %1 WHEN DEBCRE = 'C' THEN -(%1) ELSE SVALAPAGAR END").arg(open);
+    v.svalapagar = QStringLiteral("CASE WHEN M.DEBCRE = 'D' THEN %1 WHEN M.DEBCRE = 'C' THEN -(%1) ELSE M.SVALAPAGAR END").arg(open);
     v.totpag = QStringLiteral("CASE WHEN %1 <= 0 THEN 'S' ELSE 'N' END").arg(open);
+    const QString days = db::dialect::daysBetween(b.db(), QStringLiteral("M.DATVENC"), b.bind(b.date()));
     // Days move while the document is open by its payments (a document without lines always is).
-    v.nrdias = withLines ? QStringLiteral("CASE WHEN DATVENC IS NOT NULL AND %1 <> 0 THEN %2 ELSE NRDIAS END").arg(open, b.days())
-                         : QStringLiteral("CASE WHEN DATVENC IS NOT NULL THEN %1 ELSE NRDIAS END").arg(b.days());
+    v.nrdias = withLines ? QStringLiteral("CASE WHEN M.DATVENC IS NOT NULL AND %1 <> 0 THEN %2 ELSE M.NRDIAS END").arg(open, days)
+                         : QStringLiteral("CASE WHEN M.DATVENC IS NOT NULL THEN %1 ELSE M.NRDIAS END").arg(days);
     return v;
 }
 
-QString setList(const Values &v)
-{
-    return QStringLiteral("NROPAG = %1, VALAPAGAR = %2, SVALAPAGAR = %3, TOTPAG = %4, NRDIAS = %5")
-        .arg(v.nropag, v.valapagar, v.svalapagar, v.totpag, v.nrdias);
-}
-
-// Only the rows whose values change are written.
+// Whether the document's values differ from `v`.
 QString changed(const Values &v)
 {
-    return QStringLiteral("(NROPAG IS DISTINCT FROM %1 OR VALAPAGAR IS DISTINCT FROM %2 OR SVALAPAGAR IS DISTINCT FROM %3 "
-                          "OR TOTPAG IS DISTINCT FROM %4 OR NRDIAS IS DISTINCT FROM %5)")
+    return QStringLiteral("(M.NROPAG IS DISTINCT FROM %1 OR M.VALAPAGAR IS DISTINCT FROM %2 OR M.SVALAPAGAR IS DISTINCT FROM %3 "
+                          "OR M.TOTPAG IS DISTINCT FROM %4 OR M.NRDIAS IS DISTINCT FROM %5)")
         .arg(v.nropag, v.valapagar, v.svalapagar, v.totpag, v.nrdias);
 }
 
-// The document statements of the batch; `socio` 0 for every member.
+// The document statement of the batch; `socio` 0 for every member. One pass reads each document
+// with its payment lines (grouped by the document's key, so that the other columns of the
+// document may be read in the group), keeps the documents whose values change with their new
+// values, and writes those alone. Each document is one of four cases, tested in this order:
+//  - settled by a credit note (NOTACRED): nothing open, settled, its payment count kept (the note
+//    settled it without a payment line), its days as they were when settled;
+//  - a credit note that settled documents: closed too, its payment count its own lines';
+//  - without payment lines: open at its value, no payments (a credit note that settled nothing,
+//    typed in the account maintenance, stays open as a credit);
+//  - with payment lines: its value less what the lines paid (four decimals, so that a document
+//    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
+    const QString lines = QStringLiteral("COUNT(D.DETAIL)");
+    const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
+    // A closing note is tested once per case expression; each use binds its own value.
+    auto closingNote = [&b] {
+        return QStringLiteral("(UPPER(M.TIPDOC) LIKE UPPER(%1) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C "
+                              "WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO))")
+            .arg(b.bind(QStringLiteral("%N/Crédito%")));
+    };
+    const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
+    const QString open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
 
-    // Documents a credit note settled: nothing open, settled, and their payment count kept (the
-    // note settled them without a payment line). Their days stay as they were when settled.
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S', NROPAG = CASE WHEN NROPAG > %1 "
-                         "THEN NROPAG ELSE %2 END WHERE %3COALESCE(NOTACRED, 0) <> 0 AND (VALAPAGAR IS DISTINCT FROM 0 "
-                         "OR SVALAPAGAR IS DISTINCT FROM 0 OR TOTPAG IS DISTINCT FROM 'S' OR NROPAG IS NULL OR NROPAG < %4)")
-              .arg(Batch::lineCount(), Batch::lineCount(), b.member(QStringLiteral("SOCIONRO")), Batch::lineCount()));
+    // The new value of one column in each case.
+    auto pick = [&](QString Values::*field, const QString &whenSettled, const QString &whenClosing) {
+        const Values noLines = openValues(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false);
+        const Values withLines = openValues(b, open, lines, true);
+        return QStringLiteral("CASE WHEN %1 THEN %2 WHEN %3 THEN %4 WHEN %5 = 0 THEN %6 ELSE %7 END")
+            .arg(settled, whenSettled, closingNote(), whenClosing, lines, noLines.*field, withLines.*field);
+    };
+    const QStringList columns = {QStringLiteral("NROPAG"), QStringLiteral("VALAPAGAR"), QStringLiteral("SVALAPAGAR"),
+                                 QStringLiteral("TOTPAG"), QStringLiteral("NRDIAS")};
+    const QStringList newValues = {
+        pick(&Values::nropag, QStringLiteral("CASE WHEN M.NROPAG > %1 THEN M.NROPAG ELSE %1 END").arg(lines), lines),
+        pick(&Values::valapagar, QStringLiteral("0"), QStringLiteral("0")),
+        pick(&Values::svalapagar, QStringLiteral("0"), QStringLiteral("0")),
+        pick(&Values::totpag, QStringLiteral("'S'"), QStringLiteral("'S'")),
+        pick(&Values::nrdias, QStringLiteral("M.NRDIAS"), QStringLiteral("M.NRDIAS")),
+    };
+    const QString differs =
+        QStringLiteral("CASE WHEN %1 THEN (%2 OR M.NROPAG IS NULL OR M.NROPAG < %3) WHEN %4 THEN (%5 OR M.NROPAG IS DISTINCT FROM %6) "
+                       "WHEN %7 = 0 THEN %8 ELSE %9 END")
+            .arg(settled, closedDiffers, lines, closingNote(), closedDiffers, lines, lines,
+                 changed(openValues(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false)), changed(openValues(b, open, lines, true)));
 
-    // Credit notes that settled documents: closed too; their payment count is their own lines'.
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S', NROPAG = %1 WHERE %2"
-                         "COALESCE(NOTACRED, 0) = 0 AND %3 AND (VALAPAGAR IS DISTINCT FROM 0 OR SVALAPAGAR IS DISTINCT FROM 0 "
-                         "OR TOTPAG IS DISTINCT FROM 'S' OR NROPAG IS DISTINCT FROM %4)")
-              .arg(Batch::lineCount(), b.member(QStringLiteral("SOCIONRO")), b.closingNote(), Batch::lineCount()));
-
-    // Every other document without payment lines: open at its value, no payments. A credit note
-    // that settled nothing (typed in the account maintenance) stays open as a credit.
-    {
-        const Values set = openValues(b, QStringLiteral("VALDOC"), QStringLiteral("0"), false);
-        const Values test = openValues(b, QStringLiteral("VALDOC"), QStringLiteral("0"), false);
-        b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 WHERE %2COALESCE(NOTACRED, 0) = 0 AND NOT EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
-                             "WHERE D.SOCIONRO = CLB_CLICOBMAS.SOCIONRO AND D.TIPDOC = CLB_CLICOBMAS.TIPDOC AND D.DOCNRO = CLB_CLICOBMAS.DOCNRO) "
-                             "AND %3 AND NOT %4")
-                  .arg(setList(set), b.member(QStringLiteral("SOCIONRO")), changed(test), b.closingNote()));
+    QStringList select, set;
+    for (int i = 0; i < columns.size(); ++i) {
+        select << QStringLiteral("%1 AS N_%2").arg(newValues[i], columns[i]);
+        set << QStringLiteral("%1 = X.N_%1").arg(columns[i]);
     }
-    // Every other document with payment lines: its value less what the lines paid (four decimals,
-    // so that a document paid in full is exactly 0; overpaid documents go below 0 and count as settled).
-    {
-        const QString open = QStringLiteral("ROUND(CAST(VALDOC - L.PAGO AS NUMERIC), 4)");
-        const Values set = openValues(b, open, QStringLiteral("L.LINHAS"), true);
-        const Values test = openValues(b, open, QStringLiteral("L.LINHAS"), true);
-        b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (SELECT SOCIONRO AS L_SOCIONRO, TIPDOC AS L_TIPDOC, DOCNRO AS L_DOCNRO, "
-                             "COUNT(*) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO FROM CLB_CLICOBDET%2 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L "
-                             "WHERE %3CLB_CLICOBMAS.SOCIONRO = L.L_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = L.L_TIPDOC "
-                             "AND CLB_CLICOBMAS.DOCNRO = L.L_DOCNRO AND COALESCE(CLB_CLICOBMAS.NOTACRED, 0) = 0 AND %4 AND NOT %5")
-                  .arg(setList(set), b.memberWhere(QStringLiteral("SOCIONRO")),
-                       b.member(QStringLiteral("CLB_CLICOBMAS.SOCIONRO")), changed(test), b.closingNote()));
-    }
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, %2 "
+                         "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
+                         "AND D.DOCNRO = M.DOCNRO%3 GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO HAVING %4) X "
+                         "WHERE CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
+                         "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO")
+              .arg(set.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), b.memberWhere(QStringLiteral("M.SOCIONRO")), differs));
 }
 
 } // namespace
