@@ -93,7 +93,7 @@ public:
         for (CodeBox &b : boxes_) {
             b.edit = new QLineEdit(panel_);
             b.edit->setObjectName(QStringLiteral("Edit_") + b.column);
-            b.edit->setMaxLength(3);
+            b.edit->setMaxLength(4);
             b.label = new QLabel(panel_);
             b.label->setObjectName(QStringLiteral("Label_") + b.column);
             b.label->setMinimumWidth(120);
