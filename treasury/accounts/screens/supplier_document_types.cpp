@@ -17,25 +17,20 @@ using rz::tables::RefTableScreen;
 
 namespace {
 const char *const Ctx = "SupplierDocumentTypes";
-
-QString tx(const char *s)
-{
-    return QCoreApplication::translate(Ctx, s);
-}
 } // namespace
 
 std::unique_ptr<rz::report::Report> supplierDocumentTypesReport(RefTableScreen &screen)
 {
     using rz::commercial::smalltable::PrintColumn;
     auto r = rz::commercial::smalltable::columnReport(
-        screen, tx("Documentos de C/Corrente, Fornecedores"),
-        {{QStringLiteral("CODIGO"), {}, tx("Código"), 14, true},
-         {QStringLiteral("CNTDESCRI"), {}, tx("Designação"), 34},
-         {QStringLiteral("CNTSIGLA"), {}, tx("Sigla"), 16},
-         {QStringLiteral("DEBCRE"), {}, tx("Tipo de Movimento"), 30},
-         {QStringLiteral("DATAVENC"), {}, tx("Afecta Vencimento?"), 30},
-         {QStringLiteral("DESCONTO"), {}, tx("Afecta Desconto? "), 30}});
-    r->setTitle(tx("Documentos de C/Corrente, Fornecedores"));
+        screen, QCoreApplication::translate("SupplierDocumentTypes", "Documentos de C/Corrente, Fornecedores"),
+        {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Código"), 14, true},
+         {QStringLiteral("CNTDESCRI"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Designação"), 34},
+         {QStringLiteral("CNTSIGLA"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Sigla"), 16},
+         {QStringLiteral("DEBCRE"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Tipo de Movimento"), 30},
+         {QStringLiteral("DATAVENC"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Afecta Vencimento?"), 30},
+         {QStringLiteral("DESCONTO"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Afecta Desconto? "), 30}});
+    r->setTitle(QCoreApplication::translate("SupplierDocumentTypes", "Documentos de C/Corrente, Fornecedores"));
     return r;
 }
 
@@ -99,9 +94,9 @@ RefTableScreen *createTGTSF004(QWidget *parent)
             r->preview(&s);
     };
     auto *s = new RefTableScreen(c, parent);
-    s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(tx("Tipo de Movimento : (D)ébito - (C)rédito"));
-    s->fieldWidget(QStringLiteral("DATAVENC"))->setToolTip(tx("Afecta Data de Vencimento do Documento"));
-    s->fieldWidget(QStringLiteral("DESCONTO"))->setToolTip(tx("Cálcula Desconto (S/N)"));
+    s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(QCoreApplication::translate("SupplierDocumentTypes", "Tipo de Movimento : (D)ébito - (C)rédito"));
+    s->fieldWidget(QStringLiteral("DATAVENC"))->setToolTip(QCoreApplication::translate("SupplierDocumentTypes", "Afecta Data de Vencimento do Documento"));
+    s->fieldWidget(QStringLiteral("DESCONTO"))->setToolTip(QCoreApplication::translate("SupplierDocumentTypes", "Cálcula Desconto (S/N)"));
     return s;
 }
 
