@@ -341,4 +341,14 @@ void rebuildAll(const QSqlDatabase &db, const QDate &workingDate)
     scope.commit();
 }
 
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate)
+{
+    Scope scope(db);
+    const db::Params p = {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WANO"), QString::number(workingDate.year())}};
+    for (const char *table : {"GTSPARGER", "GTSFRNPARGER"})
+        db::exec(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);
+    rebuildAll(db, workingDate);
+    scope.commit();
+}
+
 } // namespace rz::treasury::accounts

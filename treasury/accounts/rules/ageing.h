@@ -87,5 +87,9 @@ RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const
 void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate);
 // Both sides in one transaction.
 void rebuildAll(const QSqlDatabase &db, const QDate &workingDate);
+// The ageing update on request: the working year's customer and supplier parameter rows (when
+// they exist) record the working date as their last update, and both sides are rebuilt; one
+// transaction.
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate);
 
 } // namespace rz::treasury::accounts
