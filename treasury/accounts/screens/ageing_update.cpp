@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/ageing_update.h"
+#include "ageing_update.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
