@@ -3,6 +3,7 @@
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/tables/screens/commands.h"
+#include "treasury/accounts/screens/commands.h"
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     rz::treasury::registerTreasuryBanksCommands();
     rz::commercial::registerCommercialTablesCommands();
     rz::treasury::accounts::registerCurrentAccountParameterCommands();
+    rz::treasury::accounts::registerTreasuryAccountsCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.

@@ -93,6 +93,15 @@ const std::vector<Index> &secondaryIndexes()
         {"FRNAVISOPAG", "IX_FRNAVISOPAG_FORN", {"FORNECEDOR", "AVISOPAG"}},
         {"FRNAVISOPAG", "IX_FRNAVISOPAG_EMI", {"DATEMI", "AVISOPAG"}},
         {"FRNAVISOPAG", "IX_FRNAVISOPAG_TESDOC", {"TESDOCNRO"}},
+        // The ageing: a party's open documents by due date, a customer document's lines by
+        // customer, type and number (the series is not part of the match), a customer document by
+        // the same three, and the post-dated cheques and bills by maturity.
+        {"CLICOBMAS", "IX_CLICOBMAS_CLIABERTOS", {"CLIENTE", "TOTPAG", "DATVENC"}},
+        {"CLICOBMAS", "IX_CLICOBMAS_DOC", {"CLIENTE", "TIPDOC", "DOCNRO"}},
+        {"CLICOBDET", "IX_CLICOBDET_DOC", {"CLIENTE", "TIPDOC", "DOCNRO", "DETAIL"}},
+        {"CLICOBREC", "IX_CLICOBREC_VENCLIQ", {"TIPOPAG", "DATVENCLIQ", "CLIENTE"}},
+        {"FRNCOBMAS", "IX_FRNCOBMAS_FRNABERTOS", {"FORNECEDOR", "TOTPAG", "DATVENC"}},
+        {"FRNAVISOPAG", "IX_FRNAVISOPAG_VENCLIQ", {"TIPOPAG", "DATVENCLIQ", "FORNECEDOR"}},
 
         // ---- Sales documents and delivery notes: by date (journals, SAF-T), by customer; lines
         // by article; stock movements of an article and year in posting order.

@@ -1,4 +1,27 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>rz::treasury::accounts::TGTSF900</name>
+    <message>
+        <source>Reactualização de Saldos  p/ Idades</source>
+        <translation>Reactualización de Saldos por Antigüedad</translation>
+    </message>
+    <message>
+        <source>&amp;Iniciar</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Iniciar Processamento</source>
+        <translation>Iniciar Procesamiento</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Act. Saldos Idades</source>
+        <translation>Act. Saldos Antigüedad</translation>
+    </message>
+</context>
 </TS>

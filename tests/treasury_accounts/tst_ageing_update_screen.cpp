@@ -1,0 +1,80 @@
+// The ageing update screen: "&Iniciar" needs the grant to insert; it stamps the working year's
+// parameter rows and rebuilds both sides; without the year's rows it still rebuilds.
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/screens/ageing_update.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+void grant(const QString &inserir)
+{
+    db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
+                            "VALUES ('RUDEZO', 'RerAre C/C - Clientes', 'Actualizacao Saldos p/ Idades', 'ANA', 'S', :I, 'S', 'S', 'S')"),
+             {{":I", inserir}});
+    rights::clearGrants();
+}
+
+std::unique_ptr<TGTSF900> open()
+{
+    auto s = std::make_unique<TGTSF900>();
+    s->show();
+    if (!QTest::qWaitForWindowExposed(s.get()))
+        qFatal("screen not exposed");
+    QCoreApplication::processEvents();
+    return s;
+}
+
+} // namespace
+
+class TstAgeingUpdateScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::setDataTrabalho(kToday);
+    }
+
+    void grantAndRun()
+    {
+        test::ScriptedMessages msgs;
+        grant(QStringLiteral("N"));
+        QVERIFY(!open()->beginButton()->isEnabled());
+
+        run("INSERT INTO GTSPARGER (ANO) VALUES ('2026'), ('2025')");
+        run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATVENC, VALDOC, TOTPAG, DEBCRE) VALUES (1, 1, 1, 1, :V, 80, 'N', 'D')",
+            {{":V", kToday.addDays(-45)}});
+        run("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, TOTPAG, DEBCRE) VALUES (2, 1, 1, :V, :V, 60, 'N', 'C')",
+            {{":V", kToday}});
+        grant(QStringLiteral("S"));
+        auto s = open();
+        QVERIFY(s->beginButton()->isEnabled());
+        QTest::mouseClick(s->beginButton(), Qt::LeftButton);
+        QCOMPARE(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 80.0);
+        QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 60.0);
+        QCOMPARE(val("SELECT DATULTACT FROM GTSPARGER WHERE ANO = '2026'").toDate(), kToday);
+        QVERIFY(val("SELECT DATULTACT FROM GTSPARGER WHERE ANO = '2025'").isNull());
+        QCOMPARE(msgs.script.shown.size(), 0);
+    }
+};
+
+QTEST_MAIN(TstAgeingUpdateScreen)
+#include "tst_ageing_update_screen.moc"

@@ -1,0 +1,358 @@
+// Customer and supplier ageing rows: the set-based rebuild (buckets, signs, post-dated cheques,
+// open amounts from the lines), the one-entity rebuilds of every screen against it, and the
+// increments; on the backend of the run.
+#include <QSqlQuery>
+#include <QTest>
+
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/documents.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+QSqlDatabase club() { return db::club(); }
+void run(const QString &sql, const db::Params &p = {}) { db::exec(club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(club(), sql, p); }
+
+// A document due `dueInDays` from the working date; NRDIAS 777 and a wrong open amount show
+// whether a rebuild rewrote them.
+struct Doc {
+    Side side;
+    int entity;
+    int tipdoc;
+    int docnro;
+    const char *debcre;
+    double valdoc;
+    int dueInDays;
+    QDate datemi = kToday.addDays(-200);
+    int serie = 1;
+};
+
+void put(const Doc &d)
+{
+    if (d.side == Side::Customer)
+        run(QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATEMI, CNTSIGLA, DATVENC, VALDOC, VALAPAGAR_N, TOTPAG, "
+                           "DEBCRE, NROPAG, NRDIAS, PREDAT) VALUES (:E, :T, :S, :N, :DE, 'DOC', :V, :X, :X2, 'N', :D, 0, 777, 'N')"),
+            {{":E", d.entity}, {":T", d.tipdoc}, {":S", d.serie}, {":N", d.docnro}, {":DE", d.datemi}, {":V", kToday.addDays(d.dueInDays)},
+             {":X", d.valdoc}, {":X2", d.valdoc}, {":D", QString::fromLatin1(d.debcre)}});
+    else
+        run(QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNTSIGLA, DATVENC, VALDOC, VALAPAGAR_N, TOTPAG, "
+                           "DEBCRE, NROPAG, NRDIAS, PREDAT) VALUES (:E, :T, :N, :DE, 'DOC', :V, :X, :X2, 'N', :D, 0, 777, 'N')"),
+            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":DE", d.datemi}, {":V", kToday.addDays(d.dueInDays)},
+             {":X", d.valdoc}, {":X2", d.valdoc}, {":D", QString::fromLatin1(d.debcre)}});
+}
+
+// A settlement line; `valdesc` invalid for NULL.
+void line(const Doc &d, int detail, double valpag, const QVariant &valdesc)
+{
+    const QVariant desc = valdesc.isValid() ? valdesc : QVariant(QMetaType::fromType<double>());
+    if (d.side == Side::Customer)
+        run(QStringLiteral("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, VALPAG, VALDESC) VALUES (:E, :T, 1, :N, :D, :P, :DS)"),
+            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":D", detail}, {":P", valpag}, {":DS", desc}});
+    else
+        run(QStringLiteral("INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, VALPAG, VALDESC) "
+                           "VALUES (:E, :T, :N, :DE, :D, :P, :DS)"),
+            {{":E", d.entity}, {":T", d.tipdoc}, {":N", d.docnro}, {":DE", d.datemi}, {":D", detail}, {":P", valpag}, {":DS", desc}});
+}
+
+// A customer receipt or supplier advice with its form of payment and maturity.
+void receipt(Side side, int number, int entity, const char *tipopag, int maturesInDays, double valtot)
+{
+    const db::Params p = {{":R", number}, {":E", entity}, {":T", QString::fromLatin1(tipopag)}, {":V", kToday.addDays(maturesInDays)},
+                          {":X", valtot}};
+    if (side == Side::Customer)
+        run(QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, TIPOPAG, DATVENCLIQ, VALTOT, TIPOREC) VALUES (:R, :E, :V, :T, :V, :X, 'N')"), p);
+    else
+        run(QStringLiteral("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, TIPOPAG, DATVENCLIQ, VALTOT, TIPOAVISO) "
+                           "VALUES (:R, :E, :V, :T, :V, :X, 'N')"),
+            p);
+}
+
+// The row's amounts that are not 0, "DEB30=25 PREDAT=5"; "none" without a row, "NULL" for an
+// empty column.
+QString ageingText(Side side, int entity)
+{
+    QSqlQuery q = db::exec(club(),
+                           QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT, TITULOS FROM %1 "
+                                          "WHERE CODIGO = :C").arg(tables(side).ageing),
+                           {{":C", entity}});
+    if (!q.next())
+        return QStringLiteral("none");
+    static const char *names[] = {"DEB0", "DEB30", "DEB3060", "DEB6090", "DEB90120", "DEB120180", "DEB180", "PREDAT", "TITULOS"};
+    QStringList out;
+    for (int i = 0; i < 9; ++i) {
+        if (q.value(i).isNull())
+            out << QStringLiteral("%1=NULL").arg(QLatin1String(names[i]));
+        else if (q.value(i).toDouble() != 0)
+            out << QStringLiteral("%1=%2").arg(QLatin1String(names[i])).arg(q.value(i).toDouble());
+    }
+    return out.isEmpty() ? QStringLiteral("zero") : out.join(QLatin1Char(' '));
+}
+
+double open(Side side, int entity, int docnro)
+{
+    return val(QStringLiteral("SELECT VALAPAGAR_N FROM %1 WHERE %2 = :E AND DOCNRO = :N").arg(tables(side).documents, tables(side).entity),
+               {{":E", entity}, {":N", docnro}})
+        .toDouble();
+}
+
+} // namespace
+
+class TstCurrentAccountAgeing : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        for (const char *t : {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB", "FRNCOBMAS", "FRNCOBDET", "FRNAVISOPAG", "FRNVALCOB",
+                              "CCDOCPARAM", "FCDOCPARAM", "CNDPGT", "CLIENTES", "FORNECEDORES"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        session::setDataTrabalho(kToday);
+    }
+
+    // Every limit of the buckets through the set-based rebuild, one customer per day count: the
+    // document lands in its bucket, NRDIAS is the day count on the working date, and every other
+    // bucket is 0, not NULL.
+    void bucketLimits_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("bucket");
+        const QList<QPair<int, const char *>> cases = {{-5, "DEB0"},     {0, "DEB0"},      {1, "DEB30"},       {30, "DEB30"},
+                                                       {31, "DEB3060"},  {60, "DEB3060"},  {61, "DEB6090"},    {90, "DEB6090"},
+                                                       {91, "DEB90120"}, {120, "DEB90120"}, {121, "DEB120180"}, {180, "DEB120180"},
+                                                       {181, "DEB180"}};
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("d=%1").arg(c.first))) << c.first << QString::fromLatin1(c.second);
+    }
+    void bucketLimits()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, bucket);
+        put({Side::Customer, 1, 10, 1, "D", 100, -days});
+        put({Side::Supplier, 1, 10, 1, "C", 100, -days});
+        rebuildAll(club(), kToday);
+        QCOMPARE(ageingText(Side::Customer, 1), bucket + QStringLiteral("=100"));
+        QCOMPARE(ageingText(Side::Supplier, 1), bucket + QStringLiteral("=100"));
+        QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS").toInt(), days);
+        QCOMPARE(bucketOf(daysOverdue(kToday.addDays(-days), kToday)), bucketOf(days));
+    }
+
+    // Signs by side: a customer's credit lowers his bucket, a supplier's credit raises it, a
+    // supplier's debit lowers it, a forecast is never aged; an entity of the file without
+    // documents gets a row of zeros; documents found settled are closed.
+    void signsAndForecasts()
+    {
+        put({Side::Customer, 1, 10, 1, "D", 250, -10});
+        put({Side::Customer, 1, 11, 2, "C", 100, -10});
+        put({Side::Customer, 2, 11, 3, "C", 100, 5});
+        put({Side::Supplier, 1, 20, 1, "C", 100, -40});
+        put({Side::Supplier, 1, 21, 2, "D", 30, -40});
+        put({Side::Supplier, 1, 22, 3, "P", 500, -40});
+        put({Side::Supplier, 2, 20, 4, "C", 80, -1});
+        line({Side::Supplier, 2, 20, 4, "C", 80, -1}, 1, 80, QVariant());
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (9, 'Sem movimentos', 'SM', 1)");
+        rebuildAll(club(), kToday);
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=150"));
+        QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("DEB0=-100"));
+        QCOMPARE(ageingText(Side::Customer, 9), QStringLiteral("zero"));
+        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=70"));
+        QCOMPARE(ageingText(Side::Supplier, 2), QStringLiteral("zero"));
+        QCOMPARE(val("SELECT TOTPAG FROM FRNCOBMAS WHERE DOCNRO = 4").toString(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT SVALAPAGAR_N FROM CLICOBMAS WHERE DOCNRO = 2").toDouble(), -100.0);
+        QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DOCNRO = 2").toDouble(), -30.0);
+        // The one-entity rebuilds leave the forecast out too.
+        rebuildEntity(club(), Side::Supplier, 1, kToday, RebuildVariant::adviceDeletion());
+        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=70"));
+    }
+
+    // Open amounts from the lines: a NULL discount counts as 0, a discount comes off on both sides
+    // (the supplier set-based rebuild included), customer lines ignore the series, a supplier
+    // number repeated on another issue date keeps its own lines.
+    void openAmountsFromLines()
+    {
+        const Doc c1{Side::Customer, 1, 10, 1, "D", 100, -3};
+        const Doc c2{Side::Customer, 1, 10, 2, "D", 100, -3};
+        const Doc c2b{Side::Customer, 1, 10, 2, "D", 100, -3, kToday.addDays(-200), 2};
+        const Doc s1{Side::Supplier, 1, 20, 7, "C", 100, -3, kToday.addDays(-10)};
+        const Doc s1b{Side::Supplier, 1, 20, 7, "C", 100, -3, kToday.addDays(-20)};
+        for (const Doc &d : {c1, c2, c2b, s1, s1b})
+            put(d);
+        line(c1, 1, 40, QVariant());       // NULL discount
+        line(c2, 1, 30, 10.0);             // payment and discount
+        line(s1, 1, 50, 10.0);             // supplier discount
+        line(s1, 2, 5.5, QVariant());
+
+        QCOMPARE(actAPagar(club(), {Side::Customer, 1, 10, 1})->toDouble(), 60.0);
+        QCOMPARE(actAPagar(club(), {Side::Customer, 1, 10, 2, 2})->toDouble(), 60.0);   // series 2 shares the lines
+        QCOMPARE(actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kToday.addDays(-10)})->toDouble(), 34.5);
+        QCOMPARE(actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kToday.addDays(-20)})->toDouble(), 100.0);
+        QVERIFY(!actAPagar(club(), {Side::Supplier, 1, 20, 7, 1, kToday}));
+        QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toDouble(), 34.5);
+
+        run("UPDATE CLICOBMAS SET VALAPAGAR_N = 1");
+        run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1");
+        rebuildAll(club(), kToday);
+        QCOMPARE(open(Side::Customer, 1, 1), 60.0);
+        QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 2 AND SERIE = 2").toInt(), 1);
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=180"));
+        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB30=134.5"));
+    }
+
+    // Post-dated cheques count while they mature on or after the working date (today included,
+    // whatever the server's clock says), bills only where the variant counts them, other forms of
+    // payment never.
+    void postDatedAndBills()
+    {
+        for (Side side : {Side::Customer, Side::Supplier}) {
+            receipt(side, 1, 1, "P", 0, 10);     // matures today
+            receipt(side, 2, 1, "P", 1, 20);     // tomorrow
+            receipt(side, 3, 1, "P", -1, 40);    // matured yesterday
+            receipt(side, 4, 1, "L", 3, 80);     // a bill not yet due
+            receipt(side, 5, 1, "M", 3, 160);    // Multibanco
+        }
+        rebuildAll(club(), kToday);
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("none"));   // no document, not in the file
+        ensureAgeingRow(club(), Side::Customer, 1);
+        ensureAgeingRow(club(), Side::Supplier, 1);
+        rebuildAll(club(), kToday);
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30"));
+        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("PREDAT=30"));
+        rebuildAll(club(), kToday.addDays(1));
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=20"));
+
+        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerRegister());
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30"));
+        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::receiptDeletion());
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
+        // The register's rebuild keeps the bills; the receipts' rebuild writes the row anew.
+        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerRegister());
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
+        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30"));
+        rebuildEntity(club(), Side::Supplier, 1, kToday, RebuildVariant::adviceDeletion());
+        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
+    }
+
+    // One fixture rebuilt by every screen's variant and by the set-based rebuild: the same buckets.
+    // It has partly paid documents, a NULL discount, an advance document (a credit, counted once
+    // although its advance receipt is on file), documents not yet due and a post-dated cheque.
+    void variantsAgreeWithSetBased()
+    {
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (10, 'FT', 'D'), (11, 'NC', 'C'), (12, 'ADT', 'C')");
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (20, 'FT', 'C'), (21, 'ND', 'D'), (22, 'ADT', 'D'), (23, 'PRV', 'P')");
+        const QList<Doc> docs = {
+            {Side::Customer, 1, 10, 1, "D", 120.40, 5},   {Side::Customer, 1, 10, 2, "D", 75.10, -45},
+            {Side::Customer, 1, 11, 3, "C", 20, -100},    {Side::Customer, 1, 12, 4, "C", 50, -2},
+            {Side::Customer, 1, 10, 5, "D", 300, -400},   {Side::Supplier, 1, 20, 1, "C", 99.99, -15},
+            {Side::Supplier, 1, 21, 2, "D", 10, -70},     {Side::Supplier, 1, 22, 3, "C", 0, 0},
+            {Side::Supplier, 1, 22, 4, "D", 45, -150},    {Side::Supplier, 1, 20, 5, "C", 500, 20},
+            {Side::Supplier, 1, 23, 6, "P", 1000, -1},
+        };
+        for (const Doc &d : docs)
+            put(d);
+        line(docs[1], 1, 25.10, QVariant());
+        line(docs[4], 1, 100, 5.0);
+        line(docs[4], 2, 50, QVariant());
+        line(docs[5], 1, 40, 0.99);
+        line(docs[9], 1, 100, 25.0);
+        receipt(Side::Customer, 7, 1, "P", 9, 33.30);
+        receipt(Side::Supplier, 7, 1, "P", 9, 12.50);
+        run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, TIPOPAG, VALTOT, VALPAG, TIPOREC) VALUES (8, 1, :D, 'D', 50, 50, 'A')",
+            {{":D", kToday.addDays(-2)}});
+        run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, TIPOPAG, VALTOT, VALPAG, TIPOAVISO) VALUES (8, 1, :D, 'D', 45, 45, 'A')",
+            {{":D", kToday.addDays(-150)}});
+
+        rebuildAll(club(), kToday);
+        const QString customer = ageingText(Side::Customer, 1);
+        const QString supplier = ageingText(Side::Supplier, 1);
+        QCOMPARE(customer, QStringLiteral("DEB0=120.4 DEB30=-50 DEB3060=50 DEB90120=-20 DEB180=145 PREDAT=33.3"));
+        QCOMPARE(supplier, QStringLiteral("DEB0=375 DEB30=59 DEB6090=-10 DEB120180=-45 PREDAT=12.5"));
+
+        const QList<QPair<const char *, RebuildVariant>> customerVariants = {{"register", RebuildVariant::customerRegister()},
+                                                                             {"receipts", RebuildVariant::customerReceipts()},
+                                                                             {"deletion", RebuildVariant::receiptDeletion()}};
+        for (const auto &v : customerVariants) {
+            run("UPDATE CLIVALCOB SET DEB0 = NULL, DEB30 = 999, PREDAT = 1");
+            run("UPDATE CLICOBMAS SET NRDIAS = 777");
+            QVERIFY(rebuildEntity(club(), Side::Customer, 1, kToday, v.second).ok());
+            QVERIFY2(ageingText(Side::Customer, 1) == customer, v.first);
+            QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").toInt(), v.second.days == RebuildVariant::DayCount::Signed ? -5 : 0);
+            QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 5").toInt(), 400);
+        }
+        const QList<QPair<const char *, RebuildVariant>> supplierVariants = {{"register", RebuildVariant::supplierRegister()},
+                                                                             {"payments", RebuildVariant::supplierPayments()},
+                                                                             {"deletion", RebuildVariant::adviceDeletion()}};
+        for (const auto &v : supplierVariants) {
+            run("UPDATE FRNVALCOB SET DEB0 = 1, DEB30 = NULL, PREDAT = NULL");
+            QVERIFY(rebuildEntity(club(), Side::Supplier, 1, kToday, v.second).ok());
+            QVERIFY2(ageingText(Side::Supplier, 1) == supplier, v.first);
+        }
+    }
+
+    // A document whose type or payment condition is gone stops the one-entity rebuild, names the
+    // document and leaves the row and the documents as they were.
+    void missingTypeOrCondition()
+    {
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (10, 'FT', 'D')");
+        run("INSERT INTO CNDPGT (CODIGO, DESCRI) VALUES (1, '30 dias')");
+        put({Side::Customer, 1, 10, 1, "D", 100, -3});
+        put({Side::Customer, 1, 10, 2, "D", 50, -1});
+        run("UPDATE CLICOBMAS SET CNDPGT = 1 WHERE DOCNRO = 1");
+        run("UPDATE CLICOBMAS SET CNDPGT = 2 WHERE DOCNRO = 2");
+        addToAgeing(club(), Side::Customer, 1, 0, Money4::fromDouble(5));
+        RebuildResult r = rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerRegister());
+        QVERIFY(r.status == RebuildResult::Status::MissingCondition);
+        QCOMPARE(r.docnro, 2);
+        QCOMPARE(r.cntsigla, QStringLiteral("DOC"));
+        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB0=5"));
+        QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").toInt(), 777);
+        run("UPDATE CLICOBMAS SET CNDPGT = NULL WHERE DOCNRO = 2");
+        run("DELETE FROM CCDOCPARAM");
+        r = rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        QVERIFY(r.status == RebuildResult::Status::MissingType);
+        QCOMPARE(r.docnro, 1);
+    }
+
+    // Increments: the row is created when missing, a NULL bucket counts as 0, the settle rounds to
+    // two decimals and moves PREDAT, and everything happens inside the caller's transaction.
+    void increments()
+    {
+        addToAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(10.005));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB3060=10.005"));
+        run("UPDATE CLIVALCOB SET DEB0 = NULL, PREDAT = NULL, TITULOS = NULL");
+        addToAgeing(club(), Side::Customer, 4, -2, Money4::fromDouble(-7), true);
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=10.005 PREDAT=-7 TITULOS=NULL"));
+        settleInAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(4), Money4::fromDouble(4));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=-3 TITULOS=NULL"));
+        addPostDated(club(), Side::Customer, 4, Money4::fromDouble(3), Money4::fromDouble(2));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 TITULOS=2"));
+        addPostDated(club(), Side::Supplier, 5, Money4::fromDouble(12.5));
+        QCOMPARE(ageingText(Side::Supplier, 5), QStringLiteral("PREDAT=12.5"));
+        settleInAgeing(club(), Side::Supplier, 6, 200, Money4::fromDouble(-8), Money4());
+        QCOMPARE(ageingText(Side::Supplier, 6), QStringLiteral("DEB180=8"));
+        {
+            db::Transaction tx(club());
+            addToAgeing(club(), Side::Supplier, 7, 0, Money4::fromDouble(1));
+            rebuildEntity(club(), Side::Supplier, 5, kToday, RebuildVariant::supplierRegister());
+            tx.rollback();
+        }
+        QCOMPARE(ageingText(Side::Supplier, 7), QStringLiteral("none"));
+        QCOMPARE(ageingText(Side::Supplier, 5), QStringLiteral("PREDAT=12.5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCurrentAccountAgeing)
+#include "tst_current_account_ageing.moc"

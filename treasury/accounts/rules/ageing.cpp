@@ -1,0 +1,354 @@
+#include "treasury/accounts/rules/ageing.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "platform/core/db.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+
+using rz::accounts::bucketAt;
+using rz::accounts::bucketColumn;
+using rz::accounts::bucketSumsSql;
+using rz::accounts::kBucketCount;
+
+class Scope {
+public:
+    explicit Scope(const QSqlDatabase &db)
+    {
+        if (!db::inTransaction(db))
+            tx_ = std::make_unique<db::Transaction>(db);
+    }
+    void commit()
+    {
+        if (tx_)
+            tx_->commit();
+    }
+private:
+    std::unique_ptr<db::Transaction> tx_;
+};
+
+// Every column of an ageing row after CODIGO, in table order.
+QStringList amountColumns()
+{
+    QStringList c;
+    for (int i = 0; i < kBucketCount; ++i)
+        c << bucketColumn(bucketAt(i));
+    c << QStringLiteral("PREDAT") << QStringLiteral("TITULOS");
+    return c;
+}
+
+// Relative change of one column, a NULL read as 0.
+QString plus(const QString &column, const QString &param)
+{
+    return QStringLiteral("%1 = COALESCE(%1, 0) + %2").arg(column, param);
+}
+
+QString rounded(const QString &column)
+{
+    return QStringLiteral("%1 = ROUND(CAST(COALESCE(%1, 0) AS NUMERIC), 2)").arg(column);
+}
+
+// The one statement of every increment: the row created with the changes as its values when
+// missing, else the changes added to what it holds.
+void upsertAdd(const QSqlDatabase &db, Side side, int entity, const QList<QPair<QString, Money4>> &changes, const QStringList &extra = {})
+{
+    const QString table = tables(side).ageing;
+    QStringList values, set;
+    db::Params p = {{QStringLiteral(":WCODIGO"), entity}};
+    for (const QString &c : amountColumns()) {
+        QString v = QStringLiteral("0");
+        for (int i = 0; i < changes.size(); ++i)
+            if (changes[i].first == c) {
+                const QString name = QStringLiteral(":W%1").arg(c);
+                p.emplace_back(name, changes[i].second.toDouble());
+                p.emplace_back(name + QStringLiteral("_U"), changes[i].second.toDouble());
+                v = name;
+                set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + %3").arg(c, table, name + QStringLiteral("_U"));
+            }
+        values << v;
+    }
+    set << extra;
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO UPDATE SET %4")
+                 .arg(table, amountColumns().join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), set.join(QStringLiteral(", "))),
+             p);
+}
+
+} // namespace
+
+void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity)
+{
+    QStringList zeros;
+    for (int i = 0; i < amountColumns().size(); ++i)
+        zeros << QStringLiteral("0");
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO NOTHING")
+                 .arg(tables(side).ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", "))),
+             {{QStringLiteral(":WCODIGO"), entity}});
+}
+
+void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount, bool predatFlag)
+{
+    Scope scope(db);
+    QList<QPair<QString, Money4>> changes = {{bucketColumn(bucketOf(days)), amount}};
+    if (predatFlag)
+        changes.append({QStringLiteral("PREDAT"), amount});
+    upsertAdd(db, side, entity, changes);
+    scope.commit();
+}
+
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated, bool predatFlag)
+{
+    Scope scope(db);
+    const QString bucket = bucketColumn(bucketOf(storedDays));
+    Money4 predat = postDated;
+    if (predatFlag)
+        predat -= amount;
+    upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), predat}});
+    QStringList round;
+    for (int i = 0; i < kBucketCount; ++i)
+        round << rounded(bucketColumn(bucketAt(i)));
+    round << rounded(QStringLiteral("PREDAT"));
+    db::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE CODIGO = :WCODIGO").arg(tables(side).ageing, round.join(QStringLiteral(", "))),
+             {{QStringLiteral(":WCODIGO"), entity}});
+    scope.commit();
+}
+
+void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, Money4 titulos)
+{
+    Scope scope(db);
+    upsertAdd(db, side, entity, {{QStringLiteral("PREDAT"), predat}, {QStringLiteral("TITULOS"), titulos}});
+    scope.commit();
+}
+
+RebuildVariant RebuildVariant::customerRegister()
+{
+    return {};
+}
+
+RebuildVariant RebuildVariant::supplierRegister()
+{
+    RebuildVariant v;
+    v.open = OpenAmount::Stored;
+    return v;
+}
+
+RebuildVariant RebuildVariant::customerReceipts()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    return v;
+}
+
+RebuildVariant RebuildVariant::supplierPayments()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    v.open = OpenAmount::RecomputedRounded;
+    return v;
+}
+
+RebuildVariant RebuildVariant::receiptDeletion()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    v.days = DayCount::ClampedAtZero;
+    v.sideOf = SideOf::DocumentType;
+    v.bills = true;
+    v.predatFlag = true;
+    return v;
+}
+
+RebuildVariant RebuildVariant::adviceDeletion()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    v.days = DayCount::ClampedAtZero;
+    v.bills = true;
+    return v;
+}
+
+RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate, const RebuildVariant &variant)
+{
+    Scope scope(db);
+    const SideTables &t = tables(side);
+    const db::Params who = {{QStringLiteral(":WENTIDADE"), entity}};
+    const bool supplier = side == Side::Supplier;
+
+    struct Doc {
+        DocumentKey key;
+        QString debcre;
+        QDate datvenc;
+        Money4 stored;
+        bool predat = false;
+    };
+    QList<Doc> docs;
+    // The open documents with their type's side; a type or condition that no longer exists stops
+    // the rebuild before anything is written.
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("SELECT M.TIPDOC, M.DOCNRO, %1, M.DATEMI, M.DEBCRE, M.DATVENC, M.VALAPAGAR_N, M.PREDAT, M.CNTSIGLA, "
+                       "T.CODIGO, T.DEBCRE, M.CNDPGT, C.CODIGO FROM %2 M LEFT JOIN %3 T ON T.CODIGO = M.TIPDOC "
+                       "LEFT JOIN CNDPGT C ON C.CODIGO = M.CNDPGT WHERE M.%4 = :WENTIDADE AND M.TOTPAG = 'N'%5 "
+                       "ORDER BY M.DATVENC, M.TIPDOC, M.DOCNRO%6")
+            .arg(supplier ? QStringLiteral("0") : QStringLiteral("M.SERIE"), t.documents, t.documentTypes, t.entity,
+                 supplier ? QStringLiteral(" AND COALESCE(M.DEBCRE, '') <> 'P'") : QString(),
+                 supplier ? QStringLiteral(", M.DATEMI") : QStringLiteral(", M.SERIE")),
+        who);
+    while (q.next()) {
+        RebuildResult stop;
+        stop.cntsigla = q.value(8).toString();
+        stop.docnro = q.value(1).toInt();
+        if (q.value(9).isNull()) {
+            stop.status = RebuildResult::Status::MissingType;
+            return stop;
+        }
+        // A document without a payment condition (none given) passes; one naming a condition
+        // that is gone stops the rebuild.
+        if (!q.value(11).isNull() && q.value(11).toInt() != 0 && q.value(12).isNull()) {
+            stop.status = RebuildResult::Status::MissingCondition;
+            return stop;
+        }
+        Doc d;
+        d.key = {side, entity, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDate()};
+        d.debcre = variant.sideOf == RebuildVariant::SideOf::DocumentType ? q.value(10).toString() : q.value(4).toString();
+        d.datvenc = q.value(5).toDate();
+        d.stored = Money4::fromDouble(q.value(6).toDouble());
+        d.predat = q.value(7).toString() == QLatin1String("S");
+        docs << d;
+    }
+
+    std::array<Money4, 9> row{};   // the seven buckets, PREDAT, TITULOS
+    const int kPredat = kBucketCount, kTitulos = kBucketCount + 1;
+    for (const Doc &d : docs) {
+        Money4 open = d.stored;
+        if (variant.open != RebuildVariant::OpenAmount::Stored)
+            open = *openAmount(db, d.key,
+                               variant.open == RebuildVariant::OpenAmount::RecomputedRounded ? OpenRounding::TwoDecimals
+                                                                                             : OpenRounding::FourDecimals);
+        int days = daysOverdue(d.datvenc, workingDate);
+        if (variant.days == RebuildVariant::DayCount::ClampedAtZero && days < 0)
+            days = 0;
+        const Money4 s = signedAmount(side, d.debcre, open);
+        row[int(bucketOf(days))] += s;
+        if (variant.predatFlag && d.predat)
+            row[kPredat] += s;
+        db::Params p = documentParams(d.key);
+        p.emplace_back(QStringLiteral(":WNRDIAS"), days);
+        p.emplace_back(QStringLiteral(":WVALAPAGAR"), open.toDouble());
+        p.emplace_back(QStringLiteral(":WSVALAPAGAR"), signedAmount(side, d.debcre, open).toDouble());
+        db::exec(db,
+                 QStringLiteral("UPDATE %1 SET NRDIAS = :WNRDIAS, VALAPAGAR_N = :WVALAPAGAR, SVALAPAGAR_N = :WSVALAPAGAR WHERE %2")
+                     .arg(t.documents, documentWhere(side)),
+                 p);
+    }
+
+    // Post-dated cheques (and bills, where counted) maturing on or after the working date.
+    QSqlQuery r = db::exec(db,
+                           QStringLiteral("SELECT TIPOPAG, SUM(VALTOT) FROM %1 WHERE %2 = :WENTIDADE AND TIPOPAG IN ('P', 'L') "
+                                          "AND DATVENCLIQ >= :WDATA GROUP BY TIPOPAG")
+                               .arg(t.receipts, t.entity),
+                           {{QStringLiteral(":WENTIDADE"), entity}, {QStringLiteral(":WDATA"), workingDate}});
+    while (r.next()) {
+        const Money4 v = Money4::fromDouble(r.value(1).toDouble());
+        if (r.value(0).toString() == QLatin1String("P"))
+            row[kPredat] += v;
+        else if (variant.bills)
+            row[kTitulos] += v;
+    }
+
+    const QStringList cols = amountColumns();
+    QStringList values, set;
+    db::Params p = {{QStringLiteral(":WCODIGO"), entity}};
+    for (int i = 0; i < cols.size(); ++i) {
+        values << QStringLiteral(":W") + cols[i];
+        p.emplace_back(QStringLiteral(":W") + cols[i], row[i].toDouble());
+        const bool keep = i == kTitulos && variant.reset == RebuildVariant::Reset::ZeroRow && !variant.bills;
+        set << (keep ? QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing) : QStringLiteral("%1 = EXCLUDED.%1").arg(cols[i]));
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO UPDATE SET %4")
+                 .arg(t.ageing, cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), set.join(QStringLiteral(", "))),
+             p);
+    scope.commit();
+    return {};
+}
+
+void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
+{
+    Scope scope(db);
+    const SideTables &t = tables(side);
+    const bool supplier = side == Side::Supplier;
+    // The document's lines, from inside a statement on the documents table.
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+
+    // 1. A row for every entity of the file and every entity with documents.
+    QStringList zeros;
+    for (int i = 0; i < amountColumns().size(); ++i)
+        zeros << QStringLiteral("0");
+    db::exec(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6) U "
+                                "WHERE U.C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING")
+                     .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
+                          t.documents));
+    // 2. Payment counts and open amounts of every document from its lines (a NULL counts as 0).
+    db::exec(db, QStringLiteral("UPDATE %1 SET NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), "
+                                "VALAPAGAR_N = ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + "
+                                "COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4)")
+                     .arg(t.documents, t.lines, match));
+    // 3. Days overdue of the open documents on the working date, and every signed open amount.
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N'")
+                 .arg(t.documents, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA"))),
+             {{QStringLiteral(":WDATA"), workingDate}});
+    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2").arg(t.documents, signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"))));
+    // 4. Documents found settled are closed before they are aged, so that a run leaves what the
+    // next run finds.
+    db::exec(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
+    // 5. Every row's buckets from the open documents (forecasts aside) and PREDAT from the
+    // post-dated cheques maturing on or after the working date; an empty bucket is 0.
+    QStringList newValues, set;
+    for (int i = 0; i < kBucketCount; ++i) {
+        const QString c = bucketColumn(bucketAt(i));
+        newValues << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 4), 0) AS N_%1").arg(c);
+        set << QStringLiteral("%1 = N.N_%1").arg(c);
+    }
+    newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0) AS N_PREDAT");
+    set << QStringLiteral("PREDAT = N.N_PREDAT") << QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing);
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET %2 FROM (SELECT V.CODIGO AS N_CODIGO, %3 FROM %1 V "
+                            "LEFT JOIN (SELECT %4 AS E, %5 FROM %6 WHERE TOTPAG = 'N'%7 GROUP BY %4) S ON S.E = V.CODIGO "
+                            "LEFT JOIN (SELECT %4 AS E, SUM(VALTOT) AS TOTAL FROM %8 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
+                            "GROUP BY %4) P ON P.E = V.CODIGO) N WHERE %1.CODIGO = N.N_CODIGO")
+                 .arg(t.ageing, set.join(QStringLiteral(", ")), newValues.join(QStringLiteral(", ")), t.entity,
+                      bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")), t.documents,
+                      supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts),
+             {{QStringLiteral(":WDATA"), workingDate}});
+    scope.commit();
+}
+
+void rebuildAll(const QSqlDatabase &db, const QDate &workingDate)
+{
+    Scope scope(db);
+    rebuildSide(db, Side::Customer, workingDate);
+    rebuildSide(db, Side::Supplier, workingDate);
+    scope.commit();
+}
+
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate)
+{
+    Scope scope(db);
+    const db::Params p = {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WANO"), QString::number(workingDate.year())}};
+    for (const char *table : {"GTSPARGER", "GTSFRNPARGER"})
+        db::exec(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);
+    rebuildAll(db, workingDate);
+    scope.commit();
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,95 @@
+#pragma once
+// Ageing rows of the customer and supplier current accounts (CLIVALCOB, FRNVALCOB): per entity,
+// the signed open amounts of its open documents split by days overdue into the seven shared
+// buckets (common/accounts/rules/ageing_buckets.h), plus PREDAT (post-dated cheques not yet
+// matured) and TITULOS (bills of exchange not yet matured).
+//
+// One implementation serves every screen: the increments, the one-entity rebuild with the
+// screen's variant, and the set-based rebuild of every row of both sides. Every day count and
+// maturity test uses the working date given, never the server's clock; an empty bucket is 0,
+// never NULL; supplier treasury forecasts ("P") are never aged; an advance counts once, through
+// its advance document (a credit), whichever routine rebuilt the row.
+//
+// The increments and the one-entity rebuild run inside the caller's transaction when one is
+// open, else in their own; the set-based rebuild is one transaction.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "common/accounts/rules/ageing_buckets.h"
+#include "platform/core/money.h"
+#include "treasury/accounts/rules/documents.h"
+
+namespace rz::treasury::accounts {
+
+using rz::accounts::Bucket;
+using rz::accounts::bucketOf;
+using rz::accounts::daysOverdue;
+
+// The entity's row with every bucket 0, when it has none.
+void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity);
+
+// ActSaldos, add: the signed amount goes into the bucket of `days` (a negative amount subtracts).
+// With `predatFlag` (a document to be paid by post-dated cheque) PREDAT moves by the same amount.
+void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount, bool predatFlag = false);
+
+// ActSaldos, settle: `amount` (paid plus discount, already signed by the document's side) comes off
+// the bucket of the document's stored days; PREDAT rises by `postDated` (the amount when paid by
+// post-dated cheque) and, for a document flagged to be paid by post-dated cheque, falls by the
+// amount. Every bucket touched is then rounded to two decimals.
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated,
+                    bool predatFlag = false);
+
+// ActRecibo / ActPagamento: a post-dated amount onto PREDAT and a bills amount onto TITULOS.
+void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, Money4 titulos = Money4());
+
+// What sets the one-entity rebuilds of the screens apart.
+struct RebuildVariant {
+    // Existing row zeroed (TITULOS kept) or written anew (TITULOS 0 unless bills are counted).
+    enum class Reset { ZeroRow, Recreate } reset = Reset::ZeroRow;
+    // Open amount: as stored in the document, or recomputed from its lines (and stored), in four
+    // decimals or rounded to two.
+    enum class OpenAmount { Stored, Recomputed, RecomputedRounded } open = OpenAmount::Recomputed;
+    // NRDIAS as working date minus due date, or 0 for a document not yet due.
+    enum class DayCount { Signed, ClampedAtZero } days = DayCount::Signed;
+    // The side that signs the amount: the document's DEBCRE or its document type's.
+    enum class SideOf { Document, DocumentType } sideOf = SideOf::Document;
+    // Bills of exchange not yet matured into TITULOS (the deletion screens).
+    bool bills = false;
+    // Document lines flagged post-dated move PREDAT too (the customer receipt deletion).
+    bool predatFlag = false;
+
+    static RebuildVariant customerRegister();
+    static RebuildVariant supplierRegister();
+    static RebuildVariant customerReceipts();
+    static RebuildVariant supplierPayments();
+    static RebuildVariant receiptDeletion();
+    static RebuildVariant adviceDeletion();
+};
+
+// Why a one-entity rebuild stopped: a document whose type or payment condition no longer exists.
+struct RebuildResult {
+    enum class Status { Done, MissingType, MissingCondition } status = Status::Done;
+    QString cntsigla;   // the document that stopped it
+    int docnro = 0;
+    bool ok() const { return status == Status::Done; }
+};
+
+// ReActSaldos: the entity's row rebuilt from its open documents (NRDIAS, and the open amount when
+// the variant recomputes it, written back to each), its post-dated receipts or advices maturing on
+// or after the working date (and bills, when the variant counts them). A document whose type or
+// payment condition no longer exists stops it before anything is written.
+RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate, const RebuildVariant &variant);
+
+// The set-based rebuild of one side: a row for every entity (from the entity file and the
+// documents), payment counts, open amounts, day counts and signed amounts of every document,
+// paid flags of documents found 0 or less, then every row's buckets and PREDAT; TITULOS kept.
+void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate);
+// Both sides in one transaction.
+void rebuildAll(const QSqlDatabase &db, const QDate &workingDate);
+// The ageing update on request: the working year's customer and supplier parameter rows (when
+// they exist) record the working date as their last update, and both sides are rebuilt; one
+// transaction.
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate);
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,16 @@
+#include "treasury/accounts/screens/commands.h"
+
+#include "shell/screens/commandregistry.h"
+#include "treasury/accounts/screens/ageing_update.h"
+
+namespace rz::treasury::accounts {
+
+void registerTreasuryAccountsCommands()
+{
+    shell::registerScreen(QStringLiteral("TGTSF900"), [](QWidget *parent) {
+        TGTSF900 screen(parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::treasury::accounts
