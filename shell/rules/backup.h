@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "platform/core/db.h"
+
 namespace rz::shell::backup {
 
 struct BackupFile {
@@ -23,11 +25,13 @@ struct BackupFile {
     QString path;       // full path of the backup file
 };
 
-// A backup that could not be written; message is for the user (the server's or the tool's text).
+// A backup or restore that could not be done; message is for the user, detail (a driver's
+// words) only as the message's detail.
 class BackupError : public std::runtime_error {
 public:
-    explicit BackupError(const QString &msg) : std::runtime_error(msg.toStdString()), message(msg) {}
-    QString message;
+    explicit BackupError(const QString &msg, const QString &detail = {})
+        : std::runtime_error(msg.toStdString()), message(msg, detail) {}
+    db::ErrorText message;
 };
 
 // "<folder root>/Backup_Diario/".

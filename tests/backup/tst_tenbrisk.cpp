@@ -122,7 +122,7 @@ private:
     QString name_;
 };
 
-QString restoreError(const QString &alias)
+db::ErrorText restoreError(const QString &alias)
 {
     try {
         restore(alias);
@@ -308,8 +308,10 @@ private slots:
         };
         for (const Case &c : cases) {
             c.prepare();
-            const QString error = restoreError(db::Club);
+            const db::ErrorText error = restoreError(db::Club);
             QVERIFY2(error.contains(c.expected), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), error)));
+            // The database's or the restore tool's own words stay in the detail.
+            QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));
             QCOMPARE(members(), 3);
             QCOMPARE(users(), 1);
         }

@@ -4,6 +4,10 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>Não foi possível ligar à base de dados %1: o restauro não foi feito.</source>
+        <translation>Could not connect to the %1 database: the restore was not done.</translation>
+    </message>
+    <message>
         <source>Restauro da base de dados %1</source>
         <translation>Restore of the %1 database</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Tenbrisk</name>
     <message>
+        <source>Não foi possível ligar à base de dados %1: o restauro não foi feito.</source>
+        <translation>No fue posible conectar con la base de datos %1: la restauración no se hizo.</translation>
+    </message>
+    <message>
         <source>Restauro da base de dados %1</source>
         <translation>Restauración de la base de datos %1</translation>
     </message>

@@ -91,6 +91,11 @@ QString notThisDatabase(const BackupFile &f)
     return QCoreApplication::translate("Tenbrisk", "O ficheiro %1 não é uma cópia de segurança da base de dados %2.").arg(native(f.path), f.name);
 }
 
+QString notReachable(const BackupFile &f)
+{
+    return QCoreApplication::translate("Tenbrisk", "Não foi possível ligar à base de dados %1: o restauro não foi feito.").arg(f.name);
+}
+
 QString inUse(const BackupFile &f)
 {
     return QCoreApplication::translate("Tenbrisk", "A base de dados %1 está a ser utilizada por outra ligação (outro posto ou programa).\n"
@@ -104,20 +109,27 @@ QString inUse(const BackupFile &f)
 void checkSqliteCopy(const QString &file, const BackupFile &f)
 {
     const QString conn = QStringLiteral("tenbrisk_check_") + uniqueSuffix();
-    QString problem;
+    QString problem, detail;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         d.setDatabaseName(file);
         d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (!d.open()) {
-            problem = notThisDatabase(f) + QLatin1Char('\n') + d.lastError().text();
+            problem = notThisDatabase(f);
+            detail = d.lastError().text();
         } else {
             {
                 QSqlQuery q(d);
                 if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
-                    problem = notThisDatabase(f) + QLatin1Char('\n') + q.lastError().databaseText();
+                {
+                    problem = notThisDatabase(f);
+                    detail = q.lastError().databaseText();
+                }
                 else if (q.value(0).toString() != QLatin1String("ok"))
-                    problem = notThisDatabase(f) + QLatin1Char('\n') + q.value(0).toString();
+                {
+                    problem = notThisDatabase(f);
+                    detail = q.value(0).toString();
+                }
                 else {
                     QSqlQuery t(d);
                     t.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = :WTABELA"));
@@ -131,7 +143,7 @@ void checkSqliteCopy(const QString &file, const BackupFile &f)
     }
     QSqlDatabase::removeDatabase(conn);
     if (!problem.isEmpty())
-        throw BackupError(problem);
+        throw BackupError(problem, detail);
 }
 
 void restoreSqlite(const BackupFile &f, const db::Target &t)
@@ -160,14 +172,15 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     // Leaving WAL mode is refused while any other connection has the database open; after that
     // an exclusive transaction keeps everyone out until the new file is in place.
     const QString conn = QStringLiteral("tenbrisk_lock_") + uniqueSuffix();
-    QString problem;
+    QString problem, detail;
     bool damaged = false;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         d.setDatabaseName(live);
         d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
         if (!d.open()) {
-            problem = d.lastError().text();
+            problem = notReachable(f);
+            detail = d.lastError().text();
         } else {
             {
                 QSqlQuery q(d);
@@ -199,7 +212,7 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     }
     QSqlDatabase::removeDatabase(conn);
     if (!problem.isEmpty())
-        throw BackupError(problem);
+        throw BackupError(problem, detail);
     if (damaged) {
         for (const char *side : {"-wal", "-shm", "-journal"})
             QFile::remove(live + QLatin1String(side));
@@ -214,7 +227,7 @@ void checkPgDump(const BackupFile &f, const db::Target &t)
 {
     const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--list"), QStringLiteral("--"), f.path}, t);
     if (o.exitCode != 0)
-        throw BackupError(notThisDatabase(f) + QLatin1Char('\n') + o.err);
+        throw BackupError(notThisDatabase(f), o.err);
     const QRegularExpression marker(QStringLiteral("\\bTABLE \\S+ %1\\b").arg(markerTable(f.alias)),
                                     QRegularExpression::CaseInsensitiveOption);
     if (!marker.match(o.out).hasMatch())
@@ -222,11 +235,11 @@ void checkPgDump(const BackupFile &f, const db::Target &t)
 }
 
 // Sessions on the database other than the one asking.
-int otherSessions(const db::Target &t)
+int otherSessions(const BackupFile &f, const db::Target &t)
 {
     const QString conn = QStringLiteral("tenbrisk_sessions_") + uniqueSuffix();
     int n = -1;
-    QString problem;
+    QString problem, detail;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conn);
         d.setHostName(t.host);
@@ -235,7 +248,8 @@ int otherSessions(const db::Target &t)
         d.setUserName(t.user);
         d.setPassword(t.password);
         if (!d.open()) {
-            problem = d.lastError().text();
+            problem = notReachable(f);
+            detail = d.lastError().text();
         } else {
             {
                 QSqlQuery q(d);
@@ -245,7 +259,8 @@ int otherSessions(const db::Target &t)
                 for (int tries = 0; tries < 20; ++tries) {
                     q.bindValue(QStringLiteral(":WBASE"), t.database);
                     if (!q.exec() || !q.next()) {
-                        problem = q.lastError().databaseText();
+                        problem = notReachable(f);
+                        detail = q.lastError().databaseText();
                         break;
                     }
                     n = q.value(0).toInt();
@@ -260,7 +275,7 @@ int otherSessions(const db::Target &t)
     }
     QSqlDatabase::removeDatabase(conn);
     if (!problem.isEmpty())
-        throw BackupError(problem);
+        throw BackupError(problem, detail);
     return n;
 }
 
@@ -268,7 +283,7 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
 {
     checkPgDump(f, t);
     db::Connections::closeAll();
-    if (otherSessions(t) > 0)
+    if (otherSessions(f, t) > 0)
         throw BackupError(inUse(f));
     QStringList args{QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
                      QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};

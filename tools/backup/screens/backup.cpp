@@ -55,7 +55,7 @@ void TBACKUPF001::BotBeginClick()
     if (!rz::ui::Messages::ask(this, tr("Executar Backup !!! Confirma ?")))
         return;
     PrepararBackup();
-    QString error;
+    db::ErrorText error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         backupAll();

@@ -156,7 +156,7 @@ bool TBACKUPF002::restoreOne(const QString &alias, const QString &question)
     const bool both = !mismatch.isEmpty();
     if (both && !rz::ui::Messages::ask(this, mismatch + QLatin1Char('\n') + tr("Restaurar as duas bases de dados ?")))
         return false;
-    QString error;
+    db::ErrorText error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         if (both)
