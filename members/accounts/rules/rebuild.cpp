@@ -132,9 +132,10 @@ Source hashedSource(Batch &b)
 //
 // SQLite, and PostgreSQL for one member, update from the changed documents in one statement.
 // PostgreSQL over every member first keeps the changed documents in a temporary table, then
-// updates from it: the planner hashes that set and walks the documents in the table's own order
-// (the order they were written, close to their dates), so that the new entries of the date-led
-// indexes land page after page instead of all over each index.
+// updates from it. With the set counted, the planner joins it in the order of the document
+// numbers (or of the table), both close to the documents' dates, so that the new entries of the
+// date-led indexes land page after page; as one statement the update followed the member key and
+// scattered each changed document's entries over every other index.
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
