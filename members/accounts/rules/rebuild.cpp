@@ -24,6 +24,7 @@ public:
     }
     const QSqlDatabase &db() const { return db_; }
     const QDate &date() const { return date_; }
+    int socio() const { return socio_; }
 
     // " WHERE <column> = :member" when the batch runs for one member, else nothing.
     QString memberWhere(const QString &column)
@@ -74,10 +75,53 @@ QString changed(const Values &v)
         .arg(v.nropag, v.valapagar, v.svalapagar, v.totpag, v.nrdias);
 }
 
+// How the document pass reads each document's payment lines and whether it is a credit note
+// that settled documents. SQLite walks the documents and their lines together by key and looks a
+// note's settled documents up in their index; PostgreSQL reads each table once and joins the
+// line totals and the set of settling notes by hashing (a probe per note, repeated in every case
+// expression, costs more there than the whole pass).
+struct Source {
+    QString from;                       // FROM ... (documents as M), with the member filter
+    QString groupBy;                    // " GROUP BY ..." or nothing
+    QString keep;                       // "HAVING" or "WHERE"
+    QString lines, open, noteSettled;   // line count, open amount, the note settled documents
+};
+
+Source groupedSource(Batch &b)
+{
+    Source s;
+    s.from = QStringLiteral("CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
+                            "AND D.DOCNRO = M.DOCNRO") + b.memberWhere(QStringLiteral("M.SOCIONRO"));
+    s.groupBy = QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO");
+    s.keep = QStringLiteral("HAVING");
+    s.lines = QStringLiteral("COUNT(D.DETAIL)");
+    s.open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
+    s.noteSettled = QStringLiteral("EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)");
+    return s;
+}
+
+Source hashedSource(Batch &b)
+{
+    Source s;
+    const QString lineMember = b.memberWhere(QStringLiteral("SOCIONRO"));
+    const QString noteMember = b.socio() ? QStringLiteral(" AND SOCIONRO = %1").arg(b.bind(b.socio())) : QString();
+    s.from = QStringLiteral("CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO "
+                            "FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC "
+                            "AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K "
+                            "ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
+                 .arg(lineMember, noteMember)
+             + b.memberWhere(QStringLiteral("M.SOCIONRO"));
+    s.keep = b.socio() ? QStringLiteral("AND") : QStringLiteral("WHERE");
+    s.lines = QStringLiteral("COALESCE(L.LINHAS, 0)");
+    // Read only where the document has lines.
+    s.open = QStringLiteral("ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4)");
+    s.noteSettled = QStringLiteral("K.NOTACRED IS NOT NULL");
+    return s;
+}
+
 // The document statement of the batch; `socio` 0 for every member. One pass reads each document
-// with its payment lines (grouped by the document's key, so that the other columns of the
-// document may be read in the group), keeps the documents whose values change with their new
-// values, and writes those alone. Each document is one of four cases, tested in this order:
+// with its payment lines, keeps the documents whose values change with their new values, and
+// writes those alone. Each document is one of four cases, tested in this order:
 //  - settled by a credit note (NOTACRED): nothing open, settled, its payment count kept (the note
 //    settled it without a payment line), its days as they were when settled;
 //  - a credit note that settled documents: closed too, its payment count its own lines';
@@ -85,19 +129,26 @@ QString changed(const Values &v)
 //    typed in the account maintenance, stays open as a credit);
 //  - with payment lines: its value less what the lines paid (four decimals, so that a document
 //    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
+//
+// SQLite, and PostgreSQL for one member, update from the changed documents in one statement.
+// PostgreSQL over every member first keeps the changed documents in a temporary table, then
+// updates from it. With the set counted, the planner joins it in the order of the document
+// numbers (or of the table), both close to the documents' dates, so that the new entries of the
+// date-led indexes land page after page; as one statement the update followed the member key and
+// scattered each changed document's entries over every other index.
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
-    const QString lines = QStringLiteral("COUNT(D.DETAIL)");
+    const bool viaSet = socio == 0 && db::backend(db) == db::Backend::PostgreSQL;
+    const Source src = db::backend(db) == db::Backend::PostgreSQL ? hashedSource(b) : groupedSource(b);
+    const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
     // A closing note is tested once per case expression; each use binds its own value.
-    auto closingNote = [&b] {
-        return QStringLiteral("(UPPER(M.TIPDOC) LIKE UPPER(%1) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C "
-                              "WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO))")
-            .arg(b.bind(QStringLiteral("%N/Crédito%")));
+    auto closingNote = [&b, &src] {
+        return QStringLiteral("(UPPER(M.TIPDOC) LIKE UPPER(%1) AND %2)").arg(b.bind(QStringLiteral("%N/Crédito%")), src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
-    const QString open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
+    const QString &open = src.open;
 
     // The new value of one column in each case.
     auto pick = [&](QString Values::*field, const QString &whenSettled, const QString &whenClosing) {
@@ -126,12 +177,25 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         select << QStringLiteral("%1 AS N_%2").arg(newValues[i], columns[i]);
         set << QStringLiteral("%1 = X.N_%1").arg(columns[i]);
     }
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, %2 "
-                         "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
-                         "AND D.DOCNRO = M.DOCNRO%3 GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO HAVING %4) X "
-                         "WHERE CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
-                         "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO")
-              .arg(set.join(QStringLiteral(", ")), select.join(QStringLiteral(", ")), b.memberWhere(QStringLiteral("M.SOCIONRO")), differs));
+    const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, %1 FROM %2%3 %4 %5")
+                                    .arg(select.join(QStringLiteral(", ")), src.from, src.groupBy, src.keep, differs);
+    const QString update = QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO "
+                                          "AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO")
+                               .arg(set.join(QStringLiteral(", ")));
+    if (!viaSet) {
+        b.run(update.arg(QStringLiteral("(%1)").arg(changedDocs)));
+        return;
+    }
+    const QString table = QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
+    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(table),
+                        QStringLiteral("CREATE TEMPORARY TABLE %1 AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, DOCNRO AS X_DOCNRO, "
+                                       "NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, "
+                                       "NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS WITH NO DATA")
+                            .arg(table)});
+    b.run(QStringLiteral("INSERT INTO %1 %2").arg(table, changedDocs));
+    db::execScript(db, {QStringLiteral("ANALYZE pg_temp.%1").arg(table)});
+    b.run(update.arg(QStringLiteral("pg_temp.") + table));
+    db::execScript(db, {QStringLiteral("DROP TABLE pg_temp.%1").arg(table)});
 }
 
 } // namespace
