@@ -165,6 +165,27 @@ private slots:
         QVERIFY(!s.printButton()->isVisible());
     }
 
+    // The member chart of the ageing analysis is narrow: its eight captions are still written
+    // whole (upright when they do not fit side by side), never cut to "...".
+    void narrowChartWritesCaptionsWhole()
+    {
+        QChartView view;
+        view.setMinimumSize(260, 170);
+        view.resize(260, 170);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        fillAgeingChart(&view, ageingChartCaptions(), {10, 0, 5, 0, 0, 0, 120, 7}, {}, memberAgeingColours());
+        view.grab();
+        QStringList texts;
+        for (QGraphicsItem *i : view.scene()->items())
+            if (auto *t = qgraphicsitem_cast<QGraphicsTextItem *>(i); t && t->isVisible())
+                texts << t->toPlainText();
+        for (const QString &c : ageingChartCaptions())
+            QVERIFY2(texts.contains(c), qPrintable(texts.join('|')));
+        for (const QString &t : texts)
+            QVERIFY2(!t.endsWith(QStringLiteral("...")) && !t.endsWith(QChar(0x2026)), qPrintable(texts.join('|')));
+    }
+
     // The value movements map: one page whose cells are the computed figures.
     void valueMovementsPrint()
     {

@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHBoxLayout>
@@ -98,6 +99,17 @@ void fillAgeingChart(QChartView *view, const QStringList &labels, const QVector<
     for (int i = 0; i < labels.size(); ++i)
         x->append(labels[i], i);
     x->setRange(-0.4, std::max<qsizetype>(1, labels.size() - 1) + 0.4);
+    // A chart too narrow for the captions side by side writes them upright.
+    // Each caption gets an equal share of the plot's width, so the widest one decides.
+    const QFontMetrics fm(small);
+    int widest = 0;
+    for (const QString &l : labels)
+        widest = std::max(widest, fm.horizontalAdvance(l) + 12);
+    const int needed = 90 + widest * int(labels.size());   // the value axis and the margins besides
+    if (std::max(view->width(), view->minimumWidth()) < needed) {
+        x->setLabelsAngle(-90);
+        chart->setMargins(QMargins(4, 4, 4, 4));   // the upright captions need the height
+    }
     auto *y = new QValueAxis;
     y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);

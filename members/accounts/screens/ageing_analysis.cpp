@@ -478,7 +478,7 @@ void TFACF1072::showPanel(int socio)
     }
     if (row.isEmpty()) {
         for (auto *l : panel_)
-            l->setText(QStringLiteral("0.00"));
+            l->setText(moneyText(0));
         chart6_->hide();
         return;
     }
