@@ -1,0 +1,199 @@
+// The register screens offscreen: refused without the year's parameters, Inserir and Alterar only
+// with their grants, and a document typed from the party number to the total (Enter moving on).
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "common/accounts/screens/ageing_panel.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/rules/parameters.h"
+#include "treasury/accounts/screens/register_form.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+void grant(const QString &chapter, const QString &inserir, const QString &alterar)
+{
+    db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
+                            "VALUES ('RUDEZO', :C, 'Manutencao de C/Correntes', 'ANA', 'S', :I, :A, 'S', 'S')"),
+             {{":C", chapter}, {":I", inserir}, {":A", alterar}});
+    rights::clearGrants();
+}
+
+template <class S> std::unique_ptr<S> open()
+{
+    auto s = std::make_unique<S>();
+    s->show();
+    if (!QTest::qWaitForWindowExposed(s.get()))
+        qFatal("screen not exposed");
+    QCoreApplication::processEvents();
+    return s;
+}
+
+void type(QWidget *screen, QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    QCoreApplication::processEvents();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    Q_UNUSED(screen);
+}
+
+template <class S> std::unique_ptr<S> openRefused()
+{
+    auto s = std::make_unique<S>();
+    s->show();
+    QCoreApplication::processEvents();
+    return s;
+}
+
+} // namespace
+
+class TstRegisterScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1)");
+        run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (2, 'PADARIA LDA', 'PAD', 1)");
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 3)");
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'S')");
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'C', 'S', 'N'), "
+            "(9, 'Previsao', 'PR', 'P', 'S', 'N')");
+    }
+
+    void refusedWithoutParameters()
+    {
+        test::ScriptedMessages msgs;
+        grant("RerAre C/C - Clientes", "S", "S");
+        auto s = openRefused<TGTSF010>();
+        QVERIFY(s->refusedToOpen());
+        QCOMPARE(msgs.script.last(), CurrentAccountParameters::missingMessage());
+        QTRY_VERIFY(!s->isVisible());
+        run("INSERT INTO GTSPARGER (ANO) VALUES ('2026')");
+        run("INSERT INTO GTSFRNPARGER (ANO) VALUES ('2026')");
+        msgs.script.clear();
+        auto t = openRefused<TGTSF010>();
+        QVERIFY(t->refusedToOpen());
+        QCOMPARE(msgs.script.last(), CurrentAccountRegister::commercialMissingMessage());
+        run("INSERT INTO PARGER (ANO) VALUES ('2026')");
+    }
+
+    void customerFlow()
+    {
+        test::ScriptedMessages msgs;
+        grant("RerAre C/C - Clientes", "N", "S");
+        {
+            auto s = open<TGTSF010>();
+            QVERIFY(!s->refusedToOpen());
+            QVERIFY(!s->insertButton()->isVisibleTo(s.get()));
+            QVERIFY(!s->alterButton()->isVisibleTo(s.get()));
+        }
+        grant("RerAre C/C - Clientes", "S", "N");
+        {
+            auto s = open<TGTSF010>();
+            QVERIFY(s->insertButton()->isVisibleTo(s.get()));
+            QVERIFY(!s->alterButton()->isVisibleTo(s.get()));
+        }
+        grant("RerAre C/C - Clientes", "S", "S");
+        auto s = open<TGTSF010>();
+        type(s.get(), s->partyField(), "9");
+        QCOMPARE(msgs.script.last(), QStringLiteral("Cliente Inexistente ..."));
+        msgs.script.clear();
+        type(s.get(), s->partyField(), "1");
+        QCOMPARE(s->partyCode(), 1);
+        QTRY_VERIFY(s->grid()->hasFocus());
+        QVERIFY(s->insertButton()->isEnabled());
+        s->beginInsert();
+        QVERIFY(s->typeField()->hasFocus());
+        QCOMPARE(s->conditionField()->text(), QStringLiteral("1"));
+        type(s.get(), s->typeField(), "1");
+        QVERIFY(!s->typeField()->hasFocus());   // Enter moved on
+        QCOMPARE(s->dueField()->text(), QStringLiteral("13/01/2027"));
+        type(s.get(), s->numberField(), "100");
+        type(s.get(), s->merchandiseField(), "1234,56");
+        QCOMPARE(s->discountField()->text(), QStringLiteral("37,04"));
+        type(s.get(), s->totalField(), "1197,52");
+        QCOMPARE(msgs.script.shown.size(), 0);
+        QCOMPARE(val("SELECT VALDESC FROM CLICOBMAS WHERE DOCNRO = 100").toDouble(), 37.04);
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 1197.52);
+        QCOMPARE(s->grid()->model()->rowCount(), 1);
+        QVERIFY(s->ageingPanel()->isVisible());
+        QCOMPARE(s->mode(), RegisterForm::Mode::Browse);
+
+        // The same number again is refused at the number.
+        s->beginInsert();
+        type(s.get(), s->typeField(), "1");
+        type(s.get(), s->numberField(), "100");
+        QCOMPARE(msgs.script.last(), CurrentAccountRegister::duplicateMessage(Side::Customer));
+        s->cancelEntry();
+
+        // Deleting asks first; Yes deletes.
+        msgs.script.answers = {true};
+        s->grid()->setFocus();
+        s->grid()->selectRow(0);
+        s->deleteCurrent();
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS").toInt(), 0);
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 0.0);
+    }
+
+    void supplierFlow()
+    {
+        test::ScriptedMessages msgs;
+        grant("RerAre C/C - Fornecedores", "S", "S");
+        auto s = open<TGTSF050>();
+        QVERIFY(!s->refusedToOpen());
+        type(s.get(), s->partyField(), "2");
+        QCOMPARE(s->partyCode(), 2);
+        s->beginInsert();
+        type(s.get(), s->typeField(), "9");
+        QCOMPARE(msgs.script.last(), QStringLiteral("NÃO PODE REGISTAR PREVISÕES DE TESOURARIA ... <ENTER>"));
+        msgs.script.clear();
+        type(s.get(), s->typeField(), "1");
+        type(s.get(), s->numberField(), "5");
+        type(s.get(), s->merchandiseField(), "100");
+        QVERIFY(s->discountField()->text().isEmpty());   // no automatic discount for suppliers
+        type(s.get(), s->totalField(), "100");
+        QCOMPARE(msgs.script.shown.size(), 0);
+        QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 100.0);
+
+        // A change: the total typed again saves it.
+        s->grid()->setFocus();
+        s->grid()->selectRow(0);
+        s->beginAlter();
+        QCOMPARE(s->mode(), RegisterForm::Mode::Alter);
+        QVERIFY(!s->issueField()->isEnabled());
+        type(s.get(), s->merchandiseField(), "120");
+        type(s.get(), s->totalField(), "120");
+        QCOMPARE(val("SELECT VALDOC FROM FRNCOBMAS WHERE DOCNRO = 5").toDouble(), 120.0);
+        QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 120.0);
+
+        // Without the grant row the entry stays disabled.
+        grant("RerAre C/C - Outro", "S", "S");
+        auto t = open<TGTSF050>();
+        QVERIFY(!t->insertButton()->isVisibleTo(t.get()));
+    }
+};
+
+QTEST_MAIN(TstRegisterScreens)
+#include "tst_register_screens.moc"
