@@ -585,8 +585,8 @@ private slots:
             double valpag;
             const char *message;
         };
-        const Case refused[] = {{45, "Não pode ultrapassar o Valor da Liquidação ... <ENTER> -30.00"},
-                                {15.01, "Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0.01"}};
+        const Case refused[] = {{45, "Não pode ultrapassar o Valor da Liquidação ... <ENTER> -30,00"},
+                                {15.01, "Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"}};
         for (const Case &c : refused) {
             try {
                 a.pay(k, payment(c.valpag, 20240002));

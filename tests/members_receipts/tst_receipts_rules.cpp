@@ -157,7 +157,7 @@ private slots:
         // An amount above what is left to spread.
         Receipt part = receipt(20240001, 1, 1, 10, 1);
         part.payments = {{a, 6}};
-        QCOMPARE(Receipts::checkPayment(part, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0.01"));
+        QCOMPARE(Receipts::checkPayment(part, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"));
         QVERIFY(Receipts::checkPayment(part, 4).isEmpty());
         QVERIFY(!Receipts::checkPayment(part, 0).isEmpty());
     }
@@ -327,7 +327,7 @@ private slots:
             QFAIL("accepted");
         } catch (const AccountError &e) {
             QCOMPARE(e.kind, AccountError::AboveOpen);
-            QCOMPARE(e.message, QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -30.00"));
+            QCOMPARE(e.message, QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -30,00"));
         }
         QCOMPARE(snapshot(), before);
 
@@ -361,11 +361,11 @@ private slots:
         shown.key = b;
         shown.valapagar = 10;
         Receipt s = receipt(20240003, 2, 1, 25, 1);
-        QCOMPARE(Receipts::checkPayment(s, shown, 12), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2.00"));
-        QCOMPARE(Receipts::checkPayment(s, shown, 30), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5.00"));
+        QCOMPARE(Receipts::checkPayment(s, shown, 12), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2,00"));
+        QCOMPARE(Receipts::checkPayment(s, shown, 30), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5,00"));
         QVERIFY(Receipts::checkPayment(s, shown, 10).isEmpty());
         s.payments = {{b, 6}};
-        QCOMPARE(Receipts::checkPayment(s, shown, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0.01"));
+        QCOMPARE(Receipts::checkPayment(s, shown, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"));
         QVERIFY(Receipts::checkPayment(s, shown, 4).isEmpty());
     }
 

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(s.mode(), TFACF1062::Mode::Started);
         QCOMPARE(receiptCol(20240001, "SOCIONRO").toInt(), 1);
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
-        QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("25.00"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("25,00"));
 
         // The grid reached before the settlement type: no payment yet, back to the type.
         grid->setFocus();
@@ -259,9 +259,9 @@ private slots:
         settle();
         auto *amount = child<QLineEdit>(&s, "Edit_ValDoc");
         QCOMPARE(focused(), amount);
-        QCOMPARE(amount->text(), QStringLiteral("10.00"));
+        QCOMPARE(amount->text(), QStringLiteral("10,00"));
         enter(QStringLiteral("30"));
-        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5.00"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5,00"));
         QCOMPARE(focused(), amount);
         enter(QStringLiteral("4"));
         QCOMPARE(s.remainder(), 21.0);
@@ -280,7 +280,7 @@ private slots:
         s.close();
         settle();
         QVERIFY(s.isVisible());
-        QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS21.00 25.00"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS21,00 25,00"));
 
         // Eliminar drops the receipt: its number is free again and nothing was paid.
         child<QPushButton>(&s, "BotDelete")->click();
@@ -416,7 +416,7 @@ private slots:
         auto *amount = child<QLineEdit>(&s, "Edit_ValDoc");
         QCOMPARE(focused(), amount);
         enter(QStringLiteral("12"), true);
-        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2.00"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2,00"));
         QCOMPARE(focused(), amount);
         QCOMPARE(amount->text(), QStringLiteral("12"));
         enter(QStringLiteral("1e15"), true);

@@ -116,7 +116,8 @@ const Use uses[] = {
     {"TESTIPOMOV", "CODIGO", "SELECT COUNT(*) FROM FLIQDOCPARAM WHERE TIPOMOV = :WVALOR",
      QT_TRANSLATE_NOOP("rz::tables::reftables", "Tipos de documento de liquidação")},
     // Settlement document types: receipts of customers and members (LIQDOCPARAM), supplier
-    // payments (FLIQDOCPARAM); current-account document types (CCDOCPARAM).
+    // payments (FLIQDOCPARAM); current-account document types of customers (CCDOCPARAM) and
+    // of suppliers (FCDOCPARAM).
     {"LIQDOCPARAM", "CODIGO", "SELECT COUNT(*) FROM CLICOBDET WHERE TIPDOCLIQ = :WVALOR",
      QT_TRANSLATE_NOOP("rz::tables::reftables", "Liquidações de clientes")},
     {"LIQDOCPARAM", "CODIGO", "SELECT COUNT(*) FROM CLICOBREC WHERE TIPDOCLIQ = :WVALOR",
@@ -133,7 +134,7 @@ const Use uses[] = {
      QT_TRANSLATE_NOOP("rz::tables::reftables", "Avisos de pagamento")},
     {"CCDOCPARAM", "CODIGO", "SELECT COUNT(*) FROM CLICOBMAS WHERE TIPDOC = :WVALOR",
      QT_TRANSLATE_NOOP("rz::tables::reftables", "Documentos de clientes")},
-    {"CCDOCPARAM", "CODIGO", "SELECT COUNT(*) FROM FRNCOBMAS WHERE TIPDOC = :WVALOR",
+    {"FCDOCPARAM", "CODIGO", "SELECT COUNT(*) FROM FRNCOBMAS WHERE TIPDOC = :WVALOR",
      QT_TRANSLATE_NOOP("rz::tables::reftables", "Documentos de fornecedores")},
     {"BANCOS", "CODIGO", "SELECT COUNT(*) FROM TESMOVIM WHERE BANCO = :WVALOR", QT_TRANSLATE_NOOP("rz::tables::reftables", "Movimentos de tesouraria")},
     {"BANCOS", "CODIGO", "SELECT COUNT(*) FROM TESDEPOSITOSMAS WHERE BANCO = :WVALOR",

@@ -71,7 +71,7 @@ AccountError aboveOpen(Money4 open, Money4 paid)
 {
     return AccountError(AccountError::AboveOpen,
                         QCoreApplication::translate("MemberAccounts", "Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") +
-                            (open - paid).toString(2));
+                            formatValor((open - paid).toDouble()));
 }
 
 AccountError notFound(const DocumentKey &k)

@@ -156,7 +156,7 @@ QString Receipts::checkPayment(const Receipt &r, double valpag)
         return tr("O valor tem de ser superior a zero ... <Enter>");
     const Money4 left = r.remainder() - p;
     if (left < Money4())
-        return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + left.toString(2);
+        return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(left.toDouble());
     return {};
 }
 
@@ -172,7 +172,7 @@ QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, double v
         if (x.doc.socio == d.key.socio && x.doc.tipdoc == d.key.tipdoc && x.doc.docnro == d.key.docnro)
             open -= Money4::fromDouble(RoundValor(x.valpag));
     if (p > open)
-        return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + (open - p).toString(2);
+        return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor((open - p).toDouble());
     return {};
 }
 
@@ -188,7 +188,7 @@ CloseResult Receipts::close(const Receipt &r)
     if (total <= 0)
         throw ReceiptError(tr("O Valor da Liquidação não pode ser =(0) ..."));
     if (r.remainder() < Money4())
-        throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + r.remainder().toString(2));
+        throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.remainder().toDouble()));
     for (const ReceiptPayment &p : r.payments)
         if (RoundValor(p.valpag) <= 0)
             throw ReceiptError(tr("O valor tem de ser superior a zero ... <Enter>"));

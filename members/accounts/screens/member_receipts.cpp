@@ -91,7 +91,7 @@ std::optional<double> amountOf(const QString &text)
 
 QString plain(double v)
 {
-    return QString::number(RoundValor(v), 'f', 2);
+    return formatValor(v);
 }
 
 // The ageing panel as the member's account will stand once the payments entered are written.
@@ -806,7 +806,7 @@ bool TFACF1062::canClose()
     const Money4 r = receipt_.remainder();
     const Money4 t = Money4::fromDouble(RoundValor(receipt_.valtot));
     if (mode_ != Mode::None && !r.isZero() && r != t) {
-        Messages::fieldError(this, tr("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS") + r.toString(2) + QLatin1Char(' ') + t.toString(2));
+        Messages::fieldError(this, tr("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS") + formatValor(r.toDouble()) + QLatin1Char(' ') + formatValor(t.toDouble()));
         goTo(grid_);
         return false;
     }

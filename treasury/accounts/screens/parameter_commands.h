@@ -1,0 +1,33 @@
+#pragma once
+// The current-account parameter screens: customer and supplier parameters of the working year
+// (TGTSF000, TGTSF003), supplier document types (TGTSF004, print form TGTSFPR004) and the
+// new-year opening of the parameters (TGTSF902). Each function creates its screen (not shown).
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace rz::report {
+class Report;
+}
+namespace rz::ui {
+class Screen;
+}
+namespace rz::tables {
+class RefTableScreen;
+}
+
+namespace rz::treasury::accounts {
+
+void registerCurrentAccountParameterCommands();
+
+rz::ui::Screen *createTGTSF000(QWidget *parent);   // customer parameters
+rz::ui::Screen *createTGTSF003(QWidget *parent);   // supplier parameters
+rz::tables::RefTableScreen *createTGTSF004(QWidget *parent);   // supplier document types
+rz::ui::Screen *createTGTSF902(QWidget *parent);   // new-year opening
+
+// The print form TGTSFPR004 over the screen's rows.
+std::unique_ptr<rz::report::Report> supplierDocumentTypesReport(rz::tables::RefTableScreen &screen);
+// Tests take the print form here instead of the modal preview.
+inline std::function<void(rz::report::Report &)> supplierDocumentTypesPreviewAnswer;
+
+} // namespace rz::treasury::accounts
