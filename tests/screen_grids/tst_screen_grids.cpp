@@ -33,6 +33,10 @@
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/screen.h"
+#include "treasury/accounts/screens/commands.h"
+#include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/parameter_commands.h"
+#include "treasury/accounts/screens/register_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -261,6 +265,9 @@ class TstScreenGrids : public QObject {
         // documents of the long-named member, so that the account and receipt grids have rows.
         run(QStringLiteral("INSERT INTO PARGER (ANO, BANCOS) VALUES ('2026', 'S')"));
         run(QStringLiteral("INSERT INTO TESPARGER (CODIGO, NDIAS, TIPOMOV, CATIVONRO) VALUES (1, 15, 'DEP', 0)"));
+        // The current-account screens open only with the year's parameter rows.
+        run(QStringLiteral("INSERT INTO GTSPARGER (ANO) VALUES ('2026')"));
+        run(QStringLiteral("INSERT INTO GTSFRNPARGER (ANO) VALUES ('2026')"));
         for (const char *code : {"REC", "DEP"})
             run(QStringLiteral("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, REFLEX, "
                                "AFECTA_PLAFOND, AFECTA_DEPOSITO) VALUES (:C, :D, 'R', '0', :C, 'S', NULL, 'N', 'N')"),
@@ -307,6 +314,10 @@ private slots:
         members::accounts::registerMemberAccountsCommands();
         treasury::registerTreasuryBanksCommands();
         commercial::registerCommercialTablesCommands();
+        treasury::accounts::registerTreasuryAccountsCommands();
+        treasury::accounts::registerCurrentAccountParameterCommands();
+        treasury::accounts::registerCurrentAccountRegisterCommands();
+        treasury::accounts::registerCurrentAccountConsultationCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;
