@@ -33,7 +33,7 @@ private slots:
         ctest::signIn();
         for (const char *t : {"PARGER", "FACTURAOBS", "CLIENTES", "FORNECEDORES", "ENTIDADES", "MIRROR_CLI", "MIRROR_FRN",
                               "ALTCLIFRN", "CLIENTESDOCS", "FORNECEDORESDOCS", "CLB_CODPOSTAL", "CLB_DIST_PROV_EST",
-                              "CLB_ZONGEO", "CLB_PAISES", "CLICOBMAS", "TESMOVIM", "CNDPGT"})
+                              "CLB_ZONGEO", "CLB_PAISES", "CLICOBMAS", "FRNCOBMAS", "TESMOVIM", "CNDPGT"})
             ctest::exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         db::exec(db::general(), "DELETE FROM LOGGERAL");
         db::exec(db::general(), "DELETE FROM UTILIZADORES");
@@ -305,6 +305,12 @@ private slots:
         QCOMPARE(usedBy(customerUses(), 5), QStringLiteral("movimentos de tesouraria (1)"));
         QVERIFY(usedBy(entityUses(), 5).isEmpty());   // a customer movement is not an entity's
         QCOMPARE(usedBy(paymentConditionUses(), 1), QStringLiteral("clientes (1)"));
+        // A condition named only by current-account documents of either side is still in use.
+        ctest::exec("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CNDPGT) VALUES (5, 1, 1, 7, 2)");
+        ctest::exec("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNDPGT) VALUES (3, 1, 7, :D, 2), (3, 1, 8, :D2, 2)",
+                    {{":D", QDate(2026, 3, 1)}, {":D2", QDate(2026, 3, 1)}});
+        QCOMPARE(usedBy(paymentConditionUses(), 2),
+                 QStringLiteral("documentos de conta corrente de clientes (1), documentos de conta corrente de fornecedores (2)"));
         QCOMPARE(usedBy(customerClassUses(), 1), QStringLiteral("clientes (1)"));
         QVERIFY(deleteRefusedMessage("clientes (1)").contains("clientes (1)"));
     }

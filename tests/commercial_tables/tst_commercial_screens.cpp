@@ -121,7 +121,7 @@ private slots:
         ctest::signIn();
         for (const char *t : {"PARGER", "FACTURAOBS", "CLIENTES", "FORNECEDORES", "ENTIDADES", "MIRROR_CLI", "MIRROR_FRN",
                               "ALTCLIFRN", "CLIENTESDOCS", "CLB_CODPOSTAL", "CLB_DIST_PROV_EST", "CLB_ZONGEO", "CLB_PAISES",
-                              "CNDPGT", "CLASCLI", "CLASFRN", "CLASARTG", "IVA", "METEXPEDICAO", "TESMOVIM"})
+                              "CNDPGT", "CLASCLI", "CLASFRN", "CLASARTG", "IVA", "METEXPEDICAO", "TESMOVIM", "FRNCOBMAS"})
             ctest::exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         db::exec(db::general(), "DELETE FROM APLICACAODET");
     }
@@ -634,6 +634,26 @@ private slots:
         QCOMPARE(ctest::value("SELECT TIPDOC FROM CNDPGT WHERE CODIGO = 1").toString(), QStringLiteral("V"));
         QCOMPARE(ctest::value("SELECT VENCDOC FROM CNDPGT WHERE CODIGO = 1").toString(), QStringLiteral("F"));
         QCOMPARE(ctest::value("SELECT NRDIAS FROM CNDPGT WHERE CODIGO = 1").toDouble(), 30.0);
+    }
+
+    void paymentConditionOfSupplierDocumentsIsNotDeleted()
+    {
+        ctest::grant("Condicoes de Pagamento");
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (4, 60, 'T', 'A 60 dias')");
+        ctest::exec("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNDPGT) VALUES (3, 1, 7, :D, 4)", {{":D", QDate(2026, 3, 1)}});
+        openScreen(createTFACF003A(nullptr));
+        screen->dataset()->setCurrent(0);
+        msgs->script.answers = {true};
+        screen->botDelete()->click();
+        settle();
+        QCOMPARE(msgs->script.last(), deleteRefusedMessage("documentos de conta corrente de fornecedores (1)"));
+        QCOMPARE(ctest::count("CNDPGT"), 1);
+        // Once no document names it, it goes.
+        ctest::exec("DELETE FROM FRNCOBMAS");
+        msgs->script.answers = {true};
+        screen->botDelete()->click();
+        settle();
+        QCOMPARE(ctest::count("CNDPGT"), 0);
     }
 
     void vatRateZeroNeedsItsLegalClause()

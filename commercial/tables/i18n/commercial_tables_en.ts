@@ -89,6 +89,14 @@
         <translation>current-account documents</translation>
     </message>
     <message>
+        <source>documentos de conta corrente de clientes</source>
+        <translation>customer current-account documents</translation>
+    </message>
+    <message>
+        <source>documentos de conta corrente de fornecedores</source>
+        <translation>supplier current-account documents</translation>
+    </message>
+    <message>
         <source>recibos</source>
         <translation>receipts</translation>
     </message>

@@ -89,6 +89,14 @@
         <translation>documentos de cuenta corriente</translation>
     </message>
     <message>
+        <source>documentos de conta corrente de clientes</source>
+        <translation>documentos de cuenta corriente de clientes</translation>
+    </message>
+    <message>
+        <source>documentos de conta corrente de fornecedores</source>
+        <translation>documentos de cuenta corriente de proveedores</translation>
+    </message>
+    <message>
         <source>recibos</source>
         <translation>recibos</translation>
     </message>

@@ -31,7 +31,10 @@ QList<Use> paymentConditionUses()
 {
     return {{"CLIENTES", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "clientes")},
             {"FORNECEDORES", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "fornecedores")},
-            {"CLICOBMAS", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "documentos de conta corrente")}};
+            {"CLICOBMAS", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "documentos de conta corrente de clientes")},
+            {"FRNCOBMAS", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "documentos de conta corrente de fornecedores")},
+            {"CLICOBREC", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "recibos")},
+            {"FRNAVISOPAG", "CNDPGT", nullptr, QT_TRANSLATE_NOOP("CommercialUse", "avisos de pagamento")}};
 }
 
 QList<Use> vatUses()

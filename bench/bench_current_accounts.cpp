@@ -1,0 +1,339 @@
+// Customer and supplier current accounts on a synthetic business of RZ_BENCH_CUSTOMERS customers
+// (5,000 by default) and a fifth as many suppliers over ten years: 120 documents a customer (one of
+// them with 500), 200 a supplier, every document but the last three months' settled by one or two
+// lines. Beside the raw SQL that does the same work on the same backend:
+// - the set-based ageing rebuild of both sides (goal at most 2x the raw statements);
+// - the rebuild of the customer with 500 documents (goal 100 ms);
+// - reading that customer's documents and their settlement lines as a screen does (goal 100 ms);
+// - a document saved through the customer register (goal 20 ms).
+// Exits 1 when a goal is missed.
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <stdexcept>
+
+#include "bench/figures.h"
+#include "platform/core/dataset.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/registers.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+
+namespace {
+
+const QDate kWorking(2026, 12, 14);
+const int kSpanDays = 3630;      // issue dates from 2017-01-01 over ten years
+const int kOpenFrom = 3540;      // documents of the last three months are still open
+const int kPerCustomer = 120, kPerSupplier = 200, kBigCustomerDocs = 500;
+
+// Rows 1..n of a number series as S(I).
+QString series(const QSqlDatabase &db, int n)
+{
+    return db::isSqlite(db) ? QStringLiteral("(WITH RECURSIVE R(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM R WHERE I < %1) SELECT I FROM R) S")
+                                  .arg(n)
+                            : QStringLiteral("generate_series(1, %1) AS S(I)").arg(n);
+}
+
+QString plusDays(const QSqlDatabase &db, const QString &days)
+{
+    return db::isSqlite(db) ? QStringLiteral("date('2017-01-01', '+' || (%1) || ' days')").arg(days)
+                            : QStringLiteral("(DATE '2017-01-01' + (%1))").arg(days);
+}
+
+// `n` documents of one side: entity, number and day offset (0..kSpanDays) as SQL over S.I.
+void insertDocuments(const QSqlDatabase &db, Side side, int n, const QString &entity, const QString &docnro, const QString &offset)
+{
+    const bool supplier = side == Side::Supplier;
+    const QString debit = supplier ? QStringLiteral("'D'") : QStringLiteral("'C'");   // every tenth a note the other way
+    const QString credit = supplier ? QStringLiteral("'C'") : QStringLiteral("'D'");
+    const QString off = QStringLiteral("(%1)").arg(offset);
+    const QString value = QStringLiteral("ROUND(CAST(10 + (S.I * 37 % 5000) / 10.0 AS NUMERIC), 2)");
+    const QString open = QStringLiteral("%1 >= %2").arg(off).arg(kOpenFrom);
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2, TIPDOC, %3DOCNRO, %4, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, VALDOC, VALMER, VALDESC, "
+                       "VALAPAGAR_N, TOTPAG, DEBCRE, NROPAG, PREDAT, NRDIAS, SVALAPAGAR_N) "
+                       "SELECT %5, CASE WHEN S.I % 10 = 0 THEN 2 ELSE 1 END, %6%7, 'NOME ' || (%5), %8, "
+                       "CASE WHEN S.I % 10 = 0 THEN 'NC' ELSE 'FT' END, %9, 1, %8, %10, %10, 0, "
+                       "CASE WHEN %11 THEN %10 ELSE 0 END, CASE WHEN %11 THEN 'N' ELSE 'S' END, "
+                       "CASE WHEN S.I % 10 = 0 THEN %12 ELSE %13 END, CASE WHEN %11 THEN 0 WHEN S.I % 4 = 0 THEN 2 ELSE 1 END, 'N', 0, 0 "
+                       "FROM %14")
+            .arg(tables(side).documents, tables(side).entity, supplier ? QString() : QStringLiteral("SERIE, "),
+                 supplier ? QStringLiteral("FRNNOME") : QStringLiteral("CLINOME"), entity, supplier ? QString() : QStringLiteral("1, "), docnro,
+                 plusDays(db, off), plusDays(db, off + QStringLiteral(" + 30")))
+            .arg(value, open, debit, credit, series(db, n));
+    db::exec(db, sql);
+}
+
+// Settlement lines of the settled documents: one, or two halves for every fourth document.
+void insertLines(const QSqlDatabase &db, Side side)
+{
+    const SideTables &t = tables(side);
+    const bool supplier = side == Side::Supplier;
+    const QString keyCols = supplier ? QStringLiteral("FORNECEDOR, TIPDOC, DOCNRO, DATEMI") : QStringLiteral("CLIENTE, TIPDOC, SERIE, DOCNRO");
+    const QString half = QStringLiteral("ROUND(CAST(VALDOC / 2 AS NUMERIC), 2)");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2, DETAIL, TIPOPAG, DATPAG, DATVENC, VALPAG, VALDESC) SELECT %2, %3, 'N', DATVENC, "
+                                       "DATVENC, %4, 0 FROM %5 WHERE TOTPAG = 'S'%6");
+    db::exec(db, sql.arg(t.lines, keyCols, QStringLiteral("1"), QStringLiteral("CASE WHEN DOCNRO % 4 = 0 THEN %1 ELSE VALDOC END").arg(half),
+                         t.documents, QString()));
+    db::exec(db, sql.arg(t.lines, keyCols, QStringLiteral("2"), QStringLiteral("VALDOC - %1").arg(half), t.documents,
+                         QStringLiteral(" AND DOCNRO % 4 = 0")));
+}
+
+struct Business {
+    int customers = 0, suppliers = 0, bigCustomer = 1;
+    qint64 customerDocs = 0, supplierDocs = 0, lines = 0;
+};
+
+Business build(const QSqlDatabase &db, int customers)
+{
+    Business b;
+    b.customers = customers;
+    b.suppliers = std::max(1, customers / 5);
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tx(db);
+    db::exec(db, QStringLiteral("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 0)"));
+    db::exec(db, QStringLiteral("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
+                                "(1, 'Factura', 'FT', 'D', 'S', 'N'), (2, 'Nota Credito', 'NC', 'C', 'S', 'N')"));
+    db::exec(db, QStringLiteral("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
+                                "(1, 'Factura', 'FT', 'C', 'S', 'N'), (2, 'Nota Debito', 'ND', 'D', 'S', 'N')"));
+    for (Side side : {Side::Customer, Side::Supplier})
+        db::exec(db, QStringLiteral("INSERT INTO %1 (CODIGO, NOME, SIGLA, CNDPGT) SELECT S.I, 'NOME ' || S.I, 'S' || S.I, 1 FROM %2")
+                         .arg(tables(side).entities, series(db, side == Side::Customer ? b.customers : b.suppliers)));
+    const int regular = b.customers * kPerCustomer;
+    const QString spread = QStringLiteral("CAST((CAST(S.I AS BIGINT) - 1) * %1 / %2 AS INTEGER)");
+    insertDocuments(db, Side::Customer, regular, QStringLiteral("1 + (S.I - 1) % %1").arg(b.customers), QStringLiteral("S.I"),
+                    spread.arg(kSpanDays).arg(regular));
+    // The big customer's other documents.
+    const int extra = kBigCustomerDocs - kPerCustomer;
+    insertDocuments(db, Side::Customer, extra, QString::number(b.bigCustomer), QStringLiteral("%1 + S.I").arg(regular),
+                    spread.arg(kSpanDays).arg(extra));
+    const int supplierDocs = b.suppliers * kPerSupplier;
+    insertDocuments(db, Side::Supplier, supplierDocs, QStringLiteral("1 + (S.I - 1) % %1").arg(b.suppliers), QStringLiteral("S.I"),
+                    spread.arg(kSpanDays).arg(supplierDocs));
+    insertLines(db, Side::Customer);
+    insertLines(db, Side::Supplier);
+    tx.commit();
+    db::execScript(db, {QStringLiteral("ANALYZE")});
+    b.customerDocs = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS")).toLongLong();
+    b.supplierDocs = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FRNCOBMAS")).toLongLong();
+    b.lines = db::scalar(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM CLICOBDET) + (SELECT COUNT(*) FROM FRNCOBDET)")).toLongLong();
+    std::printf("business: %d customers, %d suppliers, %lld customer and %lld supplier documents, %lld settlement lines; built in %s s\n",
+                b.customers, b.suppliers, b.customerDocs, b.supplierDocs, b.lines, qPrintable(bench::num(t.elapsed() / 1000.0)));
+    std::fflush(stdout);
+    return b;
+}
+
+QString matchLines(Side side, const QString &doc)
+{
+    const SideTables &t = tables(side);
+    QString m = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, doc);
+    if (side == Side::Supplier)
+        m += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(doc);
+    return m;
+}
+
+// The same results as the set-based rebuild of one side, written plainly: every document's count,
+// open amount, day count, signed amount and paid flag in two passes, then every ageing row from
+// one grouped read of the open documents and the post-dated cheques.
+void rawRebuildSide(const QSqlDatabase &db, Side side)
+{
+    const SideTables &t = tables(side);
+    const bool supplier = side == Side::Supplier;
+    const QString m = matchLines(side, t.documents);
+    const db::Params wd = {{QStringLiteral(":WDATA"), kWorking}};
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = ROUND(CAST(COALESCE(VALDOC, 0) - "
+                            "COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4), "
+                            "NRDIAS = CASE WHEN TOTPAG = 'N' THEN %4 ELSE NRDIAS END")
+                 .arg(t.documents, t.lines, m, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA"))),
+             wd);
+    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2, TOTPAG = CASE WHEN TOTPAG = 'N' AND VALAPAGAR_N <= 0 THEN 'S' ELSE TOTPAG END")
+                     .arg(t.documents, signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"))));
+    QStringList cols, vals, set;
+    for (int i = 0; i < rz::accounts::kBucketCount; ++i) {
+        const QString c = rz::accounts::bucketColumn(rz::accounts::bucketAt(i));
+        cols << c;
+        vals << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 4), 0)").arg(c);
+        set << QStringLiteral("%1 = EXCLUDED.%1").arg(c);
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2, PREDAT, TITULOS) SELECT U.C, %3, COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0), 0 "
+                            "FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6) U "
+                            "LEFT JOIN (SELECT %5 AS E, %7 FROM %6 WHERE TOTPAG = 'N'%8 GROUP BY %5) S ON S.E = U.C "
+                            "LEFT JOIN (SELECT %5 AS E, SUM(VALTOT) AS TOTAL FROM %9 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
+                            "GROUP BY %5) P ON P.E = U.C WHERE U.C IS NOT NULL "
+                            "ON CONFLICT (CODIGO) DO UPDATE SET %10, PREDAT = EXCLUDED.PREDAT")
+                 .arg(t.ageing, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")), t.entities, t.entity, t.documents,
+                      rz::accounts::bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")),
+                      supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts)
+                 .arg(set.join(QStringLiteral(", "))),
+             wd);
+}
+
+// One customer's rebuild written plainly: its open documents' day counts and open amounts in one
+// statement, then its ageing row from one grouped read.
+void rawRebuildCustomer(const QSqlDatabase &db, int customer)
+{
+    const db::Params p = {{QStringLiteral(":WCLI"), customer}, {QStringLiteral(":WDATA"), kWorking}};
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) "
+                                        "FROM CLICOBDET L WHERE %1), 0) AS NUMERIC), 4)")
+                             .arg(matchLines(Side::Customer, QStringLiteral("CLICOBMAS")));
+    db::exec(db,
+             QStringLiteral("UPDATE CLICOBMAS SET NRDIAS = %1, VALAPAGAR_N = %2, SVALAPAGAR_N = %3 WHERE CLIENTE = :WCLI AND TOTPAG = 'N'")
+                 .arg(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")), open,
+                      signedAmountSql(Side::Customer, QStringLiteral("DEBCRE"), open)),
+             p);
+    QStringList cols, set;
+    for (int i = 0; i < rz::accounts::kBucketCount; ++i) {
+        cols << rz::accounts::bucketColumn(rz::accounts::bucketAt(i));
+        set << QStringLiteral("%1 = EXCLUDED.%1").arg(cols.last());
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO CLIVALCOB (CODIGO, %1, PREDAT, TITULOS) SELECT :WCLI, %2, COALESCE((SELECT SUM(VALTOT) FROM CLICOBREC "
+                            "WHERE CLIENTE = :WCLI2 AND TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA), 0), 0 FROM CLICOBMAS "
+                            "WHERE CLIENTE = :WCLI3 AND TOTPAG = 'N' ON CONFLICT (CODIGO) DO UPDATE SET %3, PREDAT = EXCLUDED.PREDAT")
+                 .arg(cols.join(QStringLiteral(", ")),
+                      rz::accounts::bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")),
+                      set.join(QStringLiteral(", "))),
+             {{QStringLiteral(":WCLI"), customer}, {QStringLiteral(":WCLI2"), customer}, {QStringLiteral(":WCLI3"), customer},
+              {QStringLiteral(":WDATA"), kWorking}});
+}
+
+// Every figure of the ageing rows of both sides, to compare the rule's results with the raw ones.
+QString ageingTotals(const QSqlDatabase &db)
+{
+    QStringList out;
+    for (Side side : {Side::Customer, Side::Supplier}) {
+        QStringList sums;
+        for (int i = 0; i < rz::accounts::kBucketCount; ++i)
+            sums << QStringLiteral("ROUND(CAST(SUM(%1) AS NUMERIC), 2)").arg(rz::accounts::bucketColumn(rz::accounts::bucketAt(i)));
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT COUNT(*), %1, (SELECT COUNT(*) FROM %3 WHERE TOTPAG = 'N') FROM %2")
+                                       .arg(sums.join(QStringLiteral(", ")), tables(side).ageing, tables(side).documents));
+        q.next();
+        for (int i = 0; i < q.record().count(); ++i)
+            out << QString::number(q.value(i).toDouble(), 'f', 2);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+const char *kDocsSql = "SELECT TIPDOC, SERIE, DOCNRO, CNTSIGLA, DATEMI, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE, NRDIAS "
+                       "FROM CLICOBMAS WHERE CLIENTE = :WCLIENTE ORDER BY DATEMI, TIPDOC, DOCNRO";
+const char *kLinesSql = "SELECT TIPDOC, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, TIPOPAG, DATPAG, VALPAG, VALDESC, RECIBONRO "
+                        "FROM CLICOBDET WHERE CLIENTE = :WCLIENTE ORDER BY TIPDOC, DOCNRO, DETAIL";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int customers = qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") : 5000;
+    test::TestDatabases dbs(true, kWorking);
+    const QSqlDatabase club = db::club();
+    bench::printBackend(club);
+    session::setDataTrabalho(kWorking);
+    session::UtilActual = QStringLiteral("BENCH");
+    const Business b = build(club, customers);
+    // RZ_BENCH_EXPLAIN=1 (PostgreSQL): the plans of the statements taking 100 ms or more go to the server's log.
+    if (!db::isSqlite(club) && qEnvironmentVariableIntValue("RZ_BENCH_EXPLAIN") == 1)
+        db::execScript(club, {QStringLiteral("LOAD 'auto_explain'"), QStringLiteral("SET auto_explain.log_min_duration = 100"),
+                              QStringLiteral("SET auto_explain.log_analyze = on")});
+
+    // The set-based rebuild of both sides beside the raw statements; both leave the same rows.
+    const double rawAll = bench::bestMs(3, [&] {
+        db::Transaction tx(club);
+        rawRebuildSide(club, Side::Customer);
+        rawRebuildSide(club, Side::Supplier);
+        tx.commit();
+    });
+    const QString rawTotals = ageingTotals(club);
+    const double ruleAll = bench::bestMs(3, [&] { rebuildAll(club, kWorking); });
+    bench::atMost(QStringLiteral("set-based rebuild of both sides"), ruleAll, "ms", 2 * rawAll, rawAll);
+    if (ageingTotals(club) != rawTotals) {
+        std::printf("ageing rows differ from the raw statements: %s vs %s  MISSED\n", qPrintable(ageingTotals(club)), qPrintable(rawTotals));
+        ++bench::missed;
+    }
+
+    // One customer's rebuild, the one with 500 documents.
+    const double rawOne = bench::bestMs(5, [&] {
+        db::Transaction tx(club);
+        rawRebuildCustomer(club, b.bigCustomer);
+        tx.commit();
+    });
+    const double ruleOne = bench::bestMs(5, [&] { rebuildEntity(club, Side::Customer, b.bigCustomer, kWorking, RebuildVariant::customerRegister()); });
+    bench::atMost(QStringLiteral("rebuild of a customer with %1 documents").arg(kBigCustomerDocs), ruleOne, "ms", 100, rawOne);
+    if (ageingTotals(club) != rawTotals) {
+        std::printf("the customer's ageing row differs from the raw statements  MISSED\n");
+        ++bench::missed;
+    }
+
+    // The customer's documents and their settlement lines as a screen reads them (buffered
+    // datasets read in pages), with the register's grid of unsettled documents.
+    CurrentAccountRegister reg(club, Side::Customer, kWorking);
+    int docsRead = 0, linesRead = 0;
+    const double readMs = bench::bestMs(5, [&] {
+        Dataset docs(db::Club);
+        docs.setSql(QString::fromLatin1(kDocsSql));
+        docs.setRowKey({QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO")});
+        docs.setParam(QStringLiteral("WCLIENTE"), b.bigCustomer);
+        docs.open();
+        docs.fetchAll();
+        Dataset lines(db::Club);
+        lines.setSql(QString::fromLatin1(kLinesSql));
+        lines.setRowKey({QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"), QStringLiteral("DETAIL")});
+        lines.setParam(QStringLiteral("WCLIENTE"), b.bigCustomer);
+        lines.open();
+        lines.fetchAll();
+        docsRead = docs.rowCount();
+        linesRead = lines.rowCount();
+        reg.openDocuments(b.bigCustomer);
+    });
+    const double rawRead = bench::bestMs(5, [&] {
+        for (const char *sql : {kDocsSql, kLinesSql}) {
+            QSqlQuery q = db::exec(club, QString::fromLatin1(sql), {{QStringLiteral(":WCLIENTE"), b.bigCustomer}});
+            while (q.next()) {
+            }
+        }
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, DATEMI, DATVENC, CNDPGT, PREDAT, VALMER, VALDESC, VALDOC, "
+                                                    "DEBCRE, CNTSIGLA, VALAPAGAR_N FROM CLICOBMAS WHERE CLIENTE = :W AND COALESCE(NROPAG, 0) = 0 "
+                                                    "ORDER BY DATEMI, TIPDOC, DOCNRO"),
+                               {{QStringLiteral(":W"), b.bigCustomer}});
+        while (q.next()) {
+        }
+    });
+    bench::atMost(QStringLiteral("reading a customer's %1 documents and %2 lines").arg(docsRead).arg(linesRead), readMs, "ms", 100, rawRead);
+
+    // A document saved through the customer register, beside the same insert and ageing upsert.
+    int next = 900000000;
+    const double saveMs = bench::bestMs(5, [&] {
+        RegisterDocument d;
+        d.side = Side::Customer;
+        d.entity = b.bigCustomer;
+        d.tipdoc = 1;
+        d.docnro = ++next;
+        d.datemi = kWorking;
+        d.datvenc = kWorking.addDays(30);
+        d.cndpgt = 1;
+        d.valmer = d.valdoc = 123.45;
+        if (!reg.insert(d).ok())
+            throw std::runtime_error("register save refused");
+    });
+    const double rawSave = bench::bestMs(5, [&] {
+        db::Transaction tx(club);
+        const db::Params p = {{QStringLiteral(":C"), b.bigCustomer}, {QStringLiteral(":N"), ++next}, {QStringLiteral(":D"), kWorking},
+                              {QStringLiteral(":V"), kWorking.addDays(30)}};
+        db::exec(club, QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATEMI, DATVENC, CNDPGT, VALDOC, VALMER, VALDESC, "
+                                      "VALAPAGAR_N, TOTPAG, DEBCRE, NROPAG, PREDAT, NRDIAS, SVALAPAGAR_N) VALUES (:C, 1, 1, :N, :D, :V, 1, "
+                                      "123.45, 123.45, 0, 123.45, 'N', 'D', 0, 'N', -30, 123.45)"),
+                 p);
+        db::exec(club, QStringLiteral("UPDATE CLIVALCOB SET DEB0 = COALESCE(DEB0, 0) + 123.45 WHERE CODIGO = :C"), {{QStringLiteral(":C"), b.bigCustomer}});
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("saving a document in the customer register"), saveMs, "ms", 20, rawSave);
+    std::printf("peak memory %s MB\n", qPrintable(bench::num(bench::peakMb())));
+    return bench::finish();
+}
