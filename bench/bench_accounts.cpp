@@ -1,16 +1,17 @@
-// Member accounts on a synthetic club (20,000 members, ten years of documents): the dues launch,
-// receipts, the ageing rebuild and the reports, beside the raw SQL that does the same work.
+// Member accounts on a synthetic club (RZ_BENCH_MEMBERS members, 20,000 by default and up to
+// 50,000 and more; ten years of documents): the dues launch, receipts, the next day's ageing
+// rebuild and the reports, as the user waits for them, beside the raw SQL that does the same work.
 #include "accounts/club.h"
 #include "figures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 
 #include "platform/core/db.h"
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0
                             ? qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") : 20000;
     rz::test::TestDatabases dbs;

@@ -33,16 +33,29 @@ void report(const char *what, double figure, const char *unit, double goal, bool
                 beside.isEmpty() ? "" : qPrintable(beside + QStringLiteral("  ")), ok ? "ok" : "MISSED");
 }
 
-double rssMb()
+// A "Vm...:" line of /proc/self/status in MB.
+double statusMb(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray k(key);
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(k))
+            return line.mid(k.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
+double rssMb() { return statusMb("VmRSS:"); }
+
+// The peak resident size since resetPeak() (VmHWM); false when the kernel refuses the reset,
+// and then only the samples taken while the grids were shown count.
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+double peakRssMb() { return statusMb("VmHWM:"); }
+double sampledPeakMb = 0;   // the largest resident size seen while a grid was shown
 
 void fill(const QSqlDatabase &club, int rows)
 {
@@ -72,9 +85,11 @@ qint64 showFirstRows(const QString &sql, int *fetched)
     view.setModel(&model);
     view.resize(800, 600);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    (void)QTest::qWaitForWindowExposed(&view);
     *fetched = ds.rowCount();
-    return t.elapsed();
+    const qint64 elapsed = t.elapsed();
+    sampledPeakMb = std::max(sampledPeakMb, rssMb());
+    return elapsed;
 }
 
 struct Values {
@@ -116,6 +131,8 @@ int main(int argc, char **argv)
     std::printf("(2,000,000 rows made in %.1f s)\n", fillTime.elapsed() / 1000.0);
 
     // First rows of 2 million.
+    // Memory is the peak while the grids were open, not what is left once they are gone.
+    const bool peakReset = resetPeak();
     const double rssBefore = rssMb();
     int fetched = 0;
     qint64 byKey = showFirstRows(QStringLiteral("SELECT * FROM B_ROWS ORDER BY CODIGO"), &fetched);
@@ -133,7 +150,9 @@ int main(int argc, char **argv)
            QStringLiteral("rows read %1, raw first page %2 ms").arg(fetched).arg(rawFirst));
     const qint64 byName = showFirstRows(QStringLiteral("SELECT * FROM B_ROWS ORDER BY NOME"), &fetched);
     report("2,000,000 rows by name: first rows in the grid (ms)", byName, "ms", 300, true, QStringLiteral("rows read %1").arg(fetched));
-    report("memory taken by opening them (MB)", rssMb() - rssBefore, "MB", 40, true);
+    const double peak = std::max(sampledPeakMb, peakReset ? peakRssMb() : 0.0);
+    report("memory taken by opening them, at its peak (MB)", peak - rssBefore, "MB", 40, true,
+           QStringLiteral("%1 MB left after closing").arg(rssMb() - rssBefore, 0, 'f', 1));
 
     // Reading 1 million rows to the end.
     {

@@ -5,9 +5,14 @@
 // - the consultation list's first page for a name pattern;
 // - saving a changed member with its history rows;
 // - admitting a member with the working year's dues schedule;
-// - the member listing (every active member by category and name) and the suspended members report.
-#include <QCoreApplication>
+// - the member listing (every active member by category and name) and the suspended members
+//   report, each as printed: the print form laid out into its pages.
+// The quick operations (well under a millisecond to a few) have absolute ceilings: a ratio to a
+// raw baseline that small measures noise.
+#include <QApplication>
+#include <QRadioButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <cstdio>
 
 #include "bench/figures.h"
@@ -15,8 +20,13 @@
 #include "members/records/rules/listing_query.h"
 #include "members/records/rules/suspended_report.h"
 #include "members/records/rules/memberfile.h"
+#include "members/records/screens/member_listing_print.h"
+#include "members/records/screens/suspended_report.h"
 #include "members/tables/rules/feestables.h"
+#include "platform/report/report.h"
+#include "shell/rules/rights.h"
 #include "platform/core/dataset.h"
+#include "platform/core/session.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -83,7 +93,7 @@ void drain(QSqlQuery &q)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     test::TestDatabases dbs(true, QDate(2026, 6, 15));
     const QSqlDatabase club = db::club();
     bench::printBackend(club);
@@ -116,8 +126,7 @@ int main(int argc, char **argv)
             drain(q);
         }
     });
-    bench::atMost(QStringLiteral("open the member file on member 12345"), open / 1000.0, "s", 0.1, openRaw / 1000.0);
-    bench::ratioAtMost(QStringLiteral("  the same against raw statements"), open, openRaw, "ms", 2);
+    bench::atMost(QStringLiteral("open the member file on member 12345"), open, "ms", 100, openRaw);
 
     // ---- the consultation list's first page for a name pattern ----
     ConsultationFilter f;
@@ -137,8 +146,7 @@ int main(int argc, char **argv)
         QSqlQuery q = db::exec(club, MemberConsultation::sql(f) + QStringLiteral(" LIMIT 256"), MemberConsultation::params(f));
         drain(q);
     });
-    bench::atMost(QStringLiteral("consultation list, first page of names MA%"), list / 1000.0, "s", 0.1, listRaw / 1000.0);
-    bench::ratioAtMost(QStringLiteral("  the same against the raw statement"), list, listRaw, "ms", 2);
+    bench::atMost(QStringLiteral("consultation list, first page of names MA%"), list, "ms", 100, listRaw);
 
     // ---- saving a changed member with its history rows ----
     const WorkContext ctx = context();
@@ -170,8 +178,7 @@ int main(int argc, char **argv)
                      {{QStringLiteral(":C"), codigo}, {QStringLiteral(":D"), detail + k}, {QStringLiteral(":K"), k}});
         tx.commit();
     });
-    bench::atMost(QStringLiteral("save a changed member with 2 history rows"), save / 1000.0, "s", 0.1, saveRaw / 1000.0);
-    bench::ratioAtMost(QStringLiteral("  the same against raw statements"), save, saveRaw, "ms", 2);
+    bench::atMost(QStringLiteral("save a changed member with 2 history rows"), save, "ms", 100, saveRaw);
 
     // ---- admitting a member with the dues schedule ----
     int next = Members + 1;
@@ -208,45 +215,60 @@ int main(int argc, char **argv)
                  {{QStringLiteral(":C"), codigo}, {QStringLiteral(":E"), QDate(2026, 7, 1)}, {QStringLiteral(":V"), QDate(2026, 7, 31)}});
         tx.commit();
     });
-    bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit / 1000.0, "s", 0.1, admitRaw / 1000.0);
-    bench::ratioAtMost(QStringLiteral("  the same against raw statements"), admit, admitRaw, "ms", 2);
+    bench::atMost(QStringLiteral("admit a member with the dues schedule"), admit, "ms", 100, admitRaw);
 
     // ---- the member listing: every active member, grouped by category, in name order ----
     ListingSelection sel = ListingSelection::defaults(QDate(2026, 6, 15));
     sel.grouping = ListingSelection::Grouping::Category;
     sel.order = ListingSelection::Order::Name;
-    int listed = 0;
+    int listed = 0, listingPages = 0;
     const double listing = bench::bestMs(3, [&] {
+        const report::Document doc = TFACFPR1051::simple(sel)->layout();
+        listingPages = doc.pageCount();
+    });
+    {
         QSqlQuery q = db::exec(club, ListingQuery::sql(sel), ListingQuery::params(sel));
-        listed = 0;
         while (q.next())
             ++listed;
-    });
+    }
     const double listingRaw = bench::bestMs(3, [&] {
         QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
                                                     "AND D.TIPO = 'S' WHERE S.ACTIVO = 'S' ORDER BY S.CATEGORIA, S.NOMESOCIO, S.CODIGO"));
         drain(q);
     });
-    bench::atMost(QStringLiteral("member listing by category and name (%1 rows)").arg(listed), listing / 1000.0, "s", 2,
-                  listingRaw / 1000.0);
+    bench::atMost(QStringLiteral("member listing by category and name printed (%1 rows, %2 pages)").arg(listed).arg(listingPages),
+                  listing / 1000.0, "s", 2, listingRaw / 1000.0, QStringLiteral("its query"));
 
     // ---- the suspended members report: every suspension, in name order ----
-    SuspendedFilter sf;
-    sf.years = SuspendedFilter::Years::All;
-    sf.order = SuspendedFilter::Order::Name;
-    int suspended = 0;
+    // The report screen with every year and the name order chosen, then its print form laid out.
+    session::CodAplicacao = QStringLiteral("RUDEZO");
+    session::UtilActual = QStringLiteral("BENCH");
+    db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, IMPRIMIR) "
+                                           "VALUES ('RUDEZO', 'Relatorios', 'Socios Suspensos', 'BENCH', 'S', 'S')"));
+    rights::clearGrants();
+    TFACF1053 screen;
+    screen.show();
+    (void)QTest::qWaitForWindowExposed(&screen);
+    screen.radio(QStringLiteral("RadTodos"))->click();
+    screen.radio(QStringLiteral("RadDesign"))->click();
+    int suspended = 0, suspendedPages = 0;
     const double susp = bench::bestMs(3, [&] {
+        const report::Document doc = screen.buildReport()->layout();
+        suspendedPages = doc.pageCount();
+    });
+    {
+        const SuspendedFilter sf = screen.filter();
         QSqlQuery q = db::exec(club, SuspendedReport::sql(sf), SuspendedReport::params(sf));
-        suspended = 0;
         while (q.next())
             ++suspended;
-    });
+    }
     const double suspRaw = bench::bestMs(3, [&] {
         QSqlQuery q = db::exec(club, QStringLiteral("SELECT S.*, D.* FROM CLB_SOCIOS S JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO "
                                                     "AND D.TIPO = 'S' WHERE D.SITUACAO = 'SP' ORDER BY S.NOMESOCIO, S.CODIGO"));
         drain(q);
     });
-    bench::atMost(QStringLiteral("suspended members report (%1 rows)").arg(suspended), susp / 1000.0, "s", 2, suspRaw / 1000.0);
+    bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
+                  susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));
 
     return bench::finish();
 }

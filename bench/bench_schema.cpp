@@ -8,6 +8,7 @@
 //   queries before the indexes existed.
 // Exits 1 when a goal is missed.
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "bench/figures.h"
@@ -24,6 +25,14 @@ namespace {
 
 const QDate Today(2026, 12, 14);
 
+// A baseline statement that fails would make the baseline cheaper than the work it stands for
+// (on PostgreSQL every later statement of the transaction fails too): stop the benchmark.
+void mustExec(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec(sql))
+        qFatal("baseline statement failed: %s\n  in %s", qPrintable(q.lastError().text()), qPrintable(sql));
+}
+
 // The final layout straight from the catalogue: every table and index in one transaction per database.
 void createPlainly()
 {
@@ -35,10 +44,10 @@ void createPlainly()
         for (const schema::Table &t : schema::allTables())
             if (t.db == which)
                 for (const QString &s : schema::createTableSql(t, sqlite))
-                    q.exec(s);
+                    mustExec(q, s);
         for (const schema::Index &ix : schema::secondaryIndexes())
             if (schema::findTable(ix.table)->db == which)
-                q.exec(schema::createIndexSql(ix));
+                mustExec(q, schema::createIndexSql(ix));
         tx.commit();
     }
 }
@@ -111,8 +120,9 @@ int main(int argc, char **argv)
         const double check = bench::bestMs(20, [] { schema::checkVersion(); });
         const double versionRow = bench::bestMs(20, [&] {
             QSqlQuery q(general);
-            q.exec(QStringLiteral("SELECT VERSAO FROM ACTUAL_VERSAO"));
-            q.next();
+            mustExec(q, QStringLiteral("SELECT VERSAO FROM ACTUAL_VERSAO"));
+            if (!q.next())
+                qFatal("baseline: no version row");
         });
         bench::atMost(QStringLiteral("version check at start, nothing to do (ms)"), check, "ms", pg ? 10 : 5, versionRow,
                       QStringLiteral("version row read"));

@@ -4,7 +4,8 @@
 // - posting a movement dated today (goal 20 ms);
 // - posting one back-dated to the first day, which rebuilds every later balance (goal 1 s and
 //   at most 2x the raw statement), and deleting it again;
-// - opening the statement on the last month (the account's balances checked and the month read).
+// - opening the statement on the last month (the account's balances checked and the month read),
+//   beside the same done plainly (the balances recomputed, none written when current, the month read).
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <algorithm>
@@ -70,6 +71,26 @@ double rawStatement(const QSqlDatabase &club)
     });
 }
 
+// The statement's work done plainly: the running balances of the account recomputed and
+// compared, only the rows that differ written (none when they are current), then the month's
+// movements read.
+double rawStatementOpen(const QSqlDatabase &club, const QDate &from, const QDate &to)
+{
+    return bench::bestMs(3, [&] {
+        db::Transaction tx(club);
+        db::exec(club, QStringLiteral("UPDATE TESMOVIM SET SALDO = R.S FROM (SELECT DOCNRO, ROUND(CAST(1000 + SUM(CASE WHEN DEBCRE = 'P' "
+                                      "THEN -VALDEB ELSE VALCRE END) OVER (ORDER BY DATDOC, DOCNRO ROWS BETWEEN UNBOUNDED PRECEDING AND "
+                                      "CURRENT ROW) AS NUMERIC), 2) AS S FROM TESMOVIM WHERE BANCO = 1 AND CLASS = '0' AND CATIVADO = 'N') R "
+                                      "WHERE TESMOVIM.DOCNRO = R.DOCNRO AND TESMOVIM.SALDO IS DISTINCT FROM R.S"));
+        tx.commit();
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = 1 AND CLASS = '0' AND DATDOC >= :A AND DATDOC <= :B "
+                                                    "AND CATIVADO = 'N' ORDER BY DATDOC, DOCNRO"),
+                               {{QStringLiteral(":A"), from}, {QStringLiteral(":B"), to}});
+        while (q.next()) {
+        }
+    });
+}
+
 MovementInput movement(const QString &type, double v, const QDate &d)
 {
     MovementInput m;
@@ -126,7 +147,8 @@ int main(int argc, char **argv)
         ds.open();
         ds.fetchAll();
     });
-    bench::atMost(QStringLiteral("opening the statement on the last month"), stmtMs, "ms", 1000, raw);
+    bench::atMost(QStringLiteral("opening the statement on the last month"), stmtMs, "ms", 1000,
+                  rawStatementOpen(club, last.addDays(1 - last.day()), last), QStringLiteral("raw check and read"));
 
     // The balances the postings left are those of the raw statement.
     const double actual = db::scalar(club, QStringLiteral("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 1 AND CLASSIF = '0'")).toDouble();

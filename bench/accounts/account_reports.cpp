@@ -1,6 +1,8 @@
-// The ageing rebuild of every member, one member's statements and the totals per member, each
-// beside the plain SQL that computes the same figures.
+// The ageing rebuild of every member (the next day's, as the office runs it daily), one member's
+// statements and the totals-per-member screen, each beside the plain SQL that does the same work.
 #include <QElapsedTimer>
+#include <QStringList>
+#include <algorithm>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -10,6 +12,9 @@
 #include "members/accounts/rules/rebuild.h"
 #include "members/accounts/rules/statements.h"
 #include "members/accounts/rules/totals.h"
+#include "members/accounts/screens/account_totals.h"
+#include "platform/core/session.h"
+#include "screens.h"
 #include "platform/core/db.h"
 
 namespace bench::accounts {
@@ -21,24 +26,66 @@ namespace {
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
-// The rebuild's figures read by plain statements: each document's line count and open amount
-// from its payment lines, the members' buckets from the open documents and the post-dated
-// receipts.
-double rawRebuildMs(const QSqlDatabase &db, const QDate &today)
+// The next day's rebuild done plainly, one transaction: each document's line count and open
+// amount read from its payment lines, then the rows that change written: the days overdue of
+// the open documents and the ageing rows whose buckets move (the club has no post-dated
+// receipts). Returns the time and the rows written.
+struct RawRebuild {
+    double ms = 0;
+    int documents = 0;
+    int ageingRows = 0;
+};
+RawRebuild rawNextDayRebuild(const QSqlDatabase &db, const QDate &day)
 {
+    RawRebuild r;
     QElapsedTimer t;
     t.start();
+    db::Transaction tx(db);
     db::scalar(db, QStringLiteral("SELECT COUNT(*) + SUM(N) + SUM(A) FROM (SELECT M.SOCIONRO, M.TIPDOC, M.DOCNRO, COUNT(D.DETAIL) AS N, "
                                   "MAX(M.VALDOC) - COALESCE(SUM(D.VALPAG), 0) AS A FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON "
                                   "D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO "
                                   "GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO) X"));
-    db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT SOCIONRO, %1 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' GROUP BY SOCIONRO) X")
-                       .arg(bucketSumsSql(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
-                                          QStringLiteral("SVALAPAGAR"))),
-               {{QStringLiteral(":WDATA"), today}});
-    db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT SOCIONRO, SUM(VALTOT) AS T FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' "
-                                  "AND DATVENCLIQ >= :WDATA GROUP BY SOCIONRO) X"),
-               {{QStringLiteral(":WDATA"), today}});
+    const QString days = db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA"));
+    r.documents = db::exec(db, QStringLiteral("UPDATE CLB_CLICOBMAS SET NRDIAS = %1 WHERE TOTPAG = 'N' AND DATVENC IS NOT NULL "
+                                              "AND NRDIAS IS DISTINCT FROM %2")
+                                   .arg(days, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
+                           {{QStringLiteral(":WDATA"), day}, {QStringLiteral(":WDATA2"), day}})
+                      .numRowsAffected();
+    QStringList set, differs;
+    for (int b = 0; b < kBucketCount; ++b) {
+        const QString c = bucketColumn(bucketAt(b));
+        set << QStringLiteral("%1 = S.%1").arg(c);
+        differs << QStringLiteral("CLB_CLIVALCOB.%1 IS DISTINCT FROM S.%1").arg(c);
+    }
+    r.ageingRows = db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT A.SOCIONRO, %2 FROM (SELECT SOCIONRO, %4 AS DIAS, SVALAPAGAR "
+                                               "FROM CLB_CLICOBMAS WHERE TOTPAG = 'N') A GROUP BY A.SOCIONRO) S "
+                                               "WHERE CLB_CLIVALCOB.CODIGO = S.SOCIONRO AND (%3)")
+                                    .arg(set.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("A.DIAS"), QStringLiteral("A.SVALAPAGAR")),
+                                         differs.join(QStringLiteral(" OR ")), days),
+                            {{QStringLiteral(":WDATA"), day}})
+                       .numRowsAffected();
+    tx.commit();
+    r.ms = ms(t);
+    return r;
+}
+
+// The totals per member plainly: the user's rows written from the open documents in one
+// statement, the first page of the list read.
+double rawTotalsMs(const QSqlDatabase &db)
+{
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tx(db);
+    db::exec(db, QStringLiteral("DELETE FROM CLB_WORKCLIGTS WHERE UTIL = 'RAW'"));
+    db::exec(db, QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO) "
+                                "SELECT 'RAW', M.SOCIONRO, MAX(S.NOMESOCIO), SUM(M.SVALAPAGAR), SUM(CASE WHEN M.DATVENC <= :D THEN "
+                                "M.SVALAPAGAR ELSE 0 END), 0, 0, 0, '' FROM CLB_CLICOBMAS M JOIN CLB_SOCIOS S ON S.CODIGO = M.SOCIONRO "
+                                "WHERE M.TOTPAG = 'N' GROUP BY M.SOCIONRO"),
+             {{QStringLiteral(":D"), QDate::currentDate()}});
+    tx.commit();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CLB_WORKCLIGTS WHERE UTIL = 'RAW' ORDER BY VALOR_ATRASO DESC, SOCIONRO LIMIT 100"));
+    while (q.next()) {
+    }
     return ms(t);
 }
 
@@ -64,19 +111,34 @@ void benchAccountReports(const Club &club)
 {
     const QSqlDatabase db = db::club();
 
-    // The rebuild of every member: the first run after the club was written corrects what its
-    // generator left (cancelled documents still carrying open amounts); the next run is the usual
-    // one, where the account routines kept almost everything current.
+    // The rebuild of every member. The first run after the club was written corrects what its
+    // generator left (cancelled documents still carrying open amounts). The office then runs it
+    // once a day: on each next day every open document's days overdue move and some ageing
+    // amounts change bucket. Runs on days 1, 3, 5 after the working date, the plain statements
+    // on days 2, 4, 6: each one a next day for the state the run before left.
     QElapsedTimer t;
     t.start();
     rebuildAllAgeing(db, club.today);
     const double first = ms(t);
-    const double steady = bestMs(2, [&] { rebuildAllAgeing(db, club.today); });
-    const double raw = bestMs(2, [&] { rawRebuildMs(db, club.today); });
-    bench::atMost(QStringLiteral("ageing rebuild of every member, first run"), first / 1000.0, "s", 30, raw / 1000.0,
-                  QStringLiteral("plain SELECTs"));
-    bench::atMost(QStringLiteral("ageing rebuild of every member"), steady / 1000.0, "s", 30, raw / 1000.0, QStringLiteral("plain SELECTs"));
-    bench::ratioAtMost(QStringLiteral("  the same against the plain statements"), steady, raw, "ms", 2, QStringLiteral("plain SELECTs"));
+    bench::atMost(QStringLiteral("ageing rebuild of every member, first run"), first / 1000.0, "s", 30);
+    double nextDay = -1;
+    RawRebuild raw;
+    raw.ms = -1;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer r;
+        r.start();
+        rebuildAllAgeing(db, club.today.addDays(2 * run + 1));
+        const double m = ms(r);
+        nextDay = nextDay < 0 ? m : std::min(nextDay, m);
+        const RawRebuild p = rawNextDayRebuild(db, club.today.addDays(2 * run + 2));
+        if (raw.ms < 0 || p.ms < raw.ms)
+            raw = p;
+    }
+    std::printf("next day: %d open documents and %d ageing rows change\n", raw.documents, raw.ageingRows);
+    bench::atMost(QStringLiteral("ageing rebuild of every member, the next day"), nextDay / 1000.0, "s", rz::db::isSqlite(db) ? 10 : 15,
+                  raw.ms / 1000.0, QStringLiteral("plain UPDATEs of those rows"));
+    // Back to the working date for the figures that follow (not timed).
+    rebuildAllAgeing(db, club.today);
 
     // One member's statements (the rows of their pages; the member in the middle of the club).
     const int socio = club.members / 2 + 1;
@@ -94,10 +156,18 @@ void benchAccountReports(const Club &club)
     bench::atMost(QStringLiteral("one member's accounting statement (%1 lines)").arg(lines), acc / 1000.0, "s", 2, rawSt / 1000.0,
                   QStringLiteral("SELECT"));
 
-    // The totals per member, computed when the screen opens.
-    const double totals = bestMs(2, [&] { fillMemberTotals(db, QStringLiteral("BENCH")); });
-    const int listed = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = 'BENCH'")).toInt();
-    bench::atMost(QStringLiteral("totals per member (%1 members listed)").arg(listed), totals / 1000.0, "s", 10);
+    // The totals-per-member screen: it computes the totals when it opens and shows the list.
+    allowScreens();
+    double totals = -1;
+    for (int run = 0; run < 3; ++run) {
+        const double m = openScreenMs<TFACF1074>();
+        totals = totals < 0 ? m : std::min(totals, m);
+    }
+    const double totalsRaw = bestMs(3, [&] { rawTotalsMs(db); });
+    const int listed = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = :U"),
+                                  {{QStringLiteral(":U"), rz::session::UtilActual}}).toInt();
+    bench::atMost(QStringLiteral("totals-per-member screen open (%1 members listed)").arg(listed), totals / 1000.0, "s", 2,
+                  totalsRaw / 1000.0, QStringLiteral("INSERT ... SELECT"));
 }
 
 } // namespace bench::accounts

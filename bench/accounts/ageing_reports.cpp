@@ -1,5 +1,6 @@
-// The ageing analysis, the ageing map and the value movements report: what each one's first
-// page needs, beside the plain SQL that computes the same figures.
+// The ageing analysis, the ageing map (its screen opening, and the map laid out for printing)
+// and the value movements report laid out, each the best of several runs, beside the plain SQL
+// that computes the same figures.
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <cstdio>
@@ -9,11 +10,16 @@
 #include "members/accounts/rules/ageing_analysis.h"
 #include "members/accounts/rules/ageing_map.h"
 #include "members/accounts/rules/value_movements.h"
+#include "members/accounts/screens/ageing_reports_print.h"
+#include "members/accounts/screens/ageing_reports_screens.h"
 #include "platform/core/db.h"
+#include "platform/report/report.h"
+#include "screens.h"
 
 namespace bench::accounts {
 
 using namespace rz;
+using bench::bestMs;
 using namespace rz::members::accounts;
 
 namespace {
@@ -64,13 +70,14 @@ double rawAnalysisMs(const QSqlDatabase &db, int socio)
     return ms(t);
 }
 
-// Map: every member's twelve columns (the print form lays them all out), the totals and the counts.
-double mapMs(const QSqlDatabase &db, int year)
+// The map's print layout: every member's twelve columns, the totals and the counts, laid out
+// into pages as the preview shows them.
+double mapPrintMs(int year, int *pages)
 {
     QElapsedTimer t;
     t.start();
     const AgeingMap map(kAllMembersFirst, kAllMembersLast, year, false);
-    map.read(db);
+    *pages = ageingMapReport(map, false)->layout().pageCount();
     return ms(t);
 }
 
@@ -85,11 +92,12 @@ double rawMapMs(const QSqlDatabase &db, int year)
     return ms(t);
 }
 
+// The value movements of a year laid out on their page.
 double movementsMs(const QSqlDatabase &db, int year, const QDate &today)
 {
     QElapsedTimer t;
     t.start();
-    computeValueMovements(db, year, today);
+    valueMovementsReport(computeValueMovements(db, year, today))->layout();
     return ms(t);
 }
 
@@ -111,15 +119,22 @@ void benchAgeingReports(const Club &club)
 {
     const QSqlDatabase db = db::club();
     std::printf("-- ageing analysis, ageing map, value movements (%d members)\n", club.members);
+    const int runs = 3;
     int socio = 0;
-    const double analysis = analysisMs(db, &socio);
+    const double analysis = bestMs(runs, [&] { analysisMs(db, &socio); });
     bench::atMost(QStringLiteral("ageing analysis: totals, bucket list, first account (ms)"), analysis, "ms", 2000,
-                  rawAnalysisMs(db, socio));
+                  bestMs(runs, [&] { rawAnalysisMs(db, socio); }));
     const int year = club.today.isValid() ? club.today.year() : QDate::currentDate().year();
-    bench::atMost(QStringLiteral("ageing map: every member's columns, totals, counts (ms)"), mapMs(db, year), "ms", 2000,
-                  rawMapMs(db, year));
-    bench::atMost(QStringLiteral("value movements of the year (ms)"), movementsMs(db, year - 1, club.today), "ms", 2000,
-                  rawMovementsMs(db));
+    allowScreens();
+    const double mapOpen = bestMs(runs, [] { openScreenMs<TFACF1073>(); });
+    bench::atMost(QStringLiteral("ageing map screen open (ms)"), mapOpen, "ms", 1000);
+    int pages = 0;
+    const double mapPrint = bestMs(runs, [&] { mapPrintMs(year, &pages); });
+    bench::atMost(QStringLiteral("ageing map laid out for printing, %1 pages (ms)").arg(pages), mapPrint, "ms", 2000,
+                  bestMs(runs, [&] { rawMapMs(db, year); }));
+    bench::atMost(QStringLiteral("value movements of the year laid out (ms)"),
+                  bestMs(runs, [&] { movementsMs(db, year - 1, club.today); }), "ms", 2000,
+                  bestMs(runs, [&] { rawMovementsMs(db); }));
 }
 
 } // namespace bench::accounts

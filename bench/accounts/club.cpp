@@ -11,9 +11,11 @@
 //   - "Penal. Joia" of 5.00 cancelled by an "N/Crédito" of 5.00 (NOTACRED);
 //   - one "Joia" of 200.00 in the first year.
 // Earlier years are paid in full: one payment line per charge and one receipt per member and year
-// (numbered year * 100000 + member, clear of the working year's "year + 0001" numbers). The working
+// (numbered year * 100000 + member, up to 99,999 members, clear of the working year's "year + 0001" numbers). The working
 // year's documents are open; the ageing rows are rebuilt from them.
-// Document numbers follow the yearly families: year * 100000 + a running number, unique per kind.
+// Document numbers: year * 1000000 + a running number, unique per kind. Four dues a year for
+// 50,000 members need six digits after the year (with five, the dues of member 25,001 on would
+// take the next year's numbers).
 #include "club.h"
 
 #include <QElapsedTimer>
@@ -111,7 +113,7 @@ Club buildClub(int members, int years)
     {
         const QString m = mOf(4), y = yOf(4), i = iOf(4);
         st << s.series(qint64(members) * years * 4, docCols,
-                       QStringLiteral("SELECT %1, 'Quota', %2 * 100000 + (%1 - 1) * 4 + %3, %4, %5, 30, %6, %7, 'D', %4, %8, 0, %6, %6, "
+                       QStringLiteral("SELECT %1, 'Quota', %2 * 1000000 + (%1 - 1) * 4 + %3, %4, %5, 30, %6, %7, 'D', %4, %8, 0, %6, %6, "
                                       "'Quota ' || %2 || ' - ' || %3 || '/4', 'S', %9, '4', NULL, 0, 'S'")
                            .arg(m, y, i, s.date(y, QStringLiteral("(%1 - 1) * 3 + 1").arg(i), QStringLiteral("1")),
                                 s.date(y, QStringLiteral("(%1 - 1) * 3 + 1").arg(i), QStringLiteral("28")), paid(y, QStringLiteral("0"), QStringLiteral("30")),
@@ -120,7 +122,7 @@ Club buildClub(int members, int years)
                        , QStringLiteral("%1 < %2 OR %3 < 4").arg(y, CY, i));
         // Their penalties.
         st << s.series(qint64(members) * years * 4, docCols,
-                       QStringLiteral("SELECT %1, 'Penal. Quota', %2 * 100000 + (%1 - 1) * 4 + %3, %4, %4, 3, %5, %6, 'D', %4, %7, 0, %5, %5, "
+                       QStringLiteral("SELECT %1, 'Penal. Quota', %2 * 1000000 + (%1 - 1) * 4 + %3, %4, %4, 3, %5, %6, 'D', %4, %7, 0, %5, %5, "
                                       "'Penalidade Qt ' || %2, 'N', NULL, NULL, '*', 0, NULL")
                            .arg(m, y, i, s.date(y, QStringLiteral("(%1 - 1) * 3 + 3").arg(i), QStringLiteral("15")),
                                 paid(y, QStringLiteral("0"), QStringLiteral("3")), paid(y, QStringLiteral("'S'"), QStringLiteral("'N'")),
@@ -131,16 +133,16 @@ Club buildClub(int members, int years)
     {
         const QString m = mOf(1), y = yOf(1);
         st << s.series(qint64(members) * years, docCols,
-                       QStringLiteral("SELECT %1, 'Penal. Joia', %2 * 100000 + %1, %3, %3, 5, 5, 'S', 'D', %3, 1, 0, 0, 5, "
-                                      "'Penalidade Joia ' || %2, 'N', NULL, NULL, '*', %2 * 100000 + %1, NULL")
+                       QStringLiteral("SELECT %1, 'Penal. Joia', %2 * 1000000 + %1, %3, %3, 5, 5, 'S', 'D', %3, 1, 0, 0, 5, "
+                                      "'Penalidade Joia ' || %2, 'N', NULL, NULL, '*', %2 * 1000000 + %1, NULL")
                            .arg(m, y, s.date(y, QStringLiteral("6"), QStringLiteral("10"))));
         st << s.series(qint64(members) * years, docCols,
-                       QStringLiteral("SELECT %1, 'N/Crédito', %2 * 100000 + %1, %3, %3, 5, 5, 'S', 'C', %3, 1, 0, 0, -5, "
+                       QStringLiteral("SELECT %1, 'N/Crédito', %2 * 1000000 + %1, %3, %3, 5, 5, 'S', 'C', %3, 1, 0, 0, -5, "
                                       "'Estorno', 'N', NULL, NULL, NULL, 0, 'S'")
                            .arg(m, y, s.date(y, QStringLiteral("6"), QStringLiteral("20"))));
         // The joining fee, paid, in the first year.
         st << s.series(members, docCols,
-                       QStringLiteral("SELECT I + 1, 'Joia', %1 * 100000 + I + 1, %2, %3, 200, 0, 'S', 'D', %2, 1, 0, 0, 0, "
+                       QStringLiteral("SELECT I + 1, 'Joia', %1 * 1000000 + I + 1, %2, %3, 200, 0, 'S', 'D', %2, 1, 0, 0, 0, "
                                       "'Joia ' || %1, 'S', '1', '1', NULL, 0, 'S'")
                            .arg(F, s.date(F, QStringLiteral("1"), QStringLiteral("5")), s.date(F, QStringLiteral("1"), QStringLiteral("31"))));
     }

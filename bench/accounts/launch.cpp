@@ -1,6 +1,12 @@
 // Dues launch: one instalment charged to every active member, beside the set-based statements
-// that write the same documents, ageing amounts and schedule marks; and the per-member rebuild.
+// that select the rows and write the same documents, ageing amounts and schedule marks; the
+// launch screen as the user waits for it (the processing date found, the grid of members, the
+// launch); and the per-member rebuild.
+#include <QApplication>
+#include <QLineEdit>
 #include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
 #include <cstdio>
 
 #include "bench/figures.h"
@@ -9,7 +15,9 @@
 #include "members/accounts/rules/documents.h"
 #include "members/accounts/rules/launch.h"
 #include "members/accounts/rules/numbering.h"
+#include "members/accounts/screens/dues_launch.h"
 #include "platform/core/db.h"
+#include "tests/support/testdb.h"
 
 namespace bench::accounts {
 
@@ -30,6 +38,14 @@ double rawLaunchMs(const QSqlDatabase &db, const Club &club, const QDate &d)
     const QString days = db::dialect::daysBetween(db, QStringLiteral("Q.DATA_VENCQUOTA"), QStringLiteral(":WHOJE"));
     QElapsedTimer t;
     t.start();
+    // The rows the grid shows.
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO, S.APELIDOFAMILIAR ") + from
+                                       + QStringLiteral(" ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
+                               sel);
+        while (q.next()) {
+        }
+    }
     db::Transaction tx(db);
     const int first = nextDocumentNumber(db, {QStringLiteral("Quota")}, club.today.year());
     db::Params p = sel;
@@ -81,6 +97,32 @@ void undoLaunch(const QSqlDatabase &db, const Club &club, const QDate &d)
     tx.commit();
 }
 
+// The launch screen from its opening: the processing date found, then the date field left (the
+// grid of members to charge filled, the question answered at once with `confirm`, the launch
+// when confirmed). Returns the milliseconds; `rows` gets the grid's rows.
+double screenLaunchMs(bool confirm, int *rows)
+{
+    test::ScriptedMessages msgs;
+    msgs.script.answers = {confirm};
+    QElapsedTimer t;
+    t.start();
+    TFACF1065 s;
+    s.show();
+    (void)QTest::qWaitForWindowExposed(&s);
+    QCoreApplication::processEvents();
+    auto *date = s.findChild<QLineEdit *>(QStringLiteral("Edit_DataProc"));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const double ms = t.nsecsElapsed() / 1e6;
+    *rows = s.findChild<QTableWidget *>(QStringLiteral("Grid_Socios"))->rowCount();
+    if (msgs.script.last() != QLatin1String("Confirma ?") || !msgs.script.answers.isEmpty()) {
+        std::printf("dues launch screen: the question was not asked (%s)  MISSED\n", qPrintable(msgs.script.last()));
+        ++bench::missed;
+    }
+    return ms;
+}
+
 } // namespace
 
 void benchLaunch(const Club &club)
@@ -119,6 +161,23 @@ void benchLaunch(const Club &club)
                   QStringLiteral("INSERT ... SELECT"));
     bench::ratioAtMost(QStringLiteral("  the same against the set-based statements"), ms, raw, "ms", 2,
                        QStringLiteral("INSERT ... SELECT"));
+
+    // The screen: the date and the grid (the question answered No, nothing launched), then the
+    // whole wait with the launch (answered Yes), each launch taken back before the next run.
+    undoLaunch(db, club, d);
+    double gridMs = -1, wholeMs = -1;
+    int shown = 0;
+    for (int run = 0; run < 3; ++run) {
+        const double g = screenLaunchMs(false, &shown);
+        gridMs = gridMs < 0 ? g : std::min(gridMs, g);
+        const double w = screenLaunchMs(true, &shown);
+        wholeMs = wholeMs < 0 ? w : std::min(wholeMs, w);
+        if (run < 2)
+            undoLaunch(db, club, d);
+    }
+    bench::atMost(QStringLiteral("launch screen: date found, grid of %1 members").arg(shown), gridMs / 1000.0, "s", 2);
+    bench::atMost(QStringLiteral("launch screen: date, grid and the launch"), wholeMs / 1000.0, "s", 10, raw / 1000.0,
+                  QStringLiteral("SELECT + INSERT ... SELECT"));
 
     // The per-member rebuild (penalty confirmation, maintenance) on a member with ten years of documents.
     const int who = qMin(12345, club.members);

@@ -1,7 +1,8 @@
-// Receipts: closing a receipt that pays 12 documents (lines, documents, ageing, the receipt row
-// and its treasury movement in one transaction) and reading what the receipts screen shows for a
+// Receipts: a receipt that pays 12 documents, from its number reserved to its close (lines,
+// documents, ageing, the receipt row and its treasury movement in one transaction) and reading what the receipts screen shows for a
 // member with 200 open documents, each beside the plain SQL that does the same.
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/figures.h"
@@ -90,10 +91,14 @@ Receipt receiptFor(const QSqlDatabase &db, const Club &club, int recibo, int soc
 
 // The same rows written plainly: the payment lines, the documents settled, the ageing row
 // lowered, the receipt row completed and one treasury movement; one transaction.
-double rawCloseMs(const QSqlDatabase &db, const Club &club, int recibo, int socio, const QList<DocumentKey> &docs)
+double rawCloseMs(const QSqlDatabase &db, const Club &club, int year, int socio, const QList<DocumentKey> &docs)
 {
     QElapsedTimer t;
     t.start();
+    int recibo = db::scalar(db, QStringLiteral("SELECT COALESCE(MAX(RECIBO), 0) + 1 FROM CLB_CLICOBREC WHERE DATEMI >= :A AND DATEMI < :B"),
+                                  {{QStringLiteral(":A"), QDate(year, 1, 1)}, {QStringLiteral(":B"), QDate(year + 1, 1, 1)}})
+                           .toInt();
+    recibo = std::max(recibo, firstReceiptNumber(year));
     db::Transaction tx(db);
     db::exec(db, QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT) VALUES (:R, :S, :D, :V)"),
              {{QStringLiteral(":R"), recibo}, {QStringLiteral(":S"), socio}, {QStringLiteral(":D"), club.today},
@@ -140,22 +145,23 @@ void benchReceipts(const Club &club)
     for (int i = 0; i < runs; ++i) {
         const int socio = 1 + i * 7;
         const QList<DocumentKey> docs = addDocuments(db, club, socio, 12);
+        // What the user waits for: the number proposed and reserved when the receipt starts, then the close.
+        QElapsedTimer t;
+        t.start();
         const int recibo = nextReceiptNumber(db, year);
         Receipts rs(db, club.today, true);
         rs.start(recibo, socio, club.today, 12.0 * docs.size());
         const Receipt r = receiptFor(db, club, recibo, socio, docs);
-        QElapsedTimer t;
-        t.start();
         rs.close(r);
         const double ms = t.nsecsElapsed() / 1e6;
         best = best < 0 ? ms : std::min(best, ms);
 
         const int other = 2 + i * 7;
         const QList<DocumentKey> rawDocs = addDocuments(db, club, other, 12);
-        const double r2 = rawCloseMs(db, club, nextReceiptNumber(db, year), other, rawDocs);
+        const double r2 = rawCloseMs(db, club, year, other, rawDocs);
         raw = raw < 0 ? r2 : std::min(raw, r2);
     }
-    atMost(QStringLiteral("receipt close paying 12 documents"), best, "ms", 50, raw);
+    atMost(QStringLiteral("receipt reserved and closed, paying 12 documents"), best, "ms", 50, raw);
 
     // Opening a member's receipt screen: his open documents, his ageing row, the next number.
     const int socio = 3;

@@ -2,6 +2,7 @@
 // Rows written directly into the club database for the ageing and letter tests.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "platform/core/db.h"
@@ -74,10 +75,29 @@ inline void putAgeing(int codigo, const QVariantList &eight)
          {":F", eight.value(4)}, {":G", eight.value(5)}, {":H", eight.value(6)}, {":P", eight.value(7)}});
 }
 
+// Row 1 of the dues (CLB_QUOTAS) or joining-fee (CLB_JOIAS) table with its penalty: a value or
+// a percentage, and the period flag set ("PER_MENSAL", "PER_TRIMESTRAL", "PER_OUTRA", ...).
+inline void putPenaltyRule(bool joia, double valor, double perc, const QString &period, int otherDays = 0)
+{
+    const QString table = joia ? QStringLiteral("CLB_JOIAS") : QStringLiteral("CLB_QUOTAS");
+    run(QStringLiteral("DELETE FROM %1").arg(table));
+    QStringList flags;
+    for (const char *f : {"PER_UNICA", "PER_MENSAL", "PER_BIMENSAL", "PER_TRIMESTRAL", "PER_QUADRIMESTRAL", "PER_SEMESTRAL",
+                          "PER_ANUAL", "PER_OUTRA"})
+        flags << QString::fromLatin1(f);
+    QStringList values;
+    for (const QString &f : flags)
+        values << (f == period ? QStringLiteral("'S'") : QStringLiteral("'N'"));
+    run(QStringLiteral("INSERT INTO %1 (CODIGO, PEN_VALOR, PEN_PERC, ATRS_DIAS, PER_OUTRADIAS, %2) VALUES (1, :V, :P, 0, :D, %3)")
+            .arg(table, flags.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+        {{":V", valor}, {":P", perc}, {":D", otherDays}});
+}
+
+// Fixed monthly penalties of both tables.
 inline void putPenalties(double quota, double joia)
 {
-    run(QStringLiteral("INSERT INTO CLB_QUOTAS (CODIGO, PEN_VALOR) VALUES (1, :V)"), {{":V", quota}});
-    run(QStringLiteral("INSERT INTO CLB_JOIAS (CODIGO, PEN_VALOR) VALUES (1, :V)"), {{":V", joia}});
+    putPenaltyRule(false, quota, 0, QStringLiteral("PER_MENSAL"));
+    putPenaltyRule(true, joia, 0, QStringLiteral("PER_MENSAL"));
 }
 
 } // namespace agetest

@@ -383,9 +383,54 @@ private slots:
         QCOMPARE(letterNumberProblem("999999"), QString());
         QCOMPARE(letterRangeProblem(5, 4), QStringLiteral("Limite de Sócios Inválido ..."));
         QCOMPARE(letterRangeProblem(5, 5), QString());
-        putPenalties(5.0, 50.0);
-        QCOMPARE(readPenaltyAmounts(club()).quota, 5.0);
-        QCOMPARE(readPenaltyAmounts(club()).joia, 50.0);
+    }
+
+    // The penalty the letters state: the fee table's value or percentage and its period.
+    void penaltyWording_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<double>("perc");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("otherDays");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("value monthly") << 5.0 << 0.0 << 1 << 0 << "5,00€ por cada mês de atraso";
+        QTest::newRow("value once") << 1234.5 << 0.0 << 0 << 0 << "1.234,50€ por atraso";
+        QTest::newRow("percent quarterly") << 0.0 << 10.0 << 3 << 0 << "10% do valor em dívida por cada trimestre de atraso";
+        QTest::newRow("percent decimals yearly") << 0.0 << 2.5 << 12 << 0 << "2,5% do valor em dívida por cada ano de atraso";
+        QTest::newRow("other period") << 3.0 << 0.0 << 13 << 45 << "3,00€ por atraso superior a 45 dias";
+        QTest::newRow("value wins over percent") << 2.5 << 10.0 << 2 << 0 << "2,50€ por cada bimestre de atraso";
+        QTest::newRow("no penalty") << 0.0 << 0.0 << 1 << 0 << QString();
+    }
+    void penaltyWording()
+    {
+        QFETCH(double, valor);
+        QFETCH(double, perc);
+        QFETCH(int, period);
+        QFETCH(int, otherDays);
+        QFETCH(QString, text);
+        PenaltyParams p;
+        p.fixed = valor;
+        p.percent = perc;
+        p.period = period;
+        p.otherDays = otherDays;
+        QCOMPARE(penaltyRuleText(p), text);
+    }
+
+    // Read from row 1 of each fee table: a value rule and a percentage rule each keep their own
+    // wording; a missing row states no penalty.
+    void letterPenaltiesFromTables()
+    {
+        putPenaltyRule(false, 7.5, 0, QStringLiteral("PER_MENSAL"));
+        putPenaltyRule(true, 0, 10, QStringLiteral("PER_SEMESTRAL"));
+        LetterPenalties p = readLetterPenalties(club());
+        QCOMPARE(p.quota, QStringLiteral("7,50€ por cada mês de atraso"));
+        QCOMPARE(p.joia, QStringLiteral("10% do valor em dívida por cada semestre de atraso"));
+        run(QStringLiteral("DELETE FROM CLB_JOIAS"));
+        putPenaltyRule(false, 0, 0, QStringLiteral("PER_MENSAL"));
+        p = readLetterPenalties(club());
+        QVERIFY(p.quota.isEmpty());
+        QVERIFY(p.joia.isEmpty());
+        QVERIFY(!p.any());
     }
 };
 

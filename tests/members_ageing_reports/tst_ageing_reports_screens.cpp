@@ -214,7 +214,8 @@ private slots:
         putDocument(2, Q, 3, QDate(2009, 1, 2), 60.0, QDate(2009, 3, 31));   // no processed row of 2010
         putSchedule(3, "2010", 1, 75.0);
         putDocument(3, Q, 4, QDate(2010, 1, 2), 75.0);
-        putPenalties(7.5, 40.0);
+        putPenaltyRule(false, 7.5, 0, "PER_MENSAL");    // dues: a value each month
+        putPenaltyRule(true, 0, 10, "PER_TRIMESTRAL");  // joining fee: a percentage each quarter
         db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO, LOGODES1, LOGOB01) VALUES (1, 'Clube Desportivo', 'S')"));
         QTemporaryDir cfg;
         const QString ini = cfg.filePath("velmorad.ini");
@@ -247,8 +248,9 @@ private slots:
         QVERIFY(letters.hasText(0, "SÓCIO Nº 1"));
         QVERIFY(letters.hasText(0, "NIB: 0001 0002"));
         QVERIFY(statements.hasText(0, "SÓCIO Nº 1"));
-        QVERIFY(statements.hasText(0, "Quotas - 7,50€ por cada mês de atraso desde 2009"));
-        QVERIFY(statements.hasText(0, "Jóias - 40,00€ por cada mês de atraso desde 2009"));
+        QVERIFY(statements.hasText(0, "Quotas - 7,50€ por cada mês de atraso"));
+        QVERIFY(statements.hasText(0, "Jóias - 10% do valor em dívida por cada trimestre de atraso"));
+        QVERIFY(!statements.hasText(0, "atraso desde", true));
         QVERIFY(statements.hasText(0, "135,00"));
         QVERIFY(statements.hasText(0, "A Direcção do Clube Desportivo de Teste"));
         QVERIFY(!letters.hasText(0, "SÓCIO Nº 2"));
@@ -263,7 +265,7 @@ private slots:
         typeAndLeave(s.socio2(), "1000000");
         QCOMPARE(msgs->script.last(), QStringLiteral("Nº Inválido, Digite de (1...999999)"));
 
-        LetterContext ctx{ClubParticulars{}, PenaltyAmounts{7.5, 40.0}, QDate(2010, 1, 9)};
+        LetterContext ctx{ClubParticulars{}, readLetterPenalties(db::club()), QDate(2010, 1, 9)};
         keep(*duesLettersReport(duesLetterMembers(1, 999999, "2010"), ctx), "dues-letter");
         keep(*duesStatementsReport(duesLetterMembers(1, 999999, "2010"), ctx), "dues-statement");
     }
@@ -282,7 +284,8 @@ private slots:
         for (int i = 0; i < 45; ++i)
             putDocument(2, Q, 100 + i, QDate(2008, 1, 1), 10.0, QDate(2008, 1, 31).addDays(i));
         putDocument(3, Q, 3, QDate(2010, 1, 2), 75.0, QDate(2010, 1, 9));     // due today
-        putPenalties(5.0, 50.0);
+        putPenaltyRule(false, 0, 2.5, "PER_MENSAL");                 // dues: a percentage each month
+        putPenaltyRule(true, 50.0, 0, "PER_OUTRA", 60);               // joining fee: a value once, after 60 days
         db::exec(db::club(), QStringLiteral("INSERT INTO FACTURAOBS (CODIGO) VALUES (1)"));
         grant("C/Correntes", "Cartas de Cobranca");
         TFACF1080 s;
@@ -291,7 +294,7 @@ private slots:
         QCOMPARE(s.members()->rowCount(), 2);
         s.print();
         QCOMPARE(previews.size(), size_t(2));
-        LetterContext ctx{ClubParticulars{}, PenaltyAmounts{5.0, 50.0}, QDate(2010, 1, 9)};
+        LetterContext ctx{ClubParticulars{}, readLetterPenalties(db::club()), QDate(2010, 1, 9)};
         keep(*collectionLettersReport(collectionLetterMembers(1, 999999, QDate(2010, 1, 9)), ctx), "collection-letter");
         keep(*collectionSecondPagesReport(collectionLetterMembers(1, 999999, QDate(2010, 1, 9)), ctx), "collection-second");
         const auto &first = previews[0];
@@ -307,8 +310,23 @@ private slots:
         QVERIFY(first.hasText(member2.last(), "Data de Vencimento"));
         QVERIFY(first.hasText(first.pageCount() - 1, "450,00"));
         QCOMPARE(second.pageCount(), 2);
-        QVERIFY(second.hasText(1, "O pagamento após o vencimento implica uma penalização de 5,00€/mês, "));
+        QVERIFY(first.hasText(0, "Quotas - 2,5% do valor em dívida por cada mês de atraso"));
+        QVERIFY(first.hasText(0, "Jóias - 50,00€ por atraso superior a 60 dias"));
+        QVERIFY(first.pagesWith("atraso desde", true).isEmpty());
+        QVERIFY(second.hasText(1, "O pagamento após o vencimento implica uma penalização:"));
+        QVERIFY(second.hasText(1, "- referente às quotas, de 2,5% do valor em dívida por cada mês de atraso;"));
+        QVERIFY(second.hasText(1, "- referente à jóia, de 50,00€ por atraso superior a 60 dias."));
         QVERIFY(first.pagesWith("SÓCIO Nº 3").isEmpty());
+
+        // Fee tables that charge no penalty: the letters state none.
+        putPenaltyRule(false, 0, 0, "PER_MENSAL");
+        run(QStringLiteral("DELETE FROM CLB_JOIAS"));
+        previews.clear();
+        s.print();
+        QCOMPARE(previews.size(), size_t(2));
+        QVERIFY(previews[0].pagesWith("Nota :").isEmpty());
+        QVERIFY(previews[0].pagesWith("Quotas - ", true).isEmpty());
+        QVERIFY(previews[1].pagesWith("penalização", true).isEmpty());
 
     }
 

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 
+#include "platform/core/money.h"
 #include "platform/core/settings.h"
 
 namespace rz::members::accounts {
@@ -50,14 +51,46 @@ ClubParticulars ClubParticulars::fromSettings()
     return fromSettingsFile(InstallSettings::defaultFile());
 }
 
-PenaltyAmounts readPenaltyAmounts(const QSqlDatabase &db)
+QString penaltyRuleText(const PenaltyParams &p)
 {
-    PenaltyAmounts p;
-    p.quota = db::scalar(db, QStringLiteral("SELECT PEN_VALOR FROM CLB_QUOTAS WHERE CODIGO = :C"), {{QStringLiteral(":C"), 1}})
-                  .toDouble();
-    p.joia = db::scalar(db, QStringLiteral("SELECT PEN_VALOR FROM CLB_JOIAS WHERE CODIGO = :C"), {{QStringLiteral(":C"), 1}})
-                 .toDouble();
-    return p;
+    // The fixed value wins when both are set, as in the penalty computed on a receipt.
+    QString amount;
+    if (p.fixed > 0) {
+        amount = formatValor(p.fixed) + QStringLiteral("€");
+    } else if (p.percent > 0) {
+        // "10%", "2,5%": the percentage to two decimals, without trailing zeros.
+        QString pc = formatValor(p.percent);
+        while (pc.endsWith(QLatin1Char('0')))
+            pc.chop(1);
+        if (pc.endsWith(QLatin1Char(',')))
+            pc.chop(1);
+        amount = pc + QStringLiteral("% do valor em dívida");
+    } else {
+        return QString();
+    }
+    QString period;
+    switch (p.period) {
+    case 0: period = QStringLiteral("por atraso"); break;
+    case 1: period = QStringLiteral("por cada mês de atraso"); break;
+    case 2: period = QStringLiteral("por cada bimestre de atraso"); break;
+    case 3: period = QStringLiteral("por cada trimestre de atraso"); break;
+    case 4: period = QStringLiteral("por cada quadrimestre de atraso"); break;
+    case 6: period = QStringLiteral("por cada semestre de atraso"); break;
+    case 12: period = QStringLiteral("por cada ano de atraso"); break;
+    case 13: period = QStringLiteral("por atraso superior a %1 dias").arg(p.otherDays); break;
+    default: period = QStringLiteral("por cada %1 meses de atraso").arg(p.period); break;
+    }
+    return amount + QLatin1Char(' ') + period;
+}
+
+LetterPenalties readLetterPenalties(const QSqlDatabase &db)
+{
+    LetterPenalties l;
+    if (const std::optional<PenaltyParams> q = readPenaltyParams(db, false))
+        l.quota = penaltyRuleText(*q);
+    if (const std::optional<PenaltyParams> j = readPenaltyParams(db, true))
+        l.joia = penaltyRuleText(*j);
+    return l;
 }
 
 QString duesLetterDate(const QDate &d)

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "members/accounts/rules/penalties.h"
 #include "platform/core/db.h"
 
 namespace rz::members::accounts {
@@ -22,13 +23,21 @@ struct ClubParticulars {
     static ClubParticulars fromSettings();   // the installation's settings file
 };
 
-// The fixed penalties of the fee tables (PEN_VALOR of CLB_QUOTAS and CLB_JOIAS, row 1); 0 when
-// a row or value is missing.
-struct PenaltyAmounts {
-    double quota = 0;
-    double joia = 0;
+// The late-payment penalty of a fee table as the letters word it: the amount, a value ("5,00€")
+// or a percentage of the open amount ("10% do valor em dívida"), then its period ("por cada mês
+// de atraso", "por cada trimestre de atraso", "por atraso", "por atraso superior a 45 dias").
+// Empty when the table charges no penalty. Portuguese whatever the session language: the letters
+// go to the members.
+QString penaltyRuleText(const PenaltyParams &p);
+
+// The penalties of the dues (CLB_QUOTAS) and of the joining fee (CLB_JOIAS), row 1 of each, as
+// worded by penaltyRuleText; empty when a row is missing or charges nothing.
+struct LetterPenalties {
+    QString quota;
+    QString joia;
+    bool any() const { return !quota.isEmpty() || !joia.isEmpty(); }
 };
-PenaltyAmounts readPenaltyAmounts(const QSqlDatabase &db);
+LetterPenalties readLetterPenalties(const QSqlDatabase &db);
 
 // Date forms of the letters:
 // dues letter "9 Janeiro 2010"; collection letter "9 de  Janeiro de 2010"; document lines "31 Mar 2010".

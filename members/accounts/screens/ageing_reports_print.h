@@ -25,7 +25,7 @@ std::unique_ptr<rz::report::Report> valueMovementsReport(const ValueMovements &m
 // What the letters print besides the members' rows.
 struct LetterContext {
     ClubParticulars club;
-    PenaltyAmounts penalties;
+    LetterPenalties penalties;
     QDate workingDate;
 };
 

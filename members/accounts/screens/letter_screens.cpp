@@ -169,7 +169,7 @@ void LetterScreen::print()
         }
         LetterContext ctx;
         ctx.club = ClubParticulars::fromSettings();
-        ctx.penalties = readPenaltyAmounts(club);
+        ctx.penalties = readLetterPenalties(club);
         ctx.workingDate = session::DataTrabalho;
         const LetterSelection s = kind_ == Dues ? duesLetterMembers(first_, last_, session::AnoTrabalho)
                                                 : collectionLetterMembers(first_, last_, session::DataTrabalho);

@@ -21,8 +21,6 @@ namespace {
 const double kLine = 5.0;
 const double kWidth = 190.0;
 
-QString euros(double v) { return formatValor(v) + QStringLiteral("€"); }
-
 std::shared_ptr<RowsSource> rowsOf(const LetterSelection &s)
 {
     QSqlQuery q = db::exec(db::club(), s.sql, s.params);
@@ -100,21 +98,32 @@ void documentHeadings(Band &b, double y)
     b.hline(y + kLine);
 }
 
-// The foot of a letter's document list: the total, then the note on the penalties not counted
-// with the fee tables' amounts. Returns where the next line goes.
+// The penalty lines of the fee tables that charge one: "Quotas - <rule>", "Jóias - <rule>".
+QStringList penaltyLines(const LetterPenalties &p)
+{
+    QStringList l;
+    if (!p.quota.isEmpty())
+        l << QStringLiteral("Quotas - ") + p.quota;
+    if (!p.joia.isEmpty())
+        l << QStringLiteral("Jóias - ") + p.joia;
+    return l;
+}
+
+// The foot of a letter's document list: the total, then the note on the penalties not counted,
+// as the fee tables define them (no note when neither table charges one). Returns where the next
+// line goes.
 double totalAndPenaltyNote(Band &gf, const LetterContext &ctx, const QString &note)
 {
     gf.hline(1);
     gf.label({100, 2, 58, kLine}, QStringLiteral("Total ... : ")).bold().right();
     gf.money({160, 2, 30, kLine}, QStringLiteral("VALOR")).bold();
     double y = 12;
+    if (!ctx.penalties.any())
+        return y;
     gf.label({0, y, 15, kLine}, QStringLiteral("Nota :")).bold();
     gf.label({15, y, 175, kLine}, note);
     y += kLine;
-    return lines(gf, y,
-                 {QStringLiteral("Quotas - ") + euros(ctx.penalties.quota) + QStringLiteral(" por cada mês de atraso desde 2009"),
-                  QStringLiteral("Jóias - ") + euros(ctx.penalties.joia) + QStringLiteral(" por cada mês de atraso desde 2009")},
-                 15);
+    return lines(gf, y, penaltyLines(ctx.penalties), 15);
 }
 
 std::unique_ptr<Report> letterReport(const QString &title)
@@ -141,7 +150,7 @@ std::unique_ptr<Report> duesLettersReport(const LetterSelection &members, const 
     const QDate wd = ctx.workingDate;
     const QString year = QString::number(wd.year());
     const ClubParticulars club = ctx.club;
-    const QString penalty = euros(ctx.penalties.quota);
+    const QString penalty = ctx.penalties.quota;
 
     Band &d = r->detail(200);
     double y = addressee(d, 0, true);
@@ -184,10 +193,12 @@ std::unique_ptr<Report> duesLettersReport(const LetterSelection &members, const 
                QStringLiteral("seus direitos e deveres, que o não pagamento atempado no vencimento da quota "),
                QStringLiteral("implica automaticamente a anulação da situação e como tal o processamento da "),
                QStringLiteral("quota por inteiro.")});
+    // The dues penalty as the dues table defines it; nothing said when it charges none.
     y += kLine;
-    lines(d, y,
-          {QStringLiteral("Informamos ainda que, a partir do seu vencimento será devido uma "),
-           QStringLiteral("penalização no montante de ") + penalty + QStringLiteral(" por cada mês de atraso no pagamento.")});
+    if (!penalty.isEmpty())
+        lines(d, y,
+              {QStringLiteral("Informamos ainda que, a partir do seu vencimento será devido uma "),
+               QStringLiteral("penalização no montante de ") + penalty + QStringLiteral(" no pagamento.")});
     return r;
 }
 
@@ -313,11 +324,18 @@ std::unique_ptr<Report> collectionSecondPagesReport(const LetterSelection &membe
               {QStringLiteral("Se já procedeu ao pagamento, desde já agradecemos e pedimos que ignore "),
                QStringLiteral("esta carta.")});
     y += kLine;
-    y = lines(d, y,
-              {QStringLiteral("O pagamento após o vencimento implica uma penalização de ") + euros(ctx.penalties.quota)
-                   + QStringLiteral("/mês, "),
-               QStringLiteral("referente às quotas e de ") + euros(ctx.penalties.joia) + QStringLiteral("/mês, referente à jóia.")});
-    y += kLine;
+    // The penalties as the fee tables define them, one line each; nothing said when neither charges one.
+    if (ctx.penalties.any()) {
+        QStringList pen{QStringLiteral("O pagamento após o vencimento implica uma penalização:")};
+        if (!ctx.penalties.quota.isEmpty())
+            pen << QStringLiteral("referente às quotas, de ") + ctx.penalties.quota;
+        if (!ctx.penalties.joia.isEmpty())
+            pen << QStringLiteral("referente à jóia, de ") + ctx.penalties.joia;
+        for (int i = 1; i < pen.size(); ++i)
+            pen[i] = QStringLiteral("- ") + pen[i] + (i + 1 < pen.size() ? QStringLiteral(";") : QStringLiteral("."));
+        y = lines(d, y, pen);
+        y += kLine;
+    }
     y = lines(d, y,
               {QStringLiteral("De acordo com os estatutos, ao fim de quatro anos de quotas por liquidar o "),
                QStringLiteral("sócio será automaticamente excluído.")});
