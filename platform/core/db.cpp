@@ -422,6 +422,13 @@ QString daysBetween(const QSqlDatabase &db, const QString &from, const QString &
     return QStringLiteral("(CAST(%2 AS date) - CAST(%1 AS date))").arg(from, to);
 }
 
+QString addDays(const QSqlDatabase &db, const QString &dateExpr, int days)
+{
+    if (isSqlite(db))
+        return QStringLiteral("date(%1, '%2 days')").arg(dateExpr, (days < 0 ? QString() : QStringLiteral("+")) + QString::number(days));
+    return QStringLiteral("(CAST(%1 AS date) + %2)").arg(dateExpr, QString::number(days));
+}
+
 QString year(const QSqlDatabase &db, const QString &dateExpr)
 {
     if (isSqlite(db))

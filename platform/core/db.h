@@ -137,6 +137,7 @@ namespace dialect {
 QString serverNow(const QSqlDatabase &db);                        // current date and time on the server
 QString serverToday(const QSqlDatabase &db);                      // current date on the server
 QString daysBetween(const QSqlDatabase &db, const QString &from, const QString &to);  // whole days to - from
+QString addDays(const QSqlDatabase &db, const QString &dateExpr, int days);  // the date `days` days after the date of dateExpr
 QString year(const QSqlDatabase &db, const QString &dateExpr);    // four-digit year as text
 QString castText(const QSqlDatabase &db, const QString &expr);
 bool tableExists(const QSqlDatabase &db, const QString &table);

@@ -408,6 +408,32 @@ private slots:
         QCOMPARE(t.value(1).toDouble(), 22.0);
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_WORKGTSDATPAG WHERE UTIL = 'EU' AND SOCIONRO = 3 AND ULTDATPAG IS NOT NULL")).toInt(), 1);
     }
+
+    // The 3, 6 and 12 month windows take the lines paid 90, 180 and 365 days before the last
+    // payment, those days included, counted in days across a leap day.
+    void totalsDelayWindows()
+    {
+        member(1, QStringLiteral("Ana"));
+        doc({1, "Quota", 1, QDate::currentDate(), QDate::currentDate(), 10});
+        const QDate last(2024, 3, 1);
+        const struct {
+            int before, delay;
+        } lines[] = {{0, 10}, {90, 20}, {91, 40}, {180, 80}, {181, 160}, {365, 320}, {366, 640}};
+        int n = 0;
+        for (const auto &l : lines) {
+            const QDate paid = last.addDays(-l.before);
+            doc({1, "Quota", 10 + n, paid, paid.addDays(-l.delay), 10, "D", "S", 0});
+            line(1, "Quota", 10 + n, 1, 10, paid, 0, paid.addDays(-l.delay));
+            ++n;
+        }
+        fillMemberTotals(club(), QStringLiteral("EU"));
+        QSqlQuery q = db::exec(club(), memberTotalsSql(TotalsOrder::Name), {{":WUTIL", QStringLiteral("EU")}});
+        QVERIFY(q.next());
+        // 12 months: (10 + 20 + 40 + 80 + 160 + 320) / 6; 6 months: 150 / 4 truncated; 3 months: 30 / 2.
+        QCOMPARE(q.value("ATZ12").toDouble(), 105.0);
+        QCOMPARE(q.value("ATZ6").toDouble(), 37.0);
+        QCOMPARE(q.value("ATZ3").toDouble(), 15.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstAccountReportsRules)

@@ -79,6 +79,17 @@ db::Params AgeingMap::params() const
             {QStringLiteral(":WANO_P1"), QDate(year_ + 1, 1, 1)}};
 }
 
+QString AgeingMap::resultColumnsSql(bool withCounts) const
+{
+    QStringList cols;
+    for (const ColumnDef &d : columnDefs())
+        cols << QStringLiteral("A.") + mapColumnName(d.column);
+    if (withCounts)
+        for (const ColumnDef &d : columnDefs())
+            cols << QStringLiteral("A.N_") + mapColumnName(d.column);
+    return cols.join(QStringLiteral(", "));
+}
+
 QString AgeingMap::valueColumnsSql(bool withCounts) const
 {
     QStringList cols;
@@ -91,22 +102,25 @@ QString AgeingMap::valueColumnsSql(bool withCounts) const
     return cols.join(QStringLiteral(", "));
 }
 
+// The open documents are summed member by member first (found through the index of the open
+// documents by member) and the members' names joined to those sums.
+QString AgeingMap::selectSql(bool withCounts) const
+{
+    return QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, %1 FROM (SELECT M.SOCIONRO, %2 FROM CLB_CLICOBMAS M "
+                          "WHERE M.TOTPAG = 'N' AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 GROUP BY M.SOCIONRO) A "
+                          "JOIN CLB_SOCIOS S ON S.CODIGO = A.SOCIONRO ORDER BY %3")
+        .arg(resultColumnsSql(withCounts), valueColumnsSql(withCounts),
+             byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+}
+
 QString AgeingMap::membersSql() const
 {
-    return QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, %1 FROM CLB_SOCIOS S "
-                          "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
-                          "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
-                          "GROUP BY S.CODIGO, S.NOMESOCIO ORDER BY %2")
-        .arg(valueColumnsSql(false), byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+    return selectSql(false);
 }
 
 MapData AgeingMap::read(const QSqlDatabase &db) const
 {
-    const QString sql = QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, %1 FROM CLB_SOCIOS S "
-                                       "JOIN CLB_CLICOBMAS M ON M.SOCIONRO = S.CODIGO AND M.TOTPAG = 'N' "
-                                       "WHERE S.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
-                                       "GROUP BY S.CODIGO, S.NOMESOCIO ORDER BY %2")
-                            .arg(valueColumnsSql(true), byName_ ? QStringLiteral("S.NOMESOCIO, S.CODIGO") : QStringLiteral("S.CODIGO"));
+    const QString sql = selectSql(true);
     QSqlQuery q = db::exec(db, sql, params());
     MapData data;
     std::array<Money4, kMapColumns> sums{};

@@ -73,6 +73,8 @@ public:
 
 private:
     QString valueColumnsSql(bool withCounts) const;
+    QString resultColumnsSql(bool withCounts) const;
+    QString selectSql(bool withCounts) const;
     int first_, last_, year_;
     bool byName_;
 };

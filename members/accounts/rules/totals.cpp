@@ -8,12 +8,11 @@ namespace rz::members::accounts {
 
 namespace {
 
-// Mean delay of the lines paid within `days` days before the member's latest payment date, in
-// whole days (integer division truncates toward zero on both databases).
-QString meanDelay(int days, const QString &alias)
+// Mean delay of the lines that meet `paid` (paid from the window's first day on), in whole days
+// (integer division truncates toward zero on both databases).
+QString meanDelay(const QString &paid, const QString &alias)
 {
-    return QStringLiteral("SUM(CASE WHEN ANTES <= %1 THEN ATRASO ELSE 0 END) / NULLIF(SUM(CASE WHEN ANTES <= %1 THEN 1 ELSE 0 END), 0) AS %2")
-        .arg(QString::number(days), alias);
+    return QStringLiteral("SUM(CASE WHEN %1 THEN ATRASO ELSE 0 END) / NULLIF(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS %2").arg(paid, alias);
 }
 
 } // namespace
@@ -34,18 +33,18 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
              who);
 
     // First and last payment date of each member with open documents (the due dates of his
-    // documents when he never paid).
+    // documents when he never paid): each one a seek into the member's lines by payment date.
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSDATPAG WHERE UTIL = :WUTIL"), who);
     db::Params p = u(1);
     for (auto &x : u(2))
         p.push_back(x);
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) "
                                 "SELECT :WUTIL1, W.SOCIONRO, "
-                                "COALESCE(L.INI, (SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)), "
-                                "COALESCE(L.ULT, (SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)) "
-                                "FROM (SELECT DISTINCT SOCIONRO FROM CLB_WORKGTSCLICOBMAS WHERE UTIL = :WUTIL2) W "
-                                "LEFT JOIN (SELECT SOCIONRO AS L_SOCIONRO, MIN(DATPAG) AS INI, MAX(DATPAG) AS ULT FROM CLB_CLICOBDET "
-                                "GROUP BY SOCIONRO) L ON L.L_SOCIONRO = W.SOCIONRO"),
+                                "COALESCE((SELECT MIN(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
+                                "(SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)), "
+                                "COALESCE((SELECT MAX(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
+                                "(SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)) "
+                                "FROM (SELECT DISTINCT SOCIONRO FROM CLB_WORKGTSCLICOBMAS WHERE UTIL = :WUTIL2) W"),
              p);
 
     // One row per member of the member file with open documents: balance, overdue part, mark.
@@ -64,21 +63,28 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
                  .arg(db::dialect::serverToday(db)),
              p);
 
-    // Mean delays over the member's payment lines (all his documents, open or not): each line's
-    // days before the latest payment and its delay worked out once.
+    // Mean delays over the member's payment lines (all his documents, open or not). Only the
+    // lines paid within 365 days before his latest payment count: they are found from the first
+    // day of that window on, and the narrower windows are the lines paid from their first day.
+    // Each line's delay is worked out once. The latest payment is the latest payment date of his
+    // lines whenever he has a paid line, so no line lies after it.
     p = u(1);
     for (auto &x : u(2))
         p.push_back(x);
     db::exec(db,
-             QStringLiteral("WITH X AS MATERIALIZED (SELECT D.SOCIONRO AS X_SOCIONRO, %1 AS ANTES, %2 AS ATRASO FROM CLB_CLICOBDET D "
-                            "JOIN CLB_WORKGTSDATPAG P ON P.SOCIONRO = D.SOCIONRO AND P.UTIL = :WUTIL1 "
-                            "WHERE D.DATPAG IS NOT NULL AND D.DATVENC IS NOT NULL) "
+             QStringLiteral("WITH P AS MATERIALIZED (SELECT SOCIONRO AS P_SOCIONRO, %1 AS DESDE12, %2 AS DESDE6, %3 AS DESDE3 "
+                            "FROM CLB_WORKGTSDATPAG WHERE UTIL = :WUTIL1 AND ULTDATPAG IS NOT NULL), "
+                            "X AS MATERIALIZED (SELECT P.P_SOCIONRO AS X_SOCIONRO, D.DATPAG, P.DESDE6, P.DESDE3, %4 AS ATRASO "
+                            "FROM P JOIN CLB_CLICOBDET D ON D.SOCIONRO = P.P_SOCIONRO AND D.DATPAG >= P.DESDE12 "
+                            "WHERE D.DATVENC IS NOT NULL) "
                             "UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
-                            "FROM (SELECT X_SOCIONRO, %3, %4, %5 FROM X GROUP BY X_SOCIONRO) A "
+                            "FROM (SELECT X_SOCIONRO, %5, %6, %7 FROM X GROUP BY X_SOCIONRO) A "
                             "WHERE CLB_WORKCLIGTS.UTIL = :WUTIL2 AND CLB_WORKCLIGTS.SOCIONRO = A.X_SOCIONRO")
-                 .arg(db::dialect::daysBetween(db, QStringLiteral("D.DATPAG"), QStringLiteral("P.ULTDATPAG")),
-                      db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")), meanDelay(365, QStringLiteral("A12")),
-                      meanDelay(180, QStringLiteral("A6")), meanDelay(90, QStringLiteral("A3"))),
+                 .arg(db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -365), db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -180),
+                      db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -90),
+                      db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")),
+                      meanDelay(QStringLiteral("1 = 1"), QStringLiteral("A12")), meanDelay(QStringLiteral("DATPAG >= DESDE6"), QStringLiteral("A6")),
+                      meanDelay(QStringLiteral("DATPAG >= DESDE3"), QStringLiteral("A3"))),
              p);
     if (tx)
         tx->commit();

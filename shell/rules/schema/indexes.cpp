@@ -48,6 +48,12 @@ const std::vector<Index> &secondaryIndexes()
         {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_PAGOS", {"SOCIONRO", "TIPDOC", "DOCNRO", "DATPAG", "VALPAG"}},
         // The documents a credit note cancelled (NOTACRED is 0 on every other document).
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_NOTACRED", {"NOTACRED", "SOCIONRO"}},
+        // The open documents member by member (the ageing map, the totals per member). It holds
+        // no amount: the daily ageing rebuild rewrites open amounts and days without touching it.
+        {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_ABERTOS_SOCIO", {"TOTPAG", "SOCIONRO"}},
+        // A member's payment lines by payment date: his first and last payment, the lines paid in
+        // the months before the last one with their due dates (mean payment delays).
+        {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_SOCIO_DATPAG", {"SOCIONRO", "DATPAG", "DATVENC"}},
 
         // ---- Member letters: the members' postal codes found by code (address and country).
         {"CLB_CODPOSTAL", "IX_CLB_CODPOSTAL_CODPOSTAL", {"CODPOSTAL", "CODPAIS"}},
