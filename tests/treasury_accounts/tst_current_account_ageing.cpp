@@ -104,6 +104,27 @@ double open(Side side, int entity, int docnro)
         .toDouble();
 }
 
+// Rows of the documents and ageing rows of both sides that `work` wrote, run in one transaction.
+template <typename F>
+int rowsWritten(F work)
+{
+    const bool sqlite = db::isSqlite(club());
+    db::Transaction tx(club());
+    const int before = sqlite ? val(QStringLiteral("SELECT total_changes()")).toInt() : 0;
+    work();
+    int written = 0;
+    if (sqlite) {
+        written = val(QStringLiteral("SELECT total_changes()")).toInt() - before;
+    } else {
+        for (const char *t : {"CLICOBMAS", "FRNCOBMAS", "CLIVALCOB", "FRNVALCOB"})
+            written += val(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT)")
+                               .arg(QLatin1String(t)))
+                           .toInt();
+    }
+    tx.commit();
+    return written;
+}
+
 } // namespace
 
 class TstCurrentAccountAgeing : public QObject {
@@ -300,6 +321,41 @@ private slots:
             QVERIFY(rebuildEntity(club(), Side::Supplier, 1, kToday, v.second).ok());
             QVERIFY2(ageingText(Side::Supplier, 1) == supplier, v.first);
         }
+    }
+
+    // A repeated rebuild finds every document and row right and writes none of them; a new
+    // working date rewrites only the open documents' day counts and the rows they move.
+    void repeatedRebuildWritesNothing()
+    {
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (2, 'Sem movimentos', 'SM', 1)");
+        const QList<Doc> docs = {
+            {Side::Customer, 1, 10, 1, "D", 100, -40}, {Side::Customer, 1, 10, 2, "D", 80, -10},
+            {Side::Customer, 1, 11, 3, "C", 20, 5},    {Side::Supplier, 1, 20, 1, "C", 60, -30},
+            {Side::Supplier, 1, 20, 2, "C", 30, -90},  {Side::Supplier, 1, 23, 3, "P", 10, 1},
+        };
+        for (const Doc &d : docs)
+            put(d);
+        line(docs[0], 1, 100, QVariant());   // settled
+        line(docs[1], 1, 30, 5.0);
+        line(docs[4], 1, 30, QVariant());    // settled
+        run("UPDATE CLICOBMAS SET NROPAG = NULL, SVALAPAGAR_N = NULL");
+        receipt(Side::Customer, 1, 1, "P", 3, 12.5);
+
+        QVERIFY(rowsWritten([] { rebuildAll(club(), kToday); }) > 0);
+        const QString customer = ageingText(Side::Customer, 1);
+        const QString supplier = ageingText(Side::Supplier, 1);
+        QCOMPARE(customer, QStringLiteral("DEB0=-20 DEB30=45 PREDAT=12.5"));
+        QCOMPARE(supplier, QStringLiteral("DEB30=60"));
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 0);
+        QCOMPARE(ageingText(Side::Customer, 1), customer);
+        QCOMPARE(ageingText(Side::Supplier, 1), supplier);
+        QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
+
+        // The four open documents (the forecast's day count included) and the supplier's row,
+        // whose document moves to the next bucket; the customer's buckets stay as they were.
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday.addDays(1)); }), 5);
+        QCOMPARE(ageingText(Side::Customer, 1), customer);
+        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=60"));
     }
 
     // A document whose type or payment condition is gone stops the one-entity rebuild, names the

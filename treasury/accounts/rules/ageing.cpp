@@ -298,37 +298,59 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
                      .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
                           t.documents));
     // 2. Payment counts and open amounts of every document from its lines (a NULL counts as 0).
-    db::exec(db, QStringLiteral("UPDATE %1 SET NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), "
-                                "VALAPAGAR_N = ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + "
-                                "COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4)")
-                     .arg(t.documents, t.lines, match));
+    // Only the documents whose values change are written: on a big file nearly all are settled
+    // and already right, and rewriting them costs far more than comparing.
+    const QStringList lineKey = supplier ? QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"), QStringLiteral("DATEMI")}
+                                         : QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")};
+    const QStringList docKey = supplier ? lineKey : QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO")};
+    QStringList lineCols, lineJoin, docCols, docJoin;
+    for (int i = 0; i < lineKey.size(); ++i) {
+        lineCols << QStringLiteral("%1 AS K%2").arg(lineKey[i]).arg(i);
+        lineJoin << QStringLiteral("L.K%1 = M.%2").arg(i).arg(lineKey[i]);
+    }
+    for (int i = 0; i < docKey.size(); ++i) {
+        docCols << QStringLiteral("M.%1 AS X_K%2").arg(docKey[i]).arg(i);
+        docJoin << QStringLiteral("%1.%2 = X.X_K%3").arg(t.documents, docKey[i]).arg(i);
+    }
+    db::exec(db, QStringLiteral("UPDATE %1 SET NROPAG = X.N_NROPAG, VALAPAGAR_N = X.N_VALAPAGAR FROM (SELECT %2, COALESCE(L.N, 0) AS N_NROPAG, "
+                                "ROUND(CAST(COALESCE(M.VALDOC, 0) - COALESCE(L.PAID, 0) AS NUMERIC), 4) AS N_VALAPAGAR FROM %1 M "
+                                "LEFT JOIN (SELECT %3, COUNT(*) AS N, SUM(COALESCE(VALPAG, 0) + COALESCE(VALDESC, 0)) AS PAID FROM %4 "
+                                "GROUP BY %5) L ON %6) X WHERE %7 AND (%1.NROPAG IS DISTINCT FROM X.N_NROPAG "
+                                "OR %1.VALAPAGAR_N IS DISTINCT FROM X.N_VALAPAGAR)")
+                     .arg(t.documents, docCols.join(QStringLiteral(", ")), lineCols.join(QStringLiteral(", ")), t.lines,
+                          lineKey.join(QStringLiteral(", ")), lineJoin.join(QStringLiteral(" AND ")), docJoin.join(QStringLiteral(" AND "))));
     // 3. Days overdue of the open documents on the working date, and every signed open amount.
     db::exec(db,
-             QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N'")
-                 .arg(t.documents, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA"))),
-             {{QStringLiteral(":WDATA"), workingDate}});
-    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2").arg(t.documents, signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"))));
+             QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %3")
+                 .arg(t.documents, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
+                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
+             {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WDATA2"), workingDate}});
+    const QString signedOpen = signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
+    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE SVALAPAGAR_N IS DISTINCT FROM %2").arg(t.documents, signedOpen));
     // 4. Documents found settled are closed before they are aged, so that a run leaves what the
     // next run finds.
     db::exec(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
     // 5. Every row's buckets from the open documents (forecasts aside) and PREDAT from the
     // post-dated cheques maturing on or after the working date; an empty bucket is 0.
-    QStringList newValues, set;
+    // Rows already right are left alone.
+    QStringList newValues, set, differs;
     for (int i = 0; i < kBucketCount; ++i) {
         const QString c = bucketColumn(bucketAt(i));
         newValues << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 4), 0) AS N_%1").arg(c);
         set << QStringLiteral("%1 = N.N_%1").arg(c);
+        differs << QStringLiteral("%1.%2 IS DISTINCT FROM N.N_%2").arg(t.ageing, c);
     }
     newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0) AS N_PREDAT");
     set << QStringLiteral("PREDAT = N.N_PREDAT") << QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing);
+    differs << QStringLiteral("%1.PREDAT IS DISTINCT FROM N.N_PREDAT").arg(t.ageing) << QStringLiteral("%1.TITULOS IS NULL").arg(t.ageing);
     db::exec(db,
              QStringLiteral("UPDATE %1 SET %2 FROM (SELECT V.CODIGO AS N_CODIGO, %3 FROM %1 V "
                             "LEFT JOIN (SELECT %4 AS E, %5 FROM %6 WHERE TOTPAG = 'N'%7 GROUP BY %4) S ON S.E = V.CODIGO "
                             "LEFT JOIN (SELECT %4 AS E, SUM(VALTOT) AS TOTAL FROM %8 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
-                            "GROUP BY %4) P ON P.E = V.CODIGO) N WHERE %1.CODIGO = N.N_CODIGO")
+                            "GROUP BY %4) P ON P.E = V.CODIGO) N WHERE %1.CODIGO = N.N_CODIGO AND (%9)")
                  .arg(t.ageing, set.join(QStringLiteral(", ")), newValues.join(QStringLiteral(", ")), t.entity,
                       bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")), t.documents,
-                      supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts),
+                      supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts, differs.join(QStringLiteral(" OR "))),
              {{QStringLiteral(":WDATA"), workingDate}});
     scope.commit();
 }
