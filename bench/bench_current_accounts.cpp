@@ -139,7 +139,8 @@ QString matchLines(Side side, const QString &doc)
 
 // The same results as the set-based rebuild of one side, written plainly: every document's count,
 // open amount, day count, signed amount and paid flag in two passes, then every ageing row from
-// one grouped read of the open documents and the post-dated cheques.
+// one grouped read of the open documents and the post-dated cheques; like the rule, only rows
+// whose values change are written.
 void rawRebuildSide(const QSqlDatabase &db, Side side)
 {
     const SideTables &t = tables(side);
@@ -149,29 +150,37 @@ void rawRebuildSide(const QSqlDatabase &db, Side side)
     db::exec(db,
              QStringLiteral("UPDATE %1 SET NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = ROUND(CAST(COALESCE(VALDOC, 0) - "
                             "COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4), "
-                            "NRDIAS = CASE WHEN TOTPAG = 'N' THEN %4 ELSE NRDIAS END")
-                 .arg(t.documents, t.lines, m, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA"))),
-             wd);
-    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2, TOTPAG = CASE WHEN TOTPAG = 'N' AND VALAPAGAR_N <= 0 THEN 'S' ELSE TOTPAG END")
+                            "NRDIAS = CASE WHEN TOTPAG = 'N' THEN %4 ELSE NRDIAS END "
+                            "WHERE NROPAG IS DISTINCT FROM (SELECT COUNT(*) FROM %2 L WHERE %3) "
+                            "OR VALAPAGAR_N IS DISTINCT FROM ROUND(CAST(COALESCE(VALDOC, 0) - "
+                            "COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4) "
+                            "OR (TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %5)")
+                 .arg(t.documents, t.lines, m, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
+                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
+             {{QStringLiteral(":WDATA"), kWorking}, {QStringLiteral(":WDATA2"), kWorking}});
+    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2, TOTPAG = CASE WHEN TOTPAG = 'N' AND VALAPAGAR_N <= 0 THEN 'S' ELSE TOTPAG END "
+                                "WHERE SVALAPAGAR_N IS DISTINCT FROM %2 OR (TOTPAG = 'N' AND VALAPAGAR_N <= 0)")
                      .arg(t.documents, signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"))));
-    QStringList cols, vals, set;
+    QStringList cols, vals, set, differ;
     for (int i = 0; i < rz::accounts::kBucketCount; ++i) {
         const QString c = rz::accounts::bucketColumn(rz::accounts::bucketAt(i));
         cols << c;
         vals << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 4), 0)").arg(c);
         set << QStringLiteral("%1 = EXCLUDED.%1").arg(c);
+        differ << QStringLiteral("%1.%2 IS DISTINCT FROM EXCLUDED.%2").arg(t.ageing, c);
     }
+    differ << QStringLiteral("%1.PREDAT IS DISTINCT FROM EXCLUDED.PREDAT").arg(t.ageing);
     db::exec(db,
              QStringLiteral("INSERT INTO %1 (CODIGO, %2, PREDAT, TITULOS) SELECT U.C, %3, COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0), 0 "
                             "FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6) U "
                             "LEFT JOIN (SELECT %5 AS E, %7 FROM %6 WHERE TOTPAG = 'N'%8 GROUP BY %5) S ON S.E = U.C "
                             "LEFT JOIN (SELECT %5 AS E, SUM(VALTOT) AS TOTAL FROM %9 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
                             "GROUP BY %5) P ON P.E = U.C WHERE U.C IS NOT NULL "
-                            "ON CONFLICT (CODIGO) DO UPDATE SET %10, PREDAT = EXCLUDED.PREDAT")
+                            "ON CONFLICT (CODIGO) DO UPDATE SET %10, PREDAT = EXCLUDED.PREDAT WHERE %11")
                  .arg(t.ageing, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")), t.entities, t.entity, t.documents,
                       rz::accounts::bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")),
                       supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts)
-                 .arg(set.join(QStringLiteral(", "))),
+                 .arg(set.join(QStringLiteral(", ")), differ.join(QStringLiteral(" OR "))),
              wd);
 }
 
