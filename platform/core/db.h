@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -131,6 +132,24 @@ private:
 
 // True while an rz::db::Transaction is open on that connection.
 bool inTransaction(const QSqlDatabase &db);
+
+// One operation that may run inside a caller's operation: it joins the transaction open on the
+// connection, else opens its own. commit() commits only a transaction it opened.
+class JoinedTransaction {
+public:
+    explicit JoinedTransaction(const QSqlDatabase &db)
+    {
+        if (!inTransaction(db))
+            tx_.emplace(db);
+    }
+    void commit()
+    {
+        if (tx_)
+            tx_->commit();
+    }
+private:
+    std::optional<Transaction> tx_;
+};
 
 // The differences between the two backends, in one place.
 namespace dialect {

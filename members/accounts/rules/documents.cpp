@@ -16,23 +16,6 @@ namespace rz::members::accounts {
 
 namespace {
 
-// The caller's transaction when one is open, else one of our own.
-class Scope {
-public:
-    explicit Scope(const QSqlDatabase &db)
-    {
-        if (!db::inTransaction(db))
-            tx_ = std::make_unique<db::Transaction>(db);
-    }
-    void commit()
-    {
-        if (tx_)
-            tx_->commit();
-    }
-private:
-    std::unique_ptr<db::Transaction> tx_;
-};
-
 QVariant textOrNull(const QString &s)
 {
     return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
@@ -148,7 +131,7 @@ int Accounts::insertDocument(const NewDocument &d, bool creditNote)
 
 int Accounts::addDocument(const NewDocument &d)
 {
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     const int nro = insertDocument(d, debCre(d.kind) == QLatin1String("C"));
     scope.commit();
     return nro;
@@ -156,7 +139,7 @@ int Accounts::addDocument(const NewDocument &d)
 
 int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels)
 {
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     NewDocument n = note;
     n.kind = Kind::NotaCredito;
     const int nro = insertDocument(n, true);
@@ -178,7 +161,7 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
 PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
 {
     const Money4 paid = checkedAmount(p.valpag);
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALAPAGAR, NRDIAS, DATVENC, TOTPAG"));
     if (q.value(3).toString() == QLatin1String("S"))
         throw settled(doc);
@@ -228,7 +211,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
 
 Money4 Accounts::actAPagar(const DocumentKey &doc)
 {
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE"));
     Money4 open = Money4::fromDouble(q.value(0).toDouble());
     const bool credit = q.value(1).toString() == QLatin1String("C");
@@ -270,7 +253,7 @@ void Accounts::reopen(const DocumentKey &doc)
 
 void Accounts::undoReceiptPayments(int recibo)
 {
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     const db::Params r = {{QStringLiteral(":WRECIBO"), recibo}};
     QList<DocumentKey> docs;
     QList<int> members;
@@ -290,7 +273,7 @@ void Accounts::undoReceiptPayments(int recibo)
 
 void Accounts::deleteCreditNote(int socio, int docnro)
 {
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     const DocumentKey note{socio, kindText(Kind::NotaCredito), docnro};
     lockDocument(db_, note, QStringLiteral("DOCNRO"));
     const db::Params p = {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WNOTA"), docnro}};
@@ -308,7 +291,7 @@ void Accounts::deleteCreditNote(int socio, int docnro)
 
 void Accounts::rebuild(int socio, RebuildOrder order)
 {
-    Scope scope(db_);
+    db::JoinedTransaction scope(db_);
     const db::Params who = {{QStringLiteral(":WSOCIONRO"), socio}};
     // Payments per document, in fixed point.
     QHash<QPair<QString, int>, Money4> paid;

@@ -16,22 +16,6 @@ using rz::accounts::bucketColumn;
 using rz::accounts::bucketSumsSql;
 using rz::accounts::kBucketCount;
 
-class Scope {
-public:
-    explicit Scope(const QSqlDatabase &db)
-    {
-        if (!db::inTransaction(db))
-            tx_ = std::make_unique<db::Transaction>(db);
-    }
-    void commit()
-    {
-        if (tx_)
-            tx_->commit();
-    }
-private:
-    std::unique_ptr<db::Transaction> tx_;
-};
-
 // Every column of an ageing row after CODIGO, in table order.
 QStringList amountColumns()
 {
@@ -94,7 +78,7 @@ void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity)
 
 void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount, bool predatFlag)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     QList<QPair<QString, Money4>> changes = {{bucketColumn(bucketOf(days)), amount}};
     if (predatFlag)
         changes.append({QStringLiteral("PREDAT"), amount});
@@ -104,7 +88,7 @@ void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Mon
 
 void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated, bool predatFlag)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     const QString bucket = bucketColumn(bucketOf(storedDays));
     Money4 predat = postDated;
     if (predatFlag)
@@ -121,7 +105,7 @@ void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double stored
 
 void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, Money4 titulos)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     upsertAdd(db, side, entity, {{QStringLiteral("PREDAT"), predat}, {QStringLiteral("TITULOS"), titulos}});
     scope.commit();
 }
@@ -175,7 +159,7 @@ RebuildVariant RebuildVariant::adviceDeletion()
 
 RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate, const RebuildVariant &variant)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     const SideTables &t = tables(side);
     const db::Params who = {{QStringLiteral(":WENTIDADE"), entity}};
     const bool supplier = side == Side::Supplier;
@@ -281,7 +265,7 @@ RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const
 
 void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     const SideTables &t = tables(side);
     const bool supplier = side == Side::Supplier;
     // The document's lines, from inside a statement on the documents table.
@@ -357,7 +341,7 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
 
 void rebuildAll(const QSqlDatabase &db, const QDate &workingDate)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     rebuildSide(db, Side::Customer, workingDate);
     rebuildSide(db, Side::Supplier, workingDate);
     scope.commit();
@@ -365,7 +349,7 @@ void rebuildAll(const QSqlDatabase &db, const QDate &workingDate)
 
 void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate)
 {
-    Scope scope(db);
+    db::JoinedTransaction scope(db);
     const db::Params p = {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WANO"), QString::number(workingDate.year())}};
     for (const char *table : {"GTSPARGER", "GTSFRNPARGER"})
         db::exec(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);

@@ -97,9 +97,7 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
     if (!r.complete() || r.rows.isEmpty())
         return r;
 
-    std::unique_ptr<db::Transaction> tx;
-    if (!db::inTransaction(db))
-        tx = std::make_unique<db::Transaction>(db);
+    db::JoinedTransaction tx(db);
     const QString update = QStringLiteral("UPDATE %1 SET SALDO_N = :WSALDO, NRDIAS = :WNRDIAS WHERE %2").arg(t.documents, documentWhere(side));
     for (int i = 0; i < r.rows.size(); ++i) {
         const BalanceRow &row = r.rows[i];
@@ -112,8 +110,7 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
         db::exec(db, update, p);
         ++r.written;
     }
-    if (tx)
-        tx->commit();
+    tx.commit();
     return r;
 }
 

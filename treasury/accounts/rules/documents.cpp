@@ -117,9 +117,7 @@ std::optional<Money4> openAmount(const QSqlDatabase &db, const DocumentKey &doc,
 
 std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding)
 {
-    std::unique_ptr<db::Transaction> tx;
-    if (!db::inTransaction(db))
-        tx = std::make_unique<db::Transaction>(db);
+    db::JoinedTransaction tx(db);
     const auto r = readOpen(db, doc, rounding, true);
     if (!r)
         return std::nullopt;
@@ -130,8 +128,7 @@ std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, 
              QStringLiteral("UPDATE %1 SET VALAPAGAR_N = :WVALAPAGAR, SVALAPAGAR_N = :WSVALAPAGAR WHERE %2")
                  .arg(tables(doc.side).documents, documentWhere(doc.side)),
              p);
-    if (tx)
-        tx->commit();
+    tx.commit();
     return r->open;
 }
 
