@@ -418,9 +418,14 @@ QString SettlementNumbering::check(const QString &text, const QDate &date, int y
 void SettlementNumbering::reserve(int number, const QDate &date, int year)
 {
     db::Transaction tx(db_);
+    const QString taken = series_ == NumberSeries::Receipts ? tr("O Recibo nº %1 Já existe !!!").arg(number)
+                                                            : tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(number);
+    if (number > 0 && db::scalar(db_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO").arg(table(), column()), {{QStringLiteral(":WNUMERO"), number}})
+                          .isValid())
+        throw SettlementError(SettlementError::NumberTaken, taken);
     const QString refused = check(QString::number(number), date, year);
     if (!refused.isEmpty())
-        throw SettlementError(SettlementError::Refused, refused);
+        throw SettlementError(number > 0 && refused == taken ? SettlementError::NumberTaken : SettlementError::Refused, refused);
     try {
         if (series_ == NumberSeries::Receipts)
             db::exec(db_, QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT, NRODEPOSITO, TESDOCNRO) "
@@ -434,9 +439,7 @@ void SettlementNumbering::reserve(int number, const QDate &date, int year)
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)
             throw;
-        throw SettlementError(SettlementError::NumberTaken, series_ == NumberSeries::Receipts
-                                                                ? tr("O Recibo nº %1 Já existe !!!").arg(number)
-                                                                : tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(number));
+        throw SettlementError(SettlementError::NumberTaken, taken);
     }
 }
 
