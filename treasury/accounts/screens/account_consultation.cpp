@@ -121,6 +121,7 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     mark_ = new QLabel(this);
     mark_->setObjectName(QStringLiteral("Label_Atraso"));
     mark_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    mark_->setMinimumWidth(mark_->fontMetrics().horizontalAdvance(tr("C/Corrente em Atraso")) + 12);
     venc1_ = dateEdit(this, QStringLiteral("Edit_DatVenc1"));
     venc2_ = dateEdit(this, QStringLiteral("Edit_DatVenc2"));
     history_ = new QCheckBox(tr("Histórico ? "), this);
