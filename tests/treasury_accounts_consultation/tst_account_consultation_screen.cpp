@@ -13,6 +13,7 @@
 #include <QtCharts/QLineSeries>
 
 #include "common/accounts/screens/ageing_panel.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
@@ -132,7 +133,37 @@ private slots:
         QCOMPARE(series->at(7).y(), 55.0);   // post-dated cheques: the last point only
         QCOMPARE(series->pen().color(), QColor(255, 255, 0));
         QCOMPARE(series->pen().width(), 4);
+        // Each point marked with its value in whole units.
+        const QStringList marks = s->panel()->valueMarks();
+        QCOMPARE(marks.size(), 8);
+        QCOMPARE(marks.last(), QStringLiteral("55"));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(marks[i], formatValor(row.buckets[i].toDouble(), 0));
         QCOMPARE(s->overdueMark()->text(), QStringLiteral("C/Corrente em Atraso"));
+
+        // "Procura Alfabética" (Ctrl+Insert) writes the chosen code and checks it at once; a
+        // cancelled search leaves the field as it was.
+        {
+            QString asked;
+            int answer = 2;
+            rz::tables::refLookupAnswer = [&](const QString &sql) -> std::optional<QVariantMap> {
+                asked = sql;
+                if (answer == 0)
+                    return std::nullopt;
+                return QVariantMap{{QStringLiteral("CODIGO"), answer}};
+            };
+            s->partyEdit()->setFocus();
+            QTest::keyClick(s->partyEdit(), Qt::Key_Insert, Qt::ControlModifier);
+            QVERIFY(asked.contains(QStringLiteral("ORDER BY NOME")));
+            QCOMPARE(s->partyEdit()->text(), QStringLiteral("2"));
+            QCOMPARE(s->nameLabel()->text(), QStringLiteral("Sem Conta"));
+            answer = 0;
+            QTest::keyClick(s->partyEdit(), Qt::Key_Insert);
+            QVERIFY(asked.contains(QStringLiteral("ORDER BY CODIGO")));
+            QCOMPARE(s->partyEdit()->text(), QStringLiteral("2"));
+            rz::tables::refLookupAnswer = nullptr;
+            choose(*s, 1);
+        }
 
         // Dates the wrong way round.
         s->firstDate()->setText(formatData(kToday));

@@ -1,5 +1,6 @@
 // The register screens offscreen: refused without the year's parameters, Inserir and Alterar only
 // with their grants, and a document typed from the party number to the total (Enter moving on).
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -10,6 +11,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "treasury/accounts/rules/parameters.h"
 #include "treasury/accounts/screens/register_form.h"
 
@@ -120,12 +122,29 @@ private slots:
         type(s.get(), s->partyField(), "9");
         QCOMPARE(msgs.script.last(), QStringLiteral("Cliente Inexistente ..."));
         msgs.script.clear();
-        type(s.get(), s->partyField(), "1");
+        // "Procura Simples" (Insert): the chosen customer is written in and checked at once.
+        rz::tables::refLookupAnswer = [](const QString &sql) -> std::optional<QVariantMap> {
+            if (!sql.contains(QStringLiteral("FROM CLIENTES ORDER BY CODIGO")))
+                return std::nullopt;
+            return QVariantMap{{QStringLiteral("CODIGO"), 1}};
+        };
+        s->partyField()->setFocus();
+        QTest::keyClick(s->partyField(), Qt::Key_Insert);
+        QCoreApplication::processEvents();
+        rz::tables::refLookupAnswer = nullptr;
+        QCOMPARE(s->partyField()->text(), QStringLiteral("1"));
         QCOMPARE(s->partyCode(), 1);
         QTRY_VERIFY(s->grid()->hasFocus());
         QVERIFY(s->insertButton()->isEnabled());
         s->beginInsert();
         QVERIFY(s->typeField()->hasFocus());
+        // The caption of the field being entered is lit.
+        QLabel *typeCaption = nullptr;
+        for (QLabel *l : s->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Tipo Docum. : "))
+                typeCaption = l;
+        QVERIFY(typeCaption);
+        QVERIFY(typeCaption->styleSheet().contains(QStringLiteral("255, 255, 128")));
         QCOMPARE(s->conditionField()->text(), QStringLiteral("1"));
         type(s.get(), s->typeField(), "1");
         QVERIFY(!s->typeField()->hasFocus());   // Enter moved on
@@ -187,6 +206,24 @@ private slots:
         type(s.get(), s->totalField(), "120");
         QCOMPARE(val("SELECT VALDOC FROM FRNCOBMAS WHERE DOCNRO = 5").toDouble(), 120.0);
         QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 2").toDouble(), 120.0);
+
+        // A new document after a change; browsing the grid then shows the current document in
+        // the entry fields.
+        QCoreApplication::processEvents();
+        s->beginInsert();
+        QVERIFY(s->typeField()->isEnabled());   // a change before does not leave the key fields locked
+        type(s.get(), s->typeField(), "1");
+        type(s.get(), s->numberField(), "6");
+        type(s.get(), s->merchandiseField(), "50");
+        type(s.get(), s->totalField(), "50");
+        QCOMPARE(s->grid()->model()->rowCount(), 2);
+        s->grid()->setFocus();
+        QCoreApplication::processEvents();
+        for (int row : {0, 1}) {
+            s->grid()->selectRow(row);
+            const QString shown = s->grid()->model()->index(row, 1).data().toString();
+            QCOMPARE(s->numberField()->text(), shown);
+        }
 
         // Without the grant row the entry stays disabled.
         grant("RerAre C/C - Outro", "S", "S");

@@ -5,6 +5,9 @@
 #include <array>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
@@ -59,6 +62,24 @@ public:
         setChart(chart);
     }
 
+    // The current-account look: a yellow line four pixels wide, each point marked with its value
+    // ("#,##0": whole units) in white on dark blue.
+    void useValueMarks()
+    {
+        marks_ = true;
+        series_->setPen(QPen(QColor(Qt::yellow), 4));
+        series_->setColor(QColor(Qt::yellow));
+        connect(chart(), &QChart::plotAreaChanged, this, [this] { placeMarks(); });
+    }
+
+    QStringList markTexts() const
+    {
+        QStringList out;
+        for (const Mark &m : markItems_)
+            out << m.text->text();
+        return out;
+    }
+
     void setValues(const QList<double> &v)
     {
         series_->clear();
@@ -68,10 +89,12 @@ public:
             lo = std::min(lo, v[i]);
             hi = std::max(hi, v[i]);
         }
-        for (int i = 0; i < series_->count(); ++i)
+        for (int i = 0; i < series_->count() && !marks_; ++i)
             series_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, memberAgeingColours()[i]);
         const double pad = (hi - lo) * 0.08;
         setMoneyAxis(chart(), y_, lo < 0 ? lo - pad : lo, hi > lo ? hi + pad : lo + 1);
+        if (marks_)
+            setMarks(v);
     }
 
     QLineSeries *series() const { return series_; }
@@ -81,23 +104,65 @@ public:
     static constexpr int kPoints = 8;
 
 private:
+    struct Mark {
+        QGraphicsRectItem *box;
+        QGraphicsSimpleTextItem *text;
+        double value;
+    };
+
+    void setMarks(const QList<double> &v)
+    {
+        for (const Mark &m : markItems_) {
+            delete m.text;
+            delete m.box;
+        }
+        markItems_.clear();
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(std::max(6.5, font().pointSizeF() - 1.5));
+        for (int i = 0; i < v.size() && i < kPoints; ++i) {
+            auto *box = new QGraphicsRectItem(chart());
+            box->setBrush(QColor(0, 64, 128));
+            box->setPen(Qt::NoPen);
+            box->setZValue(11);
+            auto *text = new QGraphicsSimpleTextItem(formatValor(v[i], 0), box);
+            text->setFont(f);
+            text->setBrush(Qt::white);
+            markItems_.push_back({box, text, v[i]});
+        }
+        placeMarks();
+    }
+
+    void placeMarks()
+    {
+        for (int i = 0; i < markItems_.size(); ++i) {
+            const Mark &m = markItems_[i];
+            const QPointF at = chart()->mapToPosition(QPointF(i, m.value), series_);
+            const QRectF r = m.text->boundingRect().adjusted(-2, -1, 2, 1);
+            m.box->setRect(QRectF(0, 0, r.width(), r.height()));
+            m.text->setPos(2, 1);
+            m.box->setPos(at.x() - r.width() / 2, at.y() - r.height() - 6);
+        }
+    }
+
     QLineSeries *series_;
     QCategoryAxis *x_;
     QValueAxis *y_;
+    bool marks_ = false;
+    QList<Mark> markItems_;
 };
 
-PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(QCoreApplication::translate("rz::accounts::PainelIdades", "Saldos por Idades"), parent)
+PainelIdades::PainelIdades(QWidget *parent, PanelLook look) : QGroupBox(QCoreApplication::translate("rz::accounts::PainelIdades", "Saldos por Idades"), parent)
 {
     setObjectName(QStringLiteral("PainelIdades"));
     auto *outer = new QHBoxLayout(this);
     auto *grid = new QGridLayout;
     const QStringList captions = {QCoreApplication::translate("rz::accounts::PainelIdades", "No Prazo : "),       QCoreApplication::translate("rz::accounts::PainelIdades", "0 a 30 Dias : "),   QCoreApplication::translate("rz::accounts::PainelIdades", "30 a 60 Dias : "), QCoreApplication::translate("rz::accounts::PainelIdades", "60 a 90 Dias : "),
                                   QCoreApplication::translate("rz::accounts::PainelIdades", "90 a 120 Dias : "),  QCoreApplication::translate("rz::accounts::PainelIdades", "120 a 180 Dias : "), QCoreApplication::translate("rz::accounts::PainelIdades", "+ 180 Dias : "),  QCoreApplication::translate("rz::accounts::PainelIdades", "Respons.Total : ")};
-    static const char *names[] = {"LabelCli_Prazo", "LabelCli_030", "LabelCli_3060", "LabelCli_6090",
-                                  "LabelCli_90120", "LabelCli_120180", "LabelCli_180", "LabelCli_RespTotal"};
+    static const char *names[] = {"Prazo", "030", "3060", "6090", "90120", "120180", "180", "RespTotal"};
+    const QString prefix = look == PanelLook::Supplier ? QStringLiteral("LabelFrn_") : QStringLiteral("LabelCli_");
     for (int i = 0; i < captions.size(); ++i) {
         auto *value = new QLabel(formatValor(0), this);
-        value->setObjectName(QString::fromLatin1(names[i]));
+        value->setObjectName(prefix + QString::fromLatin1(names[i]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(90);
         grid->addWidget(new QLabel(captions[i], this), i, 0);
@@ -106,8 +171,15 @@ PainelIdades::PainelIdades(QWidget *parent) : QGroupBox(QCoreApplication::transl
     }
     outer->addLayout(grid);
     chart_ = new AgeingChart(this);
+    if (look != PanelLook::Member)
+        chart_->useValueMarks();
     outer->addWidget(chart_, 1);
     chart_->hide();
+}
+
+QStringList PainelIdades::valueMarks() const
+{
+    return chart_->markTexts();
 }
 
 void PainelIdades::clear()

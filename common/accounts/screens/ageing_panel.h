@@ -4,6 +4,7 @@
 // their party's row (the member screens through members/accounts/screens/member_ageing_panel.h).
 #include <QGroupBox>
 #include <QList>
+#include <QStringList>
 #include <array>
 
 #include "platform/core/money.h"
@@ -17,10 +18,14 @@ namespace rz::accounts {
 
 class AgeingChart;
 
+// Members: each point in its bucket's colour. Customers and suppliers: a yellow line with each
+// point's value marked on it; the amount labels are named for the side.
+enum class PanelLook { Member, Customer, Supplier };
+
 class PainelIdades : public QGroupBox {
     Q_OBJECT
 public:
-    explicit PainelIdades(QWidget *parent = nullptr);
+    explicit PainelIdades(QWidget *parent = nullptr, PanelLook look = PanelLook::Member);
     // Every amount "0,00" and the chart hidden: no row to show.
     void clear();
     // The row: the seven buckets in column order, their sum, and the chart of the buckets and
@@ -34,6 +39,8 @@ public:
     // The chart's axes: the eight captions along the bottom, the amounts up the side.
     QCategoryAxis *chartCaptions() const;
     QValueAxis *chartAmounts() const;
+    // The value marks over the points (customer and supplier look), in point order.
+    QStringList valueMarks() const;
 
 private:
     QList<QLabel *> amounts_;

@@ -2,36 +2,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 
 #include "members/tables/screens/table_forms.h"
+#include "platform/ui/search_keys.h"
 
 namespace rz::members::accounts {
-
-namespace {
-
-// Insert and Ctrl+Insert on the field. Caught as the key arrives: a line edit takes Ctrl+Insert as
-// "copy" before any shortcut could see it.
-class InsertKeys : public QObject {
-public:
-    InsertKeys(QLineEdit *field, QAction *simple, QAction *alpha) : QObject(field), simple_(simple), alpha_(alpha) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            (static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier ? alpha_ : simple_)->trigger();
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    QAction *simple_;
-    QAction *alpha_;
-};
-
-} // namespace
 
 int searchMember(QWidget *parent, MemberSearch how)
 {
@@ -67,16 +43,9 @@ void addMemberSearches(QLineEdit *field, std::function<void(MemberSearch, int)> 
     simple->setObjectName(QStringLiteral("ProcuraSimples"));
     auto *alpha = new QAction(QCoreApplication::translate("MemberNumberField", "Procura Alfabética"), field);
     alpha->setObjectName(QStringLiteral("ProcuraAlfabetica"));
-    field->installEventFilter(new InsertKeys(field, simple, alpha));
     QObject::connect(simple, &QAction::triggered, field, [run] { run(MemberSearch::ByNumber); });
     QObject::connect(alpha, &QAction::triggered, field, [run] { run(MemberSearch::ByName); });
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, simple, alpha](const QPoint &at) {
-        QMenu menu(field);
-        menu.addAction(simple);
-        menu.addAction(alpha);
-        menu.exec(field->mapToGlobal(at));
-    });
+    ui::addSearchMenu(field, {simple, alpha});
 }
 
 } // namespace rz::members::accounts

@@ -17,6 +17,7 @@
 #include <QtCharts/QLineSeries>
 
 #include "common/accounts/screens/ageing_panel.h"
+#include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
@@ -77,27 +78,6 @@ QTableView *grid(QWidget *parent, const QString &name, Dataset *ds, const QList<
     return g;
 }
 
-// The consultations draw the ageing line in yellow, four pixels wide, every point yellow and
-// marked with its amount.
-void styleChart(rz::accounts::PainelIdades *panel)
-{
-    QLineSeries *s = panel->chartSeries();
-    const QColor yellow(255, 255, 0);
-    s->setPen(QPen(yellow, 4));
-    s->setColor(yellow);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(7.5);
-    f.setBold(true);
-    s->setPointLabelsFont(f);
-    // Point marks carry no background box: the amount is written in the dark blue of the marks.
-    s->setPointLabelsColor(QColor(0, 64, 128));
-    s->setPointLabelsClipping(false);
-    s->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    s->setPointLabelsVisible(true);
-    for (int i = 0; i < s->count(); ++i)
-        s->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, yellow);
-}
-
 } // namespace
 
 AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Screen(parent), side_(side)
@@ -129,12 +109,19 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     partyEdit_ = new QLineEdit(this);
     partyEdit_->setObjectName(cust ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"));
     partyEdit_->setMaximumWidth(110);
+    // By number the code is copied and checked on leaving the field; by name it is checked at once.
+    commercial::addPartySearches(partyEdit_, cust ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier,
+                                 [this](commercial::PartySearch how, int) {
+                                     if (how == commercial::PartySearch::Alphabetical)
+                                         checkField(partyEdit_);
+                                 });
     name_ = new QLabel(this);
     name_->setObjectName(QStringLiteral("Label_Nome"));
     name_->setMinimumWidth(280);
     mark_ = new QLabel(this);
     mark_->setObjectName(QStringLiteral("Label_Atraso"));
     mark_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    mark_->setMinimumWidth(mark_->fontMetrics().horizontalAdvance(tr("C/Corrente em Atraso")) + 12);
     venc1_ = dateEdit(this, QStringLiteral("Edit_DatVenc1"));
     venc2_ = dateEdit(this, QStringLiteral("Edit_DatVenc2"));
     history_ = new QCheckBox(tr("Histórico ? "), this);
@@ -212,14 +199,8 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     }
     right->addStretch();
 
-    panel_ = new rz::accounts::PainelIdades(this);
+    panel_ = new rz::accounts::PainelIdades(this, cust ? rz::accounts::PanelLook::Customer : rz::accounts::PanelLook::Supplier);
     panel_->setTitle(tr("Idade dos Saldos"));
-    if (!cust) {
-        // The supplier screens name their amounts after the supplier.
-        for (QLabel *l : panel_->findChildren<QLabel *>())
-            if (l->objectName().startsWith(QLatin1String("LabelCli_")))
-                l->setObjectName(QStringLiteral("LabelFrn_") + l->objectName().mid(9));
-    }
     v->addWidget(panel_, 2);
 
     auto *b = new QHBoxLayout;
@@ -326,7 +307,6 @@ void AccountConsultation::showPanel()
         return;
     }
     panel_->showAmounts(row.buckets, row.predat);
-    styleChart(panel_);
     if (side_ == Side::Customer && row.overdue())
         mark_->setText(tr("C/Corrente em Atraso"));
 }

@@ -1,9 +1,12 @@
 #include "treasury/accounts/screens/register_form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/screens/party_search.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -55,6 +59,12 @@ RegisterForm::RegisterForm(Side side, QWidget *parent)
 {
 }
 
+RegisterForm::~RegisterForm()
+{
+    // The focus moves while the window closes: the captions must no longer be lit by then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void RegisterForm::build()
 {
     auto *top = new QHBoxLayout(this);
@@ -62,10 +72,18 @@ void RegisterForm::build()
     top->addLayout(left, 3);
 
     auto *partyRow = new QHBoxLayout;
-    partyRow->addWidget(new QLabel(partyCaption(), this));
+    auto *partyLabel = new QLabel(partyCaption(), this);
+    partyRow->addWidget(partyLabel);
     entity_ = new QLineEdit(this);
     entity_->setObjectName(QStringLiteral("EdtEntidade"));
     entity_->setMaxLength(9);
+    captions_.insert(entity_, partyLabel);
+    // The chosen code goes into the field and the field is left at once, which runs its check.
+    commercial::addPartySearches(entity_, side_ == Side::Supplier ? commercial::PartyKind::Supplier : commercial::PartyKind::Customer,
+                                 [this](commercial::PartySearch, int) {
+                                     if (mode_ == Mode::Browse && entity_->hasFocus())
+                                         focusNextChild();
+                                 });
     partyRow->addWidget(entity_);
     entityName_ = new QLabel(this);
     partyRow->addWidget(entityName_, 1);
@@ -88,9 +106,11 @@ void RegisterForm::build()
     auto *g = new QGridLayout(entry_);
     g->setContentsMargins(0, 0, 0, 0);
     auto field = [&](int row, int col, const QString &caption, const QString &name) {
-        g->addWidget(new QLabel(caption, entry_), row, col);
+        auto *label = new QLabel(caption, entry_);
+        g->addWidget(label, row, col);
         auto *e = new QLineEdit(entry_);
         e->setObjectName(name);
+        captions_.insert(e, label);
         g->addWidget(e, row, col + 1);
         return e;
     };
@@ -136,7 +156,8 @@ void RegisterForm::build()
     addTableButtons(tablesRow);
     left->addWidget(tablesRow);
 
-    panel_ = new rz::accounts::PainelIdades(this);
+    panel_ = new rz::accounts::PainelIdades(this, side_ == Side::Supplier ? rz::accounts::PanelLook::Supplier
+                                                                           : rz::accounts::PanelLook::Customer);
     top->addWidget(panel_, 2);
 
     for (auto [b, caption] : {std::pair{insert_, tr("Inserir")}, std::pair{alter_, tr("Alterar")}, std::pair{delete_, tr("Eliminar")}}) {
@@ -289,6 +310,19 @@ void RegisterForm::build()
         });
 
     grid_->installEventFilter(this);
+    // Customers: the caption of the field being entered is lit while it has the focus.
+    if (side_ == Side::Customer)
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *was, QWidget *now) {
+            for (QWidget *w : {was, now})
+                if (QLabel *label = captions_.value(qobject_cast<QLineEdit *>(w)))
+                    label->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
+        });
+    // Suppliers: moving through the grid shows the current document in the entry fields.
+    if (side_ == Side::Supplier)
+        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+            if (grid_->hasFocus())
+                previewRow(current.row());
+        });
     clearEntry();
     resize(1000, 560);
 }
@@ -363,8 +397,28 @@ void RegisterForm::reactivated()
         cancelEntry();
 }
 
+void RegisterForm::previewRow(int row)
+{
+    if (side_ != Side::Supplier || mode_ != Mode::Browse || row < 0 || row >= docs_.size())
+        return;
+    const RegisterDocument &d = docs_.at(row).doc;
+    if (d.docnro <= 0)
+        return;
+    const auto type = rules_.documentType(d.tipdoc);
+    const auto cond = rules_.condition(d.cndpgt);
+    type_->setText(QString::number(d.tipdoc));
+    typeName_->setText(type ? type->descri : QString());
+    number_->setText(QString::number(d.docnro));
+    cond_->setText(d.cndpgt ? QString::number(d.cndpgt) : QString());
+    condName_->setText(cond ? rules_.conditionText(*cond) : QString());
+    issue_->setText(formatData(d.datemi));
+    due_->setText(formatData(d.datvenc));
+}
+
 bool RegisterForm::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == grid_ && e->type() == QEvent::FocusIn && mode_ == Mode::Browse && side_ == Side::Supplier)
+        previewRow(grid_->currentIndex().row());
     if (o == grid_ && e->type() == QEvent::FocusIn && mode_ == Mode::Browse) {
         const bool hasParty = party_.has_value();
         insert_->setEnabled(hasParty && mayInsert_);
@@ -428,6 +482,9 @@ void RegisterForm::setEntryEnabled(bool on)
     close_->setEnabled(!on);
     cancel_->setEnabled(on);
     if (on) {
+        // Every field open again: a change before may have locked the key fields.
+        for (QLineEdit *e : {type_, number_, issue_, due_, cond_, predat_, merch_, disc_, total_})
+            e->setEnabled(true);
         insert_->setEnabled(false);
         alter_->setEnabled(false);
         delete_->setEnabled(false);

@@ -4,6 +4,7 @@
 // or changed document and the party's ageing panel beside. Nothing is written until the total
 // is accepted; the rules (treasury/accounts/rules/registers.h) write each document in one
 // transaction with its ageing row.
+#include <QHash>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -59,6 +60,7 @@ public:
 
 protected:
     explicit RegisterForm(Side side, QWidget *parent);
+    ~RegisterForm() override;
     void readGrants() override;
     void openDatasets() override;
     void reactivated() override;
@@ -78,6 +80,7 @@ protected:
     void loadParty();
     void showAgeing();
     void clearEntry();
+    void previewRow(int row);
     void setEntryEnabled(bool on);
     void recomputeDue();
     void refreshPostDated();
@@ -97,6 +100,7 @@ protected:
     QLineEdit *entity_ = nullptr, *type_ = nullptr, *number_ = nullptr, *issue_ = nullptr, *due_ = nullptr, *cond_ = nullptr,
               *predat_ = nullptr, *merch_ = nullptr, *disc_ = nullptr, *total_ = nullptr;
     QLabel *entityName_ = nullptr, *typeName_ = nullptr, *condName_ = nullptr;
+    QHash<QLineEdit *, QLabel *> captions_;   // each entry field's caption
     QTableView *grid_ = nullptr;
     QStandardItemModel *model_ = nullptr;
     rz::accounts::PainelIdades *panel_ = nullptr;
