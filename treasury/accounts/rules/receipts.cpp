@@ -174,7 +174,8 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
     const bool onSlip = posts && r.nrodeposito != 0 && slipAllowed(r);
     const QString ano = QString::number(working_.year());
 
-    db::Transaction tx(db_);
+    // Joins the caller's transaction: an advance receipt completes its row inside the same one.
+    db::JoinedTransaction tx(db_);
     const db::Params who = {{QStringLiteral(":WRECIBO"), r.recibo}};
     // The reserved row: still ours and unfinished.
     QSqlQuery q = db::exec(db_, QStringLiteral("SELECT TIPDOCLIQ FROM CLICOBREC WHERE RECIBO = :WRECIBO") + db::dialect::forUpdate(db_), who);

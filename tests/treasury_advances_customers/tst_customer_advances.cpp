@@ -1,0 +1,240 @@
+// Customer advance receipts: the VAT split, numbering shared with the ordinary receipts, the
+// receipt row, the free advance document, the ageing row and the bank side written together, and
+// a failing bank side that leaves nothing written.
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "tests/support/testdb.h"
+#include "tests/treasury_receipts/fixture.h"
+#include "treasury/accounts/rules/settlement.h"
+#include "treasury/advances/rules/customer_advances.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+using namespace rz::treasury::advances;
+using namespace rfx;
+
+namespace {
+
+CustomerAdvance advance(int recibo, int tipo, double valor, int banco, int codiva = 0)
+{
+    CustomerAdvances as(club(), kToday, true);
+    CustomerAdvance a;
+    a.receipt.recibo = recibo;
+    a.receipt.datemi = kToday;
+    a.receipt.cliente = 2;
+    const QString refused = as.checkSettlementType(QString::number(tipo), &a.receipt.tipo);
+    Q_ASSERT(refused.isEmpty());
+    a.receipt.nrochq = QStringLiteral("CH%1").arg(recibo % 1000);
+    a.receipt.datdocliq = a.receipt.datvencliq = kToday;
+    a.receipt.valtot = valor;
+    a.receipt.banco = banco;
+    if (codiva) {
+        const QString vat = as.checkVat(QString::number(codiva), &a.codiva, &a.rate);
+        Q_ASSERT(vat.isEmpty());
+    }
+    a.observ1 = QStringLiteral("Sinal da encomenda");
+    return a;
+}
+
+ReceiptCloseResult save(const CustomerAdvance &a, bool banks = true)
+{
+    SettlementNumbering(club(), NumberSeries::Receipts).reserve(a.receipt.recibo, a.receipt.datemi, kYear);
+    return CustomerAdvances(club(), kToday, banks).save(a);
+}
+
+QString snapshot()
+{
+    QStringList out;
+    for (const char *t : {"CLICOBMAS", "CLICOBREC", "CLIVALCOB", "TESMOVIM", "TESDEPOSITOSMAS", "TESDEPOSITOSDET", "BANCOSSALDOS"}) {
+        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
+        QStringList rows;
+        while (q.next()) {
+            QStringList cols;
+            for (int i = 0; i < q.record().count(); ++i)
+                cols << q.value(i).toString();
+            rows << cols.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        out << QLatin1String(t) + QLatin1Char(':') + rows.join(QLatin1Char(';'));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TstCustomerAdvances : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init()
+    {
+        setUp();
+        run("DELETE FROM IVA");
+        run("INSERT INTO IVA (CODIGO, PRCIVA) VALUES (2, 23), (3, 0)");
+    }
+
+    void vatSplit_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("vat");
+        QTest::newRow("123 at 23 %") << 123.0 << 23.0 << 100.0 << 23.0;
+        QTest::newRow("1,230 at 23 %") << 1230.0 << 23.0 << 1000.0 << 230.0;
+        QTest::newRow("exempt") << 50.0 << 0.0 << 50.0 << 0.0;
+    }
+    void vatSplit()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rate);
+        QFETCH(double, net);
+        QFETCH(double, vat);
+        const VatSplit s = splitVat(value, rate);
+        QVERIFY(qAbs(s.net - net) < 1e-9);
+        QVERIFY(qAbs(s.vat - vat) < 1e-9);
+    }
+
+    void parametersAndChecks()
+    {
+        QString why;
+        QVERIFY(CustomerAdvances::parameters(club(), "2026", &why));
+        QVERIFY(!CustomerAdvances::parameters(club(), "2025", &why));
+        QCOMPARE(why, QStringLiteral("PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!"));
+        run("UPDATE GTSPARGER SET DESCADIANT = 44");
+        QVERIFY(!CustomerAdvances::parameters(club(), "2026", &why));
+        QCOMPARE(why, QStringLiteral("Parametrização de Adiantamentos Inexistente !!!"));
+        run("UPDATE GTSPARGER SET DESCADIANT = 9");
+        run("DELETE FROM PARGER");
+        QVERIFY(!CustomerAdvances::parameters(club(), "2026", &why));
+        QCOMPARE(why, QStringLiteral("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"));
+
+        CustomerAdvances as(club(), kToday, true);
+        int cliente = 0;
+        QCOMPARE(as.checkCustomer("0", &cliente), QStringLiteral("Cliente Inválido ..."));
+        QCOMPARE(as.checkCustomer("x", &cliente), QStringLiteral("Cliente Inválido ..."));
+        QCOMPARE(as.checkCustomer("77", &cliente), QStringLiteral("Cliente Inexistente ..."));
+        QVERIFY(as.checkCustomer("2", &cliente).isEmpty());   // no open document needed
+        QCOMPARE(cliente, 2);
+        ReceiptSettlementType t;
+        QCOMPARE(as.checkSettlementType("1000", &t), QStringLiteral("Digite de (1..999)"));
+        QCOMPARE(as.checkSettlementType("55", &t), QStringLiteral("Tipo de Liquidação Inexistente ..."));
+        QCOMPARE(as.checkSettlementType("6", &t), QStringLiteral("Tipo de Liquidação mal Parametrizado ..."));
+        QCOMPARE(as.checkSettlementType("7", &t),
+                 QStringLiteral("Tipo de Movimento de Tesouraria Inexistente : QQQ Veja a Parametrização de Documentos de Liquidação !!"));
+        double v = 0;
+        QCOMPARE(CustomerAdvances::checkValue("", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
+        QCOMPARE(CustomerAdvances::checkValue("0", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
+        QVERIFY(CustomerAdvances::checkValue("1.234,50", &v).isEmpty());
+        QCOMPARE(v, 1234.5);
+        int codiva = -1;
+        double rate = -1;
+        QVERIFY(as.checkVat("", &codiva, &rate).isEmpty());
+        QCOMPARE(codiva, 0);
+        QCOMPARE(as.checkVat("8", &codiva, &rate), QStringLiteral("Código de Iva Inexistente ..."));
+        int banco = -1;
+        QVERIFY(as.checkBank(advance(1, 3, 10, 0).receipt, "", &banco).isEmpty());   // a bill goes without a bank
+        QCOMPARE(as.checkBank(advance(1, 1, 10, 0).receipt, "", &banco), QStringLiteral("Indique o Banco da Operação ..."));
+        QCOMPARE(as.checkBank(advance(1, 1, 10, 0).receipt, "44", &banco), QStringLiteral("Banco Inexistente ..."));
+        QVERIFY(!CustomerAdvances::observationFits(QString(81, QLatin1Char('x'))));
+    }
+
+    void numberingContinuesReceipts()
+    {
+        SettlementNumbering n(club(), NumberSeries::Receipts);
+        QCOMPARE(n.propose(kYear), 20260001);
+        save(advance(20260001, 1, 10, 3));
+        QCOMPARE(n.propose(kYear), 20260002);
+        run("INSERT INTO CLICOBREC (RECIBO, DATEMI, CLIENTE, TIPOREC) VALUES (20260007, :D, 1, 'N')", {{":D", kToday}});
+        QCOMPARE(n.propose(kYear), 20260008);
+    }
+
+    void savedWithVat()
+    {
+        const double before = val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble();
+        const ReceiptCloseResult r = save(advance(20260001, 1, 123, 3, 2));
+        QVERIFY(r.advance);
+        QVERIFY(r.tesdocnro > 0);
+        QSqlQuery q = db::exec(club(), "SELECT TIPOREC, CONCILIADO, VALTOT, VALMER, VALPAG, VALDESC, CODIVA, VALIVA, OBSERV1, CNDPGT, TESDOCNRO "
+                                       "FROM CLICOBREC WHERE RECIBO = 20260001");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("A"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("N"));
+        for (int i : {2, 3, 4})
+            QCOMPARE(q.value(i).toDouble(), 123.0);
+        QCOMPARE(q.value(5).toDouble(), 0.0);
+        QCOMPARE(q.value(6).toInt(), 2);
+        QVERIFY(qAbs(q.value(7).toDouble() - 23.0) < 1e-9);
+        QCOMPARE(q.value(8).toString(), QStringLiteral("Sinal da encomenda"));
+        QCOMPARE(q.value(9).toInt(), 0);
+        QCOMPARE(q.value(10).toInt(), r.tesdocnro);
+        QSqlQuery d = db::exec(club(), "SELECT TIPDOC, SERIE, DEBCRE, VALDOC, VALMER, VALAPAGAR_N, TOTPAG, CNDPGT, DATVENC FROM CLICOBMAS "
+                                       "WHERE CLIENTE = 2 AND DOCNRO = 20260001");
+        QVERIFY(d.next());
+        QCOMPARE(d.value(0).toInt(), 9);
+        QCOMPARE(d.value(1).toInt(), 1);
+        QCOMPARE(d.value(2).toString(), QStringLiteral("C"));
+        QCOMPARE(d.value(3).toDouble(), 123.0);
+        QVERIFY(qAbs(d.value(4).toDouble() - 100.0) < 1e-9);
+        QCOMPARE(d.value(5).toDouble(), 123.0);
+        QCOMPARE(d.value(6).toString(), QStringLiteral("N"));
+        QCOMPARE(d.value(7).toInt(), 2);   // the customer's condition
+        QCOMPARE(d.value(8).toDate(), kToday);
+        // The ageing row is created with the advance off its first bucket.
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -123.0);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), before + 123);
+    }
+
+    void withoutVatBillAndSlip()
+    {
+        // No VAT code: the document's merchandise is the whole value.
+        save(advance(20260001, 2, 80, 900));
+        QCOMPARE(val("SELECT VALMER FROM CLICOBMAS WHERE DOCNRO = 20260001").toDouble(), 80.0);
+        QCOMPARE(val("SELECT CODIVA FROM CLICOBREC WHERE RECIBO = 20260001").toInt(), 0);
+        QCOMPARE(val("SELECT VALIVA FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.0);
+
+        // A bill without bank: nothing posted, no movement number or operation plan.
+        const int movements = count("TESMOVIM");
+        save(advance(20260002, 3, 40, 0));
+        QCOMPARE(count("TESMOVIM"), movements);
+        QVERIFY(val("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 20260002").isNull());
+        QVERIFY(val("SELECT PLANOOPER FROM CLICOBREC WHERE RECIBO = 20260002").isNull());
+
+        // A cheque on slip 7 of bank 3: a line on the slip, the slip's movement takes it.
+        CustomerAdvance a = advance(20260003, 1, 60, 3);
+        a.receipt.nrodeposito = 7;
+        a.receipt.datdeposito = kToday;
+        const ReceiptCloseResult r = save(a);
+        QCOMPARE(r.nrodeposito, 7);
+        QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 7").toDouble(), 60.0);
+        QCOMPARE(count("TESDEPOSITOSDET", "RECIBO = 20260003"), 1);
+        QCOMPARE(val("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 20260003").toInt(), r.tesdocnro);
+
+        // The same cheque post-dated may not go on a slip: it posts on its own.
+        CustomerAdvance p = advance(20260004, 1, 30, 3);
+        p.receipt.datvencliq = kToday.addDays(20);
+        p.receipt.nrodeposito = 7;
+        p.receipt.datdeposito = kToday;
+        QCOMPARE(save(p).nrodeposito, 0);
+        QCOMPARE(count("TESDEPOSITOSDET", "RECIBO = 20260004"), 0);
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -210.0);
+    }
+
+    void failingBankSideWritesNothing()
+    {
+        SettlementNumbering(club(), NumberSeries::Receipts).reserve(20260001, kToday, kYear);
+        const QString before = snapshot();
+        // The bank's account for the movement's class is gone: the posting fails.
+        run("DELETE FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'");
+        const QString withoutAccount = snapshot();
+        Q_UNUSED(before);
+        QVERIFY_THROWS_EXCEPTION(ReceiptError, CustomerAdvances(club(), kToday, true).save(advance(20260001, 1, 50, 3)));
+        QCOMPARE(snapshot(), withoutAccount);
+        QVERIFY(SettlementNumbering(club(), NumberSeries::Receipts).reserved(20260001));   // still ours, to retry or give back
+    }
+};
+
+QTEST_MAIN(TstCustomerAdvances)
+#include "tst_customer_advances.moc"

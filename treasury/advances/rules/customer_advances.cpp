@@ -1,0 +1,215 @@
+#include "treasury/advances/rules/customer_advances.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "treasury/banks/rules/posting.h"
+
+namespace rz::treasury::advances {
+
+using accounts::CustomerReceipt;
+using accounts::ReceiptError;
+using accounts::ReceiptSettlementType;
+
+namespace {
+
+void drain(QSqlQuery &q)
+{
+    while (q.next()) {
+    }
+}
+
+QVariant textOrNull(const QString &s)
+{
+    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
+
+} // namespace
+
+VatSplit splitVat(double value, double rate)
+{
+    VatSplit s;
+    const double factor = 1 + rate / 100;
+    s.net = value / factor;
+    s.vat = rate * s.net / 100;
+    return s;
+}
+
+CustomerAdvances::CustomerAdvances(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
+
+std::optional<AdvanceParameters> CustomerAdvances::parameters(const QSqlDatabase &db, const QString &ano, QString *refusal)
+{
+    AdvanceParameters p;
+    QSqlQuery g = db::exec(db, QStringLiteral("SELECT DESCADIANT FROM GTSPARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
+    if (!g.next()) {
+        *refusal = tr("PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!");
+        return std::nullopt;
+    }
+    p.advanceType = g.value(0).toInt();
+    drain(g);
+    if (p.advanceType == 0
+        || !db::scalar(db, QStringLiteral("SELECT 1 FROM CCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), p.advanceType}}).isValid()) {
+        *refusal = tr("Parametrização de Adiantamentos Inexistente !!!");
+        return std::nullopt;
+    }
+    const auto banks = accounts::CustomerReceipts::banksInUse(db, ano);
+    if (!banks) {
+        *refusal = tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!");
+        return std::nullopt;
+    }
+    p.banks = *banks;
+    return p;
+}
+
+QString CustomerAdvances::checkCustomer(const QString &text, int *cliente, QString *nome) const
+{
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok);
+    if (!ok || code <= 0)
+        return tr("Cliente Inválido ...");
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), code}});
+    if (!q.next())
+        return tr("Cliente Inexistente ...");
+    if (nome)
+        *nome = q.value(0).toString().trimmed();
+    drain(q);
+    *cliente = code;
+    return {};
+}
+
+QString CustomerAdvances::checkSettlementType(const QString &text, ReceiptSettlementType *out) const
+{
+    bool ok = false;
+    const int codigo = text.trimmed().toInt(&ok);
+    if (!ok || codigo < 1 || codigo > 999)
+        return tr("Digite de (1..999)");
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), codigo}});
+    if (!q.next())
+        return tr("Tipo de Liquidação Inexistente ...");
+    ReceiptSettlementType t;
+    t.codigo = q.value(0).toInt();
+    t.descricao = q.value(1).toString().trimmed();
+    t.debcre = q.value(2).toString().trimmed();
+    t.recibo = q.value(3).toString().trimmed();
+    t.tipopag = q.value(4).toString().trimmed();
+    t.tipomov = q.value(5).toString().trimmed();
+    drain(q);
+    if (t.recibo == QLatin1String("N"))
+        return tr("Tipo de Liquidação mal Parametrizado ...");
+    if (banks_ && t.tipopag != QLatin1String("L") && !readMovementType(db_, t.tipomov))
+        return tr("Tipo de Movimento de Tesouraria Inexistente : %1 Veja a Parametrização de Documentos de Liquidação !!").arg(t.tipomov);
+    *out = t;
+    return {};
+}
+
+QString CustomerAdvances::checkValue(const QString &text, double *value)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const double v = parseAmount(t, &ok);
+    if (t.isEmpty() || !ok || v == 0)
+        return tr("Indique o Valor do Adiantamento ...");
+    if (v < 0 || !valorInRange(v))
+        return valorRangeMessage();
+    *value = RoundValor(v);
+    return {};
+}
+
+QString CustomerAdvances::checkVat(const QString &text, int *codiva, double *rate) const
+{
+    *codiva = 0;
+    *rate = 0;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const int code = t.toInt(&ok);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT PRCIVA FROM IVA WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
+    if (!ok || !q.next())
+        return tr("Código de Iva Inexistente ...");
+    *codiva = code;
+    *rate = q.value(0).toDouble();
+    drain(q);
+    return {};
+}
+
+QString CustomerAdvances::checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome) const
+{
+    *banco = 0;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return r.tipo.tipopag == QLatin1String("L") ? QString() : tr("Indique o Banco da Operação ...");
+    bool ok = false;
+    const int code = t.toInt(&ok);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
+    if (!ok || !q.next())
+        return tr("Banco Inexistente ...");
+    if (nome)
+        *nome = q.value(0).toString().trimmed();
+    drain(q);
+    // With banks in use the advance posts to the account of its movement type's class.
+    if (banks_ && r.tipo.tipopag != QLatin1String("L")) {
+        if (const auto type = readMovementType(db_, r.tipo.tipomov); type && !readAccount(db_, code, type->classif))
+            return tr("O Movimento não vai ser executado, Conta Banco ou Caixa Inex");
+    }
+    *banco = code;
+    return {};
+}
+
+bool CustomerAdvances::slipAllowed(const CustomerReceipt &r) const
+{
+    return accounts::CustomerReceipts(db_, working_, banks_).slipAllowed(r) && r.tipo.tipopag != QLatin1String("L");
+}
+
+bool CustomerAdvances::observationFits(const QString &text)
+{
+    return text.size() <= 80;
+}
+
+accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
+{
+    const CustomerReceipt &r = a.receipt;
+    if (!observationFits(a.observ1) || !observationFits(a.observ2))
+        throw ReceiptError(tr("As Observações têm no máximo 80 caracteres ..."));
+    if (r.valtot <= 0)
+        throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));
+    CustomerReceipt own = r;
+    // A slip only where one may be used; otherwise the advance posts on its own.
+    if (own.nrodeposito != 0 && !slipAllowed(own))
+        own.nrodeposito = 0;
+
+    db::Transaction tx(db_);
+    accounts::Liquidacao nothingSettled = accounts::CustomerReceipts::newSettlement(own);
+    const accounts::ReceiptCloseResult res = accounts::CustomerReceipts(db_, working_, banks_).close(own, nothingSettled, true);
+    if (!res.advance)
+        throw ReceiptError(tr("Parametrização de Adiantamentos Inexistente !!!"));
+
+    const double value = RoundValor(own.valtot);
+    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, 0};
+    db::exec(db_,
+             QStringLiteral("UPDATE CLICOBREC SET TIPOREC = 'A', CONCILIADO = 'N', CNDPGT = 0, VALPAG = :WVALPAG, VALMER = :WVALMER, VALDESC = 0, "
+                            "CODIVA = :WCODIVA, VALIVA = :WVALIVA, OBSERV1 = :WOBS1, OBSERV2 = :WOBS2 WHERE RECIBO = :WRECIBO"),
+             {{QStringLiteral(":WVALPAG"), value},
+              {QStringLiteral(":WVALMER"), value},
+              {QStringLiteral(":WCODIVA"), a.codiva},
+              {QStringLiteral(":WVALIVA"), split.vat},
+              {QStringLiteral(":WOBS1"), textOrNull(a.observ1)},
+              {QStringLiteral(":WOBS2"), textOrNull(a.observ2)},
+              {QStringLiteral(":WRECIBO"), own.recibo}});
+    // The advance document carries the value without its VAT as its merchandise.
+    db::exec(db_,
+             QStringLiteral("UPDATE CLICOBMAS SET VALMER = :WVALMER WHERE CLIENTE = :WCLIENTE AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI AND "
+                            "TIPDOC = (SELECT DESCADIANT FROM GTSPARGER WHERE ANO = :WANO)"),
+             {{QStringLiteral(":WVALMER"), split.net},
+              {QStringLiteral(":WCLIENTE"), own.cliente},
+              {QStringLiteral(":WDOCNRO"), own.recibo},
+              {QStringLiteral(":WDATEMI"), own.datemi},
+              {QStringLiteral(":WANO"), QString::number(working_.year())}});
+    tx.commit();
+    return res;
+}
+
+} // namespace rz::treasury::advances
