@@ -314,4 +314,42 @@ bool Cheques::saveMargins(const QSqlDatabase &db, const QString &ano, double lef
     return found;
 }
 
+QString IssuedCheques::sql()
+{
+    return QStringLiteral(
+        "SELECT A.FORNECEDOR, A.DATEMI, F.NOME, A.NROCHQ, A.VALTOT, L.TIPOPAG, L.CNTDESCRI, A.AVISOPAG "
+        "FROM FRNAVISOPAG A JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR "
+        "JOIN FLIQDOCPARAM L ON L.CODIGO = A.TIPDOCLIQ "
+        "WHERE L.TIPOPAG = 'C' AND A.NROCHQ IS NOT NULL AND A.NROCHQ <> '' "
+        "AND A.FORNECEDOR BETWEEN :WFRN1 AND :WFRN2 AND UPPER(F.NOME) LIKE UPPER(:WNOME) "
+        "AND A.DATEMI BETWEEN :WDAT1 AND :WDAT2 "
+        "ORDER BY A.DATEMI, A.AVISOPAG");
+}
+
+db::Params IssuedCheques::params(const IssuedChequeSelection &sel)
+{
+    const QString nome = sel.nome.trimmed().isEmpty() ? QStringLiteral("%") : sel.nome;
+    return {{":WFRN1", sel.frnDe}, {":WFRN2", sel.frnAte}, {":WNOME", nome}, {":WDAT1", sel.dataDe}, {":WDAT2", sel.dataAte}};
+}
+
+QString IssuedCheques::checkSupplierNumber(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}$"));
+    if (!re.match(text.trimmed()).hasMatch())
+        return tr("Digite de [1..99999999]");
+    return {};
+}
+
+QString IssuedCheques::checkSupplierRange(int from, int to)
+{
+    return to < from ? tr("Selecção Inválida ...") : QString();
+}
+
+QString IssuedCheques::checkDates(const QDate &from, const QDate &to)
+{
+    if (!from.isValid() || !to.isValid() || to < from || !dateInRange(from) || !dateInRange(to))
+        return tr("Limite de Datas Inválido ...");
+    return {};
+}
+
 } // namespace rz::treasury::accounts

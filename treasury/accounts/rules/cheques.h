@@ -15,6 +15,9 @@
 #include <QVariantMap>
 #include <QVector>
 #include <array>
+#include <utility>
+#include <vector>
+#include <QVariant>
 
 namespace rz::treasury::accounts {
 
@@ -114,6 +117,25 @@ public:
 
     static constexpr int kNumberDigits = 12;
     static constexpr double kMaxMargin = 50.0;
+};
+
+// The cheques issued to suppliers: advices paid with a cheque-type settlement document that carry
+// a cheque number, by supplier number range, supplier name pattern and advice date range.
+struct IssuedChequeSelection {
+    int frnDe = 1, frnAte = 999999999;
+    QString nome = QStringLiteral("%");   // a LIKE pattern on the supplier name, upper and lower case alike
+    QDate dataDe, dataAte;
+};
+
+class IssuedCheques {
+    Q_DECLARE_TR_FUNCTIONS(IssuedCheques)
+public:
+    // Columns FORNECEDOR, DATEMI, NOME, NROCHQ, VALTOT, TIPOPAG, CNTDESCRI, AVISOPAG; parameters of params().
+    static QString sql();
+    static std::vector<std::pair<QString, QVariant>> params(const IssuedChequeSelection &sel);
+    static QString checkSupplierNumber(const QString &text);
+    static QString checkSupplierRange(int from, int to);
+    static QString checkDates(const QDate &from, const QDate &to);
 };
 
 } // namespace rz::treasury::accounts
