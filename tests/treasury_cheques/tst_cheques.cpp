@@ -1,6 +1,8 @@
 // Supplier cheques: which advices get one, the pages of three from the start position, what each
 // cheque shows where (read from the laid-out pages), the numbering written only once printed,
 // the claim that keeps two workstations off the same advice, and reprints keeping the old number.
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 
@@ -11,6 +13,11 @@
 #include "treasury/accounts/rules/amount_in_words.h"
 #include "treasury/accounts/rules/cheques.h"
 #include "treasury/accounts/screens/cheque_print.h"
+#include "treasury/accounts/screens/cheque_printing.h"
+#include "treasury/accounts/screens/issued_cheques.h"
+#include "treasury/accounts/screens/issued_cheques_print.h"
+#include "platform/core/dataset.h"
+#include "platform/ui/messages.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -228,6 +235,92 @@ private slots:
         QCOMPARE(at(doc, 0, 1, 0, 84.67, 29.10), QStringLiteral("Lisboa"));
         QCOMPARE(at(doc, 0, 1, 0, 4.23, kPayeeTop[1]), QStringLiteral("Armazém Norte"));
         Cheques::finish(club(), r, false);
+    }
+
+
+    // Only advices paid with a cheque-type settlement document and carrying a number; the name
+    // pattern; both print forms with the total (zero for an empty list).
+    void issuedList()
+    {
+        run("DELETE FROM FLIQDOCPARAM");
+        run("INSERT INTO FLIQDOCPARAM (CODIGO, CNTDESCRI, TIPOPAG) VALUES (201, 'CGD Cheque', 'C'), (202, 'Transfer.', 'T')");
+        advice(1, 5, 100, QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("1000"));
+        advice(2, 5, 200, QStringLiteral("C"), QStringLiteral("N"), QString());        // no number
+        advice(3, 6, 300, QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("1001"));
+        advice(4, 6, 400, QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("TR55"));
+        run("UPDATE FRNAVISOPAG SET TIPDOCLIQ = 202 WHERE AVISOPAG = 4");
+        IssuedChequeSelection sel{1, 999999999, QStringLiteral("%"), kToday, kToday};
+        auto read = [](const IssuedChequeSelection &s) {
+            QStringList out;
+            QSqlQuery q = db::exec(club(), IssuedCheques::sql(), IssuedCheques::params(s));
+            while (q.next())
+                out << q.value(QStringLiteral("NROCHQ")).toString();
+            return out;
+        };
+        QCOMPARE(read(sel), (QStringList{"1000", "1001"}));
+        sel.nome = QStringLiteral("ad%");
+        QCOMPARE(read(sel), QStringList{"1001"});
+        sel.nome = QString();
+        QCOMPARE(read(sel).size(), 2);
+
+        Dataset list(db::Club);
+        list.setSql(IssuedCheques::sql());
+        for (const auto &[n, v] : IssuedCheques::params(sel))
+            list.setParam(n, v);
+        list.setRowKey({QStringLiteral("AVISOPAG")});
+        list.open();
+        report::Document full = issuedChequesForm(list, sel, false)->layout();
+        QVERIFY(full.hasText(0, QStringLiteral("Adega Sul")));
+        QVERIFY(full.hasText(0, QStringLiteral("CGD Cheque")));
+        QVERIFY(!full.hasText(0, QStringLiteral("TR55")));
+        QVERIFY(full.hasText(0, QStringLiteral("Total de Cheques ... : ")));
+        QVERIFY(full.hasText(0, QStringLiteral("400,00")));   // 100 + 300
+        const report::Document shortList = issuedChequesForm(list, sel, true)->layout();
+        QVERIFY(!shortList.hasText(0, QStringLiteral("Adega Sul")));
+        QVERIFY(shortList.hasText(0, QStringLiteral("1001")));
+        list.close();
+
+        sel.frnDe = sel.frnAte = 77;
+        list.setParam(QStringLiteral(":WFRN1"), 77);
+        list.setParam(QStringLiteral(":WFRN2"), 77);
+        list.open();
+        const report::Document empty = issuedChequesForm(list, sel, false)->layout();
+        QCOMPARE(empty.pageCount(), 1);
+        QVERIFY(empty.hasText(0, QStringLiteral("Relação de Cheques")));
+        QVERIFY(empty.hasText(0, QStringLiteral("0,00")));
+        QCOMPARE(IssuedCheques::checkSupplierRange(9, 3), QStringLiteral("Selecção Inválida ..."));
+        QCOMPARE(IssuedCheques::checkSupplierNumber(QString()), QStringLiteral("Digite de [1..99999999]"));
+        QCOMPARE(IssuedCheques::checkDates(kToday, kToday.addDays(-1)), QStringLiteral("Limite de Datas Inválido ..."));
+    }
+
+    // The screen: an empty next cheque number is refused and nothing is claimed; with a number
+    // the advices are printed and numbered, the field cleared.
+    void screenFlow()
+    {
+        test::ScriptedMessages msgs;
+        run("INSERT INTO GTSFRNPARGER (ANO, LEFTMARG, TOPMARG) VALUES ('2026', 3.5, 2)");
+        advice(1, 5, 10);
+        advice(2, 6, 20);
+        TGTSF077 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.Edit_Left->text(), QStringLiteral("3,5"));
+        QCOMPARE(s.list()->rowCount(), 2);
+        QVERIFY(!s.print());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Insira o Nº do último cheque !!!"));
+        QCOMPARE(flag(1), QStringLiteral("N"));
+
+        s.Edit_Cheque->setText(QStringLiteral("1000"));
+        s.Edit_SeqImpr->setText(QStringLiteral("3"));
+        int pages = 0;
+        chequePreviewAnswer = [&pages](const report::Document &d) { pages = d.pageCount(); return true; };
+        QVERIFY(s.print());
+        QCOMPARE(pages, 2);   // one cheque on the first sheet, one on the second
+        QCOMPARE(number(2), QStringLiteral("1001"));
+        QVERIFY(s.Edit_Cheque->text().isEmpty());
+        QCOMPARE(s.list()->rowCount(), 0);
+        s.close();
+        run("DELETE FROM GTSFRNPARGER");
     }
 
     void fieldChecks()
