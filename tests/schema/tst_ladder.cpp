@@ -204,7 +204,7 @@ void TstLadder::currentVersionRunsNothing()
 void TstLadder::unknownVersionIsRefused_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("above the program") << "01.034";
+    QTest::newRow("above the program") << "01.035";
     QTest::newRow("other series") << "00.999";
     QTest::newRow("not digits") << "01.0A1";
     QTest::newRow("empty") << "";

@@ -1,4 +1,4 @@
-#include "treasury/accounts/rules/amount_in_words.h"
+#include "amount_in_words.h"
 
 #include <cmath>
 

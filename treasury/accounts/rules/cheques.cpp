@@ -1,4 +1,4 @@
-#include "treasury/accounts/rules/cheques.h"
+#include "cheques.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "treasury/accounts/rules/collection_letters.h"
+#include "collection_letters.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

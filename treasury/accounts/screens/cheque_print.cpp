@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/cheque_print.h"
+#include "cheque_print.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/cheque_printing.h"
+#include "cheque_printing.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/collection_letter_print.h"
+#include "collection_letter_print.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/collection_letters.h"
+#include "collection_letters.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

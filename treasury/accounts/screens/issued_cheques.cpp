@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/issued_cheques.h"
+#include "issued_cheques.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/issued_cheques_print.h"
+#include "issued_cheques_print.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/printing_commands_cheques.h"
+#include "printing_commands_cheques.h"
 
 #include "shell/screens/commandregistry.h"
 #include "treasury/accounts/screens/cheque_printing.h"

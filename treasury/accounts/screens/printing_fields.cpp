@@ -1,4 +1,4 @@
-#include "treasury/accounts/screens/printing_fields.h"
+#include "printing_fields.h"
 
 #include <QAction>
 #include <QCoreApplication>
