@@ -2,6 +2,7 @@
 // cheque shows where (read from the laid-out pages), the numbering written only once printed,
 // the claim that keeps two workstations off the same advice, and reprints keeping the old number.
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
@@ -321,6 +322,40 @@ private slots:
         QCOMPARE(s.list()->rowCount(), 0);
         s.close();
         run("DELETE FROM GTSFRNPARGER");
+    }
+
+    // The list screen: a second supplier number lower than the first is refused and the list
+    // stays as it was; both layouts print the rows shown.
+    void issuedListScreen()
+    {
+        test::ScriptedMessages msgs;
+        run("DELETE FROM FLIQDOCPARAM");
+        run("INSERT INTO FLIQDOCPARAM (CODIGO, CNTDESCRI, TIPOPAG) VALUES (201, 'CGD Cheque', 'C')");
+        advice(1, 5, 100, QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("1000"));
+        advice(2, 6, 300, QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("1001"));
+        TGTSF058 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.list()->rowCount(), 2);
+        s.Edit_FrnNro1->setText(QStringLiteral("6"));
+        QVERIFY(s.checkField(s.Edit_FrnNro1));
+        QCOMPARE(s.list()->rowCount(), 1);
+        s.Edit_FrnNro2->setText(QStringLiteral("5"));
+        s.checkField(s.Edit_FrnNro2);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Selecção Inválida ..."));
+        QCOMPARE(s.list()->rowCount(), 1);
+        QCOMPARE(s.selection().frnAte, 999999999);
+        QStringList printed;
+        issuedChequesPreviewAnswer = [&printed](report::Report &r) {
+            const report::Document d = r.layout();
+            printed << (d.hasText(0, QStringLiteral("1001")) && !d.hasText(0, QStringLiteral("1000")) ? "ok" : "wrong");
+        };
+        s.print();
+        s.RadSimples->setChecked(true);
+        s.print();
+        issuedChequesPreviewAnswer = nullptr;
+        QCOMPARE(printed, (QStringList{"ok", "ok"}));
+        s.close();
     }
 
     void fieldChecks()
