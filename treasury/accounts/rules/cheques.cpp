@@ -241,6 +241,12 @@ void Cheques::finish(const QSqlDatabase &db, const ChequeRun &run, bool delivere
             db::scalar(db, QStringLiteral("SELECT NROCHQ FROM FRNAVISOPAG WHERE AVISOPAG = :WAV"), {{":WAV", c.aviso}})
                 .toString()
                 .trimmed();
+        QSqlQuery u = db::exec(db,
+                               QStringLiteral("UPDATE FRNAVISOPAG SET NROCHQ = :WNRO, CHQPRINT = 'S', DTULTALTER = :WDT "
+                                              "WHERE AVISOPAG = :WAV AND CHQPRINT = :WCLAIM AND UTILALTER = :WUTIL"),
+                               {{":WNRO", c.numero}, {":WDT", now}, {":WAV", c.aviso}, {":WCLAIM", claim}, {":WUTIL", run.util}});
+        if (u.numRowsAffected() != 1)
+            continue;   // the advice was deleted meanwhile
         if (!before.isEmpty() && before != c.numero)
             db::exec(db,
                      QStringLiteral("INSERT INTO CHEQHIST (AVISOPAG, NROCHQ) VALUES (:WAV, :WNRO) "
@@ -251,10 +257,6 @@ void Cheques::finish(const QSqlDatabase &db, const ChequeRun &run, bool delivere
                                 "ON CONFLICT (AVISOPAG, NROCHQ) DO UPDATE SET DATIMPR = :WDT2, UTIL = :WUTIL2"),
                  {{":WAV", c.aviso}, {":WNRO", c.numero}, {":WDT", now}, {":WUTIL", run.util}, {":WDT2", now},
                   {":WUTIL2", run.util}});
-        db::exec(db,
-                 QStringLiteral("UPDATE FRNAVISOPAG SET NROCHQ = :WNRO, CHQPRINT = 'S', DTULTALTER = :WDT "
-                                "WHERE AVISOPAG = :WAV AND CHQPRINT = :WCLAIM AND UTILALTER = :WUTIL"),
-                 {{":WNRO", c.numero}, {":WDT", now}, {":WAV", c.aviso}, {":WCLAIM", claim}, {":WUTIL", run.util}});
     }
     db::exec(db, QStringLiteral("DELETE FROM CHEQIMPR WHERE UTIL = :WUtil"), {{":WUtil", run.util}});
     tx.commit();
