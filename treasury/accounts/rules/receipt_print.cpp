@@ -8,11 +8,6 @@ namespace rz::treasury::accounts {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("rz::treasury::accounts::ReceiptIssue", text);
-}
-
 QVector<QVariantMap> rowsOf(QSqlQuery &q)
 {
     QVector<QVariantMap> out;
@@ -42,13 +37,13 @@ void fillLocality(QVector<QVariantMap> &rows)
 QString checkIssueSelection(const IssueSelection &sel, IssueKind kind)
 {
     if (sel.lastEmpty)
-        return kind == IssueKind::Receipts ? tr("Limite de Recibos inválido ...") : tr("Limite inválido inválida ...");
+        return kind == IssueKind::Receipts ? ReceiptIssue::tr("Limite de Recibos inválido ...") : ReceiptIssue::tr("Limite inválido inválida ...");
     if (sel.last < sel.first)
-        return tr("Selecção inválida ...");
+        return ReceiptIssue::tr("Selecção inválida ...");
     if (!dateInRange(sel.from) || !dateInRange(sel.to))
         return dateRangeMessage();
     if (sel.to < sel.from)
-        return tr("Limite de Datas Inválido ...");
+        return ReceiptIssue::tr("Limite de Datas Inválido ...");
     return {};
 }
 
@@ -71,8 +66,8 @@ std::optional<QStringList> issueCopyNames(const QSqlDatabase &db, IssueKind kind
 
 QString missingCopyNamesMessage(IssueKind kind)
 {
-    return kind == IssueKind::Receipts ? tr("Erro na parametrização das Vias do Documento")
-                                       : tr("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO");
+    return kind == IssueKind::Receipts ? ReceiptIssue::tr("Erro na parametrização das Vias do Documento")
+                                       : ReceiptIssue::tr("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO");
 }
 
 QString ReceiptIssue::listSql(const IssueSelection &sel)

@@ -47,7 +47,7 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
     g.restartPageNumbers = true;
     g.keepWithNext = false;
 
-    Band &h = r->pageHeader(106);
+    Band &h = r->pageHeader(103);
     LetterheadPlacement place;
     place.logo = QRectF(0, 0, 45, 22);
     place.lines = QPointF(0, 23);

@@ -92,8 +92,8 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
                [](const Context &c) { return (text(c, "SIGLANIF") + QLatin1Char(' ') + text(c, "NIF")).trimmed(); });
 
     h.label({0, 66, 60, 5}, QStringLiteral("Exmos. Senhores,"));
-    h.label({0, 72, 42, 5}, QStringLiteral("Acusamos a recepção de  : "));
-    h.field({42, 72, 45, 5}, QStringLiteral("LIQDESCRI")).bold();
+    h.label({0, 72, 44, 5}, QStringLiteral("Acusamos a recepção de  : "));
+    h.field({45, 72, 43, 5}, QStringLiteral("LIQDESCRI")).bold();
     h.label({90, 72, 20, 5}, QStringLiteral("com o nº : "));
     h.field({110, 72, 40, 5}, QStringLiteral("NROCHQ"));
     h.label({0, 77, 27, 5}, QStringLiteral("c/ emissão em : "));
@@ -109,16 +109,16 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
         const char *title, *field;
         Format format;
     };
-    const Col cols[] = {{0, 30, "DOCUMENTO", "TIPODESCRI", Format::Text},
-                        {30, 20, "NÚMERO", "DOCNRO", Format::Integer},
-                        {52, 22, "DATA EMISSÃO", "DATEMI", Format::Date},
-                        {75, 22, "DATA VENCIM.", "DATVENC", Format::Date},
-                        {98, 24, "VALOR DOCUMENTO", "VALDOC", Format::Money},
+    const Col cols[] = {{0, 28, "DOCUMENTO", "TIPODESCRI", Format::Text},
+                        {28, 18, "NÚMERO", "DOCNRO", Format::Integer},
+                        {48, 22, "DATA EMISSÃO", "DATEMI", Format::Date},
+                        {71, 22, "DATA VENCIM.", "DATVENC", Format::Date},
+                        {93, 29, "VALOR DOCUMENTO", "VALDOC", Format::Money},
                         {122, 22, "LIQUIDADO", "VALPAG", Format::Money},
                         {144, 22, "DESCONTO", "VALDESC", Format::Money},
                         {166, 24, "P/ LIQUIDAR", "APAGAR", Format::Money}};
     for (const Col &c : cols) {
-        Element &e = h.label({c.x, 93, c.w, 5}, QString::fromUtf8(c.title)).bold().size(7);
+        Element &e = h.label({c.x, 93, c.w, 5}, QString::fromUtf8(c.title)).bold().size(6.5);
         if (c.format == Format::Money || c.format == Format::Integer)
             e.right();
     }
