@@ -3,10 +3,12 @@
 // limits refused), long advices with their carried sums, and the receipts and payments journals.
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -262,6 +264,30 @@ private slots:
         screen.findChild<QLineEdit *>("Edit_CliNro")->setText("2");
         QCOMPARE(screen.selection().entity, 2);
         QCOMPARE(ReceiptIssue::select(db::club(), screen.selection()), QList<int>{20260002});
+    }
+
+    // The number lookups write the number chosen and show its name; the list follows it.
+    void lookups()
+    {
+        QStringList reads;
+        tables::refLookupAnswer = [&reads](const QString &sql) -> std::optional<QVariantMap> {
+            reads << sql;
+            return QVariantMap{{QStringLiteral("CODIGO"), 2}, {QStringLiteral("NOME"), QStringLiteral("LOJA NOVA")}};
+        };
+        TGTSF014 screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *cli = screen.findChild<QLineEdit *>("Edit_CliNro");
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        cli->setFocus();
+        QTest::keyClick(cli, Qt::Key_Insert, Qt::ControlModifier);
+        tables::refLookupAnswer = nullptr;
+        QCOMPARE(reads.size(), 1);
+        QVERIFY(reads.first().contains("ORDER BY NOME"));
+        QCOMPARE(cli->text(), QStringLiteral("2"));
+        QCOMPARE(screen.findChild<QLabel *>("Label_CliNome")->text(), QStringLiteral("LOJA NOVA"));
+        QCOMPARE(screen.list()->rowCount(), 1);
     }
 
     void badLimits_data()

@@ -170,6 +170,34 @@
         <source>Terminar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Nº Fornecedor</source>
+        <translation>Supplier No.</translation>
+    </message>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Customer No.</translation>
+    </message>
+    <message>
+        <source>Nome do Fornecedor</source>
+        <translation>Supplier Name</translation>
+    </message>
+    <message>
+        <source>Nome do Cliente</source>
+        <translation>Customer Name</translation>
+    </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Simple Search</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Alphabetical Search</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; - Procura Simples, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
+        <translation>&lt;Insert&gt; key - Simple Search, &lt;Ctrl-Insert&gt; - Alphabetical Search</translation>
+    </message>
 </context>
 <context>
     <name>Journals</name>

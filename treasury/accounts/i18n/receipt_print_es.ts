@@ -170,6 +170,34 @@
         <source>Terminar</source>
         <translation>Terminar</translation>
     </message>
+    <message>
+        <source>Nº Fornecedor</source>
+        <translation>Nº Proveedor</translation>
+    </message>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Cliente Nº</translation>
+    </message>
+    <message>
+        <source>Nome do Fornecedor</source>
+        <translation>Nombre del Proveedor</translation>
+    </message>
+    <message>
+        <source>Nome do Cliente</source>
+        <translation>Nombre del Cliente</translation>
+    </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Búsqueda Simple</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt; - Procura Simples, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
+        <translation>Tecla &lt;Insert&gt; - Búsqueda Simple, &lt;Ctrl-Insert&gt; - Búsqueda Alfabética</translation>
+    </message>
 </context>
 <context>
     <name>Journals</name>

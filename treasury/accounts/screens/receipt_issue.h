@@ -8,6 +8,7 @@
 // the print run.
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/receipt_print.h"
@@ -24,6 +25,11 @@ class Dataset;
 }
 
 namespace rz::treasury::accounts {
+
+// The customer (or supplier) number lookups of a number field: "Procura Simples" (Insert key) by
+// number and "Procura Alfabética" (Ctrl+Insert) by name, also in the field's pop-up menu. The
+// chosen number is written into the field and handed to `chosen`.
+void addPartyLookups(QLineEdit *field, bool suppliers, std::function<void(int)> chosen);
 
 class IssueScreen : public ui::Screen {
     Q_OBJECT

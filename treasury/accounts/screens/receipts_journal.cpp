@@ -22,6 +22,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/spreadsheetexport.h"
 #include "treasury/accounts/screens/journal_print.h"
+#include "treasury/accounts/screens/receipt_issue.h"
 #include "treasury/accounts/screens/receipt_print.h"
 
 namespace rz::treasury::accounts {
@@ -95,6 +96,8 @@ CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) 
         }
         grid->addLayout(radios, 0, 4, row + 1, 1);
     }
+    for (QLineEdit *e : {entity1_, entity2_})
+        addPartyLookups(e, pay, [this, e](int) { checkField(e); });
     grid->setColumnStretch(5, 1);
     lay->addLayout(grid);
 
