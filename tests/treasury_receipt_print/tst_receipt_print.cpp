@@ -328,6 +328,11 @@ private slots:
         msgs->script.clear();
         QVERIFY(!screen->print());
         QCOMPARE(msgs->script.last(), message);
+        // Leaving the field that holds the fault says the same (the list is not read again).
+        QWidget *field = date1 != kToday ? static_cast<QWidget *>(d1) : screen->findChild<QLineEdit *>("Edit_" + n + "2");
+        msgs->script.clear();
+        screen->checkField(field);
+        QCOMPARE(msgs->script.last(), message);
         QVERIFY(outputs.isEmpty());
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBREC WHERE PRINTE = 'S'").toInt(), 0);
     }
