@@ -1,150 +1,150 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
     <name>SaftExport</name>
     <message>
         <source>O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois de limpo) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>The code of article %1 cannot go into the SAF-T file (empty or repeated once cleaned) ...</translation>
     </message>
     <message>
         <source>Código de IVA %1: o país ou o tipo não servem para o ficheiro SAF-T ...</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT code %1: its country or type cannot go into the SAF-T file ...</translation>
     </message>
     <message>
         <source>O documento %1 não tem linhas: o ficheiro SAF-T não foi gerado ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Document %1 has no lines: the SAF-T file was not created ...</translation>
     </message>
     <message>
         <source>O cliente %1 do documento %2 não está no ficheiro SAF-T ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer %1 of document %2 is not in the SAF-T file ...</translation>
     </message>
     <message>
         <source>O artigo %1 do documento %2 não está no ficheiro SAF-T ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Article %1 of document %2 is not in the SAF-T file ...</translation>
     </message>
     <message>
         <source>Factura</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoice</translation>
     </message>
     <message>
         <source>V/Dinheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash sale</translation>
     </message>
     <message>
         <source>N/Crédito</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit note</translation>
     </message>
     <message>
         <source>Aviso Débito</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit notice</translation>
     </message>
     <message>
         <source>Aviso Crédito</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit notice</translation>
     </message>
     <message>
         <source>Código de IVA inválido %1 %2 nº %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid VAT code %1 %2 no. %3%4</translation>
     </message>
     <message>
         <source>Empresa %1 Inexistente ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company %1 does not exist ...</translation>
     </message>
     <message>
         <source>NºIdentificação Fiscal da Empresa não definido ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company tax number not set ...</translation>
     </message>
     <message>
         <source>Nome da Empresa não definido ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company name not set ...</translation>
     </message>
     <message>
         <source>Morada da Empresa não definida ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company address not set ...</translation>
     </message>
     <message>
         <source>Localidade Empresa não definida ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company town not set ...</translation>
     </message>
     <message>
         <source>Codigo Postal Empresa não definido ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company postal code not set ...</translation>
     </message>
     <message>
         <source>NºIdentificação Fiscal da Empresa inválido (nove algarismos) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company tax number invalid (nine digits) ...</translation>
     </message>
     <message>
         <source>Codigo Postal Empresa inválido (0000-000) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Company postal code invalid (0000-000) ...</translation>
     </message>
     <message>
         <source>Insira a Data Início ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the start date ...</translation>
     </message>
     <message>
         <source>Insira a Data Fim ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the end date ...</translation>
     </message>
     <message>
         <source>Limite de Datas Inválido ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid date range ...</translation>
     </message>
     <message>
         <source>Escolha datas dentro do mesmo ano ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose dates within the same year ...</translation>
     </message>
     <message>
         <source>Esta versão do SAF-T_PT não se destina a anos anteriores a 2010 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>This version of SAF-T_PT is not meant for years before 2010 ...</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the folder %1 ...</translation>
     </message>
     <message>
         <source>Não foi possível escrever o ficheiro %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>rz::commercial::TFACF920</name>
     <message>
         <source>Data Início  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start date  :</translation>
     </message>
     <message>
         <source>Data Fim  :</source>
-        <translation type="unfinished"></translation>
+        <translation>End date  :</translation>
     </message>
     <message>
         <source>Exportação de dados SAF-T PT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAF-T PT data export</translation>
     </message>
     <message>
         <source>Extracção parcial ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial extraction ?</translation>
     </message>
     <message>
         <source>Iniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Terminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>... e mais %1 linhas com código de IVA inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>... and %1 more lines with an invalid VAT code</translation>
     </message>
     <message>
         <source>Ficheiro -&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>File -&gt; </translation>
     </message>
     <message>
         <source> : Gerado com sucesso ...</source>
-        <translation type="unfinished"></translation>
+        <translation> : Created successfully ...</translation>
     </message>
 </context>
 </TS>

@@ -26,14 +26,17 @@ const QString kFinalConsumer = QStringLiteral("Consumidor final");
 const QString kFinalConsumerNif = QStringLiteral("999999990");
 
 // The documents of the period that the file carries: closed documents of the five sales types.
-// A header still being entered (never closed: no closing user) is left out.
+// A header still being entered (never closed: no closing user) is left out. The type is tested
+// through COALESCE so that the date index, not the key, drives the reads.
 const QString kDocFilter = QStringLiteral(
-    "M.DATEMI >= :D1 AND M.DATEMI < :D2 AND M.TIPDOC IN ('1', '2', '3', '4', '5') "
+    "M.DATEMI >= :D1 AND M.DATEMI < :D2 AND COALESCE(M.TIPDOC, '') IN ('1', '2', '3', '4', '5') "
     "AND COALESCE(M.UTILIZADOR, '') <> ''");
-// The lines the file carries: article and extra lines that are not cancelled.
-const QString kLineFilter = QStringLiteral("D.TIPOREG IN ('A', 'E') AND COALESCE(D.CANC, '') <> 'S'");
-const QString kDocLineJoin = QStringLiteral(
-    "FACMOVDET D JOIN FACMOVIM M ON M.TIPDOC = D.TIPDOC AND M.SERIE = D.SERIE AND M.DOCNRO = D.DOCNRO");
+// The lines the file carries: article and extra lines that are not cancelled. The documents
+// drive the join (through their date index), so the lines of a range of dates are found by key.
+const QString kDocLineJoin = QStringLiteral("FACMOVIM M CROSS JOIN FACMOVDET D");
+const QString kLineFilter = QStringLiteral(
+    "D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
+    "AND D.TIPOREG IN ('A', 'E') AND COALESCE(D.CANC, '') <> 'S'");
 // District of a postal code row P.
 const QString kDistrict = QStringLiteral(
     "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP "

@@ -115,7 +115,8 @@ bool TFACF920::eventFilter(QObject *o, QEvent *e)
         // Checked once the focus has landed: leaving for "Terminar" closes without a check.
         QTimer::singleShot(0, this, [this] {
             QWidget *now = QApplication::focusWidget();
-            if (now == BitTerminar || now == Edit_Data2 || !isVisible())
+            // "Iniciar" checks the period itself.
+            if (now == BitTerminar || now == BotFactura || now == Edit_Data2 || !isVisible())
                 return;
             Edit_Data2Exit();
         });
