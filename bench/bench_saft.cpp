@@ -112,7 +112,7 @@ void build(const QSqlDatabase &club, int invoices)
     }
     tx.commit();
     if (!sqlite)
-        db::exec(club, QStringLiteral("ANALYZE"));
+        db::execScript(club, {QStringLiteral("ANALYZE")});
 }
 
 // The same rows read plainly and the same elements written with Qt's XML stream writer.
@@ -241,10 +241,9 @@ int main(int argc, char **argv)
     }
     std::printf("file %s MB, raw file %s MB\n", qPrintable(bench::num(QFileInfo(r.xmlPath).size() / 1048576.0)),
                 qPrintable(bench::num(QFileInfo(rawPath).size() / 1048576.0)));
-    const bool sqlite = db::isSqlite(club);
     bench::atMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0, "s",
-                  sqlite ? 30 : 60, rawMs / 1000.0, QStringLiteral("Qt XML writer"));
-    bench::atMost(QStringLiteral("peak memory of the export"), mb, "MB", sqlite ? 200 : 400, rawMb,
+                  30, rawMs / 1000.0, QStringLiteral("Qt XML writer"));
+    bench::atMost(QStringLiteral("peak memory of the export"), mb, "MB", 200, rawMb,
                   QStringLiteral("Qt XML writer"));
     return bench::finish();
 }
