@@ -1,5 +1,6 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
 #include "commercial/tables/screens/commands.h"
+#include "commercial/sales/screens/saft_commands.h"
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/tables/screens/commands.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerCurrentAccountConsultationCommands();
     rz::treasury::accounts::registerChequeAndLetterCommands();
     rz::treasury::accounts::registerReceiptPrintCommands();
+    rz::commercial::registerSaftCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.
