@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing.h"
@@ -111,7 +112,8 @@ QStringList ReceiptDeletion::remove(int recibo)
     // The documents it settled: their lines go, their open amount, payment count and paid flag
     // come back from the lines left.
     QList<DocumentKey> docs;
-    QSqlQuery l = db::exec(db_, QStringLiteral("SELECT DISTINCT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
+    // No DISTINCT: it would lead the planner away from the receipt-number index.
+    QSqlQuery l = db::exec(db_, QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
     while (l.next()) {
         DocumentKey k;
         k.side = Side::Customer;
@@ -119,7 +121,11 @@ QStringList ReceiptDeletion::remove(int recibo)
         k.tipdoc = l.value(1).toInt();
         k.serie = l.value(2).toInt();
         k.docnro = l.value(3).toInt();
-        docs << k;
+        const bool seen = std::any_of(docs.cbegin(), docs.cend(), [&k](const DocumentKey &d) {
+            return d.entity == k.entity && d.tipdoc == k.tipdoc && d.serie == k.serie && d.docnro == k.docnro;
+        });
+        if (!seen)
+            docs << k;
     }
     db::exec(db_, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
     for (const DocumentKey &k : docs) {
