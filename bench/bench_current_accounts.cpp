@@ -81,8 +81,10 @@ void insertLines(const QSqlDatabase &db, Side side)
     const bool supplier = side == Side::Supplier;
     const QString keyCols = supplier ? QStringLiteral("FORNECEDOR, TIPDOC, DOCNRO, DATEMI") : QStringLiteral("CLIENTE, TIPDOC, SERIE, DOCNRO");
     const QString half = QStringLiteral("ROUND(CAST(VALDOC / 2 AS NUMERIC), 2)");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2, DETAIL, TIPOPAG, DATPAG, DATVENC, VALPAG, VALDESC) SELECT %2, %3, 'N', DATVENC, "
-                                       "DATVENC, %4, 0 FROM %5 WHERE TOTPAG = 'S'%6");
+    // Every line belongs to a receipt or payment advice (numbered here after its document).
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2, DETAIL, TIPOPAG, DATPAG, DATVENC, VALPAG, VALDESC, %7) SELECT %2, %3, 'N', DATVENC, "
+                                       "DATVENC, %4, 0, DOCNRO FROM %5 WHERE TOTPAG = 'S'%6")
+                            .replace(QStringLiteral("%7"), supplier ? QStringLiteral("AVISOPAG") : QStringLiteral("RECIBONRO"));
     db::exec(db, sql.arg(t.lines, keyCols, QStringLiteral("1"), QStringLiteral("CASE WHEN DOCNRO % 4 = 0 THEN %1 ELSE VALDOC END").arg(half),
                          t.documents, QString()));
     db::exec(db, sql.arg(t.lines, keyCols, QStringLiteral("2"), QStringLiteral("VALDOC - %1").arg(half), t.documents,
@@ -267,8 +269,8 @@ void benchReceipts(const QSqlDatabase &club, const Business &b)
                   .arg(many)
                   .arg(payer)})
             db::exec(club, sql);
-        // 500 open documents for the screen's read; 200 for the receipts (20 at a time).
-        for (const auto &[cliente, n] : {std::pair{many, kBigCustomerDocs}, std::pair{payer, 200}})
+        // 500 open documents for the screen's read; 60 for the receipts (10 at a time).
+        for (const auto &[cliente, n] : {std::pair{many, kBigCustomerDocs}, std::pair{payer, 60}})
             db::exec(club, QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, VALDOC, "
                                           "VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, NROPAG, PREDAT, NRDIAS) SELECT %1, 1, 1, "
                                           "800000000 + S.I, 'X', %2, 'FT', %2, 1, 10, 10, 0, 10, 10, 'N', 'D', 0, 'N', 0 FROM %3")
