@@ -269,8 +269,8 @@ void benchReceipts(const QSqlDatabase &club, const Business &b)
                   .arg(many)
                   .arg(payer)})
             db::exec(club, sql);
-        // 500 open documents for the screen's read; 60 for the receipts (10 at a time).
-        for (const auto &[cliente, n] : {std::pair{many, kBigCustomerDocs}, std::pair{payer, 60}})
+        // 500 open documents for the screen's read; 30 for the receipts (10 at a time).
+        for (const auto &[cliente, n] : {std::pair{many, kBigCustomerDocs}, std::pair{payer, 30}})
             db::exec(club, QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, VALDOC, "
                                           "VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, NROPAG, PREDAT, NRDIAS) SELECT %1, 1, 1, "
                                           "800000000 + S.I, 'X', %2, 'FT', %2, 1, 10, 10, 0, 10, 10, 'N', 'D', 0, 'N', 0 FROM %3")

@@ -362,7 +362,7 @@ bool TGTSF012::eventFilter(QObject *o, QEvent *e)
             startNew();
         } else if (o == cliente_) {
             cancelar_->setEnabled(true);
-        } else if (o == valLiq_) {
+        } else if (o == valLiq_ && settlement_.empty()) {
             settlement_.begin(Money4());
         } else if (o == banco_) {
             receipt_.nrodeposito = 0;
@@ -544,6 +544,8 @@ QString TGTSF012::checkValue()
     const QString refused = CustomerReceipts::checkValue(typed.value_or(0));
     if (!refused.isEmpty())
         return refused;
+    if (!settlement_.empty())
+        return {};   // the value of a receipt with lines stays as allocated
     receipt_.valtot = RoundValor(*typed);
     valLiq_->setText(formatValor(receipt_.valtot));
     settlement_ = CustomerReceipts::newSettlement(receipt_);
@@ -591,6 +593,7 @@ QString TGTSF012::checkDepNro()
     const int n = depNro_->text().trimmed().toInt();
     if (n > 0) {
         receipt_.nrodeposito = n;
+        receipt_.datdeposito = session::DataTrabalho;
         datDep_->setText(formatData(session::DataTrabalho));
         return {};
     }
