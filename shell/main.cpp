@@ -15,6 +15,7 @@
 #include "treasury/accounts/screens/register_commands.h"
 #include "treasury/accounts/screens/printing_commands_cheques.h"
 #include "treasury/accounts/screens/print_commands.h"
+#include "treasury/accounts/screens/receipt_commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
 #include "treasury/banks/screens/screens.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerChequeAndLetterCommands();
     rz::treasury::accounts::registerReceiptPrintCommands();
     rz::commercial::registerSaftCommands();
+    rz::treasury::accounts::registerReceiptCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.
