@@ -1,0 +1,88 @@
+#include "treasury/accounts/rules/all_customers.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "platform/core/money.h"
+#include "treasury/accounts/rules/documents.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+
+QString orderBy(OverviewOrder order)
+{
+    switch (order) {
+    case OverviewOrder::Nome: return QStringLiteral("SIGLA, CLIENTE");
+    case OverviewOrder::RespTotal: return QStringLiteral("VALTOT DESC, CLIENTE");
+    case OverviewOrder::ValAtraso: return QStringLiteral("VALOR_ATRASO DESC, CLIENTE");
+    case OverviewOrder::Meses12: return QStringLiteral("ATZ12 DESC, CLIENTE");
+    case OverviewOrder::Meses6: return QStringLiteral("ATZ6 DESC, CLIENTE");
+    case OverviewOrder::Meses3: return QStringLiteral("ATZ3 DESC, CLIENTE");
+    }
+    return QStringLiteral("CLIENTE");
+}
+
+// The average delay of the lines paid on or after the customer's last payment less `days`.
+QString averageSql(const QSqlDatabase &db, int days, const QString &name)
+{
+    const QString inWindow = QStringLiteral("L.DATPAG >= %1").arg(db::dialect::addDays(db, QStringLiteral("M.ULTDATPAG"), -days));
+    const QString delay = db::dialect::daysBetween(db, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
+    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) / NULLIF(COUNT(CASE WHEN %1 THEN %2 END), 0) AS %3").arg(inWindow, delay, name);
+}
+
+} // namespace
+
+OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate)
+{
+    const QString signedOpen = signedAmountSql(Side::Customer, QStringLiteral("D.DEBCRE"), QStringLiteral("COALESCE(D.VALAPAGAR_N, 0)"));
+    OverviewStatement s;
+    s.sql = QStringLiteral(
+                "SELECT CLIENTE, SIGLA, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO FROM ("
+                "SELECT O.CLIENTE, COALESCE(C.SIGLA, '') AS SIGLA, O.VALTOT, O.VALOR_ATRASO, "
+                "COALESCE(A.ATZ12, 0) AS ATZ12, COALESCE(A.ATZ6, 0) AS ATZ6, COALESCE(A.ATZ3, 0) AS ATZ3, "
+                "CASE WHEN O.VALOR_ATRASO >= 0.005 THEN '#' ELSE '' END AS ATRASO "
+                "FROM (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
+                "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE) O "
+                "JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
+                "LEFT JOIN (SELECT L.CLIENTE, %2, %3, %4 FROM CLICOBDET L "
+                "JOIN (SELECT CLIENTE, MAX(DATPAG) AS ULTDATPAG FROM CLICOBDET GROUP BY CLIENTE) M ON M.CLIENTE = L.CLIENTE "
+                "GROUP BY L.CLIENTE) A ON A.CLIENTE = O.CLIENTE "
+                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) X ORDER BY %5")
+                .arg(signedOpen, averageSql(db, 365, QStringLiteral("ATZ12")), averageSql(db, 180, QStringLiteral("ATZ6")),
+                     averageSql(db, 90, QStringLiteral("ATZ3")), orderBy(order));
+    s.params = {{QStringLiteral(":WDATA"), workingDate}};
+    return s;
+}
+
+QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate)
+{
+    const OverviewStatement s = overviewStatement(db, order, workingDate);
+    QSqlQuery q = db::exec(db, s.sql, s.params);
+    QVector<CustomerOverview> rows;
+    while (q.next()) {
+        CustomerOverview r;
+        r.cliente = q.value(0).toInt();
+        r.sigla = q.value(1).toString();
+        r.valtot = RoundValor(q.value(2).toDouble());
+        r.valorAtraso = RoundValor(q.value(3).toDouble());
+        r.atz12 = q.value(4).toInt();
+        r.atz6 = q.value(5).toInt();
+        r.atz3 = q.value(6).toInt();
+        r.atraso = q.value(7).toString();
+        rows << r;
+    }
+    return rows;
+}
+
+OverviewTotals overviewTotals(const QVector<CustomerOverview> &rows)
+{
+    Money4 t, a;
+    for (const CustomerOverview &r : rows) {
+        t += Money4::fromDouble(r.valtot);
+        a += Money4::fromDouble(r.valorAtraso);
+    }
+    return {t.toDouble(), a.toDouble()};
+}
+
+} // namespace rz::treasury::accounts
