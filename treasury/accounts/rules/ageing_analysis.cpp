@@ -73,8 +73,8 @@ QString bucketListSql(Side side, int index)
         all << QStringLiteral("COALESCE(V.%1, 0)").arg(analysisColumn(i));
     if (side == Side::Supplier && index == kAnalysisColumns - 2)
         all << QStringLiteral("COALESCE(V.TITULOS, 0)");
-    return QStringLiteral("SELECT E.CODIGO, E.SIGLA, %1 AS RESPTOT FROM %2 V JOIN %3 E ON E.CODIGO = V.CODIGO "
-                          "WHERE V.CODIGO >= :WPRIMEIRO AND V.CODIGO <= :WULTIMO AND V.%4 <> 0 ORDER BY RESPTOT DESC, CODIGO")
+    return QStringLiteral("SELECT CODIGO, SIGLA, RESPTOT FROM (SELECT E.CODIGO, E.SIGLA, %1 AS RESPTOT FROM %2 V JOIN %3 E ON E.CODIGO = V.CODIGO "
+                          "WHERE V.CODIGO >= :WPRIMEIRO AND V.CODIGO <= :WULTIMO AND V.%4 <> 0) X ORDER BY RESPTOT DESC, CODIGO")
         .arg(all.join(QStringLiteral(" + ")), t.ageing, t.entities, analysisColumn(index));
 }
 

@@ -76,7 +76,7 @@ StatementSelection selection(Side side, const QDate &emi1, const QDate &emi2, bo
 
 } // namespace
 
-class TstAccountReportsRules : public QObject {
+class TstPartyReportsRules : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
 private slots:
@@ -142,7 +142,7 @@ private slots:
     // The document statement: days from the printing day, running balance by the side's sign,
     // settled documents at 0 with their settlement lines (those with a receipt number), and the
     // open-items statement deciding from the documents, not from the ageing row.
-    void documentStatement()
+    void documentStatementLines()
     {
         customer(1, "A");
         const QDate printDay = kToday.addDays(2);
@@ -157,7 +157,7 @@ private slots:
         QVector<DocumentStatement> st = documentStatements(db::club(), s, printDay);
         QCOMPARE(st.size(), 1);
         QCOMPARE(st[0].lines.size(), 2);
-        QCOMPARE(st[0].lines[0].days, -5);
+        QCOMPARE(st[0].lines[0].days, -3);   // due three days after the printing day
         QCOMPARE(st[0].lines[0].saldo, 100.0);
         QCOMPARE(st[0].lines[1].saldo, 70.0);
         QVERIFY(!st[0].party.overdue());   // -50 over 180 days is no arrear
@@ -187,7 +187,7 @@ private slots:
     // The accounting statement: the previous balance holds the documents and the settlements
     // dated before the range; a document on the first issue date is a line; a receipt settling
     // two documents is one line of what it settled on this account.
-    void accountingStatement()
+    void accountingStatementLines()
     {
         customer(1, "A");
         const QDate d1 = kToday.addDays(-30);
@@ -249,7 +249,7 @@ private slots:
 
     // The map: cancelling buckets hide a line by default, but its amounts stay in the column
     // totals; a party without an ageing row has empty cells.
-    void ageingMap()
+    void ageingMapLines()
     {
         customer(1, "Z");
         customer(2, "A");
@@ -309,7 +309,7 @@ private slots:
     }
 
     // The deposit list: banks with slips only, each bank's total from the slips' own totals.
-    void depositList()
+    void depositListTotals()
     {
         run("INSERT INTO BANCOS (CODIGO, NOME) VALUES (1, 'Banco Um'), (2, 'Banco Dois'), (3, 'Banco Tres')");
         run("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, NIB) VALUES (1, '0', '0001'), (1, '1', '9999')");
@@ -321,7 +321,7 @@ private slots:
             {{":D", kToday}});
         DepositSelection s;
         s.date1 = s.date2 = kToday;
-        const DepositList l = depositList(db::club(), s);
+        const DepositList l = rz::treasury::accounts::depositList(db::club(), s);
         QCOMPARE(l.banks.size(), 2);
         QCOMPARE(l.banks[0].total.toDouble(), 150.5);   // not the 90 of its printed lines
         QCOMPARE(l.banks[0].slips[0].depnro, 1);
@@ -334,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAccountReportsRules)
-#include "tst_account_reports_rules.moc"
+QTEST_GUILESS_MAIN(TstPartyReportsRules)
+#include "tst_party_reports_rules.moc"
