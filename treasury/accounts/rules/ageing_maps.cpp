@@ -43,6 +43,22 @@ db::Params ageingMapParams(const AgeingMapSelection &s)
     return {{QStringLiteral(":WPRIMEIRO"), s.first}, {QStringLiteral(":WULTIMO"), s.last}};
 }
 
+QString ageingMapSheetSql(const AgeingMapSelection &s, bool withoutResponsibility)
+{
+    QStringList cols, sum;
+    for (int i = 0; i < kMapAmounts; ++i) {
+        cols << QStringLiteral("V.%1").arg(analysisColumn(i));
+        sum << QStringLiteral("COALESCE(V.%1, 0)").arg(analysisColumn(i));
+    }
+    const SideTables &t = tables(s.side);
+    const QString total = sum.join(QStringLiteral(" + "));
+    return QStringLiteral("SELECT E.CODIGO, E.SIGLA, %1 AS RESPTOT, %2 FROM %3 E LEFT JOIN %4 V ON V.CODIGO = E.CODIGO "
+                          "WHERE E.CODIGO >= :WPRIMEIRO AND E.CODIGO <= :WULTIMO%5 ORDER BY %6")
+        .arg(total, cols.join(QStringLiteral(", ")), t.entities, t.ageing,
+             withoutResponsibility ? QString() : QStringLiteral(" AND ABS(%1) >= 0.00005").arg(total),
+             s.byName ? QStringLiteral("E.NOME, E.CODIGO") : QStringLiteral("E.CODIGO"));
+}
+
 AgeingMapData readAgeingMap(const QSqlDatabase &db, const AgeingMapSelection &s)
 {
     QStringList cols;

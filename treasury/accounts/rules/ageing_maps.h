@@ -41,6 +41,9 @@ struct AgeingMapSelection {
 // The parties of the range in the map's order (CODIGO, SIGLA, NOME): the screen's list.
 QString ageingMapPartiesSql(const AgeingMapSelection &s);
 db::Params ageingMapParams(const AgeingMapSelection &s);
+// The lines as the spreadsheet takes them: CODIGO, SIGLA, RESPTOT and the eight amounts, in the
+// map's order, only those with a total unless asked for every one. Parameters ageingMapParams.
+QString ageingMapSheetSql(const AgeingMapSelection &s, bool withoutResponsibility);
 AgeingMapData readAgeingMap(const QSqlDatabase &db, const AgeingMapSelection &s);
 
 } // namespace rz::treasury::accounts
