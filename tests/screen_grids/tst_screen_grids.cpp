@@ -35,6 +35,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/screens/commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/report_commands.h"
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
 #include "shell/rules/catalogue.h"
@@ -318,6 +319,7 @@ private slots:
         treasury::accounts::registerCurrentAccountParameterCommands();
         treasury::accounts::registerCurrentAccountRegisterCommands();
         treasury::accounts::registerCurrentAccountConsultationCommands();
+        treasury::accounts::registerCurrentAccountReportCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;

@@ -67,7 +67,7 @@ AgeingAnalysisScreen::AgeingAnalysisScreen(Side side, QWidget *parent) : ui::Scr
 {
     const bool cust = side == Side::Customer;
     setObjectName(cust ? QStringLiteral("TGTSF043") : QStringLiteral("TGTSF073"));
-    resize(1150, 780);
+    resize(1150, 700);
     list_ = new Dataset(db::Club, this);
     list_->setRowKey({QStringLiteral("CODIGO")});
 
