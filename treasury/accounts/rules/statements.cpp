@@ -58,10 +58,15 @@ QVector<StatementParty> readParties(const QSqlDatabase &db, const StatementSelec
         p.contacto = q.value(5).toString();
         p.telemovel = q.value(6).toString();
         p.email = q.value(7).toString();
-        if (!q.value(8).isNull())
-            p.condicao = QStringLiteral("%1 %2 %3 %4 %5%")
-                             .arg(q.value(9).toString(), q.value(10).toString(), q.value(11).toString(), q.value(12).toString().trimmed(),
-                                  q.value(13).toString());
+        if (!q.value(8).isNull()) {
+            QStringList parts;
+            for (int i = 9; i <= 12; ++i)
+                if (!q.value(i).toString().trimmed().isEmpty())
+                    parts << q.value(i).toString().trimmed();
+            if (!q.value(13).isNull())
+                parts << q.value(13).toString() + QLatin1Char('%');
+            p.condicao = parts.join(QLatin1Char(' '));
+        }
         p.localidade = q.value(14).toString();
         p.ageing.found = !q.value(15).isNull();
         for (int i = 0; i < kAnalysisColumns - 1; ++i)

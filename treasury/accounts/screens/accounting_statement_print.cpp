@@ -58,7 +58,7 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
     g.newPage = true;
     Band &h = g.header(32);
     h.label({0, 1, 25, 5}, cust ? t("Cliente Nº : ") : t("Forn.Nº : ")).bold();
-    h.field({25, 1, 20, 5}, QStringLiteral("CODIGO"), Format::Integer).bold();
+    h.field({25, 1, 20, 5}, QStringLiteral("CODIGO")).bold();
     h.field({47, 1, 140, 5}, QStringLiteral("NOME")).bold();
     h.label({0, 7, 22, 5}, t("Morada : "));
     h.field({22, 7, 168, 5}, QStringLiteral("MORADA"));

@@ -48,14 +48,14 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMapSelection &s, const Agein
     const QStringList heads = {t("Resp.Total"),    t("No Prazo"),      t("0 a 30 Dias"),    t("30 a 60 Dias"),  t("60 a 90 Dias"),
                                t("90 a 120 Dias"), t("120 a 180 Dias"), t("+ de 180 Dias"), cust ? t("Chq.Pré-Dat.") : t("Chq.Pré-Datados")};
     ch.label({0, 1, kNr, 5}, cust ? t("Cli. Nº") : t("Forn. Nº")).bold().right();
-    ch.label({kNr + 1, 1, kNome, 5}, t("Nome ")).bold();
+    ch.label({kNr + 3, 1, kNome, 5}, t("Nome ")).bold();
     for (int i = 0; i < 9; ++i)
-        ch.label({kX0 + i * kW, 1, kW, 5}, heads[i]).bold().right().size(8);
+        ch.label({kX0 + i * kW, 1, kW, 5}, heads[i]).bold().right().size(7);
     ch.hline(6.5);
 
     Band &d = r->detail(4.5);
     d.field({0, 0, kNr, 4.5}, QStringLiteral("CODIGO"), Format::Integer).right();
-    d.field({kNr + 1, 0, kNome, 4.5}, QStringLiteral("SIGLA"));
+    d.field({kNr + 3, 0, kNome, 4.5}, QStringLiteral("SIGLA"));
     d.money({kX0, 0, kW, 4.5}, QStringLiteral("TOTAL")).bold().size(8);
     for (int i = 0; i < kMapAmounts; ++i)
         d.money({kX0 + (i + 1) * kW, 0, kW, 4.5}, analysisColumn(i)).size(8);

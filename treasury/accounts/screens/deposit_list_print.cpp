@@ -70,7 +70,11 @@ std::unique_ptr<Report> depositListReport(const DepositSelection &s, const Depos
     const QStringList heads = {t("Recibo Nº"), t("Cliente"), t("Doc.Liquidação"), t("Doc. Nº"), t("Valor")};
     const double xs[] = {10, 35, 60, 100, 140};
     for (int i = 0; i < 5; ++i)
-        d.label({xs[i], 6.5, i == 4 ? 30.0 : 25.0, 5}, heads[i]).size(8).italic();
+    {
+        Element &e = d.label({xs[i], 6.5, i == 4 ? 30.0 : 25.0, 5}, heads[i]).size(8).italic();
+        if (i == 4)
+            e.right();
+    }
 
     SubDetail &sd = r->addSubDetail([docs](const Row &m) { return RowsSource::fromMaps(docs->value(m.value(QStringLiteral("ROW")).toInt())); });
     Band &dl = sd.detail(4.5);

@@ -96,7 +96,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
     g.reprintHeader = true;
     Band &h = g.header(cust ? 38 : 20);
     h.label({0, 1, 25, 5}, cust ? t("Cliente Nº : ") : t("Forn.Nº : ")).bold();
-    h.field({25, 1, 20, 5}, QStringLiteral("CODIGO"), Format::Integer).bold();
+    h.field({25, 1, 20, 5}, QStringLiteral("CODIGO")).bold();
     h.field({47, 1, 100, 5}, QStringLiteral("NOME")).bold();
     h.field({148, 1, 42, 5}, QStringLiteral("ATRASO")).color(Qt::blue).bold();
     h.label({0, 7, 22, 5}, t("Cnd.Pag. : "));
@@ -123,7 +123,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
     const double xs[] = {0, 40, 62, 84, 98, 129, 160};
     const double ws[] = {38, 22, 22, 12, 30, 30, 30};
     for (int i = 0; i < 7; ++i) {
-        Element &e = h.label({xs[i], cy, ws[i], 5}, heads[i]).bold().size(8);
+        Element &e = h.label({xs[i], cy, ws[i], 5}, heads[i]).bold().size(6.5);
         if (i >= 3)
             e.right();
     }
@@ -177,7 +177,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
                                 QStringLiteral("B5"), QStringLiteral("B6"), QStringLiteral("TOTAL"), QStringLiteral("PREDAT"), QStringLiteral("RESPTOTAL")};
     for (int i = 0; i < 10; ++i) {
         const double x = i * 19;
-        f.label({x, 2, 19, 5}, t(caps[i])).size(7).bold().right();
+        f.label({x, 2, 19, 5}, t(caps[i])).size(6).bold().right();
         f.field({x, 7, 19, 5}, fields[i], Format::Money).size(7).right();
     }
     addStandardFooter(*r);
