@@ -11,8 +11,6 @@ using namespace rz::report;
 
 namespace {
 
-QString t(const char *s) { return QCoreApplication::translate("AccountingStatementPrint", s); }
-
 } // namespace
 
 std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, const QVector<AccountingStatement> &data)
@@ -47,7 +45,7 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
         }
     }
 
-    auto r = std::make_unique<Report>(cust ? t("Extracto de C/Corrente (Clientes)") : t("Extracto de C/Corrente (Fornecedores)"));
+    auto r = std::make_unique<Report>(cust ? QCoreApplication::translate("AccountingStatementPrint", "Extracto de C/Corrente (Clientes)") : QCoreApplication::translate("AccountingStatementPrint", "Extracto de C/Corrente (Fornecedores)"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(10, 5, 10, 5);
     r->setPrintIfEmpty(false);
@@ -57,18 +55,18 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
     Band &h = g.header(32);
-    h.label({0, 1, 25, 5}, cust ? t("Cliente Nº : ") : t("Forn.Nº : ")).bold();
+    h.label({0, 1, 25, 5}, cust ? QCoreApplication::translate("AccountingStatementPrint", "Cliente Nº : ") : QCoreApplication::translate("AccountingStatementPrint", "Forn.Nº : ")).bold();
     h.field({25, 1, 20, 5}, QStringLiteral("CODIGO")).bold();
     h.field({47, 1, 140, 5}, QStringLiteral("NOME")).bold();
-    h.label({0, 7, 22, 5}, t("Morada : "));
+    h.label({0, 7, 22, 5}, QCoreApplication::translate("AccountingStatementPrint", "Morada : "));
     h.field({22, 7, 168, 5}, QStringLiteral("MORADA"));
-    h.label({0, 12, 22, 5}, t("Cód.Postal : "));
+    h.label({0, 12, 22, 5}, QCoreApplication::translate("AccountingStatementPrint", "Cód.Postal : "));
     h.field({22, 12, 100, 5}, QStringLiteral("CODPOSTAL"));
-    h.label({0, 17, 22, 5}, cust ? t("Telemóvel : ") : t("Telem. : "));
+    h.label({0, 17, 22, 5}, cust ? QCoreApplication::translate("AccountingStatementPrint", "Telemóvel : ") : QCoreApplication::translate("AccountingStatementPrint", "Telem. : "));
     h.field({22, 17, 40, 5}, QStringLiteral("TELEMOVEL"));
-    h.label({70, 17, 15, 5}, t("EMail : "));
+    h.label({70, 17, 15, 5}, QCoreApplication::translate("AccountingStatementPrint", "EMail : "));
     h.field({85, 17, 100, 5}, QStringLiteral("EMAIL"));
-    const QStringList heads = {t("Documento"), t("Data Emis."), t("Data Venc."), t("Dias"), t("Débito"), t("Crédito"), t("Saldo C/C")};
+    const QStringList heads = {QCoreApplication::translate("AccountingStatementPrint", "Documento"), QCoreApplication::translate("AccountingStatementPrint", "Data Emis."), QCoreApplication::translate("AccountingStatementPrint", "Data Venc."), QCoreApplication::translate("AccountingStatementPrint", "Dias"), QCoreApplication::translate("AccountingStatementPrint", "Débito"), QCoreApplication::translate("AccountingStatementPrint", "Crédito"), QCoreApplication::translate("AccountingStatementPrint", "Saldo C/C")};
     const double xs[] = {0, 50, 72, 94, 106, 134, 162};
     const double ws[] = {48, 22, 22, 10, 27, 27, 28};
     for (int i = 0; i < 7; ++i) {
@@ -78,7 +76,7 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
     }
     h.hline(29);
     Band &prev = h.child(6);
-    prev.label({0, 0.5, 60, 5}, t("Saldo anterior ....")).italic();
+    prev.label({0, 0.5, 60, 5}, QCoreApplication::translate("AccountingStatementPrint", "Saldo anterior ....")).italic();
     prev.field({162, 0.5, 28, 5}, QStringLiteral("ANTERIOR"), Format::Money).right();
 
     Band &d = r->detail(5);
@@ -92,7 +90,7 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
 
     Band &f = g.footer(8);
     f.hline(0.5);
-    f.label({0, 1.5, 60, 5}, t("Total ....  ")).bold();
+    f.label({0, 1.5, 60, 5}, QCoreApplication::translate("AccountingStatementPrint", "Total ....  ")).bold();
     f.field({106, 1.5, 27, 5}, QStringLiteral("TOTDEB"), Format::Money).bold().right();
     f.field({134, 1.5, 27, 5}, QStringLiteral("TOTCRE"), Format::Money).bold().right();
     f.field({162, 1.5, 28, 5}, QStringLiteral("TOTSALDO"), Format::Money).bold().right();

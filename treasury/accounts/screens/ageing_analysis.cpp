@@ -31,14 +31,14 @@ using ui::Messages;
 
 namespace {
 
-const char *kCaptions[] = {QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "No Prazo"),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "0 a 30 "),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "30 a 60"),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "60 a 90"),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "90 a 120"),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "120 a 180"),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "(+) 180"),
-                           QT_TRANSLATE_NOOP("rz::treasury::accounts::AgeingAnalysisScreen", "Chq.Pré-Dat.")};
+const char *kCaptions[] = {QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "No Prazo"),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "0 a 30 "),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "30 a 60"),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "60 a 90"),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "90 a 120"),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "120 a 180"),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "(+) 180"),
+                           QT_TRANSLATE_NOOP("AgeingAnalysisScreen", "Chq.Pré-Dat.")};
 const char *kButtons[] = {"Bot0", "Bot30", "Bot3060", "Bot6090", "Bot90120", "Bot120180", "Bot180", "BotPreDat"};
 
 // The range chart: one line with each bucket's value as its mark; customers yellow, 4 pixels,
@@ -105,7 +105,7 @@ AgeingAnalysisScreen::AgeingAnalysisScreen(Side side, QWidget *parent) : ui::Scr
     head->setStyleSheet(QStringLiteral("font-weight: bold;"));
     g->addWidget(head, 0, 0, 1, 4);
     auto addRow = [&](int row, int index) {
-        g->addWidget(new QLabel(tr(kCaptions[index]), page1), row, 0);
+        g->addWidget(new QLabel(QCoreApplication::translate("AgeingAnalysisScreen", kCaptions[index]), page1), row, 0);
         auto *b = new QPushButton(QStringLiteral("..."), page1);
         b->setObjectName(QString::fromLatin1(kButtons[index]));
         b->setToolTip(tr("Clientes neste Prazo"));

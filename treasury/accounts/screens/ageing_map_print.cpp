@@ -11,8 +11,6 @@ using namespace rz::report;
 
 namespace {
 
-QString t(const char *s) { return QCoreApplication::translate("AgeingMapPrint", s); }
-
 const double kNr = 16, kNome = 40, kW = 24;
 const double kX0 = kNr + kNome + 1;
 
@@ -29,7 +27,7 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMapSelection &s, const Agein
                 m[analysisColumn(i)] = l.amounts[i].toDouble();
         rows << m;
     }
-    const QString title = cust ? t("Mapa de Saldos por Idades ( Clientes ) ") : t("Mapa de Saldos por Idades ( Fornecedores )  ");
+    const QString title = cust ? QCoreApplication::translate("AgeingMapPrint", "Mapa de Saldos por Idades ( Clientes ) ") : QCoreApplication::translate("AgeingMapPrint", "Mapa de Saldos por Idades ( Fornecedores )  ");
     auto r = std::make_unique<Report>(title.trimmed());
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
@@ -39,16 +37,16 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMapSelection &s, const Agein
         Band &ph = r->pageHeader(17);
         ph.label({0, 0, 277, 7}, title.trimmed()).italic().bold().size(13).center();
         ph.box({70, 8, 137, 7});
-        ph.label({75, 9, 35, 5}, cust ? t("Do Cliente : ") : t("Do Fornecedor : ")).bold();
+        ph.label({75, 9, 35, 5}, cust ? QCoreApplication::translate("AgeingMapPrint", "Do Cliente : ") : QCoreApplication::translate("AgeingMapPrint", "Do Fornecedor : ")).bold();
         ph.label({110, 9, 25, 5}, QString::number(s.first));
-        ph.label({140, 9, 35, 5}, cust ? t("ao Cliente : ") : t("ao Fornecedor : ")).bold();
+        ph.label({140, 9, 35, 5}, cust ? QCoreApplication::translate("AgeingMapPrint", "ao Cliente : ") : QCoreApplication::translate("AgeingMapPrint", "ao Fornecedor : ")).bold();
         ph.label({175, 9, 25, 5}, QString::number(s.last));
     }
     Band &ch = r->columnHeader(7);
-    const QStringList heads = {t("Resp.Total"),    t("No Prazo"),      t("0 a 30 Dias"),    t("30 a 60 Dias"),  t("60 a 90 Dias"),
-                               t("90 a 120 Dias"), t("120 a 180 Dias"), t("+ de 180 Dias"), cust ? t("Chq.Pré-Dat.") : t("Chq.Pré-Datados")};
-    ch.label({0, 1, kNr, 5}, cust ? t("Cli. Nº") : t("Forn. Nº")).bold().right();
-    ch.label({kNr + 3, 1, kNome, 5}, t("Nome ")).bold();
+    const QStringList heads = {QCoreApplication::translate("AgeingMapPrint", "Resp.Total"),    QCoreApplication::translate("AgeingMapPrint", "No Prazo"),      QCoreApplication::translate("AgeingMapPrint", "0 a 30 Dias"),    QCoreApplication::translate("AgeingMapPrint", "30 a 60 Dias"),  QCoreApplication::translate("AgeingMapPrint", "60 a 90 Dias"),
+                               QCoreApplication::translate("AgeingMapPrint", "90 a 120 Dias"), QCoreApplication::translate("AgeingMapPrint", "120 a 180 Dias"), QCoreApplication::translate("AgeingMapPrint", "+ de 180 Dias"), cust ? QCoreApplication::translate("AgeingMapPrint", "Chq.Pré-Dat.") : QCoreApplication::translate("AgeingMapPrint", "Chq.Pré-Datados")};
+    ch.label({0, 1, kNr, 5}, cust ? QCoreApplication::translate("AgeingMapPrint", "Cli. Nº") : QCoreApplication::translate("AgeingMapPrint", "Forn. Nº")).bold().right();
+    ch.label({kNr + 3, 1, kNome, 5}, QCoreApplication::translate("AgeingMapPrint", "Nome ")).bold();
     for (int i = 0; i < 9; ++i)
         ch.label({kX0 + i * kW, 1, kW, 5}, heads[i]).bold().right().size(7);
     ch.hline(6.5);
@@ -63,8 +61,8 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMapSelection &s, const Agein
     if (!spreadsheet) {
         Band &sm = r->summary(13);
         sm.hline(0.5);
-        const QStringList caps = {t("Resp. Total"), t("No Prazo"), t("0 a 30"), t("30 a 60"), t("60 a 90"),
-                                  t("90 a 120"),    t("120 a 180"), t("a (+) de 180 "), t("Chq.Pré-Dat.")};
+        const QStringList caps = {QCoreApplication::translate("AgeingMapPrint", "Resp. Total"), QCoreApplication::translate("AgeingMapPrint", "No Prazo"), QCoreApplication::translate("AgeingMapPrint", "0 a 30"), QCoreApplication::translate("AgeingMapPrint", "30 a 60"), QCoreApplication::translate("AgeingMapPrint", "60 a 90"),
+                                  QCoreApplication::translate("AgeingMapPrint", "90 a 120"),    QCoreApplication::translate("AgeingMapPrint", "120 a 180"), QCoreApplication::translate("AgeingMapPrint", "a (+) de 180 "), QCoreApplication::translate("AgeingMapPrint", "Chq.Pré-Dat.")};
         for (int i = 0; i < 9; ++i) {
             const double v = i == 0 ? data.grandTotal().toDouble() : data.columnTotals[i - 1].toDouble();
             Element &c = sm.label({kX0 + i * kW, 1.5, kW, 5}, caps[i]).right().size(8);

@@ -11,8 +11,6 @@ using namespace rz::report;
 
 namespace {
 
-QString t(const char *s) { return QCoreApplication::translate("DepositListPrint", s); }
-
 QVector<QVariantMap> documentRows(const DepositSlip &sl)
 {
     QVector<QVariantMap> rows;
@@ -36,38 +34,38 @@ std::unique_ptr<Report> depositListReport(const DepositSelection &s, const Depos
                                 {QStringLiteral("ROW"), int(docs->size())}};
             docs->append(documentRows(sl));
         }
-    auto r = std::make_unique<Report>(t("Relação de Depósitos Bancários"));
+    auto r = std::make_unique<Report>(QCoreApplication::translate("DepositListPrint", "Relação de Depósitos Bancários"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(10, 10, 10, 10);
     r->setSource(RowsSource::fromMaps(rows));
     Band &ph = r->pageHeader(16);
     ph.printOnLastPage = true;
-    ph.label({0, 0, 190, 7}, t("Relação de Depósitos Bancários")).italic().bold().size(13).center();
-    ph.label({0, 8, 25, 5}, t("Do Banco : ")).bold();
+    ph.label({0, 0, 190, 7}, QCoreApplication::translate("DepositListPrint", "Relação de Depósitos Bancários")).italic().bold().size(13).center();
+    ph.label({0, 8, 25, 5}, QCoreApplication::translate("DepositListPrint", "Do Banco : ")).bold();
     ph.label({25, 8, 20, 5}, QString::number(s.bank1));
-    ph.label({47, 8, 25, 5}, t("Ao Banco : ")).bold();
+    ph.label({47, 8, 25, 5}, QCoreApplication::translate("DepositListPrint", "Ao Banco : ")).bold();
     ph.label({72, 8, 20, 5}, QString::number(s.bank2));
-    ph.label({100, 8, 22, 5}, t("Da Data : ")).bold();
+    ph.label({100, 8, 22, 5}, QCoreApplication::translate("DepositListPrint", "Da Data : ")).bold();
     ph.label({122, 8, 22, 5}, formatValue(s.date1, Format::Date));
-    ph.label({146, 8, 18, 5}, t("à Data : ")).bold();
+    ph.label({146, 8, 18, 5}, QCoreApplication::translate("DepositListPrint", "à Data : ")).bold();
     ph.label({164, 8, 22, 5}, formatValue(s.date2, Format::Date));
     ph.hline(14.5);
 
     Group &g = r->addGroup(QStringLiteral("CODIGO"));
     g.newPage = true;
     Band &gh = g.header(7);
-    gh.label({0, 1, 20, 5}, t("Banco : ")).bold();
+    gh.label({0, 1, 20, 5}, QCoreApplication::translate("DepositListPrint", "Banco : ")).bold();
     gh.field({20, 1, 15, 5}, QStringLiteral("CODIGO"), Format::Integer).bold();
     gh.field({37, 1, 120, 5}, QStringLiteral("NOME")).bold();
 
     Band &d = r->detail(12);
-    d.label({5, 1, 15, 5}, t("Data : "));
+    d.label({5, 1, 15, 5}, QCoreApplication::translate("DepositListPrint", "Data : "));
     d.date({20, 1, 25, 5}, QStringLiteral("DATDEP"));
-    d.label({50, 1, 10, 5}, t("Nº : "));
+    d.label({50, 1, 10, 5}, QCoreApplication::translate("DepositListPrint", "Nº : "));
     d.field({60, 1, 20, 5}, QStringLiteral("DEPNRO"), Format::Integer);
-    d.label({90, 1, 15, 5}, t("Valor : "));
+    d.label({90, 1, 15, 5}, QCoreApplication::translate("DepositListPrint", "Valor : "));
     d.money({105, 1, 30, 5}, QStringLiteral("VALOR")).bold();
-    const QStringList heads = {t("Recibo Nº"), t("Cliente"), t("Doc.Liquidação"), t("Doc. Nº"), t("Valor")};
+    const QStringList heads = {QCoreApplication::translate("DepositListPrint", "Recibo Nº"), QCoreApplication::translate("DepositListPrint", "Cliente"), QCoreApplication::translate("DepositListPrint", "Doc.Liquidação"), QCoreApplication::translate("DepositListPrint", "Doc. Nº"), QCoreApplication::translate("DepositListPrint", "Valor")};
     const double xs[] = {10, 35, 60, 100, 140};
     for (int i = 0; i < 5; ++i)
     {
@@ -86,11 +84,11 @@ std::unique_ptr<Report> depositListReport(const DepositSelection &s, const Depos
 
     Band &gf = g.footer(8);
     gf.hline(0.5, 90, 190);
-    gf.label({60, 1.5, 45, 5}, t("Total de Depósitos : ")).bold();
+    gf.label({60, 1.5, 45, 5}, QCoreApplication::translate("DepositListPrint", "Total de Depósitos : ")).bold();
     gf.field({105, 1.5, 30, 5}, QStringLiteral("BANKTOTAL"), Format::Money).bold().right();
 
     Band &sm = r->summary(8);
-    sm.label({60, 1.5, 45, 5}, t("Total Geral : ")).bold();
+    sm.label({60, 1.5, 45, 5}, QCoreApplication::translate("DepositListPrint", "Total Geral : ")).bold();
     sm.label({105, 1.5, 30, 5}, formatValue(list.grandTotal.toDouble(), Format::Money)).bold().right();
     addStandardFooter(*r);
     return r;
@@ -106,16 +104,16 @@ std::unique_ptr<Report> depositSlipsReport(const QVector<DepositSlip> &slips)
                             {QStringLiteral("ROW"), int(docs->size())}};
         docs->append(documentRows(sl));
     }
-    auto r = std::make_unique<Report>(t("Emissão de Depósitos"));
+    auto r = std::make_unique<Report>(QCoreApplication::translate("DepositListPrint", "Emissão de Depósitos"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(10, 10, 10, 10);
     r->setSource(RowsSource::fromMaps(rows));
     Band &ph = r->pageHeader(10);
-    ph.label({0, 0, 190, 7}, t("Emissão de Depósitos")).italic().bold().size(13).center();
+    ph.label({0, 0, 190, 7}, QCoreApplication::translate("DepositListPrint", "Emissão de Depósitos")).italic().bold().size(13).center();
     ph.hline(8.5);
 
     Band &d = r->detail(19);
-    const QStringList heads = {t("Cód."), t("Instituição Bancária"), t("Conta Nº"), t("Data Dep."), t("Número"), t("Valor")};
+    const QStringList heads = {QCoreApplication::translate("DepositListPrint", "Cód."), QCoreApplication::translate("DepositListPrint", "Instituição Bancária"), QCoreApplication::translate("DepositListPrint", "Conta Nº"), QCoreApplication::translate("DepositListPrint", "Data Dep."), QCoreApplication::translate("DepositListPrint", "Número"), QCoreApplication::translate("DepositListPrint", "Valor")};
     const double xs[] = {0, 15, 75, 120, 145, 160};
     const double ws[] = {13, 58, 43, 23, 14, 30};
     for (int i = 0; i < 6; ++i)
@@ -126,9 +124,9 @@ std::unique_ptr<Report> depositSlipsReport(const QVector<DepositSlip> &slips)
     d.date({120, 6, 23, 5}, QStringLiteral("DATDEP"));
     d.field({145, 6, 14, 5}, QStringLiteral("DEPNRO"), Format::Integer);
     d.money({160, 6, 30, 5}, QStringLiteral("VALOR")).bold();
-    d.label({15, 13, 50, 5}, t("Doc.Liquidação")).size(8).italic();
-    d.label({75, 13, 43, 5}, t("Doc. Nº")).size(8).italic();
-    d.label({160, 13, 30, 5}, t("Valor")).size(8).italic().right();
+    d.label({15, 13, 50, 5}, QCoreApplication::translate("DepositListPrint", "Doc.Liquidação")).size(8).italic();
+    d.label({75, 13, 43, 5}, QCoreApplication::translate("DepositListPrint", "Doc. Nº")).size(8).italic();
+    d.label({160, 13, 30, 5}, QCoreApplication::translate("DepositListPrint", "Valor")).size(8).italic().right();
     SubDetail &sd = r->addSubDetail([docs](const Row &m) { return RowsSource::fromMaps(docs->value(m.value(QStringLiteral("ROW")).toInt())); });
     Band &dl = sd.detail(4.5);
     dl.field({15, 0, 58, 4.5}, QStringLiteral("TIPDOCLIQDESC")).size(8);

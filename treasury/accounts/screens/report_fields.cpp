@@ -18,16 +18,14 @@ namespace rz::treasury::accounts {
 
 namespace {
 
-QString t(const char *s) { return QCoreApplication::translate("PartyReports", s); }
-
 int lookup(QWidget *parent, Side side, bool byName)
 {
     const bool cust = side == Side::Customer;
     const QString table = tables(side).entities;
-    const QList<tables::RefLookupColumn> number = {{QStringLiteral("CODIGO"), cust ? t("Cliente Nº") : t("Forn. Nº")}};
-    const QList<tables::RefLookupColumn> name = {{QStringLiteral("NOME"), cust ? t("Nome do Cliente") : t("Nome do Fornecedor")}};
-    const auto row = byName ? tables::refLookup(parent, t("Localizar"), QStringLiteral("SELECT NOME, CODIGO FROM %1 ORDER BY NOME, CODIGO").arg(table), name + number)
-                            : tables::refLookup(parent, t("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY CODIGO").arg(table), number + name);
+    const QList<tables::RefLookupColumn> number = {{QStringLiteral("CODIGO"), cust ? QCoreApplication::translate("PartyReports", "Cliente Nº") : QCoreApplication::translate("PartyReports", "Forn. Nº")}};
+    const QList<tables::RefLookupColumn> name = {{QStringLiteral("NOME"), cust ? QCoreApplication::translate("PartyReports", "Nome do Cliente") : QCoreApplication::translate("PartyReports", "Nome do Fornecedor")}};
+    const auto row = byName ? tables::refLookup(parent, QCoreApplication::translate("PartyReports", "Localizar"), QStringLiteral("SELECT NOME, CODIGO FROM %1 ORDER BY NOME, CODIGO").arg(table), name + number)
+                            : tables::refLookup(parent, QCoreApplication::translate("PartyReports", "Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY CODIGO").arg(table), number + name);
     return row ? row->value(QStringLiteral("CODIGO")).toInt() : 0;
 }
 
@@ -43,9 +41,9 @@ QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::func
     e->setMaximumWidth(110);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
     e->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *simple = new QAction(t("Procura Simples"), e);
+    auto *simple = new QAction(QCoreApplication::translate("PartyReports", "Procura Simples"), e);
     simple->setObjectName(QStringLiteral("ProcuraSimples"));
-    auto *alpha = new QAction(t("Procura Alfabética"), e);
+    auto *alpha = new QAction(QCoreApplication::translate("PartyReports", "Procura Alfabética"), e);
     alpha->setObjectName(QStringLiteral("ProcuraAlfabetica"));
     e->addAction(simple);
     e->addAction(alpha);

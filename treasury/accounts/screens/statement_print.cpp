@@ -22,15 +22,15 @@ QString date(const QDate &d) { return formatValue(d, Format::Date); }
 void addStatementPageHeader(Report &r, const StatementSelection &s)
 {
     Band &ph = r.pageHeader(16);
-    ph.label({0, 0, 190, 7}, s.side == Side::Customer ? t("Extracto de C/Corrente (Clientes)") : t("Extracto de C/Corrente (Fornecedores)"))
+    ph.label({0, 0, 190, 7}, s.side == Side::Customer ? QCoreApplication::translate("StatementPrint", "Extracto de C/Corrente (Clientes)") : QCoreApplication::translate("StatementPrint", "Extracto de C/Corrente (Fornecedores)"))
         .bold().size(13).center();
-    ph.label({0, 8, 30, 5}, t("C/ Emissão de : ")).bold();
+    ph.label({0, 8, 30, 5}, QCoreApplication::translate("StatementPrint", "C/ Emissão de : ")).bold();
     ph.label({30, 8, 22, 5}, date(s.emi1));
-    ph.label({54, 8, 8, 5}, t("a : ")).bold();
+    ph.label({54, 8, 8, 5}, QCoreApplication::translate("StatementPrint", "a : ")).bold();
     ph.label({62, 8, 22, 5}, date(s.emi2));
-    ph.label({100, 8, 35, 5}, t("C/ Vencimento de : ")).bold();
+    ph.label({100, 8, 35, 5}, QCoreApplication::translate("StatementPrint", "C/ Vencimento de : ")).bold();
     ph.label({135, 8, 22, 5}, date(s.venc1));
-    ph.label({159, 8, 8, 5}, t("a : ")).bold();
+    ph.label({159, 8, 8, 5}, QCoreApplication::translate("StatementPrint", "a : ")).bold();
     ph.label({167, 8, 22, 5}, date(s.venc2));
     ph.hline(14.5);
 }
@@ -47,7 +47,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
             QVariantMap m;
             m[QStringLiteral("CODIGO")] = p.codigo;
             m[QStringLiteral("NOME")] = p.nome;
-            m[QStringLiteral("ATRASO")] = p.overdue() ? (cust ? t("C/Corrente em atraso ...") : t("C/CORRENTE EM ATRASO")) : QString();
+            m[QStringLiteral("ATRASO")] = p.overdue() ? (cust ? QCoreApplication::translate("StatementPrint", "C/Corrente em atraso ...") : QCoreApplication::translate("StatementPrint", "C/CORRENTE EM ATRASO")) : QString();
             m[QStringLiteral("CONDICAO")] = p.condicao;
             m[QStringLiteral("CONTACTO")] = p.contacto;
             m[QStringLiteral("TELEMOVEL")] = p.telemovel;
@@ -81,7 +81,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
         }
     }
 
-    auto r = std::make_unique<Report>(cust ? t("Extracto de C/Corrente (Clientes)") : t("Extracto de C/Corrente (Fornecedores)"));
+    auto r = std::make_unique<Report>(cust ? QCoreApplication::translate("StatementPrint", "Extracto de C/Corrente (Clientes)") : QCoreApplication::translate("StatementPrint", "Extracto de C/Corrente (Fornecedores)"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     if (cust)
         r->setMargins(10, 5, 10, 5);
@@ -95,31 +95,31 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
     g.newPage = true;
     g.reprintHeader = true;
     Band &h = g.header(cust ? 38 : 20);
-    h.label({0, 1, 25, 5}, cust ? t("Cliente Nº : ") : t("Forn.Nº : ")).bold();
+    h.label({0, 1, 25, 5}, cust ? QCoreApplication::translate("StatementPrint", "Cliente Nº : ") : QCoreApplication::translate("StatementPrint", "Forn.Nº : ")).bold();
     h.field({25, 1, 20, 5}, QStringLiteral("CODIGO")).bold();
     h.field({47, 1, 100, 5}, QStringLiteral("NOME")).bold();
     h.field({148, 1, 42, 5}, QStringLiteral("ATRASO")).color(Qt::blue).bold();
-    h.label({0, 7, 22, 5}, t("Cnd.Pag. : "));
+    h.label({0, 7, 22, 5}, QCoreApplication::translate("StatementPrint", "Cnd.Pag. : "));
     h.field({22, 7, 120, 5}, QStringLiteral("CONDICAO"));
     double y = 13;
     if (cust) {
-        h.label({0, y, 22, 5}, t("Contacto : "));
+        h.label({0, y, 22, 5}, QCoreApplication::translate("StatementPrint", "Contacto : "));
         h.field({22, y, 60, 5}, QStringLiteral("CONTACTO"));
-        h.label({85, y, 22, 5}, t("Telemóvel : "));
+        h.label({85, y, 22, 5}, QCoreApplication::translate("StatementPrint", "Telemóvel : "));
         h.field({107, y, 30, 5}, QStringLiteral("TELEMOVEL"));
-        h.label({138, y, 15, 5}, t("EMail : "));
+        h.label({138, y, 15, 5}, QCoreApplication::translate("StatementPrint", "EMail : "));
         h.field({153, y, 37, 5}, QStringLiteral("EMAIL"));
-        h.label({0, y + 6, 22, 5}, t("Morada : "));
+        h.label({0, y + 6, 22, 5}, QCoreApplication::translate("StatementPrint", "Morada : "));
         h.field({22, y + 6, 168, 5}, QStringLiteral("MORADA"));
-        h.label({0, y + 12, 22, 5}, t("Cód.Postal : "));
+        h.label({0, y + 12, 22, 5}, QCoreApplication::translate("StatementPrint", "Cód.Postal : "));
         h.field({22, y + 12, 120, 5}, QStringLiteral("CODPOSTAL"));
         y += 18;
     }
     const double cy = y;
-    const QStringList heads = cust ? QStringList{t("Documento Nº"), t("Data Emis."), t("Data Venc."), t("Dias"), t("Valor Docum. (Nac)"),
-                                                 t("Saldo Docum. (Nac)"), t("Saldo C/C (Nac)")}
-                                   : QStringList{t("Doc.Nº"), t("Data Emiss."), t("Data Venc."), t("Dias"), t("Valor Doc. (Nac)"),
-                                                 t("Saldo Doc. (Nac)"), t("Saldo C/C (Nac)")};
+    const QStringList heads = cust ? QStringList{QCoreApplication::translate("StatementPrint", "Documento Nº"), QCoreApplication::translate("StatementPrint", "Data Emis."), QCoreApplication::translate("StatementPrint", "Data Venc."), QCoreApplication::translate("StatementPrint", "Dias"), QCoreApplication::translate("StatementPrint", "Valor Docum. (Nac)"),
+                                                 QCoreApplication::translate("StatementPrint", "Saldo Docum. (Nac)"), QCoreApplication::translate("StatementPrint", "Saldo C/C (Nac)")}
+                                   : QStringList{QCoreApplication::translate("StatementPrint", "Doc.Nº"), QCoreApplication::translate("StatementPrint", "Data Emiss."), QCoreApplication::translate("StatementPrint", "Data Venc."), QCoreApplication::translate("StatementPrint", "Dias"), QCoreApplication::translate("StatementPrint", "Valor Doc. (Nac)"),
+                                                 QCoreApplication::translate("StatementPrint", "Saldo Doc. (Nac)"), QCoreApplication::translate("StatementPrint", "Saldo C/C (Nac)")};
     const double xs[] = {0, 40, 62, 84, 98, 129, 160};
     const double ws[] = {38, 22, 22, 12, 30, 30, 30};
     for (int i = 0; i < 7; ++i) {
@@ -144,15 +144,15 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
         });
         Band &sh = sd.header(5);
         if (cust) {
-            sh.label({10, 0, 50, 5}, t("Documento de Liquidação")).size(8).italic();
-            sh.label({62, 0, 22, 5}, t("Data Liquid.")).size(8).italic();
-            sh.label({98, 0, 30, 5}, t("Recibo Nº")).size(8).italic().right();
+            sh.label({10, 0, 50, 5}, QCoreApplication::translate("StatementPrint", "Documento de Liquidação")).size(8).italic();
+            sh.label({62, 0, 22, 5}, QCoreApplication::translate("StatementPrint", "Data Liquid.")).size(8).italic();
+            sh.label({98, 0, 30, 5}, QCoreApplication::translate("StatementPrint", "Recibo Nº")).size(8).italic().right();
         } else {
-            sh.label({10, 0, 30, 5}, t("Aviso Pag.")).size(8).italic();
-            sh.label({40, 0, 44, 5}, t("Documento Liquidação")).size(8).italic();
-            sh.label({84, 0, 22, 5}, t("Data Liq.")).size(8).italic();
+            sh.label({10, 0, 30, 5}, QCoreApplication::translate("StatementPrint", "Aviso Pag.")).size(8).italic();
+            sh.label({40, 0, 44, 5}, QCoreApplication::translate("StatementPrint", "Documento Liquidação")).size(8).italic();
+            sh.label({84, 0, 22, 5}, QCoreApplication::translate("StatementPrint", "Data Liq.")).size(8).italic();
         }
-        sh.label({129, 0, 30, 5}, t("Valor (Nac)")).size(8).italic().right();
+        sh.label({129, 0, 30, 5}, QCoreApplication::translate("StatementPrint", "Valor (Nac)")).size(8).italic().right();
         Band &sl = sd.detail(4.5);
         if (cust) {
             sl.expr({10, 0, 50, 4.5}, [](const Context &c) { return c.value(QStringLiteral("CNTLIQSIGLA")).toString() + QLatin1Char(' ') + c.value(QStringLiteral("DOCLIQ")).toString(); }).italic().size(8);
