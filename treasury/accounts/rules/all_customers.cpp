@@ -23,12 +23,25 @@ QString orderBy(OverviewOrder order)
     return QStringLiteral("CLIENTE");
 }
 
-// The average delay of the lines paid on or after the customer's last payment less `days`.
-QString averageSql(const QSqlDatabase &db, int days, const QString &name)
+// The average delay of the lines paid on or after the window's first day `from`.
+QString averageSql(const QString &from, const QString &name)
 {
-    const QString inWindow = QStringLiteral("L.DATPAG >= %1").arg(db::dialect::addDays(db, QStringLiteral("M.ULTDATPAG"), -days));
+    return QStringLiteral("SUM(CASE WHEN X.DATPAG >= X.%1 THEN X.D END) / NULLIF(COUNT(CASE WHEN X.DATPAG >= X.%1 THEN X.D END), 0) AS %2")
+        .arg(from, name);
+}
+
+// Per customer the three averages: each line's delay computed once, only the lines of the
+// longest window read past the first pass.
+QString averagesSql(const QSqlDatabase &db)
+{
     const QString delay = db::dialect::daysBetween(db, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
-    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) / NULLIF(COUNT(CASE WHEN %1 THEN %2 END), 0) AS %3").arg(inWindow, delay, name);
+    const QString from = db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -365);
+    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT L.CLIENTE, L.DATPAG, %4 AS D, M.W12, M.W6, M.W3 FROM CLICOBDET L "
+                          "JOIN (SELECT CLIENTE, %5 AS W12, %6 AS W6, %7 AS W3 FROM CLICOBDET GROUP BY CLIENTE) M ON M.CLIENTE = L.CLIENTE "
+                          "WHERE L.DATPAG >= M.W12) X GROUP BY X.CLIENTE")
+        .arg(averageSql(QStringLiteral("W12"), QStringLiteral("ATZ12")), averageSql(QStringLiteral("W6"), QStringLiteral("ATZ6")),
+             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay, from,
+             db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -180), db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -90));
 }
 
 } // namespace
@@ -45,12 +58,9 @@ OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order,
                 "FROM (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
                 "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE) O "
                 "JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
-                "LEFT JOIN (SELECT L.CLIENTE, %2, %3, %4 FROM CLICOBDET L "
-                "JOIN (SELECT CLIENTE, MAX(DATPAG) AS ULTDATPAG FROM CLICOBDET GROUP BY CLIENTE) M ON M.CLIENTE = L.CLIENTE "
-                "GROUP BY L.CLIENTE) A ON A.CLIENTE = O.CLIENTE "
-                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) X ORDER BY %5")
-                .arg(signedOpen, averageSql(db, 365, QStringLiteral("ATZ12")), averageSql(db, 180, QStringLiteral("ATZ6")),
-                     averageSql(db, 90, QStringLiteral("ATZ3")), orderBy(order));
+                "LEFT JOIN (%2) A ON A.CLIENTE = O.CLIENTE "
+                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) Y ORDER BY %3")
+                .arg(signedOpen, averagesSql(db), orderBy(order));
     s.params = {{QStringLiteral(":WDATA"), workingDate}};
     return s;
 }
