@@ -137,6 +137,16 @@ private slots:
         // The orders.
         QCOMPARE(customerOverview(db::club(), OverviewOrder::RespTotal, kToday).first().cliente, 3);
         QCOMPARE(customerOverview(db::club(), OverviewOrder::Meses12, kToday).last().cliente, 4);
+        // Sorting the list read once gives the statement's orders.
+        for (OverviewOrder o : {OverviewOrder::Nome, OverviewOrder::RespTotal, OverviewOrder::ValAtraso, OverviewOrder::Meses12,
+                                OverviewOrder::Meses6, OverviewOrder::Meses3}) {
+            QVector<CustomerOverview> sorted = rows;
+            sortOverview(sorted, o);
+            const QVector<CustomerOverview> read = customerOverview(db::club(), o, kToday);
+            QCOMPARE(sorted.size(), read.size());
+            for (int i = 0; i < read.size(); ++i)
+                QCOMPARE(sorted[i].cliente, read[i].cliente);
+        }
     }
 
     // The document statement: days from the printing day, running balance by the side's sign,

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/core/money.h"
 #include "treasury/accounts/rules/documents.h"
@@ -83,6 +84,30 @@ QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder
         rows << r;
     }
     return rows;
+}
+
+void sortOverview(QVector<CustomerOverview> &rows, OverviewOrder order)
+{
+    auto key = [order](const CustomerOverview &r) -> double {
+        switch (order) {
+        case OverviewOrder::RespTotal: return -r.valtot;
+        case OverviewOrder::ValAtraso: return -r.valorAtraso;
+        case OverviewOrder::Meses12: return -r.atz12;
+        case OverviewOrder::Meses6: return -r.atz6;
+        case OverviewOrder::Meses3: return -r.atz3;
+        case OverviewOrder::Nome: break;
+        }
+        return 0;
+    };
+    std::sort(rows.begin(), rows.end(), [&](const CustomerOverview &a, const CustomerOverview &b) {
+        if (order == OverviewOrder::Nome) {
+            if (a.sigla != b.sigla)
+                return a.sigla < b.sigla;
+        } else if (key(a) != key(b)) {
+            return key(a) < key(b);
+        }
+        return a.cliente < b.cliente;
+    });
 }
 
 OverviewTotals overviewTotals(const QVector<CustomerOverview> &rows)

@@ -38,6 +38,9 @@ struct OverviewStatement {
 OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate);
 QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate);
 
+// The list put in another order, as the statement orders it (ties by customer number).
+void sortOverview(QVector<CustomerOverview> &rows, OverviewOrder order);
+
 // "Total Empresa : ": the sums of VALTOT and VALOR_ATRASO of the list.
 struct OverviewTotals {
     double valtot = 0, valorAtraso = 0;

@@ -126,6 +126,13 @@ void TGTSF032::openDatasets()
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
+    // The figures are read once, when the screen opens; the order buttons only sort them.
+    try {
+        rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        rows_.clear();
+    }
     orders_[int(OverviewOrder::ValAtraso)]->setChecked(true);
     setOrder(OverviewOrder::ValAtraso);
     const OverviewTotals t = overviewTotals(rows_);
@@ -146,15 +153,9 @@ void TGTSF032::setOrder(OverviewOrder order)
         begin_->setEnabled(true);
 }
 
-// The list is read once per order: the figures are those of the moment it was read.
 void TGTSF032::fill()
 {
-    try {
-        rows_ = customerOverview(db::club(), order_, session::DataTrabalho);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-        rows_.clear();
-    }
+    sortOverview(rows_, order_);
     const QSignalBlocker block(grid_->selectionModel());
     model_->removeRows(0, model_->rowCount());
     auto item = [](const QString &text, bool right) {
