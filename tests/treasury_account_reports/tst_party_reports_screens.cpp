@@ -3,6 +3,7 @@
 // analysis buttons and chart, the all-customers list and the deposit list.
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+#include "commercial/tables/rules/articles.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -278,6 +280,12 @@ private slots:
         run("UPDATE CLICOBMAS SET TIPDOC = 3, CNTSIGLA = 'ND' WHERE DOCNRO = 3");
         run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, DESIGNACAO, QUANTID, PRECOVENDA, VAL_VENDA) VALUES "
             "('1', 1, 3, 1, 'A1', 'Taça', 1, 20, 20), ('1', 1, 1, 1, 'A2', 'Copo', 4, 20, 80)");
+        session::PathFotosArtigos = QStringLiteral("Fotos");
+        session::ExtFotoArtigos = QStringLiteral(".png");
+        QDir().mkpath(commercial::pictureFolder());
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(articlePicturePath(QStringLiteral("A2"))));
         auto s = open<TGTSF032>();
         QCOMPARE(s->rows().size(), 2);
         QCOMPARE(s->rows()[0].sigla, QStringLiteral("AZUL"));   // by overdue amount
@@ -285,11 +293,13 @@ private slots:
         QCOMPARE(s->overdueLabel()->text(), QStringLiteral("80,00"));
         QVERIFY(s->realTimeBox()->isChecked());
         QCOMPARE(s->detail()->entity(), 1);
-        QCOMPARE(s->detail()->articles()->rowCount(), 1);   // an invoice: its article line
+        QCOMPARE(s->detail()->articles()->rowCount(), 1);   // an invoice: its article line and picture
+        QVERIFY(!s->detail()->picture()->pixmap().isNull());
         s->listGrid()->setCurrentIndex(s->listModel()->index(1, 0));
         QCOMPARE(s->detail()->entity(), 2);
         s->detail()->setCurrentDocument(1);
         QVERIFY(!s->detail()->articles()->isOpen());   // a debit notice of another type: none
+        QVERIFY(s->detail()->picture()->pixmap().isNull());
     }
 
     // The deposit list prints each bank's total from its slips and the grand total.

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -73,8 +75,16 @@ AccountDetail::AccountDetail(Side side, QWidget *parent) : QWidget(parent), side
                                 {QStringLiteral("QUANTID"), tr("Quantid."), right},
                                 {QStringLiteral("PRECOVENDA"), tr("Preço"), right},
                                 {QStringLiteral("VAL_VENDA"), tr("Valor"), right}});
-        al->addWidget(artsGrid_);
+        auto *row = new QHBoxLayout;
+        row->addWidget(artsGrid_, 1);
+        picture_ = new QLabel(artsBox);
+        picture_->setObjectName(QStringLiteral("ImageArtigo"));
+        picture_->setFixedSize(110, 90);
+        picture_->setAlignment(Qt::AlignCenter);
+        row->addWidget(picture_);
+        al->addLayout(row);
         v->addWidget(artsBox, 1);
+        connect(arts_, &Dataset::currentChanged, this, [this](int) { showPicture(); });
     }
     panel_ = new rz::accounts::PainelIdades(this);
     panel_->setTitle(QString());
@@ -90,6 +100,7 @@ void AccountDetail::clear()
     lines_->close();
     arts_->close();
     panel_->clear();
+    showPicture();
 }
 
 AccountView AccountDetail::show(int entity, bool history, const QDate &firstDue, const QDate &lastDue)
@@ -140,10 +151,24 @@ void AccountDetail::setCurrentDocument(int row)
     documentChanged(row);
 }
 
+void AccountDetail::showPicture()
+{
+    if (!picture_)
+        return;
+    picture_->clear();
+    if (!arts_->isOpen() || arts_->current() < 0)
+        return;
+    const QString path = articlePicturePath(arts_->value(QStringLiteral("ARTIGO")).toString().trimmed());
+    QPixmap pix;
+    if (!path.isEmpty() && pix.load(path))
+        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void AccountDetail::documentChanged(int row)
 {
     lines_->close();
     arts_->close();
+    showPicture();
     if (row < 0 || row >= view_.lines.size())
         return;
     const AccountViewLine &l = view_.lines[row];
@@ -168,6 +193,7 @@ void AccountDetail::documentChanged(int row)
         for (const auto &p : s.params)
             arts_->setParam(p.first, p.second);
         arts_->open();
+        showPicture();
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }

@@ -7,6 +7,7 @@
 
 #include "treasury/accounts/rules/ageing_analysis.h"
 
+class QLabel;
 class QStandardItemModel;
 class QTableView;
 
@@ -36,9 +37,11 @@ public:
     Dataset *lines() const { return lines_; }
     Dataset *articles() const { return arts_; }
     rz::accounts::PainelIdades *panel() const { return panel_; }
+    QLabel *picture() const { return picture_; }
 
 private:
     void documentChanged(int row);
+    void showPicture();
 
     Side side_;
     int entity_ = 0;
@@ -47,6 +50,7 @@ private:
     QTableView *docsGrid_, *linesGrid_, *artsGrid_ = nullptr;
     Dataset *lines_, *arts_;
     rz::accounts::PainelIdades *panel_;
+    QLabel *picture_ = nullptr;
 };
 
 } // namespace rz::treasury::accounts
