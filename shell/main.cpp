@@ -17,6 +17,7 @@
 #include "treasury/accounts/screens/print_commands.h"
 #include "treasury/accounts/screens/receipt_commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/report_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerReceiptPrintCommands();
     rz::commercial::registerSaftCommands();
     rz::treasury::accounts::registerReceiptCommands();
+    rz::treasury::accounts::registerCurrentAccountReportCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.

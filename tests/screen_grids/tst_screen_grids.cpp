@@ -35,6 +35,7 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/screens/commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/report_commands.h"
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
 #include "treasury/accounts/screens/printing_commands_cheques.h"
@@ -322,6 +323,7 @@ private slots:
         treasury::accounts::registerCurrentAccountConsultationCommands();
         treasury::accounts::registerChequeAndLetterCommands();
         treasury::accounts::registerReceiptCommands();
+        treasury::accounts::registerCurrentAccountReportCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;
