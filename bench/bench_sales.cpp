@@ -244,11 +244,18 @@ int main(int argc, char **argv)
         int n = 0;
         while (q.next())
             ++n;
+        QSqlQuery upd(club);
+        upd.prepare(QStringLiteral("UPDATE STKMOV SET EXIQTD = :Q, EXIVAL = :V, PMC = 5, PUE = 5 WHERE DOCNRO = :D AND DETAIL = :E"));
         for (const auto &k : std::as_const(keys)) {
             qty -= 1;
-            db::exec(club, QStringLiteral("UPDATE STKMOV SET EXIQTD = :Q, EXIVAL = :V, PMC = 5, PUE = 5 WHERE DOCNRO = :D AND DETAIL = :E"),
-                     {{QStringLiteral(":Q"), qty}, {QStringLiteral(":V"), qty * 5 + 0.5}, {QStringLiteral(":D"), k.first}, {QStringLiteral(":E"), k.second}});
+            upd.bindValue(QStringLiteral(":Q"), qty);
+            upd.bindValue(QStringLiteral(":V"), qty * 5 + 0.5);
+            upd.bindValue(QStringLiteral(":D"), k.first);
+            upd.bindValue(QStringLiteral(":E"), k.second);
+            upd.exec();
         }
+        if (n < 0)
+            std::printf("%d\n", n);
         tx.commit();
     });
     bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(keys.size()), replayMs, "ms", 1000, rawReplayMs);

@@ -51,6 +51,19 @@ ta::RebuildVariant salesVariant()
 }
 } // namespace
 
+QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key)
+{
+    const std::optional<SalesHeader> h = readHeader(db, key);
+    if (!h)
+        return SalesClosing::tr("Documento Inválido ...");
+    if (!settings.postsAccounts() || h->actcob != QLatin1String("S"))
+        return {};
+    const AccountRow row = accountRow(db, h->clinro, settings.accountTypeOf(key.tipdoc), key);
+    if (row.found && row.nropag != 0)
+        return SalesClosing::paymentsMessage();
+    return {};
+}
+
 SalesClosing::SalesClosing(const QSqlDatabase &db, const SalesSettings &settings, const QDate &workingDate, const QString &util,
                            const rz::commercial::LogOptions &logOptions)
     : db_(db), settings_(settings), working_(workingDate), util_(util), logOptions_(logOptions)

@@ -41,6 +41,11 @@ struct DeleteResult {
     bool ok() const { return status == Status::Deleted; }
 };
 
+// Whether a document may be opened for alteration: refused when it is gone ("Documento Inválido
+// ...") or when it was posted to the customer's account and payments were recorded against it.
+// Empty when it may be opened.
+QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key);
+
 class SalesClosing {
     Q_DECLARE_TR_FUNCTIONS(SalesClosing)
 public:

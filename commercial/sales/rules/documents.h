@@ -4,6 +4,7 @@
 // an operation with a message for the user (nothing of the operation is then written).
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -58,6 +59,24 @@ public:
     explicit SalesError(const QString &msg) : std::runtime_error(msg.toStdString()), message(msg) {}
     QString message;
 };
+
+// The header fields the entry screen edits (the totals are the lines' business).
+struct HeaderFields {
+    int clinro = 0;
+    QString clinom, morada1, morada2, codpostal, sigla, nif, iseiva = QStringLiteral("N"), codprc = QStringLiteral("1");
+    int coddes = 0;
+    double desfix = 0;
+    int cndpgt = 0, banco = 0;
+    QString observ1, observ2, tipoFactura = QStringLiteral("N");
+    int localcarga = 1, localdescarga = 0;
+    QString descMorada1, descMorada2, descCodpostal, descLocalidade, metexpedicao, viatura;
+    QDateTime horasaida;
+};
+std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKey &key);
+// Writes the fields (cut to their columns' widths); one statement.
+void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f);
+// What a new document copies from its customer; nothing when the customer does not exist.
+std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro);
 
 // Shortest form of a number in the log texts and messages: "12.5", "20".
 QString shortNumber(double v);

@@ -1,6 +1,8 @@
 #include "stock.h"
 
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -407,24 +409,28 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         const bool lastOfMonth = i + 1 == movs.size() || movs[i + 1].date.month() != movs[i].date.month();
         movs[i].newFlag = lastOfMonth && movs[i].seq != 0 ? 1 : 0;
     }
+    // One prepared statement for every re-stamped movement (a year may hold tens of thousands).
+    QSqlQuery upd(db_);
+    if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = :WVAL, PRECO = :WPRECO, QUANTIDADE = :WQTD, TRSDESCRI = :WDESCRI, "
+                                    "EXIQTD = :WEXIQTD, EXIVAL = :WEXIVAL, PMC = :WPMC, PUE = :WPUE, ARTIGOSMES = :WMESFLAG "
+                                    "WHERE DOCNRO = :WDOC AND DETAIL = :WDET")))
+        throw db::DbError::from(upd.lastError(), db_);
     for (const Mov &m : movs) {
         if (!m.changed && m.newFlag == m.mesFlag)
             continue;
-        db::exec(db_,
-                 QStringLiteral("UPDATE STKMOV SET VALOR = :WVAL, PRECO = :WPRECO, QUANTIDADE = :WQTD, TRSDESCRI = :WDESCRI, "
-                                "EXIQTD = :WEXIQTD, EXIVAL = :WEXIVAL, PMC = :WPMC, PUE = :WPUE, ARTIGOSMES = :WMESFLAG "
-                                "WHERE DOCNRO = :WDOC AND DETAIL = :WDET"),
-                 {{QStringLiteral(":WVAL"), m.value},
-                  {QStringLiteral(":WPRECO"), m.price},
-                  {QStringLiteral(":WQTD"), m.qty},
-                  {QStringLiteral(":WDESCRI"), m.trsdescri},
-                  {QStringLiteral(":WEXIQTD"), m.exiqtd},
-                  {QStringLiteral(":WEXIVAL"), m.exival},
-                  {QStringLiteral(":WPMC"), m.pmc},
-                  {QStringLiteral(":WPUE"), m.pue},
-                  {QStringLiteral(":WMESFLAG"), m.newFlag},
-                  {QStringLiteral(":WDOC"), m.docnro},
-                  {QStringLiteral(":WDET"), m.detail}});
+        upd.bindValue(QStringLiteral(":WVAL"), m.value);
+        upd.bindValue(QStringLiteral(":WPRECO"), m.price);
+        upd.bindValue(QStringLiteral(":WQTD"), m.qty);
+        upd.bindValue(QStringLiteral(":WDESCRI"), m.trsdescri);
+        upd.bindValue(QStringLiteral(":WEXIQTD"), m.exiqtd);
+        upd.bindValue(QStringLiteral(":WEXIVAL"), m.exival);
+        upd.bindValue(QStringLiteral(":WPMC"), m.pmc);
+        upd.bindValue(QStringLiteral(":WPUE"), m.pue);
+        upd.bindValue(QStringLiteral(":WMESFLAG"), m.newFlag);
+        upd.bindValue(QStringLiteral(":WDOC"), m.docnro);
+        upd.bindValue(QStringLiteral(":WDET"), m.detail);
+        if (!upd.exec())
+            throw db::DbError::from(upd.lastError(), db_);
     }
     for (auto it = stores.cbegin(); it != stores.cend(); ++it) {
         db::exec(db_,
