@@ -98,10 +98,7 @@ void build(const QSqlDatabase &db, int docsPerYear)
     tx.commit();
     // Replayed once so that its stored balances are those of a replay.
     StockEngine(db, QStringLiteral("1"), QStringLiteral("S")).revalueYear(kBusy, 2026);
-    if (!db::isSqlite(db))
-        run(db, QStringLiteral("ANALYZE"));
-    else
-        run(db, QStringLiteral("ANALYZE"));
+    db::execScript(db, {QStringLiteral("ANALYZE")});
 }
 
 DocKey newInvoice(const QSqlDatabase &db, const QDate &date)
