@@ -563,6 +563,22 @@
         <source>A linha %1 do documento já não existe ...</source>
         <translation>Line %1 of the document no longer exists ...</translation>
     </message>
+    <message>
+        <source>Existências</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Armz.</source>
+        <translation>Whs.</translation>
+    </message>
+    <message>
+        <source>Exi.Qtd.</source>
+        <translation>Stock qty</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>TFACF101DOCUM</name>

@@ -563,6 +563,22 @@
         <source>A linha %1 do documento já não existe ...</source>
         <translation>La línea %1 del documento ya no existe ...</translation>
     </message>
+    <message>
+        <source>Existências</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>Armz.</source>
+        <translation>Alm.</translation>
+    </message>
+    <message>
+        <source>Exi.Qtd.</source>
+        <translation>Exi.Cant.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>TFACF101DOCUM</name>

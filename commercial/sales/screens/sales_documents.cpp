@@ -249,6 +249,11 @@ void TFACF101::build()
     lineField(5, 0, tr("Preço  : "), preco_, QStringLiteral("Edit_Preco"), 14);
     lineField(5, 2, tr("I.V.A. : "), codIva_, QStringLiteral("Edit_CodIva"), 4);
     lg->addWidget(prcIva_ = new QLabel(lf), 5, 4);
+    stockPanel_ = new QLabel(lf);
+    stockPanel_->setObjectName(QStringLiteral("PanelExistencias"));
+    stockPanel_->setAutoFillBackground(true);
+    stockPanel_->setVisible(false);
+    lg->addWidget(stockPanel_, 0, 5, 6, 1);
     la->addWidget(lf);
     auto *lb = new QHBoxLayout;
     auto lineButton = [&](const QString &caption, const QString &name, const QString &hint = {}) {
@@ -904,6 +909,7 @@ void TFACF101::setLineFieldsEnabled(bool on)
 
 void TFACF101::clearLineFields()
 {
+    stockPanel_->setVisible(false);
     for (QLineEdit *e : {guiNro_, guiData_, artigo_, armazem_, designacao_, quantid_, unvend_, lineCodDes_, prcDesc_, preco_, codIva_})
         e->clear();
     prcIva_->clear();
@@ -976,8 +982,28 @@ void TFACF101::takeArticle()
     const bool moves = settings_.postsStock(doc_->tipdoc) && kind != QLatin1String("3")
                        && !(kind == QLatin1String("1") && settings_.stkProdutos == QLatin1String("N"));
     armazem_->setEnabled(moves);
+    showStock(moves ? artigo_->text().trimmed() : QString());
     if (moves && armazem_->text().isEmpty())
         armazem_->setText(QString::number(proposedWarehouse_ > 0 ? proposedWarehouse_ : user_.armazem));
+}
+
+void TFACF101::showStock(const QString &artigo)
+{
+    stockPanel_->setVisible(!artigo.isEmpty());
+    if (artigo.isEmpty())
+        return;
+    QStringList rows{tr("Existências"), tr("Armz.") + QStringLiteral("  ") + tr("Exi.Qtd.")};
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT CODIGO, EXIQTD FROM STKARTGARMZ WHERE ARTIGO = :A AND ANO = :Y ORDER BY CODIGO"),
+                           {{QStringLiteral(":A"), artigo}, {QStringLiteral(":Y"), session::AnoTrabalho}});
+    while (q.next())
+        rows << QStringLiteral("%1  %2").arg(q.value(0).toInt(), 5).arg(shortNumber(q.value(1).toDouble()), 10);
+    const double total = one(QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :A"), {{QStringLiteral(":A"), artigo}}).toDouble();
+    rows << QStringLiteral("%1  %2").arg(tr("Total"), 5).arg(shortNumber(total), 10);
+    stockPanel_->setText(rows.join(QLatin1Char('\n')));
+    QPalette pal = stockPanel_->palette();
+    pal.setColor(QPalette::Window, total < 0 ? Qt::red : Qt::white);
+    pal.setColor(QPalette::WindowText, total < 0 ? Qt::white : Qt::black);
+    stockPanel_->setPalette(pal);
 }
 
 void TFACF101::saveCurrentLine()

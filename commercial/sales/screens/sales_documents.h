@@ -65,6 +65,7 @@ private:
     void clearLineFields();
     void setLineFieldsEnabled(bool on);
     void takeArticle();
+    void showStock(const QString &artigo);
     QString currentTipdoc() const;
     QLineEdit *edit(QWidget *page, const QString &name, int maxLength = 0);
 
@@ -103,7 +104,7 @@ private:
     QLineEdit *guiNro_ = nullptr, *guiData_ = nullptr, *artigo_ = nullptr, *armazem_ = nullptr, *designacao_ = nullptr,
               *quantid_ = nullptr, *unvend_ = nullptr, *lineCodDes_ = nullptr, *prcDesc_ = nullptr, *preco_ = nullptr,
               *codIva_ = nullptr;
-    QLabel *prcIva_ = nullptr, *designLength_ = nullptr;
+    QLabel *prcIva_ = nullptr, *designLength_ = nullptr, *stockPanel_ = nullptr;
     QPushButton *cancelLine_ = nullptr, *deleteLine_ = nullptr, *closeDoc_ = nullptr, *insertLine_ = nullptr, *alterLine_ = nullptr;
 };
 
