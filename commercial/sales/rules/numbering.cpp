@@ -108,8 +108,7 @@ QString SalesNumbering::checkDate(const DocKey &key, const QDate &date) const
         return tr("Data inválida ...");
     const int n = db::scalar(db_,
                              QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE ANO = :WANO AND TIPDOC = :WTIPDOC AND "
-                                            "DATEMI > :WDATA AND DOCNRO <= :WDOCNRO AND NOT (SERIE = :WSERIE AND DOCNRO = :WDOCNRO) "
-                                            "AND COALESCE(CANC, 'N') <> 'S'"),
+                                            "DATEMI > :WDATA AND DOCNRO <= :WDOCNRO AND NOT (SERIE = :WSERIE AND DOCNRO = :WDOCNRO)"),
                              {{QStringLiteral(":WANO"), ano_},
                               {QStringLiteral(":WTIPDOC"), key.tipdoc},
                               {QStringLiteral(":WDATA"), date},

@@ -409,28 +409,72 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         const bool lastOfMonth = i + 1 == movs.size() || movs[i + 1].date.month() != movs[i].date.month();
         movs[i].newFlag = lastOfMonth && movs[i].seq != 0 ? 1 : 0;
     }
-    // One prepared statement for every re-stamped movement (a year may hold tens of thousands).
-    QSqlQuery upd(db_);
-    if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = :WVAL, PRECO = :WPRECO, QUANTIDADE = :WQTD, TRSDESCRI = :WDESCRI, "
-                                    "EXIQTD = :WEXIQTD, EXIVAL = :WEXIVAL, PMC = :WPMC, PUE = :WPUE, ARTIGOSMES = :WMESFLAG "
-                                    "WHERE DOCNRO = :WDOC AND DETAIL = :WDET")))
-        throw db::DbError::from(upd.lastError(), db_);
-    for (const Mov &m : movs) {
-        if (!m.changed && m.newFlag == m.mesFlag)
-            continue;
-        upd.bindValue(QStringLiteral(":WVAL"), m.value);
-        upd.bindValue(QStringLiteral(":WPRECO"), m.price);
-        upd.bindValue(QStringLiteral(":WQTD"), m.qty);
-        upd.bindValue(QStringLiteral(":WDESCRI"), m.trsdescri);
-        upd.bindValue(QStringLiteral(":WEXIQTD"), m.exiqtd);
-        upd.bindValue(QStringLiteral(":WEXIVAL"), m.exival);
-        upd.bindValue(QStringLiteral(":WPMC"), m.pmc);
-        upd.bindValue(QStringLiteral(":WPUE"), m.pue);
-        upd.bindValue(QStringLiteral(":WMESFLAG"), m.newFlag);
-        upd.bindValue(QStringLiteral(":WDOC"), m.docnro);
-        upd.bindValue(QStringLiteral(":WDET"), m.detail);
-        if (!upd.exec())
+    // The re-stamped movements go back (a year may hold tens of thousands of an article's
+    // movements): on SQLite one prepared statement run per row, which its planner keys on the
+    // movement's primary key; on PostgreSQL a few hundred rows per statement, saving the round trips.
+    std::vector<const Mov *> dirty;
+    for (const Mov &m : movs)
+        if (m.changed || m.newFlag != m.mesFlag)
+            dirty.push_back(&m);
+    if (db::isSqlite(db_)) {
+        QSqlQuery upd(db_);
+        if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = ?, PRECO = ?, QUANTIDADE = ?, EXIQTD = ?, EXIVAL = ?, PMC = ?, PUE = ?, "
+                                        "TRSDESCRI = ?, ARTIGOSMES = ? WHERE DOCNRO = ? AND DETAIL = ?")))
             throw db::DbError::from(upd.lastError(), db_);
+        for (const Mov *m : dirty) {
+            for (const QVariant &v : {QVariant(m->value), QVariant(m->price), QVariant(m->qty), QVariant(m->exiqtd), QVariant(m->exival),
+                                      QVariant(m->pmc), QVariant(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
+                                      QVariant(m->docnro), QVariant(m->detail)})
+                upd.addBindValue(v);
+            if (!upd.exec())
+                throw db::DbError::from(upd.lastError(), db_);
+        }
+        dirty.clear();
+    }
+    // PostgreSQL: every row in one statement, its columns passed as arrays and matched to the
+    // article's movements of the year (read through their index).
+    if (!dirty.empty()) {
+        auto number = [](double v) { return QString::number(v, 'g', 17); };
+        QStringList docs, dets, vals, prices, qtys, qs, vs, pmcs, pues, descris, flags;
+        for (const Mov *m : dirty) {
+            docs << QString::number(m->docnro);
+            dets << QString::number(m->detail);
+            vals << number(m->value);
+            prices << number(m->price);
+            qtys << number(m->qty);
+            qs << number(m->exiqtd);
+            vs << number(m->exival);
+            pmcs << number(m->pmc);
+            pues << number(m->pue);
+            QString d = m->trsdescri;
+            d.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            descris << QLatin1Char('"') + d + QLatin1Char('"');
+            flags << QString::number(m->newFlag);
+        }
+        auto array = [](const QStringList &l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
+        db::exec(db_,
+                 QStringLiteral("UPDATE STKMOV SET VALOR = V.VALOR, PRECO = V.PRECO, QUANTIDADE = V.QTD, EXIQTD = V.EXIQTD, EXIVAL = V.EXIVAL, "
+                                "PMC = V.PMC, PUE = V.PUE, TRSDESCRI = V.DESCRI, ARTIGOSMES = V.FLAG FROM (SELECT "
+                                "UNNEST(CAST(:WDOCS AS INTEGER[])) AS DOCNRO, UNNEST(CAST(:WDETS AS INTEGER[])) AS DETAIL, "
+                                "UNNEST(CAST(:WVALS AS DOUBLE PRECISION[])) AS VALOR, UNNEST(CAST(:WPRICES AS DOUBLE PRECISION[])) AS PRECO, "
+                                "UNNEST(CAST(:WQTYS AS DOUBLE PRECISION[])) AS QTD, UNNEST(CAST(:WQS AS DOUBLE PRECISION[])) AS EXIQTD, "
+                                "UNNEST(CAST(:WVS AS DOUBLE PRECISION[])) AS EXIVAL, UNNEST(CAST(:WPMCS AS DOUBLE PRECISION[])) AS PMC, "
+                                "UNNEST(CAST(:WPUES AS DOUBLE PRECISION[])) AS PUE, UNNEST(CAST(:WDESCRIS AS VARCHAR(15)[])) AS DESCRI, "
+                                "UNNEST(CAST(:WFLAGS AS SMALLINT[])) AS FLAG) V WHERE STKMOV.ARTNRO = :WART AND STKMOV.ANO = :WANO "
+                                "AND STKMOV.DOCNRO = V.DOCNRO AND STKMOV.DETAIL = V.DETAIL"),
+                 {{QStringLiteral(":WDOCS"), array(docs)},
+                  {QStringLiteral(":WDETS"), array(dets)},
+                  {QStringLiteral(":WVALS"), array(vals)},
+                  {QStringLiteral(":WPRICES"), array(prices)},
+                  {QStringLiteral(":WQTYS"), array(qtys)},
+                  {QStringLiteral(":WQS"), array(qs)},
+                  {QStringLiteral(":WVS"), array(vs)},
+                  {QStringLiteral(":WPMCS"), array(pmcs)},
+                  {QStringLiteral(":WPUES"), array(pues)},
+                  {QStringLiteral(":WDESCRIS"), array(descris)},
+                  {QStringLiteral(":WFLAGS"), array(flags)},
+                  {QStringLiteral(":WART"), artigo},
+                  {QStringLiteral(":WANO"), year}});
     }
     for (auto it = stores.cbegin(); it != stores.cend(); ++it) {
         db::exec(db_,

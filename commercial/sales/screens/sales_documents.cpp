@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -286,6 +287,18 @@ void TFACF101::build()
     connect(cancelLine_, &QPushButton::clicked, this, &TFACF101::cancelLine);
     connect(designacao_, &QLineEdit::textChanged, this, [this](const QString &t) { designLength_->setText(QString::number(t.size())); });
     tables::refOnInsertKey(grid_, [this] { if (insertLine_->isEnabled()) beginLine(false); });
+    // F1 "Morada do Cliente": the customer's address becomes the delivery address.
+    for (QLineEdit *field : {locDescarga_, ldMorada1_}) {
+        auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), field, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(f1, &QShortcut::activated, this, [this, field] {
+            ldMorada1_->setText(morada1_->text());
+            ldMorada2_->setText(morada2_->text());
+            ldCodPostal_->setText(codPostal_->text());
+            ldLocalidade_->setText(localidade_->text());
+            if (field == locDescarga_)
+                deliveryFromCustomer_ = true;
+        });
+    }
 }
 
 QString TFACF101::currentTipdoc() const
@@ -351,6 +364,7 @@ void TFACF101::toIdle()
     lineOpen_ = false;
     lineBefore_.reset();
     proposedWarehouse_ = 0;
+    deliveryFromCustomer_ = false;
     openedCustomer_ = 0;
     type_->setEnabled(true);
     number_->setEnabled(true);
@@ -591,6 +605,8 @@ void TFACF101::addChecks()
         return {};
     });
     addFieldCheck(locDescarga_, [this]() -> QString {
+        if (deliveryFromCustomer_)
+            return {};
         const int code = locDescarga_->text().toInt();
         if (code == 0) {
             locDescarga_->clear();

@@ -80,6 +80,7 @@ private:
     QDate provisional_;
     bool mayInsert_ = true, mayDelete_ = true;
     bool lineOpen_ = false, lineAltered_ = false;
+    bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document
     std::optional<SalesLine> lineBefore_;
     int proposedWarehouse_ = 0;
     QList<SalesLine> lines_;
