@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <memory>
 
+#include "commercial/sales/screens/saft_commands.h"
+#include "commercial/sales/screens/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "members/accounts/rules/documents.h"
 #include "members/accounts/screens/commands.h"
@@ -37,6 +39,7 @@
 #include "treasury/accounts/screens/consultation_commands.h"
 #include "treasury/accounts/screens/report_commands.h"
 #include "treasury/accounts/screens/parameter_commands.h"
+#include "treasury/accounts/screens/print_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
 #include "treasury/accounts/screens/printing_commands_cheques.h"
 #include "treasury/accounts/screens/receipt_commands.h"
@@ -324,6 +327,9 @@ private slots:
         treasury::accounts::registerChequeAndLetterCommands();
         treasury::accounts::registerReceiptCommands();
         treasury::accounts::registerCurrentAccountReportCommands();
+        treasury::accounts::registerReceiptPrintCommands();
+        commercial::registerSaftCommands();
+        commercial::sales::registerSalesDocumentCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;

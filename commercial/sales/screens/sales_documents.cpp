@@ -224,6 +224,7 @@ void TFACF101::build()
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
+    ui::fitColumns(grid_);
     la->addWidget(grid_, 1);
     auto *lf = new QWidget(lineArea_);
     auto *lg = new QGridLayout(lf);
