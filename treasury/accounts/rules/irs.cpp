@@ -5,6 +5,23 @@
 
 namespace rz::treasury::accounts {
 
+std::optional<SupplierInfo> readSupplier(const QSqlDatabase &db, int codigo)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, NOME, SIGLA, SIGLANIF, NIF FROM FORNECEDORES WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    SupplierInfo s;
+    s.codigo = q.value(0).toInt();
+    s.nome = q.value(1).toString().trimmed();
+    s.sigla = q.value(2).toString().trimmed();
+    s.siglanif = q.value(3).toString().trimmed();
+    s.nif = q.value(4).toString().trimmed();
+    while (q.next()) {
+    }
+    return s;
+}
+
 bool asksIrs(const QString &nif)
 {
     const QString head = nif.trimmed().left(3);

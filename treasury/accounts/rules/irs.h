@@ -7,10 +7,18 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 #include "platform/core/money.h"
 
 namespace rz::treasury::accounts {
+
+// A supplier as the IRS and observation dialogs show it.
+struct SupplierInfo {
+    int codigo = 0;
+    QString nome, sigla, siglanif, nif;
+};
+std::optional<SupplierInfo> readSupplier(const QSqlDatabase &db, int codigo);
 
 // The question is asked when the tax number's first three characters (blanks around it left
 // out) are not empty and, compared as text, not above "299": "123", "299" and "2" ask; "300",
