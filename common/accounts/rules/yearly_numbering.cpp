@@ -1,5 +1,6 @@
 #include "common/accounts/rules/yearly_numbering.h"
 
+#include <QDate>
 #include <QVariant>
 #include <algorithm>
 
@@ -26,6 +27,36 @@ int highestInRange(const QSqlDatabase &db, const QString &sql, db::Params params
 int nextInRange(int highest, int first)
 {
     return std::max(highest + 1, first);
+}
+
+YearlyNumberCheck checkYearlyNumber(const QSqlDatabase &db, const QString &table, const QString &column, int number, const QDate &date,
+                                    int year)
+{
+    YearlyNumberCheck c;
+    if (db::scalar(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO").arg(table, column), {{QStringLiteral(":WNUMERO"), number}})
+            .isValid()) {
+        c.result = YearlyNumberCheck::Exists;
+        return c;
+    }
+    const db::Params p = {{QStringLiteral(":WNUMERO"), number},
+                          {QStringLiteral(":WDATA1"), QDate(year, 1, 1)},
+                          {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}};
+    const QDate below =
+        db::scalar(db, QStringLiteral("SELECT MAX(DATEMI) FROM %1 WHERE %2 < :WNUMERO AND DATEMI >= :WDATA1 AND DATEMI < :WDATA2").arg(table, column), p)
+            .toDate();
+    if (below.isValid() && below > date) {
+        c.result = YearlyNumberCheck::LaterBelow;
+        c.conflictDate = below;
+        return c;
+    }
+    const QDate above =
+        db::scalar(db, QStringLiteral("SELECT MIN(DATEMI) FROM %1 WHERE %2 > :WNUMERO AND DATEMI >= :WDATA1 AND DATEMI < :WDATA2").arg(table, column), p)
+            .toDate();
+    if (above.isValid() && above < date) {
+        c.result = YearlyNumberCheck::EarlierAbove;
+        c.conflictDate = above;
+    }
+    return c;
 }
 
 } // namespace rz::accounts

@@ -7,6 +7,7 @@
 // still counts in its numbering year, so its number is never proposed again. Read the number
 // inside the transaction that inserts the row; the number column is unique, so a clash between
 // two workstations fails the second insert, whose caller starts over with a new proposal.
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -24,5 +25,18 @@ int highestInRange(const QSqlDatabase &db, const QString &sql, db::Params params
 
 // The next number after `highest` in a range that starts at `first`.
 int nextInRange(int highest, int first);
+
+// A number typed by the user for a row of `table` (numbered in `column`, dated in DATEMI): it must
+// be new in every year, and keep the date order of the rows dated in `year`: no row numbered below
+// it dated after `date`, none numbered above it dated before. `table` and `column` are fixed
+// upper-case words. The caller words the refusal (and refuses 0 or less before asking).
+struct YearlyNumberCheck {
+    enum Result { Ok, Exists, LaterBelow, EarlierAbove };
+    Result result = Ok;
+    QDate conflictDate;   // LaterBelow / EarlierAbove: the date that breaks the order
+    bool ok() const { return result == Ok; }
+};
+YearlyNumberCheck checkYearlyNumber(const QSqlDatabase &db, const QString &table, const QString &column, int number, const QDate &date,
+                                    int year);
 
 } // namespace rz::accounts

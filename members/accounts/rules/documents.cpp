@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ageing.h"
+#include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -177,7 +178,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
     QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
                               keyParams(doc));
     line.detail = last.next() ? last.value(0).toInt() + 1 : 1;
-    line.apagar = RoundValor((open - paid).toDouble());
+    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar.toDouble();
     line.settled = line.apagar == 0;
 
     db::Params lp = keyParams(doc);

@@ -46,38 +46,28 @@ ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const 
         c.message = QCoreApplication::translate("MemberAccounts", "Nº de Recibo inválido !!!");
         return c;
     }
-    if (db::scalar(db, QStringLiteral("SELECT 1 FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), number}}).isValid()) {
+    const rz::accounts::YearlyNumberCheck order =
+        rz::accounts::checkYearlyNumber(db, QStringLiteral("CLB_CLICOBREC"), QStringLiteral("RECIBO"), number, date, year);
+    c.conflictDate = order.conflictDate;
+    switch (order.result) {
+    case rz::accounts::YearlyNumberCheck::Ok:
+        break;
+    case rz::accounts::YearlyNumberCheck::Exists:
         c.result = ReceiptNumberCheck::Exists;
         c.message = QCoreApplication::translate("MemberAccounts", "O Recibo nº %1 Já existe !!!").arg(number);
-        return c;
-    }
-    const db::Params p = {{QStringLiteral(":WRECIBO"), number},
-                          {QStringLiteral(":WDATA1"), QDate(year, 1, 1)},
-                          {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}};
-    const QDate below = db::scalar(db,
-                                   QStringLiteral("SELECT MAX(DATEMI) FROM CLB_CLICOBREC WHERE RECIBO < :WRECIBO AND DATEMI >= :WDATA1 "
-                                                  "AND DATEMI < :WDATA2"),
-                                   p)
-                            .toDate();
-    if (below.isValid() && below > date) {
+        break;
+    case rz::accounts::YearlyNumberCheck::LaterBelow:
         c.result = ReceiptNumberCheck::LaterBelow;
-        c.conflictDate = below;
         c.message = QCoreApplication::translate("MemberAccounts",
                                                 "Existem recibos com numeração anterior e com data posterior --> %1. INSIRA OUTRA DATA.")
-                        .arg(formatData(below));
-        return c;
-    }
-    const QDate above = db::scalar(db,
-                                   QStringLiteral("SELECT MIN(DATEMI) FROM CLB_CLICOBREC WHERE RECIBO > :WRECIBO AND DATEMI >= :WDATA1 "
-                                                  "AND DATEMI < :WDATA2"),
-                                   p)
-                            .toDate();
-    if (above.isValid() && above < date) {
+                        .arg(formatData(order.conflictDate));
+        break;
+    case rz::accounts::YearlyNumberCheck::EarlierAbove:
         c.result = ReceiptNumberCheck::EarlierAbove;
-        c.conflictDate = above;
         c.message = QCoreApplication::translate("MemberAccounts",
                                                 "Existem recibos com numeração superior e com data anterior  --> %1. INSIRA OUTRA DATA.")
-                        .arg(formatData(above));
+                        .arg(formatData(order.conflictDate));
+        break;
     }
     return c;
 }

@@ -1,0 +1,22 @@
+#include "common/accounts/rules/settlement_line.h"
+
+namespace rz::accounts {
+
+Money4 rounded(Money4 v)
+{
+    return Money4::fromDouble(RoundValor(v.toDouble()));
+}
+
+ChainedLine chainLine(Money4 openBefore, Money4 allowedBefore, Money4 paid, Money4 discount)
+{
+    ChainedLine l;
+    l.apagar = rounded(openBefore - rounded(paid + discount));
+    l.adescontar = rounded(allowedBefore - discount);
+    if (l.apagar < Money4()) {
+        l.apagar = Money4();
+        l.adescontar = Money4();
+    }
+    return l;
+}
+
+} // namespace rz::accounts
