@@ -15,7 +15,7 @@ QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db)
     QList<AdviceListRow> out;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT A.AVISOPAG, A.DATEMI, A.FORNECEDOR, F.NOME, A.VALDESC, A.RETENSAO_IRS, A.VALTOT, "
-                                          "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPOAVISO FROM FRNAVISOPAG A "
+                                          "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPDOCLIQ FROM FRNAVISOPAG A "
                                           "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO "
                                           "WHERE A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A' ORDER BY A.AVISOPAG"));
     while (q.next()) {
@@ -30,7 +30,7 @@ QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db)
         r.tesdocnro = q.value(7).toInt();
         r.banco = q.value(8).toInt();
         r.bancoSigla = q.value(9).toString().trimmed();
-        r.unfinished = q.value(10).isNull() || q.value(10).toString().trimmed().isEmpty();
+        r.unfinished = q.value(10).isNull();
         out << r;
     }
     return out;
