@@ -13,6 +13,7 @@
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerCurrentAccountParameterCommands();
     rz::treasury::accounts::registerCurrentAccountRegisterCommands();
     rz::treasury::accounts::registerCurrentAccountConsultationCommands();
+    rz::treasury::accounts::registerAdviceCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.
