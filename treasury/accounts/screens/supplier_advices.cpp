@@ -181,6 +181,7 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     connect(types_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012A"), this); });
 
     date_->installEventFilter(this);
+    valdesc_->installEventFilter(this);
     addFieldCheck(date_, [this] { return checkDate(); });
     addFieldCheck(number_, [this] { return checkNumber(); });
     addFieldCheck(supplier_, [this] { return checkSupplier(); });
@@ -263,6 +264,13 @@ bool TGTSF051::eventFilter(QObject *o, QEvent *e)
 {
     if (o == date_ && e->type() == QEvent::FocusIn && mode_ == Mode::Idle && avisopag_ == 0 && date_->isEnabled())
         startAdvice();
+    if (o == valdesc_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            applyLine();   // the line is applied here; the focus goes where the outcome says
+            return true;
+        }
+    }
     if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
         pickDocument(grid_->currentIndex().row());
         return true;
@@ -296,7 +304,9 @@ QString TGTSF051::checkDate()
     if (!d.isValid() || !dateInRange(d))
         return dateRangeMessage();
     datemi_ = d;
+    end_->setEnabled(false);
     number_->setEnabled(true);
+    number_->setFocus();
     return {};
 }
 
