@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(s.mode(), TGTSF051::Mode::Paying);
         QCOMPARE(count("FRNCOBDET"), 0);
         QCOMPARE(count("TESMOVIM"), 0);
-        QCOMPARE(advice(20240001, "TIPDOCLIQ"), QString());
+        QVERIFY(val("SELECT TIPDOCLIQ FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").isNull());   // reserved, not closed
         QTest::mouseClick(s.annulButton(), Qt::LeftButton);
         settle();
         QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
