@@ -12,6 +12,7 @@
 #include "shell/screens/login_form.h"
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
+#include "treasury/accounts/screens/receipt_commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
 #include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/banks/screens/screens.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerCurrentAccountParameterCommands();
     rz::treasury::accounts::registerCurrentAccountRegisterCommands();
     rz::treasury::accounts::registerCurrentAccountConsultationCommands();
+    rz::treasury::accounts::registerReceiptCommands();
     rz::treasury::accounts::registerAdviceCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);

@@ -37,6 +37,7 @@
 #include "treasury/accounts/screens/consultation_commands.h"
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
+#include "treasury/accounts/screens/receipt_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -318,6 +319,7 @@ private slots:
         treasury::accounts::registerCurrentAccountParameterCommands();
         treasury::accounts::registerCurrentAccountRegisterCommands();
         treasury::accounts::registerCurrentAccountConsultationCommands();
+        treasury::accounts::registerReceiptCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;
