@@ -38,6 +38,7 @@
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
 #include "treasury/accounts/screens/receipt_commands.h"
+#include "treasury/accounts/screens/advice_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -320,6 +321,7 @@ private slots:
         treasury::accounts::registerCurrentAccountRegisterCommands();
         treasury::accounts::registerCurrentAccountConsultationCommands();
         treasury::accounts::registerReceiptCommands();
+        treasury::accounts::registerAdviceCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;

@@ -220,6 +220,7 @@ void TGTSF051::setLanguage()
     setWindowTitle(tr("Pagamentos a Fornecedores"));
     model_->setHorizontalHeaderLabels({tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Dias"), tr("Valor"), tr("Saldo Doc."),
                                        tr("Saldo C/C")});
+    ui::fitColumns(grid_);
 }
 
 void TGTSF051::readGrants()
@@ -285,6 +286,7 @@ void TGTSF051::startAdvice()
     docs_.clear();
     picked_ = -1;
     model_->removeRows(0, model_->rowCount());
+    ui::fitColumns(grid_);
     panel_->clear();
     annul_->setEnabled(false);
     close_->setEnabled(false);
