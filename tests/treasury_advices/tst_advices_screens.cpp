@@ -3,6 +3,7 @@
 // line limit, a close whose posting fails (nothing written, no success message, then annulled);
 // the IRS and observation dialogs' bounds; the IRS map refusing a reversed selection and
 // printing a good one; the deletion screen's grant, question and deletion.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,10 @@ private slots:
         QCOMPARE(val("SELECT VALDEB FROM TESMOVIM").toDouble(), 45.0);
         QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
         QCOMPARE(s.numberField()->text(), QStringLiteral("20240002"));
+        // "Próximo Cheque" gives back the number typed for the previous advice, unchanged.
+        QVERIFY(s.docField()->text().isEmpty());
+        s.docField()->findChild<QAction *>(QStringLiteral("PrximoCheque1"))->trigger();
+        QCOMPARE(s.docField()->text(), QStringLiteral("CH1"));
     }
 
     // Line limit of 1: the second document is refused; "Fechar" closes the advice of one.

@@ -378,6 +378,10 @@
         <source>Liquidação Efectuada !!</source>
         <translation>Settlement done !!</translation>
     </message>
+    <message>
+        <source>Próximo Cheque</source>
+        <translation>Next cheque</translation>
+    </message>
 </context>
 <context>
     <name>rz::treasury::accounts::TGTSF051A</name>

@@ -378,6 +378,10 @@
         <source>Liquidação Efectuada !!</source>
         <translation>¡¡Liquidación efectuada!!</translation>
     </message>
+    <message>
+        <source>Próximo Cheque</source>
+        <translation>Próximo Cheque</translation>
+    </message>
 </context>
 <context>
     <name>rz::treasury::accounts::TGTSF051A</name>

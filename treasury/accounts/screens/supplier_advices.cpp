@@ -1,5 +1,6 @@
 #include "supplier_advices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -182,6 +183,12 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
 
     date_->installEventFilter(this);
     valdesc_->installEventFilter(this);
+    // "Próximo Cheque": the last number typed in "Nº Doc." during this run, as it was typed.
+    docliq_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *nextCheque = new QAction(tr("Próximo Cheque"), docliq_);
+    nextCheque->setObjectName(QStringLiteral("PrximoCheque1"));
+    docliq_->addAction(nextCheque);
+    connect(nextCheque, &QAction::triggered, this, [this] { docliq_->setText(lastDocNumber_); });
     addFieldCheck(date_, [this] { return checkDate(); });
     addFieldCheck(number_, [this] { return checkNumber(); });
     addFieldCheck(supplier_, [this] { return checkSupplier(); });
