@@ -4,6 +4,7 @@
 // the IRS and observation dialogs' bounds; the IRS map refusing a reversed selection and
 // printing a good one; the deletion screen's grant, question and deletion.
 #include <QAction>
+#include <QVariantMap>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
@@ -148,6 +150,7 @@ private slots:
         msgs.reset();
         TGTSF051::dialogAnswer = nullptr;
         irsMapPreviewAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
     }
 
     // Invoice 100 and credit note 30: "Valor Liquidado" 70; paying the last document closes the
@@ -271,7 +274,12 @@ private slots:
         enter();
         enter(QStringLiteral("99"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Fornecedor Inexistente ... "));
-        enter(QStringLiteral("1"));
+        // The alphabetical lookup fills the code and runs the check: on to the settlement type.
+        tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
+        s.supplierField()->findChild<QAction *>(QStringLiteral("ProcuraAlfabetica"))->trigger();
+        settle();
+        QCOMPARE(s.supplierField()->text(), QStringLiteral("1"));
+        QCOMPARE(focused(), s.typeField());
         enter(QStringLiteral("1"));
         enter();
         enter();

@@ -382,6 +382,50 @@
         <source>Próximo Cheque</source>
         <translation>Next cheque</translation>
     </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Simple search</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Forn. Nº</source>
+        <translation>Supplier no.</translation>
+    </message>
+    <message>
+        <source>Nome do Fornecedor</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Alphabetical search</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Select document type</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Bank name</translation>
+    </message>
 </context>
 <context>
     <name>rz::treasury::accounts::TGTSF051A</name>

@@ -382,6 +382,50 @@
         <source>Próximo Cheque</source>
         <translation>Próximo Cheque</translation>
     </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Búsqueda simple</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Forn. Nº</source>
+        <translation>Prov. Nº</translation>
+    </message>
+    <message>
+        <source>Nome do Fornecedor</source>
+        <translation>Nombre del Proveedor</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda alfabética</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Seleccionar Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Nombre del Banco</translation>
+    </message>
 </context>
 <context>
     <name>rz::treasury::accounts::TGTSF051A</name>

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/accounts/screens/ageing_panel.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -189,6 +190,43 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     nextCheque->setObjectName(QStringLiteral("PrximoCheque1"));
     docliq_->addAction(nextCheque);
     connect(nextCheque, &QAction::triggered, this, [this] { docliq_->setText(lastDocNumber_); });
+
+    // Lookups: the chosen code goes into the field; all but "Procura Simples" then run its check.
+    auto lookup = [this](QLineEdit *field, const QString &caption, const char *name, const QString &title, const QString &sql,
+                         const QList<tables::RefLookupColumn> &columns, bool check) {
+        field->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto *a = new QAction(caption, field);
+        a->setObjectName(QLatin1String(name));
+        field->addAction(a);
+        connect(a, &QAction::triggered, this, [this, field, title, sql, columns, check] {
+            if (!field->isEnabled())
+                return;
+            std::optional<QVariantMap> row;
+            try {
+                row = tables::refLookup(this, title, sql, columns);
+            } catch (const db::DbError &e) {
+                ui::Messages::error(this, e.message);
+                return;
+            }
+            if (!row)
+                return;
+            field->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+            field->setFocus();
+            if (check)
+                checkField(field);
+        });
+    };
+    lookup(supplier_, tr("Procura Simples"), "ProcuraSimples", tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM FORNECEDORES ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("Forn. Nº")}, {QStringLiteral("NOME"), tr("Nome do Fornecedor")}}, false);
+    lookup(supplier_, tr("Procura Alfabética"), "ProcuraAlfabetica", tr("Localizar"),
+           QStringLiteral("SELECT NOME, TELEFONE, CODIGO FROM FORNECEDORES ORDER BY NOME"),
+           {{QStringLiteral("NOME"), tr("Nome do Fornecedor")}, {QStringLiteral("TELEFONE"), tr("Telefone")}}, true);
+    lookup(tipdoc_, tr("Seleccionar Tipo de Documento"), "SeleccionarTipo", tr("Localizar"),
+           QStringLiteral("SELECT CODIGO, CNTDESCRI FROM FLIQDOCPARAM ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("CNTDESCRI"), tr("Descrição")}}, true);
+    lookup(bank_, tr("Procurar"), "ProcurarBanco", tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOME"), tr("Nome do Banco")}}, true);
+    tipdoc_->installEventFilter(this);
     addFieldCheck(date_, [this] { return checkDate(); });
     addFieldCheck(number_, [this] { return checkNumber(); });
     addFieldCheck(supplier_, [this] { return checkSupplier(); });
@@ -278,6 +316,11 @@ bool TGTSF051::eventFilter(QObject *o, QEvent *e)
             applyLine();   // the line is applied here; the focus goes where the outcome says
             return true;
         }
+    }
+    if (o == tipdoc_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+        if (auto *a = tipdoc_->findChild<QAction *>(QStringLiteral("SeleccionarTipo")))
+            a->trigger();
+        return true;
     }
     if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
         pickDocument(grid_->currentIndex().row());
