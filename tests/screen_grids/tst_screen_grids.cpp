@@ -43,6 +43,7 @@
 #include "treasury/accounts/screens/register_commands.h"
 #include "treasury/accounts/screens/printing_commands_cheques.h"
 #include "treasury/accounts/screens/receipt_commands.h"
+#include "treasury/accounts/screens/advice_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -330,6 +331,7 @@ private slots:
         treasury::accounts::registerReceiptPrintCommands();
         commercial::registerSaftCommands();
         commercial::sales::registerSalesDocumentCommands();
+        treasury::accounts::registerAdviceCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;
