@@ -5,7 +5,10 @@
 // - the set-based ageing rebuild of both sides (goal at most 2x the raw statements);
 // - the rebuild of the customer with 500 documents (goal 100 ms);
 // - reading that customer's documents and their settlement lines as a screen does (goal 100 ms);
-// - a document saved through the customer register (goal 20 ms).
+// - a document saved through the customer register (goal 20 ms);
+// - a receipt settling 10 documents and posted to the bank with its mirror movement, from its
+//   reservation to its close (goal 50 ms), and its deletion (goal 50 ms);
+// - the receipt screen's read of a customer's 500 open documents with their last lines (goal 100 ms).
 // Exits 1 when a goal is missed.
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -16,8 +19,11 @@
 #include "bench/figures.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
+#include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/receipt_deletion.h"
+#include "treasury/accounts/rules/receipts.h"
 #include "treasury/accounts/rules/registers.h"
 
 using namespace rz;
@@ -75,8 +81,10 @@ void insertLines(const QSqlDatabase &db, Side side)
     const bool supplier = side == Side::Supplier;
     const QString keyCols = supplier ? QStringLiteral("FORNECEDOR, TIPDOC, DOCNRO, DATEMI") : QStringLiteral("CLIENTE, TIPDOC, SERIE, DOCNRO");
     const QString half = QStringLiteral("ROUND(CAST(VALDOC / 2 AS NUMERIC), 2)");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2, DETAIL, TIPOPAG, DATPAG, DATVENC, VALPAG, VALDESC) SELECT %2, %3, 'N', DATVENC, "
-                                       "DATVENC, %4, 0 FROM %5 WHERE TOTPAG = 'S'%6");
+    // Every line belongs to a receipt or payment advice (numbered here after its document).
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2, DETAIL, TIPOPAG, DATPAG, DATVENC, VALPAG, VALDESC, %7) SELECT %2, %3, 'N', DATVENC, "
+                                       "DATVENC, %4, 0, DOCNRO FROM %5 WHERE TOTPAG = 'S'%6")
+                            .replace(QStringLiteral("%7"), supplier ? QStringLiteral("AVISOPAG") : QStringLiteral("RECIBONRO"));
     db::exec(db, sql.arg(t.lines, keyCols, QStringLiteral("1"), QStringLiteral("CASE WHEN DOCNRO % 4 = 0 THEN %1 ELSE VALDOC END").arg(half),
                          t.documents, QString()));
     db::exec(db, sql.arg(t.lines, keyCols, QStringLiteral("2"), QStringLiteral("VALDOC - %1").arg(half), t.documents,
@@ -237,6 +245,151 @@ const char *kLinesSql = "SELECT TIPDOC, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, TIP
 
 } // namespace
 
+// Customer receipts: the screen's read of 500 open documents, a receipt of 10 documents closed
+// with its bank posting, and its deletion, each beside the same statements run plainly.
+void benchReceipts(const QSqlDatabase &club, const Business &b)
+{
+    const int many = b.customers + 1, payer = b.customers + 2;
+    // The secondary indexes every installation has (created at each start when missing).
+    schema::ensureIndexes(club, schema::Db::Club);
+    db::execScript(club, {QStringLiteral("ANALYZE")});
+    {
+        db::Transaction tx(club);
+        for (const QString &sql :
+             {QStringLiteral("INSERT INTO GTSPARGER (ANO, DESCADIANT) VALUES ('2026', 0)"), QStringLiteral("INSERT INTO PARGER (ANO, BANCOS) VALUES ('2026', 'S')"),
+              QStringLiteral("INSERT INTO LIQDOCPARAM (CODIGO, CNTDESCRI, RECIBO, TIPOPAG, TIPOMOV) VALUES (1, 'Cheque', 'S', 'C', 'REC')"),
+              QStringLiteral("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON) VALUES (3, 'Banco Tres', 'BT', 0)"),
+              QStringLiteral("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND) VALUES "
+                             "(3, '0', 'Ordem', 1000, 1000, 0), (3, '1', 'Espelho', 0, 0, 0)"),
+              QStringLiteral("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, REFLEX, AFECTA_PLAFOND, "
+                             "AFECTA_DEPOSITO) VALUES ('REC', 'Recebimento', 'R', '0', 'RC', 'S', 'ESP', 'N', 'N'), "
+                             "('ESP', 'Espelho', 'R', '1', 'ES', 'S', NULL, 'N', 'N')"),
+              QStringLiteral("INSERT INTO TESPARGER (CODIGO, NDIAS, TIPOMOV, CATIVONRO) VALUES (1, 15, 'REC', 0)"),
+              QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (%1, 'MUITOS', 'M', 1), (%2, 'PAGADOR', 'P', 1)")
+                  .arg(many)
+                  .arg(payer)})
+            db::exec(club, sql);
+        // 500 open documents for the screen's read; 30 for the receipts (10 at a time).
+        for (const auto &[cliente, n] : {std::pair{many, kBigCustomerDocs}, std::pair{payer, 30}})
+            db::exec(club, QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, VALDOC, "
+                                          "VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, NROPAG, PREDAT, NRDIAS) SELECT %1, 1, 1, "
+                                          "800000000 + S.I, 'X', %2, 'FT', %2, 1, 10, 10, 0, 10, 10, 'N', 'D', 0, 'N', 0 FROM %3")
+                                .arg(cliente)
+                                .arg(plusDays(club, QString::number(kOpenFrom)), series(club, n)));
+        tx.commit();
+    }
+    rebuildEntity(club, Side::Customer, payer, kWorking, RebuildVariant::customerReceipts());
+
+    // The screen's read of the customer's open documents.
+    int listed = 0;
+    const double readMs = bench::bestMs(5, [&] { listed = int(readOpenDocuments(club, SettlementPolicy::customer(), many).size()); });
+    const double rawRead = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT * FROM CLICOBMAS WHERE CLIENTE = :W AND TOTPAG = 'N' ORDER BY DEBCRE, DATVENC"),
+                               {{QStringLiteral(":W"), many}});
+        while (q.next()) {
+        }
+        QSqlQuery l = db::exec(club, QStringLiteral("SELECT * FROM CLICOBDET WHERE CLIENTE = :W ORDER BY TIPDOC, DOCNRO, DETAIL"),
+                               {{QStringLiteral(":W"), many}});
+        while (l.next()) {
+        }
+    });
+    bench::atMost(QStringLiteral("receipt screen: a customer's %1 open documents").arg(listed), readMs, "ms", 100, rawRead);
+
+    // A receipt of 10 documents from its reservation to its close, then its deletion.
+    CustomerReceipts receipts(club, kWorking, true);
+    SettlementNumbering numbering(club, NumberSeries::Receipts);
+    double closeMs = -1, deleteMs = -1;
+    for (int run = 0; run < 5; ++run) {
+        CustomerReceipt r;
+        r.recibo = numbering.propose(kWorking.year());
+        r.datemi = r.datdocliq = r.datvencliq = kWorking;
+        r.cliente = payer;
+        receipts.checkSettlementType(QStringLiteral("1"), &r.tipo);
+        r.nrochq = QStringLiteral("CH1");
+        r.valtot = 100;
+        r.banco = 3;
+        Liquidacao l = CustomerReceipts::newSettlement(r);
+        for (const OpenDocument &d : readOpenDocuments(club, l.policy(), payer))
+            if (l.remainder() > Money4())
+                l.apply(d, 10, 0);
+        QElapsedTimer t;
+        t.start();
+        numbering.reserve(r.recibo, r.datemi, kWorking.year());
+        receipts.close(r, l);
+        const double c = t.nsecsElapsed() / 1e6;
+        closeMs = closeMs < 0 ? c : std::min(closeMs, c);
+        // Deleted every other run, so that the lines of earlier receipts stay in the tables.
+        if (run % 2 == 0) {
+            t.restart();
+            if (!ReceiptDeletion(club, kWorking, true).remove(r.recibo).isEmpty())
+                throw std::runtime_error("receipt deletion refused");
+            const double d = t.nsecsElapsed() / 1e6;
+            deleteMs = deleteMs < 0 ? d : std::min(deleteMs, d);
+        }
+    }
+    // The same statements plainly: per document its conditional update, its line and the ageing
+    // row, then the receipt row, two movements with the counter and the account balances.
+    int rawRecibo = 20269000, rawMovement = 900000000;
+    double rawClose = -1, rawDelete = -1;
+    for (int run = 0; run < 5; ++run) {
+        QList<int> docs;
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT DOCNRO FROM CLICOBMAS WHERE CLIENTE = :W AND TOTPAG = 'N' ORDER BY DEBCRE, DATVENC, DOCNRO LIMIT 10"),
+                               {{QStringLiteral(":W"), payer}});
+        while (q.next())
+            docs << q.value(0).toInt();
+        const int recibo = ++rawRecibo;
+        QElapsedTimer t;
+        t.start();
+        {
+            db::Transaction tx(club);
+            db::exec(club, QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (:R, 0, :D, 0)"),
+                     {{QStringLiteral(":R"), recibo}, {QStringLiteral(":D"), kWorking}});
+            for (int docnro : docs) {
+                const db::Params k = {{QStringLiteral(":C"), payer}, {QStringLiteral(":N"), docnro}};
+                db::exec(club, QStringLiteral("UPDATE CLICOBMAS SET VALAPAGAR_N = 0, SVALAPAGAR_N = 0, NROPAG = 1, TOTPAG = 'S' WHERE CLIENTE = :C "
+                                              "AND TIPDOC = 1 AND SERIE = 1 AND DOCNRO = :N AND TOTPAG = 'N' AND VALAPAGAR_N > 9.9999"),
+                         k);
+                db::exec(club, QStringLiteral("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, DATPAG, VALPAG, VALDESC, APAGAR, "
+                                              "ADESCONTAR, RECIBONRO, AVISLANC) VALUES (:C, 1, 1, :N, 1, :D, 10, 0, 0, 0, :R, 0)"),
+                         {k[0], k[1], {QStringLiteral(":D"), kWorking}, {QStringLiteral(":R"), recibo}});
+                db::exec(club, QStringLiteral("UPDATE CLIVALCOB SET DEB0 = DEB0 - 10 WHERE CODIGO = :C"), {k[0]});
+            }
+            db::exec(club, QStringLiteral("UPDATE CLICOBREC SET CLIENTE = :C, TIPDOCLIQ = 1, TIPOPAG = 'C', BANCO = 3, VALTOT = 100 WHERE RECIBO = :R"),
+                     {{QStringLiteral(":C"), payer}, {QStringLiteral(":R"), recibo}});
+            for (const char *k : {"0", "1"}) {
+                db::exec(club, QStringLiteral("UPDATE TESPARGER SET CATIVONRO = CATIVONRO WHERE CODIGO = 1"));
+                db::exec(club, QStringLiteral("INSERT INTO TESMOVIM (DOCNRO, CLASS, DATDOC, TIPOMOV, DEBCRE, TIPOENT, ENTIDADE, VALDEB, VALCRE, SALDO, "
+                                              "BANCO, AUTOMANUAL, CATIVADO) VALUES (:N, :K, :D, 'REC', 'R', 'C', :C, 0, 100, 100, 3, 'A', 'N')"),
+                         {{QStringLiteral(":N"), ++rawMovement}, {QStringLiteral(":K"), QString::fromLatin1(k)}, {QStringLiteral(":D"), kWorking},
+                          {QStringLiteral(":C"), payer}});
+                db::exec(club, QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = SALDO_ACTUAL + 100 WHERE CODIGO = 3 AND CLASSIF = :K"),
+                         {{QStringLiteral(":K"), QString::fromLatin1(k)}});
+            }
+            tx.commit();
+        }
+        const double c = t.nsecsElapsed() / 1e6;
+        rawClose = rawClose < 0 ? c : std::min(rawClose, c);
+        t.restart();
+        {
+            db::Transaction tx(club);
+            db::exec(club, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :R"), {{QStringLiteral(":R"), recibo}});
+            for (int docnro : docs)
+                db::exec(club, QStringLiteral("UPDATE CLICOBMAS SET VALAPAGAR_N = 10, SVALAPAGAR_N = 10, NROPAG = 0, TOTPAG = 'N' WHERE CLIENTE = :C "
+                                              "AND TIPDOC = 1 AND SERIE = 1 AND DOCNRO = :N"),
+                         {{QStringLiteral(":C"), payer}, {QStringLiteral(":N"), docnro}});
+            db::exec(club, QStringLiteral("DELETE FROM TESMOVIM WHERE DOCNRO > :N"), {{QStringLiteral(":N"), rawMovement - 2}});
+            db::exec(club, QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = SALDO_ACTUAL - 100 WHERE CODIGO = 3"));
+            db::exec(club, QStringLiteral("DELETE FROM CLICOBREC WHERE RECIBO = :R"), {{QStringLiteral(":R"), recibo}});
+            rawRebuildCustomer(club, payer);
+            tx.commit();
+        }
+        const double d = t.nsecsElapsed() / 1e6;
+        rawDelete = rawDelete < 0 ? d : std::min(rawDelete, d);
+    }
+    bench::atMost(QStringLiteral("closing a receipt of 10 documents posted to the bank"), closeMs, "ms", 50, rawClose);
+    bench::atMost(QStringLiteral("deleting that receipt"), deleteMs, "ms", 50, rawDelete);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -343,6 +496,8 @@ int main(int argc, char **argv)
         tx.commit();
     });
     bench::atMost(QStringLiteral("saving a document in the customer register"), saveMs, "ms", 20, rawSave);
+
+    benchReceipts(club, b);
     std::printf("peak memory %s MB\n", qPrintable(bench::num(bench::peakMb())));
     return bench::finish();
 }

@@ -1,5 +1,6 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
 #include "commercial/tables/screens/commands.h"
+#include "commercial/sales/screens/saft_commands.h"
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/tables/screens/commands.h"
@@ -12,7 +13,13 @@
 #include "shell/screens/login_form.h"
 #include "treasury/accounts/screens/parameter_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
+#include "treasury/accounts/screens/printing_commands_cheques.h"
+#include "treasury/accounts/screens/print_commands.h"
+#include "treasury/accounts/screens/receipt_commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/report_commands.h"
+#include "commercial/sales/screens/sales_commands.h"
+#include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
@@ -48,6 +55,13 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerCurrentAccountParameterCommands();
     rz::treasury::accounts::registerCurrentAccountRegisterCommands();
     rz::treasury::accounts::registerCurrentAccountConsultationCommands();
+    rz::treasury::accounts::registerChequeAndLetterCommands();
+    rz::treasury::accounts::registerReceiptPrintCommands();
+    rz::commercial::registerSaftCommands();
+    rz::treasury::accounts::registerReceiptCommands();
+    rz::treasury::accounts::registerCurrentAccountReportCommands();
+    rz::commercial::sales::registerSalesDocumentCommands();
+    rz::treasury::accounts::registerAdviceCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.

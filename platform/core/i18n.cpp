@@ -5,12 +5,30 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace rz::i18n {
 
 namespace {
+
+// The translation tools file the texts of a class declared inside `namespace a::b {` under the
+// class's bare name, while the class asks for them under its full name ("a::b::Screen"). A text
+// not found under the full name is looked up under the bare name.
+class Translator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        QString t = QTranslator::translate(context, source, disambiguation, n);
+        if (t.isNull() && context) {
+            if (const char *bare = std::strrchr(context, ':'); bare && bare != context && bare[-1] == ':')
+                t = QTranslator::translate(bare + 1, source, disambiguation, n);
+        }
+        return t;
+    }
+};
+
 std::vector<std::unique_ptr<QTranslator>> loaded;
 int current = 0;
 } // namespace
@@ -53,7 +71,7 @@ void setLanguage(int lingua)
     const QString suffix = lingua == 1 ? QStringLiteral("_en.qm") : QStringLiteral("_es.qm");
     const QDir dir(folder());
     for (const QString &f : dir.entryList({QStringLiteral("*") + suffix}, QDir::Files)) {
-        auto t = std::make_unique<QTranslator>();
+        auto t = std::make_unique<Translator>();
         if (t->load(dir.filePath(f))) {
             QCoreApplication::installTranslator(t.get());
             loaded.push_back(std::move(t));

@@ -61,6 +61,19 @@ QString valorRangeMessage()
         .arg(formatValor(kMaxValor));
 }
 
+double parseValor(const QString &typed, bool *ok)
+{
+    QString t = typed.trimmed();
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty()) {
+        *ok = true;
+        return 0;
+    }
+    if (t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble(ok);
+}
+
 QString formatValor(double value, int decimals)
 {
     // "1.234,50": thousands with dots, decimals after a comma.

@@ -40,5 +40,8 @@ QString valorRangeMessage();
 
 // Amount as shown on screens and print forms: "1.234,50" (Portuguese grouping and decimals).
 QString formatValor(double value, int decimals = 2);
+// An amount as typed: "1.234,56", "1234,56", "1234.56" or "1 234,56"; empty reads as 0. `ok` is
+// false for anything else.
+double parseValor(const QString &typed, bool *ok);
 
 } // namespace rz

@@ -92,6 +92,20 @@ private slots:
         QCOMPARE(shown, cancel);
     }
 
+    // A screen class inside a namespace asks for its texts under its full name; the files keep
+    // them under the bare class name.
+    void screensInNamespacesFindTheirTexts()
+    {
+        rz::i18n::setLanguage(1);
+        const QString full = QCoreApplication::translate("rz::treasury::accounts::TGTSF010", "Registo de C/Corrente");
+        const QString bare = QCoreApplication::translate("TGTSF010", "Registo de C/Corrente");
+        const QString missing = QCoreApplication::translate("rz::treasury::accounts::TGTSF010", "Texto que ninguém traduziu");
+        rz::i18n::setLanguage(0);
+        QCOMPARE(full, QStringLiteral("Current Account Register"));
+        QCOMPARE(bare, full);
+        QCOMPARE(missing, QStringLiteral("Texto que ninguém traduziu"));
+    }
+
     void everyShownTextIsTranslated()
     {
         QTemporaryDir tmp;

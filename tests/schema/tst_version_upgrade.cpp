@@ -47,8 +47,8 @@ void TstVersionUpgrade::upgradesAndShowsTheNewVersion()
     QCOMPARE(form.Label1->text(), QStringLiteral("Actualização da Versão finalizada"));
     QCOMPARE(form.Label2->text(), QStringLiteral("com Sucesso !!! "));
     QCOMPARE(form.Label4->text(), QStringLiteral("Nova Versão :"));
-    QCOMPARE(form.LabelVersao->text(), QStringLiteral("01.033"));
-    QCOMPARE(schema::storedVersion(), QStringLiteral("01.033"));
+    QCOMPARE(form.LabelVersao->text(), QStringLiteral("01.034"));
+    QCOMPARE(schema::storedVersion(), QStringLiteral("01.034"));
     QCOMPARE(db::scalar(db::general(), "SELECT DATULTACT FROM ACTUAL_VERSAO").toDate(), QDate(2026, 3, 9));
     // A dated pair of both databases was made first, and the form says so.
     const QStringList copies = QDir(shell::backup::backupFolder()).entryList({QStringLiteral("*_*.bak")}, QDir::Files);
@@ -70,7 +70,7 @@ void TstVersionUpgrade::currentVersionOpensNothing()
     QVERIFY(!opened);
     QVERIFY(msgs.script.shown.isEmpty());
     QCOMPARE(db::scalar(db::general(), "SELECT DATULTACT FROM ACTUAL_VERSAO").toDate(), QDate(2025, 3, 7));
-    QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.033"));
+    QCOMPARE(session::VersaoBaseDados, QStringLiteral("01.034"));
 }
 
 void TstVersionUpgrade::refusedAndFailedAreReported()

@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <memory>
 
+#include "commercial/sales/screens/saft_commands.h"
+#include "commercial/sales/screens/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "members/accounts/rules/documents.h"
 #include "members/accounts/screens/commands.h"
@@ -35,8 +37,13 @@
 #include "platform/ui/screen.h"
 #include "treasury/accounts/screens/commands.h"
 #include "treasury/accounts/screens/consultation_commands.h"
+#include "treasury/accounts/screens/report_commands.h"
 #include "treasury/accounts/screens/parameter_commands.h"
+#include "treasury/accounts/screens/print_commands.h"
 #include "treasury/accounts/screens/register_commands.h"
+#include "treasury/accounts/screens/printing_commands_cheques.h"
+#include "treasury/accounts/screens/receipt_commands.h"
+#include "treasury/accounts/screens/advice_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -318,6 +325,13 @@ private slots:
         treasury::accounts::registerCurrentAccountParameterCommands();
         treasury::accounts::registerCurrentAccountRegisterCommands();
         treasury::accounts::registerCurrentAccountConsultationCommands();
+        treasury::accounts::registerChequeAndLetterCommands();
+        treasury::accounts::registerReceiptCommands();
+        treasury::accounts::registerCurrentAccountReportCommands();
+        treasury::accounts::registerReceiptPrintCommands();
+        commercial::registerSaftCommands();
+        commercial::sales::registerSalesDocumentCommands();
+        treasury::accounts::registerAdviceCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;

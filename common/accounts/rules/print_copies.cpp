@@ -4,7 +4,31 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace rz::accounts {
+
+namespace {
+
+// Fixed statement texts per queue table; no name is ever built from outside input.
+struct QueueSql {
+    const char *remove;
+    const char *insert;
+    const char *select;
+};
+
+const QueueSql &sqlOf(CopyQueue table)
+{
+    static const QueueSql receipts{"DELETE FROM RECIBOIMPR WHERE UTIL = :WUtil",
+                                   "INSERT INTO RECIBOIMPR (RECIBO, UTIL, VIA) VALUES (:WNumero, :WUtil, :WVia)",
+                                   "SELECT RECIBO, VIA FROM RECIBOIMPR WHERE UTIL = :WUtil ORDER BY RECIBO, VIA"};
+    static const QueueSql advices{"DELETE FROM AVISOIMPR WHERE UTIL = :WUtil",
+                                  "INSERT INTO AVISOIMPR (AVISO, UTIL, VIA) VALUES (:WNumero, :WUtil, :WVia)",
+                                  "SELECT AVISO, VIA FROM AVISOIMPR WHERE UTIL = :WUtil ORDER BY AVISO, VIA"};
+    return table == CopyQueue::Advices ? advices : receipts;
+}
+
+} // namespace
 
 QStringList PrintCopies::chosen(const QStringList &vias, const QList<bool> &ticks)
 {
@@ -17,10 +41,17 @@ QStringList PrintCopies::chosen(const QStringList &vias, const QList<bool> &tick
     return out;
 }
 
-void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias)
+int PrintCopies::tickedCount(const QList<bool> &ticks)
 {
+    return int(std::count(ticks.begin(), ticks.end(), true));
+}
+
+void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias,
+                        CopyQueue table)
+{
+    const QueueSql &sql = sqlOf(table);
     db::Transaction t(db);
-    db::exec(db, QStringLiteral("DELETE FROM RECIBOIMPR WHERE UTIL = :WUtil"), {{QStringLiteral(":WUtil"), util}});
+    db::exec(db, QString::fromLatin1(sql.remove), {{QStringLiteral(":WUtil"), util}});
     QSet<QString> done;
     for (const int numero : numbers) {
         for (const QString &name : vias) {
@@ -30,28 +61,36 @@ void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList
             if (done.contains(key))
                 continue;
             done.insert(key);
-            db::exec(db, QStringLiteral("INSERT INTO RECIBOIMPR (RECIBO, UTIL, VIA) VALUES (:WRecibo, :WUtil, :WVia)"),
-                     {{QStringLiteral(":WRecibo"), numero}, {QStringLiteral(":WUtil"), util}, {QStringLiteral(":WVia"), via}});
+            db::exec(db, QString::fromLatin1(sql.insert),
+                     {{QStringLiteral(":WNumero"), numero}, {QStringLiteral(":WUtil"), util}, {QStringLiteral(":WVia"), via}});
         }
     }
     t.commit();
 }
 
-QList<QueuedCopy> PrintCopies::queued(const QSqlDatabase &db, const QString &util)
+QList<QueuedCopy> PrintCopies::queued(const QSqlDatabase &db, const QString &util, CopyQueue table)
 {
     QList<QueuedCopy> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT RECIBO, VIA FROM RECIBOIMPR WHERE UTIL = :WUtil ORDER BY RECIBO, VIA"),
-                           {{QStringLiteral(":WUtil"), util}});
+    QSqlQuery q = db::exec(db, QString::fromLatin1(sqlOf(table).select), {{QStringLiteral(":WUtil"), util}});
     while (q.next())
         out.append({q.value(0).toInt(), q.value(1).toString()});
     return out;
 }
 
-void PrintCopies::clear(const QSqlDatabase &db, const QString &util)
+void PrintCopies::clear(const QSqlDatabase &db, const QString &util, CopyQueue table)
 {
     db::Transaction t(db);
-    db::exec(db, QStringLiteral("DELETE FROM RECIBOIMPR WHERE UTIL = :WUtil"), {{QStringLiteral(":WUtil"), util}});
+    db::exec(db, QString::fromLatin1(sqlOf(table).remove), {{QStringLiteral(":WUtil"), util}});
     t.commit();
+}
+
+QList<int> PrintCopies::numbers(const QList<QueuedCopy> &queue)
+{
+    QList<int> out;
+    for (const QueuedCopy &c : queue)
+        if (!out.contains(c.numero))
+            out << c.numero;
+    return out;
 }
 
 } // namespace rz::accounts

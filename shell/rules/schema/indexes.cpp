@@ -114,6 +114,11 @@ const std::vector<Index> &secondaryIndexes()
         {"FACMOVIM", "IX_FACMOVIM_EMI", {"DATEMI", "TIPDOC", "SERIE", "DOCNRO"}},
         {"FACMOVIM", "IX_FACMOVIM_CLIENTE", {"CLINRO", "DATEMI"}},
         {"FACMOVDET", "IX_FACMOVDET_ARTIGO", {"ARTIGO"}},
+        // Sales numbering: the year's highest number and sequence of a type and series; stock
+        // document numbers already given to documents and notes.
+        {"FACMOVIM", "IX_FACMOVIM_SERIE_ANO", {"TIPDOC", "SERIE", "ANO", "DOCNRO"}},
+        {"FACMOVIM", "IX_FACMOVIM_STKDOC", {"STKDOCNRO"}},
+        {"GUIMOVIM", "IX_GUIMOVIM_STKDOC", {"STKDOCNRO"}},
         {"GUIMOVIM", "IX_GUIMOVIM_EMI", {"DATEMI", "TIPDOC", "SERIE", "DOCNRO"}},
         {"GUIMOVIM", "IX_GUIMOVIM_CLIENTE", {"CLINRO", "DATEMI"}},
         {"GUIMOVDET", "IX_GUIMOVDET_ARTIGO", {"ARTIGO"}},

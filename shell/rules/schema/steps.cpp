@@ -293,6 +293,7 @@ std::vector<Step> buildSteps()
                              add("CLB_SOCIOSQUOTAS", {"SUSP_DETAIL"})}},
                          {"UP_VERSAO_032", C, {data(upVersao032)}}}});
     s.push_back({32, 33, {{"TABELAS_VERSAO_033", C, {create("TESCONTADOR"), add("TESMOVIM", {"CADEIA"}), data(upVersao033)}}}});
+    s.push_back({33, 34, {{"TABELAS_VERSAO_034", C, {create("CHEQHIST")}}}});
     return s;
 }
 

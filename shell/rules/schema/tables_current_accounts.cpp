@@ -384,6 +384,17 @@ std::vector<Table> tablesCurrentAccounts()
               },
               {"UTIL", "CHQNRO", "PAGNRO"}},
 
+        // Every cheque number an advice has carried: the printed ones with the moment and user of
+        // the printing, a number typed on the advice before its cheque was printed without them.
+        Table{"CHEQHIST", Db::Club,
+              {
+                  I("AVISOPAG", NN),
+                  VC("NROCHQ", 15, NN),
+                  DT("DATIMPR"),
+                  VC("UTIL", 15),
+              },
+              {"AVISOPAG", "NROCHQ"}},
+
         // Per-user collection letters: one row per customer and letter number.
         Table{"CLICOBIMPR", Db::Club,
               {

@@ -161,4 +161,334 @@
         <translation>A document with a higher number is dated before the date you entered --&gt; %1 ...</translation>
     </message>
 </context>
+<context>
+    <name>TGTSF012</name>
+    <message>
+        <source>Recebimentos</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procura Simples, &lt;Ctrl+Ins&gt; Procura Alfabética</source>
+        <translation>&lt;Ins&gt; key Simple Search, &lt;Ctrl+Ins&gt; Alphabetical Search</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procurar Tabela</source>
+        <translation>&lt;Ins&gt; key Search Table</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº : </source>
+        <translation>Receipt No. : </translation>
+    </message>
+    <message>
+        <source>Cliente Nrº : </source>
+        <translation>Customer No. : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Settl.Doc. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Document No. : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Issue Date : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Due Date : </translation>
+    </message>
+    <message>
+        <source>Val.Liquidação : </source>
+        <translation>Settl.Amount : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Bank/Cash  : </translation>
+    </message>
+    <message>
+        <source>Depósito Nº : </source>
+        <translation>Deposit No. : </translation>
+    </message>
+    <message>
+        <source> Valor  : </source>
+        <translation> Amount  : </translation>
+    </message>
+    <message>
+        <source> Desconto  : </source>
+        <translation> Discount  : </translation>
+    </message>
+    <message>
+        <source>Por Liquidar : </source>
+        <translation>To Allocate : </translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt;, efectuar pagamento</source>
+        <translation>&lt;Insert&gt; key, make payment</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>DT</translation>
+    </message>
+    <message>
+        <source>Doc.Nº</source>
+        <translation>Doc.No.</translation>
+    </message>
+    <message>
+        <source>Dat.Emi.</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Dat.Venc.</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Efectuar Pagamento</source>
+        <translation>Make Payment</translation>
+    </message>
+    <message>
+        <source>Documentos Liquidação</source>
+        <translation>Settlement Documents</translation>
+    </message>
+    <message>
+        <source>Anular Recebimento</source>
+        <translation>Annul Receipt</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais da Tesouraria não estão definidos ...</source>
+        <translation>The treasury general parameters are not defined ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais da Facturação não estão definidos ...</source>
+        <translation>The invoicing general parameters are not defined ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Treasury general parameters missing</translation>
+    </message>
+    <message>
+        <source>Digite a data do Recibo ...</source>
+        <translation>Type the receipt date ...</translation>
+    </message>
+    <message>
+        <source>Cliente Inexistente ...</source>
+        <translation>Customer not found ...</translation>
+    </message>
+    <message>
+        <source>Cliente não tem C/ Corrente ...</source>
+        <translation>The customer has no open current account ...</translation>
+    </message>
+    <message>
+        <source>Data inválida ...</source>
+        <translation>Invalid date ...</translation>
+    </message>
+    <message>
+        <source>Se desejar Adicionar a um talão de Depósito, Digite um Nº </source>
+        <translation>To add it to a deposit slip, type a number </translation>
+    </message>
+    <message>
+        <source>DIGITE DE [1] a [999]</source>
+        <translation>TYPE FROM [1] to [999]</translation>
+    </message>
+    <message>
+        <source>O Valor da Liquidação não pode ser =(0) ...</source>
+        <translation>The settlement amount cannot be =(0) ...</translation>
+    </message>
+    <message>
+        <source>Indique o Banco da Operação ...</source>
+        <translation>Give the bank of the operation ...</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento Eliminada : %1 Actualize a Tabela ...</source>
+        <translation>Payment terms deleted : %1 Update the table ...</translation>
+    </message>
+    <message>
+        <source>Desconto Inválido !! Deseja Continuar ?</source>
+        <translation>Invalid discount !! Continue ?</translation>
+    </message>
+    <message>
+        <source>O Valor do Pagamento não pode ser =(0) ...</source>
+        <translation>The payment amount cannot be =(0) ...</translation>
+    </message>
+    <message>
+        <source>C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?</source>
+        <translation>Current account fully settled !! Register an advance ?</translation>
+    </message>
+    <message>
+        <source>Todos os Pagamentos Registados serão anulados</source>
+        <translation>Every payment entered will be annulled</translation>
+    </message>
+    <message>
+        <source>Liquidação Efectuada !!</source>
+        <translation>Settlement done !!</translation>
+    </message>
+    <message>
+        <source>Não pode terminar sem efectuar todos os Recebimentos ...</source>
+        <translation>You cannot finish without allocating the whole receipt ...</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Alphabetical Search</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>PAÍS</source>
+        <translation>COUNTRY</translation>
+    </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Simple Search</translation>
+    </message>
+    <message>
+        <source>SIGLA</source>
+        <translation>SHORT NAME</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Select Document Type</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Document Description</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Localizar Depósito</source>
+        <translation>Find Deposit</translation>
+    </message>
+    <message>
+        <source>Dep.Nº</source>
+        <translation>Dep.No.</translation>
+    </message>
+    <message>
+        <source>Data Depósito</source>
+        <translation>Deposit Date</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Bank Name</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF013</name>
+    <message>
+        <source>Recibo Nº</source>
+        <translation>Receipt No.</translation>
+    </message>
+    <message>
+        <source>Data Emis.</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Nome do Cliente</source>
+        <translation>Customer Name</translation>
+    </message>
+    <message>
+        <source>Total Recibo</source>
+        <translation>Receipt Total</translation>
+    </message>
+    <message>
+        <source>Data Dep.</source>
+        <translation>Dep. Date</translation>
+    </message>
+    <message>
+        <source>Nº Depósito</source>
+        <translation>Deposit No.</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Doc.Nº (Tesour)</source>
+        <translation>Doc.No. (Treasury)</translation>
+    </message>
+    <message>
+        <source>Primeiro Registo</source>
+        <translation>First Record</translation>
+    </message>
+    <message>
+        <source>Registo Anterior</source>
+        <translation>Previous Record</translation>
+    </message>
+    <message>
+        <source>Próximo Registo</source>
+        <translation>Next Record</translation>
+    </message>
+    <message>
+        <source>Último Registo</source>
+        <translation>Last Record</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Eliminação de Recibos</source>
+        <translation>Receipt Deletion</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais &lt;Facturação&gt;, não definidos ...</source>
+        <translation>General parameters &lt;Invoicing&gt; not defined ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais de &lt;Tesouraria&gt; Inexistentes ...</source>
+        <translation>General parameters of &lt;Treasury&gt; missing ...</translation>
+    </message>
+    <message>
+        <source>Eliminação do Recibo !!! Confirma ?</source>
+        <translation>Delete the receipt !!! Confirm ?</translation>
+    </message>
+</context>
 </TS>

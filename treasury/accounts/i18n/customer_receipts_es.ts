@@ -161,4 +161,334 @@
         <translation>Ya existe un documento con número superior y fecha anterior a la que introdujo --&gt; %1 ...</translation>
     </message>
 </context>
+<context>
+    <name>TGTSF012</name>
+    <message>
+        <source>Recebimentos</source>
+        <translation>Cobros</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procura Simples, &lt;Ctrl+Ins&gt; Procura Alfabética</source>
+        <translation>Tecla &lt;Ins&gt; Búsqueda Simple, &lt;Ctrl+Ins&gt; Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procurar Tabela</source>
+        <translation>Tecla &lt;Ins&gt; Buscar Tabla</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Fecha : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº : </source>
+        <translation>Recibo Nº : </translation>
+    </message>
+    <message>
+        <source>Cliente Nrº : </source>
+        <translation>Cliente Nº : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Doc.Liquid. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Nº Documento : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Fecha Emisión : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Fecha Venc. : </translation>
+    </message>
+    <message>
+        <source>Val.Liquidação : </source>
+        <translation>Val.Liquidación : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Banco/Caja  : </translation>
+    </message>
+    <message>
+        <source>Depósito Nº : </source>
+        <translation>Depósito Nº : </translation>
+    </message>
+    <message>
+        <source> Valor  : </source>
+        <translation> Valor  : </translation>
+    </message>
+    <message>
+        <source> Desconto  : </source>
+        <translation> Descuento  : </translation>
+    </message>
+    <message>
+        <source>Por Liquidar : </source>
+        <translation>Por Liquidar : </translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Insert&gt;, efectuar pagamento</source>
+        <translation>Tecla &lt;Insert&gt;, efectuar pago</translation>
+    </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>Doc.Nº</source>
+        <translation>Doc.Nº</translation>
+    </message>
+    <message>
+        <source>Dat.Emi.</source>
+        <translation>F.Emi.</translation>
+    </message>
+    <message>
+        <source>Dat.Venc.</source>
+        <translation>F.Venc.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Efectuar Pagamento</source>
+        <translation>Efectuar Pago</translation>
+    </message>
+    <message>
+        <source>Documentos Liquidação</source>
+        <translation>Documentos Liquidación</translation>
+    </message>
+    <message>
+        <source>Anular Recebimento</source>
+        <translation>Anular Cobro</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais da Tesouraria não estão definidos ...</source>
+        <translation>Los parámetros generales de tesorería no están definidos ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais da Facturação não estão definidos ...</source>
+        <translation>Los parámetros generales de facturación no están definidos ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Parámetros generales de tesorería inexistentes</translation>
+    </message>
+    <message>
+        <source>Digite a data do Recibo ...</source>
+        <translation>Introduzca la fecha del recibo ...</translation>
+    </message>
+    <message>
+        <source>Cliente Inexistente ...</source>
+        <translation>Cliente inexistente ...</translation>
+    </message>
+    <message>
+        <source>Cliente não tem C/ Corrente ...</source>
+        <translation>El cliente no tiene cuenta corriente ...</translation>
+    </message>
+    <message>
+        <source>Data inválida ...</source>
+        <translation>Fecha inválida ...</translation>
+    </message>
+    <message>
+        <source>Se desejar Adicionar a um talão de Depósito, Digite um Nº </source>
+        <translation>Si desea añadirlo a un talón de depósito, introduzca un nº </translation>
+    </message>
+    <message>
+        <source>DIGITE DE [1] a [999]</source>
+        <translation>DIGITE DE [1] a [999]</translation>
+    </message>
+    <message>
+        <source>O Valor da Liquidação não pode ser =(0) ...</source>
+        <translation>El valor de la liquidación no puede ser =(0) ...</translation>
+    </message>
+    <message>
+        <source>Indique o Banco da Operação ...</source>
+        <translation>Indique el banco de la operación ...</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento Eliminada : %1 Actualize a Tabela ...</source>
+        <translation>Condición de pago eliminada : %1 Actualice la tabla ...</translation>
+    </message>
+    <message>
+        <source>Desconto Inválido !! Deseja Continuar ?</source>
+        <translation>¡¡ Descuento inválido !! ¿ Desea continuar ?</translation>
+    </message>
+    <message>
+        <source>O Valor do Pagamento não pode ser =(0) ...</source>
+        <translation>El valor del pago no puede ser =(0) ...</translation>
+    </message>
+    <message>
+        <source>C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?</source>
+        <translation>¡¡ Cuenta corriente totalmente liquidada !! ¿ Desea registrar un anticipo ?</translation>
+    </message>
+    <message>
+        <source>Todos os Pagamentos Registados serão anulados</source>
+        <translation>Todos los pagos registrados serán anulados</translation>
+    </message>
+    <message>
+        <source>Liquidação Efectuada !!</source>
+        <translation>¡¡ Liquidación efectuada !!</translation>
+    </message>
+    <message>
+        <source>Não pode terminar sem efectuar todos os Recebimentos ...</source>
+        <translation>No puede terminar sin efectuar todos los cobros ...</translation>
+    </message>
+    <message>
+        <source>Procura Alfabética</source>
+        <translation>Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>PAÍS</source>
+        <translation>PAÍS</translation>
+    </message>
+    <message>
+        <source>Procura Simples</source>
+        <translation>Búsqueda Simple</translation>
+    </message>
+    <message>
+        <source>SIGLA</source>
+        <translation>SIGLA</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Seleccionar Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Descripción Documento</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Institución Bancaria</translation>
+    </message>
+    <message>
+        <source>Localizar Depósito</source>
+        <translation>Localizar Depósito</translation>
+    </message>
+    <message>
+        <source>Dep.Nº</source>
+        <translation>Dep.Nº</translation>
+    </message>
+    <message>
+        <source>Data Depósito</source>
+        <translation>Fecha Depósito</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Nombre del Banco</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF013</name>
+    <message>
+        <source>Recibo Nº</source>
+        <translation>Recibo Nº</translation>
+    </message>
+    <message>
+        <source>Data Emis.</source>
+        <translation>F.Emisión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Nome do Cliente</source>
+        <translation>Nombre del Cliente</translation>
+    </message>
+    <message>
+        <source>Total Recibo</source>
+        <translation>Total Recibo</translation>
+    </message>
+    <message>
+        <source>Data Dep.</source>
+        <translation>F.Dep.</translation>
+    </message>
+    <message>
+        <source>Nº Depósito</source>
+        <translation>Nº Depósito</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Doc.Nº (Tesour)</source>
+        <translation>Doc.Nº (Tesor.)</translation>
+    </message>
+    <message>
+        <source>Primeiro Registo</source>
+        <translation>Primer Registro</translation>
+    </message>
+    <message>
+        <source>Registo Anterior</source>
+        <translation>Registro Anterior</translation>
+    </message>
+    <message>
+        <source>Próximo Registo</source>
+        <translation>Registro Siguiente</translation>
+    </message>
+    <message>
+        <source>Último Registo</source>
+        <translation>Último Registro</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Eliminação de Recibos</source>
+        <translation>Eliminación de Recibos</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais &lt;Facturação&gt;, não definidos ...</source>
+        <translation>Parámetros generales &lt;Facturación&gt; no definidos ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais de &lt;Tesouraria&gt; Inexistentes ...</source>
+        <translation>Parámetros generales de &lt;Tesorería&gt; inexistentes ...</translation>
+    </message>
+    <message>
+        <source>Eliminação do Recibo !!! Confirma ?</source>
+        <translation>¡¡¡ Eliminación del recibo !!! ¿ Confirma ?</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing.h"
@@ -108,30 +109,17 @@ QStringList ReceiptDeletion::remove(int recibo)
     if (!messages.isEmpty())
         return messages;   // rolled back by the transaction's end
 
-    // The documents it settled: their lines go, their open amount, payment count and paid flag
-    // come back from the lines left.
-    QList<DocumentKey> docs;
-    QSqlQuery l = db::exec(db_, QStringLiteral("SELECT DISTINCT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
-    while (l.next()) {
-        DocumentKey k;
-        k.side = Side::Customer;
-        k.entity = l.value(0).toInt();
-        k.tipdoc = l.value(1).toInt();
-        k.serie = l.value(2).toInt();
-        k.docnro = l.value(3).toInt();
-        docs << k;
-    }
+    // The documents it settled open again, their payment count from the lines of other receipts
+    // (one statement for all of them); their open amounts are recomputed from the lines left by
+    // the customer's rebuild below.
+    db::exec(db_,
+             QStringLiteral("UPDATE CLICOBMAS SET TOTPAG = 'N', NROPAG = (SELECT COALESCE(MAX(L.DETAIL), 0) FROM CLICOBDET L "
+                            "WHERE L.CLIENTE = CLICOBMAS.CLIENTE AND L.TIPDOC = CLICOBMAS.TIPDOC AND L.DOCNRO = CLICOBMAS.DOCNRO "
+                            "AND (L.RECIBONRO IS NULL OR L.RECIBONRO <> :WRECIBO1)) WHERE CLIENTE = :WCLIENTE AND EXISTS (SELECT 1 "
+                            "FROM CLICOBDET L WHERE L.RECIBONRO = :WRECIBO2 AND L.CLIENTE = CLICOBMAS.CLIENTE AND L.TIPDOC = CLICOBMAS.TIPDOC "
+                            "AND L.DOCNRO = CLICOBMAS.DOCNRO)"),
+             {{QStringLiteral(":WCLIENTE"), cliente}, {QStringLiteral(":WRECIBO1"), recibo}, {QStringLiteral(":WRECIBO2"), recibo}});
     db::exec(db_, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
-    for (const DocumentKey &k : docs) {
-        actAPagar(db_, k, OpenRounding::TwoDecimals);
-        db::Params p = documentParams(k);
-        db::exec(db_,
-                 QStringLiteral("UPDATE CLICOBMAS SET NROPAG = (SELECT COALESCE(MAX(L.DETAIL), 0) FROM CLICOBDET L WHERE L.CLIENTE = :WENTIDADE "
-                                "AND L.TIPDOC = :WTIPDOC AND L.DOCNRO = :WDOCNRO), TOTPAG = CASE WHEN VALAPAGAR_N > 0 THEN 'N' ELSE 'S' END "
-                                "WHERE %1")
-                     .arg(documentWhere(Side::Customer)),
-                 p);
-    }
     if (!unfinished)
         db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE ") + advWhere, adv);
     db::exec(db_, QStringLiteral("DELETE FROM CLICOBREC WHERE RECIBO = :WRECIBO"), who);

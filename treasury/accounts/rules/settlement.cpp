@@ -77,7 +77,7 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
     const bool supplier = policy.side == Side::Supplier;
     const QString debcre = policy.debcreFromType ? QStringLiteral("COALESCE(T.DEBCRE, D.DEBCRE)") : QStringLiteral("D.DEBCRE");
     QString sql = QStringLiteral("SELECT D.TIPDOC, D.DOCNRO, %1, D.CNTSIGLA, %2, D.PREDAT, D.DATVENC, D.CNDPGT, D.VALDOC, D.VALMER, "
-                                 "D.VALDESC, D.VALAPAGAR_N, D.NRDIAS, D.SALDO_N, D.NROPAG, C.CODIGO, C.PRCDESC, T.DESCONTO "
+                                 "D.VALDESC, D.VALAPAGAR_N, D.NRDIAS, D.SALDO_N, D.NROPAG, C.CODIGO, C.PRCDESC, T.DESCONTO, D.DATEMI "
                                  "FROM %3 D LEFT JOIN CNDPGT C ON C.CODIGO = D.CNDPGT LEFT JOIN %4 T ON T.CODIGO = D.TIPDOC "
                                  "WHERE D.%5 = :WENTIDADE AND D.TOTPAG = 'N'")
                       .arg(supplier ? QStringLiteral("D.DATEMI") : QStringLiteral("D.SERIE"), debcre, t.documents, t.documentTypes, t.entity);
@@ -115,6 +115,7 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
         d.conditionFound = !q.value(15).isNull();
         d.prcdesc = q.value(16).toDouble();
         d.typeGrantsDiscount = q.value(17).toString().trimmed() == QLatin1String("S");
+        d.datemi = q.value(18).toDate();
         if (!policy.listed(d.debcre))
             continue;
         at.insert(keyText(d.key.tipdoc, d.key.docnro, d.key.datemi), int(out.size()));
@@ -393,26 +394,44 @@ int SettlementNumbering::propose(int year) const
     return rz::accounts::nextInRange(highest, first);
 }
 
-QString SettlementNumbering::check(const QString &text, const QDate &date, int year) const
+QString SettlementNumbering::check(const QString &text, const QDate &date, int year, NumberRefusal *kind) const
 {
-    const bool receipts = series_ == NumberSeries::Receipts;
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return receipts ? tr("Nº de Recibo inválido !!!") : tr("Nº de Aviso de Pagamento inválido !!!");
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || n < 0)
-        return tr("'%1' não é um número válido ... <Enter>").arg(t);
-    if (!dateInRange(date))
-        return dateRangeMessage();
-    const rz::accounts::YearlyNumberCheck c = rz::accounts::checkYearlyNumber(db_, table(), column(), n, date, year);
-    if (n == 0 || c.result == rz::accounts::YearlyNumberCheck::Exists)
-        return receipts ? tr("O Recibo nº %1 Já existe !!!").arg(t) : tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(t);
-    if (c.result == rz::accounts::YearlyNumberCheck::LaterBelow)
-        return tr("Já existe um Documento c/ Data Superior à data que introduziu ...");
-    if (c.result == rz::accounts::YearlyNumberCheck::EarlierAbove)
-        return tr("Já existe um Documento c/ Número Superior e Data Inferior à data que introduziu --> %1 ...").arg(formatData(c.conflictDate));
-    return {};
+    NumberRefusal k = NumberRefusal::None;
+    const QString msg = [&]() -> QString {
+        const bool receipts = series_ == NumberSeries::Receipts;
+        const QString t = text.trimmed();
+        if (t.isEmpty()) {
+            k = NumberRefusal::Empty;
+            return receipts ? tr("Nº de Recibo inválido !!!") : tr("Nº de Aviso de Pagamento inválido !!!");
+        }
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (!ok || n < 0) {
+            k = NumberRefusal::NotANumber;
+            return tr("'%1' não é um número válido ... <Enter>").arg(t);
+        }
+        if (!dateInRange(date)) {
+            k = NumberRefusal::DateOrder;
+            return dateRangeMessage();
+        }
+        const rz::accounts::YearlyNumberCheck c = rz::accounts::checkYearlyNumber(db_, table(), column(), n, date, year);
+        if (n == 0 || c.result == rz::accounts::YearlyNumberCheck::Exists) {
+            k = NumberRefusal::Exists;
+            return receipts ? tr("O Recibo nº %1 Já existe !!!").arg(t) : tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(t);
+        }
+        if (c.result == rz::accounts::YearlyNumberCheck::LaterBelow) {
+            k = NumberRefusal::DateOrder;
+            return tr("Já existe um Documento c/ Data Superior à data que introduziu ...");
+        }
+        if (c.result == rz::accounts::YearlyNumberCheck::EarlierAbove) {
+            k = NumberRefusal::DateOrder;
+            return tr("Já existe um Documento c/ Número Superior e Data Inferior à data que introduziu --> %1 ...").arg(formatData(c.conflictDate));
+        }
+        return {};
+    }();
+    if (kind)
+        *kind = k;
+    return msg;
 }
 
 void SettlementNumbering::reserve(int number, const QDate &date, int year)
@@ -423,9 +442,10 @@ void SettlementNumbering::reserve(int number, const QDate &date, int year)
     if (number > 0 && db::scalar(db_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO").arg(table(), column()), {{QStringLiteral(":WNUMERO"), number}})
                           .isValid())
         throw SettlementError(SettlementError::NumberTaken, taken);
-    const QString refused = check(QString::number(number), date, year);
+    NumberRefusal kind = NumberRefusal::None;
+    const QString refused = check(QString::number(number), date, year, &kind);
     if (!refused.isEmpty())
-        throw SettlementError(number > 0 && refused == taken ? SettlementError::NumberTaken : SettlementError::Refused, refused);
+        throw SettlementError(number > 0 && kind == NumberRefusal::Exists ? SettlementError::NumberTaken : SettlementError::Refused, refused);
     try {
         if (series_ == NumberSeries::Receipts)
             db::exec(db_, QStringLiteral("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT, NRODEPOSITO, TESDOCNRO) "

@@ -65,7 +65,7 @@ struct SettlementPolicy {
 struct OpenDocument {
     DocumentKey key;
     QString cntsigla, debcre, predat;
-    QDate datvenc;
+    QDate datemi, datvenc;
     int cndpgt = 0;
     double valdoc = 0, valmer = 0, valdesc = 0, valapagar = 0, nrdias = 0, saldo = 0;
     int nropag = 0;
@@ -176,6 +176,8 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
 // (FRNAVISOPAG.AVISOPAG): the working year's digits followed by "0001", then the highest number
 // of the year's range plus 1.
 enum class NumberSeries { Receipts, Advices };
+// Why a typed number was refused (the screens send the focus back by it).
+enum class NumberRefusal { None, Empty, NotANumber, Exists, DateOrder };
 
 class SettlementNumbering {
     Q_DECLARE_TR_FUNCTIONS(SettlementNumbering)
@@ -185,7 +187,7 @@ public:
     int propose(int year) const;
     // A typed number: refused when empty, not a number, 0 or less, existing in any year or out
     // of the date order of the year's numbers. Returns the message, empty when it may be used.
-    QString check(const QString &text, const QDate &date, int year) const;
+    QString check(const QString &text, const QDate &date, int year, NumberRefusal *kind = nullptr) const;
     // Accepts the typed number: checked again and reserved in one transaction by writing the
     // header row (number, date, entity 0, not yet closed). Throws SettlementError (Refused with
     // the check's message, NumberTaken when another workstation took it first).

@@ -34,19 +34,6 @@ using ui::Messages;
 
 namespace {
 
-// An amount as typed: "1.234,56", "1234,56" or "1234.56".
-double parseAmount(const QString &typed, bool *ok)
-{
-    QString t = typed.trimmed();
-    if (t.isEmpty()) {
-        *ok = true;
-        return 0;
-    }
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble(ok);
-}
-
 QString amountText(double v)
 {
     return formatValor(v);
@@ -283,7 +270,7 @@ void RegisterForm::build()
         if (mode_ == Mode::Browse)
             return {};
         bool ok = false;
-        const double v = parseAmount(merch_->text(), &ok);
+        const double v = parseValor(merch_->text(), &ok);
         if (!ok)
             return tr("Valor inválido ...");
         if (!valorInRange(v))
@@ -301,7 +288,7 @@ void RegisterForm::build()
             if (mode_ == Mode::Browse)
                 return {};
             bool ok = false;
-            const double v = parseAmount(amount->text(), &ok);
+            const double v = parseValor(amount->text(), &ok);
             if (!ok)
                 return tr("Valor inválido ...");
             if (!valorInRange(v))
@@ -585,9 +572,9 @@ RegisterDocument RegisterForm::entered() const
     d.cndpgt = cond_->text().trimmed().toInt();
     d.predat = predat_->text().trimmed().isEmpty() ? QStringLiteral("N") : predat_->text().trimmed();
     bool ok = false;
-    d.valmer = parseAmount(merch_->text(), &ok);
-    d.valdesc = parseAmount(disc_->text(), &ok);
-    d.valdoc = parseAmount(total_->text(), &ok);
+    d.valmer = parseValor(merch_->text(), &ok);
+    d.valdesc = parseValor(disc_->text(), &ok);
+    d.valdoc = parseValor(total_->text(), &ok);
     if (docType_)
         d.debcre = docType_->debcre;
     return d;

@@ -33,14 +33,6 @@ using ui::Messages;
 namespace {
 const QString kChapter = QStringLiteral("RerAre C/C - Bancos");
 
-double parseAmount(const QString &text, bool *ok)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(' '));
-    if (t.contains(QLatin1Char(',')))
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble(ok);
-}
 } // namespace
 
 TGTSF303::TGTSF303(QWidget *parent) : ui::Screen(parent)
@@ -654,7 +646,7 @@ QString TGTSF303::checkValue()
     if (mode_ == Mode::None)
         return {};
     bool ok = false;
-    const double v = parseAmount(valor_->text(), &ok);
+    const double v = parseValor(valor_->text(), &ok);
     if (!ok || amount(v) <= 0)
         return QStringLiteral("Valorize o Movimento ...");
     if (!valorInRange(v))

@@ -1,0 +1,261 @@
+// Sales documents on a synthetic shop: 2,000 articles, 5,000 customers and ten years of
+// RZ_BENCH_DOCS documents a year (100,000 by default) with five lines each, every line with its
+// stock movement; one article carries 20,000 movements in the working year. Beside the raw SQL
+// that does the same writes on the same backend:
+// - saving a line with its stock movement (goal 20 ms);
+// - closing a 20-line invoice with its customer-account posting (goal 50 ms);
+// - a back-dated line on the article with 20,000 movements, re-valuing its year (goal 1 s).
+// Exits 1 when a goal is missed.
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include "bench/figures.h"
+#include "commercial/sales/rules/closing.h"
+#include "commercial/sales/rules/lines.h"
+#include "commercial/sales/rules/numbering.h"
+#include "commercial/sales/rules/stock.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kWorking(2026, 12, 14);
+const int kArticles = 2000, kCustomers = 5000, kYears = 10, kBusyMovements = 20000;
+const QString kBusy = QStringLiteral("BUSY");
+
+QString series(const QSqlDatabase &db, int n)
+{
+    return db::isSqlite(db) ? QStringLiteral("(WITH RECURSIVE R(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM R WHERE I < %1) SELECT I FROM R) S")
+                                  .arg(n)
+                            : QStringLiteral("generate_series(1, %1) AS S(I)").arg(n);
+}
+
+QString dayOf(const QSqlDatabase &db, int year, const QString &dayExpr)
+{
+    return db::isSqlite(db) ? QStringLiteral("date('%1-01-01', '+' || (%2) || ' days')").arg(year).arg(dayExpr)
+                            : QStringLiteral("(DATE '%1-01-01' + (%2))").arg(year).arg(dayExpr);
+}
+
+void run(const QSqlDatabase &db, const QString &sql) { db::exec(db, sql); }
+
+void build(const QSqlDatabase &db, int docsPerYear)
+{
+    db::Transaction tx(db);
+    run(db, "INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
+            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2026', 'S', 'S', '1', 'S', '2', 51, 51, 52, 2, 0)");
+    run(db, "INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2026', 1, 2)");
+    run(db, "INSERT INTO STKPARGER (ANO) VALUES ('2026')");
+    run(db, "INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'S'), "
+            "(2, 'Nota Credito', 'NC', 'C', 'S', 'N')");
+    run(db, "INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 2)");
+    run(db, "INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 13, 'INT', 'N'), (3, 6, 'RED', 'N'), "
+            "(4, 0, 'ISE', 'N')");
+    run(db, "INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
+    run(db, "INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+            "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N'), "
+            "(53, 'Compra', 'COMPRA', '1', 'E', 'S', 'S', 'N')");
+    run(db, "INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) SELECT S.I, 'CLIENTE ' || S.I, 'C' || S.I, 1 FROM " + series(db, kCustomers));
+    run(db, "INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, CUSTOPADRAO, PULENTRA, EXIQTD, "
+            "EXIVAL) SELECT 'A' || S.I, 'ARTIGO ' || S.I, '2', 'F', 1, 10, 5, 5, 5, 100000, 500000 FROM " + series(db, kArticles));
+    run(db, "INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, CUSTOPADRAO, PULENTRA, EXIQTD, "
+            "EXIVAL) VALUES ('BUSY', 'MUITO VENDIDO', '2', 'F', 1, 10, 5, 5, 5, 100000, 500000)");
+    run(db, "INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) SELECT CODIGO, '2026', 1, 100000, 500000, "
+            "100000, 500000 FROM ARTIGOSCLS");
+    run(db, "INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) SELECT CODIGO, '2026', 100000, 500000, 5, 5 FROM ARTIGOSCLS");
+    for (int y = kWorking.year() - kYears + 1; y <= kWorking.year(); ++y) {
+        const QString ano = QString::number(y);
+        const int days = y == kWorking.year() ? kWorking.dayOfYear() - 1 : 364;
+        const QString day = QStringLiteral("(S.I * %1 / %2)").arg(days).arg(docsPerYear);
+        run(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, DATEMI, CLINRO, CLINOM, CNDPGT, ISEIVA, CODPRC, "
+                               "VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, ANO, MES, STKDOCNRO, ACTCOB, TIPFAC, CANC, "
+                               "UTILIZADOR, IRS_VALOR) SELECT '1', 1 + (S.I - 1) / 99999, %1 * 100000 + 1 + (S.I - 1) % 99999, S.I, %2, "
+                               "1 + S.I % %3, 'CLIENTE', 1, 'N', '1', 50, 0, 50, 0, 11.5, 61.5, '%1', 1, %1 * 1000000 + S.I, 'S', "
+                               "'N', 'N', 'BENCH', 0 FROM %4")
+                    .arg(ano, dayOf(db, y, day)).arg(kCustomers).arg(series(db, docsPerYear)));
+        run(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, "
+                               "PRECOVENDA, QUANTID, PRCDESC, CODIVA, PRCIVA, VALLIQUIDO, VALILIQUIDO, STKDOCNRO, STKDETAIL, CANC, "
+                               "PRCCUSTO, LUCROBRUTO, VAL_VENDA) SELECT M.TIPDOC, M.SERIE, M.DOCNRO, L.I, 'A', 'A' || (1 + (M.SEQ_SERIE * 7 + "
+                               "L.I) % %1), '2', 'ARTIGO', 1, 10, 1, 0, 1, 23, 10, 10, M.STKDOCNRO, L.I, 'N', 5, 5, 10 FROM FACMOVIM M, "
+                               "(SELECT 1 AS I UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) L "
+                               "WHERE M.ANO = '%2'")
+                    .arg(kArticles).arg(ano));
+        run(db, QStringLiteral("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, TRSTIP, "
+                               "QUANTIDADE, PRECO, VALOR, EXIQTD, EXIVAL, PMC, PUE, ARMNRO_1, TRSDESCRI, DOCAUXTIPDOC, DOCAUXDOCNRO, "
+                               "DOCAUXDATA, CLINRO, UTIL) SELECT D.STKDOCNRO, M.DATEMI, 'S', D.DETAIL, D.ARTIGO, M.SEQ_SERIE, 0, '%1', "
+                               "CASE WHEN M.MES < 10 THEN '0' ELSE '' END || M.MES, 51, 'SAI', 1, 5, 5, 100000, 500000, 5, 5, 1, 'VENDA', "
+                               "'1', M.DOCNRO, M.DATEMI, M.CLINRO, 'BENCH' FROM FACMOVIM M JOIN FACMOVDET D ON D.TIPDOC = M.TIPDOC AND "
+                               "D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO WHERE M.ANO = '%1'")
+                    .arg(ano));
+    }
+    // The busy article: 20,000 sales spread over the working year.
+    run(db, QStringLiteral("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, TRSTIP, "
+                           "QUANTIDADE, PRECO, VALOR, EXIQTD, EXIVAL, PMC, PUE, ARMNRO_1, TRSDESCRI, CLINRO, UTIL) SELECT 900000000 + S.I, "
+                           "%1, 'S', 1, 'BUSY', 1, 0, '2026', '01', 51, 'SAI', 1, 5, 5, 0, 0, 5, 5, 1, 'VENDA', 1, 'BENCH' FROM %2")
+                .arg(dayOf(db, 2026, QStringLiteral("30 + S.I * 300 / %1").arg(kBusyMovements)), series(db, kBusyMovements)));
+    tx.commit();
+    // Replayed once so that its stored balances are those of a replay.
+    StockEngine(db, QStringLiteral("1"), QStringLiteral("S")).revalueYear(kBusy, 2026);
+    db::execScript(db, {QStringLiteral("ANALYZE")});
+}
+
+DocKey newInvoice(const QSqlDatabase &db, const QDate &date)
+{
+    SalesNumbering n(db, QStringLiteral("2026"));
+    const AcceptResult r = n.accept(QStringLiteral("1"), 9, n.propose(QStringLiteral("1"), 9).docnro, date);
+    if (!r.ok())
+        throw std::runtime_error("number");
+    StockEngine stock(db, QStringLiteral("1"), QStringLiteral("S"));
+    n.setDate(r.key, date, &stock);
+    db::exec(db, QStringLiteral("UPDATE FACMOVIM SET CLINRO = 17, CLINOM = 'CLIENTE 17', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' "
+                                "WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
+             {{QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
+    return r.key;
+}
+
+SalesLine line(const QString &artigo)
+{
+    SalesLine l;
+    l.artigo = artigo;
+    l.designacao = artigo;
+    l.quantid = 2;
+    l.precovenda = 10.5;
+    l.prcdesc = 5;
+    l.codiva = 1;
+    l.prciva = 23;
+    l.armazem = 1;
+    return l;
+}
+
+// The statements of a line save written plainly: the line, the article's stock, the warehouse row,
+// the movement, the VAT rows and the header totals.
+void rawLineSave(const QSqlDatabase &db, const DocKey &k, int detail, const QString &artigo, int stkdoc)
+{
+    const db::Params key{{QStringLiteral(":T"), k.tipdoc}, {QStringLiteral(":S"), k.serie}, {QStringLiteral(":D"), k.docnro}};
+    db::Transaction tx(db);
+    db::Params p = key;
+    p.insert(p.end(), {{QStringLiteral(":E"), detail}, {QStringLiteral(":A"), artigo}});
+    db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, QUANTID, PRECOVENDA, PRCIVA, CODIVA, "
+                                "VALLIQUIDO, CANC) VALUES (:T, :S, :D, :E, 'A', :A, 2, 10.5, 23, 1, 19.95, 'N')"), p);
+    db::exec(db, QStringLiteral("SELECT EXIQTD, EXIVAL, PMCUSTO FROM ARTIGOSCLS WHERE CODIGO = :A") + db::dialect::forUpdate(db),
+             {{QStringLiteral(":A"), artigo}});
+    db::exec(db, QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = EXIQTD - 2, EXIVAL = EXIVAL - 10 WHERE CODIGO = :A"), {{QStringLiteral(":A"), artigo}});
+    db::exec(db, QStringLiteral("UPDATE STKARTGARMZ SET EXIQTD = EXIQTD - 2, EXIVAL = EXIVAL - 10 WHERE ARTIGO = :A AND ANO = '2026' AND CODIGO = 1"),
+             {{QStringLiteral(":A"), artigo}});
+    db::exec(db, QStringLiteral("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ANO, MES, TRSCOD, QUANTIDADE) "
+                                "VALUES (:W, :M, 'S', :E, :A, 1, '2026', '12', 51, 2)"),
+             {{QStringLiteral(":W"), stkdoc}, {QStringLiteral(":M"), kWorking}, {QStringLiteral(":E"), detail}, {QStringLiteral(":A"), artigo}});
+    db::exec(db, QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = VALINCID + 19.95, VALTOTIVA = VALTOTIVA + 4.5885 WHERE TIPDOC = :T "
+                                "AND SERIE = :S AND DOCNRO = :D AND CODIVA = 1"), key);
+    db::exec(db, QStringLiteral("UPDATE FACMOVIM SET VALMERC = VALMERC + 21, VALDESC = VALDESC + 1.05, VALIVA = VALIVA + 4.5885 "
+                                "WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"), key);
+    tx.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int docs = qEnvironmentVariableIntValue("RZ_BENCH_DOCS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_DOCS") : 100000;
+    test::TestDatabases dbs(true, kWorking);
+    const QSqlDatabase club = db::club();
+    bench::printBackend(club);
+    session::setDataTrabalho(kWorking);
+    session::UtilActual = QStringLiteral("BENCH");
+    QElapsedTimer built;
+    built.start();
+    build(club, docs);
+    std::printf("shop built: %d documents a year over %d years, %d lines each, in %.0f s\n", docs, kYears, 5, built.elapsed() / 1000.0);
+
+    const SalesSettings settings = readSalesSettings(club, QStringLiteral("2026"));
+    SalesLines lines(club, settings, QStringLiteral("BENCH"));
+
+    // A line with its stock movement.
+    const DocKey doc = newInvoice(club, kWorking);
+    int next = 1;
+    const double lineMs = bench::bestMs(20, [&] { lines.save(doc, line(QStringLiteral("A%1").arg(next++ * 13 % kArticles + 1))); });
+    const DocKey rawDoc = newInvoice(club, kWorking);
+    const int rawStk = db::scalar(club, QStringLiteral("SELECT STKDOCNRO FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 9 AND DOCNRO = :D"),
+                                  {{QStringLiteral(":D"), rawDoc.docnro}}).toInt();
+    int rawNext = 1;
+    const double rawLineMs = bench::bestMs(20, [&] {
+        rawLineSave(club, rawDoc, rawNext, QStringLiteral("A%1").arg(rawNext * 17 % kArticles + 1), rawStk);
+        ++rawNext;
+    });
+    bench::atMost(QStringLiteral("line save with stock posting"), lineMs, "ms", 20, rawLineMs);
+
+    // Closing a 20-line invoice.
+    SalesClosing closing(club, settings, kWorking, QStringLiteral("BENCH"));
+    double closeMs = -1;
+    for (int run = 0; run < 3; ++run) {
+        const DocKey k = newInvoice(club, kWorking);
+        for (int i = 1; i <= 20; ++i)
+            lines.save(k, line(QStringLiteral("A%1").arg((run * 20 + i) * 31 % kArticles + 1)));
+        const double ms = bench::bestMs(1, [&] { closing.close({k}); });
+        if (closeMs < 0 || ms < closeMs)
+            closeMs = ms;
+    }
+    const double rawCloseMs = bench::bestMs(3, [&] {
+        db::Transaction tx(club);
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT QUANTID, PRECOVENDA, PRCDESC, PRCIVA, CODIVA FROM FACMOVDET WHERE TIPDOC = '1' "
+                                                    "AND SERIE = 9 AND DOCNRO = :D ORDER BY DETAIL"), {{QStringLiteral(":D"), doc.docnro}});
+        double total = 0;
+        while (q.next())
+            total += q.value(0).toDouble() * q.value(1).toDouble();
+        for (int c = 0; c <= 4; ++c)
+            db::exec(club, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = VALTOTIVA WHERE TIPDOC = '1' AND SERIE = 9 AND DOCNRO = :D "
+                                          "AND CODIVA = :C"), {{QStringLiteral(":D"), doc.docnro}, {QStringLiteral(":C"), c}});
+        db::exec(club, QStringLiteral("UPDATE FACMOVIM SET VALTOT = :V, UTILIZADOR = 'BENCH' WHERE TIPDOC = '1' AND SERIE = 9 AND DOCNRO = :D"),
+                 {{QStringLiteral(":V"), total}, {QStringLiteral(":D"), doc.docnro}});
+        db::exec(club, QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, DATEMI, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
+                                      "VALUES (4999, 1, 9, :D, :M, :V, :V, 'N', 'D') ON CONFLICT (CLIENTE, TIPDOC, SERIE, DOCNRO) DO NOTHING"),
+                 {{QStringLiteral(":D"), doc.docnro}, {QStringLiteral(":M"), kWorking}, {QStringLiteral(":V"), total}});
+        db::exec(club, QStringLiteral("INSERT INTO CLIVALCOB (CODIGO, DEB0) VALUES (4999, 0) ON CONFLICT (CODIGO) DO NOTHING"));
+        db::exec(club, QStringLiteral("UPDATE CLIVALCOB SET DEB0 = DEB0 + :V WHERE CODIGO = 4999"), {{QStringLiteral(":V"), total}});
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("close of a 20-line invoice"), closeMs, "ms", 50, rawCloseMs);
+
+    // A back-dated line on the busy article: its whole year re-valued.
+    const DocKey early = newInvoice(club, QDate(2026, 1, 2));
+    double replayMs = -1;
+    for (int run = 0; run < 3; ++run) {
+        const double ms = bench::bestMs(1, [&] { lines.save(early, line(kBusy)); });
+        if (replayMs < 0 || ms < replayMs)
+            replayMs = ms;
+    }
+    QList<std::pair<int, int>> keys;
+    {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT DOCNRO, DETAIL FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026' ORDER BY DATMOV, SEQNRO"));
+        while (q.next())
+            keys << std::pair<int, int>{q.value(0).toInt(), q.value(1).toInt()};
+    }
+    const double rawReplayMs = bench::bestMs(3, [&] {
+        db::Transaction tx(club);
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT DOCNRO, DETAIL, QUANTIDADE FROM STKMOV WHERE ARTNRO = 'BUSY' AND ANO = '2026' "
+                                                    "ORDER BY DATMOV, SEQNRO"));
+        double qty = 100000;
+        int n = 0;
+        while (q.next())
+            ++n;
+        QSqlQuery upd(club);
+        upd.prepare(QStringLiteral("UPDATE STKMOV SET EXIQTD = :Q, EXIVAL = :V, PMC = 5, PUE = 5 WHERE DOCNRO = :D AND DETAIL = :E"));
+        for (const auto &k : std::as_const(keys)) {
+            qty -= 1;
+            upd.bindValue(QStringLiteral(":Q"), qty);
+            upd.bindValue(QStringLiteral(":V"), qty * 5 + 0.5);
+            upd.bindValue(QStringLiteral(":D"), k.first);
+            upd.bindValue(QStringLiteral(":E"), k.second);
+            upd.exec();
+        }
+        if (n < 0)
+            std::printf("%d\n", n);
+        tx.commit();
+    });
+    bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(keys.size()), replayMs, "ms", 1000, rawReplayMs);
+    std::printf("peak memory %.0f MB\n", bench::peakMb());
+    return bench::finish();
+}

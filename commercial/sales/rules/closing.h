@@ -1,0 +1,78 @@
+#pragma once
+// Closing and deleting a sales document. Closing works the totals out again from the stored
+// lines, rounds them, marks a document without value as annulled (once the user confirmed),
+// completes the header and posts an invoice or credit note to the customer's current account
+// and ageing; closing again after an alteration brings the account row in line (or takes it off
+// when the total became 0). Deleting removes the account row, the lines with their stock
+// movements, the VAT rows and the header, and records the deletion. Each is one transaction;
+// the activity-log rows follow once it is committed.
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "activity_log.h"
+#include "documents.h"
+#include "lines.h"
+
+namespace rz::commercial::sales {
+
+struct CloseRequest {
+    DocKey key;
+    bool confirmZero = false;                 // the user confirmed annulling a document without value
+    std::optional<HeaderValues> opened;        // the header as opened for alteration
+    int openedCustomer = 0;                    // the customer the document had when opened (0 = unchanged)
+};
+
+struct CloseResult {
+    enum class Status { Closed, NeedsZeroConfirmation } status = Status::Closed;
+    DocumentTotals totals;                     // rounded as stored
+    bool annulled = false;
+    bool posted = false;                       // ACTCOB "S" after the close
+    QStringList messages;                      // posting problems (the document is closed all the same)
+};
+
+struct DeleteResult {
+    enum class Status { Deleted, Missing, NeedsPostedConfirmation, Refused } status = Status::Deleted;
+    QString message;
+    QStringList warnings;
+    bool ok() const { return status == Status::Deleted; }
+};
+
+// Whether a document may be opened for alteration: refused when it is gone ("Documento Inválido
+// ...") or when it was posted to the customer's account and payments were recorded against it.
+// Empty when it may be opened.
+QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key);
+
+class SalesClosing {
+    Q_DECLARE_TR_FUNCTIONS(SalesClosing)
+public:
+    SalesClosing(const QSqlDatabase &db, const SalesSettings &settings, const QDate &workingDate, const QString &util,
+                 const rz::commercial::LogOptions &logOptions = {});
+
+    CloseResult close(const CloseRequest &req);
+    // `confirmedPosted`: the user confirmed deleting a document already posted to the account.
+    DeleteResult remove(const DocKey &key, bool confirmedPosted);
+
+    static QString annulledText();        // " ++++++ DOCUMENTO ANULADO +++++ "
+    static QString zeroQuestion();        // "Documento sem valores ! ..."
+    static QString deleteQuestion();      // "ELIMINAR DOCUMENTO !!! Confirma ?"
+    static QString postedQuestion();      // "ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! ..."
+    static QString paymentsMessage();     // "JÁ FORAM EFECTUADOS PAGAMENTOS S/ ESTE DOCUMENTO !!!"
+    static QString postingProblem();      // "PROBLEMAS COM ACTUALIZAÇÃO DE C/CORRENTE !!!"
+
+private:
+    bool createAccountRow(const SalesHeader &h, const DocumentTotals &t, QStringList &messages);
+    void rebuildCustomer(int customer);
+    void refreshSigned(int customer);
+
+    QSqlDatabase db_;
+    SalesSettings settings_;
+    QDate working_;
+    QString util_;
+    rz::commercial::LogOptions logOptions_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,189 @@
+#include "documents.h"
+
+#include "platform/core/db.h"
+
+namespace rz::commercial::sales {
+
+QString documentTypeName(const QString &tipdoc)
+{
+    if (tipdoc == TipFactura)
+        return QStringLiteral("FACTURA");
+    if (tipdoc == TipVendaDinheiro)
+        return QStringLiteral("VENDA A DINHEIRO");
+    if (tipdoc == TipNotaCredito)
+        return QStringLiteral("N/ CRÉDITO");
+    return {};
+}
+
+QString documentTypeOfName(const QString &name)
+{
+    for (const QString &t : {TipFactura, TipVendaDinheiro, TipNotaCredito})
+        if (documentTypeName(t) == name.trimmed())
+            return t;
+    return {};
+}
+
+int SalesSettings::trsOf(const QString &tipdoc) const
+{
+    if (tipdoc == TipFactura)
+        return trsFactura;
+    if (tipdoc == TipVendaDinheiro)
+        return trsVendaDinheiro;
+    if (tipdoc == TipNotaCredito)
+        return trsNotaCredito;
+    return 0;
+}
+
+int SalesSettings::accountTypeOf(const QString &tipdoc) const
+{
+    if (tipdoc == TipFactura)
+        return descFactura;
+    if (tipdoc == TipNotaCredito)
+        return descNCredito;
+    return 0;
+}
+
+SalesSettings readSalesSettings(const QSqlDatabase &db, const QString &ano)
+{
+    SalesSettings s;
+    s.ano = ano;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, "
+                                          "TRSCODVDINHEIRO, TRSCODNCREDITO, TRSCODGUIREM, PRC_DECIMAIS, IRS_PERC "
+                                          "FROM PARGER WHERE ANO = :WANO"),
+                           {{QStringLiteral(":WANO"), ano}});
+    if (q.next()) {
+        s.found = true;
+        s.stocks = q.value(0).toString().trimmed();
+        s.stkProdutos = q.value(1).toString().trimmed();
+        s.calculoPmc = q.value(2).toString().trimmed();
+        s.tesouraria = q.value(3).toString().trimmed();
+        s.tipoCusto = q.value(4).toString().trimmed();
+        s.trsFactura = q.value(5).toInt();
+        s.trsVendaDinheiro = q.value(6).toInt();
+        s.trsNotaCredito = q.value(7).toInt();
+        s.trsGuiaRemessa = q.value(8).toInt();
+        s.prcDecimais = q.value(9).toInt();
+        s.irsPerc = q.value(10).toDouble();
+    }
+    QSqlQuery g = db::exec(db, QStringLiteral("SELECT DESCFACTURA, DESCNCREDITO FROM GTSPARGER WHERE ANO = :WANO"),
+                           {{QStringLiteral(":WANO"), ano}});
+    if (g.next()) {
+        s.descFactura = g.value(0).toInt();
+        s.descNCredito = g.value(1).toInt();
+    }
+    s.stockParamsFound = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM STKPARGER WHERE ANO = :WANO"),
+                                    {{QStringLiteral(":WANO"), ano}})
+                             .toInt() > 0;
+    return s;
+}
+
+std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT CLINRO, CLINOM, MORADA1, MORADA2, CODPOSTAL, SIGLA, NIF, ISEIVA, CODPRC, CODDES, DESFIX, "
+                                          "CNDPGT, BANCO, OBSERV1, OBSERV2, TIPO_FACTURA, LOCALCARGA, LOCALDESCARGA, DESC_MORADA1, "
+                                          "DESC_MORADA2, DESC_CODPOSTAL, DESC_LOCALIDADE, METEXPEDICAO, VIATURA, HORASAIDA FROM FACMOVIM "
+                                          "WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
+                           {{QStringLiteral(":WTIPDOC"), key.tipdoc}, {QStringLiteral(":WSERIE"), key.serie}, {QStringLiteral(":WDOCNRO"), key.docnro}});
+    if (!q.next())
+        return std::nullopt;
+    HeaderFields f;
+    f.clinro = q.value(0).toInt();
+    f.clinom = q.value(1).toString();
+    f.morada1 = q.value(2).toString();
+    f.morada2 = q.value(3).toString();
+    f.codpostal = q.value(4).toString();
+    f.sigla = q.value(5).toString();
+    f.nif = q.value(6).toString();
+    f.iseiva = q.value(7).toString().trimmed();
+    f.codprc = q.value(8).toString().trimmed();
+    f.coddes = q.value(9).toInt();
+    f.desfix = q.value(10).toDouble();
+    f.cndpgt = q.value(11).toInt();
+    f.banco = q.value(12).toInt();
+    f.observ1 = q.value(13).toString();
+    f.observ2 = q.value(14).toString();
+    f.tipoFactura = q.value(15).toString().trimmed();
+    f.localcarga = q.value(16).toInt();
+    f.localdescarga = q.value(17).toInt();
+    f.descMorada1 = q.value(18).toString();
+    f.descMorada2 = q.value(19).toString();
+    f.descCodpostal = q.value(20).toString();
+    f.descLocalidade = q.value(21).toString();
+    f.metexpedicao = q.value(22).toString();
+    f.viatura = q.value(23).toString();
+    f.horasaida = q.value(24).toDateTime();
+    return f;
+}
+
+void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f)
+{
+    db::exec(db,
+             QStringLiteral("UPDATE FACMOVIM SET CLINRO = :CLINRO, CLINOM = :CLINOM, MORADA1 = :MORADA1, MORADA2 = :MORADA2, "
+                            "CODPOSTAL = :CODPOSTAL, SIGLA = :SIGLA, NIF = :NIF, ISEIVA = :ISEIVA, CODPRC = :CODPRC, CODDES = :CODDES, "
+                            "DESFIX = :DESFIX, CNDPGT = :CNDPGT, BANCO = :BANCO, OBSERV1 = :OBSERV1, OBSERV2 = :OBSERV2, "
+                            "TIPO_FACTURA = :TIPOF, LOCALCARGA = :LOCALCARGA, LOCALDESCARGA = :LOCALDESCARGA, DESC_MORADA1 = :DM1, "
+                            "DESC_MORADA2 = :DM2, DESC_CODPOSTAL = :DCP, DESC_LOCALIDADE = :DLOC, METEXPEDICAO = :METEXP, "
+                            "VIATURA = :VIATURA, HORASAIDA = :HORA WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
+             {{QStringLiteral(":CLINRO"), f.clinro},
+              {QStringLiteral(":CLINOM"), f.clinom.left(60)},
+              {QStringLiteral(":MORADA1"), f.morada1.left(30)},
+              {QStringLiteral(":MORADA2"), f.morada2.left(30)},
+              {QStringLiteral(":CODPOSTAL"), f.codpostal.left(8)},
+              {QStringLiteral(":SIGLA"), f.sigla.left(3)},
+              {QStringLiteral(":NIF"), f.nif.left(12)},
+              {QStringLiteral(":ISEIVA"), f.iseiva.left(1)},
+              {QStringLiteral(":CODPRC"), f.codprc.left(1)},
+              {QStringLiteral(":CODDES"), f.coddes},
+              {QStringLiteral(":DESFIX"), f.desfix},
+              {QStringLiteral(":CNDPGT"), f.cndpgt},
+              {QStringLiteral(":BANCO"), f.banco},
+              {QStringLiteral(":OBSERV1"), f.observ1.left(90)},
+              {QStringLiteral(":OBSERV2"), f.observ2.left(90)},
+              {QStringLiteral(":TIPOF"), f.tipoFactura.left(1)},
+              {QStringLiteral(":LOCALCARGA"), f.localcarga},
+              {QStringLiteral(":LOCALDESCARGA"), f.localdescarga},
+              {QStringLiteral(":DM1"), f.descMorada1.left(30)},
+              {QStringLiteral(":DM2"), f.descMorada2.left(30)},
+              {QStringLiteral(":DCP"), f.descCodpostal.left(8)},
+              {QStringLiteral(":DLOC"), f.descLocalidade.left(30)},
+              {QStringLiteral(":METEXP"), f.metexpedicao.left(20)},
+              {QStringLiteral(":VIATURA"), f.viatura.left(10)},
+              {QStringLiteral(":HORA"), f.horasaida.isValid() ? QVariant(f.horasaida) : QVariant()},
+              {QStringLiteral(":WTIPDOC"), key.tipdoc},
+              {QStringLiteral(":WSERIE"), key.serie},
+              {QStringLiteral(":WDOCNRO"), key.docnro}});
+}
+
+std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT NOME, MORADA1, MORADA2, SIGLANIF, NIF, CODPOSTAL, ISEIVA, CODPRC, CNDPGT, METEXPEDICAO "
+                                          "FROM CLIENTES WHERE CODIGO = :WCLI"),
+                           {{QStringLiteral(":WCLI"), clinro}});
+    if (!q.next())
+        return std::nullopt;
+    HeaderFields f;
+    f.clinro = clinro;
+    f.clinom = q.value(0).toString();
+    f.morada1 = q.value(1).toString();
+    f.morada2 = q.value(2).toString();
+    f.sigla = q.value(3).toString();
+    f.nif = q.value(4).toString();
+    f.codpostal = q.value(5).toString();
+    f.iseiva = q.value(6).toString().trimmed().isEmpty() ? QStringLiteral("N") : q.value(6).toString().trimmed();
+    f.codprc = q.value(7).toString().trimmed();
+    f.cndpgt = q.value(8).toInt();
+    f.metexpedicao = q.value(9).toString();
+    return f;
+}
+
+QString shortNumber(double v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace rz::commercial::sales

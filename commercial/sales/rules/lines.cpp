@@ -1,0 +1,411 @@
+#include "lines.h"
+
+#include <cmath>
+
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "stock.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+using P = db::Params;
+
+P keyParams(const DocKey &k)
+{
+    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
+}
+const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
+} // namespace
+
+double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra)
+{
+    if (tipoartigo.trimmed() == QLatin1String("3"))
+        return 0;
+    const QString t = tipoCusto.trimmed();
+    if (t == QLatin1String("1"))
+        return custopadrao != 0 ? custopadrao : pmcusto;
+    if (t == QLatin1String("2"))
+        return pmcusto != 0 ? pmcusto : custopadrao;
+    if (t == QLatin1String("3"))
+        return pulentra != 0 ? pulentra : custopadrao;
+    return 0;
+}
+
+LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
+                      double unitCost, int decimals)
+{
+    LineValues v;
+    v.gross = roundDecimals(quantid * preco, decimals);
+    v.discount = prcdesc > 0 ? roundDecimals(prcdesc * v.gross / 100.0, decimals) : 0;
+    v.net = roundDecimals(v.gross - v.discount, decimals);
+    v.irs = service && irsPerc != 0 ? v.net * irsPerc / 100.0 : 0;
+    v.vat = prciva > 0 ? prciva * v.net / 100.0 : 0;
+    v.unitCost = service ? 0 : unitCost;
+    v.cost = quantid * v.unitCost;
+    v.profit = v.net - v.cost;
+    return v;
+}
+
+DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRates, int decimals, double irsPerc,
+                        bool creditNote)
+{
+    DocumentTotals t;
+    for (auto it = vatRates.cbegin(); it != vatRates.cend(); ++it)
+        t.vat[it.key()] = VatRow{it.value(), 0, 0};
+    if (!t.vat.contains(0))
+        t.vat[0] = VatRow{};
+    for (SalesLine &l : lines) {
+        if (l.tiporeg == QLatin1String("O"))
+            continue;
+        const bool service = l.tipoartigo.trimmed() == QLatin1String("3");
+        const double storedCost = creditNote ? -l.prccusto : l.prccusto;
+        const double unit = l.quantid != 0 ? storedCost / l.quantid : 0;
+        const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, service, irsPerc, unit, decimals);
+        t.valmerc = roundDecimals(t.valmerc + v.gross, decimals);
+        t.valdesc += v.discount;
+        if (v.irs != 0) {
+            t.irsValor = RoundValor(t.irsValor + v.irs);
+            t.irsPerc = irsPerc;
+        }
+        t.valiva += v.vat;
+        VatRow &row = t.vat[l.codiva];
+        if (!vatRates.contains(l.codiva) && l.codiva != 0 && row.taxiva == 0)
+            row.taxiva = l.prciva;
+        row.valincid = roundDecimals(row.valincid + v.net, decimals);
+        row.valtotiva += v.vat;
+        t.lucrobruto = roundDecimals(t.lucrobruto + v.profit, decimals);
+        l.valiliquido = v.gross;
+        l.valliquido = v.net;
+        l.prccusto = v.cost;
+        l.lucrobruto = roundDecimals(v.profit, decimals);
+        l.valVenda = v.net;
+        if (creditNote) {
+            l.valVenda = -l.valVenda;
+            l.lucrobruto = -l.lucrobruto;
+            l.prccusto = -l.prccusto;
+        }
+    }
+    double incid = 0;
+    for (const VatRow &r : std::as_const(t.vat))
+        incid += r.valincid;
+    t.valincid = roundDecimals(incid, decimals);
+    t.valisento = roundDecimals(t.vat.value(0).valincid, decimals);
+    t.valtot = RoundValor(t.valmerc - t.valdesc + t.valiva - t.irsValor);
+    return t;
+}
+
+std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DATEMI, CLINRO, ISEIVA, STKDOCNRO, CNDPGT, CODDES, DESFIX, ACTCOB, UTILIZADOR, "
+                                          "VALTOT FROM FACMOVIM WHERE ")
+                               + kKeyWhere,
+                           keyParams(key));
+    if (!q.next())
+        return std::nullopt;
+    SalesHeader h;
+    h.key = key;
+    h.datemi = q.value(0).toDate();
+    h.clinro = q.value(1).toInt();
+    h.iseiva = q.value(2).toString().trimmed();
+    h.stkdocnro = q.value(3).toInt();
+    h.cndpgt = q.value(4).toInt();
+    h.coddes = q.value(5).toInt();
+    h.desfix = q.value(6).toDouble();
+    h.actcob = q.value(7).toString().trimmed();
+    h.utilizador = q.value(8).toString().trimmed();
+    h.valtot = q.value(9).toDouble();
+    return h;
+}
+
+QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, "
+                                          "PRECOVENDA, QUANTID, UNVEND, CODDES, PRCDESC, PRCDESCRI, CODIVA, PRCIVA, VALILIQUIDO, "
+                                          "VALLIQUIDO, PRCCUSTO, LUCROBRUTO, VAL_VENDA, STKDOCNRO, STKDETAIL FROM FACMOVDET WHERE ")
+                               + kKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
+                           keyParams(key));
+    QList<SalesLine> out;
+    while (q.next()) {
+        SalesLine l;
+        l.detail = q.value(0).toInt();
+        l.guinro = q.value(1).toInt();
+        l.guidata = q.value(2).toDate();
+        l.tiporeg = q.value(3).toString().trimmed();
+        l.artigo = q.value(4).toString().trimmed();
+        l.tipoartigo = q.value(5).toString().trimmed();
+        l.designacao = q.value(6).toString();
+        l.armazem = q.value(7).toInt();
+        l.precovenda = q.value(8).toDouble();
+        l.quantid = q.value(9).toDouble();
+        l.unvend = q.value(10).toString();
+        l.coddes = q.value(11).toInt();
+        l.prcdesc = q.value(12).toDouble();
+        l.prcdescri = q.value(13).toString();
+        l.codiva = q.value(14).toInt();
+        l.prciva = q.value(15).toDouble();
+        l.valiliquido = q.value(16).toDouble();
+        l.valliquido = q.value(17).toDouble();
+        l.prccusto = q.value(18).toDouble();
+        l.lucrobruto = q.value(19).toDouble();
+        l.valVenda = q.value(20).toDouble();
+        l.stkdocnro = q.value(21).toInt();
+        l.stkdetail = q.value(22).toInt();
+        out << l;
+    }
+    return out;
+}
+
+SalesLines::SalesLines(const QSqlDatabase &db, const SalesSettings &settings, const QString &util)
+    : db_(db), settings_(settings), util_(util)
+{
+}
+
+void SalesLines::createVatRows(const QSqlDatabase &db, const DocKey &key)
+{
+    db::exec(db,
+             QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
+                            "SELECT :WTIPDOC, :WSERIE, :WDOCNRO, CODIGO, COALESCE(PRCIVA, 0), 0, 0 FROM IVA WHERE CODIGO <> 0 "
+                            "ON CONFLICT (TIPDOC, SERIE, DOCNRO, CODIVA) DO NOTHING"),
+             keyParams(key));
+    db::exec(db,
+             QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
+                            "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, 0, 0, 0, 0) ON CONFLICT (TIPDOC, SERIE, DOCNRO, CODIVA) DO NOTHING"),
+             keyParams(key));
+}
+
+DocumentTotals SalesLines::recompute(const DocKey &key)
+{
+    db::JoinedTransaction tx(db_);
+    const std::optional<SalesHeader> h = readHeader(db_, key);
+    if (!h)
+        throw SalesError(tr("Documento Inválido ..."));
+    QList<SalesLine> lines = readLines(db_, key);
+    // Lines saved before the article's kind was kept on the line take it from the article.
+    for (SalesLine &l : lines)
+        if (l.tiporeg != QLatin1String("O") && l.tipoartigo.isEmpty() && !l.artigo.isEmpty())
+            l.tipoartigo = db::scalar(db_, QStringLiteral("SELECT TIPOARTIGO FROM ARTIGOSCLS WHERE CODIGO = :WART"),
+                                      {{QStringLiteral(":WART"), l.artigo}})
+                               .toString()
+                               .trimmed();
+    QMap<int, double> rates;
+    {
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA WHERE CODIGO <> 0"));
+        while (q.next())
+            rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    }
+    // A row of a code no longer in the VAT table keeps its rate.
+    {
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIVA, TAXIVA FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
+        while (q.next())
+            if (!rates.contains(q.value(0).toInt()) && q.value(0).toInt() != 0)
+                rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    }
+    const DocumentTotals t = addLines(lines, rates, settings_.prcDecimais, settings_.irsPerc, key.tipdoc == TipNotaCredito);
+    for (const SalesLine &l : std::as_const(lines)) {
+        if (l.tiporeg == QLatin1String("O"))
+            continue;
+        P p = keyParams(key);
+        p.insert(p.end(), {{QStringLiteral(":WDETAIL"), l.detail},
+                           {QStringLiteral(":VALILIQUIDO"), l.valiliquido},
+                           {QStringLiteral(":VALLIQUIDO"), l.valliquido},
+                           {QStringLiteral(":PRCCUSTO"), l.prccusto},
+                           {QStringLiteral(":LUCROBRUTO"), l.lucrobruto},
+                           {QStringLiteral(":VAL_VENDA"), l.valVenda},
+                           {QStringLiteral(":TIPOARTIGO"), l.tipoartigo}});
+        db::exec(db_,
+                 QStringLiteral("UPDATE FACMOVDET SET VALILIQUIDO = :VALILIQUIDO, VALLIQUIDO = :VALLIQUIDO, PRCCUSTO = :PRCCUSTO, "
+                                "LUCROBRUTO = :LUCROBRUTO, VAL_VENDA = :VAL_VENDA, TIPOARTIGO = :TIPOARTIGO WHERE ")
+                     + kKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL AND (VALILIQUIDO IS NULL OR VALILIQUIDO <> :VALILIQUIDO "
+                                                  "OR VALLIQUIDO IS NULL OR VALLIQUIDO <> :VALLIQUIDO OR PRCCUSTO IS NULL OR "
+                                                  "PRCCUSTO <> :PRCCUSTO OR LUCROBRUTO IS NULL OR LUCROBRUTO <> :LUCROBRUTO OR "
+                                                  "VAL_VENDA IS NULL OR VAL_VENDA <> :VAL_VENDA OR TIPOARTIGO IS NULL)"),
+                 p);
+    }
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
+    for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
+        P p = keyParams(key);
+        p.insert(p.end(), {{QStringLiteral(":CODIVA"), it.key()},
+                           {QStringLiteral(":TAXIVA"), it->taxiva},
+                           {QStringLiteral(":VALINCID"), it->valincid},
+                           {QStringLiteral(":VALTOTIVA"), it->valtotiva}});
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
+                                "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :CODIVA, :TAXIVA, :VALINCID, :VALTOTIVA)"),
+                 p);
+    }
+    P p = keyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc},
+                       {QStringLiteral(":VALDESC"), t.valdesc},
+                       {QStringLiteral(":VALINCID"), t.valincid},
+                       {QStringLiteral(":VALISENTO"), t.valisento},
+                       {QStringLiteral(":VALIVA"), t.valiva},
+                       {QStringLiteral(":VALTOT"), t.valtot},
+                       {QStringLiteral(":LUCROBRUTO"), t.lucrobruto},
+                       {QStringLiteral(":IRS_PERC"), t.irsPerc},
+                       {QStringLiteral(":IRS_VALOR"), t.irsValor},
+                       {QStringLiteral(":ANO"), h->datemi.isValid() ? QString::number(h->datemi.year()) : settings_.ano},
+                       {QStringLiteral(":MES"), h->datemi.isValid() ? h->datemi.month() : 0}});
+    db::exec(db_,
+             QStringLiteral("UPDATE FACMOVIM SET VALMERC = :VALMERC, VALDESC = :VALDESC, VALINCID = :VALINCID, "
+                            "VALISENTO = :VALISENTO, VALIVA = :VALIVA, VALTOT = :VALTOT, LUCROBRUTO = :LUCROBRUTO, "
+                            "IRS_PERC = :IRS_PERC, IRS_VALOR = :IRS_VALOR, ANO = :ANO, MES = :MES, TIPFAC = 'N', "
+                            "ACTCOB = COALESCE(ACTCOB, 'N') WHERE ")
+                 + kKeyWhere,
+             p);
+    tx.commit();
+    return t;
+}
+
+SalesLine SalesLines::save(const DocKey &key, SalesLine line)
+{
+    db::Transaction tx(db_);
+    const std::optional<SalesHeader> h = readHeader(db_, key);
+    if (!h)
+        throw SalesError(tr("Documento Inválido ..."));
+    std::optional<SalesLine> original;
+    if (line.detail > 0) {
+        for (const SalesLine &l : readLines(db_, key))
+            if (l.detail == line.detail)
+                original = l;
+        if (!original)
+            throw SalesError(tr("A linha %1 do documento já não existe ...").arg(line.detail));
+    } else {
+        line.detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACMOVDET WHERE ") + kKeyWhere,
+                                 keyParams(key))
+                          .toInt();
+    }
+    line.artigo = line.artigo.trimmed();
+    line.tiporeg = line.artigo.isEmpty() ? QStringLiteral("O") : QStringLiteral("A");
+    line.designacao = line.designacao.left(60);
+    line.unvend = line.unvend.toUpper();
+    if (line.prcdesc == 0)
+        line.prcdescri.clear();
+    if (!valorInRange(line.quantid * line.precovenda) || !valorInRange(line.precovenda))
+        throw SalesError(valorRangeMessage());
+    double unitCost = 0;
+    if (line.tiporeg == QLatin1String("A")) {
+        QSqlQuery a = db::exec(db_, QStringLiteral("SELECT TIPOARTIGO, CUSTOPADRAO, PMCUSTO, PULENTRA FROM ARTIGOSCLS WHERE CODIGO = :WART"),
+                               {{QStringLiteral(":WART"), line.artigo}});
+        if (!a.next())
+            throw SalesError(tr("Artigo inexistente : %1").arg(line.artigo));
+        line.tipoartigo = a.value(0).toString().trimmed();
+        unitCost = unitCostOf(settings_.tipoCusto, line.tipoartigo, a.value(1).toDouble(), a.value(2).toDouble(), a.value(3).toDouble());
+    } else {
+        line.tipoartigo.clear();
+        line.quantid = line.precovenda = line.prcdesc = 0;
+    }
+    if (h->iseiva == QLatin1String("S")) {
+        line.codiva = 0;
+        line.prciva = 0;
+    }
+    // The cost as the totals read it back: quantity x unit cost, signed as the line is stored.
+    line.prccusto = line.quantid * unitCost * (key.tipdoc == TipNotaCredito ? -1 : 1);
+
+    line.stkdocnro = 0;
+    line.stkdetail = 0;
+    try {
+        StockEngine stock(db_, settings_.calculoPmc, settings_.stkProdutos);
+        if (original && original->stkdocnro > 0 && original->stkdetail > 0)
+            stock.remove(original->stkdocnro, original->stkdetail, true);
+        if (settings_.postsStock(key.tipdoc) && line.tiporeg == QLatin1String("A") && stock.articleMoves(line.tipoartigo)) {
+            int stkdoc = h->stkdocnro;
+            if (stkdoc <= 0) {
+                stkdoc = stock.allocateDocument(settings_.ano);
+                P p = keyParams(key);
+                p.push_back({QStringLiteral(":WSTK"), stkdoc});
+                db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET STKDOCNRO = :WSTK WHERE ") + kKeyWhere, p);
+            }
+            StockMovement m;
+            m.docnro = stkdoc;
+            m.detail = original && original->stkdocnro == stkdoc && original->stkdetail > 0 ? original->stkdetail : stock.nextDetail(stkdoc);
+            m.date = h->datemi;
+            m.artigo = line.artigo;
+            m.armazem = line.armazem;
+            m.trscod = settings_.trsOf(key.tipdoc);
+            m.quantidade = line.quantid;
+            m.docAuxTipdoc = key.tipdoc;
+            m.docAuxDocnro = key.docnro;
+            m.docAuxData = h->datemi;
+            m.clinro = h->clinro;
+            m.util = util_;
+            if (stock.post(m)) {
+                line.stkdocnro = m.docnro;
+                line.stkdetail = m.detail;
+                // An altered line's movement comes back in place: the year is valued again.
+                if (original)
+                    stock.revalueYear(m.artigo, m.date.year());
+            }
+        }
+    } catch (const SalesError &e) {
+        throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
+    }
+
+    P p = keyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":DETAIL"), line.detail},
+                       {QStringLiteral(":GUINRO"), line.guinro},
+                       {QStringLiteral(":GUIDATA"), line.guinro != 0 && line.guidata.isValid() ? QVariant(line.guidata) : QVariant()},
+                       {QStringLiteral(":TIPOREG"), line.tiporeg},
+                       {QStringLiteral(":ARTIGO"), line.artigo},
+                       {QStringLiteral(":TIPOARTIGO"), line.tipoartigo},
+                       {QStringLiteral(":DESIGNACAO"), line.designacao},
+                       {QStringLiteral(":ARMAZEM"), line.armazem},
+                       {QStringLiteral(":PRECOVENDA"), line.precovenda},
+                       {QStringLiteral(":QUANTID"), line.quantid},
+                       {QStringLiteral(":UNVEND"), line.unvend},
+                       {QStringLiteral(":CODDES"), line.coddes},
+                       {QStringLiteral(":PRCDESC"), line.prcdesc},
+                       {QStringLiteral(":PRCDESCRI"), line.prcdescri.left(15)},
+                       {QStringLiteral(":CODIVA"), line.codiva},
+                       {QStringLiteral(":PRCIVA"), line.prciva},
+                       {QStringLiteral(":PRCCUSTO"), line.prccusto},
+                       {QStringLiteral(":STKDOCNRO"), line.stkdocnro},
+                       {QStringLiteral(":STKDETAIL"), line.stkdetail}});
+    if (original)
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :DETAIL"),
+                 {p[0], p[1], p[2], p[3]});
+    db::exec(db_,
+             QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, "
+                            "DESIGNACAO, ARMAZEM, PRECOVENDA, QUANTID, UNVEND, CODDES, PRCDESC, PRCDESCRI, CODIVA, PRCIVA, "
+                            "VALLIQUIDO, VALILIQUIDO, STKDOCNRO, STKDETAIL, CANC, PRCCUSTO, LUCROBRUTO, VAL_VENDA) VALUES "
+                            "(:WTIPDOC, :WSERIE, :WDOCNRO, :DETAIL, :GUINRO, :GUIDATA, :TIPOREG, :ARTIGO, :TIPOARTIGO, "
+                            ":DESIGNACAO, :ARMAZEM, :PRECOVENDA, :QUANTID, :UNVEND, :CODDES, :PRCDESC, :PRCDESCRI, :CODIVA, "
+                            ":PRCIVA, 0, 0, :STKDOCNRO, :STKDETAIL, 'N', :PRCCUSTO, 0, 0)"),
+             p);
+    recompute(key);
+    for (const SalesLine &l : readLines(db_, key))
+        if (l.detail == line.detail)
+            line = l;
+    tx.commit();
+    return line;
+}
+
+bool SalesLines::remove(const DocKey &key, int detail, SalesLine *removed)
+{
+    db::Transaction tx(db_);
+    std::optional<SalesLine> line;
+    for (const SalesLine &l : readLines(db_, key))
+        if (l.detail == detail)
+            line = l;
+    if (!line)
+        return false;
+    if (line->stkdocnro > 0 && line->stkdetail > 0) {
+        try {
+            StockEngine(db_, settings_.calculoPmc, settings_.stkProdutos).remove(line->stkdocnro, line->stkdetail, true);
+        } catch (const SalesError &e) {
+            throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
+        }
+    }
+    P p = keyParams(key);
+    p.push_back({QStringLiteral(":WDETAIL"), detail});
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
+    recompute(key);
+    tx.commit();
+    if (removed)
+        *removed = *line;
+    return true;
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,113 @@
+#pragma once
+// Lines of a sales document and the totals they give: the values of one line (gross, discount,
+// net, VAT, IRS on services, cost by the costing rule, profit; credit-note signs), the header's
+// totals and VAT analysis, and the writes: saving a line (the line, its stock movement, the VAT
+// rows and the header totals) and deleting one, each one transaction.
+//
+// The header totals and the VAT rows are always worked out again from the stored lines, line
+// after line as the document adds them: adding, altering and removing a line can never drift
+// apart, and a line whose article was deleted meanwhile still counts.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+#include "documents.h"
+
+namespace rz::commercial::sales {
+
+struct SalesLine {
+    int detail = 0;                 // 0 for a new line
+    int guinro = 0;
+    QDate guidata;
+    QString tiporeg;                // "A" article, "O" observation (set by the save)
+    QString artigo;
+    QString tipoartigo;             // the article's kind when the line was saved
+    QString designacao;
+    int armazem = 0;
+    double precovenda = 0;
+    double quantid = 0;
+    QString unvend;
+    int coddes = 0;
+    double prcdesc = 0;
+    QString prcdescri;
+    int codiva = 0;
+    double prciva = 0;
+    // Written by the save.
+    double valiliquido = 0, valliquido = 0, prccusto = 0, lucrobruto = 0, valVenda = 0;
+    int stkdocnro = 0, stkdetail = 0;
+};
+
+struct LineValues {
+    double gross = 0, discount = 0, net = 0, vat = 0, irs = 0, unitCost = 0, cost = 0, profit = 0;
+};
+
+// Unit cost of an article by TIPOCUSTO: "" none; "1" standard (else average); "2" average (else
+// standard); "3" last entry (else standard). Services cost nothing.
+double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra);
+
+// The values of one line, with `decimals` the invoicing parameter's decimals of line values.
+LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
+                      double unitCost, int decimals);
+
+struct VatRow {
+    double taxiva = 0, valincid = 0, valtotiva = 0;
+};
+
+struct DocumentTotals {
+    double valmerc = 0, valdesc = 0, valiva = 0, valincid = 0, valisento = 0, irsValor = 0, irsPerc = 0, valtot = 0,
+           lucrobruto = 0;
+    QMap<int, VatRow> vat;   // by VAT code, 0 = exempt
+};
+
+// The header totals of lines added one after the other (observation lines add nothing);
+// VALIVA unrounded, VALTOT and IRS_VALOR to two decimals. Each line's stored values are set.
+DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRates, int decimals, double irsPerc,
+                        bool creditNote);
+
+// The stored header a line save needs.
+struct SalesHeader {
+    DocKey key;
+    QDate datemi;
+    int clinro = 0;
+    QString iseiva;
+    int stkdocnro = 0;
+    int cndpgt = 0, coddes = 0;
+    double desfix = 0;
+    QString actcob, utilizador;
+    double valtot = 0;
+};
+std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key);
+QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key);
+
+class SalesLines {
+    Q_DECLARE_TR_FUNCTIONS(SalesLines)
+public:
+    SalesLines(const QSqlDatabase &db, const SalesSettings &settings, const QString &util);
+
+    // Saves a new line (detail 0: the next number) or an altered one (its stored values, movement
+    // included, are replaced): the line, its stock movement, the VAT rows and the header totals in
+    // one transaction. A stock movement that cannot be written throws SalesError with
+    // "PROBLEMA C/ LANÇAMENTO EM STOCKS, ERRO GRAVE" and the reason; nothing is written.
+    // Returns the line as stored.
+    SalesLine save(const DocKey &key, SalesLine line);
+    // Deletes a line with its stock movement and brings the totals back, in one transaction.
+    // Returns false when the line no longer exists.
+    bool remove(const DocKey &key, int detail, SalesLine *removed = nullptr);
+    // Works the document's VAT rows and header totals out again from its stored lines (in the
+    // caller's transaction when one is open). Returns the totals written.
+    DocumentTotals recompute(const DocKey &key);
+
+    // The VAT analysis rows of a new document: one per VAT code and the exempt row (code 0).
+    static void createVatRows(const QSqlDatabase &db, const DocKey &key);
+
+private:
+    QSqlDatabase db_;
+    SalesSettings settings_;
+    QString util_;
+};
+
+} // namespace rz::commercial::sales

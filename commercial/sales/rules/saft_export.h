@@ -1,0 +1,59 @@
+#pragma once
+// The SAF-T (PT) audit file of one period: the period's checks, the company record it is made
+// for, the file names and the export itself (header, master files, sales documents).
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace rz::commercial::saft {
+
+// The company the file is made for (general database, EMPRESAS).
+struct Company {
+    int number = 0;
+    QString nif, name, socialName, address1, address2, locality, postalCode, webPage;
+};
+
+struct Period {
+    QDate start, end;
+    bool partial = false;   // "Extracção parcial ?"
+    QString fiscalYear() const { return start.isValid() ? QString::number(start.year()) : QString(); }
+};
+
+// Which date field a refused period sends the cursor back to.
+enum class PeriodField { None, Start, End };
+struct PeriodCheck {
+    QString message;   // empty when the period is good
+    PeriodField field = PeriodField::None;
+    bool ok() const { return message.isEmpty(); }
+};
+
+class Export {
+    Q_DECLARE_TR_FUNCTIONS(SaftExport)
+public:
+    // Reads the company record; the message names what is missing or wrong (empty when good).
+    static QString loadCompany(int number, Company *company);
+    // Start and end in the same year, start not after end, year 2010 or later. An invalid date
+    // stands for an empty field.
+    static PeriodCheck checkPeriod(const QDate &start, const QDate &end);
+    // The name of the text file without its extension: "NIF_2010", or "NIF_2010_1_31" for a
+    // partial period. Empty when the tax number is not a plain nine-digit number.
+    static QString baseName(const Company &company, const Period &period);
+    // The folder of the files: the folder root's "Xml".
+    static QString folder();
+
+    struct Result {
+        bool ok = false;
+        QString xmlPath;        // the ".XML" file written
+        QString message;        // why nothing was written
+        QStringList warnings;   // documents written without a part (a VAT code not found)
+        qint64 documents = 0;
+        qint64 lines = 0;
+    };
+    // Writes "<folder>/<baseName>.txt" and its ".XML" twin; today is the file's creation date.
+    // On failure the earlier files stay as they were.
+    static Result run(const Company &company, const Period &period, const QString &folder,
+                      const QDate &today = QDate::currentDate());
+};
+
+} // namespace rz::commercial::saft

@@ -1,0 +1,240 @@
+#include "saft_writer.h"
+
+#include <cmath>
+
+#include "platform/core/money.h"
+
+namespace rz::commercial::saft {
+
+namespace {
+
+// Characters of windows-1252 in the 0x80..0x9F block (0 where the code page has none).
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+int cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return int(c);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] && kHigh[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+constexpr qsizetype kFlushAt = 256 * 1024;
+
+} // namespace
+
+QString escape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        switch (c) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        default:
+            // XML 1.0 allows tab, line feed and carriage return below the blank, nothing else;
+            // U+FFFE and U+FFFF are no characters either.
+            if ((c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF)
+                out += QLatin1Char(' ');
+            else
+                out += ch;
+        }
+    }
+    return out;
+}
+
+QString clean(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('&'), QLatin1Char('e'));
+    s.remove(QLatin1Char('<'));
+    s.remove(QLatin1Char('>'));
+    return s;
+}
+
+QString fit(const QString &text, int n)
+{
+    return text.size() > n ? text.left(n) : text;
+}
+
+QString orElse(const QString &text, const QString &fallback)
+{
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+QString generalForm(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return QStringLiteral("0");
+    // Scientific form with 15 significant digits, then the digits placed around the point.
+    const QString e = QString::number(v, 'e', 14);   // "-1.23450000000000e+02"
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    const bool negative = e.startsWith(QLatin1Char('-'));
+    QString digits = e.left(ePos);
+    digits.remove(QLatin1Char('-'));
+    digits.remove(QLatin1Char('.'));
+    const int exponent = e.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const int point = exponent + 1;   // digits before the decimal point
+    QString out;
+    if (point <= 0)
+        out = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        out = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        out = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QString twoDecimals(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    QString s = QString::number(rz::RoundValor(v), 'f', 2);
+    if (s == QLatin1String("-0.00"))
+        s = QStringLiteral("0.00");
+    return s;
+}
+
+QString dateForm(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void appendCp1252(QByteArray &out, const QString &text)
+{
+    const qsizetype n = text.size();
+    const QChar *p = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i].unicode();
+        if (c < 0x80) {
+            out.append(char(c));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), p[i + 1].unicode());
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            out.append(' ');   // a lone half of a pair is no character
+            continue;
+        }
+        const int b = cp1252Byte(c);
+        if (b >= 0) {
+            out.append(char(b));
+        } else {
+            out.append("&#");
+            out.append(QByteArray::number(quint32(c)));
+            out.append(';');
+        }
+    }
+}
+
+bool Writer::open(const QString &basePath)
+{
+    txt_ = std::make_unique<QSaveFile>(basePath + QStringLiteral(".txt"));
+    xml_ = std::make_unique<QSaveFile>(basePath + QStringLiteral(".XML"));
+    // Never write in place: a failed run must leave the earlier files whole.
+    txt_->setDirectWriteFallback(false);
+    xml_->setDirectWriteFallback(false);
+    if (!txt_->open(QIODevice::WriteOnly)) {
+        error_ = txt_->errorString();
+        failed_ = true;
+        return false;
+    }
+    if (!xml_->open(QIODevice::WriteOnly)) {
+        error_ = xml_->errorString();
+        txt_->cancelWriting();
+        failed_ = true;
+        return false;
+    }
+    buf_.reserve(kFlushAt + 4096);
+    return true;
+}
+
+void Writer::line(const QString &text)
+{
+    appendCp1252(buf_, text);
+    buf_.append("\r\n", 2);
+    if (buf_.size() >= kFlushAt)
+        flush();
+}
+
+void Writer::element(int indent, const char *name, const QString &value, const char *after)
+{
+    QString s;
+    s.reserve(indent + 2 * int(qstrlen(name)) + value.size() + 8);
+    s.fill(QLatin1Char(' '), indent);
+    s += QLatin1Char('<');
+    s += QLatin1String(name);
+    s += QLatin1Char('>');
+    s += escape(value);
+    s += QLatin1String("</");
+    s += QLatin1String(name);
+    s += QLatin1Char('>');
+    s += QLatin1String(after);
+    line(s);
+}
+
+bool Writer::flush()
+{
+    if (failed_ || buf_.isEmpty()) {
+        buf_.clear();
+        return !failed_;
+    }
+    if (txt_->write(buf_) != buf_.size()) {
+        error_ = txt_->errorString();
+        failed_ = true;
+    } else if (xml_->write(buf_) != buf_.size()) {
+        error_ = xml_->errorString();
+        failed_ = true;
+    } else {
+        written_ += buf_.size();
+    }
+    buf_.clear();
+    return !failed_;
+}
+
+bool Writer::commit()
+{
+    if (!txt_ || !xml_)
+        return false;
+    if (!flush()) {
+        cancel();
+        return false;
+    }
+    if (!txt_->commit()) {
+        error_ = txt_->errorString();
+        xml_->cancelWriting();
+        xml_->commit();
+        return false;
+    }
+    if (!xml_->commit()) {
+        error_ = xml_->errorString();
+        return false;
+    }
+    return true;
+}
+
+void Writer::cancel()
+{
+    if (txt_) {
+        txt_->cancelWriting();
+        txt_->commit();   // with writing cancelled this only drops the temporary file
+    }
+    if (xml_) {
+        xml_->cancelWriting();
+        xml_->commit();
+    }
+    buf_.clear();
+    failed_ = true;
+}
+
+} // namespace rz::commercial::saft

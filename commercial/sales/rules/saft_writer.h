@@ -1,0 +1,59 @@
+#pragma once
+// The line writer of the SAF-T (PT) audit file: windows-1252 bytes, CR LF line ends, the text and
+// number forms of the file, written as it goes (nothing but the current buffer is kept), into a
+// ".txt" file and its ".XML" twin that both replace their earlier versions only once complete.
+#include <QByteArray>
+#include <QDate>
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+namespace rz::commercial::saft {
+
+// The value as element text: "&", "<" and ">" escaped; characters windows-1252 lacks become
+// character references; control characters XML does not allow become blanks.
+QString escape(const QString &text);
+// The names' cleaning: "&" becomes "e", "<" and ">" are removed.
+QString clean(const QString &text);
+// At most n characters (the schema's maximum lengths).
+QString fit(const QString &text, int n);
+// The value, or `fallback` when it is empty or only blanks.
+QString orElse(const QString &text, const QString &fallback);
+
+// Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
+QString generalForm(double v);
+// Exactly two decimals, rounded half up: 23.00.
+QString twoDecimals(double v);
+// 2010-03-05.
+QString dateForm(const QDate &d);
+
+// windows-1252 bytes of a text already escaped (characters it lacks as character references).
+void appendCp1252(QByteArray &out, const QString &text);
+
+class Writer {
+public:
+    // Opens "<base>.txt" and "<base>.XML" for writing (each into a temporary file beside it).
+    // False with errorString() when either cannot be opened.
+    bool open(const QString &basePath);
+    // One line: the text followed by CR LF. The text must already be escaped.
+    void line(const QString &text);
+    // Start tag + escaped value + end tag, as one line with the given indent (blanks) and
+    // anything that follows the end tag.
+    void element(int indent, const char *name, const QString &value, const char *after = "");
+    // Writes out the buffer and replaces both files (the ".txt" first); false on a write error.
+    bool commit();
+    // Drops both temporary files; the earlier files stay as they were.
+    void cancel();
+    QString errorString() const { return error_; }
+    qint64 bytesWritten() const { return written_; }
+
+private:
+    bool flush();
+    std::unique_ptr<QSaveFile> txt_, xml_;
+    QByteArray buf_;
+    QString error_;
+    qint64 written_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace rz::commercial::saft

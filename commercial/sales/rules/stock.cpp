@@ -1,0 +1,506 @@
+#include "stock.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/db.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+using P = db::Params;
+QString mes2(const QDate &d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
+QString ano4(const QDate &d) { return QString::number(d.year()); }
+bool nearly(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::max(std::abs(a), std::abs(b))); }
+} // namespace
+
+QString StockTransaction::kind() const
+{
+    if (trstip == QLatin1String("E"))
+        return QStringLiteral("ENT");
+    return devolucao == QLatin1String("S") ? QStringLiteral("DEV") : QStringLiteral("SAI");
+}
+
+double movementPrice(const QString &trscalc, const ArticleStock &a, double movPrice)
+{
+    if (trscalc == QLatin1String("3")) {
+        if (a.pmcusto != 0)
+            return a.pmcusto;
+        if (a.custopadrao != 0)
+            return a.custopadrao;
+        return movPrice;
+    }
+    if (trscalc == QLatin1String("4"))
+        return a.pulentra != 0 ? a.pulentra : movPrice;
+    if (trscalc == QLatin1String("5"))
+        return 0;
+    return movPrice;
+}
+
+void valueMovement(const QString &trscalc, double qty, double &price, double &value)
+{
+    if (trscalc == QLatin1String("1") || trscalc == QLatin1String("3") || trscalc == QLatin1String("4")) {
+        if (qty != 0 || price != 0)
+            value = qty * price;
+    } else if (trscalc == QLatin1String("2")) {
+        if (value != 0 && qty != 0)
+            price = value / qty;
+    } else if (trscalc == QLatin1String("5")) {
+        price = 0;
+        value = 0;
+    }
+}
+
+void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, double value, double price,
+                   const QString &calculoPmc)
+{
+    if (qty == 0 && value == 0)
+        return;
+    const bool entry = t.kind() == QLatin1String("ENT");
+    a.exiqtd += entry ? qty : -qty;
+    a.exival += entry ? value : -value;
+    if (nearly(a.exival, 0))
+        a.exival = 0;
+    if (nearly(a.exiqtd, 0))
+        a.exiqtd = 0;
+    if (entry && t.pulent == QLatin1String("S"))
+        a.pulentra = price;
+    if (t.pmcust == QLatin1String("N"))
+        return;
+    if (calculoPmc == QLatin1String("1")) {
+        if (a.exival > 0 && a.exiqtd > 0)
+            a.pmcusto = a.exival / a.exiqtd;
+        if (a.exival == 0 || a.exiqtd == 0)
+            a.pmcusto = price;
+    } else {
+        const double x = a.pmcusto;
+        if (x != 0 && price != 0)
+            a.pmcusto = (x + price) / 2;
+        else if (x == 0 && price != 0)
+            a.pmcusto = price;
+    }
+    if (a.pmcusto < 0)
+        a.pmcusto = price;
+}
+
+StockEngine::StockEngine(const QSqlDatabase &db, const QString &calculoPmc, const QString &stkProdutos)
+    : db_(db), calculoPmc_(calculoPmc), stkProdutos_(stkProdutos)
+{
+}
+
+QString StockEngine::failureMessage() { return tr("PROBLEMA C/ LANÇAMENTO EM STOCKS, ERRO GRAVE"); }
+QString StockEngine::missingMessage() { return tr("INCOMPATIBILIDADE C/ MOVIMENTOS EM STOCKS, ERRO GRAVE"); }
+
+bool StockEngine::articleMoves(const QString &tipoartigo) const
+{
+    const QString t = tipoartigo.trimmed();
+    if (t == QLatin1String("3"))
+        return false;
+    return !(t == QLatin1String("1") && stkProdutos_ == QLatin1String("N"));
+}
+
+int StockEngine::allocateDocument(const QString &ano)
+{
+    db::JoinedTransaction tx(db_);
+    // Stock document numbers are taken one workstation after the other.
+    db::exec(db_, QStringLiteral("UPDATE STKPARGER SET ANO = ANO WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
+    const int a = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DOCNRO), 0) FROM STKMOV")).toInt();
+    const int b = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(STKDOCNRO), 0) FROM FACMOVIM")).toInt();
+    const int c = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(STKDOCNRO), 0) FROM GUIMOVIM")).toInt();
+    tx.commit();
+    return std::max({a, b, c}) + 1;
+}
+
+int StockEngine::nextDetail(int docnro)
+{
+    return db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM STKMOV WHERE DOCNRO = :WDOC"),
+                      {{QStringLiteral(":WDOC"), docnro}})
+        .toInt();
+}
+
+ArticleStock StockEngine::lockArticle(const QString &artigo, QString *tipo, bool *found)
+{
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT TIPOARTIGO, EXIQTD, EXIVAL, PMCUSTO, PULENTRA, CUSTOPADRAO FROM ARTIGOSCLS "
+                                          "WHERE CODIGO = :WART")
+                               + db::dialect::forUpdate(db_),
+                           {{QStringLiteral(":WART"), artigo}});
+    ArticleStock a;
+    *found = q.next();
+    if (*found) {
+        if (tipo)
+            *tipo = q.value(0).toString().trimmed();
+        a.exiqtd = q.value(1).toDouble();
+        a.exival = q.value(2).toDouble();
+        a.pmcusto = q.value(3).toDouble();
+        a.pulentra = q.value(4).toDouble();
+        a.custopadrao = q.value(5).toDouble();
+    }
+    return a;
+}
+
+StockTransaction StockEngine::transaction(int trscod, bool *found)
+{
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO, CONSUMO FROM STKTRS "
+                                          "WHERE TRSCOD = :WTRS"),
+                           {{QStringLiteral(":WTRS"), trscod}});
+    StockTransaction t;
+    t.trscod = trscod;
+    *found = q.next();
+    if (*found) {
+        t.rednom = q.value(0).toString();
+        t.trscalc = q.value(1).toString().trimmed();
+        t.trstip = q.value(2).toString().trimmed();
+        t.pmcust = q.value(3).toString().trimmed();
+        t.pulent = q.value(4).toString().trimmed();
+        t.devolucao = q.value(5).toString().trimmed();
+        t.consumo = q.value(6).toString().trimmed();
+    }
+    return t;
+}
+
+void StockEngine::markMonth(const QString &artigo, const QDate &date)
+{
+    const P p{{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), ano4(date)}, {QStringLiteral(":WMES"), mes2(date)}};
+    db::exec(db_, QStringLiteral("UPDATE STKMOV SET ARTIGOSMES = 0 WHERE ARTNRO = :WART AND ANO = :WANO AND MES = :WMES "
+                                 "AND ARTIGOSMES <> 0"),
+             p);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO FROM STKMOV WHERE ARTNRO = :WART AND ANO = :WANO "
+                                               "AND MES = :WMES ORDER BY DATMOV DESC, SEQNRO DESC, DOCNRO DESC, DETAIL DESC LIMIT 1"),
+                           p);
+    if (q.next() && q.value(2).toInt() != 0)
+        db::exec(db_, QStringLiteral("UPDATE STKMOV SET ARTIGOSMES = 1 WHERE DOCNRO = :WDOC AND DETAIL = :WDET"),
+                 {{QStringLiteral(":WDOC"), q.value(0)}, {QStringLiteral(":WDET"), q.value(1)}});
+}
+
+bool StockEngine::post(const StockMovement &m)
+{
+    db::JoinedTransaction tx(db_);
+    QString tipo;
+    bool found = false;
+    ArticleStock a = lockArticle(m.artigo, &tipo, &found);
+    if (!found)
+        throw SalesError(tr("Artigo inexistente : %1").arg(m.artigo));
+    if (!articleMoves(tipo)) {
+        tx.commit();
+        return false;
+    }
+    QSqlQuery w = db::exec(db_, QStringLiteral("SELECT BLOQUEADO FROM STKARMAZEM WHERE CODIGO = :WARM"),
+                           {{QStringLiteral(":WARM"), m.armazem}});
+    if (!w.next())
+        throw SalesError(tr("ARMAZEM INEXISTENTE %1").arg(m.armazem));
+    if (w.value(0).toString().trimmed() == QLatin1String("S"))
+        throw SalesError(tr("O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o "
+                            "gestor do sistema ...")
+                             .arg(m.armazem));
+    const StockTransaction t = transaction(m.trscod, &found);
+    if (!found)
+        throw SalesError(tr("TRANSACÇÃO INEXISTENTE %1").arg(m.trscod));
+    if (t.trscalc != QLatin1String("3") && t.trscalc != QLatin1String("4") && t.trscalc != QLatin1String("5"))
+        throw SalesError(tr("TIPO DE CÁLCULO INVÁLIDO : %1").arg(t.trscalc));
+
+    // The movement's own price goes into the cost step: selling the last units keeps the cost.
+    double price = movementPrice(t.trscalc, a, 0);
+    double value = 0;
+    valueMovement(t.trscalc, m.quantidade, price, value);
+    applyMovement(a, t, m.quantidade, value, price, calculoPmc_);
+    const double sign = t.kind() == QLatin1String("ENT") ? 1.0 : -1.0;
+    const QString year = ano4(m.date);
+
+    if (m.quantidade != 0 || value != 0) {
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) "
+                                "VALUES (:WART, :WANO, :WARM, 0, 0, 0, 0) ON CONFLICT (ARTIGO, ANO, CODIGO) DO NOTHING"),
+                 {{QStringLiteral(":WART"), m.artigo}, {QStringLiteral(":WANO"), year}, {QStringLiteral(":WARM"), m.armazem}});
+        db::exec(db_,
+                 QStringLiteral("UPDATE STKARTGARMZ SET EXIQTD = COALESCE(EXIQTD, 0) + :WQ, EXIVAL = COALESCE(EXIVAL, 0) + :WV "
+                                "WHERE ARTIGO = :WART AND ANO = :WANO AND CODIGO = :WARM"),
+                 {{QStringLiteral(":WQ"), sign * m.quantidade},
+                  {QStringLiteral(":WV"), sign * value},
+                  {QStringLiteral(":WART"), m.artigo},
+                  {QStringLiteral(":WANO"), year},
+                  {QStringLiteral(":WARM"), m.armazem}});
+        db::exec(db_,
+                 QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = COALESCE(EXIQTD, 0) + :WQ, EXIVAL = COALESCE(EXIVAL, 0) + :WV, "
+                                "PMCUSTO = :WPMC, PULENTRA = :WPUE WHERE CODIGO = :WART"),
+                 {{QStringLiteral(":WQ"), sign * m.quantidade},
+                  {QStringLiteral(":WV"), sign * value},
+                  {QStringLiteral(":WPMC"), a.pmcusto},
+                  {QStringLiteral(":WPUE"), a.pulentra},
+                  {QStringLiteral(":WART"), m.artigo}});
+    }
+
+    const int seq = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(SEQNRO), 0) + 1 FROM STKMOV WHERE ARTNRO = :WART "
+                                                   "AND ANO = :WANO AND DATMOV = :WDATA"),
+                               {{QStringLiteral(":WART"), m.artigo}, {QStringLiteral(":WANO"), year}, {QStringLiteral(":WDATA"), m.date}})
+                        .toInt();
+    db::exec(db_,
+             QStringLiteral("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, "
+                            "TRSTIP, QUANTIDADE, PRECO, VALOR, EXIQTD, EXIVAL, PMC, PUE, ARMNRO_1, TRSDESCRI, DOCAUXTIPDOC, "
+                            "DOCAUXDOCNRO, DOCAUXDATA, CONSUMO, CLINRO, UTIL, DATA_ABERTURA) VALUES (:DOCNRO, :DATMOV, "
+                            ":STKENTSAI, :DETAIL, :ARTNRO, :SEQNRO, 0, :ANO, :MES, :TRSCOD, :TRSTIP, :QTD, :PRECO, :VALOR, "
+                            ":EXIQTD, :EXIVAL, :PMC, :PUE, :ARM, :TRSDESCRI, :AUXTIP, :AUXNRO, :AUXDATA, :CONSUMO, :CLINRO, "
+                            ":UTIL, :ABERTURA)"),
+             {{QStringLiteral(":DOCNRO"), m.docnro},
+              {QStringLiteral(":DATMOV"), m.date},
+              {QStringLiteral(":STKENTSAI"), t.trstip.left(1)},
+              {QStringLiteral(":DETAIL"), m.detail},
+              {QStringLiteral(":ARTNRO"), m.artigo},
+              {QStringLiteral(":SEQNRO"), seq},
+              {QStringLiteral(":ANO"), year},
+              {QStringLiteral(":MES"), mes2(m.date)},
+              {QStringLiteral(":TRSCOD"), m.trscod},
+              {QStringLiteral(":TRSTIP"), t.kind()},
+              {QStringLiteral(":QTD"), m.quantidade},
+              {QStringLiteral(":PRECO"), price},
+              {QStringLiteral(":VALOR"), value},
+              {QStringLiteral(":EXIQTD"), a.exiqtd},
+              {QStringLiteral(":EXIVAL"), a.exival},
+              {QStringLiteral(":PMC"), a.pmcusto},
+              {QStringLiteral(":PUE"), a.pulentra},
+              {QStringLiteral(":ARM"), m.armazem},
+              {QStringLiteral(":TRSDESCRI"), t.rednom.left(15)},
+              {QStringLiteral(":AUXTIP"), m.docAuxTipdoc},
+              {QStringLiteral(":AUXNRO"), m.docAuxDocnro},
+              {QStringLiteral(":AUXDATA"), m.docAuxData},
+              {QStringLiteral(":CONSUMO"), t.consumo},
+              {QStringLiteral(":CLINRO"), m.clinro},
+              {QStringLiteral(":UTIL"), m.util},
+              {QStringLiteral(":ABERTURA"), QDateTime::currentDateTime()}});
+    markMonth(m.artigo, m.date);
+
+    const bool later = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "
+                                                      "ANO = :WANO AND DATMOV > :WDATA LIMIT 1) X"),
+                                  {{QStringLiteral(":WART"), m.artigo}, {QStringLiteral(":WANO"), year}, {QStringLiteral(":WDATA"), m.date}})
+                           .toInt() > 0;
+    if (later)
+        revalueYear(m.artigo, m.date.year());
+    tx.commit();
+    return true;
+}
+
+bool StockEngine::remove(int docnro, int detail, bool revalue)
+{
+    db::JoinedTransaction tx(db_);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT ARTNRO, DATMOV FROM STKMOV WHERE DOCNRO = :WDOC AND DETAIL = :WDET"),
+                           {{QStringLiteral(":WDOC"), docnro}, {QStringLiteral(":WDET"), detail}});
+    if (!q.next())
+        return false;
+    const QString artigo = q.value(0).toString();
+    const QDate date = q.value(1).toDate();
+    bool found = false;
+    lockArticle(artigo, nullptr, &found);
+    db::exec(db_, QStringLiteral("DELETE FROM STKMOV WHERE DOCNRO = :WDOC AND DETAIL = :WDET"),
+             {{QStringLiteral(":WDOC"), docnro}, {QStringLiteral(":WDET"), detail}});
+    if (revalue)
+        revalueYear(artigo, date.year());
+    else
+        markMonth(artigo, date);
+    tx.commit();
+    return true;
+}
+
+void StockEngine::revalueYear(const QString &artigo, int yearNumber)
+{
+    db::JoinedTransaction tx(db_);
+    const QString year = QString::number(yearNumber);
+    bool found = false;
+    ArticleStock a = lockArticle(artigo, nullptr, &found);
+    if (!found)
+        throw SalesError(tr("Artigo inexistente : %1").arg(artigo));
+
+    // Opening balances of the year.
+    db::exec(db_, QStringLiteral("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES (:WART, :WANO, 0, 0, 0, 0) "
+                                 "ON CONFLICT (ARTIGO, ANO) DO NOTHING"),
+             {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
+    QSqlQuery o = db::exec(db_, QStringLiteral("SELECT EXIQTD, EXIVAL, PMC, PUE FROM ARTGSTKANT WHERE ARTIGO = :WART AND ANO = :WANO"),
+                           {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
+    o.next();
+    a.exiqtd = o.value(0).toDouble();
+    a.exival = o.value(1).toDouble();
+    a.pmcusto = o.value(2).toDouble();
+    a.pulentra = o.value(3).toDouble();
+
+    struct Store { double q00 = 0, v00 = 0, q = 0, v = 0; };
+    QHash<int, Store> stores;
+    {
+        QSqlQuery s = db::exec(db_, QStringLiteral("SELECT CODIGO, EXIQTD00, EXIVAL00 FROM STKARTGARMZ WHERE ARTIGO = :WART AND ANO = :WANO"),
+                               {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
+        while (s.next()) {
+            Store st;
+            st.q00 = st.q = s.value(1).toDouble();
+            st.v00 = st.v = s.value(2).toDouble();
+            stores.insert(s.value(0).toInt(), st);
+        }
+    }
+
+    struct Mov {
+        int docnro, detail, seq, arm, trs, mesFlag;
+        QDate date;
+        double qty, price, value, exiqtd, exival, pmc, pue;
+        QString trsdescri, mes;
+        bool changed = false;
+        int newFlag = 0;
+    };
+    std::vector<Mov> movs;
+    {
+        QSqlQuery s = db::exec(db_,
+                               QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
+                                              "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
+                                              "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL"),
+                               {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
+        while (s.next()) {
+            Mov m{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
+                  s.value(5).toInt(), s.value(6).toDate(), s.value(7).toDouble(), s.value(8).toDouble(), s.value(9).toDouble(),
+                  s.value(10).toDouble(), s.value(11).toDouble(), s.value(12).toDouble(), s.value(13).toDouble(),
+                  s.value(14).toString(), s.value(15).toString()};
+            movs.push_back(m);
+        }
+    }
+
+    QHash<int, StockTransaction> trs;
+    QSet<int> knownStores;
+    {
+        QSqlQuery s = db::exec(db_, QStringLiteral("SELECT CODIGO FROM STKARMAZEM"));
+        while (s.next())
+            knownStores.insert(s.value(0).toInt());
+    }
+    for (Mov &m : movs) {
+        if (!knownStores.contains(m.arm))
+            throw SalesError(tr("ARMAZEM INEXISTENTE %1").arg(m.arm));
+        if (!trs.contains(m.trs)) {
+            const StockTransaction t = transaction(m.trs, &found);
+            if (!found)
+                throw SalesError(tr("TRANSACÇÃO INEXISTENTE %1").arg(m.trs));
+            trs.insert(m.trs, t);
+        }
+        const StockTransaction &t = trs[m.trs];
+        double price = m.price;
+        double value = m.value;
+        const double qty = m.qty;
+        if (t.trscalc == QLatin1String("3") || t.trscalc == QLatin1String("4"))
+            price = movementPrice(t.trscalc, a, m.price);
+        valueMovement(t.trscalc == QLatin1String("5") ? QStringLiteral("x") : t.trscalc, qty, price, value);
+        applyMovement(a, t, qty, value, price, calculoPmc_);
+        if (qty != 0 || value != 0) {
+            Store &st = stores[m.arm];
+            const bool entry = t.kind() == QLatin1String("ENT");
+            st.q += entry ? qty : -qty;
+            st.v += entry ? value : -value;
+        }
+        const QString rednom = t.rednom.left(15);
+        m.changed = !nearly(m.price, price) || !nearly(m.value, value) || !nearly(m.exiqtd, a.exiqtd) || !nearly(m.exival, a.exival)
+                    || !nearly(m.pmc, a.pmcusto) || !nearly(m.pue, a.pulentra) || m.trsdescri != rednom;
+        m.price = price;
+        m.value = value;
+        m.exiqtd = a.exiqtd;
+        m.exival = a.exival;
+        m.pmc = a.pmcusto;
+        m.pue = a.pulentra;
+        m.trsdescri = rednom;
+    }
+    // The last movement of each month carries the month's marker.
+    for (size_t i = 0; i < movs.size(); ++i) {
+        const bool lastOfMonth = i + 1 == movs.size() || movs[i + 1].date.month() != movs[i].date.month();
+        movs[i].newFlag = lastOfMonth && movs[i].seq != 0 ? 1 : 0;
+    }
+    // The re-stamped movements go back (a year may hold tens of thousands of an article's
+    // movements): on SQLite one prepared statement run per row, which its planner keys on the
+    // movement's primary key; on PostgreSQL a few hundred rows per statement, saving the round trips.
+    std::vector<const Mov *> dirty;
+    for (const Mov &m : movs)
+        if (m.changed || m.newFlag != m.mesFlag)
+            dirty.push_back(&m);
+    if (db::isSqlite(db_)) {
+        QSqlQuery upd(db_);
+        if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = ?, PRECO = ?, QUANTIDADE = ?, EXIQTD = ?, EXIVAL = ?, PMC = ?, PUE = ?, "
+                                        "TRSDESCRI = ?, ARTIGOSMES = ? WHERE DOCNRO = ? AND DETAIL = ?")))
+            throw db::DbError::from(upd.lastError(), db_);
+        for (const Mov *m : dirty) {
+            for (const QVariant &v : {QVariant(m->value), QVariant(m->price), QVariant(m->qty), QVariant(m->exiqtd), QVariant(m->exival),
+                                      QVariant(m->pmc), QVariant(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
+                                      QVariant(m->docnro), QVariant(m->detail)})
+                upd.addBindValue(v);
+            if (!upd.exec())
+                throw db::DbError::from(upd.lastError(), db_);
+        }
+        dirty.clear();
+    }
+    // PostgreSQL: every row in one statement, its columns passed as arrays and matched to the
+    // article's movements of the year (read through their index).
+    if (!dirty.empty()) {
+        auto number = [](double v) { return QString::number(v, 'g', 17); };
+        QStringList docs, dets, vals, prices, qtys, qs, vs, pmcs, pues, descris, flags;
+        for (const Mov *m : dirty) {
+            docs << QString::number(m->docnro);
+            dets << QString::number(m->detail);
+            vals << number(m->value);
+            prices << number(m->price);
+            qtys << number(m->qty);
+            qs << number(m->exiqtd);
+            vs << number(m->exival);
+            pmcs << number(m->pmc);
+            pues << number(m->pue);
+            QString d = m->trsdescri;
+            d.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            descris << QLatin1Char('"') + d + QLatin1Char('"');
+            flags << QString::number(m->newFlag);
+        }
+        auto array = [](const QStringList &l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
+        db::exec(db_,
+                 QStringLiteral("UPDATE STKMOV SET VALOR = V.VALOR, PRECO = V.PRECO, QUANTIDADE = V.QTD, EXIQTD = V.EXIQTD, EXIVAL = V.EXIVAL, "
+                                "PMC = V.PMC, PUE = V.PUE, TRSDESCRI = V.DESCRI, ARTIGOSMES = V.FLAG FROM (SELECT "
+                                "UNNEST(CAST(:WDOCS AS INTEGER[])) AS DOCNRO, UNNEST(CAST(:WDETS AS INTEGER[])) AS DETAIL, "
+                                "UNNEST(CAST(:WVALS AS DOUBLE PRECISION[])) AS VALOR, UNNEST(CAST(:WPRICES AS DOUBLE PRECISION[])) AS PRECO, "
+                                "UNNEST(CAST(:WQTYS AS DOUBLE PRECISION[])) AS QTD, UNNEST(CAST(:WQS AS DOUBLE PRECISION[])) AS EXIQTD, "
+                                "UNNEST(CAST(:WVS AS DOUBLE PRECISION[])) AS EXIVAL, UNNEST(CAST(:WPMCS AS DOUBLE PRECISION[])) AS PMC, "
+                                "UNNEST(CAST(:WPUES AS DOUBLE PRECISION[])) AS PUE, UNNEST(CAST(:WDESCRIS AS VARCHAR(15)[])) AS DESCRI, "
+                                "UNNEST(CAST(:WFLAGS AS SMALLINT[])) AS FLAG) V WHERE STKMOV.ARTNRO = :WART AND STKMOV.ANO = :WANO "
+                                "AND STKMOV.DOCNRO = V.DOCNRO AND STKMOV.DETAIL = V.DETAIL"),
+                 {{QStringLiteral(":WDOCS"), array(docs)},
+                  {QStringLiteral(":WDETS"), array(dets)},
+                  {QStringLiteral(":WVALS"), array(vals)},
+                  {QStringLiteral(":WPRICES"), array(prices)},
+                  {QStringLiteral(":WQTYS"), array(qtys)},
+                  {QStringLiteral(":WQS"), array(qs)},
+                  {QStringLiteral(":WVS"), array(vs)},
+                  {QStringLiteral(":WPMCS"), array(pmcs)},
+                  {QStringLiteral(":WPUES"), array(pues)},
+                  {QStringLiteral(":WDESCRIS"), array(descris)},
+                  {QStringLiteral(":WFLAGS"), array(flags)},
+                  {QStringLiteral(":WART"), artigo},
+                  {QStringLiteral(":WANO"), year}});
+    }
+    for (auto it = stores.cbegin(); it != stores.cend(); ++it) {
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) "
+                                "VALUES (:WART, :WANO, :WARM, 0, 0, :WQ, :WV) ON CONFLICT (ARTIGO, ANO, CODIGO) DO UPDATE "
+                                "SET EXIQTD = :WQ, EXIVAL = :WV"),
+                 {{QStringLiteral(":WART"), artigo},
+                  {QStringLiteral(":WANO"), year},
+                  {QStringLiteral(":WARM"), it.key()},
+                  {QStringLiteral(":WQ"), it->q},
+                  {QStringLiteral(":WV"), it->v}});
+    }
+    // The article's columns carry its latest year: a past year's re-valuation leaves them alone.
+    const bool laterYear = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "
+                                                          "ANO > :WANO LIMIT 1) X"),
+                                      {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}})
+                               .toInt() > 0;
+    if (!laterYear)
+        db::exec(db_, QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = :WQ, EXIVAL = :WV, PMCUSTO = :WPMC, PULENTRA = :WPUE "
+                                     "WHERE CODIGO = :WART"),
+                 {{QStringLiteral(":WQ"), a.exiqtd},
+                  {QStringLiteral(":WV"), a.exival},
+                  {QStringLiteral(":WPMC"), a.pmcusto},
+                  {QStringLiteral(":WPUE"), a.pulentra},
+                  {QStringLiteral(":WART"), artigo}});
+    tx.commit();
+}
+
+} // namespace rz::commercial::sales

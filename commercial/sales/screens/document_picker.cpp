@@ -1,0 +1,173 @@
+#include "commercial/sales/screens/document_picker.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "commercial/sales/rules/closing.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+
+namespace rz::commercial::sales {
+
+using ui::Messages;
+
+namespace {
+QTableView *grid(QWidget *parent, QStandardItemModel *model, const QString &name)
+{
+    auto *g = new QTableView(parent);
+    g->setObjectName(name);
+    g->setModel(model);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    return g;
+}
+QStandardItem *right(const QString &text)
+{
+    auto *i = new QStandardItem(text);
+    i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return i;
+}
+} // namespace
+
+TFACF101DOCUM::TFACF101DOCUM(int serie, bool mayAlter, QWidget *parent) : ui::Screen(parent), serie_(serie)
+{
+    setObjectName(QStringLiteral("TFACF101DOCUM"));
+    setWindowTitle(tr("Vendas Mercado Interno"));
+    auto *top = new QVBoxLayout(this);
+    auto *types = new QHBoxLayout;
+    facturas_ = new QRadioButton(tr("Facturas"), this);
+    vendas_ = new QRadioButton(tr("Vendas a Dinheiro"), this);
+    creditos_ = new QRadioButton(tr("Notas de Crédito"), this);
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *r : {facturas_, vendas_, creditos_}) {
+        group->addButton(r);
+        types->addWidget(r);
+    }
+    types->addStretch(1);
+    top->addLayout(types);
+    top->addWidget(new QLabel(tr("D o c u m  e n t o s"), this));
+    docModel_ = new QStandardItemModel(0, 6, this);
+    docModel_->setHorizontalHeaderLabels({tr("TD"), tr("Docum.Nº"), tr("Dat.Emis."), tr("Cli. Nº"), tr("Nome do Cliente"), tr("Total Documento")});
+    docs_ = grid(this, docModel_, QStringLiteral("DBGrid1"));
+    top->addWidget(docs_, 2);
+    top->addWidget(new QLabel(tr("A r t i g o s  d o  D o c u m e n t o  . . . ."), this));
+    lineModel_ = new QStandardItemModel(0, 7, this);
+    lineModel_->setHorizontalHeaderLabels({tr("Guia.Rem."), tr("Data"), tr("Arm.Nº"), tr("Artigo Nº"), tr("Designação"), tr("Quantid."), tr("Und")});
+    lines_ = grid(this, lineModel_, QStringLiteral("DBGrid2"));
+    top->addWidget(lines_, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    alterar_ = new QPushButton(tr("Alterar"), this);
+    alterar_->setObjectName(QStringLiteral("BotManut"));
+    alterar_->setToolTip(tr("Alterar Documento"));
+    alterar_->setVisible(mayAlter);
+    sair_ = new QPushButton(tr("Sair"), this);
+    sair_->setObjectName(QStringLiteral("BotCancelar"));
+    sair_->setToolTip(tr("Écran Anterior"));
+    skipChecksOnFocus(sair_);
+    buttons->addWidget(alterar_);
+    buttons->addWidget(sair_);
+    top->addLayout(buttons);
+    resize(760, 520);
+
+    facturas_->setChecked(true);
+    connect(facturas_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipFactura); });
+    connect(vendas_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipVendaDinheiro); });
+    connect(creditos_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipNotaCredito); });
+    connect(docs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showLines(); });
+    connect(alterar_, &QPushButton::clicked, this, &TFACF101DOCUM::pick);
+    connect(sair_, &QPushButton::clicked, this, &QDialog::reject);
+    listType(TipFactura);
+}
+
+void TFACF101DOCUM::listType(const QString &tipdoc)
+{
+    tipdoc_ = tipdoc;
+    docModel_->removeRows(0, docModel_->rowCount());
+    keys_.clear();
+    try {
+        QSqlQuery q = db::exec(db::club(),
+                               QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, CLINRO, CLINOM, VALTOT FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
+                                              "AND SERIE = :WSERIE AND TIPFAC = 'N' AND COALESCE(CANC, 'N') <> 'S' AND ANO = :WANO "
+                                              "ORDER BY TIPDOC, SERIE, DOCNRO"),
+                               {{QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WSERIE"), serie_}, {QStringLiteral(":WANO"), session::AnoTrabalho}});
+        while (q.next()) {
+            keys_ << DocKey{tipdoc, serie_, q.value(1).toInt()};
+            docModel_->appendRow({new QStandardItem(q.value(0).toString()), right(q.value(1).toString()),
+                                  new QStandardItem(formatData(q.value(2).toDate())), right(q.value(3).toString()),
+                                  new QStandardItem(q.value(4).toString()), right(formatValor(q.value(5).toDouble()))});
+        }
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+    ui::fitColumns(docs_);
+    if (!keys_.isEmpty())
+        docs_->selectRow(int(keys_.size()) - 1);
+    showLines();
+    docs_->setFocus();
+}
+
+int TFACF101DOCUM::rowCount() const { return int(keys_.size()); }
+
+void TFACF101DOCUM::selectRow(int row) { docs_->selectRow(row); }
+
+void TFACF101DOCUM::showLines()
+{
+    lineModel_->removeRows(0, lineModel_->rowCount());
+    const int row = docs_->currentIndex().row();
+    if (row >= 0 && row < keys_.size()) {
+        try {
+            QSqlQuery q = db::exec(db::club(),
+                                   QStringLiteral("SELECT GUINRO, GUIDATA, ARMAZEM, ARTIGO, DESIGNACAO, QUANTID, UNVEND FROM FACMOVDET "
+                                                  "WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO ORDER BY DETAIL"),
+                                   {{QStringLiteral(":WTIPDOC"), keys_[row].tipdoc}, {QStringLiteral(":WSERIE"), keys_[row].serie},
+                                    {QStringLiteral(":WDOCNRO"), keys_[row].docnro}});
+            while (q.next())
+                lineModel_->appendRow({right(q.value(0).toInt() ? q.value(0).toString() : QString()),
+                                       new QStandardItem(formatData(q.value(1).toDate())), right(q.value(2).toString()),
+                                       new QStandardItem(q.value(3).toString()), new QStandardItem(q.value(4).toString()),
+                                       right(shortNumber(q.value(5).toDouble())), new QStandardItem(q.value(6).toString())});
+        } catch (const db::DbError &e) {
+            Messages::error(this, e.message);
+        }
+    }
+    ui::fitColumns(lines_);
+}
+
+void TFACF101DOCUM::pick()
+{
+    const int row = docs_->currentIndex().row();
+    if (row < 0 || row >= keys_.size() || keys_[row].docnro <= 0) {
+        reject();
+        return;
+    }
+    try {
+        const QString refusal = alterationRefusal(db::club(), readSalesSettings(db::club(), session::AnoTrabalho), keys_[row]);
+        if (!refusal.isEmpty()) {
+            Messages::beep();
+            Messages::warning(this, refusal);
+            docs_->setFocus();
+            return;
+        }
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return;
+    }
+    picked_ = keys_[row];
+    accept();
+}
+
+} // namespace rz::commercial::sales

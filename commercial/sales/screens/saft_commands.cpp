@@ -1,0 +1,16 @@
+#include "saft_commands.h"
+
+#include "saft_export.h"
+#include "shell/screens/commandregistry.h"
+
+namespace rz::commercial {
+
+void registerSaftCommands()
+{
+    rz::shell::registerScreen(QStringLiteral("TFACF920"), [](QWidget *parent) {
+        TFACF920 screen(parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::commercial

@@ -1,0 +1,7 @@
+#pragma once
+// The SAF-T export offered to the main menu.
+namespace rz::commercial {
+
+void registerSaftCommands();
+
+} // namespace rz::commercial

@@ -1,0 +1,16 @@
+#include "commercial/sales/screens/sales_commands.h"
+
+#include "commercial/sales/screens/sales_documents.h"
+#include "shell/screens/commandregistry.h"
+
+namespace rz::commercial::sales {
+
+void registerSalesDocumentCommands()
+{
+    shell::registerScreen(QStringLiteral("TFACF101"), [](QWidget *parent) {
+        TFACF101 screen(parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,112 @@
+#pragma once
+// "Vendas Mercado Interno" (TFACF101): invoices, cash sales and credit notes entered line by
+// line. The document is identified by type, number and date (the number writes the header at
+// once and is then locked), the header is filled on three tabs with their checks and lookups,
+// the lines are saved one by one (each save with its stock movement and totals), and the
+// document is closed ("&Fechar"), deleted ("&E"), abandoned ("&C") or an existing one opened for
+// alteration through the picker ("&A").
+#include <optional>
+
+#include "commercial/sales/rules/activity_log.h"
+#include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/lines.h"
+#include "commercial/sales/rules/numbering.h"
+#include "platform/ui/screen.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QWidget;
+
+namespace rz::commercial::sales {
+
+class TFACF101 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF101(QWidget *parent = nullptr);
+
+    enum class State { Idle, Header, Lines };
+    State state() const { return state_; }
+    std::optional<DocKey> document() const { return doc_; }
+
+    // Tests: the picker's answer instead of the modal picker (nothing = "Sair").
+    static inline std::function<std::optional<DocKey>(const QString &tipdoc, int serie)> pickerAnswer;
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    bool canClose() override;
+
+private:
+    void build();
+    void addChecks();
+    void addLookups();
+    void toIdle();
+    void toHeader();
+    void toLines();
+    void proposeNumber();
+    void openExisting();
+    void abandon();
+    void closeDocument();
+    void deleteDocument();
+    void showHeader();
+    void storeHeader();
+    void refreshLines();
+    void refreshTotals();
+    void beginLine(bool alter);
+    void saveCurrentLine();
+    void deleteLine();
+    void cancelLine();
+    void clearLineFields();
+    void setLineFieldsEnabled(bool on);
+    void takeArticle();
+    void showStock(const QString &artigo);
+    QString currentTipdoc() const;
+    QLineEdit *edit(QWidget *page, const QString &name, int maxLength = 0);
+
+    SalesSettings settings_;
+    UserSalesSetup user_;
+    rz::commercial::LogOptions logOptions_;
+    State state_ = State::Idle;
+    std::optional<DocKey> doc_;
+    bool altered_ = false;
+    HeaderValues opened_;
+    int openedCustomer_ = 0;
+    QDate provisional_;
+    bool mayInsert_ = true, mayDelete_ = true;
+    bool lineOpen_ = false, lineAltered_ = false;
+    bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document
+    std::optional<SalesLine> lineBefore_;
+    int proposedWarehouse_ = 0;
+    QList<SalesLine> lines_;
+
+    QComboBox *type_ = nullptr;
+    QLineEdit *number_ = nullptr, *date_ = nullptr;
+    QLineEdit *valmerc_ = nullptr, *valdesc_ = nullptr, *valiva_ = nullptr, *valirs_ = nullptr, *valtot_ = nullptr;
+    QPushButton *alterDoc_ = nullptr, *cancelDoc_ = nullptr, *deleteDoc_ = nullptr, *quit_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    QLineEdit *cliNro_ = nullptr, *cliNom_ = nullptr, *morada1_ = nullptr, *morada2_ = nullptr, *codPostal_ = nullptr,
+              *sigla_ = nullptr, *nif_ = nullptr;
+    QLabel *localidade_ = nullptr;
+    QLineEdit *iseIva_ = nullptr, *codPrc_ = nullptr, *codDes_ = nullptr, *desFix_ = nullptr, *cndPgt_ = nullptr, *banco_ = nullptr,
+              *observ1_ = nullptr, *observ2_ = nullptr, *tipoFactura_ = nullptr;
+    QLabel *codDesName_ = nullptr, *cndPgtName_ = nullptr, *bancoName_ = nullptr;
+    QLineEdit *locCarga_ = nullptr, *locDescarga_ = nullptr, *ldMorada1_ = nullptr, *ldMorada2_ = nullptr, *ldCodPostal_ = nullptr,
+              *metExpedicao_ = nullptr, *viatura_ = nullptr, *horaSaida_ = nullptr;
+    QLabel *locCargaName_ = nullptr, *locDescargaName_ = nullptr, *ldLocalidade_ = nullptr;
+    QWidget *lineArea_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QStandardItemModel *model_ = nullptr;
+    QLineEdit *guiNro_ = nullptr, *guiData_ = nullptr, *artigo_ = nullptr, *armazem_ = nullptr, *designacao_ = nullptr,
+              *quantid_ = nullptr, *unvend_ = nullptr, *lineCodDes_ = nullptr, *prcDesc_ = nullptr, *preco_ = nullptr,
+              *codIva_ = nullptr;
+    QLabel *prcIva_ = nullptr, *designLength_ = nullptr, *stockPanel_ = nullptr;
+    QPushButton *cancelLine_ = nullptr, *deleteLine_ = nullptr, *closeDoc_ = nullptr, *insertLine_ = nullptr, *alterLine_ = nullptr;
+};
+
+} // namespace rz::commercial::sales

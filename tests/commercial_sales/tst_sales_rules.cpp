@@ -1,0 +1,566 @@
+// Sales documents: line values and rounding, cascaded discounts, numbering and the date order,
+// line saves with their totals and VAT rows, closing with the customer-account posting, deletion,
+// the stock engine (average cost, sequence, month marker, re-valuation, refusals rolling the line
+// back), the activity-log gates, and two workstations numbering and posting stock at once.
+#include <QSqlError>
+#include <QTest>
+#include <QThread>
+
+#include "commercial/sales/rules/activity_log.h"
+#include "commercial/sales/rules/closing.h"
+#include "commercial/sales/rules/discounts.h"
+#include "commercial/sales/rules/lines.h"
+#include "commercial/sales/rules/numbering.h"
+#include "commercial/sales/rules/stock.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kToday(2010, 6, 30);
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+double dval(const QString &sql) { return val(sql).toDouble(); }
+
+SalesSettings salesSettings() { return readSalesSettings(db::club(), QStringLiteral("2010")); }
+
+DocKey newDocument(const QString &tipdoc, const QDate &date, int clinro = 1, int serie = 2)
+{
+    SalesNumbering n(db::club(), QStringLiteral("2010"));
+    const NumberProposal p = n.propose(tipdoc, serie);
+    const AcceptResult r = n.accept(tipdoc, serie, p.docnro, kToday);
+    if (!r.ok())
+        qFatal("accept failed");
+    const SalesSettings s = salesSettings();
+    StockEngine stock(db::club(), s.calculoPmc, s.stkProdutos);
+    n.setDate(r.key, date, s.postsStock(tipdoc) ? &stock : nullptr);
+    run("UPDATE FACMOVIM SET CLINRO = :C, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE TIPDOC = :T AND "
+        "SERIE = :S AND DOCNRO = :D",
+        {{":C", clinro}, {":T", r.key.tipdoc}, {":S", r.key.serie}, {":D", r.key.docnro}});
+    return r.key;
+}
+
+SalesLine article(const QString &code, double qty, double price, double desc = 0, int codiva = 1, double rate = 23, int arm = 1)
+{
+    SalesLine l;
+    l.artigo = code;
+    l.quantid = qty;
+    l.precovenda = price;
+    l.prcdesc = desc;
+    l.codiva = codiva;
+    l.prciva = rate;
+    l.armazem = arm;
+    l.designacao = code;
+    return l;
+}
+
+SalesLine saveLine(const DocKey &k, const SalesLine &l)
+{
+    return SalesLines(db::club(), salesSettings(), QStringLiteral("ANA")).save(k, l);
+}
+
+QString keyWhere(const DocKey &k)
+{
+    return QStringLiteral(" WHERE TIPDOC = '%1' AND SERIE = %2 AND DOCNRO = %3").arg(k.tipdoc).arg(k.serie).arg(k.docnro);
+}
+
+void setArticle(const QString &code, double qty, double value, double pmc)
+{
+    run("UPDATE ARTIGOSCLS SET EXIQTD = :Q, EXIVAL = :V, PMCUSTO = :P, PULENTRA = 0 WHERE CODIGO = :C",
+        {{":Q", qty}, {":V", value}, {":P", pmc}, {":C", code}});
+    run("DELETE FROM STKMOV WHERE ARTNRO = :C", {{":C", code}});
+    run("DELETE FROM STKARTGARMZ WHERE ARTIGO = :C", {{":C", code}});
+    run("DELETE FROM ARTGSTKANT WHERE ARTIGO = :C", {{":C", code}});
+    run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES (:C, '2010', :Q, :V, :P, 0)",
+        {{":Q", qty}, {":V", value}, {":P", pmc}, {":C", code}});
+    run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES (:C, '2010', 1, :Q, :V, :Q, :V)",
+        {{":Q", qty}, {":V", value}, {":C", code}});
+}
+
+struct Snapshot {
+    double q, v, p;
+};
+Snapshot article(const QString &code)
+{
+    QSqlQuery q = db::exec(db::club(), "SELECT EXIQTD, EXIVAL, PMCUSTO FROM ARTIGOSCLS WHERE CODIGO = :C", {{":C", code}});
+    q.next();
+    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+}
+
+} // namespace
+
+class TstSalesRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::NroEmpresa = 1;
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
+            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'S', 'N', '1', 'S', '2', 51, 51, 52, 2, 20)");
+        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2010', 1, 2)");
+        run("INSERT INTO STKPARGER (ANO) VALUES ('2010')");
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
+            "(1, 'Factura', 'FT', 'D', 'S', 'S'), (2, 'Nota Credito', 'NC', 'C', 'S', 'N')");
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 2), (2, 0, 'N', 'Pronto', 0)");
+        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 6, 'RED', 'N'), (3, 0, 'ISE', 'N')");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1), (2, 'BAR NOVO', 'BAR', 1)");
+        run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N'), (2, 'FECHADO', 'S')");
+        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+            "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N'), "
+            "(53, 'Compra', 'COMPRA', '1', 'E', 'S', 'S', 'N'), (54, 'Errada', 'ERR', '9', 'S', 'S', 'N', 'N')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, CUSTOPADRAO, PULENTRA, "
+            "EXIQTD, EXIVAL) VALUES ('A1', 'CAFE', '2', 'F', 1, 1, 5, 4, 0, 10, 50), ('S1', 'SERVICO', '3', 'F', 1, 100, 0, 0, 0, 0, 0), "
+            "('P1', 'PRODUTO', '1', 'F', 1, 2, 1, 1, 0, 0, 0), ('B1', 'BOLO', '2', 'F', 1, 2, 1, 1, 0, 0, 0)");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, ARMZ_FAC, LOGGERAL) VALUES ('ANA', 'ANA', 2, 0, 'S'), "
+                                "('RUI', 'RUI', 0, 3, 'S')");
+    }
+
+    void cascadedDiscounts_data()
+    {
+        QTest::addColumn<QList<double>>("d");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("10+5") << QList<double>{10, 5, 0, 0} << 14.5;
+        QTest::newRow("10,10,10") << QList<double>{10, 10, 10, 0} << 27.1;
+        QTest::newRow("12.5,0") << QList<double>{12.5, 0, 7, 0} << 12.5;
+        QTest::newRow("first 0") << QList<double>{0, 10, 10, 0} << 0.0;
+        QTest::newRow("four") << QList<double>{10, 10, 10, 10} << 34.39;
+    }
+    void cascadedDiscounts()
+    {
+        QFETCH(QList<double>, d);
+        QFETCH(double, expected);
+        QCOMPARE(combinedDiscountOf(d[0], d[1], d[2], d[3]), expected);
+    }
+
+    void lineValuesAndRounding_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("gross");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("net");
+        QTest::newRow("two decimals") << 2 << 3.35 << 0.34 << 3.01;
+        QTest::newRow("three decimals") << 3 << 3.345 << 0.335 << 3.01;
+    }
+    void lineValuesAndRounding()
+    {
+        QFETCH(int, decimals);
+        QFETCH(double, gross);
+        QFETCH(double, discount);
+        QFETCH(double, net);
+        const LineValues v = lineValues(3, 1.115, 10, 23, false, 20, 0, decimals);
+        QCOMPARE(v.gross, gross);
+        QCOMPARE(v.discount, discount);
+        QCOMPARE(v.net, net);
+        QVERIFY(qAbs(v.vat - 0.6923) < 1e-9);
+        QList<SalesLine> lines{article("A1", 3, 1.115, 10)};
+        lines[0].tiporeg = "A";
+        const DocumentTotals t = addLines(lines, {{1, 23.0}}, decimals, 20, false);
+        QVERIFY(qAbs(t.valiva - 0.6923) < 1e-9);   // unrounded until the close
+        QCOMPARE(t.valtot, 3.70);
+        QCOMPARE(t.vat[1].valincid, 3.01);
+    }
+
+    void serviceCostAndCreditSigns()
+    {
+        // A service of net 100 with IRS 20 %: IRS 20, total lowered by 20, no cost.
+        QList<SalesLine> lines{article("S1", 1, 100)};
+        lines[0].tiporeg = "A";
+        lines[0].tipoartigo = "3";
+        lines[0].prccusto = 0;
+        DocumentTotals t = addLines(lines, {{1, 23.0}}, 2, 20, false);
+        QCOMPARE(t.irsValor, 20.0);
+        QCOMPARE(t.irsPerc, 20.0);
+        QCOMPARE(t.valtot, 103.0);   // 100 + 23 - 20
+        QCOMPARE(lines[0].lucrobruto, 100.0);
+        // Cost by TIPOCUSTO.
+        QCOMPARE(unitCostOf("", "2", 4, 5, 6), 0.0);
+        QCOMPARE(unitCostOf("1", "2", 4, 5, 6), 4.0);
+        QCOMPARE(unitCostOf("1", "2", 0, 5, 6), 5.0);
+        QCOMPARE(unitCostOf("2", "2", 4, 0, 6), 4.0);
+        QCOMPARE(unitCostOf("3", "2", 4, 5, 6), 6.0);
+        QCOMPARE(unitCostOf("3", "3", 4, 5, 6), 0.0);
+        // A credit note: line values negative, totals positive.
+        QList<SalesLine> credit{article("A1", 2, 10)};
+        credit[0].tiporeg = "A";
+        credit[0].prccusto = -8;   // stored as the credit note keeps it
+        t = addLines(credit, {{1, 23.0}}, 2, 20, true);
+        QCOMPARE(t.valmerc, 20.0);
+        QCOMPARE(credit[0].valVenda, -20.0);
+        QCOMPARE(credit[0].prccusto, -8.0);
+        QCOMPARE(credit[0].lucrobruto, -12.0);
+        QCOMPARE(t.lucrobruto, 12.0);
+    }
+
+    void numbering()
+    {
+        SalesNumbering n(db::club(), "2010");
+        NumberProposal p = n.propose("1", 2);
+        QCOMPARE(p.docnro, 201000001);
+        QCOMPARE(p.seqSerie, 1);
+        QVERIFY(n.accept("1", 2, p.docnro, kToday).ok());
+        // A numbered header is seen at once by the next proposal.
+        p = n.propose("1", 2);
+        QCOMPARE(p.docnro, 201000002);
+        QCOMPARE(p.seqSerie, 2);
+        // Any free number; the next one follows the highest.
+        AcceptResult r = n.accept("1", 2, 201000050, kToday);
+        QVERIFY(r.ok());
+        QCOMPARE(r.seqSerie, 2);
+        QCOMPARE(n.propose("1", 2).docnro, 201000051);
+        // Cash sales count apart.
+        QCOMPARE(n.propose("2", 2).docnro, 201000001);
+        // Taken, cancelled, empty.
+        r = n.accept("1", 2, 201000050, kToday);
+        QCOMPARE(r.status, AcceptResult::Status::Taken);
+        QCOMPARE(r.message, QString("FACTURA nº 201000050 Já existe !!!"));
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO) VALUES ('1', 2, 201000040, 'S', '2010')");
+        QCOMPARE(n.accept("1", 2, 201000040, kToday).message, QString("FACTURA nº 201000040 Já existe - CANCELADO!!!"));
+        QCOMPARE(n.accept("1", 2, 0, kToday).status, AcceptResult::Status::Empty);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE DOCNRO = 201000050").toInt(), 4);   // three codes and the exempt row
+
+        // Date order across series: invoice 201000005 of series 7 dated 20/03.
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO, DATEMI) VALUES ('1', 7, 201000045, 'N', '2010', :D)",
+            {{":D", QDate(2010, 3, 20)}});
+        const DocKey k{"1", 2, 201000050};
+        run("UPDATE FACMOVIM SET DATEMI = :D WHERE TIPDOC = '1' AND SERIE = 2", {{":D", QDate(2010, 3, 1)}});
+        QCOMPARE(n.checkDate(k, QDate(2010, 3, 15)), SalesNumbering::dateOrderMessage());
+        QVERIFY(n.checkDate(k, QDate(2010, 3, 20)).isEmpty());
+        QVERIFY(n.checkDate(DocKey{"1", 2, 201000044}, QDate(2010, 3, 15)).isEmpty());   // a lower number is not blocked
+
+        // Abandon: with no line the number is free again; with lines the document stays.
+        const NumberProposal before = n.propose("3", 2);
+        QVERIFY(n.accept("3", 2, before.docnro, kToday).ok());
+        QVERIFY(n.abandon(DocKey{"3", 2, before.docnro}));
+        QCOMPARE(n.propose("3", 2).docnro, before.docnro);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE TIPDOC = '3'").toInt(), 0);
+        const DocKey kept = newDocument("3", kToday);
+        saveLine(kept, article("S1", 1, 10));
+        QVERIFY(!n.abandon(kept));
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM" + keyWhere(kept)).toInt(), 1);
+
+        // The user's series.
+        QCOMPARE(readUserSetup(db::general(), "ANA").serie, 2);
+        QCOMPARE(readUserSetup(db::general(), "ANA").armazem, 1);
+        QCOMPARE(readUserSetup(db::general(), "RUI").serie, 0);
+        run("DELETE FROM FACMOVIM WHERE SERIE = 7 OR CANC = 'S'");
+    }
+
+    void lineSavesAndTotals()
+    {
+        const DocKey k = newDocument("1", kToday);
+        const SalesLine first = saveLine(k, article("S1", 3, 1.115, 10));
+        QCOMPARE(first.detail, 1);
+        QCOMPARE(first.valiliquido, 3.35);
+        QCOMPARE(first.valliquido, 3.01);
+        QCOMPARE(dval("SELECT VALMERC FROM FACMOVIM" + keyWhere(k)), 3.35);
+        QCOMPARE(dval("SELECT VALDESC FROM FACMOVIM" + keyWhere(k)), 0.34);
+        QVERIFY(qAbs(dval("SELECT VALIVA FROM FACMOVIM" + keyWhere(k)) - 0.6923) < 1e-9);
+        QVERIFY(qAbs(dval("SELECT VALTOTIVA FROM FACMOVIMIVADET" + keyWhere(k) + " AND CODIVA = 1") - 0.6923) < 1e-9);
+        // Line numbers after deletions: 1, 2, 4 give 5.
+        saveLine(k, article("S1", 1, 1));
+        saveLine(k, article("S1", 1, 1));
+        saveLine(k, article("S1", 1, 1));
+        SalesLines lines(db::club(), salesSettings(), "ANA");
+        QVERIFY(lines.remove(k, 3));
+        QCOMPARE(saveLine(k, article("S1", 1, 1)).detail, 5);
+        // An observation line adds nothing.
+        const double total = dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k));
+        SalesLine obs;
+        obs.designacao = "Entregue na loja";
+        QCOMPARE(saveLine(k, obs).tiporeg, QString("O"));
+        QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), total);
+        // Altering a line and putting it back gives the same totals; deleting every line gives 0.
+        SalesLine altered = first;
+        altered.quantid = 7;
+        saveLine(k, altered);
+        saveLine(k, first);
+        QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), total);
+        for (const SalesLine &l : readLines(db::club(), k))
+            QVERIFY(lines.remove(k, l.detail));
+        for (const char *c : {"VALMERC", "VALDESC", "VALIVA", "VALINCID", "VALISENTO", "VALTOT"})
+            QCOMPARE(dval(QString("SELECT %1 FROM FACMOVIM").arg(c) + keyWhere(k)), 0.0);
+        // An exempt customer: code 0 and rate 0, net into row 0 and both bases.
+        run("UPDATE FACMOVIM SET ISEIVA = 'S'" + keyWhere(k));
+        saveLine(k, article("S1", 2, 50));
+        QCOMPARE(dval("SELECT VALISENTO FROM FACMOVIM" + keyWhere(k)), 100.0);
+        QCOMPARE(dval("SELECT VALINCID FROM FACMOVIM" + keyWhere(k)), 100.0);
+        QCOMPARE(dval("SELECT VALIVA FROM FACMOVIM" + keyWhere(k)), 0.0);
+        // Recalculation keeps a line whose article was deleted meanwhile.
+        run("DELETE FROM ARTIGOSCLS WHERE CODIGO = 'S1'");
+        QCOMPARE(lines.recompute(k).valmerc, 100.0);
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1) VALUES ('S1', 'SERVICO', '3', 'F', 1, 100)");
+    }
+
+    void closingAndAccount()
+    {
+        const SalesSettings s = salesSettings();
+        SalesClosing closing(db::club(), s, kToday, "ANA");
+        // Issued on the working date with 30 days and 2 %: due 30 days later, discount on the base.
+        DocKey k = newDocument("1", kToday);
+        saveLine(k, article("S1", 1, 100));
+        CloseResult r = closing.close({k});
+        QVERIFY(r.posted);
+        QCOMPARE(r.totals.valtot, 103.0);
+        QSqlQuery q = db::exec(db::club(), "SELECT DATVENC, NRDIAS, VALDESC, VALMER, VALAPAGAR_N, SVALAPAGAR_N FROM CLICOBMAS "
+                                           "WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = :D", {{":D", k.docnro}});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toDate(), kToday.addDays(30));
+        QCOMPARE(q.value(1).toInt(), -30);
+        QCOMPARE(q.value(2).toDouble(), 2.0);
+        QCOMPARE(q.value(3).toDouble(), 100.0);
+        QCOMPARE(q.value(5).toDouble(), 103.0);
+        QCOMPARE(dval("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1"), 103.0);
+        QCOMPARE(val("SELECT ACTCOB FROM FACMOVIM" + keyWhere(k)).toString(), QString("S"));
+        // Re-posting after an alteration keeps the discount base and rebuilds the ageing.
+        saveLine(k, article("A1", 1, 50, 0, 2, 6));
+        r = closing.close({k, false, HeaderValues{0, 0, 1}});
+        QCOMPARE(dval("SELECT VALMER FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)), 150.0);
+        QCOMPARE(dval("SELECT VALDESC FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)), 3.0);
+        QCOMPARE(dval("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1"), r.totals.valtot);
+        // Altered to total 0: taken off the account.
+        for (const SalesLine &l : readLines(db::club(), k))
+            SalesLines(db::club(), s, "ANA").remove(k, l.detail);
+        QCOMPARE(closing.close({k}).status, CloseResult::Status::NeedsZeroConfirmation);
+        QCOMPARE(val("SELECT COALESCE(OBSERV1, '') FROM FACMOVIM" + keyWhere(k)).toString(), QString());   // nothing written
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)).toInt(), 1);
+        r = closing.close({k, true});
+        QVERIFY(r.annulled);
+        QVERIFY(!r.posted);
+        QCOMPARE(val("SELECT OBSERV1 FROM FACMOVIM" + keyWhere(k)).toString(), SalesClosing::annulledText());
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)).toInt(), 0);
+        QCOMPARE(dval("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1"), 0.0);
+
+        // Issued 40 days back: 10 days overdue, no discount, into the 1-30 bucket.
+        k = newDocument("1", kToday.addDays(-40), 2);
+        saveLine(k, article("S1", 1, 10));
+        QVERIFY(closing.close({k}).posted);
+        q = db::exec(db::club(), "SELECT NRDIAS, VALDESC FROM CLICOBMAS WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 10);
+        QCOMPARE(q.value(1).toDouble(), 0.0);
+        QCOMPARE(dval("SELECT DEB30 FROM CLIVALCOB WHERE CODIGO = 2"), 10.3);
+        // Payments made: the deletion is refused, nothing changes.
+        run("UPDATE CLICOBMAS SET NROPAG = 1 WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
+        DeleteResult d = closing.remove(k, true);
+        QCOMPARE(d.status, DeleteResult::Status::Refused);
+        QCOMPARE(d.message, SalesClosing::paymentsMessage());
+        run("UPDATE CLICOBMAS SET NROPAG = 0 WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
+        QCOMPARE(closing.remove(k, false).status, DeleteResult::Status::NeedsPostedConfirmation);
+        QVERIFY(closing.remove(k, true).ok());
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 2").toInt(), 0);
+        QCOMPARE(dval("SELECT DEB30 FROM CLIVALCOB WHERE CODIGO = 2"), 0.0);
+        // The same number deleted twice by one user: log rows 1 and 2.
+        SalesNumbering n(db::club(), "2010");
+        QVERIFY(n.accept(k.tipdoc, k.serie, k.docnro, kToday).ok());
+        QVERIFY(closing.remove(k, true).ok());
+        QCOMPARE(val("SELECT MAX(DETAIL) FROM FACTDELLOG WHERE UTIL = 'ANA' AND DOCNRO = " + QString::number(k.docnro)).toInt(), 2);
+
+        // A cash sale never posts.
+        k = newDocument("2", kToday);
+        saveLine(k, article("S1", 1, 10));
+        QVERIFY(!closing.close({k}).posted);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE DOCNRO = " + QString::number(k.docnro)).toInt(), 0);
+        // A credit note subtracts from its bucket.
+        k = newDocument("3", kToday);
+        saveLine(k, article("S1", 1, 10));
+        QVERIFY(closing.close({k}).posted);
+        QCOMPARE(dval("SELECT SVALAPAGAR_N FROM CLICOBMAS WHERE TIPDOC = 2 AND DOCNRO = " + QString::number(k.docnro)), -10.3);
+    }
+
+    void stockPosting()
+    {
+        setArticle("A1", 10, 50, 5);
+        const DocKey k = newDocument("1", QDate(2010, 5, 10));
+        // Selling 4 of 10 at an average cost of 5.
+        SalesLine l1 = saveLine(k, article("A1", 4, 9));
+        QVERIFY(l1.stkdocnro > 0);
+        QSqlQuery m = db::exec(db::club(), "SELECT PRECO, VALOR, SEQNRO, TRSTIP FROM STKMOV WHERE DOCNRO = :D AND DETAIL = :E",
+                               {{":D", l1.stkdocnro}, {":E", l1.stkdetail}});
+        QVERIFY(m.next());
+        QCOMPARE(m.value(0).toDouble(), 5.0);
+        QCOMPARE(m.value(1).toDouble(), 20.0);
+        QCOMPARE(m.value(2).toInt(), 1);
+        QCOMPARE(m.value(3).toString(), QString("SAI"));
+        Snapshot a = article("A1");
+        QCOMPARE(a.q, 6.0);
+        QCOMPARE(a.v, 30.0);
+        QCOMPARE(a.p, 5.0);
+        QCOMPARE(dval("SELECT EXIQTD FROM STKARTGARMZ WHERE ARTIGO = 'A1' AND ANO = '2010' AND CODIGO = 1"), 6.0);
+        QCOMPARE(dval("SELECT PRCCUSTO FROM FACMOVDET" + keyWhere(k) + " AND DETAIL = 1"), 20.0);
+        // Same date: sequence 2; deleting the first and adding it again gives 3.
+        SalesLine l2 = saveLine(k, article("A1", 1, 9));
+        QCOMPARE(val("SELECT SEQNRO FROM STKMOV WHERE DOCNRO = :D AND DETAIL = :E", {{":D", l2.stkdocnro}, {":E", l2.stkdetail}}).toInt(), 2);
+        SalesLines lines(db::club(), salesSettings(), "ANA");
+        QVERIFY(lines.remove(k, l1.detail));
+        SalesLine l3 = saveLine(k, article("A1", 4, 9));
+        QCOMPARE(val("SELECT SEQNRO FROM STKMOV WHERE DOCNRO = :D AND DETAIL = :E", {{":D", l3.stkdocnro}, {":E", l3.stkdetail}}).toInt(), 3);
+        // Only the month's last movement carries the marker.
+        QCOMPARE(val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'A1' AND ARTIGOSMES = 1").toInt(), 1);
+        QCOMPARE(val("SELECT ARTIGOSMES FROM STKMOV WHERE DOCNRO = :D AND DETAIL = :E", {{":D", l3.stkdocnro}, {":E", l3.stkdetail}}).toInt(), 1);
+        // Selling the last units keeps the average cost.
+        saveLine(k, article("A1", 5, 9));
+        a = article("A1");
+        QCOMPARE(a.q, 0.0);
+        QCOMPARE(a.p, 5.0);
+        // A service and a product (products move no stock here) get no movement.
+        QCOMPARE(saveLine(k, article("S1", 1, 9)).stkdocnro, 0);
+        QCOMPARE(saveLine(k, article("P1", 1, 9)).stkdocnro, 0);
+        // A credit note brings the quantity back.
+        const DocKey nc = newDocument("3", QDate(2010, 5, 12));
+        saveLine(nc, article("A1", 2, 9));
+        QCOMPARE(article("A1").q, 2.0);
+
+        // A back-dated line re-values the year: every later movement re-stamped; the result equals
+        // a full re-valuation.
+        const DocKey early = newDocument("1", QDate(2010, 2, 1));
+        saveLine(early, article("A1", 1, 9));
+        QCOMPARE(dval("SELECT EXIQTD FROM STKMOV WHERE DOCNRO = " + QString::number(l3.stkdocnro) + " AND DETAIL = "
+                      + QString::number(l3.stkdetail)),
+                 10.0 - 1 - 1 - 4);
+        const Snapshot after = article("A1");
+        StockEngine(db::club(), "1", "N").revalueYear("A1", 2010);
+        const Snapshot again = article("A1");
+        QCOMPARE(after.q, again.q);
+        QCOMPARE(after.v, again.v);
+        QCOMPARE(after.p, again.p);
+        QCOMPARE(after.q, 1.0);
+        QCOMPARE(dval("SELECT SUM(EXIQTD) FROM STKARTGARMZ WHERE ARTIGO = 'A1' AND ANO = '2010'"), 1.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'A1' AND ARTIGOSMES = 1").toInt(), 2);   // February and May
+    }
+
+    void failedStockPostingRollsBack()
+    {
+        setArticle("B1", 10, 10, 1);
+        const DocKey k = newDocument("1", kToday);
+        const int linesBefore = readLines(db::club(), k).size();
+        // A blocked warehouse, then a transaction with an invalid valuation rule.
+        try {
+            saveLine(k, article("B1", 1, 2, 0, 1, 23, 2));
+            QFAIL("a blocked warehouse must refuse the line");
+        } catch (const SalesError &e) {
+            QVERIFY(e.message.startsWith(StockEngine::failureMessage()));
+            QVERIFY(e.message.contains("bloqueado"));
+        }
+        run("UPDATE PARGER SET TRSCODFACTURA = 54 WHERE ANO = '2010'");
+        try {
+            saveLine(k, article("B1", 1, 2));
+            QFAIL("an invalid valuation rule must refuse the line");
+        } catch (const SalesError &e) {
+            QVERIFY(e.message.contains("TIPO DE CÁLCULO INVÁLIDO : 9"));
+        }
+        run("UPDATE PARGER SET TRSCODFACTURA = 51 WHERE ANO = '2010'");
+        QCOMPARE(readLines(db::club(), k).size(), linesBefore);
+        QCOMPARE(article("B1").q, 10.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'B1'").toInt(), 0);
+        QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), 0.0);
+    }
+
+    void logGates()
+    {
+        const LoggedDocument d{"1", 201000001, 1};
+        // Texts.
+        QCOMPARE(fixedDiscountChanged(d, 5, 7.5).event.assunto, QString("Passou do Desc.Fixo : 5 Para o Desc.Fixo : 7.5"));
+        QCOMPARE(lineDeleted(d, "A1", 2, 12.5).event.assunto, QString("Artigo : A1, foi Eliminado, Qtd : 2 Valor : 12.5€"));
+        QCOMPARE(priceChanged(d, "A1", 1, 1.25).event.assunto, QString("No Artigo : A1, passou o Preço de : 1 para o Preço : 1.25"));
+        QCOMPARE(documentDeleted(d, 103).event.assunto, QString("Documento Eliminado no Valor de : 103€"));
+        QVERIFY(headerChanges(d, {1, 5, 2}, {1, 5, 2}).isEmpty());
+        const QList<SalesLogEvent> all = headerChanges(d, {1, 5, 2}, {3, 6, 4});
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all[0].event.assuntoSigla, QString("Cód.Desconto"));
+        QCOMPARE(all[2].event.assunto, QString("Passou a Cond.Pagamento : 2 Para a Cond.Pagamento : 4"));
+        // Gates: the session switch, then each option.
+        db::exec(db::general(), "DELETE FROM LOGGERAL");
+        rz::commercial::LogOptions o;
+        session::CriarLogs = "N";
+        QCOMPARE(writeSalesLog(all, o), 0);
+        session::CriarLogs = "S";
+        o.descto = false;
+        QCOMPARE(writeSalesLog(all, o), 1);
+        QCOMPARE(db::scalar(db::general(), "SELECT DETAIL FROM LOGGERAL WHERE UTIL = 'ANA'").toInt(), 1);
+        QCOMPARE(db::scalar(db::general(), "SELECT ASSUNTO_SIGLA FROM LOGGERAL WHERE UTIL = 'ANA'").toString(), QString("Cond.Pagamento"));
+        session::CriarLogs.clear();
+    }
+
+    void twoWorkstationsAtOnce()
+    {
+        // Numbers of one series taken by two workstations at the same time, and stock of one
+        // article posted by both.
+        setArticle("B1", 1000, 1000, 1);
+        class Clerk : public QThread {
+        public:
+            int id;
+            QList<int> numbers;
+            QStringList errors;
+            explicit Clerk(int i) : id(i) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("SALESCLERK%1").arg(id);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    try {
+                        if (!conn.open())
+                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
+                        const SalesSettings s = readSalesSettings(conn, "2010");
+                        SalesNumbering n(conn, "2010");
+                        for (int i = 0; i < 8; ++i) {
+                            AcceptResult r;
+                            for (int attempt = 0; attempt < 50 && !(r = n.accept("2", 2, n.propose("2", 2).docnro, kToday)).ok(); ++attempt) {
+                            }
+                            if (!r.ok())
+                                throw SalesError("no number");
+                            numbers << r.key.docnro;
+                            StockEngine stock(conn, s.calculoPmc, s.stkProdutos);
+                            n.setDate(r.key, kToday, &stock);
+                            SalesLine l;
+                            l.artigo = "B1";
+                            l.quantid = 3;
+                            l.precovenda = 2;
+                            l.codiva = 1;
+                            l.prciva = 23;
+                            l.armazem = 1;
+                            SalesLines(conn, s, "ANA").save(r.key, l);
+                        }
+                    } catch (const SalesError &e) {
+                        errors << e.message;
+                    } catch (const db::DbError &e) {
+                        errors << e.message;
+                    }
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Clerk a(1), b(2);
+        a.start();
+        b.start();
+        a.wait();
+        b.wait();
+        QVERIFY2(a.errors.isEmpty() && b.errors.isEmpty(), qPrintable((a.errors + b.errors).join("; ")));
+        QSet<int> all;
+        for (int x : a.numbers + b.numbers)
+            all.insert(x);
+        QCOMPARE(all.size(), 16);
+        QCOMPARE(val("SELECT COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '2' AND SERIE = 2 AND ANO = '2010'").toInt(),
+                 val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '2' AND SERIE = 2 AND ANO = '2010'").toInt());
+        QCOMPARE(val("SELECT COUNT(DISTINCT STKDOCNRO) FROM FACMOVIM WHERE TIPDOC = '2' AND STKDOCNRO > 0 AND CLINRO IS NULL").toInt(), 16);
+        const Snapshot posted = article("B1");
+        QCOMPARE(posted.q, 1000.0 - 16 * 3);
+        StockEngine(db::club(), "1", "N").revalueYear("B1", 2010);
+        const Snapshot again = article("B1");
+        QCOMPARE(posted.q, again.q);
+        QVERIFY(qAbs(posted.v - again.v) < 1e-6);
+        QVERIFY(qAbs(posted.p - again.p) < 1e-9);
+    }
+};
+
+QTEST_MAIN(TstSalesRules)
+#include "tst_sales_rules.moc"

@@ -1,0 +1,203 @@
+// The sales entry screen as a user drives it: type, number and date, the customer, a line saved
+// with its totals, the number field locked once the header exists, a cancelled lookup, closing
+// with the account posting, abandoning a numbered document, opening one through the picker and
+// deleting it, and a user without a series.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "commercial/sales/screens/document_picker.h"
+#include "commercial/sales/screens/sales_documents.h"
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kToday(2010, 6, 30);
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+template <class T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("missing %s", name);
+    return c;
+}
+
+void type(ui::Screen *s, const char *name, const QString &text)
+{
+    auto *e = child<QLineEdit>(s, name);
+    e->setText(text);
+    QVERIFY2(s->checkField(e), name);
+    QTest::qWait(20);
+}
+
+} // namespace
+
+class TstSalesScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+    std::unique_ptr<TFACF101> open()
+    {
+        auto s = std::make_unique<TFACF101>();
+        s->show();
+        if (!QTest::qWaitForWindowExposed(s.get()))
+            qFatal("not shown");
+        QTest::qWait(20);
+        return s;
+    }
+
+    // A new document of the type up to the line area, on customer 1.
+    void startDocument(TFACF101 *s, const QString &typeName)
+    {
+        auto *t = child<QComboBox>(s, "Edit_TipDoc");
+        t->setCurrentText(typeName);
+        QVERIFY(s->checkField(t));
+        QVERIFY(s->checkField(child<QLineEdit>(s, "Edit_DocNro")));
+        type(s, "Edit_DatDoc", "30/06/2010");
+        QCOMPARE(s->state(), TFACF101::State::Header);
+        type(s, "Edit_CliNro", "1");
+        QCOMPARE(child<QLineEdit>(s, "Edit_CliNom")->text(), QString("CAFE CENTRAL"));
+        type(s, "Edit_HorSai", "10:00:00");
+        QCOMPARE(s->state(), TFACF101::State::Lines);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        msgs = std::make_unique<test::ScriptedMessages>();
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::NroEmpresa = 1;
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, TRSCODFACTURA, TRSCODVDINHEIRO, "
+            "TRSCODNCREDITO, PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'S', 'S', '1', 'S', '2', 51, 51, 52, 2, 0)");
+        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO) VALUES ('2010', 1, 2)");
+        run("INSERT INTO STKPARGER (ANO) VALUES ('2010')");
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'D', 'S', 'S')");
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)");
+        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N')");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1, 'N', '1')");
+        run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
+        run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)");
+        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+            "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA, PMCUSTO, EXIQTD, EXIVAL) VALUES "
+            "('A1', 'CAFE EM GRAO', '2', 'F', 1, 12.5, 'KG', 5, 10, 50)");
+        run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES ('A1', '2010', 10, 50, 5, 0)");
+        run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES ('A1', '2010', 1, 10, 50, 10, 50)");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, ARMZ_FAC) VALUES ('ANA', 'ANA', 2, 1), ('RUI', 'RUI', 0, 1)");
+        db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
+                                "VALUES ('RUDEZO', 'RerAre - Vendas', 'Facturacao', 'ANA', 'S', 'S', 'S', 'S', 'S')");
+        rights::clearGrants();
+    }
+
+    void newInvoiceLineAndClose()
+    {
+        auto s = open();
+        startDocument(s.get(), "FACTURA");
+        const DocKey k = *s->document();
+        QCOMPARE(k.docnro, 201000001);
+
+        // The number field is locked: leaving it again makes no second header.
+        auto *number = child<QLineEdit>(s.get(), "Edit_DocNro");
+        number->setText("201000009");
+        s->checkField(number);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), 1);
+
+        child<QPushButton>(s.get(), "BotInserirLinha")->click();
+        type(s.get(), "Edit_Artigo", "A1");
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Designacao")->text(), QString("CAFE EM GRAO"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Preco")->text(), QString("12.5"));
+        // A cancelled lookup leaves the field as it was.
+        tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(); };
+        auto *artigo = child<QLineEdit>(s.get(), "Edit_Artigo");
+        artigo->setFocus();
+        QTest::keyClick(artigo, Qt::Key_Insert);
+        QCOMPARE(artigo->text(), QString("A1"));
+        tables::refLookupAnswer = nullptr;
+        type(s.get(), "Edit_Quantid", "2");
+        msgs->script.answers = {true};
+        type(s.get(), "Edit_Preco", "12.5");
+        QTest::qWait(50);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET").toInt(), 1);
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_ValTot")->text(), QString("30,75"));
+        QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 8.0);
+
+        child<QPushButton>(s.get(), "BotGravar")->click();
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE CLIENTE = 1 AND DOCNRO = 201000001").toDouble(), 30.75);
+        QCOMPARE(val("SELECT UTILIZADOR FROM FACMOVIM WHERE DOCNRO = 201000001").toString(), QString("ANA"));
+        s->close();
+    }
+
+    void abandonFreesTheNumber()
+    {
+        auto s = open();
+        startDocument(s.get(), "VENDA A DINHEIRO");
+        QCOMPARE(s->document()->docnro, 201000001);
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '2'").toInt(), 0);
+        s->close();
+    }
+
+    void pickerOpensAndDeleteRemoves()
+    {
+        // The picker lists the year's invoices of the series; a paid document is refused.
+        TFACF101DOCUM picker(2, true);
+        QCOMPARE(picker.rowCount(), 1);
+        run("UPDATE CLICOBMAS SET NROPAG = 1 WHERE DOCNRO = 201000001");
+        msgs->script.clear();
+        picker.pick();
+        QVERIFY(!picker.picked());
+        QCOMPARE(msgs->script.last(), QString("JÁ FORAM EFECTUADOS PAGAMENTOS S/ ESTE DOCUMENTO !!!"));
+        run("UPDATE CLICOBMAS SET NROPAG = 0 WHERE DOCNRO = 201000001");
+        picker.listType(TipNotaCredito);
+        QCOMPARE(picker.rowCount(), 0);
+
+        TFACF101::pickerAnswer = [](const QString &, int) { return std::optional<DocKey>(DocKey{"1", 2, 201000001}); };
+        auto s = open();
+        child<QPushButton>(s.get(), "BotManut")->click();
+        TFACF101::pickerAnswer = nullptr;
+        QCOMPARE(s->state(), TFACF101::State::Header);
+        QVERIFY(!child<QLineEdit>(s.get(), "Edit_CliNro")->isEnabled());
+        msgs->script.answers = {true, true};
+        child<QPushButton>(s.get(), "BotDelete")->click();
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1'").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACTDELLOG").toInt(), 1);
+        QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 10.0);
+        s->close();
+    }
+
+    void userWithoutSeries()
+    {
+        session::UtilActual = QStringLiteral("RUI");
+        auto s = open();
+        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+        msgs->script.clear();
+        s->checkField(t);
+        QTest::qWait(50);
+        QCOMPARE(msgs->script.last(), QString("Utilizador sem série de documentos definida !!!"));
+        QVERIFY(!s->isVisible());
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), 0);
+        session::UtilActual = QStringLiteral("ANA");
+    }
+};
+
+QTEST_MAIN(TstSalesScreens)
+#include "tst_sales_screens.moc"

@@ -1,0 +1,348 @@
+// The customer and supplier account reports: the all-customers overview and its averages, the
+// document and accounting statements, the ageing map and analysis, and the deposit list.
+#include <QSqlQuery>
+#include <QTest>
+
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing_analysis.h"
+#include "treasury/accounts/rules/ageing_maps.h"
+#include "treasury/accounts/rules/all_customers.h"
+#include "treasury/accounts/rules/deposit_lists.h"
+#include "treasury/accounts/rules/statements.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+
+void customer(int codigo, const QString &sigla)
+{
+    run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (:C, :N, :S, 1)", {{":C", codigo}, {":N", "Cliente " + sigla}, {":S", sigla}});
+}
+
+void supplier(int codigo, const QString &sigla)
+{
+    run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (:C, :N, :S, 1)", {{":C", codigo}, {":N", "Fornecedor " + sigla}, {":S", sigla}});
+}
+
+void cdoc(int cli, int docnro, const QString &debcre, double valdoc, double open, const QDate &emi, const QDate &venc,
+          const QString &totpag = QStringLiteral("N"))
+{
+    run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CNTSIGLA, DATEMI, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
+        "VALUES (:C, :T, 1, :N, :S, :E, :V, 1, :VD, :A, :P, :D)",
+        {{":C", cli}, {":T", debcre == "D" ? 1 : 2}, {":N", docnro}, {":S", debcre == "D" ? "FT" : "NC"}, {":E", emi}, {":V", venc},
+         {":VD", valdoc}, {":A", open}, {":P", totpag}, {":D", debcre}});
+}
+
+// A settlement line of customer document `docnro` (type by side) paid on `pag`.
+void cline(int cli, int tipdoc, int docnro, int detail, double valpag, const QDate &venc, const QDate &pag, int recibo)
+{
+    run("INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, CNTLIQSIGLA, DOCLIQ, DATPAG, DATVENC, VALPAG, VALDESC, RECIBONRO) "
+        "VALUES (:C, :T, 1, :N, :D, 'CHQ', '123', :P, :V, :A, 0, :R)",
+        {{":C", cli}, {":T", tipdoc}, {":N", docnro}, {":D", detail}, {":P", pag}, {":V", venc}, {":A", valpag}, {":R", recibo}});
+}
+
+void receipt(int recibo, int cli, const QDate &emi, double valtot)
+{
+    run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, VALTOT) VALUES (:R, :C, :E, :V)", {{":R", recibo}, {":C", cli}, {":E", emi}, {":V", valtot}});
+}
+
+void ageing(const QString &table, int codigo, const QVector<double> &eight)
+{
+    run(QStringLiteral("INSERT INTO %1 (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                       "VALUES (:C, :A0, :A1, :A2, :A3, :A4, :A5, :A6, :A7)").arg(table),
+        {{":C", codigo}, {":A0", eight[0]}, {":A1", eight[1]}, {":A2", eight[2]}, {":A3", eight[3]}, {":A4", eight[4]}, {":A5", eight[5]},
+         {":A6", eight[6]}, {":A7", eight[7]}});
+}
+
+StatementSelection selection(Side side, const QDate &emi1, const QDate &emi2, bool history = false)
+{
+    StatementSelection s;
+    s.side = side;
+    s.last = Statements::lastParty(side);
+    s.emi1 = emi1;
+    s.emi2 = emi2;
+    s.venc1 = QDate(2000, 1, 1);
+    s.venc2 = QDate(2030, 1, 1);
+    s.history = history;
+    return s;
+}
+
+} // namespace
+
+class TstPartyReportsRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void init()
+    {
+        if (!dbs)
+            dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        else
+            dbs->recreate();
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, CNTDESCRI, DEBCRE) VALUES (1, 'FT', 'Factura', 'D'), (2, 'NC', 'Nota Crédito', 'C')");
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTSIGLA, CNTDESCRI, DEBCRE) VALUES (1, 'FF', 'Factura Forn', 'C'), (2, 'ND', 'Nota Débito', 'D')");
+        run("INSERT INTO CNDPGT (CODIGO, DESCRI, NRDIAS) VALUES (1, 'Pronto', 30)");
+    }
+
+    // Zero totals are left out, credit totals listed; the overdue part and its mark go by the
+    // working date; the averages are whole days truncated toward zero in windows counted back
+    // from the customer's own last payment.
+    void overviewListsAndAverages()
+    {
+        customer(1, "ZERO");
+        cdoc(1, 1, "D", 100, 100, kToday.addDays(-40), kToday.addDays(-10));
+        cdoc(1, 2, "C", 100, 100, kToday.addDays(-40), kToday.addDays(-10));
+        customer(2, "CREDIT");
+        cdoc(2, 3, "C", 30, 30, kToday.addDays(-5), kToday.addDays(5));
+        customer(3, "LATE");
+        cdoc(3, 4, "D", 80, 80, kToday.addDays(-60), kToday);   // due today: not yet overdue
+        cdoc(3, 5, "D", 20, 20, kToday.addDays(-60), kToday.addDays(-1));
+        // Always five days late, the last payment two years back: the windows still hold it.
+        const QDate last = kToday.addYears(-2);
+        for (int i = 0; i < 3; ++i)
+            cline(3, 1, 90 + i, 1, 10, last.addDays(-30 * i - 5), last.addDays(-30 * i), 0);
+        customer(4, "MIXED");
+        cdoc(4, 6, "D", 10, 10, kToday, kToday.addDays(20));
+        // Paid 3 and 4 days late within 90 days, 100 days early beyond: -93/3 = -31 for 12
+        // months, 7/2 = 3 for 3 months (truncated).
+        cline(4, 1, 80, 1, 5, kToday.addDays(-3), kToday, 0);
+        cline(4, 1, 81, 1, 5, kToday.addDays(-54), kToday.addDays(-50), 0);
+        cline(4, 1, 82, 1, 5, kToday.addDays(-100), kToday.addDays(-200), 0);
+        cdoc(5, 7, "D", 10, 10, kToday, kToday);   // no customer on file
+
+        const QVector<CustomerOverview> rows = customerOverview(db::club(), OverviewOrder::Nome, kToday);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].sigla, QStringLiteral("CREDIT"));
+        QCOMPARE(rows[0].valtot, -30.0);
+        QCOMPARE(rows[0].atz12, 0);   // no payment at all
+        QCOMPARE(rows[0].atraso, QString());
+        QCOMPARE(rows[1].sigla, QStringLiteral("LATE"));
+        QCOMPARE(rows[1].valtot, 100.0);
+        QCOMPARE(rows[1].valorAtraso, 20.0);
+        QCOMPARE(rows[1].atraso, QStringLiteral("#"));
+        QCOMPARE(QList<int>({rows[1].atz12, rows[1].atz6, rows[1].atz3}), QList<int>({5, 5, 5}));
+        QCOMPARE(rows[2].sigla, QStringLiteral("MIXED"));
+        QCOMPARE(QList<int>({rows[2].atz12, rows[2].atz6, rows[2].atz3}), QList<int>({-31, 3, 3}));
+        const OverviewTotals t = overviewTotals(rows);
+        QCOMPARE(t.valtot, 80.0);
+        QCOMPARE(t.valorAtraso, 20.0);
+        // The orders.
+        QCOMPARE(customerOverview(db::club(), OverviewOrder::RespTotal, kToday).first().cliente, 3);
+        QCOMPARE(customerOverview(db::club(), OverviewOrder::Meses12, kToday).last().cliente, 4);
+        // Sorting the list read once gives the statement's orders.
+        for (OverviewOrder o : {OverviewOrder::Nome, OverviewOrder::RespTotal, OverviewOrder::ValAtraso, OverviewOrder::Meses12,
+                                OverviewOrder::Meses6, OverviewOrder::Meses3}) {
+            QVector<CustomerOverview> sorted = rows;
+            sortOverview(sorted, o);
+            const QVector<CustomerOverview> read = customerOverview(db::club(), o, kToday);
+            QCOMPARE(sorted.size(), read.size());
+            for (int i = 0; i < read.size(); ++i)
+                QCOMPARE(sorted[i].cliente, read[i].cliente);
+        }
+    }
+
+    // The document statement: days from the printing day, running balance by the side's sign,
+    // settled documents at 0 with their settlement lines (those with a receipt number), and the
+    // open-items statement deciding from the documents, not from the ageing row.
+    void documentStatementLines()
+    {
+        customer(1, "A");
+        const QDate printDay = kToday.addDays(2);
+        cdoc(1, 1, "D", 100, 100, kToday, printDay.addDays(3));
+        cdoc(1, 2, "D", 50, 0, kToday, kToday.addDays(-1), "S");
+        cdoc(1, 3, "C", 30, 30, kToday, kToday.addDays(10));
+        cline(1, 1, 2, 1, 50, kToday.addDays(-1), kToday, 7);
+        cline(1, 1, 2, 2, 0, kToday.addDays(-1), kToday, 0);
+        ageing("CLIVALCOB", 1, {50, 0, 0, 0, 0, 0, -50, 0});   // adds up to 0, yet documents are open
+
+        StatementSelection s = selection(Side::Customer, kToday, kToday);
+        QVector<DocumentStatement> st = documentStatements(db::club(), s, printDay);
+        QCOMPARE(st.size(), 1);
+        QCOMPARE(st[0].lines.size(), 2);
+        QCOMPARE(st[0].lines[0].days, -3);   // due three days after the printing day
+        QCOMPARE(st[0].lines[0].saldo, 100.0);
+        QCOMPARE(st[0].lines[1].saldo, 70.0);
+        QVERIFY(!st[0].party.overdue());   // -50 over 180 days is no arrear
+
+        s.history = true;
+        st = documentStatements(db::club(), s, printDay);
+        QCOMPARE(st[0].lines.size(), 3);
+        QCOMPARE(st[0].lines[0].docnro, 2);
+        QCOMPARE(st[0].lines[0].open, 0.0);
+        QCOMPARE(st[0].lines[0].saldo, 0.0);
+        QCOMPARE(st[0].lines[0].settlements.size(), 1);
+        QCOMPARE(st[0].lines[0].settlements[0].numero, 7);
+        QCOMPARE(st[0].lines[2].saldo, 70.0);
+
+        // Suppliers: "C" adds, "D" takes off; any overdue bucket marks the account.
+        supplier(5, "F");
+        run("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNTSIGLA, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
+            "VALUES (5, 1, 1, :E, 'FF', :E, 1, 100, 100, 'N', 'C'), (5, 2, 2, :E, 'ND', :E, 1, 40, 40, 'N', 'D')",
+            {{":E", kToday}});
+        ageing("FRNVALCOB", 5, {0, 0, 0, 60, 0, 0, 0, 0});
+        const QVector<DocumentStatement> f = documentStatements(db::club(), selection(Side::Supplier, kToday, kToday), kToday);
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(f[0].lines.last().saldo, 60.0);
+        QVERIFY(f[0].party.overdue());
+    }
+
+    // The accounting statement: the previous balance holds the documents and the settlements
+    // dated before the range; a document on the first issue date is a line; a receipt settling
+    // two documents is one line of what it settled on this account.
+    void accountingStatementLines()
+    {
+        customer(1, "A");
+        const QDate d1 = kToday.addDays(-30);
+        cdoc(1, 1, "D", 200, 0, d1.addDays(-10), d1.addDays(-5), "S");   // before the range, paid before it
+        cline(1, 1, 1, 1, 200, d1.addDays(-5), d1.addDays(-2), 10);
+        receipt(10, 1, d1.addDays(-2), 200);
+        cdoc(1, 2, "D", 100, 0, d1, d1.addDays(30), "S");                  // on the first issue date
+        cdoc(1, 3, "D", 60, 0, d1.addDays(5), d1.addDays(30), "S");
+        cdoc(1, 4, "C", 10, 10, d1.addDays(6), d1.addDays(30));
+        // Receipt 11 settles documents 2 and 3, and a document of another customer.
+        customer(2, "B");
+        cdoc(2, 9, "D", 500, 0, d1, d1.addDays(30), "S");
+        cline(1, 1, 2, 1, 100, d1.addDays(30), d1.addDays(8), 11);
+        cline(1, 1, 3, 1, 55, d1.addDays(30), d1.addDays(8), 11);
+        cline(2, 1, 9, 1, 500, d1.addDays(30), d1.addDays(8), 11);
+        receipt(11, 1, d1.addDays(8), 655);
+
+        const QVector<AccountingStatement> a = accountingStatements(db::club(), selection(Side::Customer, d1, kToday), kToday);
+        QCOMPARE(a.size(), 2);
+        const AccountingStatement &c = a[0];
+        QCOMPARE(c.previous, 0.0);   // 200 issued and 200 settled before the range
+        QCOMPARE(c.lines.size(), 4);
+        QCOMPARE(c.lines[0].numero, 2);
+        QCOMPARE(c.lines[0].observ, QStringLiteral("Factura Nº : 2"));
+        QCOMPARE(c.lines[3].kind, QStringLiteral("R"));
+        QCOMPARE(c.lines[3].credito, 155.0);
+        QVERIFY(!c.lines[3].datvenc.isValid());
+        QCOMPARE(c.lines[3].saldo, -5.0);   // 100 + 60 - 10 - 155
+        QCOMPARE(c.totalDebits, 360.0);
+        QCOMPARE(c.totalCredits, 365.0);
+        QCOMPARE(c.balance(), -5.0);
+
+        // A payment advice with tax withheld settles the whole document: no balance is left.
+        supplier(5, "F");
+        run("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNTSIGLA, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE) "
+            "VALUES (5, 1, 1, :E, 'FF', :E, 1, 1000, 0, 'S', 'C')", {{":E", d1}});
+        run("INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, DATPAG, VALPAG, VALDESC, AVISOPAG, RETENSAO_IRS) "
+            "VALUES (5, 1, 1, :E, 1, :P, 1000, 0, 3, 250)", {{":E", d1}, {":P", d1.addDays(3)}});
+        run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, RETENSAO_IRS) VALUES (3, 5, :P, 750, 250)", {{":P", d1.addDays(3)}});
+        const QVector<AccountingStatement> f = accountingStatements(db::club(), selection(Side::Supplier, d1, kToday), kToday);
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(f[0].lines.size(), 2);
+        QCOMPARE(f[0].lines[1].kind, QStringLiteral("P"));
+        QCOMPARE(f[0].lines[1].debito, 1000.0);
+        QCOMPARE(f[0].balance(), 0.0);
+    }
+
+    void statementChecks()
+    {
+        StatementSelection s = selection(Side::Customer, kToday, kToday);
+        QVERIFY(Statements::check(s).isEmpty());
+        s.emi1 = kToday.addDays(1);
+        QCOMPARE(Statements::check(s), QStringLiteral("Erro na introdução de Datas ..."));
+        s = selection(Side::Supplier, kToday, kToday);
+        s.first = 5;
+        s.last = 3;
+        QCOMPARE(Statements::check(s), QStringLiteral("Selecção Inválida ..."));
+    }
+
+    // The map: cancelling buckets hide a line by default, but its amounts stay in the column
+    // totals; a party without an ageing row has empty cells.
+    void ageingMapLines()
+    {
+        customer(1, "Z");
+        customer(2, "A");
+        customer(3, "N");
+        ageing("CLIVALCOB", 1, {50, 0, 0, 0, 0, 0, -50, 0});
+        ageing("CLIVALCOB", 2, {0, 10, 0, 0, 0, 0, 0, 5});
+        const AgeingMapData m = readAgeingMap(db::club(), {Side::Customer, 1, 99999999, false});
+        QCOMPARE(m.lines.size(), 3);
+        QCOMPARE(m.printed(false).size(), 1);
+        QCOMPARE(m.printed(false)[0].codigo, 2);
+        QCOMPARE(m.printed(true).size(), 3);
+        QVERIFY(!m.lines[2].hasRow);
+        QCOMPARE(m.columnTotals[0].toDouble(), 50.0);
+        QCOMPARE(m.columnTotals[6].toDouble(), -50.0);
+        QCOMPARE(m.grandTotal().toDouble(), 15.0);
+        QCOMPARE(readAgeingMap(db::club(), {Side::Customer, 1, 99999999, true}).lines[0].codigo, 2);
+    }
+
+    // The analysis: counts of non-zero cells, sums with cancelling members, buttons by sum;
+    // rows without a party on file left out; the supplier chart has nine points.
+    void ageingAnalysis()
+    {
+        customer(1, "A");
+        customer(2, "B");
+        ageing("CLIVALCOB", 1, {100, 0, 0, 0, 0, 0, 0, 20});
+        ageing("CLIVALCOB", 2, {-100, 0, 0, 0, 0, 0, 7, 0});
+        ageing("CLIVALCOB", 9, {0, 0, 0, 0, 0, 0, 99, 0});
+        const AnalysisTotals t = analysisTotals(db::club(), Side::Customer, kAllPartiesFirst, kAllPartiesLast);
+        QCOMPARE(t.counts[0], 2);
+        QVERIFY(t.sums[0].isZero());
+        QVERIFY(!t.enabled(0));
+        QCOMPARE(t.counts[6], 1);
+        QVERIFY(t.enabled(6));
+        QCOMPARE(t.total().toDouble(), 7.0);
+        QCOMPARE(t.respTotal().toDouble(), 27.0);
+        QSqlQuery q = db::exec(db::club(), bucketListSql(Side::Customer, 0), {{":WPRIMEIRO", 1}, {":WULTIMO", 99999999}});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);   // 120 before -93
+        QCOMPARE(q.value(2).toDouble(), 120.0);
+        QCOMPARE(analysisChartValues(Side::Supplier, {}).size(), 9);
+        QCOMPARE(bucketNumber(Side::Supplier, 7), 9);
+        QCOMPARE(bucketIndex(Side::Supplier, 8), 0);
+
+        // One party's account: the running balance and the days come back without a write.
+        cdoc(1, 1, "D", 100, 100, kToday, kToday.addDays(-3));
+        cdoc(1, 2, "C", 40, 40, kToday, kToday.addDays(2));
+        AccountView v = AccountViews::read(db::club(), Side::Customer, 1, false, kToday);
+        QVERIFY(v.complete());
+        QCOMPARE(v.lines.size(), 2);
+        QCOMPARE(v.lines[0].nrdias, 3);
+        QCOMPARE(v.lines[1].saldo, 60.0);
+        QVERIFY(db::scalar(db::club(), "SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 2").isNull());
+        run("DELETE FROM CNDPGT");
+        v = AccountViews::read(db::club(), Side::Customer, 1, false, kToday);
+        QCOMPARE(v.status, AccountView::Status::MissingCondition);
+        QCOMPARE(AccountViews::stopMessage(v), QStringLiteral("Registo sem cond. de pagamento, Documento: FT 1"));
+    }
+
+    // The deposit list: banks with slips only, each bank's total from the slips' own totals.
+    void depositListTotals()
+    {
+        run("INSERT INTO BANCOS (CODIGO, NOME) VALUES (1, 'Banco Um'), (2, 'Banco Dois'), (3, 'Banco Tres')");
+        run("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, NIB) VALUES (1, '0', '0001'), (1, '1', '9999')");
+        run("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, BANCONOME, VALOR) VALUES "
+            "(1, :D, 2, 'Um', 100), (1, :D, 1, 'Um', 50.5), (2, :D, 1, 'Dois', 30), (3, :O, 1, 'Tres', 999)",
+            {{":D", kToday}, {":O", kToday.addDays(-1)}});
+        run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, TIPDOCLIQ, CHEQUENRO, RECIBO, VALOR, TIPDOCLIQDESC, CLINRO, ORIGEM, LINHA) VALUES "
+            "(1, :D, 2, 1, 'A1', 8, 60, 'Cheque', 1, 'C', 1), (1, :D, 2, 1, 'A2', 4, 30, 'Cheque', 2, 'C', 2)",
+            {{":D", kToday}});
+        DepositSelection s;
+        s.date1 = s.date2 = kToday;
+        const DepositList l = rz::treasury::accounts::depositList(db::club(), s);
+        QCOMPARE(l.banks.size(), 2);
+        QCOMPARE(l.banks[0].total.toDouble(), 150.5);   // not the 90 of its printed lines
+        QCOMPARE(l.banks[0].slips[0].depnro, 1);
+        QCOMPARE(l.banks[0].slips[1].documents[0].recibo, 4);
+        QCOMPARE(l.banks[0].slips[1].nib, QStringLiteral("0001"));
+        QCOMPARE(l.banks[1].total.toDouble(), 30.0);
+        QCOMPARE(l.grandTotal.toDouble(), 180.5);
+        QCOMPARE(DepositLists::checkBanks("5", "3"), QStringLiteral("Código do Banco Inválido"));
+        QCOMPARE(DepositLists::checkDates(kToday, kToday.addDays(-1)), QStringLiteral("Limite de Datas Inválido"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPartyReportsRules)
+#include "tst_party_reports_rules.moc"

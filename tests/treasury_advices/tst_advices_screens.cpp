@@ -1,0 +1,379 @@
+// The supplier payment screens offscreen: the payment screen's keyboard flow up to an advice
+// closed by paying the supplier's last document (IRS question and dialogs, bank movement), its
+// line limit, a close whose posting fails (nothing written, no success message, then annulled);
+// the IRS and observation dialogs' bounds; the IRS map refusing a reversed selection and
+// printing a good one; the deletion screen's grant, question and deletion.
+#include <QAction>
+#include <QVariantMap>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QTableView>
+#include <QTest>
+
+#include "fixture.h"
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/report/report.h"
+#include "shell/rules/rights.h"
+#include "shell/rules/schema/indexes.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/screens/advice_deletion.h"
+#include "treasury/accounts/screens/advice_irs.h"
+#include "treasury/accounts/screens/advice_observations.h"
+#include "treasury/accounts/screens/irs_map.h"
+#include "treasury/accounts/screens/irs_map_print.h"
+#include "treasury/accounts/screens/supplier_advices.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+using namespace fx;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// Types into the field that has the focus (replacing its text) and presses Enter.
+void enter(const QString &text = QString())
+{
+    QWidget *w = focused();
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && !text.isEmpty())
+        e->setText(text);
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
+
+void grant(const QString &program, const QString &flags)
+{
+    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
+    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("RerAre C/C - Fornecedores")}, {":P", program}, {":U", QStringLiteral("TESTE")}};
+    QStringList names, values;
+    for (int i = 0; i < cols.size(); ++i) {
+        names << cols.at(i);
+        values << QLatin1Char(':') + cols.at(i);
+        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
+    }
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
+                 .arg(names.join(", "), values.join(", ")),
+             p);
+}
+
+bool shown(const QString &text)
+{
+    for (const auto &m : ui::Messages::script()->shown)
+        if (m.text == text)
+            return true;
+    return false;
+}
+
+// From the date to the grid of supplier `f`: number proposed, cheque "CH1" on bank 1.
+void enterUpToTheGrid(TGTSF051 &s, int f)
+{
+    QCOMPARE(focused(), s.dateField());
+    enter(QStringLiteral("15/06/2024"));
+    QCOMPARE(focused(), s.numberField());
+    enter();
+    QCOMPARE(focused(), s.supplierField());
+    enter(QString::number(f));
+    QCOMPARE(focused(), s.typeField());
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("CH1"));
+    enter();
+    enter();
+    QCOMPARE(focused(), s.bankField());
+    enter(QStringLiteral("1"));
+    QCOMPARE(focused(), static_cast<QWidget *>(s.grid()));
+}
+
+// Pays the grid's first document at the proposal: Insert, then Enter on value and discount.
+void payFirst(TGTSF051 &s)
+{
+    s.grid()->setFocus();
+    s.grid()->selectRow(0);
+    QTest::keyClick(s.grid(), Qt::Key_Insert);
+    settle();
+    QCOMPARE(focused(), s.valueField());
+    enter();
+    enter();
+}
+
+void injectMovementFailure(bool on)
+{
+    QSqlQuery q(club());
+    const bool pg = test::wantPostgres();
+    const QStringList sql =
+        on ? (pg ? QStringList{QStringLiteral("CREATE FUNCTION rz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected'; END $$ "
+                                              "LANGUAGE plpgsql"),
+                               QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM FOR EACH ROW EXECUTE FUNCTION rz_refuse()")}
+                 : QStringList{QStringLiteral("CREATE TRIGGER rz_refuse BEFORE INSERT ON TESMOVIM BEGIN SELECT RAISE(ABORT, 'injected'); END")})
+           : (pg ? QStringList{QStringLiteral("DROP TRIGGER rz_refuse ON TESMOVIM"), QStringLiteral("DROP FUNCTION rz_refuse()")}
+                 : QStringList{QStringLiteral("DROP TRIGGER rz_refuse")});
+    for (const QString &s : sql)
+        if (!q.exec(s))
+            qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+} // namespace
+
+class TstAdvicesScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        schema::ensureIndexes();
+    }
+    void init()
+    {
+        reset();
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        rights::clearGrants();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        TGTSF051::dialogAnswer = [](QDialog &d) { d.accept(); };
+    }
+    void cleanup()
+    {
+        msgs.reset();
+        TGTSF051::dialogAnswer = nullptr;
+        irsMapPreviewAnswer = nullptr;
+        tables::refLookupAnswer = nullptr;
+    }
+
+    // Invoice 100 and credit note 30: "Valor Liquidado" 70; paying the last document closes the
+    // advice: IRS asked (tax number 123...), 25 withheld, the observations typed, 45 posted.
+    void adviceClosedByTheLastDocument()
+    {
+        document(1, 1, 1, 100);
+        document(1, 2, 2, 30);
+        QStringList dialogs;
+        TGTSF051::dialogAnswer = [&](QDialog &d) {
+            dialogs << d.objectName();
+            if (auto *irs = qobject_cast<TGTSF051A *>(&d)) {
+                irs->amountField()->setText(QStringLiteral("70,01"));
+                QVERIFY(!irs->finish());   // above the total: refused, stays open
+                irs->amountField()->setText(QStringLiteral("25"));
+                QVERIFY(irs->finish());
+            } else if (auto *obs = qobject_cast<TGTSF051B *>(&d)) {
+                obs->line1()->setText(QString(60, QLatin1Char('x')));
+                QCOMPARE(obs->line1()->text().size(), 50);
+                QCOMPARE(obs->counter1()->text(), QStringLiteral("50"));
+                obs->line2()->setText(QStringLiteral("Segunda"));
+                d.accept();
+            }
+        };
+        TGTSF051 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(s.numberField()->text(), QStringLiteral("20240001"));
+        enterUpToTheGrid(s, 1);
+        QCOMPARE(s.mode(), TGTSF051::Mode::Header);
+        QCOMPARE(s.grid()->model()->rowCount(), 2);
+        payFirst(s);   // the invoice ("C") before the credit note ("D") in grid order
+        QCOMPARE(s.totalText(), QStringLiteral("100,00"));
+        QCOMPARE(s.grid()->model()->rowCount(), 1);
+        msgs->script.answers = {true};   // IRS question
+        payFirst(s);
+        QVERIFY(shown(QStringLiteral("C/Corrente Totalmente Liquidada ...")));
+        QCOMPARE(dialogs, (QStringList{QStringLiteral("TGTSF051A"), QStringLiteral("TGTSF051B")}));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(advice(20240001, "VALTOT").toDouble(), 45.0);
+        QCOMPARE(advice(20240001, "RETENSAO_IRS").toDouble(), 25.0);
+        QCOMPARE(advice(20240001, "VALMER").toDouble(), 70.0);
+        QCOMPARE(advice(20240001, "OBSERV1"), QString(50, QLatin1Char('x')));
+        QCOMPARE(advice(20240001, "OBSERV2"), QStringLiteral("Segunda"));
+        QCOMPARE(advice(20240001, "NROCHQ"), QStringLiteral("CH1"));
+        QCOMPARE(val("SELECT VALDEB FROM TESMOVIM").toDouble(), 45.0);
+        QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
+        QCOMPARE(s.numberField()->text(), QStringLiteral("20240002"));
+        // "Próximo Cheque" gives back the number typed for the previous advice, unchanged.
+        QVERIFY(s.docField()->text().isEmpty());
+        s.docField()->findChild<QAction *>(QStringLiteral("PrximoCheque1"))->trigger();
+        QCOMPARE(s.docField()->text(), QStringLiteral("CH1"));
+    }
+
+    // Line limit of 1: the second document is refused; "Fechar" closes the advice of one.
+    void lineLimitAndFechar()
+    {
+        setLineLimit(1);
+        document(3, 1, 1, 10);
+        document(3, 1, 2, 20);
+        TGTSF051 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enterUpToTheGrid(s, 3);
+        payFirst(s);
+        QCOMPARE(s.totalText(), QStringLiteral("10,00"));
+        s.grid()->selectRow(0);
+        QVERIFY(!s.pickDocument(0));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não pode fazer mais pagamentos, excedeu o nº de documentos por Av.Pagamento ..."));
+        QTest::mouseClick(s.closeAdviceButton(), Qt::LeftButton);   // supplier 3: no IRS question
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(advice(20240001, "VALTOT").toDouble(), 10.0);
+        QCOMPARE(count("FRNCOBDET"), 1);
+    }
+
+    // The posting fails inside the close: an error, never "Liquidação Efectuada !!", nothing
+    // written but the reserved number; "Anular" then gives the number back.
+    void failedPostingLeavesNothing()
+    {
+        document(3, 1, 1, 40);
+        const QString before = snapshot();
+        TGTSF051 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enterUpToTheGrid(s, 3);
+        injectMovementFailure(true);
+        payFirst(s);
+        injectMovementFailure(false);
+        QVERIFY(!shown(QStringLiteral("Liquidação Efectuada !!")));
+        QCOMPARE(msgs->script.shown.last().kind, ui::Messages::Kind::Error);
+        QCOMPARE(s.mode(), TGTSF051::Mode::Paying);
+        QCOMPARE(count("FRNCOBDET"), 0);
+        QCOMPARE(count("TESMOVIM"), 0);
+        QVERIFY(val("SELECT TIPDOCLIQ FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").isNull());   // reserved, not closed
+        QTest::mouseClick(s.annulButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
+        QCOMPARE(snapshot(), before);
+    }
+
+    // With banks in use the bank is asked before any document is paid; an unknown bank and a
+    // number already used are refused where they are typed.
+    void headerRefusals()
+    {
+        document(1, 1, 1, 10);
+        run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, TIPDOCLIQ, TIPOAVISO) VALUES (20240005, 1, :D, 1, 1, 'N')",
+            {{":D", kToday.addDays(-1)}});
+        TGTSF051 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(s.numberField()->text(), QStringLiteral("20240006"));
+        enter(QStringLiteral("15/06/2024"));
+        enter(QStringLiteral("20240005"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Aviso de Pagamento nº 20240005 Já existe !!!"));
+        QCOMPARE(s.numberField()->text(), QStringLiteral("20240006"));
+        enter();
+        enter(QStringLiteral("99"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Fornecedor Inexistente ... "));
+        // The alphabetical lookup fills the code and runs the check: on to the settlement type.
+        tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
+        s.supplierField()->findChild<QAction *>(QStringLiteral("ProcuraAlfabetica"))->trigger();
+        settle();
+        QCOMPARE(s.supplierField()->text(), QStringLiteral("1"));
+        QCOMPARE(focused(), s.typeField());
+        enter(QStringLiteral("1"));
+        enter();
+        enter();
+        enter();
+        QCOMPARE(focused(), s.bankField());
+        enter(QStringLiteral(" "));
+        s.bankField()->clear();
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não Digitou o Banco, o movimento não vai ser executado .."));
+        enter(QStringLiteral("7"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Banco Inexistente ... <Enter> "));
+        run("DELETE FROM BANCOSSALDOS");
+        enter(QStringLiteral("1"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento não vai ser executado, Conta Inexistente"));
+        QCOMPARE(focused(), s.bankField());
+        QTest::mouseClick(s.cancelButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(s.mode(), TGTSF051::Mode::Idle);
+        QCOMPARE(val("SELECT COUNT(*) FROM FRNAVISOPAG WHERE AVISOPAG = 20240006").toInt(), 0);
+    }
+
+    // The map: a reversed supplier range or dates refuse and never print; a good selection
+    // prints the advices that withheld IRS with the totals.
+    void irsMapPrintsOnlyGoodSelections()
+    {
+        run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, VALDESC, RETENSAO_IRS, TIPOAVISO) VALUES (20240001, 1, :D, 75, 0, 25, 'N')",
+            {{":D", kToday}});
+        run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, VALDESC, RETENSAO_IRS, TIPOAVISO) VALUES (20240002, 2, :D, 150, 0, 50, 'N')",
+            {{":D", kToday}});
+        grant(QStringLiteral("Mapa Retensao IRS"), QStringLiteral("SSSSSSSSS"));
+        rights::loadGrants(QStringLiteral("RUDEZO"));
+        int printed = 0;
+        QStringList texts;
+        irsMapPreviewAnswer = [&](report::Report &r) {
+            ++printed;
+            texts = r.layout().texts(0);
+        };
+        TGTSF057A s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QVERIFY(s.printButton()->isVisible());
+        QCOMPARE(s.grid()->model()->rowCount(), 2);
+        s.supplier1()->setText(QStringLiteral("5"));
+        s.supplier2()->setText(QStringLiteral("1"));
+        QVERIFY(!s.printMap());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Selecção Inválida"));
+        s.supplier1()->setText(QStringLiteral("1"));
+        s.supplier2()->setText(QStringLiteral("9"));
+        s.date1()->setText(QStringLiteral("16/06/2024"));
+        QVERIFY(!s.printMap());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Erro na introdução de Datas ..."));
+        QCOMPARE(printed, 0);
+        s.date1()->setText(QStringLiteral("01/06/2024"));
+        QVERIFY(s.printMap());
+        QCOMPARE(printed, 1);
+        QVERIFY(texts.contains(QStringLiteral("225,00")));
+        QVERIFY(texts.contains(QStringLiteral("75,00")));
+        QVERIFY(texts.contains(QStringLiteral("Fornecedor 2")));
+    }
+
+    // Deletion: the button follows the grant; No keeps the advice, Yes deletes it.
+    void deletionScreen()
+    {
+        document(3, 1, 1, 40);
+        run("INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, VALTOT, TIPDOCLIQ, TIPOAVISO, ACTCNT, TESDOCNRO) VALUES (20240001, 3, :D, 0, 1, 'N', 'N', 0)",
+            {{":D", kToday}});
+        {
+            grant(QStringLiteral("Eliminacao Pagamentos"), QStringLiteral("SSSNSSSSS"));
+            rights::loadGrants(QStringLiteral("RUDEZO"));
+            TGTSF052 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            settle();
+            QVERIFY(!s.deleteButton()->isEnabled());
+        }
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        rights::clearGrants();
+        grant(QStringLiteral("Eliminacao Pagamentos"), QStringLiteral("SSSSSSSSS"));
+        rights::loadGrants(QStringLiteral("RUDEZO"));
+        TGTSF052 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(s.current(), 20240001);
+        msgs->script.answers = {false};
+        QVERIFY(!s.deleteCurrent());
+        QCOMPARE(count("FRNAVISOPAG"), 1);
+        msgs->script.answers = {true};
+        QVERIFY(s.deleteCurrent());
+        QCOMPARE(count("FRNAVISOPAG"), 0);
+        QCOMPARE(s.grid()->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TstAdvicesScreens)
+#include "tst_advices_screens.moc"

@@ -1,0 +1,282 @@
+// The receipt screens offscreen: the receipt screen's keyboard flow (date, number reserved,
+// customer, settlement type, value, bank preset for cash, paying in the grid with the remainder
+// and its refusals, leaving refused while lines are kept, the close), Cancelar and Anular giving
+// the number back, a bill without bank, and the deletion screen's grant, question and deletion.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/accounts/screens/ageing_panel.h"
+#include "fixture.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/screens/customer_receipts.h"
+#include "treasury/accounts/screens/receipt_deletion.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+using namespace rfx;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("missing %s", name);
+    return c;
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+void enter(const QString &text = QString(), bool replace = false)
+{
+    QWidget *w = focused();
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
+        e->setText(text);
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
+
+void insertKey(QWidget *w)
+{
+    QTest::keyClick(w, Qt::Key_Insert);
+    settle();
+}
+
+void grantDeletion()
+{
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR) "
+                            "VALUES ('RUDEZO', 'RerAre C/C - Clientes', 'Eliminacao de Recibos', 'ANA', 'S', 'S', 'S', 'S')"));
+}
+
+} // namespace
+
+class TstReceiptScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init()
+    {
+        setUp();
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        rights::clearGrants();
+        addDocument(1, 1, 101, 100, kToday.addDays(-40), 0, 2, 40);
+        addDocument(1, 1, 102, 50, kToday.addDays(10), 0, 2, -10);
+        addDocument(1, 2, 103, 30, kToday.addDays(10), 0, 2, -10);
+        addDocument(1, 1, 104, 20, kToday.addDays(5), 0, 2, -5);
+        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup() { msgs.reset(); }
+
+    void receiptKeyboardFlow()
+    {
+        TGTSF012 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *date = child<QLineEdit>(&s, "Edit_DatRec");
+        auto *number = child<QLineEdit>(&s, "Edit_RecNro");
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        QCOMPARE(focused(), date);
+        QCOMPARE(number->text(), QStringLiteral("20260001"));
+
+        enter(QStringLiteral("  /  /    "), true);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Digite a data do Recibo ..."));
+        enter(QStringLiteral("14/12/2026"));
+        QCOMPARE(focused(), number);
+        enter();
+        QCOMPARE(s.state(), TGTSF012::State::Header);
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260001 AND TIPDOCLIQ IS NULL"), 1);   // reserved at once
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_CliNro"));
+
+        enter(QStringLiteral("77"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Cliente Inexistente ..."));
+        enter(QStringLiteral("2"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Cliente não tem C/ Corrente ..."));
+        enter(QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(&s, "Label_Cliente")->text(), QStringLiteral("CAFE"));
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("NC"));   // credits first
+        QCOMPARE(s.panel()->amountText(2), QStringLiteral("100,00"));   // 31-60 days
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
+
+        enter(QStringLiteral("6"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>"));
+        enter(QStringLiteral("2"));   // cash
+        QCOMPARE(child<QLabel>(&s, "Label_TipDoc")->text(), QStringLiteral("Numerario"));
+        enter();   // document number
+        enter();   // issue date
+        enter();   // due date
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValLiq"));
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Valor da Liquidação não pode ser =(0) ..."));
+        enter(QStringLiteral("120"));
+        // Cash: the bank is preset to the cash box, which takes no deposit slip.
+        QCOMPARE(child<QLineEdit>(&s, "Edit_BncNro")->text(), QStringLiteral("900"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_BncNro"));
+        enter();
+        QCOMPARE(child<QLabel>(&s, "Label_Banco")->text(), QStringLiteral("Caixa"));
+        QCOMPARE(focused(), grid);
+        QCOMPARE(child<QLabel>(&s, "Label_PorLiquidar")->text(), QStringLiteral("120,00"));
+
+        // The credit note raises the remainder, then 101 in full.
+        auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
+        insertKey(grid);
+        QCOMPARE(s.state(), TGTSF012::State::Paying);
+        QCOMPARE(value->text(), QStringLiteral("30,00"));
+        enter();
+        enter();
+        QCOMPARE(child<QLabel>(&s, "Label_PorLiquidar")->text(), QStringLiteral("150,00"));
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(focused(), grid);
+        insertKey(grid);
+        enter();
+        enter();
+        QCOMPARE(child<QLabel>(&s, "Label_PorLiquidar")->text(), QStringLiteral("50,00"));
+        // Nothing is written before the close.
+        QCOMPARE(count("CLICOBDET"), 0);
+
+        // Leaving with lines kept is refused.
+        child<QPushButton>(&s, "BotTerminar")->setEnabled(true);
+        QTest::mouseClick(child<QPushButton>(&s, "BotTerminar"), Qt::LeftButton);
+        settle();
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("Não pode terminar sem efectuar todos os Recebimentos ...")));
+        QVERIFY(s.isVisible());
+
+        // 104 (20), then 102 (50) is more than the 30 left: refused; 30 on it closes the receipt.
+        grid->setFocus();
+        settle();
+        grid->setCurrentCell(0, 0);
+        insertKey(grid);
+        QCOMPARE(value->text(), QStringLiteral("20,00"));
+        enter();
+        enter();
+        insertKey(grid);
+        QCOMPARE(value->text(), QStringLiteral("50,00"));
+        enter();
+        enter();
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ")));
+        QCOMPARE(focused(), value);
+        enter(QStringLiteral("30"));
+        enter();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(s.state(), TGTSF012::State::Idle);
+        QCOMPARE(val("SELECT VALTOT FROM CLICOBREC WHERE RECIBO = 20260001 AND TIPDOCLIQ = 2").toDouble(), 120.0);
+        QCOMPARE(open(102), 20.0);
+        QCOMPARE(paid(101), QStringLiteral("S"));
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 900 AND CLASSIF = '0'").toDouble(), 120.0);
+        QCOMPARE(number->text(), QStringLiteral("20260002"));
+
+        // Cancelar with the header open gives the number back; so does Anular after a line.
+        enter();
+        enter();
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260002"), 1);
+        QTest::mouseClick(child<QPushButton>(&s, "BotCancelar"), Qt::LeftButton);
+        settle();
+        QCOMPARE(s.state(), TGTSF012::State::Idle);
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260002"), 0);
+        date->setFocus();
+        settle();
+        enter();
+        enter();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("3"));   // a bill: no bank needed
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("10"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_BncNro"));
+        enter();
+        QCOMPARE(focused(), grid);
+        insertKey(grid);
+        enter(QStringLiteral("10"));
+        enter();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QVERIFY(val("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 20260002").isNull());
+
+        enter();
+        enter();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("1"));
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("5"));
+        enter(QStringLiteral("3"));
+        msgs->script.answers = {false};
+        enter();   // no deposit slip
+        QCOMPARE(focused(), grid);
+        insertKey(grid);
+        enter(QStringLiteral("2"));
+        enter();
+        QVERIFY(child<QPushButton>(&s, "BotDelete")->isEnabled());
+        QTest::mouseClick(child<QPushButton>(&s, "BotDelete"), Qt::LeftButton);
+        settle();
+        QCOMPARE(s.state(), TGTSF012::State::Idle);
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260003"), 0);
+        QCOMPARE(count("CLICOBDET", "RECIBONRO = 20260003"), 0);
+
+        // Leaving with nothing pending closes the screen.
+        QTest::mouseClick(child<QPushButton>(&s, "BotTerminar"), Qt::LeftButton);
+        settle();
+        QVERIFY(!s.isVisible());
+    }
+
+    void deletionScreen()
+    {
+        run("INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, BANCO, TIPDOCLIQ, TIPOPAG, VALTOT, TIPOREC, NRODEPOSITO, TESDOCNRO) VALUES "
+            "(20260001, 1, :D, 0, 3, 'L', 20, 'N', 0, 0), (20260002, 1, :D, 55, 3, 'L', 30, 'N', 0, 0)",
+            {{":D", kToday}});
+        {
+            TGTSF013 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            settle();
+            QCOMPARE(s.grid()->rowCount(), 2);
+            QCOMPARE(s.grid()->currentRow(), 1);   // the last receipt
+            QVERIFY(s.deleteButton()->isHidden());   // no grant to delete
+        }
+        grantDeletion();
+        rights::clearGrants();
+        TGTSF013 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QVERIFY(!s.deleteButton()->isHidden());
+        msgs->script.answers = {false};
+        s.deleteCurrent();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Eliminação do Recibo !!! Confirma ?"));
+        QCOMPARE(count("CLICOBREC"), 2);
+        msgs->script.answers = {true};
+        s.deleteCurrent();
+        QCOMPARE(count("CLICOBREC"), 1);
+        QCOMPARE(s.grid()->rowCount(), 1);
+        QCOMPARE(s.grid()->item(0, 0)->text(), QStringLiteral("20260001"));
+    }
+};
+
+QTEST_MAIN(TstReceiptScreens)
+#include "tst_receipt_screens.moc"

@@ -1,0 +1,53 @@
+#pragma once
+// Deleting a supplier payment advice with everything it did undone, in one transaction: the
+// documents it settled open again, its settlement lines go, the whole posting of its payment
+// (the movement and every mirror movement written with it) is reversed with the bank balances,
+// the advice row goes and the supplier's ageing row is rebuilt. When the reversal is refused
+// nothing is deleted and its message comes back.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace rz::treasury::accounts {
+
+// One advice of the deletion list: every advice that is not an advance, with the supplier's name
+// and the bank's short name when they still exist.
+struct AdviceListRow {
+    int avisopag = 0;
+    QDate datemi;
+    int fornecedor = 0;
+    QString nome;
+    double valdesc = 0, retensaoIrs = 0, valtot = 0;
+    int tesdocnro = 0;
+    int banco = 0;
+    QString bancoSigla;
+    bool unfinished = false;    // a reserved number whose advice was never closed
+};
+
+struct AdviceDeletionResult {
+    bool deleted = false;
+    QStringList messages;       // why it was not deleted, or what the user should know after it
+};
+
+class AdviceDeletion {
+    Q_DECLARE_TR_FUNCTIONS(AdviceDeletion)
+public:
+    AdviceDeletion(const QSqlDatabase &db, const QDate &workingDate);
+
+    static QList<AdviceListRow> list(const QSqlDatabase &db);
+    static QString confirmQuestion();
+
+    // Deletes the advice (see above). Refused: gone meanwhile, passed to the accounts (ACTCNT
+    // "S"), the reversal refused. A movement no longer in the treasury is reported and the
+    // deletion goes on. Database failures throw db::DbError with nothing deleted.
+    AdviceDeletionResult remove(int avisopag);
+
+private:
+    QSqlDatabase db_;
+    QDate working_;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,67 @@
+#include "irs_map_print.h"
+
+#include <QCoreApplication>
+
+#include "platform/core/dates.h"
+#include "platform/report/report.h"
+
+namespace rz::treasury::accounts {
+
+using namespace rz::report;
+
+std::unique_ptr<Report> irsMapReport(const IrsMapSelection &s, const QList<IrsMapRow> &rows)
+{
+    auto src = std::make_shared<RowsSource>();
+    src->setFields({QStringLiteral("AVISOPAG"), QStringLiteral("DATEMI"), QStringLiteral("FORNECEDOR"), QStringLiteral("NOME"),
+                    QStringLiteral("NIF"), QStringLiteral("VALTOT"), QStringLiteral("RETENSAO_IRS")});
+    for (const IrsMapRow &r : rows)
+        src->addRow({r.avisopag, r.datemi, r.fornecedor, r.nome, r.nif, r.valtot, r.retensaoIrs});
+    const IrsMapTotals totals = IrsMap::totals(rows);
+
+    auto rep = std::make_unique<Report>(QCoreApplication::translate("TGTSFPR057A", "Mapa Retenção de IRS"));
+    rep->setPaper(QPageSize::A4, QPageLayout::Portrait);
+    rep->setMargins(10, 10, 10, 10);
+    rep->setSource(src);
+
+    Band &ph = rep->pageHeader(26);
+    ph.label({0, 0, 190, 8}, QCoreApplication::translate("TGTSFPR057A", "Retenção de IRS (Fornecedores)")).size(13).bold().center();
+    ph.label({0, 10, 30, 5}, QCoreApplication::translate("TGTSFPR057A", "C/ Emissão de : "));
+    ph.label({30, 10, 25, 5}, formatData(s.from));
+    ph.label({58, 10, 10, 5}, QCoreApplication::translate("TGTSFPR057A", "a : "));
+    ph.label({68, 10, 25, 5}, formatData(s.to));
+    ph.label({0, 16, 35, 5}, QCoreApplication::translate("TGTSFPR057A", "Do Fornecedor Nº : "));
+    ph.label({35, 16, 25, 5}, QString::number(s.supplierFrom));
+    ph.label({62, 16, 18, 5}, QCoreApplication::translate("TGTSFPR057A", "ao Nº : "));
+    ph.label({80, 16, 25, 5}, QString::number(s.supplierTo));
+
+    Band &ch = rep->columnHeader(7);
+    ch.label({0, 0, 20, 5}, QCoreApplication::translate("TGTSFPR057A", "Aviso Nº")).bold().right();
+    ch.label({22, 0, 20, 5}, QCoreApplication::translate("TGTSFPR057A", "Data Emis.")).bold();
+    ch.label({43, 0, 14, 5}, QCoreApplication::translate("TGTSFPR057A", "Forn.Nº")).bold().right();
+    ch.label({59, 0, 62, 5}, QCoreApplication::translate("TGTSFPR057A", "Nome do Fornecedor")).bold();
+    ch.label({122, 0, 24, 5}, QCoreApplication::translate("TGTSFPR057A", "N.I.F.")).bold();
+    ch.label({146, 0, 22, 5}, QCoreApplication::translate("TGTSFPR057A", "Total")).bold().right();
+    ch.label({168, 0, 22, 5}, QCoreApplication::translate("TGTSFPR057A", "Retenção IRS")).bold().right();
+    ch.hline(6);
+
+    Band &d = rep->detail(5);
+    d.field({0, 0, 20, 5}, QStringLiteral("AVISOPAG"), Format::Integer);
+    d.date({22, 0, 20, 5}, QStringLiteral("DATEMI"));
+    d.field({43, 0, 14, 5}, QStringLiteral("FORNECEDOR"), Format::Integer);
+    d.field({59, 0, 62, 5}, QStringLiteral("NOME"));
+    d.field({122, 0, 24, 5}, QStringLiteral("NIF"));
+    d.money({146, 0, 22, 5}, QStringLiteral("VALTOT"));
+    d.money({168, 0, 22, 5}, QStringLiteral("RETENSAO_IRS"));
+
+    Band &sum = rep->summary(9);
+    sum.hline(1);
+    sum.label({100, 2, 40, 5}, QCoreApplication::translate("TGTSFPR057A", "Total ...")).bold();
+    const double paid = totals.paid.toDouble(), withheld = totals.withheld.toDouble();
+    sum.money({146, 2, 22, 5}, [paid](const Context &) { return paid; }).bold();
+    sum.money({168, 2, 22, 5}, [withheld](const Context &) { return withheld; }).bold();
+
+    addStandardFooter(*rep);
+    return rep;
+}
+
+} // namespace rz::treasury::accounts

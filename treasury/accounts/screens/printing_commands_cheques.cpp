@@ -1,0 +1,26 @@
+#include "printing_commands_cheques.h"
+
+#include "shell/screens/commandregistry.h"
+#include "treasury/accounts/screens/cheque_printing.h"
+#include "treasury/accounts/screens/collection_letters.h"
+#include "treasury/accounts/screens/issued_cheques.h"
+
+namespace rz::treasury::accounts {
+
+void registerChequeAndLetterCommands()
+{
+    shell::registerScreen(QStringLiteral("TGTSF077"), [](QWidget *parent) {
+        TGTSF077 screen(parent);
+        screen.exec();
+    });
+    shell::registerScreen(QStringLiteral("TGTSF058"), [](QWidget *parent) {
+        TGTSF058 screen(parent);
+        screen.exec();
+    });
+    shell::registerScreen(QStringLiteral("TGTSF018"), [](QWidget *parent) {
+        TGTSF018 screen(parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::treasury::accounts

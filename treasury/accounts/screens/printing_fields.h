@@ -1,0 +1,28 @@
+#pragma once
+// Pieces shared by the cheque and letter screens: a customer or supplier number field with its
+// two lookups on the context menu, the party's name, and a read-only list grid.
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/ui/datasetmodel.h"
+
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace rz::treasury::accounts {
+
+enum class PartyFile { Customers, Suppliers };
+
+// A number field (digits only) whose context menu offers "Procura Simples" and a second lookup
+// (`second`: "Procura Completa" or "Procura Alfabética"); the chosen code is typed in and
+// `chosen` runs.
+QLineEdit *makePartyNumberField(QWidget *parent, const QString &name, PartyFile file, const QString &second,
+                                std::function<void()> chosen);
+// The party's name, empty when there is none (or the number is 0).
+QString partyName(PartyFile file, int code);
+// A read-only grid over a dataset, its current row following the dataset's.
+QTableView *makeListGrid(QWidget *parent, const QString &name, rz::Dataset *ds, const QList<ui::DatasetModel::Column> &cols);
+
+} // namespace rz::treasury::accounts
