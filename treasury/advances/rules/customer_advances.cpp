@@ -109,7 +109,7 @@ QString CustomerAdvances::checkValue(const QString &text, double *value)
 {
     const QString t = text.trimmed();
     bool ok = false;
-    const double v = parseAmount(t, &ok);
+    const double v = parseValor(t, &ok);
     if (t.isEmpty() || !ok || v == 0)
         return tr("Indique o Valor do Adiantamento ...");
     if (v < 0 || !valorInRange(v))
