@@ -20,6 +20,7 @@
 #include "treasury/accounts/screens/report_commands.h"
 #include "commercial/sales/screens/sales_commands.h"
 #include "treasury/accounts/screens/advice_commands.h"
+#include "treasury/advances/screens/advance_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerCurrentAccountReportCommands();
     rz::commercial::sales::registerSalesDocumentCommands();
     rz::treasury::accounts::registerAdviceCommands();
+    rz::treasury::advances::registerAdvanceCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.

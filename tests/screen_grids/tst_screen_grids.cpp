@@ -44,6 +44,7 @@
 #include "treasury/accounts/screens/printing_commands_cheques.h"
 #include "treasury/accounts/screens/receipt_commands.h"
 #include "treasury/accounts/screens/advice_commands.h"
+#include "treasury/advances/screens/advance_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -332,6 +333,7 @@ private slots:
         commercial::registerSaftCommands();
         commercial::sales::registerSalesDocumentCommands();
         treasury::accounts::registerAdviceCommands();
+        treasury::advances::registerAdvanceCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;

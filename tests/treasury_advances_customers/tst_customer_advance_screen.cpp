@@ -1,0 +1,157 @@
+// The advance screen offscreen: the keyboard flow from the date to the save question (number
+// reserved at once, customer without documents accepted, VAT shown, cash without deposit slip),
+// the advance written on Yes, and "Cancelar" giving an unsaved number back.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/messages.h"
+#include "tests/support/testdb.h"
+#include "tests/treasury_receipts/fixture.h"
+#include "treasury/advances/screens/customer_advances.h"
+
+using namespace rz;
+using namespace rz::treasury::advances;
+using namespace rfx;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("missing %s", name);
+    return c;
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+void enter(const QString &text = QString(), bool replace = false)
+{
+    QWidget *w = focused();
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
+        e->setText(text);
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
+
+} // namespace
+
+class TstCustomerAdvanceScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init()
+    {
+        setUp();
+        run("DELETE FROM IVA");
+        run("INSERT INTO IVA (CODIGO, PRCIVA) VALUES (2, 23)");
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup() { msgs.reset(); }
+
+    void refusedWithoutParameters()
+    {
+        run("DELETE FROM GTSPARGER");
+        TGTSF024 s;
+        s.show();
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!"));
+        QTRY_VERIFY(!s.isVisible());
+    }
+
+    void keyboardFlowAndSave()
+    {
+        TGTSF024 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *date = child<QLineEdit>(&s, "Edit_DatRec");
+        auto *number = child<QLineEdit>(&s, "Edit_RecNro");
+        QCOMPARE(focused(), date);
+        QCOMPARE(number->text(), QStringLiteral("20260001"));
+        enter(QStringLiteral("  /  /    "), true);
+        QCOMPARE(msgs->script.last(), QStringLiteral("DIGITE A DATA DO RECIBO !!!"));
+        enter(QStringLiteral("14/12/2026"));
+        QCOMPARE(focused(), number);
+        enter();
+        QVERIFY(s.open());
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260001 AND TIPDOCLIQ IS NULL"), 1);   // reserved at once
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_CliNro"));
+
+        enter(QStringLiteral("0"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Cliente Inválido ..."));
+        enter(QStringLiteral("2"));   // no open document: an advance needs none
+        QCOMPARE(child<QLabel>(&s, "Label_Cliente")->text(), QStringLiteral("PADARIA NOVA"));
+        enter(QStringLiteral("55"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Tipo de Liquidação Inexistente ..."));
+        enter(QStringLiteral("2"));   // cash
+        enter(QStringLiteral("REC-7"));
+        enter();   // document date
+        enter();   // due date
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValLiq"));
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Indique o Valor do Adiantamento ..."));
+        enter(QStringLiteral("123"));
+        enter(QStringLiteral("9"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Código de Iva Inexistente ..."));
+        enter(QStringLiteral("2"));
+        QVERIFY(child<QLabel>(&s, "Label_Iva")->text().contains(QStringLiteral("23,00")));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_BncNro"));
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Indique o Banco da Operação ..."));
+        enter(QStringLiteral("900"));   // the cash box takes no deposit slip
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_Observ1"));
+        enter(QStringLiteral("Sinal"));
+        QCOMPARE(child<QLabel>(&s, "Label_Count1")->text(), QStringLiteral("5"));
+        msgs->script.answers = {false};
+        enter();   // leaving the second line asks; No keeps the advance open
+        QCOMPARE(msgs->script.last(), QStringLiteral("Deseja Gravar ? "));
+        QVERIFY(s.open());
+        QCOMPARE(count("CLICOBMAS"), 0);
+        msgs->script.answers = {true};
+        child<QLineEdit>(&s, "Edit_Observ2")->setFocus();
+        settle();
+        enter();
+        QVERIFY(!s.open());
+        QCOMPARE(val("SELECT TIPOREC FROM CLICOBREC WHERE RECIBO = 20260001").toString(), QStringLiteral("A"));
+        QCOMPARE(val("SELECT NROCHQ FROM CLICOBREC WHERE RECIBO = 20260001").toString(), QStringLiteral("REC-7"));
+        QCOMPARE(val("SELECT VALDOC FROM CLICOBMAS WHERE CLIENTE = 2 AND DOCNRO = 20260001").toDouble(), 123.0);
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -123.0);
+        // Ready for the next one.
+        QCOMPARE(focused(), date);
+        QCOMPARE(number->text(), QStringLiteral("20260002"));
+    }
+
+    void cancelGivesTheNumberBack()
+    {
+        TGTSF024 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter();   // date
+        enter();   // number
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260001"), 1);
+        QTest::mouseClick(child<QPushButton>(&s, "BotCancelar"), Qt::LeftButton);
+        settle();
+        QCOMPARE(count("CLICOBREC"), 0);
+        QVERIFY(!s.open());
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatRec"));
+    }
+};
+
+QTEST_MAIN(TstCustomerAdvanceScreen)
+#include "tst_customer_advance_screen.moc"

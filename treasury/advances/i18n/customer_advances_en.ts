@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CustomerAdvances</name>
+    <message>
+        <source>PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!</source>
+        <translation>GENERAL PARAMETERS (TREASURY) ARE NOT DEFINED !!!</translation>
+    </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>Advance settings do not exist !!!</translation>
+    </message>
+    <message>
+        <source>PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!</source>
+        <translation>GENERAL PARAMETERS (INVOICING) ARE NOT DEFINED !!!</translation>
+    </message>
+    <message>
+        <source>Cliente Inválido ...</source>
+        <translation>Invalid customer ...</translation>
+    </message>
+    <message>
+        <source>Cliente Inexistente ...</source>
+        <translation>Customer does not exist ...</translation>
+    </message>
+    <message>
+        <source>Digite de (1..999)</source>
+        <translation>Type from (1..999)</translation>
+    </message>
+    <message>
+        <source>Tipo de Liquidação Inexistente ...</source>
+        <translation>Settlement type does not exist ...</translation>
+    </message>
+    <message>
+        <source>Tipo de Liquidação mal Parametrizado ...</source>
+        <translation>Settlement type wrongly set up ...</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento de Tesouraria Inexistente : %1 Veja a Parametrização de Documentos de Liquidação !!</source>
+        <translation>Treasury movement type does not exist : %1 See the settlement document settings !!</translation>
+    </message>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Give the value of the advance ...</translation>
+    </message>
+    <message>
+        <source>Código de Iva Inexistente ...</source>
+        <translation>VAT code does not exist ...</translation>
+    </message>
+    <message>
+        <source>Indique o Banco da Operação ...</source>
+        <translation>Give the bank of the operation ...</translation>
+    </message>
+    <message>
+        <source>Banco Inexistente ...</source>
+        <translation>Bank does not exist ...</translation>
+    </message>
+    <message>
+        <source>O Movimento não vai ser executado, Conta Banco ou Caixa Inex</source>
+        <translation>The movement will not be made: bank or cash account does not exist</translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF024</name>
+    <message>
+        <source>Registo de Adiantamentos</source>
+        <translation>Advance Register</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</source>
+        <translation>&lt;Ins&gt; key: choose document type</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procurar</source>
+        <translation>&lt;Ins&gt; key: search</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Seleccione o Depósito</source>
+        <translation>&lt;Ins&gt; key: choose the deposit</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº : </source>
+        <translation>Receipt No. : </translation>
+    </message>
+    <message>
+        <source>Cliente Nrº : </source>
+        <translation>Customer No. : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Settl.Doc. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Document No. : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Issue Date : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Due Date : </translation>
+    </message>
+    <message>
+        <source>Valor : </source>
+        <translation>Value : </translation>
+    </message>
+    <message>
+        <source>Taxa Iva : </source>
+        <translation>VAT Rate : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Bank/Cash  : </translation>
+    </message>
+    <message>
+        <source>Depósito : </source>
+        <translation>Deposit : </translation>
+    </message>
+    <message>
+        <source>Data Depósito : </source>
+        <translation>Deposit Date : </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Observations : </translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>DIGITE A DATA DO RECIBO !!!</source>
+        <translation>TYPE THE RECEIPT DATE !!!</translation>
+    </message>
+    <message>
+        <source>Nº de Recibo inválido !!!</source>
+        <translation>Invalid receipt number !!!</translation>
+    </message>
+    <message>
+        <source>O Recibo nº %1 Já existe !!!</source>
+        <translation>Receipt no. %1 already exists !!!</translation>
+    </message>
+    <message>
+        <source>Já existe um Documento c/ Data Superior à data que introduziu ...</source>
+        <translation>A document dated after the date you typed already exists ...</translation>
+    </message>
+    <message>
+        <source>Se desejar Adicionar a um talão de Depósito, Digite um Nº </source>
+        <translation>To add it to a deposit slip, type a number </translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
+    <message>
+        <source>Deseja Gravar ? </source>
+        <translation>Save it ? </translation>
+    </message>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Give the value of the advance ...</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Choose Document Type</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Document Description</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Cód.Iva</source>
+        <translation>VAT Code</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Seleccione o Depósito</source>
+        <translation>Choose the Deposit</translation>
+    </message>
+    <message>
+        <source>Data Depósito</source>
+        <translation>Deposit Date</translation>
+    </message>
+    <message>
+        <source>Dep.Nº</source>
+        <translation>Dep.No.</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Bank Name</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CustomerAdvances</name>
+    <message>
+        <source>PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!</source>
+        <translation>¡¡¡ PARÁMETROS GENERALES (TESORERÍA) NO ESTÁN DEFINIDOS !!!</translation>
+    </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>¡¡¡ Parametrización de Anticipos Inexistente !!!</translation>
+    </message>
+    <message>
+        <source>PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!</source>
+        <translation>¡¡¡ PARÁMETROS GENERALES (FACTURACIÓN) NO ESTÁN DEFINIDOS !!!</translation>
+    </message>
+    <message>
+        <source>Cliente Inválido ...</source>
+        <translation>Cliente Inválido ...</translation>
+    </message>
+    <message>
+        <source>Cliente Inexistente ...</source>
+        <translation>Cliente Inexistente ...</translation>
+    </message>
+    <message>
+        <source>Digite de (1..999)</source>
+        <translation>Introduzca de (1..999)</translation>
+    </message>
+    <message>
+        <source>Tipo de Liquidação Inexistente ...</source>
+        <translation>Tipo de Liquidación Inexistente ...</translation>
+    </message>
+    <message>
+        <source>Tipo de Liquidação mal Parametrizado ...</source>
+        <translation>Tipo de Liquidación mal Parametrizado ...</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimento de Tesouraria Inexistente : %1 Veja a Parametrização de Documentos de Liquidação !!</source>
+        <translation>Tipo de Movimiento de Tesorería Inexistente : %1 ¡¡ Vea la Parametrización de Documentos de Liquidación !!</translation>
+    </message>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Indique el Valor del Anticipo ...</translation>
+    </message>
+    <message>
+        <source>Código de Iva Inexistente ...</source>
+        <translation>Código de IVA Inexistente ...</translation>
+    </message>
+    <message>
+        <source>Indique o Banco da Operação ...</source>
+        <translation>Indique el Banco de la Operación ...</translation>
+    </message>
+    <message>
+        <source>Banco Inexistente ...</source>
+        <translation>Banco Inexistente ...</translation>
+    </message>
+    <message>
+        <source>O Movimento não vai ser executado, Conta Banco ou Caixa Inex</source>
+        <translation>El Movimiento no se ejecutará, Cuenta Banco o Caja Inexistente</translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF024</name>
+    <message>
+        <source>Registo de Adiantamentos</source>
+        <translation>Registro de Anticipos</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</source>
+        <translation>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procurar</source>
+        <translation>Tecla &lt;Ins&gt; Buscar</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Seleccione o Depósito</source>
+        <translation>Tecla &lt;Ins&gt; Seleccione el Depósito</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Fecha : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº : </source>
+        <translation>Recibo Nº : </translation>
+    </message>
+    <message>
+        <source>Cliente Nrº : </source>
+        <translation>Cliente Nº : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Doc.Liquid. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Nº Documento : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Fecha Emisión : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Fecha Venc. : </translation>
+    </message>
+    <message>
+        <source>Valor : </source>
+        <translation>Valor : </translation>
+    </message>
+    <message>
+        <source>Taxa Iva : </source>
+        <translation>Tasa IVA : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Banco/Caja  : </translation>
+    </message>
+    <message>
+        <source>Depósito : </source>
+        <translation>Depósito : </translation>
+    </message>
+    <message>
+        <source>Data Depósito : </source>
+        <translation>Fecha Depósito : </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Observaciones : </translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>DIGITE A DATA DO RECIBO !!!</source>
+        <translation>¡¡¡ INTRODUZCA LA FECHA DEL RECIBO !!!</translation>
+    </message>
+    <message>
+        <source>Nº de Recibo inválido !!!</source>
+        <translation>¡¡¡ Nº de Recibo inválido !!!</translation>
+    </message>
+    <message>
+        <source>O Recibo nº %1 Já existe !!!</source>
+        <translation>¡¡¡ El Recibo nº %1 Ya existe !!!</translation>
+    </message>
+    <message>
+        <source>Já existe um Documento c/ Data Superior à data que introduziu ...</source>
+        <translation>Ya existe un Documento con Fecha Superior a la que introdujo ...</translation>
+    </message>
+    <message>
+        <source>Se desejar Adicionar a um talão de Depósito, Digite um Nº </source>
+        <translation>Si desea Añadir a un talón de Depósito, Introduzca un Nº </translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
+    </message>
+    <message>
+        <source>Deseja Gravar ? </source>
+        <translation>¿Desea Grabar ? </translation>
+    </message>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Indique el Valor del Anticipo ...</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Seleccionar Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Descripción Documento</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Cód.Iva</source>
+        <translation>Cód.IVA</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Institución Bancaria</translation>
+    </message>
+    <message>
+        <source>Seleccione o Depósito</source>
+        <translation>Seleccione el Depósito</translation>
+    </message>
+    <message>
+        <source>Data Depósito</source>
+        <translation>Fecha Depósito</translation>
+    </message>
+    <message>
+        <source>Dep.Nº</source>
+        <translation>Dep.Nº</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Nombre del Banco</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,16 @@
+#include "treasury/advances/screens/advance_commands.h"
+
+#include "shell/screens/commandregistry.h"
+#include "treasury/advances/screens/customer_advances.h"
+
+namespace rz::treasury::advances {
+
+void registerAdvanceCommands()
+{
+    shell::registerScreen(QStringLiteral("TGTSF024"), [](QWidget *parent) {
+        TGTSF024 screen(parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::treasury::advances
