@@ -10,7 +10,11 @@
 #include "platform/ui/messages.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
+#include "shell/rules/rights.h"
+#include "treasury/accounts/rules/settlement.h"
+#include "treasury/advances/screens/advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
+#include <QTableWidget>
 
 using namespace rz;
 using namespace rz::treasury::advances;
@@ -134,6 +138,40 @@ private slots:
         // Ready for the next one.
         QCOMPARE(focused(), date);
         QCOMPARE(number->text(), QStringLiteral("20260002"));
+    }
+
+    void deletionScreen()
+    {
+        for (int n : {20260001, 20260002}) {
+            CustomerAdvance a;
+            a.receipt.recibo = n;
+            a.receipt.datemi = kToday;
+            a.receipt.cliente = 2;
+            QVERIFY(CustomerAdvances(club(), kToday, true).checkSettlementType("2", &a.receipt.tipo).isEmpty());
+            a.receipt.valtot = 25;
+            a.receipt.banco = 900;
+            treasury::accounts::SettlementNumbering(club(), treasury::accounts::NumberSeries::Receipts).reserve(n, kToday, kYear);
+            CustomerAdvances(club(), kToday, true).save(a);
+        }
+        db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
+        db::exec(db::general(), QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR) "
+                                               "VALUES ('RUDEZO', 'RerAre C/C - Cli.adiantamentos', 'Eliminacao Recibos', 'ANA', 'S', 'S', 'S', 'S')"));
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        rights::clearGrants();
+        TGTSF025 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(s.objectName(), QStringLiteral("TGTSF025"));
+        QCOMPARE(s.grid()->rowCount(), 2);
+        QCOMPARE(s.grid()->currentRow(), 1);   // the last one
+        msgs->script.answers = {true};
+        QTest::mouseClick(s.deleteButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(msgs->script.shown.last().text, QStringLiteral("Eliminação do Recibo !!! Confirma ?"));
+        QCOMPARE(s.grid()->rowCount(), 1);
+        QCOMPARE(count("CLICOBREC"), 1);
+        QCOMPARE(count("CLICOBMAS"), 1);
     }
 
     void cancelGivesTheNumberBack()

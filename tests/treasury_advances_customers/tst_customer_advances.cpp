@@ -7,6 +7,7 @@
 
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
+#include "treasury/accounts/rules/receipt_deletion.h"
 #include "treasury/accounts/rules/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
 
@@ -220,6 +221,46 @@ private slots:
         QCOMPARE(save(p).nrodeposito, 0);
         QCOMPARE(count("TESDEPOSITOSDET", "RECIBO = 20260004"), 0);
         QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -210.0);
+    }
+
+    void deletion()
+    {
+        const double opening = val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble();
+        save(advance(20260001, 2, 100, 3));   // posted on its own
+        CustomerAdvance a = advance(20260002, 1, 60, 3);
+        a.receipt.nrodeposito = 7;
+        a.receipt.datdeposito = kToday;
+        save(a);
+        CustomerAdvance b = advance(20260003, 1, 40, 3);
+        b.receipt.nrodeposito = 7;
+        b.receipt.datdeposito = kToday;
+        save(b);
+        // An ordinary receipt of the same customer, and an advance already conciliated.
+        run("INSERT INTO CLICOBREC (RECIBO, DATEMI, CLIENTE, TIPDOCLIQ, TIPOREC, VALTOT) VALUES (20260004, :D, 2, 1, 'N', 5)", {{":D", kToday}});
+        save(advance(20260005, 2, 10, 900));
+        run("UPDATE CLICOBREC SET CONCILIADO = 'S' WHERE RECIBO = 20260005");
+
+        ReceiptDeletion del(club(), kToday, true);
+        QList<int> listed;
+        for (const DeletableReceipt &r : del.list(true))
+            listed << r.recibo;
+        QCOMPARE(listed, (QList<int>{20260001, 20260002, 20260003}));
+        QVERIFY(!del.remove(20260004, true).isEmpty());   // not an advance
+        QVERIFY(!del.remove(20260001).isEmpty());         // an advance is not deleted as an ordinary receipt
+        QVERIFY(!del.remove(20260005, true).isEmpty());   // conciliated
+        QCOMPARE(count("CLICOBREC", "RECIBO IN (20260001, 20260004, 20260005)"), 3);
+
+        // Posted on its own: the movement goes, the balance comes back.
+        QCOMPARE(del.remove(20260001, true), QStringList());
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260001"), 0);
+        QCOMPARE(count("CLICOBMAS", "DOCNRO = 20260001"), 0);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), opening + 100);
+        // One of two on slip 7: the slip and its movement fall by its value.
+        QCOMPARE(del.remove(20260002, true), QStringList());
+        QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 7").toDouble(), 40.0);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), opening + 40);
+        // The ageing row is rebuilt from what is left: the remaining free advances.
+        QCOMPARE(val("SELECT COALESCE(DEB0, 0) FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -50.0);
     }
 
     void failingBankSideWritesNothing()

@@ -14,17 +14,19 @@ namespace rz::treasury::accounts {
 
 ReceiptDeletion::ReceiptDeletion(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
-QString ReceiptDeletion::listSql()
+QString ReceiptDeletion::listSql(bool advances)
 {
     return QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.CLIENTE, C.SIGLA, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, R.BANCO, B.SIGLA AS BANCOSIGLA, "
                           "R.TESDOCNRO, R.TIPDOCLIQ FROM CLICOBREC R LEFT JOIN CLIENTES C ON C.CODIGO = R.CLIENTE "
-                          "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE R.TIPOREC IS NULL OR R.TIPOREC <> 'A' ORDER BY R.RECIBO");
+                          "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE ")
+           + (advances ? QStringLiteral("R.TIPOREC = 'A' AND COALESCE(R.CONCILIADO, 'N') = 'N'") : QStringLiteral("R.TIPOREC IS NULL OR R.TIPOREC <> 'A'"))
+           + QStringLiteral(" ORDER BY R.RECIBO");
 }
 
-QList<DeletableReceipt> ReceiptDeletion::list() const
+QList<DeletableReceipt> ReceiptDeletion::list(bool advances) const
 {
     QList<DeletableReceipt> out;
-    QSqlQuery q = db::exec(db_, listSql());
+    QSqlQuery q = db::exec(db_, listSql(advances));
     while (q.next()) {
         DeletableReceipt r;
         r.recibo = q.value(0).toInt();
@@ -43,12 +45,12 @@ QList<DeletableReceipt> ReceiptDeletion::list() const
     return out;
 }
 
-QStringList ReceiptDeletion::remove(int recibo)
+QStringList ReceiptDeletion::remove(int recibo, bool advance)
 {
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WRECIBO"), recibo}};
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT CLIENTE, BANCO, DATDEPOSITO, NRODEPOSITO, TESDOCNRO, TIPDOCLIQ, NROCHQ, VALTOT, TIPOREC, DATEMI "
+                           QStringLiteral("SELECT CLIENTE, BANCO, DATDEPOSITO, NRODEPOSITO, TESDOCNRO, TIPDOCLIQ, NROCHQ, VALTOT, TIPOREC, DATEMI, CONCILIADO "
                                           "FROM CLICOBREC WHERE RECIBO = :WRECIBO") +
                                db::dialect::forUpdate(db_),
                            who);
@@ -69,10 +71,15 @@ QStringList ReceiptDeletion::remove(int recibo)
     posted.valor = q.value(7).toDouble();
     const bool advanceReceipt = q.value(8).toString().trimmed() == QLatin1String("A");
     const QDate datemi = q.value(9).toDate();
+    const bool conciliated = q.value(10).toString().trimmed() == QLatin1String("S");
     while (q.next()) {
     }
-    if (advanceReceipt)
+    if (advanceReceipt && !advance)
         return {tr("Os Recibos de Adiantamento não se eliminam aqui ...")};
+    if (advance && !advanceReceipt)
+        return {tr("O Recibo nº %1 não é um Adiantamento ...").arg(recibo)};
+    if (advance && conciliated)
+        return {tr("O Adiantamento nº %1 já foi conciliado, não pode ser eliminado ...").arg(recibo)};
 
     // The advance document written for the receipt's remainder goes with it, unless another
     // receipt has settled part of it already.

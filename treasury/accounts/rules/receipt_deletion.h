@@ -36,12 +36,14 @@ public:
 
     // The list's statement (receipt number order), with left joins so that receipts of bank 0,
     // of a deleted bank or of a deleted customer are listed too.
-    static QString listSql();
-    QList<DeletableReceipt> list() const;
+    // `advances`: the advance receipts still free (never conciliated) instead of the ordinary ones.
+    static QString listSql(bool advances = false);
+    QList<DeletableReceipt> list(bool advances = false) const;
 
     // Deletes the receipt in one transaction; returns the messages that stopped it (nothing
-    // changed then), empty when done.
-    QStringList remove(int recibo);
+    // changed then), empty when done. `advance`: the receipt must be a free advance receipt (its
+    // advance document goes with it); otherwise it must be an ordinary one.
+    QStringList remove(int recibo, bool advance = false);
 
 private:
     QSqlDatabase db_;

@@ -21,14 +21,20 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF013::TGTSF013(QWidget *parent) : ui::Screen(parent)
+TGTSF013::TGTSF013(QWidget *parent) : TGTSF013(parent, false) {}
+
+TGTSF013::TGTSF013(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
 {
-    setObjectName(QStringLiteral("TGTSF013"));
+    setObjectName(advances ? QStringLiteral("TGTSF025") : QStringLiteral("TGTSF013"));
     auto *top = new QVBoxLayout(this);
     grid_ = new QTableWidget(0, 9, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setHorizontalHeaderLabels({tr("Recibo Nº"), tr("Data Emis."), tr("Cliente"), tr("Nome do Cliente"), tr("Total Recibo"), tr("Data Dep."),
-                                      tr("Nº Depósito"), tr("Banco"), tr("Doc.Nº (Tesour)")});
+    if (advances)
+        grid_->setHorizontalHeaderLabels({tr("Recibo Nº"), tr("Data Emis."), tr("Cliente Nº"), tr("Nome do Cliente"), tr("Valor Recibo"),
+                                          tr("Data Depos."), tr("Nº Depósito"), tr("Banco"), tr("Doc.Nº (Tesour)")});
+    else
+        grid_->setHorizontalHeaderLabels({tr("Recibo Nº"), tr("Data Emis."), tr("Cliente"), tr("Nome do Cliente"), tr("Total Recibo"), tr("Data Dep."),
+                                          tr("Nº Depósito"), tr("Banco"), tr("Doc.Nº (Tesour)")});
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,9 +65,9 @@ TGTSF013::TGTSF013(QWidget *parent) : ui::Screen(parent)
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
-    delete_ = new QPushButton(tr("&Eliminar"), this);
+    delete_ = new QPushButton(advances ? tr("Eliminar Recibo") : tr("&Eliminar"), this);
     delete_->setObjectName(QStringLiteral("BotDelete"));
-    delete_->setToolTip(tr("Eliminar"));
+    delete_->setToolTip(advances ? tr("Eliminar Recibo") : tr("Eliminar"));
     terminar_ = new QPushButton(tr("Terminar"), this);
     terminar_->setObjectName(QStringLiteral("BotTerminar"));
     for (QPushButton *b : {delete_, terminar_}) {
@@ -77,12 +83,13 @@ TGTSF013::TGTSF013(QWidget *parent) : ui::Screen(parent)
 
 void TGTSF013::setLanguage()
 {
-    setWindowTitle(tr("Eliminação de Recibos"));
+    setWindowTitle(advances_ ? tr("Eliminação de Recibos (Adiantamentos)") : tr("Eliminação de Recibos"));
 }
 
 void TGTSF013::readGrants()
 {
-    const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Eliminacao de Recibos"));
+    const rights::Grant g = advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Cli.adiantamentos"), QStringLiteral("Eliminacao Recibos"))
+                                      : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Eliminacao de Recibos"));
     rights::DisableAcessosBotoes(g, nullptr, nullptr, delete_, nullptr);
 }
 
@@ -91,13 +98,19 @@ void TGTSF013::openDatasets()
     const QSqlDatabase db = db::club();
     const auto flag = CustomerReceipts::banksInUse(db, session::AnoTrabalho);
     if (!flag) {
-        Messages::fieldError(this, tr("Parâmetros Gerais <Facturação>, não definidos ..."));
+        Messages::fieldError(this, advances_ ? tr("Parâmetros Gerais  (Facturação) não estão definidos ...")
+                                             : tr("Parâmetros Gerais <Facturação>, não definidos ..."));
         closeNow_ = true;
         return;
     }
     banks_ = *flag;
+    if (advances_ && CustomerReceipts(db, session::DataTrabalho, banks_).advanceType(session::AnoTrabalho) == 0) {
+        Messages::fieldError(this, tr("Parâmetros Gerais  (Adiantamentos) não estão definidos ..."));
+        closeNow_ = true;
+        return;
+    }
     if (banks_ && !CustomerReceipts::treasuryParametersExist(db)) {
-        Messages::fieldError(this, tr("Parâmetros Gerais de <Tesouraria> Inexistentes ..."));
+        Messages::fieldError(this, advances_ ? tr("Parâmetros gerais de tesouraria Inexistente") : tr("Parâmetros Gerais de <Tesouraria> Inexistentes ..."));
         closeNow_ = true;
         return;
     }
@@ -118,7 +131,7 @@ void TGTSF013::enableEvents()
 
 void TGTSF013::openReceipts()
 {
-    rows_ = ReceiptDeletion(db::club(), session::DataTrabalho, banks_).list();
+    rows_ = ReceiptDeletion(db::club(), session::DataTrabalho, banks_).list(advances_);
     grid_->setRowCount(0);
     for (const DeletableReceipt &r : std::as_const(rows_)) {
         const int row = grid_->rowCount();
@@ -153,7 +166,7 @@ void TGTSF013::deleteCurrent()
         return;
     const int recibo = rows_[row].recibo;
     try {
-        for (const QString &m : ReceiptDeletion(db::club(), session::DataTrabalho, banks_).remove(recibo))
+        for (const QString &m : ReceiptDeletion(db::club(), session::DataTrabalho, banks_).remove(recibo, advances_))
             Messages::fieldError(this, m);
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

@@ -15,6 +15,7 @@ class TGTSF013 : public rz::ui::Screen {
     Q_OBJECT
 public:
     explicit TGTSF013(QWidget *parent = nullptr);
+    bool advances() const { return advances_; }
 
     QTableWidget *grid() const { return grid_; }
     QPushButton *deleteButton() const { return delete_; }
@@ -22,12 +23,15 @@ public:
     void deleteCurrent();       // "Eliminar": asks, then deletes the current receipt
 
 protected:
+    // The advance receipts' deletion (TGTSF025) is this screen over the free advance receipts.
+    TGTSF013(QWidget *parent, bool advances);
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
     void enableEvents() override;
 
 private:
+    bool advances_ = false;
     bool banks_ = false;
     bool closeNow_ = false;
     QList<DeletableReceipt> rows_;

@@ -223,4 +223,50 @@
         <translation>Value</translation>
     </message>
 </context>
+<context>
+    <name>ReceiptDeletion</name>
+    <message>
+        <source>O Recibo nº %1 não é um Adiantamento ...</source>
+        <translation>Receipt no. %1 is not an advance ...</translation>
+    </message>
+    <message>
+        <source>O Adiantamento nº %1 já foi conciliado, não pode ser eliminado ...</source>
+        <translation>Advance no. %1 has been conciliated and cannot be deleted ...</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF013</name>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Customer No.</translation>
+    </message>
+    <message>
+        <source>Valor Recibo</source>
+        <translation>Receipt Value</translation>
+    </message>
+    <message>
+        <source>Data Depos.</source>
+        <translation>Dep. Date</translation>
+    </message>
+    <message>
+        <source>Eliminar Recibo</source>
+        <translation>Delete Receipt</translation>
+    </message>
+    <message>
+        <source>Eliminação de Recibos (Adiantamentos)</source>
+        <translation>Receipt Deletion (Advances)</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais  (Facturação) não estão definidos ...</source>
+        <translation>General parameters (invoicing) are not defined ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais  (Adiantamentos) não estão definidos ...</source>
+        <translation>General parameters (advances) are not defined ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Treasury general parameters do not exist</translation>
+    </message>
+</context>
 </TS>

@@ -223,4 +223,50 @@
         <translation>Valor</translation>
     </message>
 </context>
+<context>
+    <name>ReceiptDeletion</name>
+    <message>
+        <source>O Recibo nº %1 não é um Adiantamento ...</source>
+        <translation>El Recibo nº %1 no es un Anticipo ...</translation>
+    </message>
+    <message>
+        <source>O Adiantamento nº %1 já foi conciliado, não pode ser eliminado ...</source>
+        <translation>El Anticipo nº %1 ya fue conciliado, no puede eliminarse ...</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF013</name>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Cliente Nº</translation>
+    </message>
+    <message>
+        <source>Valor Recibo</source>
+        <translation>Valor Recibo</translation>
+    </message>
+    <message>
+        <source>Data Depos.</source>
+        <translation>Fecha Depós.</translation>
+    </message>
+    <message>
+        <source>Eliminar Recibo</source>
+        <translation>Eliminar Recibo</translation>
+    </message>
+    <message>
+        <source>Eliminação de Recibos (Adiantamentos)</source>
+        <translation>Eliminación de Recibos (Anticipos)</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais  (Facturação) não estão definidos ...</source>
+        <translation>Parámetros Generales (Facturación) no están definidos ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais  (Adiantamentos) não estão definidos ...</source>
+        <translation>Parámetros Generales (Anticipos) no están definidos ...</translation>
+    </message>
+    <message>
+        <source>Parâmetros gerais de tesouraria Inexistente</source>
+        <translation>Parámetros generales de tesorería Inexistentes</translation>
+    </message>
+</context>
 </TS>

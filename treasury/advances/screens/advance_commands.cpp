@@ -1,6 +1,7 @@
 #include "treasury/advances/screens/advance_commands.h"
 
 #include "shell/screens/commandregistry.h"
+#include "treasury/advances/screens/advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
 
 namespace rz::treasury::advances {
@@ -9,6 +10,10 @@ void registerAdvanceCommands()
 {
     shell::registerScreen(QStringLiteral("TGTSF024"), [](QWidget *parent) {
         TGTSF024 screen(parent);
+        screen.exec();
+    });
+    shell::registerScreen(QStringLiteral("TGTSF025"), [](QWidget *parent) {
+        TGTSF025 screen(parent);
         screen.exec();
     });
 }
