@@ -3,6 +3,7 @@
 #include "shell/screens/commandregistry.h"
 #include "treasury/advances/screens/advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
+#include "treasury/advances/screens/supplier_advances.h"
 
 namespace rz::treasury::advances {
 
@@ -14,6 +15,10 @@ void registerAdvanceCommands()
     });
     shell::registerScreen(QStringLiteral("TGTSF025"), [](QWidget *parent) {
         TGTSF025 screen(parent);
+        screen.exec();
+    });
+    shell::registerScreen(QStringLiteral("TGTSF060"), [](QWidget *parent) {
+        TGTSF060 screen(parent);
         screen.exec();
     });
 }

@@ -1,0 +1,194 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>SupplierAdvances</name>
+    <message>
+        <source>Parâmetros Gerais (Adiantamentos) não estão definidos !!!</source>
+        <translation>General parameters (advances) are not defined !!!</translation>
+    </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>Advance settings do not exist !!!</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais (Facturação) não estão definidos !!!</source>
+        <translation>General parameters (invoicing) are not defined !!!</translation>
+    </message>
+    <message>
+        <source>Fornecedor Inválido ...</source>
+        <translation>Invalid supplier ...</translation>
+    </message>
+    <message>
+        <source>Fornecedor Inexistente ...</source>
+        <translation>Supplier does not exist ...</translation>
+    </message>
+    <message>
+        <source>DIGITE DE [1] a [999]</source>
+        <translation>TYPE FROM [1] to [999]</translation>
+    </message>
+    <message>
+        <source>CÓDIGO DE MOVIMENTO INEXISTENTE ... &lt;ENTER&gt;</source>
+        <translation>MOVEMENT CODE DOES NOT EXIST ... &lt;ENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Tem de inserir o Banco de onde vai fazer a transferência ...</source>
+        <translation>Give the bank the transfer is made from ...</translation>
+    </message>
+    <message>
+        <source>Tem de inserir o Banco para Factoring ...</source>
+        <translation>Give the bank for factoring ...</translation>
+    </message>
+    <message>
+        <source>Código do Banco Inválido ...</source>
+        <translation>Invalid bank code ...</translation>
+    </message>
+    <message>
+        <source>Banco Inexistente ...</source>
+        <translation>Bank does not exist ...</translation>
+    </message>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Give the value of the advance ...</translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
+    <message>
+        <source>O Aviso de Pagamento nº %1 já não está reservado: foi fechado ou eliminado noutro posto.</source>
+        <translation>Payment advice no. %1 is no longer reserved: it was closed or deleted at another workstation.</translation>
+    </message>
+    <message>
+        <source>Já existe um Adiantamento nº %1 deste Fornecedor ...</source>
+        <translation>Advance no. %1 of this supplier already exists ...</translation>
+    </message>
+    <message>
+        <source>O pagamento não foi lançado na Tesouraria ...</source>
+        <translation>The payment was not posted to the treasury ...</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF060</name>
+    <message>
+        <source>Registo de Adiantamentos</source>
+        <translation>Advance Register</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</source>
+        <translation>&lt;Ins&gt; key: choose document type</translation>
+    </message>
+    <message>
+        <source>Documentos Liquidação</source>
+        <translation>Settlement Documents</translation>
+    </message>
+    <message>
+        <source>Tecla &lt;Ins&gt; Procurar</source>
+        <translation>&lt;Ins&gt; key: search</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Aviso Pagamento Nº : </source>
+        <translation>Payment Advice No. : </translation>
+    </message>
+    <message>
+        <source>Fornecedor Nrº : </source>
+        <translation>Supplier No. : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Settl.Doc. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Document No. : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Issue Date : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Due Date : </translation>
+    </message>
+    <message>
+        <source>Valor : </source>
+        <translation>Value : </translation>
+    </message>
+    <message>
+        <source>Taxa Iva : </source>
+        <translation>VAT Rate : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Bank/Cash  : </translation>
+    </message>
+    <message>
+        <source>Observações : </source>
+        <translation>Observations : </translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nº de Aviso de Pagamento inválido !!!</source>
+        <translation>Invalid payment advice number !!!</translation>
+    </message>
+    <message>
+        <source>O Aviso de Pagamento nº %1 Já existe !!!</source>
+        <translation>Payment advice no. %1 already exists !!!</translation>
+    </message>
+    <message>
+        <source>Já existe um Documento c/ Data Superior à data que introduziu ...</source>
+        <translation>A document dated after the date you typed already exists ...</translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
+    <message>
+        <source>Deseja Gravar ? </source>
+        <translation>Save it ? </translation>
+    </message>
+    <message>
+        <source>Liquidação Efectuada !!</source>
+        <translation>Settlement done !!</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Choose Document Type</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Document Description</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Cód.Iva</source>
+        <translation>VAT Code</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Bank</translation>
+    </message>
+</context>
+</TS>
