@@ -112,6 +112,9 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
             QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CANC, TIPFAC FROM FACMOVIM WHERE ") + kKeyWhere,
                                    keyParams({tipdoc, serie, docnro}));
             if (q.next()) {
+                // Written by another workstation since the proposal was read: take the next one.
+                if (followsProposal)
+                    continue;
                 r.status = NoticeOpenResult::Status::Taken;
                 r.proposal = next.docnro;
                 const QString prefix = type + QStringLiteral(" nº ") + QString::number(docnro);
