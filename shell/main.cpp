@@ -1,4 +1,5 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
+#include "commercial/sales/screens/notice_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerCurrentAccountParameterCommands();
     rz::treasury::accounts::registerCurrentAccountRegisterCommands();
     rz::treasury::accounts::registerCurrentAccountConsultationCommands();
+    rz::commercial::sales::registerSalesNoticeCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.

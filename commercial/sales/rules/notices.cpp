@@ -513,7 +513,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
     return {};
 }
 
-NoticeCloseResult Notices::close(const NoticeKey &key)
+NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorisedBy)
 {
     NoticeCloseResult r;
     const NoticeParameters par = parameters();
@@ -542,6 +542,12 @@ NoticeCloseResult Notices::close(const NoticeKey &key)
                             "UTILIZADOR = COALESCE(UTILIZADOR, :WUTIL) WHERE ") +
                  kKeyWhere,
              p);
+    if (!authorisedBy.isEmpty()) {
+        db::Params a = keyParams(key);
+        a.emplace_back(QStringLiteral(":WUTIL"), authorisedBy.left(15));
+        a.emplace_back(QStringLiteral(":WAGORA"), QDateTime::currentDateTime());
+        db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET UTILALTER = :WUTIL, DTULTALTER = :WAGORA WHERE ") + kKeyWhere, a);
+    }
     if (!par.found) {
         r.status = NoticeCloseResult::Status::NoParameters;
         tx.commit();

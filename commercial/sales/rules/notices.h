@@ -127,7 +127,8 @@ public:
     void deleteLine(const NoticeKey &key, int detail);
 
     // "&Fechar": recalculation from the lines, rounding, state and the customer-account posting.
-    NoticeCloseResult close(const NoticeKey &key);
+    // A notice taken for alteration records the supervisor who authorised it (UTILALTER) and when.
+    NoticeCloseResult close(const NoticeKey &key, const QString &authorisedBy = QString());
     // "&C": removes a notice without lines (header and VAT rows); one with lines stays. True when removed.
     bool abandon(const NoticeKey &key);
     // "&E": removes the account row while the posting window allows, logs the deletion and removes

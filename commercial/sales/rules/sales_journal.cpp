@@ -220,6 +220,13 @@ QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const Jo
     return out;
 }
 
+QString SalesJournal::listSql()
+{
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALISENTO, "
+                          "M.VALIVA, M.VALTOT, M.CANC FROM FACMOVIM M WHERE ") +
+           kFilter + QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE");
+}
+
 QStringList SalesJournal::typesPresent(const QSqlDatabase &db, const JournalSelection &s)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT M.TIPDOC FROM FACMOVIM M WHERE ") + kFilter + QStringLiteral(" ORDER BY M.TIPDOC"),

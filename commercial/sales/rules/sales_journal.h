@@ -71,6 +71,8 @@ public:
     // The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one.
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
+    // The document list of the screen: the same filter, bound as :WCLI1, :WCLI2, :WDATA1, :WDATA2.
+    static QString listSql();
     // The types that have documents in the selection.
     static QStringList typesPresent(const QSqlDatabase &db, const JournalSelection &s);
 };
