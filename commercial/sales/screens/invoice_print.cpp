@@ -1,6 +1,7 @@
 #include "commercial/sales/screens/invoice_print.h"
 
 #include <QCoreApplication>
+
 #include <QSqlQuery>
 
 #include "commercial/sales/rules/invoice_print.h"
@@ -17,7 +18,9 @@ using namespace rz::report;
 
 namespace {
 
-QString tr(const char *s) { return QCoreApplication::translate("SalesDocumentForm", s); }
+struct SalesDocumentForm {
+    Q_DECLARE_TR_FUNCTIONS(SalesDocumentForm)
+};
 
 QString money(double v) { return formatValue(v, Format::Money); }
 
@@ -35,7 +38,7 @@ struct FormState {
 std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, const SalesFormSettings &settings)
 {
     const bool invoice = settings.form == SalesForm::Invoice;
-    auto r = std::make_unique<Report>(invoice ? tr("Emissão Facturação Nacional") : tr("Emissão de Avisos de Lançamento"));
+    auto r = std::make_unique<Report>(invoice ? SalesDocumentForm::tr("Emissão Facturação Nacional") : SalesDocumentForm::tr("Emissão de Avisos de Lançamento"));
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(7, 10, 7, 5.5);
     r->setSource(RowsSource::fromMaps(copies));
@@ -72,34 +75,34 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
     const double X = 112, RW = W - X;
     h.expr({X, 0, RW, 7}, F(QStringLiteral("TITULO"))).bold().size(13);
     h.expr({X, 8, RW, 5}, [V](const Context &c) {
-        return tr("Nº ") + V(c, QStringLiteral("DOCNRO")).toString() + QStringLiteral(" - ") + V(c, QStringLiteral("SERIE")).toString();
+        return SalesDocumentForm::tr("Nº ") + V(c, QStringLiteral("DOCNRO")).toString() + QStringLiteral(" - ") + V(c, QStringLiteral("SERIE")).toString();
     }).bold();
-    h.expr({X, 13, RW, 5}, [V](const Context &c) { return tr("Data : ") + formatValue(V(c, QStringLiteral("DATEMI")), Format::Date); });
+    h.expr({X, 13, RW, 5}, [V](const Context &c) { return SalesDocumentForm::tr("Data : ") + formatValue(V(c, QStringLiteral("DATEMI")), Format::Date); });
     h.expr({X, 18, RW - 25, 5}, F(QStringLiteral("VIA"))).bold();
-    h.expr({W - 25, 18, 25, 5}, [V](const Context &c) { return tr("Pág.") + QLatin1Char(' ') + QString::number(c.page()); }).right().named(QStringLiteral("pagina"));
-    h.label({X, 30, RW, 4.5}, tr("Exmo(s) Sr(s)."));
+    h.expr({W - 25, 18, 25, 5}, [V](const Context &c) { return SalesDocumentForm::tr("Pág.") + QLatin1Char(' ') + QString::number(c.page()); }).right().named(QStringLiteral("pagina"));
+    h.label({X, 30, RW, 4.5}, SalesDocumentForm::tr("Exmo(s) Sr(s)."));
     h.expr({X, 35, RW, 4.5}, F(QStringLiteral("CLINOM"))).bold();
     h.expr({X, 39.5, RW, 4.5}, F(QStringLiteral("MORADA1")));
     h.expr({X, 44, RW, 4.5}, F(QStringLiteral("MORADA2")));
     h.expr({X, 48.5, RW, 4.5}, F(QStringLiteral("LOCALIDADE")));
-    h.expr({0, 62, 60, 4.5}, [V](const Context &c) { return tr("Cliente Nº : ") + V(c, QStringLiteral("CLINRO")).toString(); });
+    h.expr({0, 62, 60, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Cliente Nº : ") + V(c, QStringLiteral("CLINRO")).toString(); });
     // The tax number as the document keeps it, on a reprint too.
     h.expr({62, 62, 80, 4.5}, [V](const Context &c) {
-        return tr("Nº Ident.Fiscal : ") + V(c, QStringLiteral("SIGLA")).toString().trimmed() + QLatin1Char(' ') +
+        return SalesDocumentForm::tr("Nº Ident.Fiscal : ") + V(c, QStringLiteral("SIGLA")).toString().trimmed() + QLatin1Char(' ') +
                V(c, QStringLiteral("NIF")).toString().trimmed();
     }).named(QStringLiteral("nif"));
     double top = 68;
     if (invoice) {
-        h.expr({0, 68, 100, 4.5}, [V](const Context &c) { return tr("Cond. Pagamento : ") + V(c, QStringLiteral("CONDICAO")).toString(); });
+        h.expr({0, 68, 100, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Cond. Pagamento : ") + V(c, QStringLiteral("CONDICAO")).toString(); });
         h.expr({102, 68, W - 102, 4.5}, [V](const Context &c) {
             const QDateTime t = V(c, QStringLiteral("HORASAIDA")).toDateTime();
-            return tr("Hora Saída : ") + (t.isValid() ? t.time().toString(QStringLiteral("HH:mm")) : QString());
+            return SalesDocumentForm::tr("Hora Saída : ") + (t.isValid() ? t.time().toString(QStringLiteral("HH:mm")) : QString());
         });
-        h.label({0, 73, 95, 4.5}, tr("Local de Carga")).bold();
+        h.label({0, 73, 95, 4.5}, SalesDocumentForm::tr("Local de Carga")).bold();
         h.expr({0, 77.5, 95, 4.5}, F(QStringLiteral("CARGA1")));
         h.expr({0, 82, 95, 4.5}, F(QStringLiteral("CARGA2")));
         h.expr({0, 86.5, 95, 4.5}, F(QStringLiteral("CARGA3")));
-        h.label({100, 73, W - 100, 4.5}, tr("Local de Descarga")).bold();
+        h.label({100, 73, W - 100, 4.5}, SalesDocumentForm::tr("Local de Descarga")).bold();
         h.expr({100, 77.5, W - 100, 4.5}, F(QStringLiteral("DESC_MORADA1")));
         h.expr({100, 82, W - 100, 4.5}, F(QStringLiteral("DESC_MORADA2")));
         h.expr({100, 86.5, W - 100, 4.5}, [V](const Context &c) {
@@ -107,8 +110,8 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
                     V(c, QStringLiteral("DESC_LOCALIDADE")).toString().trimmed())
                 .trimmed();
         });
-        h.expr({0, 92, 95, 4.5}, [V](const Context &c) { return tr("Expedição : ") + V(c, QStringLiteral("METEXPEDICAO")).toString(); });
-        h.expr({100, 92, W - 100, 4.5}, [V](const Context &c) { return tr("Viatura : ") + V(c, QStringLiteral("VIATURA")).toString(); });
+        h.expr({0, 92, 95, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Expedição : ") + V(c, QStringLiteral("METEXPEDICAO")).toString(); });
+        h.expr({100, 92, W - 100, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Viatura : ") + V(c, QStringLiteral("VIATURA")).toString(); });
         top = 100;
     }
 
@@ -119,14 +122,14 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
     };
     QList<Col> cols;
     if (invoice)
-        cols = {{0, 16, tr("G.Remessa"), QStringLiteral("GUINRO"), false},   {17, 26, tr("Código Artigo"), QStringLiteral("ARTIGO"), false},
-                {44, 62, tr("Designação"), QStringLiteral("DESIGNACAO"), false}, {107, 20, tr("Quantidade"), QStringLiteral("QUANTID"), true},
-                {128, 20, tr("Preço"), QStringLiteral("PRECOVENDA"), true},     {149, 14, tr("Descto"), QStringLiteral("PRCDESCRI"), false},
-                {164, 10, tr("Iva %"), QStringLiteral("PRCIVA"), true},         {175, W - 175, tr("Valor Líquido"), QStringLiteral("VALLIQUIDO"), true}};
+        cols = {{0, 16, SalesDocumentForm::tr("G.Remessa"), QStringLiteral("GUINRO"), false},   {17, 26, SalesDocumentForm::tr("Código Artigo"), QStringLiteral("ARTIGO"), false},
+                {44, 62, SalesDocumentForm::tr("Designação"), QStringLiteral("DESIGNACAO"), false}, {107, 20, SalesDocumentForm::tr("Quantidade"), QStringLiteral("QUANTID"), true},
+                {128, 20, SalesDocumentForm::tr("Preço"), QStringLiteral("PRECOVENDA"), true},     {149, 14, SalesDocumentForm::tr("Descto"), QStringLiteral("PRCDESCRI"), false},
+                {164, 10, SalesDocumentForm::tr("Iva %"), QStringLiteral("PRCIVA"), true},         {175, W - 175, SalesDocumentForm::tr("Valor Líquido"), QStringLiteral("VALLIQUIDO"), true}};
     else
-        cols = {{0, 30, tr("ARTIGO"), QStringLiteral("ARTIGO"), false},     {31, 95, tr("DESIGNAÇÃO"), QStringLiteral("DESIGNACAO"), false},
-                {127, 25, tr("PREÇO"), QStringLiteral("PRECOVENDA"), true}, {153, 14, tr("IVA %"), QStringLiteral("PRCIVA"), true},
-                {168, W - 168, tr("VAL.LÍQUIDO"), QStringLiteral("VALLIQUIDO"), true}};
+        cols = {{0, 30, SalesDocumentForm::tr("ARTIGO"), QStringLiteral("ARTIGO"), false},     {31, 95, SalesDocumentForm::tr("DESIGNAÇÃO"), QStringLiteral("DESIGNACAO"), false},
+                {127, 25, SalesDocumentForm::tr("PREÇO"), QStringLiteral("PRECOVENDA"), true}, {153, 14, SalesDocumentForm::tr("IVA %"), QStringLiteral("PRCIVA"), true},
+                {168, W - 168, SalesDocumentForm::tr("VAL.LÍQUIDO"), QStringLiteral("VALLIQUIDO"), true}};
     for (const Col &c : cols) {
         Element &e = h.label({c.x, top, c.w, 5}, c.title).bold().size(7);
         if (c.amount)
@@ -179,9 +182,9 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
     const double footH = std::max(30.0, vatTop + 5 + vatSlots * 4.5 + 14);
     Band &f = r->pageFooter(footH);
     f.hline(0.5, 0, W, 0.3);
-    f.label({0, 1.5, 22, 4.5}, tr("Taxa")).bold().size(8).named(QStringLiteral("cap_taxa"));
-    f.label({23, 1.5, 30, 4.5}, tr("Incidência")).bold().size(8).right().named(QStringLiteral("cap_incid"));
-    f.label({54, 1.5, 28, 4.5}, tr("Valor IVA")).bold().size(8).right().named(QStringLiteral("cap_iva"));
+    f.label({0, 1.5, 22, 4.5}, SalesDocumentForm::tr("Taxa")).bold().size(8).named(QStringLiteral("cap_taxa"));
+    f.label({23, 1.5, 30, 4.5}, SalesDocumentForm::tr("Incidência")).bold().size(8).right().named(QStringLiteral("cap_incid"));
+    f.label({54, 1.5, 28, 4.5}, SalesDocumentForm::tr("Valor IVA")).bold().size(8).right().named(QStringLiteral("cap_iva"));
     for (int i = 0; i < vatSlots; ++i) {
         const double y = vatTop + i * 4.5;
         f.label({0, y, 22, 4.5}, QString()).size(8).named(QStringLiteral("vat_cap_%1").arg(i));
@@ -189,16 +192,16 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
         f.label({54, y, 28, 4.5}, QString()).size(8).right().named(QStringLiteral("vat_iva_%1").arg(i));
     }
     const double TX = 110;
-    f.label({TX, 1.5, 52, 5}, invoice ? tr("Valor Íliquido") : tr("Valor Líquido : ")).named(QStringLiteral("cap_merc"));
+    f.label({TX, 1.5, 52, 5}, invoice ? SalesDocumentForm::tr("Valor Íliquido") : SalesDocumentForm::tr("Valor Líquido : ")).named(QStringLiteral("cap_merc"));
     f.label({TX + 52, 1.5, W - TX - 52, 5}, QString()).right().named(QStringLiteral("val_merc"));
-    f.label({TX, 6.5, 52, 5}, tr("Valor Descontos")).named(QStringLiteral("cap_desc"));
+    f.label({TX, 6.5, 52, 5}, SalesDocumentForm::tr("Valor Descontos")).named(QStringLiteral("cap_desc"));
     f.label({TX + 52, 6.5, W - TX - 52, 5}, QString()).right().named(QStringLiteral("val_desc"));
-    f.label({TX, 11.5, 52, 5}, invoice ? tr("Total IVA") : tr("Valor IVA : ")).named(QStringLiteral("cap_ivatot"));
+    f.label({TX, 11.5, 52, 5}, invoice ? SalesDocumentForm::tr("Total IVA") : SalesDocumentForm::tr("Valor IVA : ")).named(QStringLiteral("cap_ivatot"));
     f.label({TX + 52, 11.5, W - TX - 52, 5}, QString()).right().named(QStringLiteral("val_ivatot"));
-    f.label({TX, 17, 52, 6}, invoice ? tr("Total do Documento") : tr("Total do Documento : ")).bold().named(QStringLiteral("cap_tot"));
+    f.label({TX, 17, 52, 6}, invoice ? SalesDocumentForm::tr("Total do Documento") : SalesDocumentForm::tr("Total do Documento : ")).bold().named(QStringLiteral("cap_tot"));
     f.label({TX + 52, 17, W - TX - 52, 6}, QString()).bold().right().named(QStringLiteral("val_tot"));
     f.label({0, footH - 9, W, 4}, settings.closing).size(7).named(QStringLiteral("closing"));
-    f.label({0, footH - 4.5, 80, 4}, tr("Processado por Computador")).size(7).italic();
+    f.label({0, footH - 4.5, 80, 4}, SalesDocumentForm::tr("Processado por Computador")).size(7).italic();
     f.onBeforePrint([state, vatSlots, invoice](Context &c) {
         const QVariantMap &m = state->copy;
         const bool done = state->finished();
@@ -219,7 +222,7 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
             c.setText(QStringLiteral("vat_iva_%1").arg(i), on ? money(m.value(p + QStringLiteral("VAT")).toDouble()) : QString());
         }
         if (!done) {
-            c.setText(QStringLiteral("cap_merc"), tr("A Transportar"));
+            c.setText(QStringLiteral("cap_merc"), SalesDocumentForm::tr("A Transportar"));
             c.setText(QStringLiteral("val_merc"), money(state->carried.toDouble()));
             return;
         }
@@ -242,7 +245,7 @@ bool printSalesDocument(QWidget *parent, const SalesDocKey &doc, SalesForm form,
         const auto names = SalesPrintQueue::copyNames(db, session::AnoTrabalho, doc.tipdoc);
         if (!names) {
             ui::Messages::beep();
-            ui::Messages::error(parent, tr("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO"));
+            ui::Messages::error(parent, SalesDocumentForm::tr("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO"));
             return false;
         }
         if (names->isEmpty())
@@ -283,7 +286,7 @@ namespace rz::commercial::sales {
 
 bool printInvoice(QWidget *parent, const SalesDocKey &doc)
 {
-    return printSalesDocument(parent, doc, SalesForm::Invoice, tr("Emissão do Documento !!! Confirma ?"));
+    return printSalesDocument(parent, doc, SalesForm::Invoice, SalesDocumentForm::tr("Emissão do Documento !!! Confirma ?"));
 }
 
 } // namespace rz::commercial::sales

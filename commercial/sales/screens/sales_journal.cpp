@@ -1,5 +1,7 @@
 #include "commercial/sales/screens/sales_journal.h"
 
+#include <QCoreApplication>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +27,9 @@ using namespace rz::report;
 
 namespace {
 
-QString tr(const char *s) { return QCoreApplication::translate("SalesJournalForm", s); }
+struct SalesJournalForm {
+    Q_DECLARE_TR_FUNCTIONS(SalesJournalForm)
+};
 QString money(Money4 v) { return formatValue(v.toDouble(), Format::Money); }
 QString money(double v) { return formatValue(v, Format::Money); }
 
@@ -50,16 +54,16 @@ QStringList valueCells(const QString &caption, const JournalValues &v)
 
 QStringList valueHeads(const QString &caption)
 {
-    return {caption, QString(), QString(), QString(), tr("Bruto"), tr("Descontos"), tr("Extras"), tr("Líquido"), tr("Valor do IVA"), tr("Valor TOTAL")};
+    return {caption, QString(), QString(), QString(), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Descontos"), SalesJournalForm::tr("Extras"), SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")};
 }
 
 void vatTable(QVector<QVariantMap> &out, int section, const QList<JournalVatRow> &rows)
 {
-    out << line(section, true, {tr("ANÁLISE DO IVA")}) << line(section, true, {tr("Taxa"), QString(), QString(), QString(), tr("Incidência"), tr("Iva")});
+    out << line(section, true, {SalesJournalForm::tr("ANÁLISE DO IVA")}) << line(section, true, {SalesJournalForm::tr("Taxa"), QString(), QString(), QString(), SalesJournalForm::tr("Incidência"), SalesJournalForm::tr("Iva")});
     // The exempt row first (empty when there is none), then the rates in code order; "Somas"
     // adds every row.
     JournalVatRow exempt;
-    exempt.caption = tr("Isento");
+    exempt.caption = SalesJournalForm::tr("Isento");
     QList<JournalVatRow> shown{exempt};
     Money4 base, vat;
     for (const JournalVatRow &r : rows) {
@@ -72,18 +76,18 @@ void vatTable(QVector<QVariantMap> &out, int section, const QList<JournalVatRow>
     }
     for (const JournalVatRow &r : shown)
         out << line(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)});
-    out << line(section, true, {tr("Somas"), QString(), QString(), QString(), money(base), money(vat)});
+    out << line(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)});
 }
 
 void kindTable(QVector<QVariantMap> &out, int section, const QList<JournalValues> &kinds)
 {
-    out << line(section, true, {tr("CLASSIFICAÇÃO")}) << line(section, true, valueHeads(QString()));
+    out << line(section, true, {SalesJournalForm::tr("CLASSIFICAÇÃO")}) << line(section, true, valueHeads(QString()));
     JournalValues sum;
     for (ArticleKind k : {ArticleKind::Mercadorias, ArticleKind::Produtos, ArticleKind::Servicos, ArticleKind::Outros}) {
         out << line(section, false, valueCells(SalesJournal::kindCaption(k), kinds[int(k)]));
         sum += kinds[int(k)];
     }
-    out << line(section, true, valueCells(tr("Somas"), sum));
+    out << line(section, true, valueCells(SalesJournalForm::tr("Somas"), sum));
 }
 
 } // namespace
@@ -92,15 +96,15 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
 {
     QVector<QVariantMap> rows;
     // The summary: totals per type, the signed totals, the analyses over every type.
-    rows << line(0, false, {tr("Do Cliente Nº : ") + QString::number(s.firstCustomer), QString(), QString(), QString(),
-                            tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)})
-         << line(0, false, {tr("Da Data de : ") + formatValue(s.firstDate, Format::Date), QString(), QString(), QString(),
-                            tr("à Data de : ") + formatValue(s.lastDate, Format::Date)})
+    rows << line(0, false, {SalesJournalForm::tr("Do Cliente Nº : ") + QString::number(s.firstCustomer), QString(), QString(), QString(),
+                            SalesJournalForm::tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)})
+         << line(0, false, {SalesJournalForm::tr("Da Data de : ") + formatValue(s.firstDate, Format::Date), QString(), QString(), QString(),
+                            SalesJournalForm::tr("à Data de : ") + formatValue(s.lastDate, Format::Date)})
          << line(0, false, {})
-         << line(0, true, valueHeads(tr("Documentos")));
+         << line(0, true, valueHeads(SalesJournalForm::tr("Documentos")));
     for (const QString &t : SalesJournal::summaryOrder())
         rows << line(0, false, valueCells(SalesJournal::summaryCaption(t), SalesJournal::typeTotals(db, s, t)));
-    rows << line(0, true, valueCells(tr("TOTAIS"), SalesJournal::signedTotals(db, s))) << line(0, false, {});
+    rows << line(0, true, valueCells(SalesJournalForm::tr("TOTAIS"), SalesJournal::signedTotals(db, s))) << line(0, false, {});
     vatTable(rows, 0, SalesJournal::vatAnalysis(db, s));
     rows << line(0, false, {});
     kindTable(rows, 0, SalesJournal::kindAnalysis(db, s));
@@ -108,8 +112,8 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
     // One section per type present.
     for (const QString &t : SalesJournal::typesPresent(db, s)) {
         const int section = t.toInt();
-        rows << line(section, true, {tr("Documento Nº"), tr("Data"), tr("Cliente Nº"), tr("Nome"), tr("Bruto"), tr("Desct."), tr("Extras"),
-                                     tr("Líquido"), tr("Valor do IVA"), tr("Valor TOTAL")});
+        rows << line(section, true, {SalesJournalForm::tr("Documento Nº"), SalesJournalForm::tr("Data"), SalesJournalForm::tr("Cliente Nº"), SalesJournalForm::tr("Nome"), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Desct."), SalesJournalForm::tr("Extras"),
+                                     SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
         JournalValues sum;
         for (const JournalDocument &d : SalesJournal::documents(db, s, t)) {
             rows << line(section, false, {QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro), formatValue(d.datemi, Format::Date),
@@ -121,13 +125,13 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
             sum.iva += Money4::fromDouble(d.valiva);
             sum.total += Money4::fromDouble(d.valtot);
         }
-        rows << line(section, true, valueCells(tr("TOTAIS"), sum)) << line(section, false, {});
+        rows << line(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), sum)) << line(section, false, {});
         vatTable(rows, section, SalesJournal::vatAnalysis(db, s, t));
         rows << line(section, false, {});
         kindTable(rows, section, SalesJournal::kindAnalysis(db, s, t));
     }
 
-    auto r = std::make_unique<Report>(tr("Relatório de Vendas"));
+    auto r = std::make_unique<Report>(SalesJournalForm::tr("Relatório de Vendas"));
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
     r->setSource(RowsSource::fromMaps(rows));
@@ -140,9 +144,9 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
     h.label({0, 0, W, 6}, session::NomeEmpresa).bold().size(11);
     h.expr({0, 7, W, 6}, [](const Context &c) {
         const int section = c.value(QStringLiteral("SECTION")).toInt();
-        return section == 0 ? tr("DIÁRIO DE VENDAS") + QStringLiteral(" - ") + tr("Totais Gerais") + QStringLiteral(" - ") +
-                                  tr("Vendas Mercado Interno/Externo")
-                            : tr("DIÁRIO DE VENDAS") + QStringLiteral(" - ") + SalesJournal::sectionCaption(QString::number(section));
+        return section == 0 ? SalesJournalForm::tr("DIÁRIO DE VENDAS") + QStringLiteral(" - ") + SalesJournalForm::tr("Totais Gerais") + QStringLiteral(" - ") +
+                                  SalesJournalForm::tr("Vendas Mercado Interno/Externo")
+                            : SalesJournalForm::tr("DIÁRIO DE VENDAS") + QStringLiteral(" - ") + SalesJournal::sectionCaption(QString::number(section));
     }).bold().size(10);
     h.hline(14.5, 0, W, 0.3);
     const double xs[kCols] = {0, 26, 46, 64, 117, 144, 171, 198, 225, 252};
@@ -174,7 +178,7 @@ TFACF200::TFACF200(QWidget *parent) : ui::Screen(parent)
     for (QLineEdit *e : {cli1_, cli2_}) {
         e->setMaxLength(8);
         e->setMaximumWidth(110);
-        e->setToolTip(tr("Tecla <Insert> e <CTRL Insert> procurar Cliente"));
+        e->setToolTip(SalesJournalForm::tr("Tecla <Insert> e <CTRL Insert> procurar Cliente"));
     }
     nome1_ = new QLabel(this);
     nome2_ = new QLabel(this);
@@ -186,12 +190,12 @@ TFACF200::TFACF200(QWidget *parent) : ui::Screen(parent)
         e->setInputMask(QStringLiteral("99/99/9999;_"));
         e->setMaximumWidth(110);
     }
-    g->addWidget(new QLabel(tr("Limite de Clientes : "), this), 0, 0);
+    g->addWidget(new QLabel(SalesJournalForm::tr("Limite de Clientes : "), this), 0, 0);
     g->addWidget(cli1_, 0, 1);
     g->addWidget(nome1_, 0, 2);
     g->addWidget(cli2_, 1, 1);
     g->addWidget(nome2_, 1, 2);
-    g->addWidget(new QLabel(tr("Limite Datas : "), this), 2, 0);
+    g->addWidget(new QLabel(SalesJournalForm::tr("Limite Datas : "), this), 2, 0);
     g->addWidget(data1_, 2, 1);
     g->addWidget(data2_, 3, 1);
     g->setColumnStretch(2, 1);
@@ -203,11 +207,11 @@ TFACF200::TFACF200(QWidget *parent) : ui::Screen(parent)
     grid_->verticalHeader()->hide();
     v->addWidget(grid_, 1);
     auto *b = new QHBoxLayout;
-    print_ = new QPushButton(tr("Imprimir"), this);
+    print_ = new QPushButton(SalesJournalForm::tr("Imprimir"), this);
     print_->setObjectName(QStringLiteral("BotPrint"));
-    export_ = new QPushButton(tr("Exportar para Excel"), this);
+    export_ = new QPushButton(SalesJournalForm::tr("Exportar para Excel"), this);
     export_->setObjectName(QStringLiteral("BotExcel"));
-    close_ = new QPushButton(tr("Terminar"), this);
+    close_ = new QPushButton(SalesJournalForm::tr("Terminar"), this);
     close_->setObjectName(QStringLiteral("BitTerminar"));
     b->addStretch();
     b->addWidget(print_);
@@ -225,7 +229,7 @@ TFACF200::~TFACF200() = default;
 
 void TFACF200::setLanguage()
 {
-    setWindowTitle(tr("Diário de Vendas"));
+    setWindowTitle(SalesJournalForm::tr("Diário de Vendas"));
 }
 
 void TFACF200::readGrants()
@@ -245,13 +249,13 @@ void TFACF200::openDatasets()
     docs_->setRowKey({QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO")});
     auto *model = new ui::DatasetModel(docs_, this);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    model->setColumns({{QStringLiteral("TIPDOC"), tr("TD")},
-                       {QStringLiteral("DOCNRO"), tr("Doc.Nº"), right},
-                       {QStringLiteral("DATEMI"), tr("Data Emis.")},
-                       {QStringLiteral("CLINRO"), tr("Cliente Nº"), right},
-                       {QStringLiteral("VALMERC"), tr("Valor Mercadoria"), right, 2},
-                       {QStringLiteral("VALIVA"), tr("Valor IVA"), right, 2},
-                       {QStringLiteral("VALTOT"), tr("Valor Total"), right, 2}});
+    model->setColumns({{QStringLiteral("TIPDOC"), SalesJournalForm::tr("TD")},
+                       {QStringLiteral("DOCNRO"), SalesJournalForm::tr("Doc.Nº"), right},
+                       {QStringLiteral("DATEMI"), SalesJournalForm::tr("Data Emis.")},
+                       {QStringLiteral("CLINRO"), SalesJournalForm::tr("Cliente Nº"), right},
+                       {QStringLiteral("VALMERC"), SalesJournalForm::tr("Valor Mercadoria"), right, 2},
+                       {QStringLiteral("VALIVA"), SalesJournalForm::tr("Valor IVA"), right, 2},
+                       {QStringLiteral("VALTOT"), SalesJournalForm::tr("Valor Total"), right, 2}});
     grid_->setModel(model);
     addFieldCheck(cli1_, [this] {
         showName(cli1_, nome1_);
@@ -261,7 +265,7 @@ void TFACF200::openDatasets()
     addFieldCheck(cli2_, [this] {
         if (cli2_->text().trimmed().toLongLong() < cli1_->text().trimmed().toLongLong()) {
             cli1_->setFocus();
-            return tr("Limite de Clientes Inválido ...");
+            return SalesJournalForm::tr("Limite de Clientes Inválido ...");
         }
         showName(cli2_, nome2_);
         rebuildList();
@@ -302,7 +306,7 @@ bool TFACF200::readSelection(JournalSelection &s)
     s.lastCustomer = cli2_->text().trimmed().toInt(&ok2);
     if (!ok1 || !ok2 || s.lastCustomer < s.firstCustomer) {
         ui::Messages::beep();
-        ui::Messages::error(this, tr("Limite de Clientes Inválido ..."));
+        ui::Messages::error(this, SalesJournalForm::tr("Limite de Clientes Inválido ..."));
         cli1_->setFocus();
         return false;
     }
@@ -358,7 +362,7 @@ bool TFACF200::print()
 
 QString TFACF200::exportList()
 {
-    return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, tr("BDE Alias: RUDEZO"), tr("Tabela: ") + QStringLiteral("FACMOVIM"));
+    return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, SalesJournalForm::tr("BDE Alias: RUDEZO"), SalesJournalForm::tr("Tabela: ") + QStringLiteral("FACMOVIM"));
 }
 
 } // namespace rz::commercial::sales
