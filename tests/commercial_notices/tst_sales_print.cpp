@@ -4,6 +4,7 @@
 // tax number, and the printed mark only once pages were delivered.
 #include <QTest>
 
+#include "commercial/sales/rules/batch_issue.h"
 #include "commercial/sales/rules/invoice_print.h"
 #include "commercial/sales/rules/print_queue.h"
 #include "commercial/sales/screens/invoice_print.h"
@@ -152,6 +153,42 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO"));
         session::setDataTrabalho(kToday);
         salesPreviewAnswer = nullptr;
+    }
+
+    // The batch selection: unprinted documents unless reprinting, never cancelled ones, the same
+    // number in two series both; the ticked copies of each, document by document.
+    void batchSelectionAndQueue()
+    {
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CANC, TIPFAC, PRINTE) VALUES "
+            "('1', 2, 202600001, '2026-12-10', 1, 'N', 'N', 'N'), ('1', 1, 202600002, '2026-12-10', 1, 'N', 'N', 'S'), "
+            "('1', 1, 202600003, '2026-12-10', 1, 'S', 'N', 'N'), ('1', 1, 202600004, '2026-12-10', 2, 'N', 'N', 'N')");
+        run("UPDATE FACMOVIM SET PRINTE = 'N' WHERE SERIE = 1 AND DOCNRO = 202600001");
+        BatchSelection s;
+        s.firstSerie = 1;
+        s.lastSerie = 2;
+        s.firstDate = QDate(2026, 12, 1);
+        s.lastDate = QDate(2026, 12, 31);
+        QCOMPARE(BatchIssue::check(s), QString());
+        QList<BatchDocument> docs = BatchIssue::select(db::club(), s);
+        QCOMPARE(docs.size(), 3);   // 1/202600001, 1/202600004, 2/202600001
+        s.reprint = true;
+        QCOMPARE(BatchIssue::select(db::club(), s).size(), 4);
+        s.customer = 2;
+        QCOMPARE(BatchIssue::select(db::club(), s).size(), 1);
+        s.lastDate = QDate(2026, 11, 1);
+        QCOMPARE(BatchIssue::check(s), QStringLiteral("LIMITE DE DATAS INVÁLIDO"));
+
+        const QList<QueuedSalesCopy> q =
+            BatchIssue::queue(db::club(), "ANA", docs, {"ORIGINAL", "DUPLICADO", "", "ORIGINAL"}, {true, true, false, true});
+        QCOMPARE(q.size(), 6);
+        QCOMPARE(q[0].doc, docs[0].key);
+        QCOMPARE(q[0].via, QStringLiteral("ORIGINAL"));
+        QCOMPARE(q[1].via, QStringLiteral("DUPLICADO"));
+        QCOMPARE(q[5].doc, docs[2].key);
+        const QList<QueuedSalesCopy> one = BatchIssue::queue(db::club(), "ANA", docs, {"ORIGINAL", "DUPLICADO"}, {false, true});
+        QCOMPARE(one.size(), 3);
+        QCOMPARE(one[0].via, QStringLiteral("DUPLICADO"));
+        SalesPrintQueue::clear(db::club(), "ANA");
     }
 };
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>BatchIssue</name>
+    <message>
+        <source>LIMITE INVÁLIDO</source>
+        <translation>INVALID RANGE</translation>
+    </message>
+    <message>
+        <source>LIMITE DE DATAS INVÁLIDO</source>
+        <translation>INVALID DATE RANGE</translation>
+    </message>
+</context>
+<context>
     <name>NewYearParameters</name>
     <message>
         <source>Parâmetros Gerais já Existem !!! Deseja Reescrever ?</source>
@@ -786,6 +797,73 @@
     <message>
         <source>DOCUMENTO INVÁLIDO</source>
         <translation>INVALID DOCUMENT</translation>
+    </message>
+</context>
+<context>
+    <name>TFACF120</name>
+    <message>
+        <source>Facturas</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>V/ Dinheiro</source>
+        <translation>Cash Sales</translation>
+    </message>
+    <message>
+        <source>N/Crédito</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Customer No. : </translation>
+    </message>
+    <message>
+        <source>Da Série Nº : </source>
+        <translation>From Series No. : </translation>
+    </message>
+    <message>
+        <source>Do Doc.Nº : </source>
+        <translation>From Doc.No. : </translation>
+    </message>
+    <message>
+        <source>Limite Datas : </source>
+        <translation>Date Range : </translation>
+    </message>
+    <message>
+        <source>Reimpressão ?</source>
+        <translation>Reprint ?</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Emissão de Facturação ( Mercado Interno )</source>
+        <translation>Invoice Issue ( Domestic Market )</translation>
+    </message>
+    <message>
+        <source>ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO</source>
+        <translation>ERROR IN THE SETUP OF THE DOCUMENT COPIES</translation>
+    </message>
+    <message>
+        <source>Doc.Nº</source>
+        <translation>Doc.No.</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Customer No.</translation>
+    </message>
+    <message>
+        <source>Imp?</source>
+        <translation>Prt?</translation>
     </message>
 </context>
 <context>

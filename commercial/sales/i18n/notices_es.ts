@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>BatchIssue</name>
+    <message>
+        <source>LIMITE INVÁLIDO</source>
+        <translation>LÍMITE INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>LIMITE DE DATAS INVÁLIDO</source>
+        <translation>LÍMITE DE FECHAS INVÁLIDO</translation>
+    </message>
+</context>
+<context>
     <name>NewYearParameters</name>
     <message>
         <source>Parâmetros Gerais já Existem !!! Deseja Reescrever ?</source>
@@ -786,6 +797,73 @@
     <message>
         <source>DOCUMENTO INVÁLIDO</source>
         <translation>DOCUMENTO INVÁLIDO</translation>
+    </message>
+</context>
+<context>
+    <name>TFACF120</name>
+    <message>
+        <source>Facturas</source>
+        <translation>Facturas</translation>
+    </message>
+    <message>
+        <source>V/ Dinheiro</source>
+        <translation>V/ Contado</translation>
+    </message>
+    <message>
+        <source>N/Crédito</source>
+        <translation>N/Crédito</translation>
+    </message>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Cliente Nº : </translation>
+    </message>
+    <message>
+        <source>Da Série Nº : </source>
+        <translation>De la Serie Nº : </translation>
+    </message>
+    <message>
+        <source>Do Doc.Nº : </source>
+        <translation>Del Doc.Nº : </translation>
+    </message>
+    <message>
+        <source>Limite Datas : </source>
+        <translation>Límite Fechas : </translation>
+    </message>
+    <message>
+        <source>Reimpressão ?</source>
+        <translation>Reimpresión ?</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Emissão de Facturação ( Mercado Interno )</source>
+        <translation>Emisión de Facturación ( Mercado Interno )</translation>
+    </message>
+    <message>
+        <source>ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO</source>
+        <translation>ERROR EN LA PARAMETRIZACIÓN DE LAS COPIAS DEL DOCUMENTO</translation>
+    </message>
+    <message>
+        <source>Doc.Nº</source>
+        <translation>Doc.Nº</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Cliente Nº</translation>
+    </message>
+    <message>
+        <source>Imp?</source>
+        <translation>Imp?</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "commercial/sales/screens/notice_commands.h"
 
+#include "commercial/sales/screens/batch_issue.h"
 #include "commercial/sales/screens/new_year_parameters.h"
 #include "commercial/sales/screens/notices.h"
 #include "commercial/sales/screens/sales_journal.h"
@@ -15,6 +16,10 @@ void registerSalesNoticeCommands()
     });
     shell::registerScreen(QStringLiteral("TFACF905"), [](QWidget *parent) {
         TFACF905 screen(parent);
+        screen.exec();
+    });
+    shell::registerScreen(QStringLiteral("TFACF120"), [](QWidget *parent) {
+        TFACF120 screen(parent);
         screen.exec();
     });
     shell::registerScreen(QStringLiteral("TFACF200"), [](QWidget *parent) {

@@ -1,5 +1,6 @@
 #pragma once
-// Menu commands of the notices, the new-year invoicing parameters and the sales journal.
+// Menu commands of the notices, the batch issue, the new-year invoicing parameters and the sales
+// journal.
 namespace rz::commercial::sales {
 
 void registerSalesNoticeCommands();
