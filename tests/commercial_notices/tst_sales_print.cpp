@@ -121,6 +121,42 @@ private slots:
             QVERIFY(r->exportPdf(qEnvironmentVariable("RZ_KEEP_PDF")));
     }
 
+    // The notice form: its title and captions, a text line with no price or value, the closing
+    // remarks, one page per copy.
+    void noticeForm()
+    {
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, SIGLA, NIF, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT) "
+            "VALUES ('4', 1, 202600001, '2026-12-11', 1, 'CAFE CENTRAL', 'PT', '501234567', 50, 0, 50, 11.5, 61.5)");
+        run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, DESIGNACAO, PRECOVENDA, QUANTID, PRCIVA, VALLIQUIDO) VALUES "
+            "('4', 1, 202600001, 1, 'A', 'SERV', 'Portes de Dezembro', 50, 1, 23, 50), ('4', 1, 202600001, 2, 'O', '', 'Conforme acordado', 0, 1, 0, 0)");
+        run("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES ('4', 1, 202600001, 1, 23, 50, 11.5)");
+        const SalesDocKey k{"4", 1, 202600001};
+        SalesFormSettings s;
+        s.form = SalesForm::Notice;
+        s.closing = QStringLiteral("Obrigado pela preferência");
+        auto r = salesDocumentReport(SalesDocumentPrintData::copies(db::club(), {{k, "ORIGINAL"}, {k, "CÓPIA"}}), s);
+        const report::Document doc = r->layout();
+        QCOMPARE(doc.pageCount(), 2);
+        for (int p = 0; p < 2; ++p) {
+            QVERIFY(doc.hasText(p, QStringLiteral("NOTA DE DÉBITO")));
+            QVERIFY(doc.hasText(p, QStringLiteral("Pág. 1")));
+            QVERIFY(doc.hasText(p, QStringLiteral("Valor Líquido : ")));
+            QVERIFY(doc.hasText(p, QStringLiteral("Total do Documento : ")));
+            QVERIFY(doc.hasText(p, report::formatValue(61.5, report::Format::Money)));
+            QVERIFY(doc.hasText(p, QStringLiteral("Conforme acordado")));
+            QVERIFY(!doc.hasText(p, QStringLiteral("Valor Descontos")));
+            QVERIFY(!doc.hasText(p, QStringLiteral("A Transportar")));
+        }
+        // The text line prints its designation alone.
+        const auto texts = doc.texts(0);
+        const int at = int(texts.indexOf(QStringLiteral("Conforme acordado")));
+        QVERIFY(at > 0);
+        QVERIFY(at + 1 >= texts.size() || !texts[at + 1].contains(QLatin1Char(',')));
+        QVERIFY(doc.hasText(1, QStringLiteral("CÓPIA")));
+        if (qEnvironmentVariableIsSet("RZ_KEEP_NOTICE_PDF"))
+            QVERIFY(r->exportPdf(qEnvironmentVariable("RZ_KEEP_NOTICE_PDF")));
+    }
+
     // The print run: marked printed only when the pages were delivered; the queue is emptied.
     void printRunMarksOnlyDelivered()
     {

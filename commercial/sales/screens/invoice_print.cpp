@@ -136,6 +136,7 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
             e.right();
     }
     h.hline(top + 5.5, 0, W, 0.3);
+    h.height = top + 6.5;
 
     // Lines: a price of 0 (a text line) prints no price and no value.
     SubDetail &sd = r->addSubDetail([state](const Row &m) {
