@@ -168,19 +168,19 @@ private slots:
         msgs->script.answers = {true};
         QVERIFY(!printInvoice(nullptr, kInvoice));
         QVERIFY(shown);
-        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("N"));
+        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = 202600001").toString(), QStringLiteral("N"));
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR WHERE UTIL = 'ANA'").toInt(), 0);
 
         salesPreviewAnswer = [](const report::Document &) { return true; };
         msgs->script.answers = {true};
         QVERIFY(printInvoice(nullptr, kInvoice));
-        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
 
         // Declined: nothing shown, nothing marked.
         run("UPDATE FACMOVIM SET PRINTE = 'N'");
         msgs->script.answers = {false};
         QVERIFY(!printInvoice(nullptr, kInvoice));
-        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("N"));
+        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = 202600001").toString(), QStringLiteral("N"));
 
         // No parameters for the year: the message, nothing queued.
         session::setDataTrabalho(QDate(2027, 1, 5));
