@@ -2,6 +2,7 @@
 // number to its closing and printing; the screen kept open while a notice is; alteration with a
 // supervisor's authorisation recorded, and the picker's refusal of a notice past the posting
 // window. The new-year screen and the sales journal's screen and print form.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "commercial/sales/screens/batch_issue.h"
 #include "commercial/sales/screens/invoice_print.h"
 #include "commercial/sales/screens/new_year_parameters.h"
 #include "commercial/sales/screens/notice_picker.h"
@@ -71,6 +73,7 @@ private slots:
         grant("RerAre - Vendas", "Avisos de Lancamento");
         grant("RerAre - Vendas", "Diario de Vendas");
         grant("RerAre - Utilitarios", "Abertura novo ano, Facturacao");
+        grant("RerAre - Vendas", "Emissao de Facturacao");
         msgs = std::make_unique<test::ScriptedMessages>();
         salesPreviewAnswer = [](const report::Document &) { return true; };
     }
@@ -208,6 +211,36 @@ private slots:
         QVERIFY(doc.hasText(0, QStringLiteral("Notas de Débito")));
         QVERIFY(doc.hasText(1, QStringLiteral("DIÁRIO DE VENDAS - AV.DÉBITO")));
         QVERIFY(doc.hasText(1, QStringLiteral("1 - 202600001")));
+    }
+
+    // The batch issue: the day's unprinted invoices, printed in the ticked copy and then gone
+    // from the list; nothing marked while the pages were not delivered.
+    void batchIssueScreen()
+    {
+        run("UPDATE PARGER SET FCVIA1 = 'ORIGINAL', FCVIA2 = 'DUPLICADO'");
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, TIPFAC, PRINTE, VALTOT) VALUES "
+            "('1', 1, 202600001, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 10), ('1', 1, 202600002, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 20)",
+            {{":D", kToday}});
+        auto s = open<TFACF120>();
+        QCOMPARE(s->list()->rowCount(), 2);
+        QCOMPARE(s->copyName(1)->text(), QStringLiteral("DUPLICADO"));
+        QVERIFY(s->copyTick(0)->isChecked() && s->copyTick(1)->isChecked() && !s->copyTick(2)->isChecked());
+        s->copyTick(1)->setChecked(false);
+        int pages = 0;
+        salesPreviewAnswer = [&pages](const report::Document &d) {
+            pages = d.pageCount();
+            return false;
+        };
+        QVERIFY(!s->print());
+        QCOMPARE(pages, 2);   // one copy of each invoice
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 0);
+        salesPreviewAnswer = [](const report::Document &) { return true; };
+        QVERIFY(s->print());
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 2);
+        QCOMPARE(s->list()->rowCount(), 0);
+        s->reprintBox()->setChecked(true);
+        QCOMPARE(s->list()->rowCount(), 2);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
     }
 };
 

@@ -107,6 +107,13 @@ TFACF120::TFACF120(QWidget *parent) : ui::Screen(parent)
     resize(820, 600);
 }
 
+TFACF120::~TFACF120()
+{
+    // The fields are left as the dialog hides: the list must not be read again on a screen half gone.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        disconnect(e, nullptr, this, nullptr);
+}
+
 void TFACF120::setLanguage()
 {
     setWindowTitle(tr("Emissão de Facturação ( Mercado Interno )"));

@@ -16,6 +16,7 @@ class TFACF120 : public rz::ui::Screen {
     Q_OBJECT
 public:
     explicit TFACF120(QWidget *parent = nullptr);
+    ~TFACF120() override;
 
     void setType(const QString &tipdoc);
     // The selection typed; false with the message when it is not sound.

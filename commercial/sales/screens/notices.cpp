@@ -200,7 +200,12 @@ TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
     resize(860, 640);
 }
 
-TFACF104::~TFACF104() = default;
+TFACF104::~TFACF104()
+{
+    // The fields are left as the dialog hides: their steps must not run on a screen half gone.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        disconnect(e, nullptr, this, nullptr);
+}
 
 void TFACF104::setLanguage()
 {
