@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "commercial/sales/screens/saft_commands.h"
+#include "commercial/sales/screens/notice_commands.h"
 #include "commercial/sales/screens/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "members/accounts/rules/documents.h"
@@ -332,6 +333,7 @@ private slots:
         treasury::accounts::registerReceiptPrintCommands();
         commercial::registerSaftCommands();
         commercial::sales::registerSalesDocumentCommands();
+        commercial::sales::registerSalesNoticeCommands();
         treasury::accounts::registerAdviceCommands();
         treasury::advances::registerAdvanceCommands();
         session::UtilActual = QStringLiteral("ANA");

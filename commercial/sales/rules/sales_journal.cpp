@@ -1,0 +1,240 @@
+#include "commercial/sales/rules/sales_journal.h"
+
+#include <QMap>
+#include <QSqlQuery>
+
+#include "platform/core/db.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+
+// Customer and date ranges, cancelled documents out: the one filter of every part.
+const QString kFilter = QStringLiteral("M.CLINRO >= :WCLI1 AND M.CLINRO <= :WCLI2 AND M.DATEMI >= :WDATA1 AND M.DATEMI <= :WDATA2 "
+                                       "AND COALESCE(M.CANC, 'N') <> 'S'");
+
+db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
+{
+    db::Params p = {{QStringLiteral(":WCLI1"), s.firstCustomer},
+                    {QStringLiteral(":WCLI2"), s.lastCustomer},
+                    {QStringLiteral(":WDATA1"), s.firstDate},
+                    {QStringLiteral(":WDATA2"), s.lastDate}};
+    if (!tipdoc.isEmpty())
+        p.emplace_back(QStringLiteral(":WTIPDOC"), tipdoc);
+    return p;
+}
+
+QString typeFilter(const QString &tipdoc)
+{
+    return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
+}
+
+Money4 m4(const QVariant &v) { return Money4::fromDouble(v.toDouble()); }
+
+Money4 times(int sign, Money4 v) { return sign < 0 ? -v : v; }
+
+} // namespace
+
+JournalValues &JournalValues::operator+=(const JournalValues &o)
+{
+    bruto += o.bruto;
+    descontos += o.descontos;
+    liquido += o.liquido;
+    iva += o.iva;
+    total += o.total;
+    return *this;
+}
+
+JournalValues &JournalValues::operator-=(const JournalValues &o)
+{
+    bruto -= o.bruto;
+    descontos -= o.descontos;
+    liquido -= o.liquido;
+    iva -= o.iva;
+    total -= o.total;
+    return *this;
+}
+
+const QStringList &SalesJournal::types()
+{
+    static const QStringList t = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    return t;
+}
+
+QString SalesJournal::sectionCaption(const QString &tipdoc)
+{
+    switch (tipdoc.toInt()) {
+    case 1: return tr("FACTURAÇÃO");
+    case 2: return tr("V.DINHEIRO");
+    case 3: return tr("N/CRÉDITO");
+    case 4: return tr("AV.DÉBITO");
+    case 5: return tr("AV.CRÉDITO");
+    default: return {};
+    }
+}
+
+QString SalesJournal::summaryCaption(const QString &tipdoc)
+{
+    switch (tipdoc.toInt()) {
+    case 1: return tr("Facturas");
+    case 2: return tr("Vendas a Dinheiro");
+    case 3: return tr("Notas de Crédito");
+    case 4: return tr("Notas de Débito");
+    case 5: return tr("Avisos Lanc. Crédito");
+    default: return {};
+    }
+}
+
+QStringList SalesJournal::summaryOrder()
+{
+    return {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("5")};
+}
+
+QString SalesJournal::kindCaption(ArticleKind k)
+{
+    switch (k) {
+    case ArticleKind::Mercadorias: return tr("Mercadorias");
+    case ArticleKind::Produtos: return tr("Produtos");
+    case ArticleKind::Servicos: return tr("Serviços");
+    case ArticleKind::Outros: return tr("Outros");
+    }
+    return {};
+}
+
+int SalesJournal::sign(const QString &tipdoc)
+{
+    return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5") ? -1 : 1;
+}
+
+QString SalesJournal::check(const JournalSelection &s)
+{
+    if (s.lastCustomer < s.firstCustomer)
+        return tr("Limite de Clientes Inválido ...");
+    if (!s.firstDate.isValid() || !s.lastDate.isValid() || s.lastDate < s.firstDate)
+        return tr("Limite de Datas Inválido ...");
+    return {};
+}
+
+QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, COALESCE(M.VALMERC, 0), "
+                                          "COALESCE(M.VALDESC, 0), COALESCE(M.VALINCID, 0), COALESCE(M.VALIVA, 0), COALESCE(M.VALTOT, 0) "
+                                          "FROM FACMOVIM M WHERE ") +
+                               kFilter + typeFilter(tipdoc) +
+                               (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
+                           filterParams(s, tipdoc));
+    QList<JournalDocument> out;
+    while (q.next()) {
+        JournalDocument d;
+        d.tipdoc = q.value(0).toString().trimmed();
+        d.serie = q.value(1).toInt();
+        d.docnro = q.value(2).toInt();
+        d.datemi = q.value(3).toDate();
+        d.clinro = q.value(4).toInt();
+        d.clinom = q.value(5).toString();
+        d.valmerc = q.value(6).toDouble();
+        d.valdesc = q.value(7).toDouble();
+        d.liquido = q.value(8).toDouble();
+        d.valiva = q.value(9).toDouble();
+        d.valtot = q.value(10).toDouble();
+        out << d;
+    }
+    return out;
+}
+
+JournalValues SalesJournal::typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    JournalValues v;
+    for (const JournalDocument &d : documents(db, s, tipdoc)) {
+        v.bruto += Money4::fromDouble(d.valmerc);
+        v.descontos += Money4::fromDouble(d.valdesc);
+        v.liquido += Money4::fromDouble(d.liquido);
+        v.iva += Money4::fromDouble(d.valiva);
+        v.total += Money4::fromDouble(d.valtot);
+    }
+    return v;
+}
+
+JournalValues SalesJournal::signedTotals(const QSqlDatabase &db, const JournalSelection &s)
+{
+    JournalValues out;
+    for (const QString &t : types()) {
+        if (sign(t) < 0)
+            out -= typeTotals(db, s, t);
+        else
+            out += typeTotals(db, s, t);
+    }
+    return out;
+}
+
+QList<JournalVatRow> SalesJournal::vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) "
+                                          "FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
+                                          "WHERE ") +
+                               kFilter + typeFilter(tipdoc) + QStringLiteral(" ORDER BY V.CODIVA"),
+                           filterParams(s, tipdoc));
+    QMap<QPair<int, double>, JournalVatRow> rows;
+    while (q.next()) {
+        const int code = q.value(0).toInt();
+        const double rate = q.value(1).toDouble();
+        const int sg = tipdoc.isEmpty() ? sign(q.value(2).toString().trimmed()) : 1;
+        JournalVatRow &r = rows[{code, rate}];
+        r.codiva = code;
+        r.taxa = rate;
+        r.caption = code == 0 ? tr("Isento") : QString::number(rate, 'g', 15).left(2) + QLatin1Char('%');
+        r.base += times(sg, m4(q.value(3)));
+        r.vat += times(sg, m4(q.value(4)));
+    }
+    return rows.values();
+}
+
+QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) "
+                                          "FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
+                                          "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
+                               kFilter + typeFilter(tipdoc),
+                           filterParams(s, tipdoc));
+    QList<JournalValues> out(4);
+    while (q.next()) {
+        const QString kind = q.value(1).toString().trimmed();
+        const int idx = kind == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
+                        : kind == QLatin1String("1") ? int(ArticleKind::Produtos)
+                        : kind == QLatin1String("3") ? int(ArticleKind::Servicos)
+                                                     : int(ArticleKind::Outros);
+        const int sg = tipdoc.isEmpty() ? sign(q.value(0).toString().trimmed()) : 1;
+        const Money4 gross = m4(q.value(2));
+        const Money4 net = m4(q.value(3));
+        const Money4 vat = Money4::fromDouble(q.value(3).toDouble() * q.value(4).toDouble() / 100.0);
+        JournalValues &v = out[idx];
+        v.bruto += times(sg, gross);
+        v.descontos += times(sg, net - gross);
+        v.liquido += times(sg, net);
+        v.iva += times(sg, vat);
+        v.total += times(sg, net + vat);
+    }
+    return out;
+}
+
+QString SalesJournal::listSql()
+{
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALISENTO, "
+                          "M.VALIVA, M.VALTOT, M.CANC FROM FACMOVIM M WHERE ") +
+           kFilter + QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE");
+}
+
+QStringList SalesJournal::typesPresent(const QSqlDatabase &db, const JournalSelection &s)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT M.TIPDOC FROM FACMOVIM M WHERE ") + kFilter + QStringLiteral(" ORDER BY M.TIPDOC"),
+                           filterParams(s, QString()));
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    return out;
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,80 @@
+#pragma once
+// The sales journal: the sales documents and notices of a range of customers and issue dates,
+// their totals per document type, the VAT analysis and the analysis by article kind, for the
+// whole selection (credit notes and credit notices subtracted) and for each type.
+//
+// One filter serves every part: customer and issue date inside the ranges, cancelled documents
+// left out. "Líquido" is the document's taxable base (VALINCID, which already holds the exempt
+// base), never the exempt base counted a second time.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "platform/core/money.h"
+
+namespace rz::commercial::sales {
+
+struct JournalSelection {
+    int firstCustomer = 1;
+    int lastCustomer = 99999999;
+    QDate firstDate, lastDate;
+};
+
+struct JournalValues {
+    Money4 bruto, descontos, liquido, iva, total;   // "Extras" is always 0
+    JournalValues &operator+=(const JournalValues &o);
+    JournalValues &operator-=(const JournalValues &o);
+};
+
+struct JournalDocument {
+    QString tipdoc;
+    int serie = 0, docnro = 0, clinro = 0;
+    QDate datemi;
+    QString clinom;
+    double valmerc = 0, valdesc = 0, liquido = 0, valiva = 0, valtot = 0;
+};
+
+struct JournalVatRow {
+    int codiva = 0;
+    double taxa = 0;
+    QString caption;   // "Isento" for code 0, else the rate's digits and "%"
+    Money4 base, vat;
+};
+
+// The analysis by article kind: Mercadorias, Produtos, Serviços, Outros.
+enum class ArticleKind { Mercadorias = 0, Produtos, Servicos, Outros };
+
+class SalesJournal {
+    Q_DECLARE_TR_FUNCTIONS(SalesJournal)
+public:
+    static const QStringList &types();              // "1".."5"
+    static QString sectionCaption(const QString &tipdoc);   // "FACTURAÇÃO", ...
+    static QString summaryCaption(const QString &tipdoc);   // "Facturas", ...
+    static QStringList summaryOrder();                      // "2", "1", "4", "3", "5"
+    static QString kindCaption(ArticleKind k);
+    static int sign(const QString &tipdoc);                 // +1, or -1 for "3" and "5"
+
+    // Empty when the selection is sound, else the message.
+    static QString check(const JournalSelection &s);
+
+    // The documents, by type and number (sections: by series and number within a type).
+    static QList<JournalDocument> documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
+    // Totals of one type, unsigned.
+    static JournalValues typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc);
+    // The "TOTAIS" row: types 1, 2 and 4 added, 3 and 5 subtracted.
+    static JournalValues signedTotals(const QSqlDatabase &db, const JournalSelection &s);
+    // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one.
+    static QList<JournalVatRow> vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
+    // The analysis by article kind (four rows in the order of ArticleKind); signed over every
+    // type, or unsigned for one.
+    static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
+    // The document list of the screen: the same filter, bound as :WCLI1, :WCLI2, :WDATA1, :WDATA2.
+    static QString listSql();
+    // The types that have documents in the selection.
+    static QStringList typesPresent(const QSqlDatabase &db, const JournalSelection &s);
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,31 @@
+#pragma once
+// TFACF905 "Abertura Tabelas Novo Ano": the invoicing parameters of the year after the working
+// year, copied from the working year's row.
+#include "platform/ui/screen.h"
+
+class QLabel;
+class QPushButton;
+
+namespace rz::commercial::sales {
+
+class TFACF905 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF905(QWidget *parent = nullptr);
+    // "&Iniciar": asks before replacing the new year's row; true when the row was written.
+    bool start();
+    QPushButton *beginButton() const { return begin_; }
+    QLabel *yearLabel() const { return year_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+
+private:
+    QLabel *year_ = nullptr;
+    QPushButton *begin_ = nullptr;
+    QPushButton *close_ = nullptr;
+};
+
+} // namespace rz::commercial::sales

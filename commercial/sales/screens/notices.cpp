@@ -1,0 +1,812 @@
+#include "commercial/sales/screens/notices.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "commercial/sales/screens/notice_picker.h"
+#include "commercial/sales/screens/notice_print.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "shell/rules/supervisor.h"
+#include "shell/screens/supervisor_signin.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+
+QLineEdit *box(QWidget *parent, const char *name, int maxLength, int width = 0)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    if (width > 0)
+        e->setMaximumWidth(width);
+    return e;
+}
+
+QString moneyText(double v) { return report::formatValue(v, report::Format::Money); }
+
+// Whether the signed-in user is a supervisor (UTILIZADORES.SUPUTIL "S").
+bool signedInSupervisor()
+{
+    return db::scalar(db::general(), QStringLiteral("SELECT SUPUTIL FROM UTILIZADORES WHERE NRO = :WNRO"),
+                      {{QStringLiteral(":WNRO"), session::UtilActual}})
+               .toString()
+               .trimmed() == QLatin1String("S");
+}
+
+} // namespace
+
+TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF104"));
+    auto *v = new QVBoxLayout(this);
+
+    auto *head = new QHBoxLayout;
+    type_ = new QComboBox(this);
+    type_->setObjectName(QStringLiteral("Edit_TipDoc"));
+    type_->addItems({QStringLiteral("N/DEBITO"), QStringLiteral("N/CREDITO")});
+    number_ = box(this, "Edit_DocNro", 9, 110);
+    date_ = box(this, "Edit_DatDoc", 10, 110);
+    date_->setInputMask(QStringLiteral("99/99/9999;_"));
+    head->addWidget(new QLabel(tr("Tipo : "), this));
+    head->addWidget(type_);
+    head->addWidget(new QLabel(tr("Doc.Nº : "), this));
+    head->addWidget(number_);
+    head->addWidget(new QLabel(tr("Data : "), this));
+    head->addWidget(date_);
+    head->addStretch();
+    v->addLayout(head);
+
+    customerPanel_ = new QGroupBox(tr("Cliente"), this);
+    auto *g = new QGridLayout(customerPanel_);
+    cliNro_ = box(customerPanel_, "Edit_CliNro", 8, 100);
+    cliNom_ = box(customerPanel_, "Edit_CliNom", 60);
+    morada1_ = box(customerPanel_, "Edit_CliMorada1", 30);
+    morada2_ = box(customerPanel_, "Edit_CliMorada2", 30);
+    codPostal_ = box(customerPanel_, "Edit_CliCodPostal", 8, 100);
+    localidade_ = new QLabel(customerPanel_);
+    localidade_->setObjectName(QStringLiteral("Edit_CliLocalidade"));
+    sigla_ = box(customerPanel_, "Edit_CliSigla", 3, 50);
+    nif_ = box(customerPanel_, "Edit_CliNif", 12, 130);
+    iseIva_ = box(customerPanel_, "Edit_IseIva", 1, 30);
+    iseIva_->setToolTip(tr("Digite [S] ou [N]"));
+    tipoFactura_ = box(customerPanel_, "Edit_TipoFactura", 1, 30);
+    cndpgt_ = box(customerPanel_, "Edit_CndPgt", 4, 60);
+    cndpgtDesc_ = new QLabel(customerPanel_);
+    cndpgtDesc_->setObjectName(QStringLiteral("Edit_CndPgtDesc"));
+    int r = 0;
+    g->addWidget(new QLabel(tr("Cliente Nº : "), customerPanel_), r, 0);
+    g->addWidget(cliNro_, r, 1);
+    g->addWidget(cliNom_, r++, 2, 1, 3);
+    g->addWidget(new QLabel(tr("Morada : "), customerPanel_), r, 0);
+    g->addWidget(morada1_, r++, 1, 1, 4);
+    g->addWidget(morada2_, r++, 1, 1, 4);
+    g->addWidget(new QLabel(tr("Cód.Postal : "), customerPanel_), r, 0);
+    g->addWidget(codPostal_, r, 1);
+    g->addWidget(localidade_, r++, 2, 1, 3);
+    g->addWidget(new QLabel(tr("Nº Contribuinte : "), customerPanel_), r, 0);
+    g->addWidget(sigla_, r, 1);
+    g->addWidget(nif_, r++, 2);
+    g->addWidget(new QLabel(tr("Isento de IVA : "), customerPanel_), r, 0);
+    g->addWidget(iseIva_, r, 1);
+    g->addWidget(new QLabel(tr("Alienação de Activos ?  : "), customerPanel_), r, 2);
+    g->addWidget(tipoFactura_, r, 3);
+    g->addWidget(new QLabel(tr("(S..N)"), customerPanel_), r++, 4);
+    g->addWidget(new QLabel(tr("Cond.Pagamento : "), customerPanel_), r, 0);
+    g->addWidget(cndpgt_, r, 1);
+    g->addWidget(cndpgtDesc_, r++, 2, 1, 3);
+    v->addWidget(customerPanel_);
+
+    lines_ = new QTableWidget(this);
+    lines_->setObjectName(QStringLiteral("DBGrid1"));
+    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->verticalHeader()->hide();
+    lines_->setToolTip(tr("Tecla <Insert> Inserir Linha"));
+    v->addWidget(lines_, 1);
+
+    linePanel_ = new QWidget(this);
+    auto *lp = new QHBoxLayout(linePanel_);
+    lp->setContentsMargins(0, 0, 0, 0);
+    artigo_ = box(linePanel_, "Edit_Artigo", 16, 140);
+    design_ = box(linePanel_, "Edit_Design", 60);
+    valor_ = box(linePanel_, "Edit_Preco", 14, 110);
+    iva_ = box(linePanel_, "Edit_Iva", 4, 50);
+    rate_ = new QLabel(linePanel_);
+    rate_->setObjectName(QStringLiteral("Edit_PrcIva"));
+    lp->addWidget(new QLabel(tr("Artigo :"), linePanel_));
+    lp->addWidget(artigo_);
+    lp->addWidget(design_, 1);
+    lp->addWidget(new QLabel(tr("Valor"), linePanel_));
+    lp->addWidget(valor_);
+    lp->addWidget(new QLabel(tr("Iva"), linePanel_));
+    lp->addWidget(iva_);
+    lp->addWidget(rate_);
+    insertLine_ = new QPushButton(tr("Inserir Artigo"), linePanel_);
+    insertLine_->setObjectName(QStringLiteral("BotInserirLinha"));
+    deleteLine_ = new QPushButton(tr("Eliminar Artigo"), linePanel_);
+    deleteLine_->setObjectName(QStringLiteral("BotDeleteLinha"));
+    cancelLine_ = new QPushButton(tr("Cancelar"), linePanel_);
+    cancelLine_->setObjectName(QStringLiteral("BotCancLinha"));
+    lp->addWidget(insertLine_);
+    lp->addWidget(deleteLine_);
+    lp->addWidget(cancelLine_);
+    v->addWidget(linePanel_);
+
+    auto *b = new QHBoxLayout;
+    fechar_ = new QPushButton(tr("&Fechar"), this);
+    fechar_->setObjectName(QStringLiteral("BotGravar"));
+    fechar_->setToolTip(tr("Fechar Documento"));
+    manut_ = new QPushButton(tr("&A"), this);
+    manut_->setObjectName(QStringLiteral("BotManut"));
+    manut_->setToolTip(tr("Alterar Documento"));
+    delete_ = new QPushButton(tr("&E"), this);
+    delete_->setObjectName(QStringLiteral("BotDelete"));
+    delete_->setToolTip(tr("Eliminar Documento"));
+    cancel_ = new QPushButton(tr("&C"), this);
+    cancel_->setObjectName(QStringLiteral("BotCancelar"));
+    cancel_->setToolTip(tr("Cancelar Documento"));
+    terminar_ = new QPushButton(tr("Terminar"), this);
+    terminar_->setObjectName(QStringLiteral("BitTerminar"));
+    for (QPushButton *p : {fechar_, manut_, delete_, cancel_})
+        b->addWidget(p);
+    b->addStretch();
+    b->addWidget(terminar_);
+    v->addLayout(b);
+
+    connect(type_, &QComboBox::currentIndexChanged, this, [this](int i) { chooseType(i == 1 ? QStringLiteral("5") : QStringLiteral("4")); });
+    connect(insertLine_, &QPushButton::clicked, this, &TFACF104::newLine);
+    connect(deleteLine_, &QPushButton::clicked, this, &TFACF104::deleteLine);
+    connect(cancelLine_, &QPushButton::clicked, this, &TFACF104::cancelLine);
+    connect(fechar_, &QPushButton::clicked, this, &TFACF104::closeNotice);
+    connect(manut_, &QPushButton::clicked, this, &TFACF104::alterNotice);
+    connect(delete_, &QPushButton::clicked, this, &TFACF104::deleteNotice);
+    connect(cancel_, &QPushButton::clicked, this, &TFACF104::abandonNotice);
+    connect(terminar_, &QPushButton::clicked, this, &QDialog::reject);
+    for (QWidget *w : {static_cast<QWidget *>(cancel_), static_cast<QWidget *>(cancelLine_), static_cast<QWidget *>(terminar_)})
+        skipChecksOnFocus(w);
+    // The field steps run as the fields are left.
+    addFieldCheck(number_, [this] {
+        if (!key_)
+            acceptNumber();   // shows its own refusals
+        return QString();
+    });
+    connect(number_, &QLineEdit::returnPressed, this, [this] { if (!key_) acceptNumber(); });
+    connect(date_, &QLineEdit::editingFinished, this, [this] { if (key_ && isNew_ && !customerPanel_->isEnabled()) acceptDate(); });
+    connect(cliNro_, &QLineEdit::editingFinished, this, [this] { acceptCustomer(); });
+    connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { acceptCondition(); });
+    connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_) acceptArticle(); });
+    connect(iva_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_ && acceptVat()) saveLine(); });
+    connect(valor_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && iseIva_->text() == QLatin1String("S")) saveLine(); });
+    connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && artigo_->text().trimmed().isEmpty()) saveLine(); });
+    resize(860, 640);
+}
+
+TFACF104::~TFACF104()
+{
+    // The fields are left as the dialog hides: their steps must not run on a screen half gone.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        disconnect(e, nullptr, this, nullptr);
+}
+
+void TFACF104::setLanguage()
+{
+    setWindowTitle(tr("Avisos de Lançamento S/ Vendas (Mercado Nacional)"));
+}
+
+void TFACF104::readGrants()
+{
+    const auto g = rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Avisos de Lancamento"));
+    mayInsert_ = g.inserir;
+    mayDelete_ = g.eliminar;
+    insertLine_->setVisible(mayInsert_);
+    cancelLine_->setVisible(mayInsert_);
+    delete_->setVisible(mayDelete_);
+    deleteLine_->setVisible(mayDelete_);
+}
+
+void TFACF104::openDatasets()
+{
+    try {
+        notices_ = std::make_unique<Notices>(db::club(), session::DataTrabalho, session::UtilActual);
+        const auto series = Notices::userSeries(db::general(), session::UtilActual);
+        if (!series) {
+            closeSoon();
+            return;
+        }
+        serie_ = *series;
+        params_ = notices_->parameters();
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        closeSoon();
+        return;
+    }
+    if (!params_.found) {
+        ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
+        closeSoon();
+        return;
+    }
+    if (params_.tipoavislanc.isEmpty()) {
+        ui::Messages::error(this, tr("AINDA NAO PARAMETRIZOU O TIPO DE IMPRESSAO !!!"));
+        closeSoon();
+        return;
+    }
+    chooseType(QStringLiteral("4"));
+    setIdle();
+}
+
+void TFACF104::closeSoon()
+{
+    setEnabled(false);
+    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+}
+
+void TFACF104::failed(const QString &message)
+{
+    ui::Messages::error(this, message);
+}
+
+bool TFACF104::canClose()
+{
+    if (key_) {
+        ui::Messages::beep();
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("FECHE PRIMEIRO O DOCUMENTO"));
+        return false;
+    }
+    return true;
+}
+
+void TFACF104::setIdle()
+{
+    key_.reset();
+    isNew_ = false;
+    lineOpen_ = false;
+    authorisedBy_.clear();
+    type_->setEnabled(true);
+    number_->setEnabled(true);
+    date_->setEnabled(true);
+    customerPanel_->setEnabled(false);
+    for (QLineEdit *e : {cliNro_, cliNom_, iseIva_})
+        e->setEnabled(true);
+    lines_->setEnabled(false);
+    linePanel_->setEnabled(false);
+    cancel_->setEnabled(false);
+    delete_->setEnabled(false);
+    fechar_->setEnabled(false);
+    manut_->setVisible(true);
+    manut_->setEnabled(true);
+    for (QLineEdit *e : {cliNro_, cliNom_, morada1_, morada2_, codPostal_, sigla_, nif_, iseIva_, tipoFactura_, cndpgt_, artigo_, design_, valor_, iva_})
+        e->clear();
+    localidade_->clear();
+    cndpgtDesc_->clear();
+    rate_->clear();
+    lines_->setRowCount(0);
+    if (notices_)
+        propose();
+    type_->setFocus();
+}
+
+void TFACF104::chooseType(const QString &tipdoc)
+{
+    tipdoc_ = tipdoc == QLatin1String("5") ? QStringLiteral("5") : QStringLiteral("4");
+    {
+        QSignalBlocker block(type_);
+        type_->setCurrentIndex(tipdoc_ == QLatin1String("5") ? 1 : 0);
+    }
+    date_->setText(session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy")));
+    if (notices_)
+        propose();
+}
+
+void TFACF104::propose()
+{
+    try {
+        proposal_ = notices_->propose(tipdoc_, serie_);
+        number_->setText(QString::number(proposal_));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+    }
+}
+
+bool TFACF104::acceptNumber()
+{
+    if (!notices_ || key_)
+        return false;
+    if (serie_ <= 0) {
+        ui::Messages::error(this, Notices::noSeriesMessage());
+        closeSoon();
+        return false;
+    }
+    bool ok = false;
+    const int typed = number_->text().trimmed().toInt(&ok);
+    QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!issue.isValid())
+        issue = session::DataTrabalho;
+    try {
+        const NoticeOpenResult r = notices_->open(tipdoc_, serie_, ok ? typed : 0, proposal_, issue);
+        if (r.status != NoticeOpenResult::Status::Opened) {
+            ui::Messages::beep();
+            if (!r.message.isEmpty())
+                ui::Messages::error(this, r.message);
+            if (r.status == NoticeOpenResult::Status::Taken)
+                propose();
+            number_->setFocus();
+            return false;
+        }
+        key_ = r.key;
+        isNew_ = true;
+        number_->setText(QString::number(r.key.docnro));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    type_->setEnabled(false);
+    number_->setEnabled(false);
+    date_->setFocus();
+    return true;
+}
+
+bool TFACF104::acceptDate()
+{
+    if (!key_)
+        return false;
+    const QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!issue.isValid() || !dateInRange(issue)) {
+        ui::Messages::beep();
+        ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
+        date_->setFocus();
+        return false;
+    }
+    try {
+        notices_->setIssueDate(*key_, issue);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    date_->setEnabled(false);
+    customerPanel_->setEnabled(true);
+    cancel_->setEnabled(true);
+    delete_->setEnabled(mayDelete_);
+    manut_->setVisible(false);
+    cliNro_->setFocus();
+    return true;
+}
+
+void TFACF104::showCustomer(const NoticeCustomer &c)
+{
+    cliNro_->setText(c.clinro ? QString::number(c.clinro) : QString());
+    cliNom_->setText(c.clinom);
+    morada1_->setText(c.morada1);
+    morada2_->setText(c.morada2);
+    codPostal_->setText(c.codpostal.trimmed());
+    sigla_->setText(c.sigla.trimmed());
+    nif_->setText(c.nif.trimmed());
+    iseIva_->setText(c.iseiva);
+    tipoFactura_->setText(c.tipoFactura.isEmpty() ? QStringLiteral("N") : c.tipoFactura);
+    cndpgt_->setText(c.cndpgt ? QString::number(c.cndpgt) : QString());
+    cliNro_->setProperty("codprc", c.codprc);
+    cliNro_->setProperty("metexpedicao", c.metexpedicao);
+    localidade_->setText(db::scalar(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
+                                    {{QStringLiteral(":WCP"), c.codpostal.trimmed()}})
+                             .toString());
+}
+
+NoticeCustomer TFACF104::customerFromFields() const
+{
+    NoticeCustomer c;
+    c.clinro = cliNro_->text().trimmed().toInt();
+    c.clinom = cliNom_->text();
+    c.morada1 = morada1_->text();
+    c.morada2 = morada2_->text();
+    c.codpostal = codPostal_->text().trimmed();
+    c.sigla = sigla_->text().trimmed();
+    c.nif = nif_->text().trimmed();
+    c.iseiva = iseIva_->text().trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    c.tipoFactura = tipoFactura_->text().trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    c.cndpgt = cndpgt_->text().trimmed().toInt();
+    c.codprc = cliNro_->property("codprc").toString();
+    c.metexpedicao = cliNro_->property("metexpedicao").toString();
+    return c;
+}
+
+bool TFACF104::acceptCustomer()
+{
+    if (!key_ || !isNew_)
+        return true;
+    const QString typed = cliNro_->text().trimmed();
+    if (typed.isEmpty()) {
+        cliNom_->setFocus();
+        return true;
+    }
+    try {
+        const auto c = notices_->customer(typed.toInt());
+        if (!c) {
+            ui::Messages::error(this, tr("CLIENTE INEXISTENTE : ") + typed);
+            cliNro_->setFocus();
+            return false;
+        }
+        showCustomer(*c);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    cliNom_->setFocus();
+    return true;
+}
+
+void TFACF104::writeCustomer()
+{
+    if (key_)
+        notices_->setCustomer(*key_, customerFromFields());
+}
+
+bool TFACF104::acceptCondition()
+{
+    if (!key_)
+        return false;
+    const QString t = tipoFactura_->text().trimmed().toUpper();
+    if (t != QLatin1String("S") && t != QLatin1String("N")) {
+        ui::Messages::error(this, tr("Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ..."));
+        tipoFactura_->setFocus();
+        return false;
+    }
+    bool ok = false;
+    const int code = cndpgt_->text().trimmed().toInt(&ok);
+    QSqlQuery q;
+    try {
+        q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"),
+                     {{QStringLiteral(":WCODIGO"), code}});
+        if (!ok || !q.next()) {
+            ui::Messages::beep();
+            cndpgt_->clear();
+            cndpgt_->setFocus();
+            return false;
+        }
+        QString d = QString::number(q.value(0).toDouble(), 'g', 15) + QLatin1Char(' ') + q.value(1).toString().trimmed() + QLatin1Char(' ') +
+                    q.value(2).toString().trimmed();
+        if (q.value(3).toDouble() > 0)
+            d += QLatin1Char(' ') + QString::number(q.value(3).toDouble(), 'g', 15) + QLatin1Char('%');
+        cndpgtDesc_->setText(d);
+        writeCustomer();
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    lines_->setEnabled(true);
+    linePanel_->setEnabled(true);
+    fechar_->setEnabled(true);
+    showLines();
+    lines_->setFocus();
+    return true;
+}
+
+void TFACF104::showLines()
+{
+    lines_->clear();
+    lines_->setColumnCount(5);
+    lines_->setHorizontalHeaderLabels({tr("Lin"), tr("Artigo Nº"), tr("Designação"), tr("Valor"), tr("%Iva")});
+    QList<NoticeLine> ls;
+    if (key_) {
+        try {
+            ls = notices_->lines(*key_);
+        } catch (const db::DbError &e) {
+            failed(e.message);
+        }
+    }
+    lines_->setRowCount(int(ls.size()));
+    for (int r = 0; r < ls.size(); ++r) {
+        const NoticeLine &l = ls[r];
+        const bool text = l.tiporeg == QLatin1String("O");
+        lines_->setItem(r, 0, new QTableWidgetItem(QString::number(l.detail)));
+        lines_->setItem(r, 1, new QTableWidgetItem(l.artigo));
+        lines_->setItem(r, 2, new QTableWidgetItem(l.designacao));
+        lines_->setItem(r, 3, new QTableWidgetItem(text ? QString() : moneyText(l.valor)));
+        lines_->setItem(r, 4, new QTableWidgetItem(text ? QString() : QString::number(l.prciva, 'g', 15)));
+        lines_->item(r, 0)->setData(Qt::UserRole, l.detail);
+    }
+    if (!ls.isEmpty())
+        lines_->setCurrentCell(int(ls.size()) - 1, 0);
+    ui::fitColumns(lines_);
+}
+
+void TFACF104::newLine()
+{
+    if (!key_ || !mayInsert_)
+        return;
+    lineOpen_ = true;
+    for (QLineEdit *e : {artigo_, design_, valor_, iva_})
+        e->clear();
+    rate_->clear();
+    iva_->setEnabled(iseIva_->text() != QLatin1String("S"));
+    artigo_->setFocus();
+}
+
+bool TFACF104::acceptArticle()
+{
+    const QString code = artigo_->text().trimmed();
+    if (code.isEmpty()) {
+        design_->setFocus();
+        return true;
+    }
+    try {
+        const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
+        const auto a = notices_->article(code, cliNro_->property("codprc").toString(), exempt);
+        if (!a) {
+            ui::Messages::beep();
+            ui::Messages::error(this, tr("ARTIGO INEXISTENTE ..."));
+            artigo_->setFocus();
+            return false;
+        }
+        design_->setText(a->designacao);
+        design_->setProperty("unvend", a->unvend);
+        valor_->setText(QString::number(a->valor, 'f', params_.prcDecimais));
+        iva_->setText(exempt ? QString() : QString::number(a->codiva));
+        rate_->setText(exempt ? QString() : QString::number(a->prciva, 'g', 15));
+        iva_->setEnabled(!exempt);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    design_->setFocus();
+    return true;
+}
+
+bool TFACF104::acceptVat()
+{
+    bool ok = false;
+    const int code = iva_->text().trimmed().toInt(&ok);
+    try {
+        const auto rate = ok ? notices_->vatRate(code) : std::nullopt;
+        if (!rate) {
+            ui::Messages::beep();
+            ui::Messages::error(this, tr("Taxa de I.V.A., Inválida ..."));
+            iva_->setFocus();
+            return false;
+        }
+        rate_->setText(QString::number(*rate, 'g', 15));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    return true;
+}
+
+bool TFACF104::saveLine()
+{
+    if (!key_ || !lineOpen_)
+        return false;
+    NoticeLine l;
+    l.artigo = artigo_->text().trimmed();
+    l.designacao = design_->text();
+    l.unvend = design_->property("unvend").toString();
+    const bool text = l.artigo.isEmpty();
+    if (!text) {
+        bool ok = false;
+        const double v = QLocale().toDouble(valor_->text().trimmed(), &ok);
+        const double value = ok ? v : valor_->text().trimmed().toDouble(&ok);
+        if (!ok || !valorInRange(value)) {
+            ui::Messages::error(this, ok ? valorRangeMessage() : tr("Valor Inválido ..."));
+            valor_->setFocus();
+            return false;
+        }
+        l.valor = notices_->roundPrice(value);
+        const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
+        if (!exempt && !acceptVat())
+            return false;
+        l.codiva = exempt ? 0 : iva_->text().trimmed().toInt();
+        l.prciva = exempt ? 0 : rate_->text().toDouble();
+    }
+    if (!ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true)) {
+        cancelLine();
+        return false;
+    }
+    try {
+        writeCustomer();
+        notices_->addLine(*key_, l);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    lineOpen_ = false;
+    cancel_->setEnabled(false);
+    delete_->setEnabled(false);
+    showLines();
+    lines_->setFocus();
+    return true;
+}
+
+void TFACF104::cancelLine()
+{
+    lineOpen_ = false;
+    for (QLineEdit *e : {artigo_, design_, valor_, iva_})
+        e->clear();
+    rate_->clear();
+    lines_->setFocus();
+}
+
+bool TFACF104::deleteLine()
+{
+    if (!key_ || lines_->currentRow() < 0 || !mayDelete_)
+        return false;
+    const int detail = lines_->item(lines_->currentRow(), 0)->data(Qt::UserRole).toInt();
+    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
+        return false;
+    try {
+        notices_->deleteLine(*key_, detail);
+        const auto h = notices_->header(*key_);
+        // Back to a zero total, the notice may be deleted again.
+        delete_->setEnabled(mayDelete_ && h && RoundValor(h->valtot) == 0);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    showLines();
+    return true;
+}
+
+bool TFACF104::closeNotice()
+{
+    if (!key_)
+        return false;
+    NoticeCloseResult r;
+    try {
+        writeCustomer();
+        r = notices_->close(*key_, isNew_ ? QString() : authorisedBy_);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    if (r.status == NoticeCloseResult::Status::ZeroTotal) {
+        ui::Messages::beep();
+        ui::Messages::beep();
+        ui::Messages::error(this, r.message);
+        lines_->setFocus();
+        return false;
+    }
+    const NoticeKey closed = *key_;
+    key_.reset();
+    if (r.status == NoticeCloseResult::Status::NoParameters)
+        return true;
+    if (!r.message.isEmpty())
+        ui::Messages::error(this, r.message);
+    printNotice(this, closed);
+    setIdle();
+    return true;
+}
+
+void TFACF104::abandonNotice()
+{
+    if (!key_)
+        return;
+    try {
+        writeCustomer();
+        notices_->abandon(*key_);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return;
+    }
+    setIdle();
+}
+
+bool TFACF104::deleteNotice()
+{
+    if (!key_)
+        return false;
+    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
+        return false;
+    try {
+        const auto h = notices_->header(*key_);
+        if (!isNew_ && h && h->actcob == QLatin1String("S") &&
+            !ui::Messages::ask(this, tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?")))
+            return false;
+        const QString refusal = notices_->remove(*key_);
+        if (!refusal.isEmpty()) {
+            ui::Messages::beep();
+            ui::Messages::error(this, refusal);
+            return false;
+        }
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    setIdle();
+    return true;
+}
+
+bool TFACF104::alterNotice()
+{
+    if (key_ || !notices_)
+        return false;
+    // A supervisor signed in goes on; anyone else has a supervisor sign in with code and password.
+    QString by;
+    try {
+        if (signedInSupervisor()) {
+            by = session::UtilActual;
+        } else if (authorise) {
+            const auto who = authorise(this);
+            if (!who)
+                return false;
+            by = *who;
+        } else {
+            shell::supervisor::Throttle throttle({}, 1000, 16000);
+            throttle.setStateFile(shell::supervisor::stateFile());
+            shell::SupervisorSignIn dlg(&throttle, this);
+            if (dlg.exec() != QDialog::Accepted)
+                return false;
+            by = dlg.code();
+        }
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    TFACF104DOCUM picker(*notices_, serie_, mayInsert_, this);
+    picker.setType(tipdoc_);
+    std::optional<NoticeKey> chosen;
+    if (pick)
+        chosen = pick(picker);
+    else if (picker.exec() == QDialog::Accepted)
+        chosen = picker.chosen();
+    if (!chosen) {
+        // Left without a choice: the notices screen ends too.
+        closeSoon();
+        return false;
+    }
+    key_ = chosen;
+    isNew_ = false;
+    authorisedBy_ = by;
+    loadNotice();
+    return true;
+}
+
+void TFACF104::loadNotice()
+{
+    const auto h = notices_->header(*key_);
+    if (!h) {
+        setIdle();
+        return;
+    }
+    tipdoc_ = key_->tipdoc;
+    {
+        QSignalBlocker block(type_);
+        type_->setCurrentIndex(tipdoc_ == QLatin1String("5") ? 1 : 0);
+    }
+    number_->setText(QString::number(key_->docnro));
+    date_->setText(h->datemi.toString(QStringLiteral("dd/MM/yyyy")));
+    showCustomer(h->customer);
+    type_->setEnabled(false);
+    number_->setEnabled(false);
+    date_->setEnabled(false);
+    customerPanel_->setEnabled(true);
+    cliNro_->setEnabled(false);
+    cliNom_->setEnabled(false);
+    iseIva_->setEnabled(false);
+    cancel_->setEnabled(true);
+    delete_->setEnabled(mayDelete_);
+    manut_->setVisible(false);
+    lines_->setEnabled(true);
+    linePanel_->setEnabled(true);
+    fechar_->setEnabled(true);
+    showLines();
+    morada1_->setFocus();
+}
+
+} // namespace rz::commercial::sales

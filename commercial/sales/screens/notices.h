@@ -1,0 +1,106 @@
+#pragma once
+// TFACF104 "Avisos de Lançamento S/ Vendas (Mercado Nacional)": debit and credit notices to
+// customers. A number is taken (the header written at once), then the issue date, the customer
+// and the payment condition, then the lines (an amount with a designation and a VAT rate). "&Fechar"
+// closes the notice, posts it to the customer account when the parameters ask for it, and
+// prints it; "&A" takes an existing notice for alteration after a supervisor's authorisation.
+#include <functional>
+#include <optional>
+
+#include "commercial/sales/rules/notices.h"
+#include "platform/ui/screen.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace rz::commercial::sales {
+
+class TFACF104DOCUM;
+
+class TFACF104 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF104(QWidget *parent = nullptr);
+    ~TFACF104() override;
+
+    // Tests answer the supervisor's authorisation (the supervisor's code, or nothing) and the
+    // picker (the notice chosen, or nothing) instead of a user.
+    static inline std::function<std::optional<QString>(QWidget *)> authorise;
+    static inline std::function<std::optional<NoticeKey>(TFACF104DOCUM &)> pick;
+
+    std::optional<NoticeKey> openNotice() const { return key_; }
+    bool isNewNotice() const { return isNew_; }
+    int series() const { return serie_; }
+
+    // The steps the fields run when they are left; each returns false when it refused.
+    void chooseType(const QString &tipdoc);   // "4" or "5": a new proposal
+    bool acceptNumber();
+    bool acceptDate();
+    bool acceptCustomer();
+    bool acceptCondition();
+    void newLine();
+    bool acceptArticle();
+    bool acceptVat();
+    bool saveLine();           // "GRAVAÇÃO !!! Confirma ?"
+    void cancelLine();
+    bool deleteLine();         // the current line of the grid
+    bool closeNotice();        // "&Fechar"
+    void abandonNotice();      // "&C"
+    bool deleteNotice();       // "&E"
+    bool alterNotice();        // "&A"
+
+    QComboBox *typeBox() const { return type_; }
+    QLineEdit *numberBox() const { return number_; }
+    QLineEdit *dateBox() const { return date_; }
+    QLineEdit *customerBox() const { return cliNro_; }
+    QLineEdit *conditionBox() const { return cndpgt_; }
+    QLineEdit *articleBox() const { return artigo_; }
+    QLineEdit *designationBox() const { return design_; }
+    QLineEdit *valueBox() const { return valor_; }
+    QLineEdit *vatBox() const { return iva_; }
+    QTableWidget *linesGrid() const { return lines_; }
+    QPushButton *closeButton() const { return fechar_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    bool canClose() override;
+
+private:
+    void propose();
+    void setIdle();
+    void loadNotice();
+    void showLines();
+    void writeCustomer();
+    NoticeCustomer customerFromFields() const;
+    void showCustomer(const NoticeCustomer &c);
+    void failed(const QString &message);
+    void closeSoon();
+
+    std::unique_ptr<Notices> notices_;
+    NoticeParameters params_;
+    int serie_ = 0;
+    QString tipdoc_ = QStringLiteral("4");
+    int proposal_ = 0;
+    std::optional<NoticeKey> key_;
+    bool isNew_ = false;
+    QString authorisedBy_;
+    bool mayInsert_ = false, mayDelete_ = false;
+    bool lineOpen_ = false;
+
+    QComboBox *type_;
+    QLineEdit *number_, *date_;
+    QLineEdit *cliNro_, *cliNom_, *morada1_, *morada2_, *codPostal_, *sigla_, *nif_, *iseIva_, *tipoFactura_, *cndpgt_;
+    QLabel *localidade_, *cndpgtDesc_, *rate_;
+    QLineEdit *artigo_, *design_, *valor_, *iva_;
+    QTableWidget *lines_;
+    QPushButton *insertLine_, *deleteLine_, *cancelLine_;
+    QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
+    QWidget *customerPanel_, *linePanel_;
+};
+
+} // namespace rz::commercial::sales

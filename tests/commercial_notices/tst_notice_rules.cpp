@@ -1,0 +1,323 @@
+// Debit and credit notices: numbers (per type, series and year; two workstations at once), lines
+// and totals, closing with its posting to the customer account (window, discount, the row of the
+// notice's own series, a first posting that failed), alteration refusals and deletion; the
+// new-year copy of the invoicing parameters.
+#include <QSqlError>
+#include <QTest>
+#include <QThread>
+
+#include "commercial/sales/rules/new_year_parameters.h"
+#include "commercial/sales/rules/notices.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+QVariant account(const char *col, int docnro, int serie = 1)
+{
+    return val(QStringLiteral("SELECT %1 FROM CLICOBMAS WHERE CLIENTE = 1 AND DOCNRO = :N AND SERIE = :S").arg(QLatin1String(col)),
+               {{":N", docnro}, {":S", serie}});
+}
+double bucket(const char *col)
+{
+    return val(QStringLiteral("SELECT COALESCE(%1, 0) FROM CLIVALCOB WHERE CODIGO = 1").arg(QLatin1String(col))).toDouble();
+}
+
+// A notice for customer 1 with the lines given (value, VAT code), issued on `issue`.
+NoticeKey notice(Notices &n, const QString &tipdoc, int serie, const QDate &issue, const QList<QPair<double, int>> &values)
+{
+    const int p = n.propose(tipdoc, serie);
+    const NoticeOpenResult r = n.open(tipdoc, serie, p, p, issue);
+    if (r.status != NoticeOpenResult::Status::Opened)
+        return {};
+    n.setCustomer(r.key, *n.customer(1));
+    for (const auto &v : values) {
+        NoticeLine l;
+        l.artigo = QStringLiteral("SERV");
+        l.designacao = QStringLiteral("Serviço");
+        l.valor = v.first;
+        l.codiva = v.second;
+        l.prciva = *n.vatRate(v.second);
+        n.addLine(r.key, l);
+    }
+    return r.key;
+}
+
+} // namespace
+
+class TstNoticeRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO PARGER (ANO, TESOURARIA, DIASCOB, TIPOAVISLANC, PRC_DECIMAIS, AVVIA1) VALUES ('2026', 'S', 10, '1', 2, 'ORIGINAL')");
+        run("INSERT INTO GTSPARGER (ANO, DESCAVDEBITO, DESCAVCREDITO) VALUES ('2026', 11, 12)");
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
+            "(11, 'Av. Debito', 'AD', 'D', 'S', 'S'), (12, 'Av. Credito', 'AC', 'C', 'S', 'N')");
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 5)");
+        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO) VALUES (1, 23, 'NOR'), (2, 6, 'RED')");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC, NIF, SIGLANIF) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1, 'N', '1', '501234567', 'PT')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, UNVENDA, PRECO1, PRECO2, CODIVA, TIPOARTIGO, FAMILIA) VALUES ('SERV', 'Serviço', 'UN', 100, 80, 1, '3', 'F1')");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC) VALUES ('ANA', 'Ana', 1), ('RUI', 'Rui', 0)");
+    }
+
+    void userSeries()
+    {
+        QCOMPARE(Notices::userSeries(db::general(), "ANA"), std::optional<int>(1));
+        QCOMPARE(Notices::userSeries(db::general(), "RUI"), std::optional<int>(0));
+        QVERIFY(!Notices::userSeries(db::general(), "NINGUEM"));
+    }
+
+    // First of the year is the year followed by 00001 with sequence 1, per type and per series;
+    // a typed number already used is refused with the message of its kind.
+    void numbering()
+    {
+        Notices n(db::club(), kToday, "ANA");
+        QCOMPARE(n.propose("4", 3), 202600001);
+        const NoticeOpenResult d = n.open("4", 3, 202600001, 202600001, kToday);
+        QCOMPARE(d.status, NoticeOpenResult::Status::Opened);
+        QCOMPARE(d.seq, 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE TIPDOC = '4' AND SERIE = 3 AND DOCNRO = 202600001").toInt(), 3);   // codes 0, 1, 2
+        QCOMPARE(n.propose("4", 3), 202600002);
+        QCOMPARE(n.propose("5", 3), 202600001);
+        QCOMPARE(n.propose("4", 4), 202600001);
+        // A number of last year does not move this year's proposal.
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, CANC) VALUES ('4', 3, 202500007, 7, 'N')");
+        QCOMPARE(n.propose("4", 3), 202600002);
+
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, TIPFAC) VALUES ('4', 3, 202600050, 'S', 'N'), ('4', 3, 202600060, 'N', 'E')");
+        const struct {
+            int typed;
+            const char *message;
+        } cases[] = {{202600001, "N/DEBITO nº 202600001 Já existe !!!"},
+                     {202600050, "N/DEBITO nº 202600050 Já existe - CANCELADO!!!"},
+                     {202600060, "N/DEBITO nº 202600060 Já existe - DOCUMENTO AO ESTRANGEIRO!!!"}};
+        for (const auto &c : cases) {
+            const NoticeOpenResult r = n.open("4", 3, c.typed, 202600061, kToday);
+            QCOMPARE(r.status, NoticeOpenResult::Status::Taken);
+            QCOMPARE(r.message, QString::fromUtf8(c.message));
+            QCOMPARE(r.proposal, 202600061);
+        }
+        QCOMPARE(n.open("4", 3, 0, 202600061, kToday).message, QStringLiteral("Nº de N/DEBITO inválido !!!"));
+        // The proposal taken meanwhile: the next free number, silently.
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE) VALUES ('4', 3, 202600061, 9)");
+        const NoticeOpenResult again = n.open("4", 3, 202600061, 202600061, kToday);
+        QCOMPARE(again.status, NoticeOpenResult::Status::Opened);
+        QCOMPARE(again.key.docnro, 202600062);
+        QCOMPARE(again.seq, 10);
+    }
+
+    // Two workstations taking notice numbers at the same time never keep the same number.
+    void twoConnectionsNumberAtOnce()
+    {
+        class Taker : public QThread {
+        public:
+            QString name;
+            QList<int> numbers;
+            QStringList errors;
+            explicit Taker(const QString &n) : name(n) {}
+            void run() override
+            {
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    if (!conn.open()) {
+                        errors << conn.lastError().text();
+                    } else {
+                        Notices mine(conn, kToday, name);
+                        for (int i = 0; i < 8; ++i) {
+                            try {
+                                const int p = mine.propose("5", 7);
+                                const NoticeOpenResult r = mine.open("5", 7, p, p, kToday);
+                                if (r.status == NoticeOpenResult::Status::Opened)
+                                    numbers << r.key.docnro;
+                                else
+                                    errors << r.message;
+                            } catch (const db::DbError &e) {
+                                errors << e.message;
+                            }
+                        }
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Taker x(QStringLiteral("POSTO1")), y(QStringLiteral("POSTO2"));
+        x.start();
+        y.start();
+        QVERIFY(x.wait(60000));
+        QVERIFY(y.wait(60000));
+        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
+        QList<int> all = x.numbers + y.numbers;
+        std::sort(all.begin(), all.end());
+        QCOMPARE(all.size(), 16);
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(all[i], 202600001 + i);
+        QCOMPARE(val("SELECT MAX(SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '5' AND SERIE = 7").toInt(), 16);
+    }
+
+    // Line values add into the VAT rows of their codes; VAT is rounded only at closing; a text
+    // line counts in nothing; closing posts to the customer account in the notice's series with
+    // the condition's 5 % while the notice is not overdue.
+    void linesCloseAndPost()
+    {
+        Notices n(db::club(), kToday, "ANA");
+        const NoticeKey k = notice(n, "4", 1, kToday, {{100.05, 1}, {10.02, 1}, {50, 2}});
+        NoticeLine text;
+        text.designacao = QStringLiteral("Referente a Dezembro");
+        n.addLine(k, text);
+        auto h = n.header(k);
+        QCOMPARE(h->valmerc, 160.07);
+        QVERIFY(qAbs(h->valiva - (110.07 * 0.23 + 3.0)) < 1e-9);   // not rounded yet
+        QCOMPARE(val("SELECT VAL_VENDA FROM FACMOVDET WHERE TIPDOC = '4' AND SERIE = 1 AND DETAIL = 1 AND DOCNRO = :N", {{":N", k.docnro}}).toDouble(), 100.05);
+        QCOMPARE(val("SELECT TIPOREG FROM FACMOVDET WHERE TIPDOC = '4' AND SERIE = 1 AND DETAIL = 4 AND DOCNRO = :N", {{":N", k.docnro}}).toString(), QStringLiteral("O"));
+
+        // Another series holds the same number in the account: it is not this notice's row.
+        run("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE, NROPAG) VALUES (1, 11, 2, :N, 1, 1, 'N', 'D', 0)",
+            {{":N", k.docnro}});
+        const NoticeCloseResult c = n.close(k);
+        QVERIFY(c.ok());
+        QVERIFY(c.posted);
+        QVERIFY(c.message.isEmpty());
+        h = n.header(k);
+        QCOMPARE(h->valiva, 28.32);    // 25.3161 + 3.00
+        QCOMPARE(h->valtot, 188.39);
+        QCOMPARE(h->valincid, 160.07);
+        QCOMPARE(h->actcob, QStringLiteral("S"));
+        QCOMPARE(account("VALDOC", k.docnro).toDouble(), 188.39);
+        QCOMPARE(account("VALDESC", k.docnro).toDouble(), 8.0);   // 5 % of 160.07
+        QCOMPARE(account("CNTSIGLA", k.docnro).toString(), QStringLiteral("AD"));
+        QCOMPARE(account("DATVENC", k.docnro).toDate(), kToday.addDays(30));
+        QCOMPARE(bucket("DEB0"), 188.39);
+
+        // Closed again after a change: the row is corrected, never added twice.
+        n.deleteLine(k, 2);
+        QVERIFY(n.close(k).ok());
+        QCOMPARE(account("VALDOC", k.docnro).toDouble(), 176.06);   // 150.05 + 23.0115 + 3.00
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE DOCNRO = :N", {{":N", k.docnro}}).toInt(), 2);
+        QCOMPARE(bucket("DEB0"), 176.06 + 1.0);   // with the other series' row, as the rebuild counts it
+
+        // A credit notice lowers what the customer owes; its lines' sale value is negative.
+        const NoticeKey cr = notice(n, "5", 1, kToday, {{20, 1}});
+        QVERIFY(n.close(cr).ok());
+        QCOMPARE(val("SELECT VAL_VENDA FROM FACMOVDET WHERE TIPDOC = '5' AND SERIE = 1 AND DOCNRO = :N", {{":N", cr.docnro}}).toDouble(), -20.0);
+        QCOMPARE(bucket("DEB0"), 177.06 - 24.6);
+
+        // A zero total is refused and nothing changes.
+        const NoticeKey zero = notice(n, "4", 1, kToday, {});
+        QCOMPARE(n.close(zero).status, NoticeCloseResult::Status::ZeroTotal);
+        QCOMPARE(n.header(zero)->actcob, QStringLiteral("N"));
+        QVERIFY(n.abandon(zero));
+        QVERIFY(!n.header(zero));
+        QVERIFY(!n.abandon(k));   // a notice with lines stays
+    }
+
+    // A notice whose first posting failed is posted when it is closed again; an overdue notice
+    // gets no discount.
+    void failedPostingRetried()
+    {
+        Notices n(db::club(), kToday, "ANA");
+        const NoticeKey k = notice(n, "4", 1, kToday.addDays(-40), {{100, 1}});
+        run("UPDATE FACMOVIM SET CNDPGT = 99 WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", k.docnro}});
+        NoticeCloseResult c = n.close(k);
+        QVERIFY(c.ok());
+        QCOMPARE(c.message, Notices::postingProblemMessage());
+        QCOMPARE(n.header(k)->actcob, QStringLiteral("N"));
+        QVERIFY(!account("VALDOC", k.docnro).isValid());
+
+        run("UPDATE FACMOVIM SET CNDPGT = 1 WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", k.docnro}});
+        c = n.close(k);
+        QVERIFY(c.message.isEmpty());
+        QCOMPARE(n.header(k)->actcob, QStringLiteral("S"));
+        QCOMPARE(account("VALDOC", k.docnro).toDouble(), 123.0);
+        QCOMPARE(account("VALDESC", k.docnro).toDouble(), 0.0);   // due 10 days ago
+        QCOMPARE(account("NRDIAS", k.docnro).toInt(), 10);
+    }
+
+    // A posted notice exactly DIASCOB days old may be altered and deleted; one day more is
+    // refused; one with payments is refused; never-posted notices always may be.
+    void postingWindow()
+    {
+        Notices n(db::club(), kToday, "ANA");
+        const NoticeKey edge = notice(n, "4", 1, kToday.addDays(-10), {{10, 1}});
+        const NoticeKey old = notice(n, "4", 1, kToday.addDays(-11), {{10, 1}});
+        QVERIFY(n.close(edge).posted);
+        QVERIFY(n.close(old).posted);
+        QCOMPARE(n.alterationRefusal(edge), QString());
+        QCOMPARE(n.alterationRefusal(old), Notices::tooOldMessage());
+        QCOMPARE(n.remove(old), Notices::tooOldMessage());
+        QVERIFY(n.header(old));
+        QVERIFY(account("VALDOC", old.docnro).isValid());
+
+        run("UPDATE CLICOBMAS SET NROPAG = 1 WHERE TIPDOC = 11 AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}});
+        QCOMPARE(n.alterationRefusal(edge), Notices::paymentsMessage());
+        run("UPDATE CLICOBMAS SET NROPAG = 0 WHERE TIPDOC = 11 AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}});
+
+        // Deleting removes the account row and logs each deletion of the number.
+        QCOMPARE(n.remove(edge), QString());
+        QVERIFY(!n.header(edge));
+        QVERIFY(!account("VALDOC", edge.docnro).isValid());
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 0);
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO) VALUES ('4', 1, :N)", {{":N", edge.docnro}});
+        QCOMPARE(n.remove(edge), QString());
+        QCOMPARE(val("SELECT MAX(DETAIL) FROM FACTDELLOG WHERE UTIL = 'ANA' AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 2);
+
+        // Without the treasury flag every notice may be altered.
+        run("UPDATE PARGER SET TESOURARIA = 'N' WHERE ANO = '2026'");
+        QCOMPARE(n.alterationRefusal(old), QString());
+        run("UPDATE PARGER SET TESOURARIA = 'S' WHERE ANO = '2026'");
+    }
+
+    // The next year's parameters: a copy of every setting with the counters empty; the source is
+    // checked before an existing row is replaced; the replacement is all or nothing.
+    void newYearCopy()
+    {
+        const QSqlDatabase db = db::club();
+        run("INSERT INTO PARGER (ANO, STOCKS, TESOURARIA, FCVIA1, FCVIA2, AVVIA1, FCNRO1, AVNRO3, IRS_PERC, DIASCOB, FCDATA, "
+            "PATHINFARTIGOS, BLOQUEIO_GUIAS, CLASARTGDESIGN) VALUES ('2011', 'S', 'S', 'ORIGINAL', 'DUPLICADO', 'AVISO', 201100045, 7, 11.5, 30, "
+            "'2011-01-01', '/arquivo', 'N', 'Famílias')");
+        QCOMPARE(NewYearParameters::nextYear("2011"), QStringLiteral("2012"));
+        QCOMPARE(NewYearParameters::copy(db, "2011", false), NewYearParameters::Status::Done);
+        const auto col = [](const char *c, const char *ano) {
+            return val(QStringLiteral("SELECT %1 FROM PARGER WHERE ANO = :A").arg(QLatin1String(c)), {{":A", QString::fromLatin1(ano)}});
+        };
+        QCOMPARE(col("FCVIA2", "2012").toString(), QStringLiteral("DUPLICADO"));
+        QCOMPARE(col("AVVIA1", "2012").toString(), QStringLiteral("AVISO"));
+        QCOMPARE(col("IRS_PERC", "2012").toDouble(), 11.5);
+        QCOMPARE(col("DIASCOB", "2012").toInt(), 30);
+        QCOMPARE(col("FCDATA", "2012").toDate(), QDate(2011, 1, 1));
+        QCOMPARE(col("BLOQUEIO_GUIAS", "2012").toString(), QStringLiteral("N"));
+        QCOMPARE(col("CLASARTGDESIGN", "2012").toString(), QStringLiteral("Famílias"));
+        QVERIFY(col("FCNRO1", "2012").isNull());
+        QVERIFY(col("AVNRO3", "2012").isNull());
+        QVERIFY(col("PATHINFARTIGOS", "2012").isNull());
+
+        // Again: kept unless replacing is asked; replacing takes the source as it is now.
+        run("UPDATE PARGER SET FCVIA1 = 'ORIGINAL 2' WHERE ANO = '2011'");
+        QCOMPARE(NewYearParameters::copy(db, "2011", false), NewYearParameters::Status::TargetExists);
+        QCOMPARE(col("FCVIA1", "2012").toString(), QStringLiteral("ORIGINAL"));
+        QCOMPARE(NewYearParameters::copy(db, "2011", true), NewYearParameters::Status::Done);
+        QCOMPARE(col("FCVIA1", "2012").toString(), QStringLiteral("ORIGINAL 2"));
+        QCOMPARE(val("SELECT COUNT(*) FROM PARGER WHERE ANO = '2012'").toInt(), 1);
+
+        // A working year without parameters deletes nothing of the next year's row.
+        run("INSERT INTO PARGER (ANO, FCVIA1) VALUES ('2031', 'MANTIDO')");
+        QCOMPARE(NewYearParameters::copy(db, "2030", true), NewYearParameters::Status::SourceMissing);
+        QCOMPARE(col("FCVIA1", "2031").toString(), QStringLiteral("MANTIDO"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstNoticeRules)
+#include "tst_notice_rules.moc"

@@ -1,0 +1,248 @@
+// The notices screen offscreen: refused without parameters or a series; a notice typed from its
+// number to its closing and printing; the screen kept open while a notice is; alteration with a
+// supervisor's authorisation recorded, and the picker's refusal of a notice past the posting
+// window. The new-year screen and the sales journal's screen and print form.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "commercial/sales/screens/batch_issue.h"
+#include "commercial/sales/screens/invoice_print.h"
+#include "commercial/sales/screens/new_year_parameters.h"
+#include "commercial/sales/screens/notice_picker.h"
+#include "commercial/sales/screens/notices.h"
+#include "commercial/sales/screens/sales_journal.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+void grant(const char *chapter, const char *program, const char *flags = "S")
+{
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
+                            "VALUES ('RUDEZO', :C, :P, 'ANA', 'S', :F, :F, :F, :F)"),
+             {{":C", QString::fromUtf8(chapter)}, {":P", QString::fromUtf8(program)}, {":F", QString::fromLatin1(flags)}});
+    rights::clearGrants();
+}
+
+template <class S> std::unique_ptr<S> open()
+{
+    auto s = std::make_unique<S>();
+    s->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return s;
+}
+
+} // namespace
+
+class TstNoticeScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO GTSPARGER (ANO, DESCAVDEBITO, DESCAVCREDITO) VALUES ('2026', 11, 12)");
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (11, 'Av. Debito', 'AD', 'D', 'S', 'S')");
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 5)");
+        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO) VALUES (1, 23, 'NOR')");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC, NIF, SIGLANIF) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1, 'N', '1', '501234567', 'PT')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, UNVENDA, PRECO1, CODIVA, TIPOARTIGO, FAMILIA) VALUES ('SERV', 'Serviço', 'UN', 100, 1, '3', 'F')");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEFAC, SUPUTIL) VALUES ('ANA', 'Ana', 1, 'N')");
+        grant("RerAre - Vendas", "Avisos de Lancamento");
+        grant("RerAre - Vendas", "Diario de Vendas");
+        grant("RerAre - Utilitarios", "Abertura novo ano, Facturacao");
+        grant("RerAre - Vendas", "Emissao de Facturacao");
+        msgs = std::make_unique<test::ScriptedMessages>();
+        salesPreviewAnswer = [](const report::Document &) { return true; };
+    }
+
+    void refusedWithoutParameters()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QTRY_VERIFY(!s->isVisible());
+        QCOMPARE(msgs->script.last(), QStringLiteral("<PARAMETROS GERAIS> INEXISTENTES"));
+        run("INSERT INTO PARGER (ANO, TESOURARIA, DIASCOB, TIPOAVISLANC, PRC_DECIMAIS, AVVIA1, AVVIA2) VALUES ('2026', 'S', 10, '', 2, 'ORIGINAL', 'CÓPIA')");
+        msgs->script.clear();
+        s = open<TFACF104>();
+        QTRY_VERIFY(!s->isVisible());
+        QCOMPARE(msgs->script.last(), QStringLiteral("AINDA NAO PARAMETRIZOU O TIPO DE IMPRESSAO !!!"));
+        run("UPDATE PARGER SET TIPOAVISLANC = '1'");
+    }
+
+    void userWithoutSeriesRefused()
+    {
+        db::exec(db::general(), "UPDATE UTILIZADORES SET SERIEFAC = 0 WHERE NRO = 'ANA'");
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QVERIFY(!s->acceptNumber());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Utilizador sem série de documentos definida !!!"));
+        QTRY_VERIFY(!s->isVisible());
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), 0);
+        db::exec(db::general(), "UPDATE UTILIZADORES SET SERIEFAC = 1 WHERE NRO = 'ANA'");
+    }
+
+    // From the number to the printed copies; the screen stays while the notice is open.
+    void noticeTypedClosedAndPrinted()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600001"));
+        QVERIFY(s->acceptNumber());
+        QVERIFY(s->acceptDate());
+        s->customerBox()->setText("1");
+        QVERIFY(s->acceptCustomer());
+        QVERIFY(s->acceptCondition());
+        s->newLine();
+        s->articleBox()->setText("SERV");
+        QVERIFY(s->acceptArticle());
+        QCOMPARE(s->valueBox()->text(), QStringLiteral("100.00"));
+        QCOMPARE(s->vatBox()->text(), QStringLiteral("1"));
+        msgs->script.answers = {true};
+        QVERIFY(s->saveLine());
+        QCOMPARE(s->linesGrid()->rowCount(), 1);
+
+        s->reject();
+        QVERIFY(s->isVisible());
+        QCOMPARE(msgs->script.last(), QStringLiteral("FECHE PRIMEIRO O DOCUMENTO"));
+
+        msgs->script.answers = {true};   // "EMISSÃO DO DOCUMENTO !!! Confirma ?"
+        QVERIFY(s->closeNotice());
+        QVERIFY(!s->openNotice());
+        QCOMPARE(val("SELECT VALTOT FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toDouble(), 123.0);
+        QCOMPARE(val("SELECT ACTCOB FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT PRINTE FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT VALDESC FROM CLICOBMAS WHERE TIPDOC = 11 AND DOCNRO = 202600001").toDouble(), 5.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
+        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600002"));
+        s->reject();
+        QVERIFY(!s->isVisible());
+    }
+
+    // "&A": a supervisor's sign-in (recorded at closing) and the picker.
+    void alterationAuthorisedAndRecorded()
+    {
+        run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-3)}});
+        TFACF104::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
+        TFACF104::pick = [](TFACF104DOCUM &p) -> std::optional<NoticeKey> {
+            if (!p.select(202600001))
+                return std::nullopt;
+            p.alter();
+            return p.chosen();
+        };
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QVERIFY(s->alterNotice());
+        QVERIFY(s->openNotice());
+        QVERIFY(!s->isNewNotice());
+        QCOMPARE(s->linesGrid()->rowCount(), 1);
+        msgs->script.answers = {false};   // not printed this time
+        QVERIFY(s->closeNotice());
+        QCOMPARE(val("SELECT UTILALTER FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("CHEFE"));
+
+        // Past the posting window: the picker refuses and the screen closes with nothing chosen.
+        run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-11)}});
+        msgs->script.clear();
+        s = open<TFACF104>();
+        QVERIFY(!s->alterNotice());
+        QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE ALTERAR ESTE DOCUMENTO!!! ACTUALIZADO NA TESOURARIA"));
+        QTRY_VERIFY(!s->isVisible());
+
+        // Without a supervisor's authorisation nothing opens.
+        TFACF104::authorise = [](QWidget *) { return std::optional<QString>(); };
+        s = open<TFACF104>();
+        QVERIFY(!s->alterNotice());
+        QVERIFY(s->isVisible());
+        TFACF104::authorise = nullptr;
+        TFACF104::pick = nullptr;
+    }
+
+    void newYearScreen()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF905>();
+        QCOMPARE(s->yearLabel()->text(), QStringLiteral("2027"));
+        QVERIFY(s->beginButton()->isEnabled());
+        QVERIFY(s->start());
+        QCOMPARE(val("SELECT AVVIA2 FROM PARGER WHERE ANO = '2027'").toString(), QStringLiteral("CÓPIA"));
+        msgs->script.answers = {false};
+        QVERIFY(!s->start());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais já Existem !!! Deseja Reescrever ?"));
+    }
+
+    void salesJournalScreenAndForm()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF200>();
+        s->firstDate()->setText("01/12/2026");
+        s->rebuildList();
+        QCOMPARE(s->grid()->model()->rowCount(), 1);
+        s->lastCustomer()->setText("0");
+        JournalSelection sel;
+        QVERIFY(!s->readSelection(sel));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
+        s->lastCustomer()->setText("99");
+        QVERIFY(s->readSelection(sel));
+        const report::Document doc = salesJournalReport(db::club(), sel)->layout();
+        QCOMPARE(doc.pageCount(), 2);   // the summary, then the debit notices
+        QVERIFY(doc.hasText(0, QStringLiteral("Notas de Débito")));
+        QVERIFY(doc.hasText(1, QStringLiteral("DIÁRIO DE VENDAS - AV.DÉBITO")));
+        QVERIFY(doc.hasText(1, QStringLiteral("1 - 202600001")));
+    }
+
+    // The batch issue: the day's unprinted invoices, printed in the ticked copy and then gone
+    // from the list; nothing marked while the pages were not delivered.
+    void batchIssueScreen()
+    {
+        run("UPDATE PARGER SET FCVIA1 = 'ORIGINAL', FCVIA2 = 'DUPLICADO'");
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, TIPFAC, PRINTE, VALTOT) VALUES "
+            "('1', 1, 202600001, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 10), ('1', 1, 202600002, :D, 1, 'CAFE CENTRAL', 'N', 'N', 'N', 20)",
+            {{":D", kToday}});
+        auto s = open<TFACF120>();
+        QCOMPARE(s->list()->rowCount(), 2);
+        QCOMPARE(s->copyName(1)->text(), QStringLiteral("DUPLICADO"));
+        QVERIFY(s->copyTick(0)->isChecked() && s->copyTick(1)->isChecked() && !s->copyTick(2)->isChecked());
+        s->copyTick(1)->setChecked(false);
+        int pages = 0;
+        salesPreviewAnswer = [&pages](const report::Document &d) {
+            pages = d.pageCount();
+            return false;
+        };
+        QVERIFY(!s->print());
+        QCOMPARE(pages, 2);   // one copy of each invoice
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 0);
+        salesPreviewAnswer = [](const report::Document &) { return true; };
+        QVERIFY(s->print());
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 2);
+        QCOMPARE(s->list()->rowCount(), 0);
+        s->reprintBox()->setChecked(true);
+        QCOMPARE(s->list()->rowCount(), 2);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TstNoticeScreens)
+#include "tst_notice_screens.moc"
