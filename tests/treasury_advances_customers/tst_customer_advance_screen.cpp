@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/ui/messages.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "shell/rules/rights.h"
@@ -17,39 +18,12 @@
 #include <QTableWidget>
 
 using namespace rz;
+using test::child;
+using test::enter;
+using test::focused;
+using test::settle;
 using namespace rz::treasury::advances;
 using namespace rfx;
-
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
-QWidget *focused() { return QApplication::focusWidget(); }
-
-void enter(const QString &text = QString(), bool replace = false)
-{
-    QWidget *w = focused();
-    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
-        e->setText(text);
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
-} // namespace
 
 class TstCustomerAdvanceScreen : public QObject {
     Q_OBJECT

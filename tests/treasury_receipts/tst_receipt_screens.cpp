@@ -13,44 +13,21 @@
 #include "fixture.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/screens/customer_receipts.h"
 #include "treasury/accounts/screens/receipt_deletion.h"
 
 using namespace rz;
+using test::child;
+using test::enter;
+using test::focused;
+using test::settle;
 using namespace rz::treasury::accounts;
 using namespace rfx;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
-QWidget *focused() { return QApplication::focusWidget(); }
-
-void enter(const QString &text = QString(), bool replace = false)
-{
-    QWidget *w = focused();
-    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
-        e->setText(text);
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
 
 void insertKey(QWidget *w)
 {

@@ -23,6 +23,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "receipt_hooks.h"
@@ -37,57 +38,6 @@ namespace rz::members::accounts {
 using ui::Messages;
 
 namespace {
-
-QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (width)
-        e->setFixedWidth(width);
-    if (maxLength)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QLineEdit *makeDateField(QWidget *parent, const char *name)
-{
-    QLineEdit *e = makeField(parent, name, 90);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    return e;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    if (minWidth)
-        l->setMinimumWidth(minWidth);
-    return l;
-}
-
-// An empty masked date field reads as "//".
-bool blank(const QLineEdit *e)
-{
-    QString t = e->text();
-    t.remove(QLatin1Char('/'));
-    return t.trimmed().isEmpty();
-}
-
-// An amount typed with a decimal comma or point, as typed: the callers check its range before
-// rounding it (a rounded infinity would read as 0).
-std::optional<double> amountOf(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
 
 QString plain(double v)
 {
@@ -137,22 +87,22 @@ void TFACF1062::build()
     auto *g = new QGridLayout;
     top->addLayout(g);
 
-    datRec_ = makeDateField(this, "Edit_DatRec");
-    socio_ = makeField(this, "Edit_SocioNro", 90, 9);
+    datRec_ = ui::makeDateField(this, "Edit_DatRec");
+    socio_ = ui::makeField(this, "Edit_SocioNro", 90, 9);
     socio_->setToolTip(tr("Tecla <Insert> - Procura Simples / Procura Alfabética"));
-    nomeSocio_ = makeLabel(this, "Label_NomeSocio", 250);
-    recNro_ = makeField(this, "Edit_RecNro", 90, 9);
-    tipDoc_ = makeField(this, "Edit_TipDoc", 50, 3);
-    tipDocDesc_ = makeLabel(this, "Label_TipDoc", 150);
-    docLiq_ = makeField(this, "Edit_DocLiq", 120, 15);
-    datDocLiq_ = makeDateField(this, "Edit_DatDocLiq");
-    datVencLiq_ = makeDateField(this, "Edit_DatVencLiq");
-    valLiq_ = makeField(this, "Edit_ValLiq", 100, 14);
-    banco_ = makeField(this, "Edit_BncNro", 50, 4);
-    nomeBanco_ = makeLabel(this, "Label_Banco", 200);
-    depNro_ = makeField(this, "Edit_DepNro", 80, 9);
-    datDep_ = makeDateField(this, "Edit_DatDeposito");
-    valDoc_ = makeField(this, "Edit_ValDoc", 100, 14);
+    nomeSocio_ = ui::makeLabel(this, "Label_NomeSocio", 250);
+    recNro_ = ui::makeField(this, "Edit_RecNro", 90, 9);
+    tipDoc_ = ui::makeField(this, "Edit_TipDoc", 50, 3);
+    tipDocDesc_ = ui::makeLabel(this, "Label_TipDoc", 150);
+    docLiq_ = ui::makeField(this, "Edit_DocLiq", 120, 15);
+    datDocLiq_ = ui::makeDateField(this, "Edit_DatDocLiq");
+    datVencLiq_ = ui::makeDateField(this, "Edit_DatVencLiq");
+    valLiq_ = ui::makeField(this, "Edit_ValLiq", 100, 14);
+    banco_ = ui::makeField(this, "Edit_BncNro", 50, 4);
+    nomeBanco_ = ui::makeLabel(this, "Label_Banco", 200);
+    depNro_ = ui::makeField(this, "Edit_DepNro", 80, 9);
+    datDep_ = ui::makeDateField(this, "Edit_DatDeposito");
+    valDoc_ = ui::makeField(this, "Edit_ValDoc", 100, 14);
 
     addCaptioned(g, 0, 0, tr("Data : "), datRec_);
     addCaptioned(g, 1, 0, tr("Sócio Nrº : "), socio_, nomeSocio_);
@@ -167,7 +117,7 @@ void TFACF1062::build()
     addCaptioned(g, 3, 2, tr("Data Depósito : "), datDep_);
     addCaptioned(g, 4, 2, tr(" Valor"), valDoc_);
     g->addWidget(new QLabel(tr("Por Liquidar"), this), 5, 2);
-    porLiquidar_ = makeLabel(this, "Label_PorLiquidar", 100);
+    porLiquidar_ = ui::makeLabel(this, "Label_PorLiquidar", 100);
     porLiquidar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(porLiquidar_, 5, 3, Qt::AlignLeft);
 
@@ -387,7 +337,7 @@ bool TFACF1062::eventFilter(QObject *o, QEvent *e)
 QString TFACF1062::checkDate()
 {
     const QDate d = parseData(datRec_->text());
-    if (blank(datRec_) || !d.isValid())
+    if (ui::blankDate(datRec_) || !d.isValid())
         return tr("Digite a data do Recibo ...");
     if (!dateInRange(d))
         return dateRangeMessage();
@@ -529,7 +479,7 @@ QString TFACF1062::checkDatVencLiq()
 
 QString TFACF1062::checkTotal()
 {
-    const auto typed = amountOf(valLiq_->text());
+    const auto typed = ui::amountOf(valLiq_->text());
     if (typed && !valorInRange(*typed))
         return valorRangeMessage();
     const std::optional<double> v = typed ? std::optional<double>(RoundValor(*typed)) : std::nullopt;
@@ -675,7 +625,7 @@ QString TFACF1062::checkAmount()
 {
     if (cancelling_ || mode_ != Mode::Paying || paying_ < 0)
         return {};
-    const auto v = amountOf(valDoc_->text());
+    const auto v = ui::amountOf(valDoc_->text());
     if (!v)
         return {};
     // Not above the remainder, nor above what the document still has open less this receipt's

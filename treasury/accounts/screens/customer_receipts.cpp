@@ -23,6 +23,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
@@ -31,59 +32,6 @@
 namespace rz::treasury::accounts {
 
 using ui::Messages;
-
-namespace {
-
-QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (width)
-        e->setFixedWidth(width);
-    if (maxLength)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QLineEdit *makeDateField(QWidget *parent, const char *name)
-{
-    QLineEdit *e = makeField(parent, name, 90);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    return e;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    if (minWidth)
-        l->setMinimumWidth(minWidth);
-    return l;
-}
-
-bool blank(const QLineEdit *e)
-{
-    QString t = e->text();
-    t.remove(QLatin1Char('/'));
-    return t.trimmed().isEmpty();
-}
-
-// An amount typed with a decimal comma or point; nothing when empty or not a number.
-std::optional<double> amountOf(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
 
 TGTSF012::TGTSF012(QWidget *parent) : ui::Screen(parent)
 {
@@ -118,24 +66,24 @@ void TGTSF012::build()
     auto *g = new QGridLayout;
     left->addLayout(g);
 
-    datRec_ = makeDateField(this, "Edit_DatRec");
-    recNro_ = makeField(this, "Edit_RecNro", 90, 10);
-    cliente_ = makeField(this, "Edit_CliNro", 90, 9);
+    datRec_ = ui::makeDateField(this, "Edit_DatRec");
+    recNro_ = ui::makeField(this, "Edit_RecNro", 90, 10);
+    cliente_ = ui::makeField(this, "Edit_CliNro", 90, 9);
     cliente_->setToolTip(tr("Tecla <Ins> Procura Simples, <Ctrl+Ins> Procura Alfabética"));
-    sigla_ = makeLabel(this, "Label_Cliente", 200);
-    tipDoc_ = makeField(this, "Edit_TipDoc", 50, 3);
+    sigla_ = ui::makeLabel(this, "Label_Cliente", 200);
+    tipDoc_ = ui::makeField(this, "Edit_TipDoc", 50, 3);
     tipDoc_->setToolTip(tr("Tecla <Ins> Procurar Tabela"));
-    tipDocDesc_ = makeLabel(this, "Label_TipDoc", 150);
-    docLiq_ = makeField(this, "Edit_DocLiq", 120, 15);
-    datDocLiq_ = makeDateField(this, "Edit_DatDocLiq");
-    datVencLiq_ = makeDateField(this, "Edit_DatVencLiq");
-    valLiq_ = makeField(this, "Edit_ValLiq", 110, 16);
-    banco_ = makeField(this, "Edit_BncNro", 50, 4);
-    nomeBanco_ = makeLabel(this, "Label_Banco", 200);
-    depNro_ = makeField(this, "Edit_DepNro", 80, 9);
-    datDep_ = makeDateField(this, "Edit_DatDeposito");
-    valDoc_ = makeField(this, "Edit_ValDoc", 110, 16);
-    valDesc_ = makeField(this, "Edit_ValDesc", 110, 16);
+    tipDocDesc_ = ui::makeLabel(this, "Label_TipDoc", 150);
+    docLiq_ = ui::makeField(this, "Edit_DocLiq", 120, 15);
+    datDocLiq_ = ui::makeDateField(this, "Edit_DatDocLiq");
+    datVencLiq_ = ui::makeDateField(this, "Edit_DatVencLiq");
+    valLiq_ = ui::makeField(this, "Edit_ValLiq", 110, 16);
+    banco_ = ui::makeField(this, "Edit_BncNro", 50, 4);
+    nomeBanco_ = ui::makeLabel(this, "Label_Banco", 200);
+    depNro_ = ui::makeField(this, "Edit_DepNro", 80, 9);
+    datDep_ = ui::makeDateField(this, "Edit_DatDeposito");
+    valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 16);
+    valDesc_ = ui::makeField(this, "Edit_ValDesc", 110, 16);
 
     addCaptioned(g, 0, 0, tr("Data : "), datRec_);
     addCaptioned(g, 1, 0, tr("Recibo Nº : "), recNro_);
@@ -151,7 +99,7 @@ void TGTSF012::build()
     addCaptioned(g, 4, 2, tr(" Valor  : "), valDoc_);
     addCaptioned(g, 5, 2, tr(" Desconto  : "), valDesc_);
     g->addWidget(new QLabel(tr("Por Liquidar : "), this), 6, 2);
-    porLiquidar_ = makeLabel(this, "Label_PorLiquidar", 110);
+    porLiquidar_ = ui::makeLabel(this, "Label_PorLiquidar", 110);
     porLiquidar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(porLiquidar_, 6, 3, Qt::AlignLeft);
 
@@ -395,7 +343,7 @@ QString TGTSF012::checkDate()
         return {};
     terminar_->setEnabled(false);
     const QDate d = parseData(datRec_->text());
-    if (blank(datRec_) || !d.isValid())
+    if (ui::blankDate(datRec_) || !d.isValid())
         return tr("Digite a data do Recibo ...");
     if (!dateInRange(d))
         return dateRangeMessage();
@@ -540,7 +488,7 @@ QString TGTSF012::checkValue()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
-    const auto typed = amountOf(valLiq_->text());
+    const auto typed = ui::amountOf(valLiq_->text());
     const QString refused = CustomerReceipts::checkValue(typed.value_or(0));
     if (!refused.isEmpty())
         return refused;
@@ -722,7 +670,7 @@ QString TGTSF012::checkPayment()
     const OpenDocument &d = docs_[paying_];
     const Money4 allowed = settlement_.allowedDiscount(d, receipt_.datemi);
     valDesc_->setText(allowed > Money4() ? formatValor(allowed.toDouble()) : QString());
-    const auto v = amountOf(valDoc_->text());
+    const auto v = ui::amountOf(valDoc_->text());
     if (v) {
         if (!valorInRange(*v))
             return valorRangeMessage();
@@ -736,7 +684,7 @@ QString TGTSF012::checkDiscount()
     if (terminating_ || state_ != State::Paying || paying_ < 0)
         return {};
     const OpenDocument &d = docs_[paying_];
-    const auto typed = amountOf(valDesc_->text());
+    const auto typed = ui::amountOf(valDesc_->text());
     const double discount = typed ? *typed : 0;
     if (!valorInRange(discount))
         return valorRangeMessage();

@@ -138,25 +138,11 @@ QString CustomerAdvances::checkVat(const QString &text, int *codiva, double *rat
 
 QString CustomerAdvances::checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome) const
 {
-    *banco = 0;
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return r.tipo.tipopag == QLatin1String("L") ? QString() : tr("Indique o Banco da Operação ...");
-    bool ok = false;
-    const int code = t.toInt(&ok);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
-    if (!ok || !q.next())
+    const QString refused = accounts::CustomerReceipts(db_, working_, banks_).checkBank(r, text, banco, nome);
+    // The advance screen words an unknown bank without the key prompt.
+    if (refused == accounts::CustomerReceipts::tr("Banco Inexistente ... <Enter> "))
         return tr("Banco Inexistente ...");
-    if (nome)
-        *nome = q.value(0).toString().trimmed();
-    drain(q);
-    // With banks in use the advance posts to the account of its movement type's class.
-    if (banks_ && r.tipo.tipopag != QLatin1String("L")) {
-        if (const auto type = readMovementType(db_, r.tipo.tipomov); type && !readAccount(db_, code, type->classif))
-            return tr("O Movimento não vai ser executado, Conta Banco ou Caixa Inex");
-    }
-    *banco = code;
-    return {};
+    return refused;
 }
 
 bool CustomerAdvances::slipAllowed(const CustomerReceipt &r) const

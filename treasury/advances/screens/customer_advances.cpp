@@ -16,6 +16,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/settlement.h"
@@ -28,44 +29,6 @@ using accounts::ReceiptError;
 using accounts::SettlementError;
 using accounts::SettlementNumbering;
 using ui::Messages;
-
-namespace {
-
-QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (width)
-        e->setFixedWidth(width);
-    if (maxLength)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QLineEdit *makeDateField(QWidget *parent, const char *name)
-{
-    QLineEdit *e = makeField(parent, name, 90);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    return e;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    if (minWidth)
-        l->setMinimumWidth(minWidth);
-    return l;
-}
-
-bool blank(const QLineEdit *e)
-{
-    QString t = e->text();
-    t.remove(QLatin1Char('/'));
-    return t.trimmed().isEmpty();
-}
-
-} // namespace
 
 TGTSF024::TGTSF024(QWidget *parent) : ui::Screen(parent)
 {
@@ -80,30 +43,30 @@ void TGTSF024::build()
     auto *g = new QGridLayout;
     top->addLayout(g);
 
-    datRec_ = makeDateField(this, "Edit_DatRec");
-    recNro_ = makeField(this, "Edit_RecNro", 90, 10);
-    cliente_ = makeField(this, "Edit_CliNro", 90, 9);
-    nome_ = makeLabel(this, "Label_Cliente", 260);
-    tipDoc_ = makeField(this, "Edit_TipDoc", 50, 3);
+    datRec_ = ui::makeDateField(this, "Edit_DatRec");
+    recNro_ = ui::makeField(this, "Edit_RecNro", 90, 10);
+    cliente_ = ui::makeField(this, "Edit_CliNro", 90, 9);
+    nome_ = ui::makeLabel(this, "Label_Cliente", 260);
+    tipDoc_ = ui::makeField(this, "Edit_TipDoc", 50, 3);
     tipDoc_->setToolTip(tr("Tecla <Ins> Seleccionar Tipo de Documento"));
-    tipDocDesc_ = makeLabel(this, "Label_TipDoc", 160);
-    docLiq_ = makeField(this, "Edit_DocLiq", 140, 15);
-    datDocLiq_ = makeDateField(this, "Edit_DatDocLiq");
-    datVencLiq_ = makeDateField(this, "Edit_DatVencLiq");
-    valLiq_ = makeField(this, "Edit_ValLiq", 120, 16);
-    codIva_ = makeField(this, "Edit_CodIva", 50, 4);
+    tipDocDesc_ = ui::makeLabel(this, "Label_TipDoc", 160);
+    docLiq_ = ui::makeField(this, "Edit_DocLiq", 140, 15);
+    datDocLiq_ = ui::makeDateField(this, "Edit_DatDocLiq");
+    datVencLiq_ = ui::makeDateField(this, "Edit_DatVencLiq");
+    valLiq_ = ui::makeField(this, "Edit_ValLiq", 120, 16);
+    codIva_ = ui::makeField(this, "Edit_CodIva", 50, 4);
     codIva_->setToolTip(tr("Tecla <Ins> Procurar"));
-    iva_ = makeLabel(this, "Label_Iva", 160);
-    banco_ = makeField(this, "Edit_BncNro", 50, 4);
+    iva_ = ui::makeLabel(this, "Label_Iva", 160);
+    banco_ = ui::makeField(this, "Edit_BncNro", 50, 4);
     banco_->setToolTip(tr("Tecla <Ins> Procurar"));
-    nomeBanco_ = makeLabel(this, "Label_Banco", 220);
-    depNro_ = makeField(this, "Edit_DepNro", 80, 9);
+    nomeBanco_ = ui::makeLabel(this, "Label_Banco", 220);
+    depNro_ = ui::makeField(this, "Edit_DepNro", 80, 9);
     depNro_->setToolTip(tr("Tecla <Ins> Seleccione o Depósito"));
-    datDep_ = makeDateField(this, "Edit_DatDeposito");
-    obs1_ = makeField(this, "Edit_Observ1", 520, 80);
-    obs2_ = makeField(this, "Edit_Observ2", 520, 80);
-    count1_ = makeLabel(this, "Label_Count1", 30);
-    count2_ = makeLabel(this, "Label_Count2", 30);
+    datDep_ = ui::makeDateField(this, "Edit_DatDeposito");
+    obs1_ = ui::makeField(this, "Edit_Observ1", 520, 80);
+    obs2_ = ui::makeField(this, "Edit_Observ2", 520, 80);
+    count1_ = ui::makeLabel(this, "Label_Count1", 30);
+    count2_ = ui::makeLabel(this, "Label_Count2", 30);
 
     int row = 0;
     auto add = [&](const QString &caption, QWidget *field, QWidget *extra = nullptr) {
@@ -283,7 +246,7 @@ QString TGTSF024::checkDate()
     if (cancelling_ || open())
         return {};
     const QDate d = parseData(datRec_->text());
-    if (blank(datRec_))
+    if (ui::blankDate(datRec_))
         return tr("DIGITE A DATA DO RECIBO !!!");
     if (!d.isValid() || !dateInRange(d))
         return dateRangeMessage();

@@ -1,0 +1,22 @@
+#pragma once
+// The plain entry fields of the hand-built screens: a named line edit of a fixed width, a masked
+// date field (dd/mm/yyyy), a named label, and how an empty date field and a typed amount read.
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace rz::ui {
+
+QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0);
+QLineEdit *makeDateField(QWidget *parent, const char *name);
+QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0);
+// An empty masked date field reads as "//".
+bool blankDate(const QLineEdit *e);
+// An amount as typed ("1.234,56", "1234.56"); nothing when empty or not a number. Not rounded:
+// the callers check its range first (a rounded infinity would read as 0).
+std::optional<double> amountOf(const QString &text);
+
+} // namespace rz::ui
