@@ -24,6 +24,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "commercial/tables/screens/party_search.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -749,8 +750,9 @@ void TFACF101::addLookups()
             field->setFocus();
         });
     };
-    lookup(cliNro_, QStringLiteral("SELECT CODIGO, NOME FROM CLIENTES ORDER BY CODIGO"), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}},
-           QStringLiteral("CODIGO"));
+    // The customer: "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert); the code is
+    // checked when the field is left.
+    commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
     lookup(codPostal_, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
            {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
     lookup(ldCodPostal_, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),

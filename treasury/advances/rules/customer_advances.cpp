@@ -138,11 +138,15 @@ QString CustomerAdvances::checkVat(const QString &text, int *codiva, double *rat
 
 QString CustomerAdvances::checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome) const
 {
-    const QString refused = accounts::CustomerReceipts(db_, working_, banks_).checkBank(r, text, banco, nome);
-    // The advance screen words an unknown bank without the key prompt.
-    if (refused == accounts::CustomerReceipts::tr("Banco Inexistente ... <Enter> "))
+    // An unknown bank is worded here without the receipt screen's key prompt; the rest is the
+    // receipt's check.
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok);
+    if (!text.trimmed().isEmpty() && (!ok || !bankExists(db_, code))) {
+        *banco = 0;
         return tr("Banco Inexistente ...");
-    return refused;
+    }
+    return accounts::CustomerReceipts(db_, working_, banks_).checkBank(r, text, banco, nome);
 }
 
 bool CustomerAdvances::slipAllowed(const CustomerReceipt &r) const
