@@ -1,6 +1,9 @@
 #include "platform/ui/fields.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 
 #include "platform/core/money.h"
@@ -39,6 +42,40 @@ bool blankDate(const QLineEdit *e)
     QString t = e->text();
     t.remove(QLatin1Char('/'));
     return t.trimmed().isEmpty();
+}
+
+namespace {
+
+QLabel *captionOf(QWidget *field)
+{
+    QWidget *parent = field ? field->parentWidget() : nullptr;
+    auto *grid = parent ? qobject_cast<QGridLayout *>(parent->layout()) : nullptr;
+    if (!grid)
+        return nullptr;
+    const int i = grid->indexOf(field);
+    if (i < 0)
+        return nullptr;
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(i, &row, &col, &rows, &cols);
+    QLayoutItem *left = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
+    return left ? qobject_cast<QLabel *>(left->widget()) : nullptr;
+}
+
+} // namespace
+
+void lightCaptions(QWidget *screen)
+{
+    QPointer<QWidget> guard(screen);
+    QObject::connect(qApp, &QApplication::focusChanged, screen, [guard](QWidget *was, QWidget *now) {
+        if (!guard)
+            return;
+        for (QWidget *w : {was, now}) {
+            if (!w || !guard->isAncestorOf(w) || !qobject_cast<QLineEdit *>(w))
+                continue;
+            if (QLabel *caption = captionOf(w))
+                caption->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
+        }
+    });
 }
 
 std::optional<double> amountOf(const QString &text)

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTime>
 #include <QTest>
 
 #include "commercial/sales/screens/document_picker.h"
@@ -141,6 +144,47 @@ private slots:
         QCOMPARE(val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE CLIENTE = 1 AND DOCNRO = 201000001").toDouble(), 30.75);
         QCOMPARE(val("SELECT UTILIZADOR FROM FACMOVIM WHERE DOCNRO = 201000001").toString(), QString("ANA"));
         s->close();
+    }
+
+    // The table buttons follow the user's grants; the departure time of a new document proposes
+    // the time of day; the focused field's caption is lit.
+    void headerPanelTimeAndCaptions()
+    {
+        db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER) "
+                                "VALUES ('RUDEZO', 'RerAre - Tabelas', 'Clientes', 'ANA', 'S')");
+        rights::clearGrants();
+        auto s = open();
+        QVERIFY(child<QPushButton>(s.get(), "BotCli")->isVisibleTo(s.get()));
+        QVERIFY(!child<QPushButton>(s.get(), "BotArt")->isVisibleTo(s.get()));
+        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+        t->setCurrentText("FACTURA");
+        QVERIFY(s->checkField(t));
+        QVERIFY(s->checkField(child<QLineEdit>(s.get(), "Edit_DocNro")));
+        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        QVERIFY(child<QWidget>(s.get(), "PanelTabelas")->isEnabled());
+        auto *cli = child<QLineEdit>(s.get(), "Edit_CliNro");
+        cli->setFocus();
+        QTest::qWait(20);
+        QLabel *caption = nullptr;
+        for (QLabel *l : s->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Cliente Nº : "))
+                caption = l;
+        QVERIFY(caption);
+        QVERIFY(caption->styleSheet().contains(QStringLiteral("255, 255, 128")));
+        type(s.get(), "Edit_CliNro", "1");
+        auto *hora = child<QLineEdit>(s.get(), "Edit_HorSai");
+        child<QTabWidget>(s.get(), "tbtopo")->setCurrentIndex(2);
+        hora->setFocus();
+        QTest::qWait(20);
+        QVERIFY(QTime::fromString(hora->text(), QStringLiteral("HH:mm:ss")).isValid());
+        QVERIFY(caption->styleSheet().isEmpty());
+        msgs->script.answers = {true, true};
+        const int before = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QTest::qWait(20);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), before - 1);   // abandoned: its header goes
+        db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO = 'RerAre - Tabelas'");
+        rights::clearGrants();
     }
 
     void abandonFreesTheNumber()

@@ -25,6 +25,8 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "commercial/tables/screens/party_search.h"
+#include "shell/screens/commandregistry.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -134,6 +136,39 @@ void TFACF101::build()
     valtot_ = total(tr("Total do Documento"), QStringLiteral("Edit_ValTot"));
     top->addLayout(totals);
 
+    ui::lightCaptions(this);
+
+    // The buttons that open the maintenance screens of the tables the document uses.
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("PanelTabelas"));
+    auto *pl = new QHBoxLayout(panel_);
+    pl->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char *caption, *hint, *form, *chapter, *program;
+    } buttons[] = {{"Cli", QT_TR_NOOP("Clientes"), "TFACF032", "RerAre - Tabelas", "Clientes"},
+                   {"Ent", QT_TR_NOOP("Locais Descarga"), "TFACF036", "RerAre - Tabelas", "Locais Entrega (Clientes)"},
+                   {"Cps", QT_TR_NOOP("Códigos Postais"), "TFACF1007", "Tabelas", "Codigos Postais"},
+                   {"Pag", QT_TR_NOOP("Condições de Pagamento"), "TFACF003A", "RerAre - Tabelas", "Condicoes de Pagamento"},
+                   {"Exp", QT_TR_NOOP("Métodos de Expedição"), "TFACF017", "RerAre - Tabelas", "Metodos Expedicao"},
+                   {"Via", QT_TR_NOOP("Viaturas"), "TFACF020", "RerAre - Tabelas", "Viaturas"},
+                   {"Des", QT_TR_NOOP("Descontos de Mercadorias"), "TFACF002", "RerAre - Tabelas", "Descontos de Mercadorias"},
+                   {"Art", QT_TR_NOOP("Artigos"), "TFACF035", "RerAre - Tabelas", "Artigos"},
+                   {"Iva", QT_TR_NOOP("I.V.A."), "TFACF003", "RerAre - Tabelas", "I.V.A."}};
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(QLatin1String(b.caption), panel_);
+        button->setObjectName(QStringLiteral("Bot") + QLatin1String(b.caption));
+        button->setToolTip(tr(b.hint));
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::ClickFocus);
+        skipChecksOnFocus(button);
+        const QString form = QLatin1String(b.form);
+        connect(button, &QPushButton::clicked, this, [this, form] { shell::openScreen(form, this); });
+        panelButtons_.append({button, QLatin1String(b.chapter) + QLatin1Char('|') + QLatin1String(b.program)});
+        pl->addWidget(button);
+    }
+    pl->addStretch(1);
+    top->addWidget(panel_);
+
     // The three header pages.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tbtopo"));
@@ -208,6 +243,11 @@ void TFACF101::build()
     caption(del, 7, 0, tr("Hora de Saída :"));
     put(del, 7, 1, horaSaida_ = edit(del, QStringLiteral("Edit_HorSai")));
     horaSaida_->setInputMask(QStringLiteral("99:99:99;_"));
+    // Entering the departure time of a new document proposes the time of day.
+    tables::refOnFocusIn(horaSaida_, [this] {
+        if (!altered_ && state_ == State::Header)
+            horaSaida_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    });
     top->addWidget(tabs_);
 
     // The lines.
@@ -315,6 +355,11 @@ void TFACF101::setLanguage()
 
 void TFACF101::readGrants()
 {
+    // A table button shows only for a user who may open that table.
+    for (const auto &[button, cp] : std::as_const(panelButtons_)) {
+        const QStringList parts = cp.split(QLatin1Char('|'));
+        button->setVisible(rights::ReadAcessosUtil(parts.value(0), parts.value(1)).acederNotN);
+    }
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Facturacao"));
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;
@@ -376,6 +421,7 @@ void TFACF101::toIdle()
     date_->setText(formatData(provisional_));
     tabs_->setCurrentIndex(0);
     tabs_->setEnabled(false);
+    panel_->setEnabled(false);
     lineArea_->setEnabled(false);
     cancelDoc_->setEnabled(false);
     deleteDoc_->setEnabled(false);
@@ -399,6 +445,7 @@ void TFACF101::toHeader()
     date_->setEnabled(false);
     tabs_->setEnabled(true);
     tabs_->setCurrentIndex(0);
+    panel_->setEnabled(true);
     lineArea_->setEnabled(true);
     setLineFieldsEnabled(false);
     cancelDoc_->setEnabled(true);
