@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +261,12 @@ void TFACF101::build()
     grid_ = new QTableView(lineArea_);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->setModel(model_);
+    // Moving through the lines shows the stock of each line's article.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        const int row = current.row();
+        if (!lineOpen_ && row >= 0 && row < lines_.size() && !lines_[row].artigo.isEmpty())
+            showStock(lines_[row].artigo);
+    });
     grid_->setToolTip(tr("Tecla <Insert> Inserir Linha"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
