@@ -172,6 +172,15 @@ private slots:
         QVERIFY(caption);
         QVERIFY(caption->styleSheet().contains(QStringLiteral("255, 255, 128")));
         type(s.get(), "Edit_CliNro", "1");
+        // The second page shows the condition's description from the header's code.
+        for (QLabel *l : s->findChildren<QLabel *>())
+            if (l->text().contains(QStringLiteral("30 dias")))
+                l->clear();
+        child<QTabWidget>(s.get(), "tbtopo")->setCurrentIndex(1);
+        bool described = false;
+        for (QLabel *l : s->findChildren<QLabel *>())
+            described = described || l->text().contains(QStringLiteral("30 dias"));
+        QVERIFY(described);
         auto *hora = child<QLineEdit>(s.get(), "Edit_HorSai");
         child<QTabWidget>(s.get(), "tbtopo")->setCurrentIndex(2);
         hora->setFocus();

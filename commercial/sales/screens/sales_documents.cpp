@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "commercial/tables/rules/articles.h"
 #include "commercial/tables/screens/party_search.h"
 #include "shell/screens/commandregistry.h"
 #include "platform/ui/fields.h"
@@ -173,6 +176,11 @@ void TFACF101::build()
     // The three header pages.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tbtopo"));
+    // The second page shows the descriptions of the codes as the header holds them.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            refreshDescriptions();
+    });
     auto page = [&](const QString &caption) {
         auto *w = new QWidget(tabs_);
         new QGridLayout(w);
@@ -304,7 +312,17 @@ void TFACF101::build()
     stockPanel_->setAutoFillBackground(true);
     stockPanel_->setVisible(false);
     lg->addWidget(stockPanel_, 0, 5, 6, 1);
+    picture_ = new QLabel(lf);
+    picture_->setObjectName(QStringLiteral("Image_Artigo"));
+    picture_->setFixedSize(120, 90);
+    picture_->setAlignment(Qt::AlignCenter);
+    lg->addWidget(picture_, 0, 6, 6, 1);
     la->addWidget(lf);
+    // F1 on the delivery note puts back the last number typed in it.
+    tables::refOnKey(guiNro_, Qt::Key_F1, [this] {
+        if (guiNro_->isEnabled() && !lastGuia_.isEmpty())
+            guiNro_->setText(lastGuia_);
+    });
     auto *lb = new QHBoxLayout;
     auto lineButton = [&](const QString &caption, const QString &name, const QString &hint = {}) {
         auto *b = new QPushButton(caption, lineArea_);
@@ -701,6 +719,7 @@ void TFACF101::addChecks()
     addFieldCheck(guiNro_, [this]() -> QString {
         guiData_->setEnabled(guiNro_->text().toInt() != 0);
         if (guiNro_->text().toInt() != 0) {
+            lastGuia_ = guiNro_->text().trimmed();
             const QVariant d = one(QStringLiteral("SELECT DATEMI FROM GUIMOVIM WHERE TIPDOC = '1' AND DOCNRO = :D"), {{QStringLiteral(":D"), guiNro_->text().toInt()}});
             if (d.isValid())
                 guiData_->setText(formatData(d.toDate()));
@@ -980,9 +999,42 @@ void TFACF101::setLineFieldsEnabled(bool on)
     closeDoc_->setEnabled(!on);
 }
 
+void TFACF101::refreshDescriptions()
+{
+    codDesName_->clear();
+    cndPgtName_->clear();
+    bancoName_->clear();
+    if (const int code = codDes_->text().toInt(); code != 0)
+        if (const auto d = readDiscountCode(db::club(), code))
+            codDesName_->setText(d->descri);
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :C"),
+                           {{QStringLiteral(":C"), cndPgt_->text().toInt()}});
+    if (!cndPgt_->text().trimmed().isEmpty() && q.next())
+        cndPgtName_->setText(QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
+                                                              shortNumber(q.value(3).toDouble())));
+    q.finish();
+    if (const int code = banco_->text().toInt(); code != 0) {
+        const QVariant name = one(QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), code}});
+        if (name.isValid())
+            bancoName_->setText(name.toString());
+    }
+}
+
+void TFACF101::showPicture(const QString &artigo)
+{
+    picture_->clear();
+    // The path comes from the article's code through the pictures folder: nothing in the code
+    // can lead outside it.
+    const QString path = artigo.isEmpty() ? QString() : commercial::picturePath(artigo);
+    QPixmap pix;
+    if (!path.isEmpty() && QFileInfo::exists(path) && pix.load(path))
+        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void TFACF101::clearLineFields()
 {
     stockPanel_->setVisible(false);
+    picture_->clear();
     for (QLineEdit *e : {guiNro_, guiData_, artigo_, armazem_, designacao_, quantid_, unvend_, lineCodDes_, prcDesc_, preco_, codIva_})
         e->clear();
     prcIva_->clear();
@@ -1036,6 +1088,7 @@ void TFACF101::takeArticle()
         return;
     designacao_->setText(a.value(0).toString().left(60));
     unvend_->setText(a.value(1).toString());
+    showPicture(artigo_->text().trimmed());
     const int prc = codPrc_->text().toInt();
     if (prc >= 1 && prc <= 4)
         preco_->setText(shortNumber(a.value(1 + prc).toDouble()));

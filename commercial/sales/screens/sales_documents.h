@@ -66,6 +66,8 @@ private:
     void setLineFieldsEnabled(bool on);
     void takeArticle();
     void showStock(const QString &artigo);
+    void showPicture(const QString &artigo);
+    void refreshDescriptions();   // the second header page's descriptions from the header's codes
     QString currentTipdoc() const;
     QLineEdit *edit(QWidget *page, const QString &name, int maxLength = 0);
 
@@ -107,7 +109,8 @@ private:
     QLineEdit *guiNro_ = nullptr, *guiData_ = nullptr, *artigo_ = nullptr, *armazem_ = nullptr, *designacao_ = nullptr,
               *quantid_ = nullptr, *unvend_ = nullptr, *lineCodDes_ = nullptr, *prcDesc_ = nullptr, *preco_ = nullptr,
               *codIva_ = nullptr;
-    QLabel *prcIva_ = nullptr, *designLength_ = nullptr, *stockPanel_ = nullptr;
+    QLabel *prcIva_ = nullptr, *designLength_ = nullptr, *stockPanel_ = nullptr, *picture_ = nullptr;
+    QString lastGuia_;   // the last delivery-note number typed (F1 puts it back)
     QPushButton *cancelLine_ = nullptr, *deleteLine_ = nullptr, *closeDoc_ = nullptr, *insertLine_ = nullptr, *alterLine_ = nullptr;
 };
 

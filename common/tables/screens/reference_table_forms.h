@@ -50,6 +50,8 @@ RefField refDesignacaoField(int length = 30);
 void refOnFocusIn(QWidget *w, std::function<void()> action);
 // Runs `action` on the Insert key in `w` (lookups).
 void refOnInsertKey(QWidget *w, std::function<void()> action);
+// Runs `action` on `key` (a Qt::Key) in `w`; the key goes no further.
+void refOnKey(QWidget *w, int key, std::function<void()> action);
 // A grant row that lets the user open a table's screen (chapter "Tabelas").
 bool refMayOpen(const QString &program);
 

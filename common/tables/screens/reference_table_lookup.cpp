@@ -165,7 +165,12 @@ void refOnFocusIn(QWidget *w, std::function<void()> action)
 
 void refOnInsertKey(QWidget *w, std::function<void()> action)
 {
-    new EventHook(w, QEvent::KeyPress, Qt::Key_Insert, std::move(action));
+    refOnKey(w, Qt::Key_Insert, std::move(action));
+}
+
+void refOnKey(QWidget *w, int key, std::function<void()> action)
+{
+    new EventHook(w, QEvent::KeyPress, key, std::move(action));
 }
 
 bool refMayOpen(const QString &program)
