@@ -225,6 +225,9 @@ void TFACF101::build()
     caption(cond, 5, 0, tr("Banco : "));
     put(cond, 5, 1, banco_ = edit(cond, QStringLiteral("Edit_Banco"), 6));
     put(cond, 5, 2, bancoName_ = new QLabel(cond), 2);
+    // The descriptions are read whole: room for them beside their codes.
+    for (QLabel *l : {codDesName_, cndPgtName_, bancoName_})
+        l->setMinimumWidth(260);
     caption(cond, 6, 0, tr("Observações : "));
     put(cond, 6, 1, observ1_ = edit(cond, QStringLiteral("Edit_Observ1"), 90), 3);
     put(cond, 7, 1, observ2_ = edit(cond, QStringLiteral("Edit_Observ2"), 90), 3);
