@@ -10,14 +10,16 @@ namespace rz::treasury::accounts {
 
 AdviceDeletion::AdviceDeletion(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
 
-QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db)
+QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db, bool advances)
 {
     QList<AdviceListRow> out;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT A.AVISOPAG, A.DATEMI, A.FORNECEDOR, F.NOME, A.VALDESC, A.RETENSAO_IRS, A.VALTOT, "
-                                          "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPDOCLIQ FROM FRNAVISOPAG A "
-                                          "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO "
-                                          "WHERE A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A' ORDER BY A.AVISOPAG"));
+                                          "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPDOCLIQ, F.SIGLA AS FSIGLA FROM FRNAVISOPAG A "
+                                          "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO WHERE ") +
+                               (advances ? QStringLiteral("A.TIPOAVISO = 'A' AND COALESCE(A.CONCILIADO, 'N') = 'N'")
+                                         : QStringLiteral("A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A'")) +
+                               QStringLiteral(" ORDER BY A.AVISOPAG"));
     while (q.next()) {
         AdviceListRow r;
         r.avisopag = q.value(0).toInt();
@@ -31,6 +33,7 @@ QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db)
         r.banco = q.value(8).toInt();
         r.bancoSigla = q.value(9).toString().trimmed();
         r.unfinished = q.value(10).isNull();
+        r.sigla = q.value(11).toString().trimmed();
         out << r;
     }
     return out;
@@ -41,13 +44,13 @@ QString AdviceDeletion::confirmQuestion()
     return tr("Eliminação do Documento !!! Confirma ?");
 }
 
-AdviceDeletionResult AdviceDeletion::remove(int avisopag)
+AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
 {
     AdviceDeletionResult res;
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), avisopag}};
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT FORNECEDOR, ACTCNT, TESDOCNRO, TIPDOCLIQ, BANCO, NROCHQ, VALTOT, TIPOAVISO "
+                           QStringLiteral("SELECT FORNECEDOR, ACTCNT, TESDOCNRO, TIPDOCLIQ, BANCO, NROCHQ, VALTOT, TIPOAVISO, DATEMI, CONCILIADO "
                                           "FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG") +
                                db::dialect::forUpdate(db_),
                            who);
@@ -62,15 +65,43 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag)
     const int banco = q.value(4).toInt();
     const QString nrochq = q.value(5).toString().trimmed();
     const double valtot = q.value(6).toDouble();
-    const bool advance = q.value(7).toString().trimmed() == QLatin1String("A");
+    const bool advanceAdvice = q.value(7).toString().trimmed() == QLatin1String("A");
+    const QDate datemi = q.value(8).toDate();
+    const bool conciliated = q.value(9).toString().trimmed() == QLatin1String("S");
     while (q.next()) {
     }
     if (inAccounts) {
         res.messages << tr("Este Pagamento já está na Contabilidade, Não pode Eliminá-lo");
         return res;
     }
-    if (advance) {
+    if (advanceAdvice && !advance) {
         res.messages << tr("Os Avisos de Adiantamento eliminam-se nos Adiantamentos ...");
+        return res;
+    }
+    if (advance && !advanceAdvice) {
+        res.messages << tr("O Aviso de Pagamento nº %1 não é um Adiantamento ...").arg(avisopag);
+        return res;
+    }
+    if (advance && conciliated) {
+        res.messages << tr("O Adiantamento nº %1 já foi conciliado, não pode ser eliminado ...").arg(avisopag);
+        return res;
+    }
+
+    // The advance document: the supplier's document numbered and dated as the advice, of one of
+    // the advance types the years were set up with (the one it was written with, whatever the
+    // working year's is now). Nothing may have settled any of it.
+    const db::Params adv = {{QStringLiteral(":WFORNECEDOR"), fornecedor}, {QStringLiteral(":WDOCNRO"), avisopag}, {QStringLiteral(":WDATEMI"), datemi}};
+    const QString advWhere = QStringLiteral("FORNECEDOR = :WFORNECEDOR AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI AND "
+                                            "TIPDOC IN (SELECT DESCADIANT FROM GTSFRNPARGER WHERE DESCADIANT IS NOT NULL AND DESCADIANT <> 0)");
+    if (advance
+        && db::scalar(db_,
+                      QStringLiteral("SELECT 1 FROM FRNCOBMAS M WHERE %1 AND (COALESCE(M.NROPAG, 0) <> 0 OR M.TOTPAG = 'S' OR EXISTS (SELECT 1 "
+                                     "FROM FRNCOBDET L WHERE L.FORNECEDOR = M.FORNECEDOR AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO "
+                                     "AND L.DATEMI = M.DATEMI))")
+                          .arg(advWhere),
+                      adv)
+               .isValid()) {
+        res.messages << tr("O Adiantamento deste Aviso já foi utilizado noutro Pagamento, não pode eliminá-lo ...");
         return res;
     }
 
@@ -137,6 +168,8 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag)
             entities << x.doc.entity;
     }
     db::exec(db_, QStringLiteral("DELETE FROM FRNCOBDET WHERE AVISOPAG = :WAVISOPAG"), who);
+    if (advance)
+        db::exec(db_, QStringLiteral("DELETE FROM FRNCOBMAS WHERE ") + advWhere, adv);
     db::exec(db_, QStringLiteral("DELETE FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG"), who);
 
     if (fornecedor != 0 && !entities.contains(fornecedor))

@@ -13,13 +13,15 @@
 
 namespace rz::treasury::accounts {
 
-// One advice of the deletion list: every advice that is not an advance, with the supplier's name
-// and the bank's short name when they still exist.
+// One advice of the deletion list: every advice that is not an advance (or, for the advances'
+// deletion, every advance still free), with the supplier's name and short name and the bank's
+// short name when they still exist.
 struct AdviceListRow {
     int avisopag = 0;
     QDate datemi;
     int fornecedor = 0;
     QString nome;
+    QString sigla;
     double valdesc = 0, retensaoIrs = 0, valtot = 0;
     int tesdocnro = 0;
     int banco = 0;
@@ -37,13 +39,16 @@ class AdviceDeletion {
 public:
     AdviceDeletion(const QSqlDatabase &db, const QDate &workingDate);
 
-    static QList<AdviceListRow> list(const QSqlDatabase &db);
+    static QList<AdviceListRow> list(const QSqlDatabase &db, bool advances = false);
     static QString confirmQuestion();
 
     // Deletes the advice (see above). Refused: gone meanwhile, passed to the accounts (ACTCNT
     // "S"), the reversal refused. A movement no longer in the treasury is reported and the
     // deletion goes on. Database failures throw db::DbError with nothing deleted.
-    AdviceDeletionResult remove(int avisopag);
+    // `advance`: the advice must be an advance never conciliated whose advance document nothing
+    // has settled; that document (of whichever year's advance type it was written with) goes
+    // with it. Otherwise the advice must be an ordinary one.
+    AdviceDeletionResult remove(int avisopag, bool advance = false);
 
 private:
     QSqlDatabase db_;

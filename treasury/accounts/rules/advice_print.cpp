@@ -27,6 +27,8 @@ QString AdviceIssue::listSql(const IssueSelection &sel)
                                  "WHERE AVISOPAG >= :WAvisoPag1 AND AVISOPAG <= :WAvisoPag2 AND DATEMI >= :WData1 AND DATEMI <= :WData2");
     if (sel.entity != 0)
         sql += QStringLiteral(" AND FORNECEDOR = :WFrnNro");
+    if (sel.advances)
+        sql += QStringLiteral(" AND TIPOAVISO = 'A'");
     if (!sel.reprint)
         sql += QStringLiteral(" AND (PRINTE IS NULL OR PRINTE <> 'S')");
     return sql + QStringLiteral(" ORDER BY AVISOPAG");

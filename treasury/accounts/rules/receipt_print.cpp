@@ -76,6 +76,8 @@ QString ReceiptIssue::listSql(const IssueSelection &sel)
                                  "WHERE RECIBO >= :WRecibo1 AND RECIBO <= :WRecibo2 AND DATEMI >= :WData1 AND DATEMI <= :WData2");
     if (sel.entity != 0)
         sql += QStringLiteral(" AND CLIENTE = :WCliNro");
+    if (sel.advances)
+        sql += QStringLiteral(" AND TIPOREC = 'A'");
     if (!sel.reprint)
         sql += QStringLiteral(" AND (PRINTE IS NULL OR PRINTE <> 'S')");
     return sql + QStringLiteral(" ORDER BY RECIBO");

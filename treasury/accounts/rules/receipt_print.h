@@ -39,6 +39,7 @@ struct IssueSelection {
     bool lastEmpty = false;     // the upper number field was left empty
     QDate from, to;             // issue dates
     bool reprint = false;       // documents already printed too
+    bool advances = false;      // advance receipts or advices only (their own issue screens)
 };
 
 // The message that refuses the limits, empty when they are sound: the upper number empty, the

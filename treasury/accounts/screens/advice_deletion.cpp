@@ -19,9 +19,11 @@
 
 namespace rz::treasury::accounts {
 
-TGTSF052::TGTSF052(QWidget *parent) : ui::Screen(parent)
+TGTSF052::TGTSF052(QWidget *parent) : TGTSF052(parent, false) {}
+
+TGTSF052::TGTSF052(QWidget *parent, bool advances) : ui::Screen(parent), advances_(advances)
 {
-    setObjectName(QStringLiteral("TGTSF052"));
+    setObjectName(advances ? QStringLiteral("TGTSF063") : QStringLiteral("TGTSF052"));
     auto *v = new QVBoxLayout(this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -69,18 +71,19 @@ TGTSF052::TGTSF052(QWidget *parent) : ui::Screen(parent)
 void TGTSF052::setLanguage()
 {
     setWindowTitle(tr("Eliminação de Pagamentos"));
-    model_->setHorizontalHeaderLabels({tr("Aviso Nº"), tr("Data Emissão"), tr("Forn. Nº"), tr("Valor Descto."), tr("Retensao IRS"),
-                                       tr("Valor Total"), tr("Doc.Nº (Tesour)")});
+    model_->setHorizontalHeaderLabels({tr("Aviso Nº"), tr("Data Emissão"), tr("Forn. Nº"), advances_ ? tr("Nome Fornecedor") : tr("Valor Descto."),
+                                       tr("Retensao IRS"), tr("Valor Total"), tr("Doc.Nº (Tesour)")});
     first_->setToolTip(tr("Primeiro Registo"));
     prior_->setToolTip(tr("Registo Anterior"));
     next_->setToolTip(tr("Próximo Registo"));
     last_->setToolTip(tr("Último Registo"));
-    delete_->setToolTip(tr("Eliminar"));
+    delete_->setToolTip(advances_ ? tr("Eliminar Recibo") : tr("Eliminar"));
 }
 
 void TGTSF052::readGrants()
 {
-    delete_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Eliminacao Pagamentos")).eliminar);
+    delete_->setEnabled(advances_ ? rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Frn.adiantamentos"), QStringLiteral("Eliminacao Av.Pagamento")).eliminar
+                                  : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Eliminacao Pagamentos")).eliminar);
 }
 
 void TGTSF052::openDatasets()
@@ -90,10 +93,19 @@ void TGTSF052::openDatasets()
         refused = !db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM PARGER WHERE ANO = :WANO"),
                               {{QStringLiteral(":WANO"), session::AnoTrabalho}})
                        .toInt();
-        if (refused)
-            ui::Messages::fieldError(this, tr("Parâmetros Gerais, Gestão Comercial não definidos ..."));
-        else
+        if (refused) {
+            ui::Messages::fieldError(this, advances_ ? tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!")
+                                                     : tr("Parâmetros Gerais, Gestão Comercial não definidos ..."));
+        } else if (advances_
+                   && db::scalar(db::club(), QStringLiteral("SELECT DESCADIANT FROM GTSFRNPARGER WHERE ANO = :WANO"),
+                                 {{QStringLiteral(":WANO"), session::AnoTrabalho}})
+                              .toInt()
+                          == 0) {
+            ui::Messages::fieldError(this, tr("Parâmetros Gerais  (Adiantamentos) não estão definidos ..."));
+            refused = true;
+        } else {
             reload();
+        }
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
         refused = true;
@@ -110,7 +122,7 @@ void TGTSF052::openDatasets()
 void TGTSF052::reload()
 {
     const int keep = current();
-    rows_ = AdviceDeletion::list(db::club());
+    rows_ = AdviceDeletion::list(db::club(), advances_);
     model_->removeRows(0, model_->rowCount());
     auto num = [](const QString &t) {
         auto *i = new QStandardItem(t);
@@ -119,7 +131,7 @@ void TGTSF052::reload()
     };
     for (const AdviceListRow &r : rows_)
         model_->appendRow({num(QString::number(r.avisopag)), new QStandardItem(formatData(r.datemi)), num(QString::number(r.fornecedor)),
-                           num(formatValor(r.valdesc)), num(formatValor(r.retensaoIrs)), num(formatValor(r.valtot)),
+                           advances_ ? new QStandardItem(r.sigla) : num(formatValor(r.valdesc)), num(formatValor(r.retensaoIrs)), num(formatValor(r.valtot)),
                            num(QString::number(r.tesdocnro))});
     ui::fitColumns(grid_);
     if (!select(keep) && model_->rowCount() > 0)
@@ -149,12 +161,12 @@ bool TGTSF052::deleteCurrent()
     const int n = current();
     if (n == 0 || !delete_->isEnabled())
         return false;
-    if (!ui::Messages::ask(this, AdviceDeletion::confirmQuestion()))
+    if (!ui::Messages::ask(this, advances_ ? tr("ELIMINAÇÃO DO DOCUMENTO !!! Confirma ?") : AdviceDeletion::confirmQuestion()))
         return false;
     AdviceDeletionResult res;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        res = AdviceDeletion(db::club(), session::DataTrabalho).remove(n);
+        res = AdviceDeletion(db::club(), session::DataTrabalho).remove(n, advances_);
     } catch (const db::DbError &e) {
         QApplication::restoreOverrideCursor();
         ui::Messages::error(this, e.message);

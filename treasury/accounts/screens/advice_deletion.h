@@ -22,8 +22,11 @@ public:
     // "&Eliminar" on the current advice: asks, deletes, shows what came back; true when deleted.
     bool deleteCurrent();
     void reload();
+    bool advances() const { return advances_; }
 
 protected:
+    // The supplier advances' deletion (TGTSF063) is this screen over the free advance advices.
+    TGTSF052(QWidget *parent, bool advances);
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
@@ -34,6 +37,7 @@ private:
     QPushButton *first_ = nullptr, *prior_ = nullptr, *next_ = nullptr, *last_ = nullptr;
     QPushButton *delete_ = nullptr, *close_ = nullptr;
     QList<AdviceListRow> rows_;
+    bool advances_ = false;
 };
 
 } // namespace rz::treasury::accounts

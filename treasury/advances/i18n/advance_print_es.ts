@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AdvanceIssue</name>
+    <message>
+        <source>( Iva Incluído à Taxa de </source>
+        <translation>( IVA incluido al tipo de </translation>
+    </message>
+    <message>
+        <source>%   : </source>
+        <translation>%   : </translation>
+    </message>
+    <message>
+        <source> € )</source>
+        <translation> € )</translation>
+    </message>
+</context>
+<context>
+    <name>AdviceDeletion</name>
+    <message>
+        <source>O Aviso de Pagamento nº %1 não é um Adiantamento ...</source>
+        <translation>El aviso de pago nº %1 no es un anticipo ...</translation>
+    </message>
+    <message>
+        <source>O Adiantamento nº %1 já foi conciliado, não pode ser eliminado ...</source>
+        <translation>El anticipo nº %1 ya fue conciliado, no se puede eliminar ...</translation>
+    </message>
+    <message>
+        <source>O Adiantamento deste Aviso já foi utilizado noutro Pagamento, não pode eliminá-lo ...</source>
+        <translation>El anticipo de este aviso ya se utilizó en otro pago, no se puede eliminar ...</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF023</name>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Cliente Nº : </translation>
+    </message>
+    <message>
+        <source>Do Recibo Nº : </source>
+        <translation>Del Recibo Nº : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº</source>
+        <translation>Recibo Nº</translation>
+    </message>
+    <message>
+        <source>Data Emis.</source>
+        <translation>Fecha Emis.</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Total Recibo</source>
+        <translation>Total Recibo</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <translation>Imp</translation>
+    </message>
+    <message>
+        <source>Emissão de Recibos S/Adiantamentos</source>
+        <translation>Emisión de Recibos de Anticipos</translation>
+    </message>
+</context>
+<context>
+    <name>TGTSF061</name>
+    <message>
+        <source>Fornecedor Nº : </source>
+        <translation>Proveedor Nº : </translation>
+    </message>
+    <message>
+        <source>Do aviso Nº : </source>
+        <translation>Del Aviso Nº : </translation>
+    </message>
+    <message>
+        <source>Av.Nrº</source>
+        <translation>Av.Nº</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Retensão IRS</source>
+        <translation>Retención IRS</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <translation>Imp</translation>
+    </message>
+    <message>
+        <source>Emissão de Avisos de Pagamento s/Adiantamentos</source>
+        <translation>Emisión de Avisos de Pago de Anticipos</translation>
+    </message>
+</context>
+<context>
+    <name>rz::treasury::accounts::TGTSF052</name>
+    <message>
+        <source>Nome Fornecedor</source>
+        <translation>Nombre Proveedor</translation>
+    </message>
+    <message>
+        <source>Eliminar Recibo</source>
+        <translation>Eliminar Recibo</translation>
+    </message>
+    <message>
+        <source>PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!</source>
+        <translation>¡¡¡ LOS PARÁMETROS GENERALES (FACTURACIÓN) NO ESTÁN DEFINIDOS !!!</translation>
+    </message>
+    <message>
+        <source>Parâmetros Gerais  (Adiantamentos) não estão definidos ...</source>
+        <translation>Los Parámetros Generales (Anticipos) no están definidos ...</translation>
+    </message>
+    <message>
+        <source>ELIMINAÇÃO DO DOCUMENTO !!! Confirma ?</source>
+        <translation>¡¡¡ ELIMINACIÓN DEL DOCUMENTO !!! ¿Confirma?</translation>
+    </message>
+</context>
+</TS>

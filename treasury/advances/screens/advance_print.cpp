@@ -1,0 +1,114 @@
+#include "treasury/advances/screens/advance_print.h"
+
+#include <functional>
+
+#include "platform/report/letterhead.h"
+#include "platform/report/report.h"
+
+namespace rz::treasury::advances {
+
+using namespace rz::report;
+
+namespace {
+
+QString text(const Context &c, const char *field)
+{
+    return c.value(QString::fromLatin1(field)).toString().trimmed();
+}
+
+// A captioned box: the caption small on top, the value below.
+void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value, bool bold = false)
+{
+    b.box({x, y, w, 11}, 0.2);
+    b.label({x + 1, y + 0.5, w - 2, 4}, caption).size(6.5);
+    b.expr({x + 1, y + 5, w - 2, 5.5}, std::move(value)).bold(bold).center();
+}
+
+} // namespace
+
+std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, IssueKind kind)
+{
+    const bool receipts = kind == IssueKind::Receipts;
+    auto r = std::make_unique<Report>(receipts ? QStringLiteral("Emissão Recibo") : QStringLiteral("Emissão Avisos de Pagamento"));
+    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r->setMargins(10, 10, 10, 10);
+    r->setSource(RowsSource::fromMaps(copies));
+    const double W = r->contentWidth();   // 190
+
+    // Every queued copy is a document of its own: a new page, pages numbered from 1.
+    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
+    g.newPage = true;
+    g.restartPageNumbers = true;
+    g.keepWithNext = false;
+
+    Band &h = g.header(64);
+    LetterheadPlacement place;
+    place.logo = QRectF(0, 0, 45, 22);
+    place.lines = QPointF(0, 23);
+    place.lineWidth = 92;
+    place.lineHeight = 4.5;
+    // Receipts read the bold flag of each line; advices bold and italic.
+    addLetterhead(*r, h, place, receipts ? LetterheadRule::BoldOnly : LetterheadRule::Full);
+
+    h.field({W - 70, 0, 70, 6}, QStringLiteral("VIA")).size(8).right();
+    const double bx = W - 96;
+    const QString docName = receipts ? QStringLiteral("RECIBO") : QStringLiteral("AV.PAGAMENTO");
+    captionBox(h, bx, 7, 34, QStringLiteral("Documento"), [docName](const Context &) { return docName; }, true);
+    const char *number = receipts ? "RECIBO" : "AVISOPAG";
+    captionBox(h, bx + 34, 7, 31, QStringLiteral("Número"), [number](const Context &c) { return text(c, number); }, true);
+    captionBox(h, bx + 65, 7, 31, QStringLiteral("Data Emissão"),
+               [](const Context &c) { return formatValue(c.value(QStringLiteral("DATEMI")), Format::Date); });
+
+    const double X = 100;
+    h.label({X, 24, W - X, 4.5}, QStringLiteral("Exmo(s) Sr(s)."));
+    h.field({X, 29, W - X, 5}, QStringLiteral("NOME")).bold().size(10);
+    h.field({X, 34.5, W - X, 4.5}, QStringLiteral("MORADA1"));
+    h.field({X, 39, W - X, 4.5}, QStringLiteral("MORADA2"));
+    h.field({X, 43.5, W - X, 4.5}, QStringLiteral("LOCALIDADE"));
+    const char *party = receipts ? "CLIENTE" : "FORNECEDOR";
+    captionBox(h, X, 50, 30, receipts ? QStringLiteral("Cliente Nº") : QStringLiteral("Fornec. Nº"),
+               [party](const Context &c) { return text(c, party); });
+    captionBox(h, X + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
+               [](const Context &c) { return (text(c, "SIGLANIF") + QLatin1Char(' ') + text(c, "NIF")).trimmed(); });
+
+    Band &d = r->detail(54);
+    d.label({0, 2, 60, 5}, QStringLiteral("Exmos. Senhores,"));
+    if (receipts) {
+        d.label({0, 9, 44, 5}, QStringLiteral("Acusamos a recepção de  : "));
+        d.field({45, 9, 60, 5}, QStringLiteral("LIQDESCRI")).bold();
+        d.label({108, 9, 20, 5}, QStringLiteral("com o nº : "));
+        d.field({128, 9, 62, 5}, QStringLiteral("NROCHQ"));
+        d.label({0, 15, 27, 5}, QStringLiteral("c/ emissão em : "));
+        d.date({27, 15, 22, 5}, QStringLiteral("DATDOCLIQ"));
+        d.label({108, 15, 25, 5}, QStringLiteral("no valor de : "));
+        d.money({133, 15, 30, 5}, QStringLiteral("VALTOT")).bold();
+        d.label({0, 21, 80, 5}, QStringLiteral("para o seguinte efeito :"));
+    } else {
+        d.label({0, 9, 30, 5}, QStringLiteral("Junto enviamos : "));
+        d.field({30, 9, 75, 5}, QStringLiteral("LIQDESCRI")).bold();
+        d.label({108, 9, 20, 5}, QStringLiteral("com o nº : "));
+        d.field({128, 9, 62, 5}, QStringLiteral("NROCHQ"));
+        d.label({0, 15, 27, 5}, QStringLiteral("c/ emissão em : "));
+        d.date({27, 15, 22, 5}, QStringLiteral("LIQDOCDAT"));
+        d.label({52, 15, 32, 5}, QStringLiteral("c/ vencimento em : "));
+        d.date({84, 15, 22, 5}, QStringLiteral("DATVENCLIQ"));
+        d.label({108, 15, 25, 5}, QStringLiteral("no valor de : "));
+        d.expr({133, 15, 40, 5}, [](const Context &c) {
+            return QString::number(c.value(QStringLiteral("VALTOT")).toDouble(), 'f', 2) + QStringLiteral(" € ");
+        }).bold();
+        d.label({0, 21, 80, 5}, QStringLiteral("para o seguinte efeito : "));
+    }
+    d.box({0, 27, W, 14}, 0.2);
+    d.field({2, 28.5, W - 4, 5}, QStringLiteral("OBSERV1"));
+    d.field({2, 34, W - 4, 5}, QStringLiteral("OBSERV2"));
+    d.field({0, 43, W, 5}, QStringLiteral("VATLINE"));
+
+    Band &f = g.footer(24);
+    f.label({110, 4, 80, 5}, QStringLiteral("Atentamente")).center();
+    f.label({110, 10, 80, 5}, QStringLiteral("A Gerência ")).center();
+    f.label({0, 18, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+    addStandardFooter(*r);
+    return r;
+}
+
+} // namespace rz::treasury::advances
