@@ -22,6 +22,7 @@
 #include "commercial/sales/screens/sales_commands.h"
 #include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/advances/screens/advance_commands.h"
+#include "treasury/advances/screens/conciliation_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     rz::commercial::sales::registerSalesDocumentCommands();
     rz::treasury::accounts::registerAdviceCommands();
     rz::treasury::advances::registerAdvanceCommands();
+    rz::treasury::advances::registerConciliationCommands();
     rz::commercial::sales::registerSalesNoticeCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);

@@ -46,6 +46,7 @@
 #include "treasury/accounts/screens/receipt_commands.h"
 #include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/advances/screens/advance_commands.h"
+#include "treasury/advances/screens/conciliation_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -336,6 +337,7 @@ private slots:
         commercial::sales::registerSalesNoticeCommands();
         treasury::accounts::registerAdviceCommands();
         treasury::advances::registerAdvanceCommands();
+        treasury::advances::registerConciliationCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;
