@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
@@ -95,7 +96,16 @@ private slots:
 
         // Chosen again, the advance shows its 200 and its line; Delete undoes the conciliation.
         enter(QStringLiteral("2"), true);
-        enter(QStringLiteral("20260001"), true);
+        // The lookup of the customer's advances copies the one chosen.
+        child<QLineEdit>(&s, "Edit_RecNro")->clear();
+        QTimer::singleShot(50, [] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (d && d->objectName() == QLatin1String("ProcurarAdiantamento"))
+                QTest::keyClick(child<QTableWidget>(d, "GridAdiantamentos"), Qt::Key_Return);
+        });
+        key(child<QLineEdit>(&s, "Edit_RecNro"), Qt::Key_Insert);
+        QCOMPARE(child<QLineEdit>(&s, "Edit_RecNro")->text(), QStringLiteral("20260001"));
+        enter();
         QCOMPARE(child<QLabel>(&s, "Edit_Liquidado")->text(), QStringLiteral("200,00"));
         auto *lines = child<QTableWidget>(&s, "DBGrid3");
         QCOMPARE(focused(), lines);

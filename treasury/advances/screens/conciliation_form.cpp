@@ -1,6 +1,8 @@
 #include "treasury/advances/screens/conciliation_form.h"
 
+#include <QDialog>
 #include <QGridLayout>
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -399,6 +401,35 @@ void ConciliationForm::undo()
     goTo(docs_);
 }
 
+void ConciliationForm::lookupAdvance()
+{
+    const bool customer = side_ == accounts::Side::Customer;
+    const QList<FreeAdvance> free = rule_->freeAdvances(entity_->text().trimmed().toInt());
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("ProcurarAdiantamento"));
+    d.setWindowTitle(tr("&Procurar").remove(QLatin1Char('&')));
+    auto *v = new QVBoxLayout(&d);
+    QTableWidget *g = makeGrid(&d, "GridAdiantamentos", {customer ? tr("Recibo Nº") : tr("Aviso Pag. nº"), tr("Data"), tr("Valor (€)")});
+    g->setRowCount(int(free.size()));
+    for (int r = 0; r < free.size(); ++r) {
+        g->setItem(r, 0, cell(QString::number(free[r].number), true));
+        g->setItem(r, 1, cell(formatData(free[r].datemi)));
+        g->setItem(r, 2, cell(formatValor(free[r].free), true));
+    }
+    if (!free.isEmpty())
+        g->setCurrentCell(0, 0);
+    v->addWidget(g);
+    ui::fitColumns(g);
+    connect(g, &QTableWidget::cellDoubleClicked, &d, &QDialog::accept);
+    // Enter on the list chooses the row.
+    auto *choose = new QShortcut(QKeySequence(Qt::Key_Return), g);
+    connect(choose, &QShortcut::activated, &d, &QDialog::accept);
+    if (d.exec() == QDialog::Accepted && g->currentRow() >= 0 && g->currentRow() < free.size())
+        number_->setText(QString::number(free[g->currentRow()].number));
+    activateWindow();
+    number_->setFocus();
+}
+
 void ConciliationForm::cancel()
 {
     if (entering_) {
@@ -421,6 +452,10 @@ bool ConciliationForm::eventFilter(QObject *o, QEvent *e)
         const int key = static_cast<QKeyEvent *>(e)->key();
         if (o == docs_ && (key == Qt::Key_Insert || key == Qt::Key_Return || key == Qt::Key_Enter)) {
             startLine();
+            return true;
+        }
+        if (o == number_ && key == Qt::Key_Insert) {
+            lookupAdvance();
             return true;
         }
         if (o == lines_ && key == Qt::Key_Delete) {

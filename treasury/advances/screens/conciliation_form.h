@@ -32,6 +32,9 @@ public:
     // "Fechar": the advance is left (its free amount is already stored with its lines).
     void closeAdvance();
     void cancel();
+    // Insert on the advance field: the entity's advances with money left; the one chosen is
+    // copied into the field.
+    void lookupAdvance();
 
 protected:
     void readGrants() override;
