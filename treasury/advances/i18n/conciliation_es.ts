@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>&amp;Procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Recibo Nº</source>
