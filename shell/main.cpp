@@ -23,6 +23,7 @@
 #include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/advances/screens/advance_commands.h"
 #include "treasury/advances/screens/advance_print_commands.h"
+#include "treasury/advances/screens/conciliation_commands.h"
 #include "treasury/banks/screens/screens.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     rz::treasury::accounts::registerAdviceCommands();
     rz::treasury::advances::registerAdvanceCommands();
     rz::treasury::advances::registerAdvancePrintCommands();
+    rz::treasury::advances::registerConciliationCommands();
     rz::commercial::sales::registerSalesNoticeCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);

@@ -47,6 +47,7 @@
 #include "treasury/accounts/screens/advice_commands.h"
 #include "treasury/advances/screens/advance_commands.h"
 #include "treasury/advances/screens/advance_print_commands.h"
+#include "treasury/advances/screens/conciliation_commands.h"
 #include "shell/rules/catalogue.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
@@ -338,6 +339,7 @@ private slots:
         treasury::accounts::registerAdviceCommands();
         treasury::advances::registerAdvanceCommands();
         treasury::advances::registerAdvancePrintCommands();
+        treasury::advances::registerConciliationCommands();
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;

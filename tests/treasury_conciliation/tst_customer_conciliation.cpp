@@ -1,0 +1,285 @@
+// Customer advance conciliation: lines settled from the free amount, the free amount stored with
+// every line, refusals that write nothing, the ageing row agreeing with a full rebuild, the undo,
+// a failure that leaves nothing written and two workstations spending the same advance.
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "tests/support/testdb.h"
+#include "tests/treasury_receipts/fixture.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/settlement.h"
+#include "treasury/advances/rules/customer_advances.h"
+#include "treasury/advances/rules/customer_conciliation.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+using namespace rz::treasury::advances;
+using namespace rfx;
+
+namespace {
+
+// A cash advance of customer 2 (no discount condition).
+void advance(int recibo, double valor)
+{
+    CustomerAdvances as(club(), kToday, false);
+    CustomerAdvance a;
+    a.receipt.recibo = recibo;
+    a.receipt.datemi = kToday;
+    a.receipt.cliente = 2;
+    const QString refused = as.checkSettlementType(QStringLiteral("2"), &a.receipt.tipo);
+    Q_ASSERT(refused.isEmpty());
+    a.receipt.datdocliq = a.receipt.datvencliq = kToday;
+    a.receipt.valtot = valor;
+    a.receipt.banco = 900;
+    SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo, kToday, kYear);
+    as.save(a);
+}
+
+QString snapshot()
+{
+    QStringList out;
+    for (const char *t : {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB"}) {
+        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
+        QStringList rows;
+        while (q.next()) {
+            QStringList cols;
+            for (int i = 0; i < q.record().count(); ++i)
+                cols << q.value(i).toString();
+            rows << cols.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        out << QLatin1String(t) + QLatin1Char(':') + rows.join(QLatin1Char(';'));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+QString ageingRow()
+{
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLIVALCOB WHERE CODIGO = 2"));
+    QStringList v;
+    if (q.next())
+        for (int i = 0; i < 8; ++i)
+            v << QString::number(q.value(i).toDouble(), 'f', 2);
+    return v.join(QLatin1Char(' '));
+}
+
+// The ageing row must be what the full rebuild of the side makes of the stored documents.
+void checkAgeingAgreesWithRebuild()
+{
+    const QString incremental = ageingRow();
+    rebuildSide(club(), Side::Customer, kToday);
+    QCOMPARE(incremental, ageingRow());
+}
+
+const OpenDocument &docOf(const Conciliation &c, int docnro)
+{
+    for (const OpenDocument &d : c.documents())
+        if (d.key.docnro == docnro)
+            return d;
+    qFatal("document %d not listed", docnro);
+}
+
+double advanceDocOpen(int recibo)
+{
+    return val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE DOCNRO = :N AND TIPDOC = 9", {{":N", recibo}}).toDouble();
+}
+
+} // namespace
+
+class TstCustomerConciliation : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init() { setUp(); }
+
+    void choosingAnAdvance()
+    {
+        advance(20260001, 500);
+        SettlementNumbering(club(), NumberSeries::Receipts).reserve(20260002, kToday, kYear);
+        run("UPDATE CLICOBREC SET CLIENTE = 2, TIPOREC = 'N', TIPDOCLIQ = 2 WHERE RECIBO = 20260002");
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QCOMPARE(c.choose(2, QString()), QStringLiteral("Insira um recibo !!!"));
+        QCOMPARE(c.choose(2, QStringLiteral("20260002")), QStringLiteral("Recibo s/ Adiantamento Inexistente !!!"));
+        QCOMPARE(c.choose(2, QStringLiteral("20269999")), QStringLiteral("Recibo Inexistente !!!"));
+        QCOMPARE(c.choose(1, QStringLiteral("20260001")), QStringLiteral("Recibo s/ Adiantamento Inexistente !!!"));
+        run("UPDATE CLICOBREC SET TIPDOCLIQ = 77 WHERE RECIBO = 20260001");
+        QCOMPARE(c.choose(2, QStringLiteral("20260001")), QStringLiteral("Documento de Liqiudação : 77 Inexistente !!"));
+        run("UPDATE CLICOBREC SET TIPDOCLIQ = 2 WHERE RECIBO = 20260001");
+        addDocument(2, 1, 10, 300, kToday, 0, 2);
+        QCOMPARE(c.choose(2, QStringLiteral("20260001")), QString());
+        // The advance's own document (and any advance document) is not offered.
+        QCOMPARE(c.documents().size(), 1);
+        QCOMPARE(c.free().toDouble(), 500.0);
+        run("DELETE FROM GTSPARGER");
+        QCOMPARE(c.readParameters(kYear), QStringLiteral("PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!"));
+    }
+
+    // 500 against a debit of 300: the line, the document closed, 200 left stored on the advance
+    // and on its document, the advance still offered with its 200; then the undo.
+    void advanceAboveTheDebitAndUndo()
+    {
+        advance(20260001, 500);
+        addDocument(2, 1, 10, 300, kToday, 0, 2);
+        rebuildSide(club(), Side::Customer, kToday);
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(c.proposedPayment(docOf(c, 10)).toDouble(), 300.0);
+        const Conciliation::LineResult r = c.accept(docOf(c, 10), 300, 0);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.after, Conciliation::LineResult::After::NothingLeft);
+        QCOMPARE(r.message, QStringLiteral("C/Corrente Totalmente Liquidada !! "));
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBDET WHERE DOCNRO = 10 AND RECIBONRO = 20260001").toDouble(), 300.0);
+        QCOMPARE(val("SELECT APAGAR FROM CLICOBDET WHERE DOCNRO = 10").toDouble(), 0.0);
+        QCOMPARE(open(10), 0.0);
+        QCOMPARE(paid(10), QStringLiteral("S"));
+        QCOMPARE(nropag(10), 1);
+        QCOMPARE(val("SELECT CONCILIADO FROM CLICOBREC WHERE RECIBO = 20260001").toString(), QStringLiteral("S"));
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 200.0);
+        QCOMPARE(advanceDocOpen(20260001), 200.0);
+        QCOMPARE(c.lines().size(), 1);
+        checkAgeingAgreesWithRebuild();
+
+        // Leaving the screen strands nothing: the advance comes back with its 200.
+        CustomerConciliation later(club(), kToday);
+        QVERIFY(later.readParameters(kYear).isEmpty());
+        QCOMPARE(later.freeAdvances(2).size(), 1);
+        QVERIFY(later.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(later.free().toDouble(), 200.0);
+
+        QCOMPARE(later.undo(), QString());
+        QCOMPARE(count("CLICOBDET"), 0);
+        QCOMPARE(open(10), 300.0);
+        QCOMPARE(paid(10), QStringLiteral("N"));
+        QCOMPARE(nropag(10), 0);
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 500.0);
+        QCOMPARE(val("SELECT CONCILIADO FROM CLICOBREC WHERE RECIBO = 20260001").toString(), QStringLiteral("N"));
+        QCOMPARE(advanceDocOpen(20260001), 500.0);
+        QCOMPARE(val("SELECT TOTPAG FROM CLICOBMAS WHERE DOCNRO = 20260001").toString(), QStringLiteral("N"));
+        checkAgeingAgreesWithRebuild();
+    }
+
+    // 100 against 250: typing 250 is refused and writes nothing; 100 settles part and uses the
+    // advance up, which is then no longer offered.
+    void advanceBelowTheDebit()
+    {
+        advance(20260001, 100);
+        addDocument(2, 1, 10, 250, kToday.addDays(-45), 0, 2, 45);
+        rebuildSide(club(), Side::Customer, kToday);
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(c.proposedPayment(docOf(c, 10)).toDouble(), 250.0);
+        const QString before = snapshot();
+        Conciliation::LineResult r = c.accept(docOf(c, 10), 250, 0);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.startsWith(QStringLiteral("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ")), qPrintable(r.message));
+        QVERIFY2(r.message.contains(QStringLiteral("150")) && r.message.contains(QLatin1Char('-')), qPrintable(r.message));
+        QCOMPARE(c.free().toDouble(), 100.0);
+        r = c.accept(docOf(c, 10), 0, 0);
+        QCOMPARE(r.message, QStringLiteral("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!"));
+        QCOMPARE(snapshot(), before);
+
+        r = c.accept(docOf(c, 10), 100, 0);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.after, Conciliation::LineResult::After::Settled);
+        QCOMPARE(r.message, QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(val("SELECT APAGAR FROM CLICOBDET WHERE DOCNRO = 10").toDouble(), 150.0);
+        QCOMPARE(open(10), 150.0);
+        QCOMPARE(paid(10), QStringLiteral("N"));
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.0);
+        QCOMPARE(val("SELECT TOTPAG FROM CLICOBMAS WHERE DOCNRO = 20260001").toString(), QStringLiteral("S"));
+        QVERIFY(c.freeAdvances(2).isEmpty());
+        // The 100 left the 31-60 days bucket the document was in.
+        QCOMPARE(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), 150.0);
+        checkAgeingAgreesWithRebuild();
+    }
+
+    // A credit note raises the free amount by its value less its discount; fixed point: 0.10
+    // less three lines of 0.03 leaves exactly 0.01.
+    void creditNotesAndFixedPoint()
+    {
+        advance(20260001, 0.10);
+        for (int d = 1; d <= 3; ++d)
+            addDocument(2, 1, 10 + d, 0.03, kToday.addDays(d), 0, 2);
+        addDocument(2, 2, 20, 40, kToday, 0, 2);
+        rebuildSide(club(), Side::Customer, kToday);
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(c.documents().first().key.docnro, 20);   // credits first
+        for (int d = 1; d <= 3; ++d) {
+            const Conciliation::LineResult r = c.accept(docOf(c, 10 + d), 0.03, 0);
+            QVERIFY2(r.ok, qPrintable(r.message));
+        }
+        QCOMPARE(c.free(), Money4::fromDouble(0.01));
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.01);
+        QCOMPARE(advanceDocOpen(20260001), 0.01);
+        const Conciliation::LineResult r = c.accept(docOf(c, 20), 40, 0);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(c.free(), Money4::fromDouble(40.01));
+        checkAgeingAgreesWithRebuild();
+    }
+
+    // A failure inside a line or an undo rolls back everything of it.
+    void failureLeavesNothingWritten()
+    {
+        advance(20260001, 500);
+        addDocument(2, 1, 10, 300, kToday, 0, 2);
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+        const QString before = snapshot();
+        c.setBeforeCommit([] { throw std::runtime_error("injected"); });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.accept(docOf(c, 10), 300, 0));
+        QCOMPARE(snapshot(), before);
+        c.setBeforeCommit({});
+        QVERIFY(c.accept(docOf(c, 10), 300, 0).ok);
+        const QString conciliated = snapshot();
+        c.setBeforeCommit([] { throw std::runtime_error("injected"); });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.undo());
+        QCOMPARE(snapshot(), conciliated);
+    }
+
+    // Two workstations with the same advance on screen: the second line finds the advance (or the
+    // document) changed and writes nothing; the free amount is never spent twice.
+    void twoWorkstations()
+    {
+        advance(20260001, 500);
+        addDocument(2, 1, 10, 300, kToday, 0, 2);
+        addDocument(2, 1, 11, 300, kToday, 0, 2);
+        rebuildSide(club(), Side::Customer, kToday);
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::club(), QStringLiteral("OTHER"));
+            QVERIFY(other.open());
+            CustomerConciliation a(club(), kToday), b(other, kToday);
+            QVERIFY(a.readParameters(kYear).isEmpty() && b.readParameters(kYear).isEmpty());
+            QVERIFY(a.choose(2, QStringLiteral("20260001")).isEmpty());
+            QVERIFY(b.choose(2, QStringLiteral("20260001")).isEmpty());
+            const OpenDocument a10 = docOf(a, 10), b10 = docOf(b, 10), b11 = docOf(b, 11);
+            QVERIFY(a.accept(a10, 300, 0).ok);
+            const QString after = snapshot();
+            Conciliation::LineResult r = b.accept(b11, 300, 0);
+            QVERIFY(!r.ok);
+            QVERIFY2(r.message.contains(QStringLiteral("noutro posto")), qPrintable(r.message));
+            r = b.accept(b10, 200, 0);
+            QVERIFY(!r.ok);
+            QCOMPARE(snapshot(), after);
+            // Re-chosen, the other workstation sees the 200 left and may use it.
+            QVERIFY(b.choose(2, QStringLiteral("20260001")).isEmpty());
+            QCOMPARE(b.free().toDouble(), 200.0);
+            QVERIFY(b.accept(docOf(b, 11), 200, 0).ok);
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.0);
+        QCOMPARE(val("SELECT SUM(VALPAG) FROM CLICOBDET WHERE RECIBONRO = 20260001 AND TIPDOC = 1").toDouble(), 500.0);
+        checkAgeingAgreesWithRebuild();
+    }
+};
+
+QTEST_MAIN(TstCustomerConciliation)
+#include "tst_customer_conciliation.moc"

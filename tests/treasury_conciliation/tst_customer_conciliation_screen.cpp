@@ -1,0 +1,146 @@
+// The customer conciliation screen offscreen: the customer and the advance from the keyboard, a
+// line settled from the grid with its message shown after the write, a line above the free
+// amount refused, and the undo from the conciliated lines.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/messages.h"
+#include "tests/support/keys.h"
+#include "tests/support/testdb.h"
+#include "tests/treasury_receipts/fixture.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/settlement.h"
+#include "treasury/advances/rules/customer_advances.h"
+#include "treasury/advances/screens/customer_conciliation.h"
+
+using namespace rz;
+using test::child;
+using test::enter;
+using test::focused;
+using test::settle;
+using namespace rz::treasury::accounts;
+using namespace rz::treasury::advances;
+using namespace rfx;
+
+namespace {
+
+void advance(int recibo, double valor)
+{
+    CustomerAdvances as(club(), kToday, false);
+    CustomerAdvance a;
+    a.receipt.recibo = recibo;
+    a.receipt.datemi = kToday;
+    a.receipt.cliente = 2;
+    const QString refused = as.checkSettlementType(QStringLiteral("2"), &a.receipt.tipo);
+    Q_ASSERT(refused.isEmpty());
+    a.receipt.datdocliq = a.receipt.datvencliq = kToday;
+    a.receipt.valtot = valor;
+    a.receipt.banco = 900;
+    SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo, kToday, kYear);
+    as.save(a);
+}
+
+void key(QWidget *w, Qt::Key k)
+{
+    QTest::keyClick(w, k);
+    settle();
+}
+
+} // namespace
+
+class TstCustomerConciliationScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init()
+    {
+        setUp();
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup() { msgs.reset(); }
+
+    void settleAndUndo()
+    {
+        advance(20260001, 500);
+        addDocument(2, 1, 10, 300, kToday, 0, 2);
+        TGTSF027 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_CliNro"));
+        enter(QStringLiteral("9"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("CLIENTE INEXISTENTE !!"));
+        enter(QStringLiteral("2"));
+        QCOMPARE(child<QLabel>(&s, "Label_CliNom")->text(), QStringLiteral("PADARIA NOVA"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_RecNro")->text(), QStringLiteral("20260001"));
+        enter();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        QCOMPARE(focused(), grid);
+        QCOMPARE(grid->rowCount(), 1);
+        key(grid, Qt::Key_Insert);
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValDoc"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_ValDoc")->text(), QStringLiteral("300,00"));
+        enter();
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("C/Corrente Totalmente Liquidada !! "));
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 200.0);
+        QCOMPARE(paid(10), QStringLiteral("S"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_CliNro"));
+
+        // Chosen again, the advance shows its 200 and its line; Delete undoes the conciliation.
+        enter(QStringLiteral("2"), true);
+        // The lookup of the customer's advances copies the one chosen.
+        child<QLineEdit>(&s, "Edit_RecNro")->clear();
+        QTimer::singleShot(50, [] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (d && d->objectName() == QLatin1String("ProcurarAdiantamento"))
+                QTest::keyClick(child<QTableWidget>(d, "GridAdiantamentos"), Qt::Key_Return);
+        });
+        key(child<QLineEdit>(&s, "Edit_RecNro"), Qt::Key_Insert);
+        QCOMPARE(child<QLineEdit>(&s, "Edit_RecNro")->text(), QStringLiteral("20260001"));
+        enter();
+        QCOMPARE(child<QLabel>(&s, "Edit_Liquidado")->text(), QStringLiteral("200,00"));
+        auto *lines = child<QTableWidget>(&s, "DBGrid3");
+        QCOMPARE(focused(), lines);
+        QCOMPARE(lines->rowCount(), 1);
+        key(lines, Qt::Key_Delete);
+        QCOMPARE(child<QLabel>(&s, "Edit_Liquidado")->text(), QStringLiteral("500,00"));
+        QCOMPARE(lines->rowCount(), 0);
+        QCOMPARE(paid(10), QStringLiteral("N"));
+        QCOMPARE(count("CLICOBDET"), 0);
+    }
+
+    void lineAboveTheFreeAmount()
+    {
+        advance(20260001, 100);
+        addDocument(2, 1, 10, 250, kToday, 0, 2);
+        TGTSF027 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("2"));
+        enter();
+        key(child<QTableWidget>(&s, "DBGrid1"), Qt::Key_Insert);
+        QCOMPARE(child<QLineEdit>(&s, "Edit_ValDoc")->text(), QStringLiteral("250,00"));
+        enter();
+        enter();
+        QVERIFY2(msgs->script.last().startsWith(QStringLiteral("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ")), qPrintable(msgs->script.last()));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValDoc"));
+        QCOMPARE(count("CLICOBDET"), 0);
+        enter(QStringLiteral("100"), true);
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(open(10), 150.0);
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.0);
+    }
+};
+
+QTEST_MAIN(TstCustomerConciliationScreen)
+#include "tst_customer_conciliation_screen.moc"

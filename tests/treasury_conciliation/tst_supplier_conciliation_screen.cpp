@@ -1,0 +1,105 @@
+// The supplier conciliation screen offscreen: a line that leaves no document open, the IRS
+// question for a tax number beginning with 1, the amount typed in the IRS dialog stored on the
+// advice, and the advice closed.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/messages.h"
+#include "tests/support/keys.h"
+#include "tests/support/testdb.h"
+#include "tests/treasury_advices/fixture.h"
+#include "treasury/accounts/rules/settlement.h"
+#include "treasury/advances/rules/supplier_advances.h"
+#include "treasury/advances/screens/supplier_conciliation.h"
+
+using namespace rz;
+using test::child;
+using test::enter;
+using test::focused;
+using test::settle;
+using namespace rz::treasury::accounts;
+using namespace rz::treasury::advances;
+using namespace fx;
+
+namespace {
+
+void advanceOf(int avisopag, int fornecedor, double valor)
+{
+    SupplierAdvances as(club(), kToday, false);
+    SupplierAdvance a;
+    a.avisopag = avisopag;
+    a.datemi = kToday;
+    a.fornecedor = fornecedor;
+    const QString refused = as.checkSettlementType(QStringLiteral("1"), &a.tipo);
+    Q_ASSERT(refused.isEmpty());
+    a.nrochq = QStringLiteral("CH1");
+    a.liqdocdat = a.datvencliq = kToday;
+    a.valtot = valor;
+    a.banco = 1;
+    SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag, kToday, 2024);
+    as.save(a);
+}
+
+} // namespace
+
+class TstSupplierConciliationScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init()
+    {
+        reset();
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (8, 'Adiantamento', 'AD', 'D', 'N', 'N')");
+        run("UPDATE GTSFRNPARGER SET DESCADIANT = 8");
+        msgs = std::make_unique<test::ScriptedMessages>();
+    }
+    void cleanup() { msgs.reset(); }
+
+    void settleWithIrs()
+    {
+        advanceOf(20240001, 1, 1000);
+        document(1, 1, 50, 600);
+        TGTSF064 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
+        enter(QStringLiteral("1"));
+        enter();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        QCOMPARE(focused(), grid);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        settle();
+        QCOMPARE(child<QLineEdit>(&s, "Edit_ValDoc")->text(), QStringLiteral("600,00"));
+        enter();
+        msgs->script.answers = {true};
+        // The IRS dialog: 25,5 typed and "Terminar".
+        QTimer::singleShot(50, [] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != QLatin1String("TGTSF064A"))
+                return;
+            child<QLineEdit>(d, "Edit_Retensao_Irs")->setText(QStringLiteral("25,5"));
+            child<QPushButton>(d, "BotTerminar")->click();
+        });
+        enter();
+        settle();
+        QVERIFY(msgs->script.shown.size() >= 2);
+        QCOMPARE(msgs->script.shown[msgs->script.shown.size() - 2].text, QStringLiteral("C/Corrente Totalmente Liquidada !!"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Deseja fazer a Retenção de IRS no Fornecedor ? Nif = 123456789"));
+        QCOMPARE(val("SELECT RETENSAO_IRS FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toDouble(), 25.5);
+        QCOMPARE(val("SELECT VALPAG FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toDouble(), 400.0);
+        QCOMPARE(val("SELECT PRINTE || ACTCNT || CHQPRINT FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), QStringLiteral("NNN"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
+    }
+};
+
+QTEST_MAIN(TstSupplierConciliationScreen)
+#include "tst_supplier_conciliation_screen.moc"

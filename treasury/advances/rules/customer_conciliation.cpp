@@ -1,0 +1,358 @@
+#include "treasury/advances/rules/customer_conciliation.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "platform/core/db.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/documents.h"
+
+namespace rz::treasury::advances {
+
+using accounts::OpenDocument;
+using accounts::SettlementError;
+using accounts::SettlementLine;
+using accounts::Side;
+
+namespace {
+
+Money4 m4(double v)
+{
+    return Money4::fromDouble(v);
+}
+
+bool customerSide(Side s)
+{
+    return s == Side::Customer;
+}
+
+QString changedMessage(int number)
+{
+    return QCoreApplication::translate("Conciliation", "O Adiantamento nº %1 foi alterado noutro posto. Nada foi gravado ... <Enter>")
+        .arg(number);
+}
+
+} // namespace
+
+Conciliation::Conciliation(const QSqlDatabase &db, Side side, const QDate &workingDate)
+    : db_(db), side_(side), working_(workingDate),
+      policy_(customerSide(side) ? accounts::SettlementPolicy::customer() : accounts::SettlementPolicy::supplier(0))
+{
+}
+
+QString Conciliation::numberColumn() const
+{
+    return customerSide(side_) ? QStringLiteral("RECIBO") : QStringLiteral("AVISOPAG");
+}
+
+QString Conciliation::kindColumn() const
+{
+    return customerSide(side_) ? QStringLiteral("TIPOREC") : QStringLiteral("TIPOAVISO");
+}
+
+QString Conciliation::settledMessage()
+{
+    return tr("Liquidação Efectuada !!");
+}
+
+QString Conciliation::nothingLeftMessage() const
+{
+    return customerSide(side_) ? tr("C/Corrente Totalmente Liquidada !! ") : tr("C/Corrente Totalmente Liquidada !!");
+}
+
+QString Conciliation::readParameters(int year)
+{
+    const QString table = customerSide(side_) ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT DESCADIANT FROM %1 WHERE ANO = :WANO").arg(table), {{QStringLiteral(":WANO"), QString::number(year)}});
+    if (!q.next())
+        return tr("PARAMETROS GERAIS (TESOURARIA) NÃO ESTÃO DEFINIDOS !!!");
+    advanceType_ = q.value(0).toInt();
+    if (!customerSide(side_) && advanceType_ == 0)
+        return tr("Parâmetros Gerais  (Adiantamentos) não estão definidos ...");
+    if (!db::scalar(db_, QStringLiteral("SELECT 1 FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), QString::number(year)}}).isValid())
+        return tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!");
+    return {};
+}
+
+QList<FreeAdvance> Conciliation::freeAdvances(int entity) const
+{
+    const accounts::SideTables &t = accounts::tables(side_);
+    // An advance with money left stays offered after its first lines.
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT %1, DATEMI, VALTOT, VALPAG, TIPDOCLIQ, NROCHQ, OBSERV1, OBSERV2 FROM %2 WHERE %3 = :WENTIDADE "
+                                          "AND %4 = 'A' AND (COALESCE(CONCILIADO, 'N') <> 'S' OR VALPAG > 0) ORDER BY %1")
+                               .arg(numberColumn(), t.receipts, t.entity, kindColumn()),
+                           {{QStringLiteral(":WENTIDADE"), entity}});
+    QList<FreeAdvance> out;
+    while (q.next()) {
+        FreeAdvance a;
+        a.number = q.value(0).toInt();
+        a.datemi = q.value(1).toDate();
+        a.valtot = q.value(2).toDouble();
+        a.free = q.value(3).toDouble();
+        a.tipdocliq = q.value(4).toInt();
+        a.nrochq = q.value(5).toString().trimmed();
+        a.observ1 = q.value(6).toString();
+        a.observ2 = q.value(7).toString();
+        out << a;
+    }
+    return out;
+}
+
+QString Conciliation::choose(int entity, const QString &numberText)
+{
+    const bool customer = customerSide(side_);
+    chosen_ = false;
+    entity_ = entity;
+    bool ok = false;
+    const int number = numberText.trimmed().toInt(&ok);
+    if (!ok || number == 0)
+        return customer ? tr("Insira um recibo !!!") : tr("Insira um Aviso de Pagamento !!!");
+    const QList<FreeAdvance> advances = freeAdvances(entity);
+    auto it = std::find_if(advances.cbegin(), advances.cend(), [number](const FreeAdvance &a) { return a.number == number; });
+    if (it == advances.cend()) {
+        const bool exists = db::scalar(db_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO").arg(accounts::tables(side_).receipts, numberColumn()),
+                                       {{QStringLiteral(":WNUMERO"), number}})
+                                .isValid();
+        if (!exists && !customer)
+            return tr("AVISOPAG Inexistente !!!");
+        if (!exists)
+            return tr("Recibo Inexistente !!!");
+        return customer ? tr("Recibo s/ Adiantamento Inexistente !!!") : tr("AVISOPAG s/ Adiantamento Inexistente !!!");
+    }
+    QSqlQuery s = db::exec(db_,
+                           QStringLiteral("SELECT CNTDESCRI, TIPOPAG FROM %1 WHERE CODIGO = :WCODIGO")
+                               .arg(customer ? QStringLiteral("LIQDOCPARAM") : QStringLiteral("FLIQDOCPARAM")),
+                           {{QStringLiteral(":WCODIGO"), it->tipdocliq}});
+    if (!s.next())
+        return tr("Documento de Liqiudação : %1 Inexistente !!").arg(it->tipdocliq);
+    cntliqsigla_ = s.value(0).toString().trimmed().left(5);
+    tipopag_ = s.value(1).toString().trimmed();
+    advance_ = *it;
+    chosen_ = true;
+    reload();
+    return {};
+}
+
+void Conciliation::reload()
+{
+    documents_.clear();
+    hasAdvanceDocument_ = false;
+    if (!chosen_)
+        return;
+    // The advance document carries the type of its own year, whatever the working year is.
+    const QString parameters = customerSide(side_) ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
+    const int ownType = db::scalar(db_, QStringLiteral("SELECT DESCADIANT FROM %1 WHERE ANO = :WANO").arg(parameters),
+                                   {{QStringLiteral(":WANO"), QString::number(advance_.datemi.year())}})
+                            .toInt();
+    const QList<OpenDocument> all = accounts::readOpenDocuments(db_, policy_, entity_);
+    for (const OpenDocument &d : all) {
+        const bool own = d.key.docnro == advance_.number && d.key.tipdoc == ownType && d.datemi == advance_.datemi;
+        if (own) {
+            advanceDocument_ = d;
+            hasAdvanceDocument_ = true;
+            continue;
+        }
+        // Customers never settle an advance document here; suppliers may settle other advances.
+        if (customerSide(side_) && (d.key.tipdoc == advanceType_ || d.key.tipdoc == ownType))
+            continue;
+        documents_ << d;
+    }
+}
+
+QList<ConciliatedLine> Conciliation::lines() const
+{
+    QList<ConciliatedLine> out;
+    if (!chosen_)
+        return out;
+    const accounts::SideTables &t = accounts::tables(side_);
+    const bool customer = customerSide(side_);
+    // The advance document's own consumption lines are not shown.
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT CNTCCSIGLA, DOCNRO, VALPAG, VALDESC FROM %1 WHERE %2 = :WENTIDADE AND %3 = :WNUMERO "
+                                          "AND NOT (DOCNRO = :WNUMERO2 AND %4) ORDER BY TIPDOC, DOCNRO, DETAIL")
+                               .arg(t.lines, t.entity, customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"),
+                                    hasAdvanceDocument_ ? QStringLiteral("TIPDOC = :WTIPDOC") : QStringLiteral("1 = 0")),
+                           hasAdvanceDocument_ ? db::Params{{QStringLiteral(":WENTIDADE"), entity_},
+                                                            {QStringLiteral(":WNUMERO"), advance_.number},
+                                                            {QStringLiteral(":WNUMERO2"), advance_.number},
+                                                            {QStringLiteral(":WTIPDOC"), advanceDocument_.key.tipdoc}}
+                                               : db::Params{{QStringLiteral(":WENTIDADE"), entity_},
+                                                            {QStringLiteral(":WNUMERO"), advance_.number},
+                                                            {QStringLiteral(":WNUMERO2"), advance_.number}});
+    while (q.next())
+        out << ConciliatedLine{q.value(0).toString().trimmed(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble()};
+    return out;
+}
+
+Money4 Conciliation::proposedDiscount(const OpenDocument &d) const
+{
+    accounts::Liquidacao liq(policy_);
+    return liq.allowedDiscount(d, working_);
+}
+
+Money4 Conciliation::proposedPayment(const OpenDocument &d) const
+{
+    accounts::Liquidacao liq(policy_);
+    return liq.proposedPayment(d, working_);
+}
+
+Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double value, double discount)
+{
+    LineResult r;
+    if (!chosen_)
+        return r;
+    if (!valorInRange(value) || !valorInRange(discount)) {
+        r.message = valorRangeMessage();
+        return r;
+    }
+    Money4 paid = m4(RoundValor(value));
+    Money4 disc = m4(RoundValor(discount));
+    if (paid.isZero()) {
+        r.message = tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!");
+        return r;
+    }
+    // The engine cuts a payment above what is open on the document to it; the free amount moves
+    // by what is really settled.
+    const Money4 open = m4(d.valapagar);
+    if (paid > Money4() && disc >= Money4() && paid + disc > open) {
+        if (disc > open)
+            disc = open;
+        paid = rounded(open - disc);
+    }
+    const Money4 before = free();
+    const Money4 delta = customerSide(side_) ? policy_.moneyDelta(d.debcre, paid, disc) : -policy_.moneyDelta(d.debcre, paid, disc);
+    const Money4 projected = rounded(before + delta);
+    if (projected < Money4()) {
+        r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(projected.toDouble());
+        return r;
+    }
+    accounts::Liquidacao liq(policy_);
+    liq.setTipopag(tipopag_);
+    liq.begin(before);
+    const accounts::Liquidacao::Outcome o = liq.apply(d, value, discount);
+    if (!o.ok) {
+        r.message = o.message;
+        return r;
+    }
+    const Money4 after = customerSide(side_) ? liq.remainder() : rounded(before - liq.total());
+    const Money4 usedNow = rounded(before - after);
+    const accounts::LineHeader header{advance_.number, advance_.nrochq, advance_.tipdocliq, cntliqsigla_, tipopag_, advance_.datemi};
+    try {
+        db::Transaction tx(db_);
+        QList<SettlementLine> lines{o.line};
+        // The advance document is consumed by what the line used, so that it stays open at the
+        // free amount.
+        if (hasAdvanceDocument_ && !usedNow.isZero()) {
+            SettlementLine a;
+            a.doc = advanceDocument_;
+            a.detail = advanceDocument_.lastDetail + 1;
+            a.nropagBefore = advanceDocument_.nropag;
+            a.openBefore = m4(advanceDocument_.valapagar);
+            a.valpag = usedNow;
+            a.apagar = rounded(a.openBefore - usedNow);
+            if (a.apagar < Money4())
+                a.apagar = Money4();
+            a.ageing = policy_.ageingAmount(advanceDocument_.debcre, usedNow, Money4());
+            lines << a;
+        }
+        accounts::writeLines(db_, policy_, lines, header);
+        const accounts::SideTables &t = accounts::tables(side_);
+        QSqlQuery u = db::exec(db_,
+                               QStringLiteral("UPDATE %1 SET CONCILIADO = 'S', VALPAG = :WFREE WHERE %2 = :WNUMERO AND %3 = :WENTIDADE "
+                                              "AND VALPAG > :WLO AND VALPAG < :WHI")
+                                   .arg(t.receipts, numberColumn(), t.entity),
+                               {{QStringLiteral(":WFREE"), after.toDouble()},
+                                {QStringLiteral(":WNUMERO"), advance_.number},
+                                {QStringLiteral(":WENTIDADE"), entity_},
+                                {QStringLiteral(":WLO"), (before - Money4::fromUnits(1)).toDouble()},
+                                {QStringLiteral(":WHI"), (before + Money4::fromUnits(1)).toDouble()}});
+        if (u.numRowsAffected() != 1)
+            throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
+        runBeforeCommit();
+        tx.commit();
+    } catch (const SettlementError &e) {
+        r.message = e.message;
+        reload();
+        return r;
+    }
+    advance_.free = after.toDouble();
+    reload();
+    r.ok = true;
+    if (after.isZero()) {
+        r.after = LineResult::After::Settled;
+        r.message = settledMessage();
+    } else if (documents_.isEmpty()) {
+        r.after = LineResult::After::NothingLeft;
+        r.message = nothingLeftMessage();
+    }
+    return r;
+}
+
+QString Conciliation::undo()
+{
+    if (!chosen_)
+        return {};
+    const accounts::SideTables &t = accounts::tables(side_);
+    const bool customer = customerSide(side_);
+    const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
+    const QString docKey = customer ? QStringLiteral("L.TIPDOC = %1.TIPDOC AND L.DOCNRO = %1.DOCNRO").arg(t.documents)
+                                    : QStringLiteral("L.TIPDOC = %1.TIPDOC AND L.DOCNRO = %1.DOCNRO AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    const db::Params p{{QStringLiteral(":WENTIDADE"), entity_}, {QStringLiteral(":WNUMERO"), advance_.number}};
+    try {
+        db::Transaction tx(db_);
+        // Every document the advance settled (its own document included) is reopened; its open
+        // amount is recomputed from the lines it keeps by the ageing rebuild below.
+        db::exec(db_,
+                 QStringLiteral("UPDATE %1 SET TOTPAG = 'N' WHERE %2 = :WENTIDADE AND EXISTS (SELECT 1 FROM %3 L WHERE L.%2 = %1.%2 AND %4 "
+                                "AND L.%5 = :WNUMERO)")
+                     .arg(t.documents, t.entity, t.lines, docKey, lineNumber),
+                 p);
+        db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2 = :WENTIDADE AND %3 = :WNUMERO").arg(t.lines, t.entity, lineNumber), p);
+        {
+            // The advance document as it was registered.
+            const QString parameters = customer ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
+            db::exec(db_,
+                     QStringLiteral("UPDATE %1 SET TOTPAG = 'N' WHERE %2 = :WENTIDADE AND DOCNRO = :WNUMERO AND DATEMI = :WDATEMI "
+                                    "AND TIPDOC = (SELECT DESCADIANT FROM %3 WHERE ANO = :WANO)")
+                         .arg(t.documents, t.entity, parameters),
+                     {{QStringLiteral(":WENTIDADE"), entity_},
+                      {QStringLiteral(":WNUMERO"), advance_.number},
+                      {QStringLiteral(":WDATEMI"), advance_.datemi},
+                      {QStringLiteral(":WANO"), QString::number(advance_.datemi.year())}});
+        }
+        db::exec(db_,
+                 QStringLiteral("UPDATE %1 SET NROPAG = COALESCE((SELECT MAX(L.DETAIL) FROM %3 L WHERE L.%2 = %1.%2 AND %4), 0) "
+                                "WHERE %2 = :WENTIDADE AND TOTPAG = 'N'")
+                     .arg(t.documents, t.entity, t.lines, docKey),
+                 {{QStringLiteral(":WENTIDADE"), entity_}});
+        QSqlQuery u = db::exec(db_,
+                               QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE "
+                                              "AND VALPAG > :WLO AND VALPAG < :WHI")
+                                   .arg(t.receipts, numberColumn(), t.entity, customer ? QString() : QStringLiteral(", RETENSAO_IRS = 0")),
+                               {{QStringLiteral(":WNUMERO"), advance_.number},
+                                {QStringLiteral(":WENTIDADE"), entity_},
+                                {QStringLiteral(":WLO"), (free() - Money4::fromUnits(1)).toDouble()},
+                                {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
+        if (u.numRowsAffected() != 1)
+            throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
+        accounts::RebuildVariant v;
+        if (!customer)
+            v.sideOf = accounts::RebuildVariant::SideOf::DocumentType;
+        const accounts::RebuildResult rb = accounts::rebuildEntity(db_, side_, entity_, working_, v);
+        if (rb.status == accounts::RebuildResult::Status::MissingType)
+            throw SettlementError(SettlementError::Refused, tr("TIPO DE DOCUMENTO ELIMINADO. Documento: %1 %2").arg(rb.cntsigla).arg(rb.docnro));
+        if (rb.status == accounts::RebuildResult::Status::MissingCondition)
+            throw SettlementError(SettlementError::Refused, tr("REGISTO SEM COND.DE PAGAMENTO. Documento: %1 %2").arg(rb.cntsigla).arg(rb.docnro));
+        runBeforeCommit();
+        tx.commit();
+    } catch (const SettlementError &e) {
+        reload();
+        return e.message;
+    }
+    advance_.free = advance_.valtot;
+    reload();
+    return {};
+}
+
+} // namespace rz::treasury::advances

@@ -1,0 +1,469 @@
+#include "treasury/advances/screens/conciliation_form.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QShortcut>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+
+namespace rz::treasury::advances {
+
+using ui::Messages;
+
+namespace {
+
+QTableWidget *makeGrid(QWidget *parent, const char *name, const QStringList &captions)
+{
+    auto *g = new QTableWidget(0, int(captions.size()), parent);
+    g->setObjectName(QLatin1String(name));
+    g->setHorizontalHeaderLabels(captions);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+QTableWidgetItem *cell(const QString &text, bool number = false)
+{
+    auto *i = new QTableWidgetItem(text);
+    if (number)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return i;
+}
+
+} // namespace
+
+ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Conciliation> rule, QWidget *parent)
+    : ui::Screen(parent), side_(side), rule_(std::move(rule))
+{
+    const bool customer = side == accounts::Side::Customer;
+    setWindowTitle(tr("Conciliação de Adiantamentos"));
+    auto *top = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    top->addLayout(g);
+    entity_ = ui::makeField(this, customer ? "Edit_CliNro" : "Edit_FrnNro", 90, 9);
+    entity_->setToolTip(customer ? tr("Cliente Nrº : ") : tr("Fornec. Nrº : "));
+    nome_ = ui::makeLabel(this, customer ? "Label_CliNom" : "Label_FrnNom", 260);
+    number_ = ui::makeField(this, customer ? "Edit_RecNro" : "Edit_AvisoNro", 90, 10);
+    datRec_ = ui::makeLabel(this, "Label_DatRec", 90);
+    valTot_ = ui::makeLabel(this, "Edit_ValTot", 100);
+    livre_ = ui::makeLabel(this, "Edit_Liquidado", 100);
+    used_ = ui::makeLabel(this, "Label_TotPag", 100);
+    observ1_ = ui::makeLabel(this, "Label_Observ1", 400);
+    observ2_ = ui::makeLabel(this, "Label_Observ2", 400);
+    valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 16);
+    valDesc_ = ui::makeField(this, "Edit_ValDesc", 110, 16);
+
+    int row = 0;
+    auto add = [&](const QString &caption, QWidget *a, QWidget *b = nullptr) {
+        g->addWidget(new QLabel(caption, this), row, 0);
+        auto *h = new QHBoxLayout;
+        h->addWidget(a);
+        if (b)
+            h->addWidget(b);
+        h->addStretch(1);
+        g->addLayout(h, row, 1);
+        ++row;
+    };
+    add(customer ? tr("Cliente Nrº : ") : tr("Fornec. Nrº : "), entity_, nome_);
+    add(customer ? tr("Recibo Nrº : ") : tr("Aviso Pag. Nº : "), number_, datRec_);
+    add(tr("Adiantamento"), valTot_);
+    add(tr("Por Conciliar"), livre_);
+    add(tr("Total ..."), used_);
+    add(tr("Observações : "), observ1_);
+    add(QString(), observ2_);
+    add(tr(" Valor  : "), valDoc_);
+    add(tr(" Desconto  : "), valDesc_);
+    number_->setToolTip(tr("Tecla <Insert>, Procurar"));
+
+    docs_ = makeGrid(this, "DBGrid1",
+                     {tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
+    docs_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
+    lines_ = makeGrid(this, "DBGrid3", {tr("Doc."), tr("NºDoc."), tr("Valor Pago")});
+    lines_->setToolTip(tr("Tecla <Delete>, Eliminar Conciliação"));
+    top->addWidget(docs_, 3);
+    top->addWidget(new QLabel(tr("Documentos Conciliados"), this));
+    top->addWidget(lines_, 2);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    fechar_ = new QPushButton(tr("Fechar"), this);
+    fechar_->setObjectName(customer ? QStringLiteral("BotNovoRec") : QStringLiteral("BotNovoAviso"));
+    fechar_->setToolTip(tr("Fechar Pagamento"));
+    eliminar_ = new QPushButton(tr("Eliminar Conciliação"), this);
+    eliminar_->setObjectName(QStringLiteral("BotEliminar"));
+    cancelar_ = new QPushButton(tr("Cancelar"), this);
+    cancelar_->setObjectName(QStringLiteral("BotCancelar"));
+    cancelar_->setToolTip(tr("Cancelar Pagamento"));
+    terminar_ = new QPushButton(tr("Terminar"), this);
+    terminar_->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *b : {fechar_, eliminar_, cancelar_, terminar_}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::ClickFocus);
+        skipChecksOnFocus(b);
+        buttons->addWidget(b);
+    }
+    top->addLayout(buttons);
+    connect(fechar_, &QPushButton::clicked, this, &ConciliationForm::closeAdvance);
+    connect(eliminar_, &QPushButton::clicked, this, &ConciliationForm::undo);
+    connect(cancelar_, &QPushButton::clicked, this, &ConciliationForm::cancel);
+    connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
+    connect(docs_, &QTableWidget::cellDoubleClicked, this, [this] { startLine(); });
+
+    const QList<QWidget *> order = {entity_, number_, docs_, valDoc_, valDesc_};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget *w : QList<QWidget *>{entity_, number_, docs_, lines_})
+        w->installEventFilter(this);
+    for (QWidget *w : QList<QWidget *>{valDoc_, valDesc_, docs_, lines_})
+        w->setEnabled(false);
+    fechar_->setEnabled(false);
+    eliminar_->setEnabled(false);
+    resize(760, 600);
+}
+
+void ConciliationForm::readGrants()
+{
+    rights::ReadAcessosUtil(grantChapter(), QStringLiteral("Conciliacao de Documentos"));
+}
+
+void ConciliationForm::openDatasets()
+{
+    const QString refusal = rule_->readParameters(session::DataTrabalho.year());
+    if (!refusal.isEmpty()) {
+        Messages::fieldError(this, refusal);
+        closeNow_ = true;
+    }
+}
+
+void ConciliationForm::enableEvents()
+{
+    if (closeNow_) {
+        QTimer::singleShot(0, this, [this] { done(Rejected); });
+        return;
+    }
+    addFieldCheck(entity_, [this] { return checkEntity(); });
+    addFieldCheck(number_, [this] { return checkNumber(); });
+    addFieldCheck(valDoc_, [this] { return checkValue(); });
+    addFieldCheck(valDesc_, [this] { return checkDiscount(); });
+    ui::Screen::enableEvents();
+    goTo(entity_);
+}
+
+void ConciliationForm::goTo(QWidget *w)
+{
+    QPointer<QWidget> p(w);
+    QTimer::singleShot(0, this, [p] {
+        if (p && p->isEnabled())
+            p->setFocus();
+    });
+}
+
+QString ConciliationForm::checkEntity()
+{
+    const bool customer = side_ == accounts::Side::Customer;
+    nome_->clear();
+    const QString t = entity_->text().trimmed();
+    if (t.isEmpty()) {
+        goTo(entity_);
+        return {};
+    }
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    const QVariant nome = ok ? db::scalar(db::club(),
+                                          customer ? QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO")
+                                                   : QStringLiteral("SELECT NOME FROM FORNECEDORES WHERE CODIGO = :WCODIGO"),
+                                          {{QStringLiteral(":WCODIGO"), n}})
+                             : QVariant();
+    if (!nome.isValid())
+        return customer ? tr("CLIENTE INEXISTENTE !!") : tr("Fornecedor Inexistente !!! ");
+    nome_->setText(nome.toString().trimmed());
+    number_->setEnabled(true);
+    const QList<FreeAdvance> free = rule_->freeAdvances(n);
+    if (number_->text().trimmed().isEmpty() && free.size() == 1)
+        number_->setText(QString::number(free.first().number));
+    return {};
+}
+
+QString ConciliationForm::checkNumber()
+{
+    const QString refused = rule_->choose(entity_->text().trimmed().toInt(), number_->text());
+    if (!refused.isEmpty())
+        return refused;
+    showAdvance();
+    const Money4 free = rule_->free();
+    if (!free.isZero() && !rule_->documents().isEmpty()) {
+        docs_->setEnabled(true);
+        entity_->setEnabled(false);
+        QTimer::singleShot(0, this, [this] { number_->setEnabled(false); });
+        goTo(docs_);
+    } else if (!free.isZero() && rule_->used().isZero()) {
+        Messages::info(this, tr("Não existem Documentos a conciliar !!!"));
+        goTo(number_);
+    } else {
+        docs_->setEnabled(false);
+        lines_->setEnabled(true);
+        goTo(lines_);
+    }
+    return {};
+}
+
+void ConciliationForm::showAdvance()
+{
+    const FreeAdvance &a = rule_->advance();
+    datRec_->setText(formatData(a.datemi));
+    valTot_->setText(formatValor(a.valtot));
+    livre_->setText(formatValor(rule_->free().toDouble()));
+    used_->setText(formatValor(rule_->used().toDouble()));
+    observ1_->setText(a.observ1);
+    observ2_->setText(a.observ2);
+    fechar_->setEnabled(true);
+    eliminar_->setEnabled(true);
+    lines_->setEnabled(true);
+    fillGrids();
+}
+
+void ConciliationForm::fillGrids()
+{
+    docs_->setRowCount(0);
+    lines_->setRowCount(0);
+    if (rule_->chosen()) {
+        const QList<accounts::OpenDocument> &docs = rule_->documents();
+        docs_->setRowCount(int(docs.size()));
+        for (int r = 0; r < docs.size(); ++r) {
+            const accounts::OpenDocument &d = docs[r];
+            docs_->setItem(r, 0, cell(d.cntsigla));
+            docs_->setItem(r, 1, cell(QString::number(d.key.docnro), true));
+            docs_->setItem(r, 2, cell(formatData(d.datemi)));
+            docs_->setItem(r, 3, cell(formatData(d.datvenc)));
+            docs_->setItem(r, 4, cell(formatValor(d.valdoc), true));
+            docs_->setItem(r, 5, cell(formatValor(d.valapagar), true));
+        }
+        const QList<ConciliatedLine> lines = rule_->lines();
+        lines_->setRowCount(int(lines.size()));
+        for (int r = 0; r < lines.size(); ++r) {
+            lines_->setItem(r, 0, cell(lines[r].cntccsigla));
+            lines_->setItem(r, 1, cell(QString::number(lines[r].docnro), true));
+            lines_->setItem(r, 2, cell(formatValor(lines[r].valpag), true));
+        }
+        if (!docs.isEmpty())
+            docs_->setCurrentCell(0, 0);
+    }
+    ui::fitColumns(docs_);
+    ui::fitColumns(lines_);
+}
+
+void ConciliationForm::startLine()
+{
+    const int r = docs_->currentRow();
+    if (!rule_->chosen() || r < 0 || r >= rule_->documents().size())
+        return;
+    current_ = rule_->documents()[r];
+    if (!current_.conditionFound) {
+        Messages::fieldError(this, tr("Condição de Pagamento Eliminada : %1 Actualize a Tabela !!").arg(current_.cndpgt));
+        goTo(docs_);
+        return;
+    }
+    proposedDiscount_ = rule_->proposedDiscount(current_).toDouble();
+    value_ = 0;
+    entering_ = true;
+    valDoc_->setEnabled(true);
+    valDesc_->setEnabled(true);
+    valDoc_->setText(formatValor(rule_->proposedPayment(current_).toDouble()));
+    valDesc_->clear();
+    cancelar_->setEnabled(true);
+    goTo(valDoc_);
+}
+
+QString ConciliationForm::checkValue()
+{
+    if (!entering_)
+        return {};
+    value_ = 0;
+    if (proposedDiscount_ != 0)
+        valDesc_->setText(formatValor(proposedDiscount_));
+    else
+        valDesc_->clear();
+    if (valDoc_->text().trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const double v = parseValor(valDoc_->text(), &ok);
+    if (!ok)
+        return tr("'%1' não é um valor válido").arg(valDoc_->text());
+    value_ = v;
+    return {};
+}
+
+QString ConciliationForm::checkDiscount()
+{
+    if (!entering_)
+        return {};
+    bool ok = false;
+    const double discount = parseValor(valDesc_->text(), &ok);
+    if (!ok)
+        return tr("'%1' não é um valor válido").arg(valDesc_->text());
+    double value = value_;
+    if (RoundValor(discount) > RoundValor(proposedDiscount_)) {
+        if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
+            goTo(valDesc_);
+            return {};
+        }
+        value = RoundValor(value - discount);
+    }
+    if (RoundValor(value) == 0) {
+        Messages::fieldError(this, tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!"));
+        goTo(valDoc_);
+        return {};
+    }
+    Conciliation::LineResult r;
+    try {
+        r = rule_->accept(current_, value, discount);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        goTo(valDoc_);
+        return {};
+    }
+    if (!r.ok) {
+        Messages::fieldError(this, r.message);
+        fillGrids();
+        goTo(valDoc_);
+        return {};
+    }
+    entering_ = false;
+    valDoc_->clear();
+    valDesc_->clear();
+    valDoc_->setEnabled(false);
+    valDesc_->setEnabled(false);
+    showAdvance();
+    if (r.after == Conciliation::LineResult::After::Continue) {
+        goTo(docs_);
+        return {};
+    }
+    // Shown only now: the line, its document and the advance are committed.
+    Messages::info(this, r.message);
+    finishAdvance();
+    return {};
+}
+
+void ConciliationForm::closeAdvance()
+{
+    entering_ = false;
+    for (QLineEdit *e : {number_, valDoc_, valDesc_})
+        e->clear();
+    for (QLabel *l : {datRec_, valTot_, livre_, used_, observ1_, observ2_})
+        l->clear();
+    for (QWidget *w : QList<QWidget *>{valDoc_, valDesc_, docs_})
+        w->setEnabled(false);
+    fechar_->setEnabled(false);
+    eliminar_->setEnabled(false);
+    rule_->choose(0, QString());
+    fillGrids();
+    entity_->setEnabled(true);
+    number_->setEnabled(true);
+    goTo(entity_);
+}
+
+void ConciliationForm::undo()
+{
+    if (!rule_->chosen() || entering_)
+        return;
+    QString refused;
+    try {
+        refused = rule_->undo();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return;
+    }
+    if (!refused.isEmpty()) {
+        Messages::fieldError(this, refused);
+        return;
+    }
+    showAdvance();
+    docs_->setEnabled(true);
+    goTo(docs_);
+}
+
+void ConciliationForm::lookupAdvance()
+{
+    const bool customer = side_ == accounts::Side::Customer;
+    const QList<FreeAdvance> free = rule_->freeAdvances(entity_->text().trimmed().toInt());
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("ProcurarAdiantamento"));
+    d.setWindowTitle(tr("&Procurar").remove(QLatin1Char('&')));
+    auto *v = new QVBoxLayout(&d);
+    QTableWidget *g = makeGrid(&d, "GridAdiantamentos", {customer ? tr("Recibo Nº") : tr("Aviso Pag. nº"), tr("Data"), tr("Valor (€)")});
+    g->setRowCount(int(free.size()));
+    for (int r = 0; r < free.size(); ++r) {
+        g->setItem(r, 0, cell(QString::number(free[r].number), true));
+        g->setItem(r, 1, cell(formatData(free[r].datemi)));
+        g->setItem(r, 2, cell(formatValor(free[r].free), true));
+    }
+    if (!free.isEmpty())
+        g->setCurrentCell(0, 0);
+    v->addWidget(g);
+    ui::fitColumns(g);
+    connect(g, &QTableWidget::cellDoubleClicked, &d, &QDialog::accept);
+    // Enter on the list chooses the row.
+    auto *choose = new QShortcut(QKeySequence(Qt::Key_Return), g);
+    connect(choose, &QShortcut::activated, &d, &QDialog::accept);
+    if (d.exec() == QDialog::Accepted && g->currentRow() >= 0 && g->currentRow() < free.size())
+        number_->setText(QString::number(free[g->currentRow()].number));
+    activateWindow();
+    number_->setFocus();
+}
+
+void ConciliationForm::cancel()
+{
+    if (entering_) {
+        entering_ = false;
+        valDoc_->clear();
+        valDesc_->clear();
+        valDoc_->setEnabled(false);
+        valDesc_->setEnabled(false);
+        goTo(docs_);
+        return;
+    }
+    entity_->clear();
+    nome_->clear();
+    closeAdvance();
+}
+
+bool ConciliationForm::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (o == docs_ && (key == Qt::Key_Insert || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            startLine();
+            return true;
+        }
+        if (o == number_ && key == Qt::Key_Insert) {
+            lookupAdvance();
+            return true;
+        }
+        if (o == lines_ && key == Qt::Key_Delete) {
+            undo();
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+} // namespace rz::treasury::advances

@@ -1,0 +1,57 @@
+#include "treasury/advances/screens/supplier_conciliation.h"
+
+#include <QLineEdit>
+
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "treasury/accounts/screens/advice_irs.h"
+#include "treasury/advances/rules/supplier_conciliation.h"
+
+namespace rz::treasury::advances {
+
+using ui::Messages;
+
+TGTSF064::TGTSF064(QWidget *parent)
+    : ConciliationForm(accounts::Side::Supplier, std::make_unique<SupplierConciliation>(db::club(), session::DataTrabalho), parent)
+{
+    setObjectName(QStringLiteral("TGTSF064"));
+}
+
+QString TGTSF064::grantChapter() const
+{
+    return QStringLiteral("RerAre C/C - Frn.adiantamentos");
+}
+
+void TGTSF064::finishAdvance()
+{
+    auto &rule = static_cast<SupplierConciliation &>(*rule_);
+    double irs = 0;
+    if (rule.asksIrs() && Messages::ask(this, rule.irsQuestion())) {
+        const auto supplier = rule.supplier();
+        // The IRS dialog of the payment advices: the amount between 0 and the advance.
+        accounts::TGTSF051A dialog(supplier ? *supplier : accounts::SupplierInfo{}, rule.advance().valtot, this);
+        dialog.setObjectName(QStringLiteral("TGTSF064A"));
+        const Money4 proposal = rule.proposedIrs(session::DataTrabalho.year());
+        if (!proposal.isZero())
+            dialog.amountField()->setText(formatValor(proposal.toDouble()));
+        dialog.exec();
+        irs = dialog.amount();
+        activateWindow();
+    }
+    QString refused;
+    try {
+        refused = rule.close(irs);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return;
+    }
+    if (!refused.isEmpty()) {
+        Messages::fieldError(this, refused);
+        return;
+    }
+    closeAdvance();
+}
+
+} // namespace rz::treasury::advances

@@ -1,0 +1,21 @@
+#pragma once
+// "Conciliação de Adiantamentos" of suppliers (TGTSF064): a supplier's advance advice settles the
+// supplier's open documents; when it is used up or no document is left, the IRS withheld is asked
+// for suppliers who are individuals ("Retenção de Irs", TGTSF064A) and the advice is closed.
+#include "treasury/advances/screens/conciliation_form.h"
+
+namespace rz::treasury::advances {
+
+class SupplierConciliation;
+
+class TGTSF064 : public ConciliationForm {
+    Q_OBJECT
+public:
+    explicit TGTSF064(QWidget *parent = nullptr);
+
+protected:
+    QString grantChapter() const override;
+    void finishAdvance() override;
+};
+
+} // namespace rz::treasury::advances
