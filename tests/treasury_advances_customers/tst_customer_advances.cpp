@@ -3,6 +3,9 @@
 // a failing bank side that leaves nothing written.
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlError>
+#include <QThread>
+#include <algorithm>
 #include <QTest>
 
 #include "tests/support/testdb.h"
@@ -261,6 +264,81 @@ private slots:
         QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), opening + 40);
         // The ageing row is rebuilt from what is left: the remaining free advances.
         QCOMPARE(val("SELECT COALESCE(DEB0, 0) FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -50.0);
+    }
+
+    // Two workstations registering advances at once: every number once, and the ageing row and
+    // the bank balance equal to what the saved advances add up to.
+    void concurrentAdvances()
+    {
+        const double opening = val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble();
+        class Clerk : public QThread {
+        public:
+            int id;
+            QList<int> saved;
+            QStringList errors;
+            explicit Clerk(int i) : id(i) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("ADVCLERK%1").arg(id);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    if (!conn.open()) {
+                        errors << conn.lastError().text();
+                        return;
+                    }
+                    SettlementNumbering n(conn, NumberSeries::Receipts);
+                    CustomerAdvances as(conn, kToday, true);
+                    for (int i = 0; i < 6; ++i) {
+                        try {
+                            int number = 0;
+                            for (int attempt = 0;; ++attempt) {
+                                try {
+                                    number = n.propose(kYear);
+                                    n.reserve(number, kToday, kYear);
+                                    break;
+                                } catch (const SettlementError &e) {
+                                    if (e.kind != SettlementError::NumberTaken || attempt > 30)
+                                        throw;
+                                }
+                            }
+                            CustomerAdvance a;
+                            a.receipt.recibo = number;
+                            a.receipt.datemi = kToday;
+                            a.receipt.cliente = 2;
+                            as.checkSettlementType("2", &a.receipt.tipo);
+                            a.receipt.valtot = 10;
+                            a.receipt.banco = 3;
+                            as.save(a);
+                            saved << number;
+                        } catch (const SettlementError &e) {
+                            errors << e.message;
+                        } catch (const ReceiptError &e) {
+                            errors << e.message;
+                        } catch (const db::DbError &e) {
+                            if (e.kind != db::DbError::Locked)
+                                errors << e.message;
+                        }
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Clerk a(1), b(2);
+        a.start();
+        b.start();
+        a.wait();
+        b.wait();
+        QVERIFY2(a.errors.isEmpty() && b.errors.isEmpty(), qPrintable((a.errors + b.errors).join(QLatin1Char('\n'))));
+        QList<int> all = a.saved + b.saved;
+        const int n = int(all.size());
+        QVERIFY(n >= 10);   // a locked attempt may be dropped, never doubled
+        std::sort(all.begin(), all.end());
+        QVERIFY(std::adjacent_find(all.begin(), all.end()) == all.end());
+        QCOMPARE(count("CLICOBREC", "TIPOREC = 'A'"), n);
+        QCOMPARE(count("CLICOBMAS", "TIPDOC = 9"), n);
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -10.0 * n);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), opening + 10.0 * n);
     }
 
     void failingBankSideWritesNothing()
