@@ -151,7 +151,10 @@ private slots:
         s->field("Edit_Quantid")->setText("7");
         s->cancelLine();
         QCOMPARE(stockA1(), 8.0);
-        QVERIFY(s->closeNote());   // the print question answered No
+        // The note abandoned after the line alteration: line and stock as they were.
+        QVERIFY(s->cancelNote());
+        QVERIFY(!s->openNote());
+        QCOMPARE(stockA1(), 8.0);
         QCOMPARE(val("SELECT QUANTID FROM GUIMOVDET WHERE DOCNRO = 202600001").toDouble(), 2.0);
 
         // An invoiced note while the parameters block them: refused, and the screen ends.

@@ -134,7 +134,6 @@ NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datem
                                     ":WDATEMI, :WHORA, 0, :WSTK, 'N', 'N', 0, 0, 0, 0, 0, 0)"),
                      p);
             tx.commit();
-            log(key, 0, QStringLiteral("Criação "), QStringLiteral("Abertura/Criação de Documento nº ") + QString::number(key.docnro));
             return key;
         } catch (const db::DbError &e) {
             // Another workstation wrote the same number between the read and the insert.
@@ -295,6 +294,16 @@ void DeliveryNotes::close(const NoteKey &key, bool isNew, const NoteHeader *open
     }
 }
 
+void DeliveryNotes::logOpened(const NoteKey &key) const
+{
+    log(key, 0, QStringLiteral("Criação "), QStringLiteral("Abertura/Criação de Documento nº ") + QString::number(key.docnro));
+}
+
+void DeliveryNotes::logCancelled(const NoteKey &key, int clinro) const
+{
+    log(key, clinro, QStringLiteral("Cancelamento  "), QStringLiteral("Cancelamento de Documento  nº ") + QString::number(key.docnro));
+}
+
 bool DeliveryNotes::cancel(const NoteKey &key)
 {
     db::Transaction tx(db_);
@@ -308,7 +317,7 @@ bool DeliveryNotes::cancel(const NoteKey &key)
     db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kKeyWhere, keyParams(key));
     db::exec(db_, QStringLiteral("DELETE FROM GUIMOVIM WHERE ") + kKeyWhere, keyParams(key));
     tx.commit();
-    log(key, h->clinro, QStringLiteral("Cancelamento  "), QStringLiteral("Cancelamento de Documento  nº ") + QString::number(key.docnro));
+    logCancelled(key, h->clinro);
     return true;
 }
 

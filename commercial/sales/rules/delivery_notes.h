@@ -88,6 +88,10 @@ public:
     // Opens a new note issued on `datemi`: takes the next free number and writes the header (with
     // its stock document when stock posting is on) in one transaction.
     NoteKey open(const QString &tipdoc, int serie, const QDate &datemi);
+    // The log rows of a note opened, and of a note abandoned (a new one by cancel(), an altered one
+    // left as it was stored).
+    void logOpened(const NoteKey &key) const;
+    void logCancelled(const NoteKey &key, int clinro) const;
 
     std::optional<NoteHeader> header(const NoteKey &key) const;
     // Writes the fields the user edits (customer, delivery conditions, observations, payment

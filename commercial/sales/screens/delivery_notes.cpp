@@ -458,6 +458,11 @@ bool TFACF103::acceptDate()
     }
     isNew_ = true;
     number_->setText(QString::number(key_->docnro));
+    try {
+        notes_->logOpened(*key_);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+    }
     type_->setEnabled(false);
     date_->setEnabled(false);
     pages_->setEnabled(true);
@@ -1005,10 +1010,13 @@ bool TFACF103::closeNote()
 
 bool TFACF103::cancelNote()
 {
-    if (!key_ || !isNew_)
+    if (!key_ || lineMode_ != LineMode::None)
         return false;
     try {
-        if (!notes_->cancel(*key_)) {
+        // An altered note stays as it was stored: its lines were written one by one.
+        if (!isNew_)
+            notes_->logCancelled(*key_, cliNro_->text().toInt());
+        else if (!notes_->cancel(*key_)) {
             ui::Messages::beep();
             return false;
         }
@@ -1114,7 +1122,7 @@ void TFACF103::showNote()
     pages_->setEnabled(true);
     cliNro_->setEnabled(false);
     cliNom_->setEnabled(false);
-    cancel_->setEnabled(false);
+    cancel_->setEnabled(true);
     delete_->setEnabled(mayDelete_);
     manut_->setVisible(false);
     showLines();
