@@ -50,7 +50,8 @@ private slots:
         session::CodAplicacao = QStringLiteral("RUDEZO");
         session::CriarLogs = QStringLiteral("N");
         session::setDataTrabalho(kToday);
-        run("INSERT INTO PARGER (ANO, STOCKS, TRSCODGUIREM, BLOQUEIO_GUIAS, GRVIA1, GRVIA2) VALUES ('2026', 'S', 61, 'S', 'ORIGINAL', 'DUPLICADO')");
+        run("INSERT INTO PARGER (ANO, STOCKS, TRSCODGUIREM, BLOQUEIO_GUIAS, GRVIA1, GRVIA2, VIAPRCGRM) VALUES ('2026', 'S', 61, 'S', "
+            "'ORIGINAL', 'DUPLICADO', 'DUPLICADO')");
         run("INSERT INTO STKPARGER (ANO) VALUES ('2026')");
         run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
         run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)");
@@ -118,6 +119,21 @@ private slots:
         pages = 0;
         QVERIFY(s->closeNote());
         QCOMPARE(pages, 2);   // ORIGINAL and DUPLICADO, a page each
+        // Prices only on the copy the parameters name, unless the customer asks for them on all.
+        DeliveryNotes notes(db::club(), "2026", "ANA");
+        const NoteKey printed{"1", 1, 202600001};
+        const auto priced = [&] {
+            notes.queueCopies(printed);
+            QStringList out;
+            for (const QVariantMap &c : noteCopies(notes, printed))
+                out << c.value("VIA").toString() + (c.value("PRICES").toBool() ? "+" : "-");
+            notes.clearQueue();
+            return out;
+        };
+        QCOMPARE(priced(), QStringList({"ORIGINAL-", "DUPLICADO+"}));
+        run("UPDATE CLIENTES SET IMPPRC = 'S' WHERE CODIGO = 1");
+        QCOMPARE(priced(), QStringList({"ORIGINAL+", "DUPLICADO+"}));
+        run("UPDATE CLIENTES SET IMPPRC = 'N' WHERE CODIGO = 1");
         QCOMPARE(val("SELECT UTILIZADOR FROM GUIMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("ANA"));
         QCOMPARE(val("SELECT TTOTQTD FROM GUIMOVIM WHERE DOCNRO = 202600001").toDouble(), 2.0);
         QCOMPARE(val("SELECT DESC_MORADA1 FROM GUIMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("RUA DIREITA 1"));

@@ -83,18 +83,6 @@
         <translation>Departure : </translation>
     </message>
     <message>
-        <source>ARTIGO</source>
-        <translation>ARTICLE</translation>
-    </message>
-    <message>
-        <source>DESIGNAÇÃO</source>
-        <translation>DESCRIPTION</translation>
-    </message>
-    <message>
-        <source>QUANTIDADE</source>
-        <translation>QUANTITY</translation>
-    </message>
-    <message>
         <source>Qtd. Total : </source>
         <translation>Total Qty. : </translation>
     </message>
@@ -109,6 +97,34 @@
     <message>
         <source>ERRO NA PARAMETRIZAÇÃO DAS VIAS DO DOCUMENTO</source>
         <translation>ERROR IN THE SETUP OF THE DOCUMENT COPIES</translation>
+    </message>
+    <message>
+        <source>Cód.Artigo</source>
+        <translation>Article Code</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Preço</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>(  O Expedido por  )</source>
+        <translation>(  Shipped by  )</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>(  O Cliente  )</source>
+        <translation>(  The Customer  )</translation>
     </message>
 </context>
 <context>

@@ -83,18 +83,6 @@
         <translation>Salida : </translation>
     </message>
     <message>
-        <source>ARTIGO</source>
-        <translation>ARTÍCULO</translation>
-    </message>
-    <message>
-        <source>DESIGNAÇÃO</source>
-        <translation>DESIGNACIÓN</translation>
-    </message>
-    <message>
-        <source>QUANTIDADE</source>
-        <translation>CANTIDAD</translation>
-    </message>
-    <message>
         <source>Qtd. Total : </source>
         <translation>Cant. Total : </translation>
     </message>
@@ -109,6 +97,34 @@
     <message>
         <source>ERRO NA PARAMETRIZAÇÃO DAS VIAS DO DOCUMENTO</source>
         <translation>ERROR EN LA PARAMETRIZACIÓN DE LAS COPIAS DEL DOCUMENTO</translation>
+    </message>
+    <message>
+        <source>Cód.Artigo</source>
+        <translation>Cód.Artículo</translation>
+    </message>
+    <message>
+        <source>Designação</source>
+        <translation>Designación</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Preço</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>(  O Expedido por  )</source>
+        <translation>(  Expedido por  )</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>(  O Cliente  )</source>
+        <translation>(  El Cliente  )</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "commercial/sales/screens/note_print.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
+#include <algorithm>
 
 #include "commercial/sales/rules/note_lines.h"
 #include "platform/core/db.h"
@@ -28,12 +30,33 @@ QVector<QVariantMap> noteCopies(const DeliveryNotes &notes, const NoteKey &key)
     const QString localidade = db::scalar(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
                                           {{QStringLiteral(":WCP"), h->codpostal.trimmed()}})
                                    .toString();
+    // Prices go on every copy for a customer who wants them, else only on the copy the year's
+    // parameters name.
+    const bool customerPrices = db::scalar(db::club(), QStringLiteral("SELECT IMPPRC FROM CLIENTES WHERE CODIGO = :WCLI"),
+                                           {{QStringLiteral(":WCLI"), h->clinro}})
+                                    .toString()
+                                    .trimmed() == QLatin1String("S");
+    QString priceCopy, closing;
+    int decimals = 2;
+    QSqlQuery p = db::exec(db::club(),
+                           QStringLiteral("SELECT VIAPRCGRM, PRC_DECIMAIS, GROBSERVFIM1, GROBSERVFIM2, GTOBSERVFIM1, GTOBSERVFIM2 FROM PARGER "
+                                          "WHERE ANO = :WANO"),
+                           {{QStringLiteral(":WANO"), session::AnoTrabalho}});
+    if (p.next()) {
+        priceCopy = p.value(0).toString().trimmed();
+        decimals = p.value(1).isNull() ? 2 : std::clamp(p.value(1).toInt(), 0, 6);
+        closing = key.tipdoc == QLatin1String("2") ? p.value(4).toString().trimmed() + QLatin1Char(' ') + p.value(5).toString().trimmed()
+                                                   : p.value(2).toString().trimmed() + QLatin1Char(' ') + p.value(3).toString().trimmed();
+    }
     for (const QString &via : notes.queuedCopies(key)) {
         QVariantMap m;
         m[QStringLiteral("TIPDOC")] = key.tipdoc;
         m[QStringLiteral("SERIE")] = key.serie;
         m[QStringLiteral("DOCNRO")] = key.docnro;
-        m[QStringLiteral("TITULO")] = DeliveryNotes::typeName(key.tipdoc);
+        m[QStringLiteral("TITULO")] = key.tipdoc == QLatin1String("2") ? QStringLiteral("G.TRANSPORTE") : QStringLiteral("G.REMESSA");
+        m[QStringLiteral("PRICES")] = customerPrices || (!priceCopy.isEmpty() && via == priceCopy);
+        m[QStringLiteral("DECIMAIS")] = decimals;
+        m[QStringLiteral("CLOSING")] = closing.trimmed();
         m[QStringLiteral("VIA")] = via;
         m[QStringLiteral("DATEMI")] = h->datemi;
         m[QStringLiteral("CLINRO")] = h->clinro;
@@ -108,12 +131,15 @@ std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
     h.expr({100, 70, W - 100, 4.5}, [copy](const Context &) { return NoteForm::tr("Expedição : ") + copy->value(QStringLiteral("METEXPEDICAO")).toString(); });
     h.expr({100, 74.5, W - 100, 4.5}, [copy](const Context &) { return NoteForm::tr("Viatura : ") + copy->value(QStringLiteral("VIATURA")).toString(); });
     h.expr({100, 79, W - 100, 4.5}, [copy](const Context &) { return NoteForm::tr("Saída : ") + copy->value(QStringLiteral("SAIDA")).toString(); });
-    h.label({0, 92, 30, 5}, NoteForm::tr("ARTIGO")).bold().size(7);
-    h.label({31, 92, 110, 5}, NoteForm::tr("DESIGNAÇÃO")).bold().size(7);
-    h.label({142, 92, W - 142, 5}, NoteForm::tr("QUANTIDADE")).bold().size(7).right();
+    h.label({0, 92, 30, 5}, NoteForm::tr("Cód.Artigo")).bold().size(7);
+    h.label({31, 92, 100, 5}, NoteForm::tr("Designação")).bold().size(7);
+    h.label({132, 92, 30, 5}, NoteForm::tr("Quantidade")).bold().size(7).right();
+    h.label({163, 92, W - 163, 5}, NoteForm::tr("Preço")).bold().size(7).right();
     h.hline(97.5, 0, W, 0.3);
 
     SubDetail &sd = r->addSubDetail([](const Row &m) {
+        const bool prices = m.value(QStringLiteral("PRICES")).toBool();
+        const int decimals = m.value(QStringLiteral("DECIMAIS")).toInt();
         const NoteKey k{m.value(QStringLiteral("TIPDOC")).toString(), m.value(QStringLiteral("SERIE")).toInt(), m.value(QStringLiteral("DOCNRO")).toInt()};
         QVector<QVariantMap> rows;
         for (const NoteLine &l : NoteLines(db::club(), NoteSettings{}, QString()).lines(k)) {
@@ -123,21 +149,27 @@ std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
             v[QStringLiteral("QTD")] = l.tiporeg == QLatin1String("O")
                                            ? QString()
                                            : formatValue(l.quantid, Format::Number, 2) + QLatin1Char(' ') + l.unvend.trimmed();
+            v[QStringLiteral("PRECO")] = prices && l.tiporeg != QLatin1String("O") ? formatValue(l.precovenda, Format::Number, decimals) : QString();
             rows.append(v);
         }
         return RowsSource::fromMaps(rows);
     });
     Band &d = sd.detail(4.5);
     d.field({0, 0, 30, 4.5}, QStringLiteral("ARTIGO")).size(8);
-    d.field({31, 0, 110, 4.5}, QStringLiteral("DESIGNACAO")).size(8);
-    d.field({142, 0, W - 142, 4.5}, QStringLiteral("QTD")).size(8).right();
-    Band &f = g.footer(14);
+    d.field({31, 0, 100, 4.5}, QStringLiteral("DESIGNACAO")).size(8);
+    d.field({132, 0, 30, 4.5}, QStringLiteral("QTD")).size(8).right();
+    d.field({163, 0, W - 163, 4.5}, QStringLiteral("PRECO")).size(8).right();
+    Band &f = g.footer(30);
     f.hline(0.5, 0, W, 0.3);
     f.expr({0, 1.5, 140, 4.5}, F(QStringLiteral("OBSERV"))).size(8);
     f.expr({142, 1.5, W - 142, 5}, [copy](const Context &) {
         return NoteForm::tr("Qtd. Total : ") + formatValue(copy->value(QStringLiteral("TTOTQTD")), Format::Number, 2);
     }).bold().right();
-    f.label({0, 8, 80, 4}, NoteForm::tr("Processado por Computador")).size(7).italic();
+    f.label({0, 9, 60, 4.5}, NoteForm::tr("(  O Expedido por  )"));
+    f.label({70, 9, 50, 4.5}, NoteForm::tr("Data") + QStringLiteral("  ____ / ____ / ______"));
+    f.label({130, 9, W - 130, 4.5}, NoteForm::tr("(  O Cliente  )")).right();
+    f.expr({0, 20, W, 4}, F(QStringLiteral("CLOSING"))).size(7);
+    f.label({0, 25, 80, 4}, NoteForm::tr("Processado por Computador")).size(7).italic();
     return r;
 }
 
