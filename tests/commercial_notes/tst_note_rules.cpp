@@ -9,6 +9,7 @@
 #include "commercial/sales/rules/delivery_notes.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/note_lines.h"
+#include "commercial/sales/rules/stock.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
@@ -366,6 +367,25 @@ private slots:
         QCOMPARE(stored.localdescarga, 0);
         QVERIFY(n.header(b)->descMorada1.isEmpty());
         QVERIFY(!n.withCustomer(*n.header(b), 99));
+    }
+
+    // A re-valuation run for the notes keeps the stored price of a value-typed entry and leaves the
+    // last entry price alone; the sales documents' re-derives both.
+    void noteValuationOfTheEngine()
+    {
+        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+            "(62, 'Compra', 'COMPRA', '2', 'E', 'S', 'S', 'N')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PMCUSTO, PULENTRA, EXIQTD, EXIVAL) VALUES "
+            "('N1', 'NOVO', '2', 'F', 1, 0, 0, 0, 0)");
+        run("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, TRSTIP, QUANTIDADE, "
+            "PRECO, VALOR, ARMNRO_1) VALUES (9000, '2024-01-10', 'E', 1, 'N1', 1, 1, '2024', '01', 62, 'ENT', 2, 9, 20, 1)");
+        StockEngine(db::club(), "1", "S", noteValuation()).revalueYear("N1", 2024);
+        QCOMPARE(val("SELECT PRECO FROM STKMOV WHERE DOCNRO = 9000").toDouble(), 9.0);
+        QCOMPARE(val("SELECT PULENTRA FROM ARTIGOSCLS WHERE CODIGO = 'N1'").toDouble(), 0.0);
+        QCOMPARE(stockOf("N1"), 2.0);
+        StockEngine(db::club(), "1", "S").revalueYear("N1", 2024);
+        QCOMPARE(val("SELECT PRECO FROM STKMOV WHERE DOCNRO = 9000").toDouble(), 10.0);
+        QCOMPARE(val("SELECT PULENTRA FROM ARTIGOSCLS WHERE CODIGO = 'N1'").toDouble(), 10.0);
     }
 
     void barcodeAndPrices()

@@ -5,6 +5,7 @@
 #include "commercial/tables/rules/activitylog.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "note_lines.h"
 #include "stock.h"
 
 namespace rz::commercial::sales {
@@ -123,7 +124,7 @@ NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datem
                 ++key.docnro;
             int stkdoc = 0;
             if (settings_.postsStock())
-                stkdoc = StockEngine(db_, QStringLiteral("1"), QStringLiteral("S")).allocateDocument(ano_);
+                stkdoc = StockEngine(db_, QStringLiteral("1"), QStringLiteral("S"), noteValuation()).allocateDocument(ano_);
             P p = keyParams(key);
             p.insert(p.end(), {{QStringLiteral(":WDATEMI"), datemi},
                                {QStringLiteral(":WHORA"), QDateTime::currentDateTime()},
@@ -328,7 +329,7 @@ int DeliveryNotes::remove(const NoteKey &key)
     const auto h = header(key);
     if (!h)
         return 0;
-    StockEngine stock(db_, QStringLiteral("1"), QStringLiteral("S"));
+    StockEngine stock(db_, QStringLiteral("1"), QStringLiteral("S"), noteValuation());
     QSqlQuery q = db::exec(db_, QStringLiteral("SELECT STKDOCNRO, STKDETAIL FROM GUIMOVDET WHERE ") + kKeyWhere
                                     + QStringLiteral(" AND TIPOREG = 'A' AND COALESCE(STKDOCNRO, 0) <> 0 ORDER BY DETAIL"),
                            keyParams(key));

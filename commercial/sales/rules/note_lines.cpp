@@ -16,7 +16,7 @@ P keyParams(const NoteKey &k)
     return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
 }
 // Notes value stock by the weighted average cost and let every article kind but services move.
-StockEngine noteStock(const QSqlDatabase &db) { return StockEngine(db, QStringLiteral("1"), QStringLiteral("S")); }
+StockEngine noteStock(const QSqlDatabase &db) { return StockEngine(db, QStringLiteral("1"), QStringLiteral("S"), noteValuation()); }
 const QString kLineColumns = QStringLiteral("DETAIL, TIPOREG, ARTIGO, DESIGNACAO, ARMAZEM, PRECOVENDA, QUANTID, UNVEND, STKDOCNRO, "
                                             "STKDETAIL, CODDES, PRCDESC, PRCDESCRI");
 NoteLine readLine(const QSqlQuery &q)

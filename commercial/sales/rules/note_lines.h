@@ -6,8 +6,9 @@
 // movement in the same transaction, so abandoning an alteration (or the whole note) leaves the
 // stock as it was. The note's total quantity is the sum of its lines, rewritten with every change.
 //
-// The notes value stock by the weighted average cost whatever the year's parameters say, and
-// every article kind but services moves stock.
+// The notes value stock by the weighted average cost whatever the year's parameters say, leave the
+// last entry price alone, keep the stored price of value-typed movements when re-valuing, and
+// let every article kind but services move stock.
 #include <QCoreApplication>
 #include <QList>
 #include <QSqlDatabase>
@@ -15,8 +16,12 @@
 #include <optional>
 
 #include "delivery_notes.h"
+#include "stock.h"
 
 namespace rz::commercial::sales {
+
+// The valuation the notes' stock engine runs with.
+inline StockValuation noteValuation() { return StockValuation{false, false}; }
 
 struct NoteLine {
     int detail = 0;                              // 0: a new line
