@@ -13,6 +13,7 @@
 #include "commercial/sales/screens/note_print.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 
@@ -98,6 +99,17 @@ private slots:
         QCOMPARE(s->field("Edit_DescMorada1")->text(), QStringLiteral("RUA DIREITA 1"));
 
         s->newLine();
+        // "Busca por Designação": the chosen article and its bar code go into the fields.
+        tables::refLookupAnswer = [](const QString &sql) -> std::optional<QVariantMap> {
+            if (!sql.contains("ORDER BY DESIGNACAO"))
+                return std::nullopt;
+            return QVariantMap{{"CODIGO", "A1"}, {"DESIGNACAO", "CAFE"}, {"CODBARRAS", "560001"}};
+        };
+        s->searchArticle(2);
+        tables::refLookupAnswer = nullptr;
+        QCOMPARE(s->field("Edit_Artigo")->text(), QStringLiteral("A1"));
+        QCOMPARE(s->field("Edit_CodBarras")->text(), QStringLiteral("560001"));
+        s->field("Edit_Artigo")->clear();
         s->field("Edit_CodBarras")->setText("560001");
         QVERIFY(s->acceptBarcode());
         QCOMPARE(s->field("Edit_Artigo")->text(), QStringLiteral("A1"));

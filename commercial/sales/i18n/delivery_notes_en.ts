@@ -420,6 +420,98 @@
         <source>ELIMINAR DOCUMENTO !!! Confirma ?</source>
         <translation>DELETE DOCUMENT !!! Confirm ?</translation>
     </message>
+    <message>
+        <source>COD.POSTAL</source>
+        <translation>POSTAL CODE</translation>
+    </message>
+    <message>
+        <source>LOCALIDADE</source>
+        <translation>TOWN</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NR.DIAS</source>
+        <translation>NO.DAYS</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>%DESCTO.</source>
+        <translation>%DISC.</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>PLACE</translation>
+    </message>
+    <message>
+        <source>MORADA1</source>
+        <translation>ADDRESS1</translation>
+    </message>
+    <message>
+        <source>MORADA2</source>
+        <translation>ADDRESS2</translation>
+    </message>
+    <message>
+        <source>Morada - 1</source>
+        <translation>Address - 1</translation>
+    </message>
+    <message>
+        <source>Morada - 2</source>
+        <translation>Address - 2</translation>
+    </message>
+    <message>
+        <source>VIATURA</source>
+        <translation>VEHICLE</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MAKE</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODEL</translation>
+    </message>
+    <message>
+        <source>Arm.Nº</source>
+        <translation>Wh.No.</translation>
+    </message>
+    <message>
+        <source>Nome do Armazém</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>Busca por Artigo</source>
+        <translation>Search by Article</translation>
+    </message>
+    <message>
+        <source>Busca por Codigo Barras</source>
+        <translation>Search by Bar Code</translation>
+    </message>
+    <message>
+        <source>Busca por Designação</source>
+        <translation>Search by Description</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Cod.Barras</source>
+        <translation>Bar Code</translation>
+    </message>
 </context>
 <context>
     <name>TFACF103DOCUM</name>

@@ -420,6 +420,98 @@
         <source>ELIMINAR DOCUMENTO !!! Confirma ?</source>
         <translation>ELIMINAR DOCUMENTO !!! ¿Confirma?</translation>
     </message>
+    <message>
+        <source>COD.POSTAL</source>
+        <translation>COD.POSTAL</translation>
+    </message>
+    <message>
+        <source>LOCALIDADE</source>
+        <translation>LOCALIDAD</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NR.DIAS</source>
+        <translation>NR.DÍAS</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>%DESCTO.</source>
+        <translation>%DTO.</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DESCUENTO</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>LUGAR</translation>
+    </message>
+    <message>
+        <source>MORADA1</source>
+        <translation>DIRECCIÓN1</translation>
+    </message>
+    <message>
+        <source>MORADA2</source>
+        <translation>DIRECCIÓN2</translation>
+    </message>
+    <message>
+        <source>Morada - 1</source>
+        <translation>Dirección - 1</translation>
+    </message>
+    <message>
+        <source>Morada - 2</source>
+        <translation>Dirección - 2</translation>
+    </message>
+    <message>
+        <source>VIATURA</source>
+        <translation>VEHÍCULO</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Arm.Nº</source>
+        <translation>Alm.Nº</translation>
+    </message>
+    <message>
+        <source>Nome do Armazém</source>
+        <translation>Nombre del Almacén</translation>
+    </message>
+    <message>
+        <source>Busca por Artigo</source>
+        <translation>Buscar por Artículo</translation>
+    </message>
+    <message>
+        <source>Busca por Codigo Barras</source>
+        <translation>Buscar por Código de Barras</translation>
+    </message>
+    <message>
+        <source>Busca por Designação</source>
+        <translation>Buscar por Designación</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Cod.Barras</source>
+        <translation>Cód.Barras</translation>
+    </message>
 </context>
 <context>
     <name>TFACF103DOCUM</name>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -20,6 +21,8 @@
 #include <QSqlQuery>
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
+#include "commercial/tables/screens/party_search.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -274,7 +277,99 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
         if (row >= 0 && lines_->item(row, 2))
             showStock(lines_->item(row, 2)->text());
     });
+    addLookups();
     resize(980, 720);
+}
+
+void TFACF103::addLookups()
+{
+    // A lookup puts the chosen code into its field; a cancelled one leaves the field as it was.
+    auto lookup = [this](QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &cols, const QString &key,
+                         std::function<db::Params()> params = {}) {
+        tables::refOnInsertKey(field, [this, field, sql, cols, key, params] {
+            if (!field->isEnabled() || field->isReadOnly())
+                return;
+            const auto row = tables::refLookup(this, tr("Localizar"), sql, cols, params ? params() : db::Params{});
+            if (row)
+                field->setText(row->value(key).toString().trimmed());
+            field->setFocus();
+        });
+    };
+    commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
+    for (QLineEdit *f : {codPostal_, descCodPostal_})
+        lookup(f, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+               {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
+    lookup(cndpgt_, QStringLiteral("SELECT CODIGO, NRDIAS, DESCRI, PRCDESC FROM CNDPGT ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NRDIAS"), tr("NR.DIAS")}, {QStringLiteral("DESCRI"), tr("DESCRIÇÃO")},
+            {QStringLiteral("PRCDESC"), tr("%DESCTO.")}},
+           QStringLiteral("CODIGO"));
+    for (QLineEdit *f : {coddes_, lineCoddes_})
+        lookup(f, QStringLiteral("SELECT CODIGO, DESCRI FROM DESCMERC ORDER BY CODIGO"),
+               {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}}, QStringLiteral("CODIGO"));
+    lookup(localCarga_, QStringLiteral("SELECT CODIGO, NOME, MORADA1, MORADA2 FROM LOCCARGA ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}, {QStringLiteral("MORADA1"), tr("MORADA1")},
+            {QStringLiteral("MORADA2"), tr("MORADA2")}},
+           QStringLiteral("CODIGO"));
+    lookup(localDescarga_,
+           QStringLiteral("SELECT CODIGO, IDENTIFICACAO, MORADA1, MORADA2 FROM LOCDESCARGA WHERE CLINRO = :WCLI ORDER BY CODIGO"),
+           {{QStringLiteral("IDENTIFICACAO"), tr("Identificação")}, {QStringLiteral("MORADA1"), tr("Morada - 1")},
+            {QStringLiteral("MORADA2"), tr("Morada - 2")}},
+           QStringLiteral("CODIGO"), [this] { return db::Params{{QStringLiteral(":WCLI"), cliNro_->text().trimmed().toInt()}}; });
+    lookup(metExp_, QStringLiteral("SELECT METEXPEDICAO FROM METEXPEDICAO ORDER BY METEXPEDICAO"),
+           {{QStringLiteral("METEXPEDICAO"), tr("DESCRIÇÃO")}}, QStringLiteral("METEXPEDICAO"));
+    lookup(viatura_, QStringLiteral("SELECT VIATURA, MARCA, MODELO FROM VIATURAS ORDER BY VIATURA"),
+           {{QStringLiteral("VIATURA"), tr("VIATURA")}, {QStringLiteral("MARCA"), tr("MARCA")}, {QStringLiteral("MODELO"), tr("MODELO")}},
+           QStringLiteral("VIATURA"));
+    lookup(armazem_,
+           QStringLiteral("SELECT U.ARMAZEM, A.NOME FROM UTIL_ARMAZEM U JOIN STKARMAZEM A ON A.CODIGO = U.ARMAZEM WHERE U.UTIL = :WUTIL "
+                          "ORDER BY U.ARMAZEM"),
+           {{QStringLiteral("ARMAZEM"), tr("Arm.Nº")}, {QStringLiteral("NOME"), tr("Nome do Armazém")}}, QStringLiteral("ARMAZEM"),
+           [] { return db::Params{{QStringLiteral(":WUTIL"), session::UtilActual}}; });
+    // The bar-code and article fields: three article searches and "Cancelar".
+    for (QLineEdit *f : {codBarras_, artigo_}) {
+        f->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
+            QMenu menu(f);
+            menu.addAction(tr("Busca por Artigo"), this, [this, f] { searchArticle(0, f == artigo_); });
+            menu.addAction(tr("Busca por Codigo Barras"), this, [this, f] { searchArticle(1, f == artigo_); });
+            menu.addAction(tr("Busca por Designação"), this, [this, f] { searchArticle(2, f == artigo_); });
+            menu.addAction(tr("Cancelar"), this, &TFACF103::cancelLine);
+            menu.exec(f->mapToGlobal(at));
+        });
+        tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
+    }
+    // "Morada do Cliente" on the delivery place and the delivery address.
+    for (QLineEdit *f : {localDescarga_, descMorada1_}) {
+        f->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
+            QMenu menu(f);
+            menu.addAction(tr("Morada do Cliente"), this, &TFACF103::useCustomerAddress);
+            menu.exec(f->mapToGlobal(at));
+        });
+    }
+}
+
+void TFACF103::searchArticle(int order, bool fromArticleField)
+{
+    if (lineMode_ == LineMode::None)
+        return;
+    const QString orderBy = order == 1 ? QStringLiteral("CODBARRAS, DESIGNACAO") : order == 2 ? QStringLiteral("DESIGNACAO") : QStringLiteral("CODIGO");
+    QList<tables::RefLookupColumn> cols = {{QStringLiteral("CODIGO"), tr("Código")},
+                                           {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                           {QStringLiteral("CODBARRAS"), tr("Cod.Barras")}};
+    if (order == 1)
+        cols = {cols[2], cols[1], cols[0]};
+    else if (order == 2)
+        cols = {cols[1], cols[2], cols[0]};
+    const auto row = tables::refLookup(this, tr("Localizar"),
+                                       QStringLiteral("SELECT CODIGO, DESIGNACAO, CODBARRAS FROM ARTIGOSCLS ORDER BY ") + orderBy, cols);
+    if (!row)
+        return;
+    artigo_->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+    const QString barcode = row->value(QStringLiteral("CODBARRAS")).toString().trimmed();
+    if (!barcode.isEmpty() || !fromArticleField)
+        codBarras_->setText(barcode);
+    artigo_->setFocus();
 }
 
 TFACF103::~TFACF103()

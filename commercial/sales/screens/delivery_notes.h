@@ -54,6 +54,8 @@ public:
     bool acceptBarcode();
     bool acceptArticle();
     bool acceptWarehouse();
+    // The article searches of the bar-code and article fields' pop-up menu.
+    void searchArticle(int order) { searchArticle(order, true); }
     bool saveLine();                          // "GRAVAÇÃO !!! Confirma ?"
     bool alterLine();                         // "Alt" on the current row
     void cancelLine();                        // "Can"
@@ -87,6 +89,9 @@ private:
     void failed(const QString &message);
     void closeSoon();
     void lineFieldsEnabled(bool on);
+    void addLookups();
+    // "Busca por Artigo" (0), "Busca por Codigo Barras" (1), "Busca por Designação" (2).
+    void searchArticle(int order, bool fromArticleField);
     QString locality(const QString &codpostal) const;
 
     std::unique_ptr<DeliveryNotes> notes_;
