@@ -1,5 +1,6 @@
 // rudezo: club and commercial management. The login form is the main form; closing it ends the run.
 #include "commercial/sales/screens/notice_commands.h"
+#include "commercial/sales/screens/note_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "commercial/sales/screens/saft_commands.h"
 #include "members/accounts/screens/commands.h"
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
     rz::treasury::advances::registerAdvancePrintCommands();
     rz::treasury::advances::registerConciliationCommands();
     rz::commercial::sales::registerSalesNoticeCommands();
+    rz::commercial::sales::registerDeliveryNoteCommands();
     // The login slow-down waits without freezing the window.
     rz::shell::login::Throttle::instance().setSleeper(rz::shell::waitWithEvents);
     // Failed logins are remembered across runs: ending the program does not clear the slow-down.

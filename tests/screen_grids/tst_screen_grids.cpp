@@ -20,6 +20,7 @@
 
 #include "commercial/sales/screens/saft_commands.h"
 #include "commercial/sales/screens/notice_commands.h"
+#include "commercial/sales/screens/note_commands.h"
 #include "commercial/sales/screens/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "members/accounts/rules/documents.h"
@@ -336,6 +337,7 @@ private slots:
         commercial::registerSaftCommands();
         commercial::sales::registerSalesDocumentCommands();
         commercial::sales::registerSalesNoticeCommands();
+        commercial::sales::registerDeliveryNoteCommands();
         treasury::accounts::registerAdviceCommands();
         treasury::advances::registerAdvanceCommands();
         treasury::advances::registerAdvancePrintCommands();

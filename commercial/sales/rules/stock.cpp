@@ -56,7 +56,7 @@ void valueMovement(const QString &trscalc, double qty, double &price, double &va
 }
 
 void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, double value, double price,
-                   const QString &calculoPmc)
+                   const QString &calculoPmc, bool lastEntryPrice)
 {
     if (qty == 0 && value == 0)
         return;
@@ -67,7 +67,7 @@ void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, doubl
         a.exival = 0;
     if (nearly(a.exiqtd, 0))
         a.exiqtd = 0;
-    if (entry && t.pulent == QLatin1String("S"))
+    if (entry && lastEntryPrice && t.pulent == QLatin1String("S"))
         a.pulentra = price;
     if (t.pmcust == QLatin1String("N"))
         return;
@@ -87,8 +87,9 @@ void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, doubl
         a.pmcusto = price;
 }
 
-StockEngine::StockEngine(const QSqlDatabase &db, const QString &calculoPmc, const QString &stkProdutos)
-    : db_(db), calculoPmc_(calculoPmc), stkProdutos_(stkProdutos)
+StockEngine::StockEngine(const QSqlDatabase &db, const QString &calculoPmc, const QString &stkProdutos,
+                         const StockValuation &valuation)
+    : db_(db), calculoPmc_(calculoPmc), stkProdutos_(stkProdutos), valuation_(valuation)
 {
 }
 
@@ -208,7 +209,7 @@ bool StockEngine::post(const StockMovement &m)
     double price = movementPrice(t.trscalc, a, 0);
     double value = 0;
     valueMovement(t.trscalc, m.quantidade, price, value);
-    applyMovement(a, t, m.quantidade, value, price, calculoPmc_);
+    applyMovement(a, t, m.quantidade, value, price, calculoPmc_, valuation_.lastEntryPrice);
     const double sign = t.kind() == QLatin1String("ENT") ? 1.0 : -1.0;
     const QString year = ano4(m.date);
 
@@ -385,8 +386,10 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         const double qty = m.qty;
         if (t.trscalc == QLatin1String("3") || t.trscalc == QLatin1String("4"))
             price = movementPrice(t.trscalc, a, m.price);
-        valueMovement(t.trscalc == QLatin1String("5") ? QStringLiteral("x") : t.trscalc, qty, price, value);
-        applyMovement(a, t, qty, value, price, calculoPmc_);
+        const bool keepPrice = t.trscalc == QLatin1String("5")
+                               || (t.trscalc == QLatin1String("2") && !valuation_.repriceValueMovements);
+        valueMovement(keepPrice ? QStringLiteral("x") : t.trscalc, qty, price, value);
+        applyMovement(a, t, qty, value, price, calculoPmc_, valuation_.lastEntryPrice);
         if (qty != 0 || value != 0) {
             Store &st = stores[m.arm];
             const bool entry = t.kind() == QLatin1String("ENT");

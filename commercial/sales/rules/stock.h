@@ -54,17 +54,25 @@ struct StockTransaction {
 double movementPrice(const QString &trscalc, const ArticleStock &a, double movPrice);
 // The value of a movement by the rule ("2": the price follows from the value).
 void valueMovement(const QString &trscalc, double qty, double &price, double &value);
-// Applies a movement to the article: quantity and value by its kind, the last entry price, then
-// the average cost ("1" weighted average, anything else the running mean) unless the transaction
-// leaves it alone.
+// Applies a movement to the article: quantity and value by its kind, the last entry price (unless
+// `lastEntryPrice` is false), then the average cost ("1" weighted average, anything else the
+// running mean) unless the transaction leaves it alone.
 void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, double value, double price,
-                   const QString &calculoPmc);
+                   const QString &calculoPmc, bool lastEntryPrice = true);
+
+// How an engine values what it posts and re-values. Sales documents take the defaults; delivery
+// notes leave the last entry price alone and keep the stored price of value-typed ("2") movements.
+struct StockValuation {
+    bool lastEntryPrice = true;      // entries set ARTIGOSCLS.PULENTRA
+    bool repriceValueMovements = true; // "2": the price follows from value / quantity on re-valuation
+};
 
 class StockEngine {
     Q_DECLARE_TR_FUNCTIONS(SalesStock)
 public:
     // calculoPmc: PARGER.CALCULOPMC; stkProdutos: PARGER.STK_PRODUTOS ("N" = products move no stock).
-    StockEngine(const QSqlDatabase &db, const QString &calculoPmc, const QString &stkProdutos);
+    StockEngine(const QSqlDatabase &db, const QString &calculoPmc, const QString &stkProdutos,
+                const StockValuation &valuation = {});
 
     // A new stock document number: above every number used by movements and given to sales
     // documents and notes. Taken under the stock parameters' lock; the caller stores it in the
@@ -97,6 +105,7 @@ private:
 
     QSqlDatabase db_;
     QString calculoPmc_, stkProdutos_;
+    StockValuation valuation_;
 };
 
 } // namespace rz::commercial::sales

@@ -1,0 +1,1228 @@
+#include "commercial/sales/screens/delivery_notes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "commercial/sales/rules/discounts.h"
+#include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/stock.h"
+#include <QSqlQuery>
+#include "commercial/sales/screens/note_picker.h"
+#include "commercial/sales/screens/note_print.h"
+#include "commercial/tables/screens/party_search.h"
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "shell/rules/supervisor.h"
+#include "shell/screens/supervisor_signin.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+
+QLineEdit *box(QWidget *parent, const char *name, int maxLength, int width = 0)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    if (width > 0)
+        e->setMaximumWidth(width);
+    return e;
+}
+
+QLabel *caption(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QDate typedDate(const QString &t) { return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QString dateText(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+double number(const QLineEdit *e) { return QLocale::c().toDouble(e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'))); }
+
+} // namespace
+
+TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF103"));
+    auto *v = new QVBoxLayout(this);
+
+    auto *head = new QHBoxLayout;
+    type_ = new QComboBox(this);
+    type_->setObjectName(QStringLiteral("Edit_TipDoc"));
+    type_->addItems({QStringLiteral("GUIA DE REMESSA"), QStringLiteral("GUIA DE TRANSPORTE")});
+    number_ = box(this, "Edit_DocNro", 9, 110);
+    number_->setReadOnly(true);
+    number_->setFocusPolicy(Qt::ClickFocus);
+    date_ = box(this, "Edit_DatDoc", 10, 110);
+    head->addWidget(new QLabel(tr("Tipo : "), this));
+    head->addWidget(type_);
+    head->addWidget(new QLabel(tr("Doc.Nº : "), this));
+    head->addWidget(number_);
+    head->addWidget(new QLabel(tr("Data : "), this));
+    head->addWidget(date_);
+    head->addStretch();
+    v->addLayout(head);
+
+    pages_ = new QTabWidget(this);
+    auto *p1 = new QWidget(pages_);
+    auto *g = new QGridLayout(p1);
+    cliNro_ = box(p1, "Edit_CliNro", 8, 100);
+    cliNom_ = box(p1, "Edit_CliNom", 40);
+    morada1_ = box(p1, "Edit_CliMorada1", 30);
+    morada2_ = box(p1, "Edit_CliMorada2", 30);
+    codPostal_ = box(p1, "Edit_CliCodPostal", 8, 100);
+    localidade_ = caption(p1, "Edit_CliLocalidade");
+    sigla_ = box(p1, "Edit_CliSigla", 3, 50);
+    nif_ = box(p1, "Edit_CliNif", 12, 130);
+    cndpgt_ = box(p1, "Edit_CndPgt", 4, 60);
+    cndpgtDesc_ = caption(p1, "Edit_CndPgtDesc");
+    coddes_ = box(p1, "Edit_CodDes", 4, 60);
+    coddesDesc_ = caption(p1, "Edit_CodDesDesc");
+    desfix_ = box(p1, "Edit_DesFix", 8, 80);
+    observ1_ = box(p1, "Edit_Observ1", 90);
+    observ2_ = box(p1, "Edit_Observ2", 90);
+    int r = 0;
+    g->addWidget(new QLabel(tr("Cliente Nº : "), p1), r, 0);
+    g->addWidget(cliNro_, r, 1);
+    g->addWidget(cliNom_, r++, 2, 1, 3);
+    g->addWidget(new QLabel(tr("Morada : "), p1), r, 0);
+    g->addWidget(morada1_, r++, 1, 1, 4);
+    g->addWidget(morada2_, r++, 1, 1, 4);
+    g->addWidget(new QLabel(tr("Cód.Postal : "), p1), r, 0);
+    g->addWidget(codPostal_, r, 1);
+    g->addWidget(localidade_, r++, 2, 1, 3);
+    g->addWidget(new QLabel(tr("Nº Contribuinte : "), p1), r, 0);
+    g->addWidget(sigla_, r, 1);
+    g->addWidget(nif_, r++, 2);
+    g->addWidget(new QLabel(tr("Cond.Pagamento : "), p1), r, 0);
+    g->addWidget(cndpgt_, r, 1);
+    g->addWidget(cndpgtDesc_, r++, 2, 1, 3);
+    g->addWidget(new QLabel(tr("Cód.Desconto : "), p1), r, 0);
+    g->addWidget(coddes_, r, 1);
+    g->addWidget(coddesDesc_, r, 2);
+    g->addWidget(new QLabel(tr("Desc.Fixo : "), p1), r, 3);
+    g->addWidget(desfix_, r++, 4);
+    g->addWidget(new QLabel(tr("Observações : "), p1), r, 0);
+    g->addWidget(observ1_, r++, 1, 1, 4);
+    g->addWidget(observ2_, r++, 1, 1, 4);
+    pages_->addTab(p1, tr("Identificação"));
+
+    auto *p2 = new QWidget(pages_);
+    auto *g2 = new QGridLayout(p2);
+    localCarga_ = box(p2, "Edit_LocalCarga", 6, 80);
+    cargaDesc_ = caption(p2, "Edit_LocalCargaDesc");
+    localDescarga_ = box(p2, "Edit_LocalDescarga", 6, 80);
+    descargaDesc_ = caption(p2, "Edit_LocalDescargaDesc");
+    customerAddress_ = new QPushButton(tr("Morada do Cliente"), p2);
+    customerAddress_->setObjectName(QStringLiteral("BotMoradaCliente"));
+    descMorada1_ = box(p2, "Edit_DescMorada1", 30);
+    descMorada2_ = box(p2, "Edit_DescMorada2", 30);
+    descCodPostal_ = box(p2, "Edit_DescCodPostal", 8, 100);
+    descLocalidade_ = caption(p2, "Edit_DescLocalidade");
+    metExp_ = box(p2, "Edit_MetExpedicao", 20);
+    viatura_ = box(p2, "Edit_Viatura", 10, 120);
+    dataSaida_ = box(p2, "Edit_DataSaida", 10, 110);
+    horaSaida_ = box(p2, "Edit_HoraSaida", 8, 90);
+    r = 0;
+    g2->addWidget(new QLabel(tr("Local de Carga : "), p2), r, 0);
+    g2->addWidget(localCarga_, r, 1);
+    g2->addWidget(cargaDesc_, r++, 2, 1, 2);
+    g2->addWidget(new QLabel(tr("Local de Descarga : "), p2), r, 0);
+    g2->addWidget(localDescarga_, r, 1);
+    g2->addWidget(descargaDesc_, r, 2);
+    g2->addWidget(customerAddress_, r++, 3);
+    g2->addWidget(new QLabel(tr("Morada : "), p2), r, 0);
+    g2->addWidget(descMorada1_, r++, 1, 1, 3);
+    g2->addWidget(descMorada2_, r++, 1, 1, 3);
+    g2->addWidget(new QLabel(tr("Cód.Postal : "), p2), r, 0);
+    g2->addWidget(descCodPostal_, r, 1);
+    g2->addWidget(descLocalidade_, r++, 2, 1, 2);
+    g2->addWidget(new QLabel(tr("Expedição : "), p2), r, 0);
+    g2->addWidget(metExp_, r, 1);
+    g2->addWidget(new QLabel(tr("Viatura : "), p2), r, 2);
+    g2->addWidget(viatura_, r++, 3);
+    g2->addWidget(new QLabel(tr("Data Saída : "), p2), r, 0);
+    g2->addWidget(dataSaida_, r, 1);
+    g2->addWidget(new QLabel(tr("Hora Saída : "), p2), r, 2);
+    g2->addWidget(horaSaida_, r++, 3);
+    pages_->addTab(p2, tr("Condições de Entrega"));
+    v->addWidget(pages_);
+
+    auto *mid = new QHBoxLayout;
+    lines_ = new QTableWidget(this);
+    lines_->setObjectName(QStringLiteral("DBGrid1"));
+    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->verticalHeader()->hide();
+    mid->addWidget(lines_, 1);
+    stock_ = new QListWidget(this);
+    stock_->setObjectName(QStringLiteral("DBGridStock"));
+    stock_->setToolTip(tr("Existências"));
+    stock_->setMaximumWidth(160);
+    mid->addWidget(stock_);
+    v->addLayout(mid, 1);
+
+    linePanel_ = new QWidget(this);
+    auto *lp = new QGridLayout(linePanel_);
+    lp->setContentsMargins(0, 0, 0, 0);
+    codBarras_ = box(linePanel_, "Edit_CodBarras", 20, 140);
+    artigo_ = box(linePanel_, "Edit_Artigo", 16, 140);
+    armazem_ = box(linePanel_, "Edit_Armazem", 6, 60);
+    design_ = box(linePanel_, "Edit_Design", 60);
+    quantid_ = box(linePanel_, "Edit_Quantid", 12, 90);
+    unvend_ = box(linePanel_, "Edit_UnVend", 3, 50);
+    preco_ = box(linePanel_, "Edit_Preco", 14, 100);
+    lineCoddes_ = box(linePanel_, "Edit_Desconto", 4, 60);
+    prcdesc_ = box(linePanel_, "Edit_DescFixo", 8, 80);
+    const QList<QPair<QString, QLineEdit *>> fields = {{tr("Cód.Barras"), codBarras_}, {tr("Artigo"), artigo_},  {tr("Arm."), armazem_},
+                                                       {tr("Designação"), design_},    {tr("Quantid."), quantid_}, {tr("Und."), unvend_},
+                                                       {tr("Preço"), preco_},          {tr("Desc."), lineCoddes_}, {tr("% Desc."), prcdesc_}};
+    for (int c = 0; c < fields.size(); ++c) {
+        lp->addWidget(new QLabel(fields[c].first, linePanel_), 0, c);
+        lp->addWidget(fields[c].second, 1, c);
+    }
+    v->addWidget(linePanel_);
+
+    auto *b = new QHBoxLayout;
+    insLine_ = new QPushButton(tr("Ins"), this);
+    insLine_->setObjectName(QStringLiteral("BotInserirLinha"));
+    insLine_->setToolTip(tr("Inserir Linha"));
+    altLine_ = new QPushButton(tr("Alt"), this);
+    altLine_->setObjectName(QStringLiteral("BotAlterarLinha"));
+    altLine_->setToolTip(tr("Alterar Linha"));
+    eliLine_ = new QPushButton(tr("Eli"), this);
+    eliLine_->setObjectName(QStringLiteral("BotDeleteLinha"));
+    eliLine_->setToolTip(tr("Eliminar Linha"));
+    canLine_ = new QPushButton(tr("Can"), this);
+    canLine_->setObjectName(QStringLiteral("BotCancLinha"));
+    canLine_->setToolTip(tr("Cancelar Linha"));
+    fechar_ = new QPushButton(tr("Fech"), this);
+    fechar_->setObjectName(QStringLiteral("BotGravar"));
+    fechar_->setToolTip(tr("Fechar Documento"));
+    manut_ = new QPushButton(tr("&A"), this);
+    manut_->setObjectName(QStringLiteral("BotManut"));
+    manut_->setToolTip(tr("Alterar Documento"));
+    delete_ = new QPushButton(tr("&E"), this);
+    delete_->setObjectName(QStringLiteral("BotDelete"));
+    delete_->setToolTip(tr("Eliminar Documento"));
+    cancel_ = new QPushButton(tr("&C"), this);
+    cancel_->setObjectName(QStringLiteral("BotCancelar"));
+    cancel_->setToolTip(tr("Cancelar Documento"));
+    terminar_ = new QPushButton(tr("Terminar"), this);
+    terminar_->setObjectName(QStringLiteral("BitTerminar"));
+    for (QPushButton *p : {insLine_, altLine_, eliLine_, canLine_, fechar_, manut_, delete_, cancel_})
+        b->addWidget(p);
+    b->addStretch();
+    b->addWidget(terminar_);
+    v->addLayout(b);
+
+    connect(type_, &QComboBox::currentIndexChanged, this, [this](int i) { chooseType(i == 1 ? QStringLiteral("2") : QStringLiteral("1")); });
+    connect(insLine_, &QPushButton::clicked, this, &TFACF103::newLine);
+    connect(altLine_, &QPushButton::clicked, this, &TFACF103::alterLine);
+    connect(eliLine_, &QPushButton::clicked, this, &TFACF103::deleteLine);
+    connect(canLine_, &QPushButton::clicked, this, &TFACF103::cancelLine);
+    connect(fechar_, &QPushButton::clicked, this, &TFACF103::closeNote);
+    connect(manut_, &QPushButton::clicked, this, &TFACF103::alterNote);
+    connect(delete_, &QPushButton::clicked, this, &TFACF103::deleteNote);
+    connect(cancel_, &QPushButton::clicked, this, &TFACF103::cancelNote);
+    connect(customerAddress_, &QPushButton::clicked, this, &TFACF103::useCustomerAddress);
+    connect(terminar_, &QPushButton::clicked, this, &QDialog::reject);
+    for (QWidget *w : {static_cast<QWidget *>(cancel_), static_cast<QWidget *>(canLine_), static_cast<QWidget *>(terminar_)})
+        skipChecksOnFocus(w);
+    // The field steps run as the fields are left.
+    connect(date_, &QLineEdit::editingFinished, this, [this] { if (!key_) acceptDate(); });
+    connect(cliNro_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptCustomer(); });
+    connect(codPostal_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptPostalCode(); });
+    connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptCondition(); });
+    connect(coddes_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptDiscount(); });
+    connect(localCarga_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptLoadingPlace(); });
+    connect(localDescarga_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptDeliveryPlace(); });
+    connect(descCodPostal_, &QLineEdit::editingFinished, this, [this] {
+        if (!key_ || descCodPostal_->text().trimmed().isEmpty())
+            return;
+        const QString loc = locality(descCodPostal_->text().trimmed());
+        if (loc.isNull()) {
+            ui::Messages::beep();
+            descCodPostal_->clear();
+            descCodPostal_->setFocus();
+        }
+        descLocalidade_->setText(loc);
+    });
+    connect(codBarras_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptBarcode(); });
+    connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptArticle(); });
+    connect(armazem_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptWarehouse(); });
+    connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None && artigo_->text().trimmed().isEmpty()) saveLine(); });
+    connect(prcdesc_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None) saveLine(); });
+    connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0 && lines_->item(row, 2))
+            showStock(lines_->item(row, 2)->text());
+    });
+    addLookups();
+    resize(980, 720);
+}
+
+void TFACF103::addLookups()
+{
+    // A lookup puts the chosen code into its field; a cancelled one leaves the field as it was.
+    auto lookup = [this](QLineEdit *field, const QString &sql, const QList<tables::RefLookupColumn> &cols, const QString &key,
+                         std::function<db::Params()> params = {}) {
+        tables::refOnInsertKey(field, [this, field, sql, cols, key, params] {
+            if (!field->isEnabled() || field->isReadOnly())
+                return;
+            const auto row = tables::refLookup(this, tr("Localizar"), sql, cols, params ? params() : db::Params{});
+            if (row)
+                field->setText(row->value(key).toString().trimmed());
+            field->setFocus();
+        });
+    };
+    commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
+    for (QLineEdit *f : {codPostal_, descCodPostal_})
+        lookup(f, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+               {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
+    lookup(cndpgt_, QStringLiteral("SELECT CODIGO, NRDIAS, DESCRI, PRCDESC FROM CNDPGT ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NRDIAS"), tr("NR.DIAS")}, {QStringLiteral("DESCRI"), tr("DESCRIÇÃO")},
+            {QStringLiteral("PRCDESC"), tr("%DESCTO.")}},
+           QStringLiteral("CODIGO"));
+    for (QLineEdit *f : {coddes_, lineCoddes_})
+        lookup(f, QStringLiteral("SELECT CODIGO, DESCRI FROM DESCMERC ORDER BY CODIGO"),
+               {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}}, QStringLiteral("CODIGO"));
+    lookup(localCarga_, QStringLiteral("SELECT CODIGO, NOME, MORADA1, MORADA2 FROM LOCCARGA ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}, {QStringLiteral("MORADA1"), tr("MORADA1")},
+            {QStringLiteral("MORADA2"), tr("MORADA2")}},
+           QStringLiteral("CODIGO"));
+    lookup(localDescarga_,
+           QStringLiteral("SELECT CODIGO, IDENTIFICACAO, MORADA1, MORADA2 FROM LOCDESCARGA WHERE CLINRO = :WCLI ORDER BY CODIGO"),
+           {{QStringLiteral("IDENTIFICACAO"), tr("Identificação")}, {QStringLiteral("MORADA1"), tr("Morada - 1")},
+            {QStringLiteral("MORADA2"), tr("Morada - 2")}},
+           QStringLiteral("CODIGO"), [this] { return db::Params{{QStringLiteral(":WCLI"), cliNro_->text().trimmed().toInt()}}; });
+    lookup(metExp_, QStringLiteral("SELECT METEXPEDICAO FROM METEXPEDICAO ORDER BY METEXPEDICAO"),
+           {{QStringLiteral("METEXPEDICAO"), tr("DESCRIÇÃO")}}, QStringLiteral("METEXPEDICAO"));
+    lookup(viatura_, QStringLiteral("SELECT VIATURA, MARCA, MODELO FROM VIATURAS ORDER BY VIATURA"),
+           {{QStringLiteral("VIATURA"), tr("VIATURA")}, {QStringLiteral("MARCA"), tr("MARCA")}, {QStringLiteral("MODELO"), tr("MODELO")}},
+           QStringLiteral("VIATURA"));
+    lookup(armazem_,
+           QStringLiteral("SELECT U.ARMAZEM, A.NOME FROM UTIL_ARMAZEM U JOIN STKARMAZEM A ON A.CODIGO = U.ARMAZEM WHERE U.UTIL = :WUTIL "
+                          "ORDER BY U.ARMAZEM"),
+           {{QStringLiteral("ARMAZEM"), tr("Arm.Nº")}, {QStringLiteral("NOME"), tr("Nome do Armazém")}}, QStringLiteral("ARMAZEM"),
+           [] { return db::Params{{QStringLiteral(":WUTIL"), session::UtilActual}}; });
+    // The bar-code and article fields: three article searches and "Cancelar".
+    for (QLineEdit *f : {codBarras_, artigo_}) {
+        f->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
+            QMenu menu(f);
+            menu.addAction(tr("Busca por Artigo"), this, [this, f] { searchArticle(0, f == artigo_); });
+            menu.addAction(tr("Busca por Codigo Barras"), this, [this, f] { searchArticle(1, f == artigo_); });
+            menu.addAction(tr("Busca por Designação"), this, [this, f] { searchArticle(2, f == artigo_); });
+            menu.addAction(tr("Cancelar"), this, &TFACF103::cancelLine);
+            menu.exec(f->mapToGlobal(at));
+        });
+        tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
+    }
+    // "Morada do Cliente" on the delivery place and the delivery address.
+    for (QLineEdit *f : {localDescarga_, descMorada1_}) {
+        f->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(f, &QWidget::customContextMenuRequested, this, [this, f](const QPoint &at) {
+            QMenu menu(f);
+            menu.addAction(tr("Morada do Cliente"), this, &TFACF103::useCustomerAddress);
+            menu.exec(f->mapToGlobal(at));
+        });
+    }
+}
+
+void TFACF103::searchArticle(int order, bool fromArticleField)
+{
+    if (lineMode_ == LineMode::None)
+        return;
+    const QString orderBy = order == 1 ? QStringLiteral("CODBARRAS, DESIGNACAO") : order == 2 ? QStringLiteral("DESIGNACAO") : QStringLiteral("CODIGO");
+    QList<tables::RefLookupColumn> cols = {{QStringLiteral("CODIGO"), tr("Código")},
+                                           {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                           {QStringLiteral("CODBARRAS"), tr("Cod.Barras")}};
+    if (order == 1)
+        cols = {cols[2], cols[1], cols[0]};
+    else if (order == 2)
+        cols = {cols[1], cols[2], cols[0]};
+    const auto row = tables::refLookup(this, tr("Localizar"),
+                                       QStringLiteral("SELECT CODIGO, DESIGNACAO, CODBARRAS FROM ARTIGOSCLS ORDER BY ") + orderBy, cols);
+    if (!row)
+        return;
+    artigo_->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+    const QString barcode = row->value(QStringLiteral("CODBARRAS")).toString().trimmed();
+    if (!barcode.isEmpty() || !fromArticleField)
+        codBarras_->setText(barcode);
+    artigo_->setFocus();
+}
+
+TFACF103::~TFACF103()
+{
+    // The fields are left as the dialog hides: their steps must not run on a screen half gone.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        disconnect(e, nullptr, this, nullptr);
+}
+
+QLineEdit *TFACF103::field(const char *name) const
+{
+    return findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+void TFACF103::setLanguage()
+{
+    setWindowTitle(tr("Guias de Remessa e Transporte"));
+}
+
+void TFACF103::readGrants()
+{
+    const auto grant = [](const char *program) {
+        return rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QString::fromLatin1(program));
+    };
+    const auto g = grant("Guias de Remessa e Transp");
+    mayInsert_ = g.inserir;
+    mayDelete_ = g.eliminar;
+    insLine_->setVisible(mayInsert_);
+    canLine_->setVisible(mayInsert_);
+    delete_->setVisible(mayDelete_);
+    eliLine_->setVisible(mayDelete_);
+}
+
+void TFACF103::openDatasets()
+{
+    try {
+        user_ = readNoteUser(db::general(), session::UtilActual);
+        if (!user_.found) {
+            ui::Messages::beep();
+            ui::Messages::error(this, tr("Utilizador %1 foi eliminado ...").arg(session::UtilActual));
+            closeSoon();
+            return;
+        }
+        notes_ = std::make_unique<DeliveryNotes>(db::club(), session::AnoTrabalho, session::UtilActual);
+        lineRules_ = std::make_unique<NoteLines>(db::club(), notes_->settings(), session::UtilActual);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        closeSoon();
+        return;
+    }
+    const NoteSettings &s = notes_->settings();
+    if (!s.found) {
+        ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
+        closeSoon();
+        return;
+    }
+    if (s.postsStock() && !s.stockParamsFound) {
+        ui::Messages::beep();
+        ui::Messages::error(this, DeliveryNotes::noStockParamsMessage());
+        closeSoon();
+        return;
+    }
+    // A user without a note series works in none: refused as on the sales documents.
+    if (!user_.hasSeries()) {
+        ui::Messages::warning(this, DeliveryNotes::noSeriesMessage());
+        closeSoon();
+        return;
+    }
+    chooseType(QStringLiteral("1"));
+    setIdle();
+}
+
+void TFACF103::closeSoon()
+{
+    setEnabled(false);
+    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+}
+
+void TFACF103::failed(const QString &message)
+{
+    ui::Messages::error(this, message);
+}
+
+bool TFACF103::canClose()
+{
+    if (key_) {
+        ui::Messages::beep();
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("FECHE PRIMEIRO O DOCUMENTO"));
+        return false;
+    }
+    return true;
+}
+
+QString TFACF103::locality(const QString &codpostal) const
+{
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
+                           {{QStringLiteral(":WCP"), codpostal}});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void TFACF103::lineFieldsEnabled(bool on)
+{
+    linePanel_->setEnabled(on);
+    lines_->setEnabled(!on && key_.has_value());
+    insLine_->setEnabled(!on && key_.has_value());
+    altLine_->setEnabled(!on && key_.has_value());
+    eliLine_->setEnabled(!on && key_.has_value());
+    canLine_->setEnabled(on);
+    fechar_->setEnabled(!on && key_.has_value());
+}
+
+void TFACF103::setIdle()
+{
+    key_.reset();
+    opened_.reset();
+    isNew_ = false;
+    lineMode_ = LineMode::None;
+    authorisedBy_.clear();
+    codprc_ = QStringLiteral("1");
+    type_->setEnabled(true);
+    date_->setEnabled(true);
+    pages_->setEnabled(false);
+    pages_->setCurrentIndex(0);
+    cliNro_->setEnabled(true);
+    cliNom_->setEnabled(true);
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (e != number_ && e != date_)
+            e->clear();
+    for (QLabel *l : {localidade_, cndpgtDesc_, coddesDesc_, cargaDesc_, descargaDesc_, descLocalidade_})
+        l->clear();
+    lines_->setRowCount(0);
+    stock_->clear();
+    lineFieldsEnabled(false);
+    cancel_->setEnabled(false);
+    delete_->setEnabled(false);
+    manut_->setVisible(true);
+    manut_->setEnabled(true);
+    if (notes_)
+        propose();
+    type_->setFocus();
+}
+
+void TFACF103::chooseType(const QString &tipdoc)
+{
+    tipdoc_ = tipdoc == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
+    {
+        QSignalBlocker block(type_);
+        type_->setCurrentIndex(tipdoc_ == QLatin1String("2") ? 1 : 0);
+    }
+    date_->setText(dateText(session::DataTrabalho));
+    if (notes_)
+        propose();
+}
+
+void TFACF103::propose()
+{
+    try {
+        number_->setText(QString::number(notes_->propose(tipdoc_, user_.serie)));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+    }
+}
+
+bool TFACF103::acceptDate()
+{
+    if (!notes_ || key_)
+        return false;
+    const QDate issue = typedDate(date_->text());
+    if (!issue.isValid() || !dateInRange(issue)) {
+        ui::Messages::beep();
+        ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
+        date_->setFocus();
+        return false;
+    }
+    try {
+        key_ = notes_->open(tipdoc_, user_.serie, issue);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    isNew_ = true;
+    number_->setText(QString::number(key_->docnro));
+    try {
+        notes_->logOpened(*key_);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+    }
+    type_->setEnabled(false);
+    date_->setEnabled(false);
+    pages_->setEnabled(true);
+    pages_->setCurrentIndex(0);
+    lineFieldsEnabled(false);
+    cancel_->setEnabled(true);
+    delete_->setEnabled(mayDelete_);
+    manut_->setVisible(false);
+    dataSaida_->setText(dateText(session::DataTrabalho));
+    horaSaida_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    cliNro_->setFocus();
+    return true;
+}
+
+bool TFACF103::acceptCustomer()
+{
+    const QString t = cliNro_->text().trimmed();
+    if (t.isEmpty() || !isNew_) {
+        cliNom_->setFocus();
+        return true;
+    }
+    const auto n = notes_->withCustomer(headerFromFields(), t.toInt());
+    if (!n) {
+        ui::Messages::error(this, tr("CLIENTE INEXISTENTE"));
+        cliNro_->setFocus();
+        return false;
+    }
+    codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), n->clinro}})
+                  .toString()
+                  .trimmed();
+    showHeader(*n);
+    cliNom_->setFocus();
+    return true;
+}
+
+bool TFACF103::acceptPostalCode()
+{
+    const QString cp = codPostal_->text().trimmed();
+    if (cp.isEmpty()) {
+        localidade_->clear();
+        return true;
+    }
+    const QString loc = locality(cp);
+    if (loc.isNull()) {
+        ui::Messages::beep();
+        codPostal_->clear();
+        codPostal_->setFocus();
+        return false;
+    }
+    localidade_->setText(loc);
+    return true;
+}
+
+bool TFACF103::acceptCondition()
+{
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WC"),
+                           {{QStringLiteral(":WC"), cndpgt_->text().trimmed().toInt()}});
+    if (cndpgt_->text().trimmed().isEmpty() || !q.next()) {
+        ui::Messages::beep();
+        cndpgt_->clear();
+        cndpgtDesc_->clear();
+        cndpgt_->setFocus();
+        return false;
+    }
+    cndpgtDesc_->setText(QStringLiteral("%1 %2 %3 %4%").arg(q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                                                            noteNumberText(q.value(3).toDouble())));
+    return true;
+}
+
+bool TFACF103::acceptDiscount()
+{
+    const int code = coddes_->text().trimmed().toInt();
+    if (code == 0) {
+        coddes_->clear();
+        coddesDesc_->clear();
+        return true;
+    }
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT DESCRI, DESC01, DESC02, DESC03, DESC04 FROM DESCMERC WHERE CODIGO = :WC"),
+                           {{QStringLiteral(":WC"), code}});
+    if (!q.next()) {
+        ui::Messages::beep();
+        coddes_->clear();
+        coddesDesc_->clear();
+        coddes_->setFocus();
+        return false;
+    }
+    coddesDesc_->setText(q.value(0).toString());
+    if (q.value(1).toDouble() > 0)
+        desfix_->setText(noteNumberText(combinedDiscountOf(q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble())));
+    return true;
+}
+
+bool TFACF103::acceptLoadingPlace()
+{
+    const QString t = localCarga_->text().trimmed();
+    if (t.isEmpty()) {
+        cargaDesc_->clear();
+        return true;
+    }
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME FROM LOCCARGA WHERE CODIGO = :WC"), {{QStringLiteral(":WC"), t.toInt()}});
+    if (!q.next()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("LOCAL DE CARGA INVÁLIDO"));
+        localCarga_->setFocus();
+        return false;
+    }
+    cargaDesc_->setText(q.value(0).toString());
+    return true;
+}
+
+bool TFACF103::acceptDeliveryPlace()
+{
+    const QString t = localDescarga_->text().trimmed();
+    if (t.isEmpty() || t == QLatin1String("0")) {
+        localDescarga_->clear();
+        descargaDesc_->clear();
+        return true;
+    }
+    QSqlQuery q = db::exec(db::club(),
+                           QStringLiteral("SELECT IDENTIFICACAO, MORADA1, MORADA2, CODPOSTAL FROM LOCDESCARGA WHERE CLINRO = :WCLI AND CODIGO = :WC"),
+                           {{QStringLiteral(":WCLI"), cliNro_->text().trimmed().toInt()}, {QStringLiteral(":WC"), t.toInt()}});
+    if (!q.next()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("LOCAL DE DESCARGA INVÁLIDO"));
+        localDescarga_->setFocus();
+        return false;
+    }
+    descargaDesc_->setText(q.value(0).toString());
+    descMorada1_->setText(q.value(1).toString());
+    descMorada2_->setText(q.value(2).toString());
+    descCodPostal_->setText(q.value(3).toString().trimmed());
+    descLocalidade_->setText(locality(descCodPostal_->text()));
+    metExp_->setFocus();
+    return true;
+}
+
+void TFACF103::useCustomerAddress()
+{
+    if (!key_)
+        return;
+    const NoteHeader h = DeliveryNotes::withCustomerAddress(headerFromFields(), locality(codPostal_->text().trimmed()));
+    showHeader(h);
+    metExp_->setFocus();
+}
+
+NoteHeader TFACF103::headerFromFields() const
+{
+    NoteHeader h;
+    if (key_) {
+        if (const auto stored = notes_->header(*key_))
+            h = *stored;
+        h.key = *key_;
+    }
+    h.clinro = cliNro_->text().trimmed().toInt();
+    h.clinom = cliNom_->text();
+    h.morada1 = morada1_->text();
+    h.morada2 = morada2_->text();
+    h.codpostal = codPostal_->text().trimmed();
+    h.sigla = sigla_->text().trimmed();
+    h.nif = nif_->text().trimmed();
+    h.cndpgt = cndpgt_->text().trimmed().toInt();
+    h.coddes = coddes_->text().trimmed().toInt();
+    h.desfix = number(desfix_);
+    h.observ1 = observ1_->text();
+    h.observ2 = observ2_->text();
+    h.localcarga = localCarga_->text().trimmed().toInt();
+    h.localdescarga = localDescarga_->text().trimmed().toInt();
+    h.descMorada1 = descMorada1_->text();
+    h.descMorada2 = descMorada2_->text();
+    h.descCodpostal = descCodPostal_->text().trimmed();
+    h.descLocalidade = descLocalidade_->text();
+    h.metexpedicao = metExp_->text();
+    h.viatura = viatura_->text();
+    h.datasaida = typedDate(dataSaida_->text());
+    const QTime t = QTime::fromString(horaSaida_->text().trimmed(), QStringLiteral("HH:mm:ss"));
+    h.horasaida = t.isValid() ? QDateTime(h.datasaida.isValid() ? h.datasaida : h.datemi, t) : QDateTime();
+    return h;
+}
+
+void TFACF103::showHeader(const NoteHeader &h)
+{
+    cliNro_->setText(h.clinro ? QString::number(h.clinro) : QString());
+    cliNom_->setText(h.clinom);
+    morada1_->setText(h.morada1);
+    morada2_->setText(h.morada2);
+    codPostal_->setText(h.codpostal.trimmed());
+    localidade_->setText(locality(h.codpostal.trimmed()));
+    sigla_->setText(h.sigla.trimmed());
+    nif_->setText(h.nif.trimmed());
+    cndpgt_->setText(h.cndpgt ? QString::number(h.cndpgt) : QString());
+    coddes_->setText(h.coddes ? QString::number(h.coddes) : QString());
+    desfix_->setText(h.desfix != 0 ? noteNumberText(h.desfix) : QString());
+    observ1_->setText(h.observ1);
+    observ2_->setText(h.observ2);
+    localCarga_->setText(h.localcarga ? QString::number(h.localcarga) : QString());
+    localDescarga_->setText(h.localdescarga ? QString::number(h.localdescarga) : QString());
+    descMorada1_->setText(h.descMorada1);
+    descMorada2_->setText(h.descMorada2);
+    descCodPostal_->setText(h.descCodpostal.trimmed());
+    descLocalidade_->setText(h.descLocalidade);
+    metExp_->setText(h.metexpedicao);
+    viatura_->setText(h.viatura);
+    if (h.datasaida.isValid())
+        dataSaida_->setText(dateText(h.datasaida));
+    if (h.horasaida.isValid())
+        horaSaida_->setText(h.horasaida.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+bool TFACF103::writeHeader()
+{
+    try {
+        notes_->saveHeader(headerFromFields());
+        return true;
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+}
+
+void TFACF103::showLines()
+{
+    QList<NoteLine> ls;
+    if (key_) {
+        try {
+            ls = lineRules_->lines(*key_);
+        } catch (const db::DbError &e) {
+            failed(e.message);
+        }
+    }
+    lines_->clear();
+    lines_->setColumnCount(8);
+    lines_->setHorizontalHeaderLabels({tr("LIn"), tr("Arm"), tr("Artigo"), tr("Designação"), tr("Quantid."), tr("Und."), tr("Preço"), tr("Descto.")});
+    lines_->setRowCount(int(ls.size()));
+    for (int r = 0; r < ls.size(); ++r) {
+        const NoteLine &l = ls[r];
+        const bool text = l.tiporeg == QLatin1String("O");
+        const QStringList cells = {QString::number(l.detail),
+                                   text ? QString() : QString::number(l.armazem),
+                                   l.artigo,
+                                   l.designacao,
+                                   text ? QString() : noteNumberText(l.quantid),
+                                   l.unvend,
+                                   text ? QString() : report::formatValue(l.precovenda, report::Format::Money),
+                                   l.prcdescri};
+        for (int c = 0; c < cells.size(); ++c)
+            lines_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    ui::fitColumns(lines_);
+}
+
+void TFACF103::showStock(const QString &artigo)
+{
+    stock_->clear();
+    if (!lineRules_ || artigo.isEmpty())
+        return;
+    try {
+        for (const auto &s : lineRules_->stockByWarehouse(artigo, session::AnoTrabalho))
+            stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(noteNumberText(s.second)));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+    }
+}
+
+void TFACF103::newLine()
+{
+    if (!key_ || lineMode_ != LineMode::None || !mayInsert_)
+        return;
+    lineMode_ = LineMode::New;
+    lineDetail_ = 0;
+    tipoArtigo_.clear();
+    for (QLineEdit *e : {codBarras_, artigo_, armazem_, design_, quantid_, unvend_, preco_, lineCoddes_, prcdesc_})
+        e->clear();
+    // The warehouse of the line last shown, else the user's.
+    armazem_->setText(QString::number(lastWarehouse_ > 0 ? lastWarehouse_ : user_.armazem));
+    const double desfix = number(desfix_);
+    if (desfix > 0)
+        prcdesc_->setText(noteNumberText(desfix));
+    lineFieldsEnabled(true);
+    codBarras_->setFocus();
+}
+
+bool TFACF103::acceptBarcode()
+{
+    const QString code = codBarras_->text().trimmed();
+    if (code.isEmpty()) {
+        artigo_->setFocus();
+        return true;
+    }
+    QList<NoteArticle> hits;
+    try {
+        hits = lineRules_->byBarcode(code);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    if (hits.isEmpty()) {
+        ui::Messages::error(this, NoteLines::unknownBarcodeMessage());
+        codBarras_->setFocus();
+        return false;
+    }
+    QString chosen = hits.first().codigo;
+    if (hits.size() > 1) {
+        if (chooseArticle) {
+            chosen = chooseArticle(hits);
+        } else {
+            QStringList items;
+            for (const NoteArticle &a : hits)
+                items << a.codigo + QStringLiteral(" - ") + a.designacao;
+            bool ok = false;
+            const QString item = QInputDialog::getItem(this, tr("Localizar"), tr("Designação"), items, 0, false, &ok);
+            if (!ok)
+                return false;
+            chosen = hits.at(int(items.indexOf(item))).codigo;
+        }
+    }
+    artigo_->setText(chosen);
+    return acceptArticle();
+}
+
+bool TFACF103::acceptArticle()
+{
+    const QString code = artigo_->text().trimmed();
+    if (code.isEmpty()) {
+        tipoArtigo_.clear();
+        design_->setFocus();
+        return true;
+    }
+    std::optional<NoteArticle> a;
+    try {
+        a = lineRules_->article(code, codprc_);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    if (!a) {
+        ui::Messages::beep();
+        ui::Messages::error(this, NoteLines::unknownArticleMessage());
+        artigo_->setFocus();
+        return false;
+    }
+    tipoArtigo_ = a->tipoartigo;
+    if (lineMode_ == LineMode::New) {
+        design_->setText(a->designacao);
+        unvend_->setText(a->unvend.trimmed());
+        preco_->setText(noteNumberText(a->preco));
+        if (codBarras_->text().trimmed().isEmpty())
+            codBarras_->setText(a->codbarras);
+    }
+    showStock(a->codigo);
+    const bool stock = lineRules_->postsStock(a->tipoartigo);
+    armazem_->setEnabled(stock);
+    if (stock)
+        armazem_->setFocus();
+    else
+        design_->setFocus();
+    return true;
+}
+
+bool TFACF103::acceptWarehouse()
+{
+    if (!lineRules_->postsStock(tipoArtigo_) || artigo_->text().trimmed().isEmpty())
+        return true;
+    const int arm = armazem_->text().trimmed().toInt();
+    WarehouseCheck c = WarehouseCheck::Ok;
+    try {
+        c = lineRules_->checkWarehouse(arm);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    if (c == WarehouseCheck::Ok) {
+        design_->setFocus();
+        return true;
+    }
+    ui::Messages::beep();
+    ui::Messages::error(this, NoteLines::warehouseMessage(c, arm));
+    if (c == WarehouseCheck::Blocked) {
+        cancelLine();
+        return false;
+    }
+    armazem_->setFocus();
+    return false;
+}
+
+bool TFACF103::saveLine()
+{
+    if (!key_ || lineMode_ == LineMode::None)
+        return false;
+    const bool article = !artigo_->text().trimmed().isEmpty();
+    if (article && quantid_->text().trimmed().isEmpty()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, NoteLines::quantityMessage());
+        quantid_->setFocus();
+        return false;
+    }
+    if (article && !ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true))
+        return false;
+    NoteLine l;
+    l.detail = lineDetail_;
+    l.artigo = artigo_->text().trimmed();
+    l.designacao = design_->text();
+    l.armazem = armazem_->text().trimmed().toInt();
+    l.quantid = article ? number(quantid_) : 0;
+    l.unvend = unvend_->text();
+    l.precovenda = article ? number(preco_) : 0;
+    l.coddes = lineCoddes_->text().trimmed().toInt();
+    l.prcdesc = number(prcdesc_);
+    if (!valorInRange(l.precovenda) || !valorInRange(l.quantid)) {
+        ui::Messages::error(this, valorRangeMessage());
+        return false;
+    }
+    const bool altered = lineMode_ == LineMode::Alter;
+    NoteLineResult r;
+    try {
+        if (!writeHeader())
+            return false;
+        r = lineRules_->save(*key_, l);
+        if (r.movementMissing) {
+            ui::Messages::beep();
+            ui::Messages::warning(this, StockEngine::missingMessage());
+        }
+        if (altered && !isNew_ && alterPrice_ != l.precovenda)
+            notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Preço Venda"),
+                        QStringLiteral("No Artigo : %1, passou o Preço de : %2 para o Preço : %3")
+                            .arg(l.artigo, noteNumberText(alterPrice_), noteNumberText(l.precovenda)));
+        else if (isNew_ && article)
+            notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Criação "),
+                        QStringLiteral("Criação de Linha nº : %1 Artigo : %2 Qtd : %3 Preço : %4")
+                            .arg(QString::number(r.detail), l.artigo, noteNumberText(l.quantid), noteNumberText(l.precovenda)));
+    } catch (const SalesError &e) {
+        ui::Messages::beep();
+        ui::Messages::error(this, e.message);
+        return false;
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    if (article) {
+        // From the first article line on, the note can only be closed.
+        cancel_->setEnabled(false);
+        delete_->setEnabled(false);
+    }
+    lastWarehouse_ = l.armazem;
+    lineMode_ = LineMode::None;
+    lineFieldsEnabled(false);
+    showLines();
+    lines_->setFocus();
+    return true;
+}
+
+bool TFACF103::alterLine()
+{
+    const int row = lines_->currentRow();
+    if (!key_ || lineMode_ != LineMode::None || row < 0 || !lines_->item(row, 0))
+        return false;
+    const auto l = lineRules_->line(*key_, lines_->item(row, 0)->text().toInt());
+    if (!l)
+        return false;
+    lineMode_ = LineMode::Alter;
+    lineDetail_ = l->detail;
+    alterPrice_ = l->precovenda;
+    notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Alteração "),
+                QStringLiteral("Alteração Linha nº : %1 Artigo : %2").arg(QString::number(l->detail), l->artigo));
+    codBarras_->clear();
+    artigo_->setText(l->artigo);
+    armazem_->setText(QString::number(l->armazem));
+    design_->setText(l->designacao);
+    quantid_->setText(noteNumberText(l->quantid));
+    unvend_->setText(l->unvend.trimmed());
+    preco_->setText(noteNumberText(l->precovenda));
+    lineCoddes_->setText(l->coddes ? QString::number(l->coddes) : QString());
+    prcdesc_->setText(l->prcdesc != 0 ? noteNumberText(l->prcdesc) : QString());
+    const auto a = lineRules_->article(l->artigo);
+    tipoArtigo_ = a ? a->tipoartigo : QString();
+    lineFieldsEnabled(true);
+    armazem_->setEnabled(lineRules_->postsStock(tipoArtigo_) && l->tiporeg == QLatin1String("A"));
+    (l->tiporeg == QLatin1String("O") ? design_ : artigo_)->setFocus();
+    return true;
+}
+
+void TFACF103::cancelLine()
+{
+    if (lineMode_ == LineMode::None)
+        return;
+    // Nothing of the line was written yet: the line and its stock stay as stored.
+    if (key_)
+        notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Cancelamento "),
+                    QStringLiteral("Cancelamento Linha nº : %1 Artigo : %2 Qtd : %3 Preço : %4")
+                        .arg(QString::number(lineDetail_), artigo_->text().trimmed(), quantid_->text().trimmed(), preco_->text().trimmed()));
+    lineMode_ = LineMode::None;
+    lineFieldsEnabled(false);
+    lines_->setFocus();
+}
+
+bool TFACF103::deleteLine()
+{
+    const int row = lines_->currentRow();
+    if (!key_ || lineMode_ != LineMode::None || row < 0 || !lines_->item(row, 0))
+        return false;
+    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
+        return false;
+    const int detail = lines_->item(row, 0)->text().toInt();
+    try {
+        const auto l = lineRules_->line(*key_, detail);
+        const NoteLineResult r = lineRules_->remove(*key_, detail);
+        if (r.movementMissing) {
+            ui::Messages::beep();
+            ui::Messages::warning(this, StockEngine::missingMessage());
+        }
+        if (l)
+            notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Elim. Artigo"),
+                        QStringLiteral("Artigo : %1, foi Eliminado, Qtd : %2 c/ o Preço : %3€")
+                            .arg(l->artigo, noteNumberText(l->quantid), noteNumberText(l->precovenda)));
+    } catch (const SalesError &e) {
+        ui::Messages::beep();
+        ui::Messages::error(this, e.message);
+        return false;
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    showLines();
+    lines_->setFocus();
+    return true;
+}
+
+bool TFACF103::closeNote()
+{
+    if (!key_ || lineMode_ != LineMode::None)
+        return false;
+    const NoteKey key = *key_;
+    try {
+        if (!writeHeader())
+            return false;
+        notes_->close(key, isNew_, opened_ ? &*opened_ : nullptr);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    key_.reset();
+    printNote(this, *notes_, key);
+    setIdle();
+    return true;
+}
+
+bool TFACF103::cancelNote()
+{
+    if (!key_ || lineMode_ != LineMode::None)
+        return false;
+    try {
+        // An altered note stays as it was stored: its lines were written one by one.
+        if (!isNew_)
+            notes_->logCancelled(*key_, cliNro_->text().toInt());
+        else if (!notes_->cancel(*key_)) {
+            ui::Messages::beep();
+            return false;
+        }
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    setIdle();
+    return true;
+}
+
+bool TFACF103::deleteNote()
+{
+    if (!key_ || !mayDelete_ || lineMode_ != LineMode::None)
+        return false;
+    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
+        return false;
+    try {
+        if (notes_->remove(*key_) > 0) {
+            ui::Messages::beep();
+            ui::Messages::warning(this, StockEngine::missingMessage());
+        }
+    } catch (const SalesError &e) {
+        ui::Messages::error(this, e.message);
+        return false;
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    setIdle();
+    return true;
+}
+
+bool TFACF103::alterNote()
+{
+    if (key_ || !notes_)
+        return false;
+    // A supervisor signed in goes on; anyone else has a supervisor sign in with code and password.
+    QString by;
+    try {
+        if (user_.supervisor) {
+            by = session::UtilActual;
+        } else if (authorise) {
+            const auto who = authorise(this);
+            if (!who)
+                return false;
+            by = *who;
+        } else {
+            shell::supervisor::Throttle throttle({}, 1000, 16000);
+            throttle.setStateFile(shell::supervisor::stateFile());
+            shell::SupervisorSignIn dlg(&throttle, this);
+            if (dlg.exec() != QDialog::Accepted)
+                return false;
+            by = dlg.code();
+        }
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    TFACF103DOCUM picker(*notes_, user_.serie, mayInsert_, this);
+    picker.setType(tipdoc_);
+    std::optional<NoteKey> chosen;
+    if (pick)
+        chosen = pick(picker);
+    else if (picker.exec() == QDialog::Accepted)
+        chosen = picker.chosen();
+    if (!chosen) {
+        // Left without a note: the note screen ends too.
+        closeSoon();
+        return false;
+    }
+    try {
+        opened_ = notes_->header(*chosen);
+        if (!opened_)
+            return false;
+        notes_->recordAlteration(*chosen, by);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    key_ = chosen;
+    isNew_ = false;
+    authorisedBy_ = by;
+    showNote();
+    return true;
+}
+
+void TFACF103::showNote()
+{
+    tipdoc_ = key_->tipdoc;
+    {
+        QSignalBlocker block(type_);
+        type_->setCurrentIndex(tipdoc_ == QLatin1String("2") ? 1 : 0);
+    }
+    number_->setText(QString::number(key_->docnro));
+    date_->setText(dateText(opened_->datemi));
+    showHeader(*opened_);
+    codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), opened_->clinro}})
+                  .toString()
+                  .trimmed();
+    type_->setEnabled(false);
+    date_->setEnabled(false);
+    pages_->setEnabled(true);
+    cliNro_->setEnabled(false);
+    cliNom_->setEnabled(false);
+    cancel_->setEnabled(true);
+    delete_->setEnabled(mayDelete_);
+    manut_->setVisible(false);
+    showLines();
+    lineFieldsEnabled(false);
+    morada1_->setFocus();
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,127 @@
+#pragma once
+// TFACF103 "Guias de Remessa e Transporte": delivery and transport notes. The type and the date
+// open a note (its number taken then), the header's two pages take the customer and the delivery
+// conditions, the lines take articles (by code or bar code) with their warehouse and quantity, or
+// free text. "Fech" closes the note and prints it; "&A" takes an existing note for alteration
+// after a supervisor's authorisation; "&C" abandons a new note; "&E" deletes the open note.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "commercial/sales/rules/delivery_notes.h"
+#include "commercial/sales/rules/note_lines.h"
+#include "platform/ui/screen.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace rz::commercial::sales {
+
+class TFACF103DOCUM;
+
+class TFACF103 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF103(QWidget *parent = nullptr);
+    ~TFACF103() override;
+
+    // Tests answer the supervisor's authorisation (the supervisor's code, or nothing), the picker
+    // (the note chosen, or nothing) and a choice among articles of one bar code.
+    static inline std::function<std::optional<QString>(QWidget *)> authorise;
+    static inline std::function<std::optional<NoteKey>(TFACF103DOCUM &)> pick;
+    static inline std::function<QString(const QList<NoteArticle> &)> chooseArticle;
+
+    std::optional<NoteKey> openNote() const { return key_; }
+    bool isNewNote() const { return isNew_; }
+    QString authorisedBy() const { return authorisedBy_; }
+
+    // The steps the fields run when they are left; each returns false when it refused.
+    void chooseType(const QString &tipdoc);   // "1" or "2": a new proposal
+    bool acceptDate();                        // opens the note
+    bool acceptCustomer();
+    bool acceptPostalCode();
+    bool acceptCondition();
+    bool acceptDiscount();
+    bool acceptLoadingPlace();
+    bool acceptDeliveryPlace();
+    void useCustomerAddress();                // "Morada do Cliente"
+    void newLine();                           // "Ins"
+    bool acceptBarcode();
+    bool acceptArticle();
+    bool acceptWarehouse();
+    // The article searches of the bar-code and article fields' pop-up menu.
+    void searchArticle(int order) { searchArticle(order, true); }
+    bool saveLine();                          // "GRAVAÇÃO !!! Confirma ?"
+    bool alterLine();                         // "Alt" on the current row
+    void cancelLine();                        // "Can"
+    bool deleteLine();                        // "Eli" on the current row
+    bool closeNote();                         // "Fech"
+    bool cancelNote();                        // "&C"
+    bool deleteNote();                        // "&E"
+    bool alterNote();                         // "&A"
+
+    QComboBox *typeBox() const { return type_; }
+    QLineEdit *numberBox() const { return number_; }
+    QLineEdit *dateBox() const { return date_; }
+    QLineEdit *field(const char *name) const;
+    QTableWidget *linesGrid() const { return lines_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    bool canClose() override;
+
+private:
+    void propose();
+    void setIdle();
+    void showNote();
+    void showLines();
+    void showStock(const QString &artigo);
+    NoteHeader headerFromFields() const;
+    void showHeader(const NoteHeader &h);
+    bool writeHeader();
+    void failed(const QString &message);
+    void closeSoon();
+    void lineFieldsEnabled(bool on);
+    void addLookups();
+    // "Busca por Artigo" (0), "Busca por Codigo Barras" (1), "Busca por Designação" (2).
+    void searchArticle(int order, bool fromArticleField);
+    QString locality(const QString &codpostal) const;
+
+    std::unique_ptr<DeliveryNotes> notes_;
+    std::unique_ptr<NoteLines> lineRules_;
+    NoteUser user_;
+    QString tipdoc_ = QStringLiteral("1");
+    std::optional<NoteKey> key_;
+    bool isNew_ = false;
+    std::optional<NoteHeader> opened_;   // an altered note as it was picked
+    QString authorisedBy_;
+    QString codprc_ = QStringLiteral("1");
+    bool mayInsert_ = false, mayDelete_ = false;
+    enum class LineMode { None, New, Alter } lineMode_ = LineMode::None;
+    int lineDetail_ = 0;
+    int lastWarehouse_ = 0;
+    double alterPrice_ = 0;
+    QString tipoArtigo_;
+
+    QComboBox *type_;
+    QLineEdit *number_, *date_;
+    QTabWidget *pages_;
+    QLineEdit *cliNro_, *cliNom_, *morada1_, *morada2_, *codPostal_, *sigla_, *nif_, *cndpgt_, *coddes_, *desfix_, *observ1_, *observ2_;
+    QLineEdit *localCarga_, *localDescarga_, *descMorada1_, *descMorada2_, *descCodPostal_, *metExp_, *viatura_, *dataSaida_, *horaSaida_;
+    QLabel *localidade_, *cndpgtDesc_, *coddesDesc_, *cargaDesc_, *descargaDesc_, *descLocalidade_;
+    QLineEdit *codBarras_, *artigo_, *armazem_, *design_, *quantid_, *unvend_, *preco_, *lineCoddes_, *prcdesc_;
+    QTableWidget *lines_;
+    QListWidget *stock_;
+    QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
+    QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
+    QWidget *linePanel_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,16 @@
+#include "commercial/sales/screens/note_commands.h"
+
+#include "commercial/sales/screens/delivery_notes.h"
+#include "shell/screens/commandregistry.h"
+
+namespace rz::commercial::sales {
+
+void registerDeliveryNoteCommands()
+{
+    shell::registerScreen(QStringLiteral("TFACF103"), [](QWidget *parent) {
+        TFACF103 screen(parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::commercial::sales

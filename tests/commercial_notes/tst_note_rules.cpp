@@ -1,0 +1,407 @@
+// Delivery and transport notes: numbers (per type and series, the year of issue; two
+// workstations at once), lines posting stock in the line's transaction (alteration, refusal,
+// deletion), cancelling, closing with its copies, deletion, the picker's refusals and the
+// customer's address as delivery address.
+#include <QSqlError>
+#include <QTest>
+#include <QThread>
+
+#include "commercial/sales/rules/delivery_notes.h"
+#include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/note_lines.h"
+#include "commercial/sales/rules/stock.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kToday(2024, 3, 5);
+const QString kAno = QStringLiteral("2024");
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+double stockOf(const char *artigo) { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :A", {{":A", artigo}}).toDouble(); }
+double storeOf(const char *artigo, int arm)
+{
+    return val("SELECT COALESCE(EXIQTD, 0) FROM STKARTGARMZ WHERE ARTIGO = :A AND ANO = '2024' AND CODIGO = :C", {{":A", artigo}, {":C", arm}})
+        .toDouble();
+}
+int movements(const NoteKey &k)
+{
+    return val("SELECT COUNT(*) FROM STKMOV WHERE DOCAUXTIPDOC = :T AND DOCAUXDOCNRO = :N", {{":T", k.tipdoc}, {":N", k.docnro}}).toInt();
+}
+NoteLine articleLine(const char *artigo, double qty, int arm = 1)
+{
+    NoteLine l;
+    l.artigo = QString::fromLatin1(artigo);
+    l.designacao = l.artigo;
+    l.quantid = qty;
+    l.armazem = arm;
+    l.precovenda = 2;
+    return l;
+}
+
+} // namespace
+
+class TstNoteRules : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TRSCODGUIREM, BLOQUEIO_GUIAS, GRVIA1, GRVIA2, GRVIA3, GRVIA4, "
+            "GTVIA1) VALUES ('2024', 'S', 'N', '2', 61, 'S', 'ORIGINAL', '', 'DUPLICADO', 'ORIGINAL', 'TRANSPORTE')");
+        run("INSERT INTO STKPARGER (ANO) VALUES ('2024')");
+        run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N'), (2, 'FECHADO', 'S'), (3, 'LOJA', 'N')");
+        run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1), ('ANA', 2)");
+        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+            "(61, 'Guia', 'GUIA', '3', 'S', 'S', 'N', 'N')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PRECO2, PMCUSTO, PULENTRA, EXIQTD, EXIVAL, "
+            "CODBARRAS, UNVENDA) VALUES ('A1', 'CAFE', '2', 'F', 1, 1, 1.5, 5, 0, 10, 50, '560001', 'KG'), "
+            "('S1', 'SERVICO', '3', 'F', 1, 100, 100, 0, 0, 0, 0, NULL, 'UN'), ('P1', 'PRODUTO', '1', 'F', 1, 2, 2, 1, 0, 4, 4, '560001', 'UN')");
+        // Opening balances of the year: a re-valuation starts from them.
+        run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES ('A1', '2024', 10, 50, 5, 0), ('P1', '2024', 4, 4, 1, 0)");
+        run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES ('A1', '2024', 1, 10, 50, 10, 50), "
+            "('P1', '2024', 1, 4, 4, 4, 4)");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, MORADA1, MORADA2, CODPOSTAL, SIGLANIF, NIF, CNDPGT, CODPRC) VALUES "
+            "(1, 'CAFE CENTRAL', 'CAFE', 'RUA DIREITA 1', 'BAIRRO ALTO', '1200-001', 'PT', '501234567', 1, '2')");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEGRM, ARMZ_GRM, SUPUTIL) VALUES ('ANA', 'Ana', 1, 3, 'N'), "
+                                "('RUI', 'Rui', 0, 0, 'S')");
+    }
+
+    void userSeriesAndWarehouse()
+    {
+        const NoteUser ana = readNoteUser(db::general(), "ANA");
+        QVERIFY(ana.found && ana.hasSeries());
+        QCOMPARE(ana.armazem, 3);
+        const NoteUser rui = readNoteUser(db::general(), "RUI");
+        QVERIFY(rui.found && !rui.hasSeries() && rui.supervisor);
+        QCOMPARE(rui.armazem, 1);
+        QVERIFY(!readNoteUser(db::general(), "NINGUEM").found);
+    }
+
+    // First of the year is the year followed by 00001; delivery and transport notes and each
+    // series count apart; a note issued in another year does not raise the year's sequence, and
+    // a number it holds is passed over.
+    void numbering()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        QCOMPARE(n.propose("1", 5), 202400001);
+        const NoteKey a = n.open("1", 5, kToday);
+        QCOMPARE(a.docnro, 202400001);
+        QCOMPARE(n.propose("1", 5), 202400002);
+        QCOMPARE(n.propose("2", 5), 202400001);
+        QCOMPARE(n.propose("1", 6), 202400001);
+        run("INSERT INTO GUIMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, IMPORTADO) VALUES ('1', 5, 202400002, '2023-12-30', 'N')");
+        QCOMPARE(n.propose("1", 5), 202400002);
+        QCOMPARE(n.open("1", 5, kToday).docnro, 202400003);
+        const auto h = n.header(a);
+        QVERIFY(h);
+        QCOMPARE(h->datemi, kToday);
+        QVERIFY(h->stkdocnro > 0);   // stock posting is on
+        QCOMPARE(h->actfac, QStringLiteral("N"));
+        QCOMPARE(h->importado, QStringLiteral("N"));
+    }
+
+    void twoConnectionsNumberAtOnce()
+    {
+        class Taker : public QThread {
+        public:
+            QString name;
+            QList<int> numbers;
+            QStringList errors;
+            explicit Taker(const QString &n) : name(n) {}
+            void run() override
+            {
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    if (!conn.open()) {
+                        errors << conn.lastError().text();
+                    } else {
+                        DeliveryNotes mine(conn, kAno, name);
+                        for (int i = 0; i < 8; ++i) {
+                            try {
+                                numbers << mine.open("2", 7, kToday).docnro;
+                            } catch (const db::DbError &e) {
+                                errors << e.message;
+                            }
+                        }
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Taker x(QStringLiteral("POSTO1")), y(QStringLiteral("POSTO2"));
+        x.start();
+        y.start();
+        QVERIFY(x.wait(60000));
+        QVERIFY(y.wait(60000));
+        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
+        QList<int> all = x.numbers + y.numbers;
+        std::sort(all.begin(), all.end());
+        QCOMPARE(all.size(), 16);
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(all[i], 202400001 + i);
+        // Each note has its own stock document.
+        QCOMPARE(val("SELECT COUNT(DISTINCT STKDOCNRO) FROM GUIMOVIM WHERE TIPDOC = '2' AND SERIE = 7").toInt(), 16);
+    }
+
+    // A line posts one movement out of its warehouse with the line; altering it replaces the
+    // movement; a refused alteration leaves line and stock as they were; deleting gives the stock
+    // back. Services move nothing; products move although sales documents leave them alone.
+    void linesPostStock()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        NoteLines lines(db::club(), n.settings(), "ANA");
+        const NoteKey k = n.open("1", 1, kToday);
+
+        const NoteLineResult first = lines.save(k, articleLine("A1", 3));
+        QCOMPARE(first.detail, 1);
+        QVERIFY(first.posted);
+        QCOMPARE(stockOf("A1"), 7.0);
+        QCOMPARE(storeOf("A1", 1), 7.0);
+        QCOMPARE(val("SELECT TRSTIP FROM STKMOV WHERE ARTNRO = 'A1'").toString(), QStringLiteral("SAI"));
+        const NoteLine saved = *lines.line(k, 1);
+        QCOMPARE(saved.stkdetail, 1);
+        QCOMPARE(saved.stkdocnro, n.header(k)->stkdocnro);
+
+        NoteLine service = articleLine("S1", 2, 0);
+        QCOMPARE(lines.save(k, service).detail, 2);
+        QCOMPARE(lines.line(k, 2)->armazem, 1);
+        QCOMPARE(lines.line(k, 2)->stkdocnro, 0);
+        QVERIFY(lines.save(k, articleLine("P1", 1)).posted);
+        QCOMPARE(stockOf("P1"), 3.0);
+        NoteLine text;
+        text.designacao = QStringLiteral("Entregar de manhã");
+        QCOMPARE(lines.save(k, text).detail, 4);
+        QCOMPARE(lines.line(k, 4)->tiporeg, QStringLiteral("O"));
+        QCOMPARE(n.header(k)->ttotqtd, 6.0);
+        QCOMPARE(movements(k), 2);
+
+        // Alteration: 3 -> 5 keeps one movement, with its stock line.
+        NoteLine altered = saved;
+        altered.quantid = 5;
+        QVERIFY(lines.save(k, altered).posted);
+        QCOMPARE(stockOf("A1"), 5.0);
+        QCOMPARE(movements(k), 2);
+        QCOMPARE(lines.line(k, 1)->stkdetail, 1);
+        QCOMPARE(n.header(k)->ttotqtd, 8.0);
+
+        // Refused: a blocked warehouse, one not granted, an unknown article. Nothing moves.
+        const struct {
+            const char *artigo;
+            int arm;
+            const char *message;
+        } refusals[] = {{"A1", 2, "O Armazém nº 2 foi bloqueado"}, {"A1", 3, "Não tem acesso a este armazém !!!"},
+                        {"A1", 0, "DIGITE O ARMAZÉM ..."}, {"XX", 1, "ARTIGO INEXISTENTE ..."}};
+        for (const auto &c : refusals) {
+            NoteLine bad = *lines.line(k, 1);
+            bad.artigo = QString::fromLatin1(c.artigo);
+            bad.armazem = c.arm;
+            bad.quantid = 9;
+            try {
+                lines.save(k, bad);
+                QFAIL("saved");
+            } catch (const SalesError &e) {
+                QVERIFY2(e.message.contains(QString::fromUtf8(c.message)), qPrintable(e.message));
+            }
+            QCOMPARE(lines.line(k, 1)->quantid, 5.0);
+            QCOMPARE(stockOf("A1"), 5.0);
+            QCOMPARE(movements(k), 2);
+        }
+        // A movement that cannot be written keeps the line out too.
+        run("UPDATE STKTRS SET TRSCALC = '9' WHERE TRSCOD = 61");
+        try {
+            lines.save(k, articleLine("A1", 1));
+            QFAIL("saved");
+        } catch (const SalesError &e) {
+            QVERIFY(e.message.startsWith(QStringLiteral("PROBLEMA C/ LANÇAMENTO EM STOCKS, ERRO GRAVE")));
+        }
+        run("UPDATE STKTRS SET TRSCALC = '3' WHERE TRSCOD = 61");
+        QCOMPARE(lines.lines(k).size(), 4);
+
+        // Deleting the line gives the stock back; a new line takes the highest number + 1.
+        QVERIFY(!lines.remove(k, 1).movementMissing);
+        QCOMPARE(stockOf("A1"), 10.0);
+        QCOMPARE(n.header(k)->ttotqtd, 3.0);
+        QCOMPARE(lines.save(k, articleLine("A1", 1)).detail, 5);
+        QCOMPARE(stockOf("A1"), 9.0);
+
+        // Deleting the note removes every movement, the lines and the header.
+        QCOMPARE(n.remove(k), 0);
+        QCOMPARE(stockOf("A1"), 10.0);
+        QCOMPARE(stockOf("P1"), 4.0);
+        QCOMPARE(movements(k), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVDET WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = :N", {{":N", k.docnro}}).toInt(), 0);
+        QVERIFY(!n.header(k));
+    }
+
+    // Cancelling a new note removes it with its text lines; once an article line is saved it
+    // stays. Closing writes the total and the first closing's user; closing it again after an
+    // alteration keeps that user and an invoiced mark.
+    void cancelAndClose()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        NoteLines lines(db::club(), n.settings(), "ANA");
+        const NoteKey k = n.open("1", 2, kToday);
+        NoteLine text;
+        text.designacao = QStringLiteral("Só texto");
+        lines.save(k, text);
+        QVERIFY(n.cancel(k));
+        QVERIFY(!n.header(k));
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVDET WHERE SERIE = 2").toInt(), 0);
+
+        const NoteKey m = n.open("1", 2, kToday);
+        QCOMPARE(m.docnro, k.docnro);   // the cancelled number was never used
+        lines.save(m, articleLine("S1", 4));
+        QVERIFY(!n.cancel(m));
+        n.close(m, true);
+        auto h = n.header(m);
+        QCOMPARE(h->ttotqtd, 4.0);
+        QCOMPARE(h->utilizador, QStringLiteral("ANA"));
+        QVERIFY(h->dataabertura.isValid());
+        QVERIFY(!n.cancel(m));   // a closed note is never cancelled away
+
+        run("UPDATE GUIMOVIM SET ACTFAC = 'S' WHERE TIPDOC = '1' AND SERIE = 2 AND DOCNRO = :N", {{":N", m.docnro}});
+        DeliveryNotes other(db::club(), kAno, "RUI");
+        other.close(m, false, &*h);
+        h = n.header(m);
+        QCOMPARE(h->utilizador, QStringLiteral("ANA"));
+        QCOMPARE(h->actfac, QStringLiteral("S"));
+    }
+
+    // Copies of the note's type in the year's order, empty names and repeats left out.
+    void copies()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        const NoteKey d{"1", 1, 202400099}, t{"2", 1, 202400099};
+        QVERIFY(n.queueCopies(d));
+        QCOMPARE(n.queuedCopies(d), QStringList({"ORIGINAL", "DUPLICADO"}));
+        QVERIFY(n.queueCopies(t));
+        QCOMPARE(n.queuedCopies(t), QStringList({"TRANSPORTE"}));
+        QCOMPARE(n.queuedCopies(d), QStringList());   // the user's queue holds one note
+        DeliveryNotes rui(db::club(), kAno, "RUI");
+        QCOMPARE(rui.queuedCopies(t), QStringList());
+        DeliveryNotes noYear(db::club(), "2030", "ANA");
+        QVERIFY(!noYear.queueCopies(d));
+        QCOMPARE(noYear.queuedCopies(t), QStringList());
+        n.clearQueue();
+    }
+
+    // Invoiced and sent notes, with and without the parameter that blocks invoiced notes.
+    void pickRefusals_data()
+    {
+        QTest::addColumn<QString>("actfac");
+        QTest::addColumn<QString>("importado");
+        QTest::addColumn<QString>("bloqueio");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("confirmed");
+        QTest::newRow("free") << "N" << "N" << "S" << int(NotePick::Ok) << int(NotePick::Ok);
+        QTest::newRow("invoiced, blocked") << "S" << "N" << "S" << int(NotePick::InvoicedBlocked) << int(NotePick::InvoicedBlocked);
+        QTest::newRow("invoiced, asked") << "S" << "N" << "N" << int(NotePick::InvoicedAsk) << int(NotePick::Ok);
+        QTest::newRow("invoiced and sent, asked") << "S" << "S" << "N" << int(NotePick::InvoicedAsk) << int(NotePick::Sent);
+        QTest::newRow("invoiced and sent, blocked") << "S" << "S" << "S" << int(NotePick::InvoicedBlocked) << int(NotePick::InvoicedBlocked);
+        QTest::newRow("sent") << "N" << "S" << "S" << int(NotePick::Sent) << int(NotePick::Sent);
+    }
+    void pickRefusals()
+    {
+        QFETCH(QString, actfac);
+        QFETCH(QString, importado);
+        QFETCH(QString, bloqueio);
+        QFETCH(int, first);
+        QFETCH(int, confirmed);
+        run("UPDATE PARGER SET BLOQUEIO_GUIAS = :B WHERE ANO = '2024'", {{":B", bloqueio}});
+        run("DELETE FROM GUIMOVIM WHERE SERIE = 9");
+        run("INSERT INTO GUIMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, ACTFAC, IMPORTADO) VALUES ('1', 9, 202400001, '2024-02-01', :A, :I)",
+            {{":A", actfac}, {":I", importado}});
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        const NoteKey k{"1", 9, 202400001};
+        QCOMPARE(int(n.pickCheck(k)), first);
+        QCOMPARE(int(n.pickCheck(k, true)), confirmed);
+        QCOMPARE(n.pickCheck({"1", 8, 202400001}), NotePick::Invalid);
+        run("UPDATE PARGER SET BLOQUEIO_GUIAS = 'S' WHERE ANO = '2024'");
+    }
+
+    // The list holds the year's notes of the user's series and above.
+    void listBySeries()
+    {
+        run("INSERT INTO GUIMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, IMPORTADO) VALUES ('2', 3, 202400001, '2024-01-02', 'N'), "
+            "('2', 4, 202400001, '2024-01-02', 'N'), ('2', 4, 202300009, '2023-05-02', 'N')");
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        QList<NoteKey> keys;
+        for (const NoteHeader &h : n.list("2", 4))
+            keys << h.key;
+        QVERIFY(!keys.isEmpty());
+        QCOMPARE(keys.first().serie, 4);
+        QCOMPARE(keys.first().docnro, 202400001);   // the note of 2023 is not listed
+        for (int i = 0; i < keys.size(); ++i) {
+            QVERIFY(keys[i].serie >= 4);
+            if (i > 0)
+                QVERIFY(keys[i - 1].serie < keys[i].serie || keys[i - 1].docnro < keys[i].docnro);
+        }
+    }
+
+    // "Morada do Cliente" takes the customer's address as delivery address of this note only.
+    void customerAddressForThisNote()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        const NoteKey a = n.open("1", 4, kToday), b = n.open("1", 4, kToday);
+        NoteHeader h = *n.withCustomer(*n.header(a), 1);
+        QCOMPARE(h.clinom, QStringLiteral("CAFE CENTRAL"));
+        h.localdescarga = 3;
+        h = DeliveryNotes::withCustomerAddress(h, QStringLiteral("LISBOA"));
+        n.saveHeader(h);
+        const NoteHeader stored = *n.header(a);
+        QCOMPARE(stored.descMorada1, QStringLiteral("RUA DIREITA 1"));
+        QCOMPARE(stored.descMorada2, QStringLiteral("BAIRRO ALTO"));
+        QCOMPARE(stored.descCodpostal, QStringLiteral("1200-001"));
+        QCOMPARE(stored.descLocalidade, QStringLiteral("LISBOA"));
+        QCOMPARE(stored.localdescarga, 0);
+        QVERIFY(n.header(b)->descMorada1.isEmpty());
+        QVERIFY(!n.withCustomer(*n.header(b), 99));
+    }
+
+    // A re-valuation run for the notes keeps the stored price of a value-typed entry and leaves the
+    // last entry price alone; the sales documents' re-derives both.
+    void noteValuationOfTheEngine()
+    {
+        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
+            "(62, 'Compra', 'COMPRA', '2', 'E', 'S', 'S', 'N')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PMCUSTO, PULENTRA, EXIQTD, EXIVAL) VALUES "
+            "('N1', 'NOVO', '2', 'F', 1, 0, 0, 0, 0)");
+        run("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, TRSTIP, QUANTIDADE, "
+            "PRECO, VALOR, ARMNRO_1) VALUES (9000, '2024-01-10', 'E', 1, 'N1', 1, 1, '2024', '01', 62, 'ENT', 2, 9, 20, 1)");
+        StockEngine(db::club(), "1", "S", noteValuation()).revalueYear("N1", 2024);
+        QCOMPARE(val("SELECT PRECO FROM STKMOV WHERE DOCNRO = 9000").toDouble(), 9.0);
+        QCOMPARE(val("SELECT PULENTRA FROM ARTIGOSCLS WHERE CODIGO = 'N1'").toDouble(), 0.0);
+        QCOMPARE(stockOf("N1"), 2.0);
+        StockEngine(db::club(), "1", "S").revalueYear("N1", 2024);
+        QCOMPARE(val("SELECT PRECO FROM STKMOV WHERE DOCNRO = 9000").toDouble(), 10.0);
+        QCOMPARE(val("SELECT PULENTRA FROM ARTIGOSCLS WHERE CODIGO = 'N1'").toDouble(), 10.0);
+    }
+
+    void barcodeAndPrices()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        NoteLines lines(db::club(), n.settings(), "ANA");
+        const QList<NoteArticle> hits = lines.byBarcode("560001");
+        QCOMPARE(hits.size(), 2);
+        QCOMPARE(hits[0].codigo, QStringLiteral("A1"));   // by designation: CAFE, PRODUTO
+        QVERIFY(lines.byBarcode("999").isEmpty());
+        QCOMPARE(lines.article("A1", "2")->preco, 1.5);
+        QCOMPARE(lines.article("A1", "")->preco, 1.0);
+        QCOMPARE(NoteLines::discountText(10), QStringLiteral("10.00%"));
+        QCOMPARE(lines.userWarehouses().size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstNoteRules)
+#include "tst_note_rules.moc"

@@ -1,0 +1,200 @@
+// The notes screen offscreen: refused to a user without a note series; a note from its date to its
+// closing and printed copies, with a line found by bar code posting stock and the customer's
+// address as delivery address; the screen kept open while a note is; alteration after a
+// supervisor's authorisation (recorded), a line alteration abandoned with the stock as it was,
+// and the picker's refusal of an invoiced note.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "commercial/sales/screens/delivery_notes.h"
+#include "commercial/sales/screens/note_picker.h"
+#include "commercial/sales/screens/note_print.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "common/tables/screens/reference_table_forms.h"
+#include "shell/rules/rights.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+using namespace rz::commercial::sales;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+double stockA1() { return val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(); }
+
+std::unique_ptr<TFACF103> openScreen()
+{
+    auto s = std::make_unique<TFACF103>();
+    s->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return s;
+}
+
+} // namespace
+
+class TstNoteScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
+    int pages = 0;
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("ANA");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
+        session::CriarLogs = QStringLiteral("N");
+        session::setDataTrabalho(kToday);
+        run("INSERT INTO PARGER (ANO, STOCKS, TRSCODGUIREM, BLOQUEIO_GUIAS, GRVIA1, GRVIA2, VIAPRCGRM) VALUES ('2026', 'S', 61, 'S', "
+            "'ORIGINAL', 'DUPLICADO', 'DUPLICADO')");
+        run("INSERT INTO STKPARGER (ANO) VALUES ('2026')");
+        run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
+        run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)");
+        run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES (61, 'Guia', 'GUIA', '3', 'S', 'S', 'N', 'N')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, EXIQTD, EXIVAL, CODBARRAS, UNVENDA) "
+            "VALUES ('A1', 'CAFE', '2', 'F', 1, 3, 5, 10, 50, '560001', 'KG')");
+        run("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES ('A1', '2026', 10, 50, 5, 0)");
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', 'Trinta dias', 0)");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, MORADA1, CODPOSTAL, CNDPGT, CODPRC) VALUES (1, 'CAFE CENTRAL', 'CAFE', 'RUA DIREITA 1', "
+            "'1200-001', 1, '1')");
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SERIEGRM, ARMZ_GRM, SUPUTIL) VALUES ('ANA', 'Ana', 0, 1, 'N')");
+        db::exec(db::general(),
+                 "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER, INSERIR, ALTERAR, ELIMINAR, IMPRIMIR) "
+                 "VALUES ('RUDEZO', 'RerAre - Vendas', 'Guias de Remessa e Transp', 'ANA', 'S', 'S', 'S', 'S', 'S')");
+        rights::clearGrants();
+        msgs = std::make_unique<test::ScriptedMessages>();
+        notePreviewAnswer = [this](const report::Document &d) {
+            pages = int(d.pages.size());
+            return true;
+        };
+    }
+
+    void userWithoutSeriesRefused()
+    {
+        msgs->script.clear();
+        auto s = openScreen();
+        QTRY_VERIFY(!s->isVisible());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Não tem série de documentos definida ..."));
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVIM").toInt(), 0);
+        db::exec(db::general(), "UPDATE UTILIZADORES SET SERIEGRM = 1 WHERE NRO = 'ANA'");
+    }
+
+    void noteTypedClosedAndPrinted()
+    {
+        msgs->script.clear();
+        auto s = openScreen();
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600001"));
+        QVERIFY(s->acceptDate());
+        s->field("Edit_CliNro")->setText("1");
+        QVERIFY(s->acceptCustomer());
+        QCOMPARE(s->field("Edit_CliNom")->text(), QStringLiteral("CAFE CENTRAL"));
+        s->useCustomerAddress();
+        QCOMPARE(s->field("Edit_DescMorada1")->text(), QStringLiteral("RUA DIREITA 1"));
+
+        s->newLine();
+        // "Busca por Designação": the chosen article and its bar code go into the fields.
+        tables::refLookupAnswer = [](const QString &sql) -> std::optional<QVariantMap> {
+            if (!sql.contains("ORDER BY DESIGNACAO"))
+                return std::nullopt;
+            return QVariantMap{{"CODIGO", "A1"}, {"DESIGNACAO", "CAFE"}, {"CODBARRAS", "560001"}};
+        };
+        s->searchArticle(2);
+        tables::refLookupAnswer = nullptr;
+        QCOMPARE(s->field("Edit_Artigo")->text(), QStringLiteral("A1"));
+        QCOMPARE(s->field("Edit_CodBarras")->text(), QStringLiteral("560001"));
+        s->field("Edit_Artigo")->clear();
+        s->field("Edit_CodBarras")->setText("560001");
+        QVERIFY(s->acceptBarcode());
+        QCOMPARE(s->field("Edit_Artigo")->text(), QStringLiteral("A1"));
+        QCOMPARE(s->field("Edit_Preco")->text(), QStringLiteral("3"));
+        QVERIFY(s->acceptWarehouse());
+        s->field("Edit_Quantid")->setText("2");
+        msgs->script.answers = {true};
+        QVERIFY(s->saveLine());
+        QCOMPARE(stockA1(), 8.0);
+        QCOMPARE(s->linesGrid()->rowCount(), 1);
+
+        // The note is open: the screen stays.
+        s->reject();
+        QVERIFY(s->isVisible());
+        QCOMPARE(msgs->script.last(), QStringLiteral("FECHE PRIMEIRO O DOCUMENTO"));
+        QVERIFY(!s->cancelNote());   // an article line is saved: only closing is left
+
+        msgs->script.answers = {true};
+        pages = 0;
+        QVERIFY(s->closeNote());
+        QCOMPARE(pages, 2);   // ORIGINAL and DUPLICADO, a page each
+        // Prices only on the copy the parameters name, unless the customer asks for them on all.
+        DeliveryNotes notes(db::club(), "2026", "ANA");
+        const NoteKey printed{"1", 1, 202600001};
+        const auto priced = [&] {
+            notes.queueCopies(printed);
+            QStringList out;
+            for (const QVariantMap &c : noteCopies(notes, printed))
+                out << c.value("VIA").toString() + (c.value("PRICES").toBool() ? "+" : "-");
+            notes.clearQueue();
+            return out;
+        };
+        QCOMPARE(priced(), QStringList({"ORIGINAL-", "DUPLICADO+"}));
+        run("UPDATE CLIENTES SET IMPPRC = 'S' WHERE CODIGO = 1");
+        QCOMPARE(priced(), QStringList({"ORIGINAL+", "DUPLICADO+"}));
+        run("UPDATE CLIENTES SET IMPPRC = 'N' WHERE CODIGO = 1");
+        QCOMPARE(val("SELECT UTILIZADOR FROM GUIMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("ANA"));
+        QCOMPARE(val("SELECT TTOTQTD FROM GUIMOVIM WHERE DOCNRO = 202600001").toDouble(), 2.0);
+        QCOMPARE(val("SELECT DESC_MORADA1 FROM GUIMOVIM WHERE DOCNRO = 202600001").toString(), QStringLiteral("RUA DIREITA 1"));
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVIMIMPR").toInt(), 0);
+        QVERIFY(!s->openNote());
+        QCOMPARE(s->numberBox()->text(), QStringLiteral("202600002"));
+        s->reject();
+        QVERIFY(!s->isVisible());
+    }
+
+    // "&A" by a user who is not a supervisor: a supervisor signs in and is recorded; a line
+    // alteration abandoned leaves line and stock as they were.
+    void alterationAuthorisedAndRecorded()
+    {
+        msgs->script.clear();
+        TFACF103::authorise = [](QWidget *) { return std::optional<QString>(QStringLiteral("CHEFE")); };
+        TFACF103::pick = [](TFACF103DOCUM &p) -> std::optional<NoteKey> {
+            if (!p.select(202600001))
+                return std::nullopt;
+            p.alter();
+            return p.chosen();
+        };
+        auto s = openScreen();
+        QVERIFY(s->alterNote());
+        QCOMPARE(s->openNote()->docnro, 202600001);
+        QCOMPARE(s->authorisedBy(), QStringLiteral("CHEFE"));
+        QCOMPARE(db::scalar(db::general(), "SELECT COUNT(*) FROM LOGGERAL WHERE ASSUNTO_SIGLA = 'Altera Doc' AND ASSUNTO LIKE '%CHEFE%'").toInt(), 1);
+
+        s->linesGrid()->setCurrentCell(0, 0);
+        QVERIFY(s->alterLine());
+        s->field("Edit_Quantid")->setText("7");
+        s->cancelLine();
+        QCOMPARE(stockA1(), 8.0);
+        // The note abandoned after the line alteration: line and stock as they were.
+        QVERIFY(s->cancelNote());
+        QVERIFY(!s->openNote());
+        QCOMPARE(stockA1(), 8.0);
+        QCOMPARE(val("SELECT QUANTID FROM GUIMOVDET WHERE DOCNRO = 202600001").toDouble(), 2.0);
+
+        // An invoiced note while the parameters block them: refused, and the screen ends.
+        run("UPDATE GUIMOVIM SET ACTFAC = 'S' WHERE DOCNRO = 202600001");
+        msgs->script.clear();
+        QVERIFY(!s->alterNote());
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("DOCUMENTO FACTURADO")));
+        QTRY_VERIFY(!s->isVisible());
+        TFACF103::authorise = nullptr;
+        TFACF103::pick = nullptr;
+    }
+};
+
+QTEST_MAIN(TstNoteScreens)
+#include "tst_note_screens.moc"
