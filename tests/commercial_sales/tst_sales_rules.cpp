@@ -377,6 +377,30 @@ private slots:
         QCOMPARE(dval("SELECT SVALAPAGAR_N FROM CLICOBMAS WHERE TIPDOC = 2 AND DOCNRO = " + QString::number(k.docnro)), -10.3);
     }
 
+    // A delivery note named by a closed sales line of its customer is invoiced; deleting the
+    // sales document takes the mark off again. Another customer's note of that number is untouched.
+    void deliveryNotesInvoiced()
+    {
+        const SalesSettings s = salesSettings();
+        SalesClosing closing(db::club(), s, kToday, "ANA");
+        run("DELETE FROM GUIMOVIM");
+        run("INSERT INTO GUIMOVIM (TIPDOC, SERIE, DOCNRO, CLINRO, ACTFAC, IMPORTADO) VALUES ('1', 1, 201000077, 1, 'N', 'N'), "
+            "('1', 1, 201000078, 1, 'N', 'N'), ('1', 2, 201000077, 2, 'N', 'N')");
+        DocKey k = newDocument("1", kToday);
+        SalesLine l = article("S1", 1, 10);
+        l.guinro = 201000077;
+        l.guidata = kToday;
+        saveLine(k, l);
+        QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000077").toString(), QString("N"));   // not closed yet
+        QVERIFY(closing.close({k}).posted);
+        QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000077").toString(), QString("S"));
+        QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000078").toString(), QString("N"));
+        QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 2").toString(), QString("N"));
+        QVERIFY(closing.remove(k, true).ok());
+        QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000077").toString(), QString("N"));
+        run("DELETE FROM GUIMOVIM");
+    }
+
     void stockPosting()
     {
         setArticle("A1", 10, 50, 5);

@@ -49,6 +49,29 @@ ta::RebuildVariant salesVariant()
     v.open = ta::RebuildVariant::OpenAmount::Stored;
     return v;
 }
+// The delivery notes a sales document's lines name (by number, for its customer). A note counts
+// as invoiced while a closed, uncancelled sales document of that customer names it; the mark is
+// set and taken off inside the operation that changes the documents.
+QList<int> notesNamed(const QSqlDatabase &db, const DocKey &key)
+{
+    QList<int> out;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT GUINRO FROM FACMOVDET WHERE GUINRO > 0 AND ") + kKeyWhere, keyParams(key));
+    while (q.next())
+        out << q.value(0).toInt();
+    return out;
+}
+
+void markInvoicedNotes(const QSqlDatabase &db, const QList<int> &notes, int clinro)
+{
+    for (int n : notes)
+        db::exec(db,
+                 QStringLiteral("UPDATE GUIMOVIM SET ACTFAC = CASE WHEN EXISTS (SELECT 1 FROM FACMOVDET D JOIN FACMOVIM M ON M.TIPDOC = D.TIPDOC "
+                                "AND M.SERIE = D.SERIE AND M.DOCNRO = D.DOCNRO WHERE D.GUINRO = :WNOTE AND M.CLINRO = :WCLI AND "
+                                "COALESCE(M.UTILIZADOR, '') <> '' AND COALESCE(M.CANC, 'N') <> 'S') THEN 'S' ELSE 'N' END "
+                                "WHERE TIPDOC = '1' AND DOCNRO = :WNOTE2 AND CLINRO = :WCLI2"),
+                 {{QStringLiteral(":WNOTE"), n}, {QStringLiteral(":WCLI"), clinro}, {QStringLiteral(":WNOTE2"), n}, {QStringLiteral(":WCLI2"), clinro}});
+}
+
 } // namespace
 
 QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key)
@@ -291,6 +314,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     P a = keyParams(req.key);
     a.push_back({QStringLiteral(":ACTCOB"), posted ? QStringLiteral("S") : QStringLiteral("N")});
     db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = :ACTCOB WHERE ") + kKeyWhere, a);
+    markInvoicedNotes(db_, notesNamed(db_, req.key), h->clinro);
     tx.commit();
     r.posted = posted;
 
@@ -356,9 +380,11 @@ DeleteResult SalesClosing::remove(const DocKey &key, bool confirmedPosted)
         } catch (const SalesError &e) {
             throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
         }
+        const QList<int> notes = notesNamed(db_, key);
         db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere, keyParams(key));
         db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
         db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(key));
+        markInvoicedNotes(db_, notes, h->clinro);
         P p = keyParams(key);
         p.push_back({QStringLiteral(":WUTIL"), util_});
         const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACTDELLOG WHERE UTIL = :WUTIL AND ") + kKeyWhere, p).toInt();
