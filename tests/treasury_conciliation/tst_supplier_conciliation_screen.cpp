@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
@@ -71,8 +72,30 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
-        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
-        enter(QStringLiteral("1"));
+        auto *frn = child<QLineEdit>(&s, "Edit_FrnNro");
+        QCOMPARE(focused(), frn);
+        // "Procura Alfabética" (Ctrl+Insert) copies the supplier chosen and checks it at once
+        // (its name shown, its one free advance proposed); "Procura Simples" (Insert) only copies.
+        QString asked;
+        int answer = 9;
+        tables::refLookupAnswer = [&](const QString &sql) -> std::optional<QVariantMap> {
+            asked = sql;
+            return QVariantMap{{QStringLiteral("CODIGO"), answer}};
+        };
+        QTest::keyClick(frn, Qt::Key_Insert);
+        settle();
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY CODIGO")));
+        QCOMPARE(frn->text(), QStringLiteral("9"));
+        QVERIFY(msgs->script.shown.isEmpty());
+        answer = 1;
+        QTest::keyClick(frn, Qt::Key_Insert, Qt::ControlModifier);
+        settle();
+        tables::refLookupAnswer = nullptr;
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY NOME")));
+        QCOMPARE(frn->text(), QStringLiteral("1"));
+        QVERIFY(!child<QLabel>(&s, "Label_FrnNom")->text().isEmpty());
+        QCOMPARE(child<QLineEdit>(&s, "Edit_AvisoNro")->text(), QStringLiteral("20240001"));
+        enter();
         enter();
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
         QCOMPARE(focused(), grid);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/screens/party_search.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -61,6 +62,12 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     top->addLayout(g);
     entity_ = ui::makeField(this, customer ? "Edit_CliNro" : "Edit_FrnNro", 90, 9);
     entity_->setToolTip(customer ? tr("Cliente Nrº : ") : tr("Fornec. Nrº : "));
+    // By number the code is copied and checked when the field is left; by name it is checked at once.
+    commercial::addPartySearches(entity_, customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier,
+                                 [this](commercial::PartySearch how, int) {
+                                     if (how == commercial::PartySearch::Alphabetical && entity_->isEnabled())
+                                         checkField(entity_);
+                                 });
     nome_ = ui::makeLabel(this, customer ? "Label_CliNom" : "Label_FrnNom", 260);
     number_ = ui::makeField(this, customer ? "Edit_RecNro" : "Edit_AvisoNro", 90, 10);
     datRec_ = ui::makeLabel(this, "Label_DatRec", 90);
