@@ -1,6 +1,6 @@
 // The supplier conciliation screen offscreen: a line that leaves no document open, the IRS
 // question for a tax number beginning with 1, the amount typed in the IRS dialog stored on the
-// advice, and the advice closed.
+// advice, the advice closed, and the warning on a discount proposed for a past-due document.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +121,42 @@ private slots:
         QCOMPARE(val("SELECT VALPAG FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toDouble(), 400.0);
         QCOMPARE(val("SELECT PRINTE || ACTCNT || CHQPRINT FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), QStringLiteral("NNN"));
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
+    }
+
+    // A payment condition with a discount: the past-due document shows "Descto.Inválido!" while
+    // its line is entered; one not yet due does not; the warning goes with the entry.
+    void pastDueDiscount()
+    {
+        run("UPDATE CNDPGT SET PRCDESC = 2");
+        advanceOf(20240001, 1, 1000);
+        document(1, 1, 50, 600, kToday.addDays(-5));
+        document(1, 1, 51, 300, kToday.addDays(5));
+        TGTSF064 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("1"));
+        enter();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        auto *warning = child<QLabel>(&s, "Label_Descto");
+        QCOMPARE(focused(), grid);
+        QVERIFY(warning->isHidden());
+        const struct {
+            int row;
+            bool shown;
+        } cases[] = {{0, true}, {1, false}};
+        for (const auto &c : cases) {
+            grid->setCurrentCell(c.row, 0);
+            QTest::keyClick(grid, Qt::Key_Insert);
+            settle();
+            QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValDoc"));
+            QCOMPARE(warning->isHidden(), !c.shown);
+            QCOMPARE(warning->text(), QStringLiteral("Descto.Inválido!"));
+            child<QPushButton>(&s, "BotCancelar")->click();
+            settle();
+            QVERIFY(warning->isHidden());
+            QCOMPARE(focused(), grid);
+        }
     }
 };
 
