@@ -1,18 +1,23 @@
 // The customer conciliation screen offscreen: the customer and the advance from the keyboard, a
 // line settled from the grid with its message shown after the write, a line above the free
-// amount refused, and the undo from the conciliated lines.
+// amount refused, the undo from the conciliated lines, and beside the documents the settlement
+// lines of the current one and the customer's ageing row, shown again after each line and undo.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "common/accounts/screens/ageing_panel.h"
+#include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/consultation.h"
 #include "treasury/accounts/rules/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
 #include "treasury/advances/screens/customer_conciliation.h"
@@ -48,6 +53,21 @@ void key(QWidget *w, Qt::Key k)
 {
     QTest::keyClick(w, k);
     settle();
+}
+
+// The panel shows the customer's stored ageing row; returns its amounts as shown.
+QString panelMatchesRow(TGTSF027 &s)
+{
+    QStringList shown;
+    const AgeingRow row = ageingRow(club(), Side::Customer, 2);
+    for (int i = 0; i < 7; ++i)
+        if (s.ageingPanel()->amountText(i) != formatValor(row.buckets[i].toDouble()))
+            return QStringLiteral("bucket %1: %2").arg(i).arg(s.ageingPanel()->amountText(i));
+    if (s.ageingPanel()->amountText(7) != formatValor(row.total().toDouble()))
+        return QStringLiteral("total");
+    for (int i = 0; i < 8; ++i)
+        shown << s.ageingPanel()->amountText(i);
+    return shown.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -115,6 +135,61 @@ private slots:
         QCOMPARE(lines->rowCount(), 0);
         QCOMPARE(paid(10), QStringLiteral("N"));
         QCOMPARE(count("CLICOBDET"), 0);
+    }
+
+    void settlementsAndAgeing()
+    {
+        advance(20260001, 500);
+        // 45 days overdue: its line moves the amount out of another bucket than the advance's.
+        addDocument(2, 1, 10, 300, kToday.addDays(-45), 0, 2, 45);
+        addDocument(2, 1, 11, 400, kToday.addDays(10), 0, 2);
+        TGTSF027 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *tabs = child<QTabWidget>(&s, "NB");
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Recebimentos"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Idade dos Saldos"));
+        enter(QStringLiteral("2"));
+        const QString before = panelMatchesRow(s);
+        QVERIFY2(!before.startsWith(QStringLiteral("bucket")) && before != QStringLiteral("total"), qPrintable(before));
+        enter();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        auto *settlements = s.settlementsGrid();
+        QCOMPARE(settlements->rowCount(), 0);
+        key(grid, Qt::Key_Insert);
+        enter(QStringLiteral("100"), true);
+        enter();
+        QCOMPARE(focused(), grid);
+        // The partly settled document shows its line; the other has none.
+        QCOMPARE(grid->currentRow(), 0);
+        QCOMPARE(settlements->rowCount(), 1);
+        QCOMPARE(settlements->item(0, 0)->text(), QStringLiteral("20260001"));
+        QCOMPARE(settlements->item(0, 6)->text(), QStringLiteral("100,00"));
+        grid->setCurrentCell(1, 0);
+        QCOMPARE(settlements->rowCount(), 0);
+        const QString afterLine = panelMatchesRow(s);
+        QVERIFY2(afterLine.contains(formatValor(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 2").toDouble())), qPrintable(afterLine));
+        QVERIFY2(afterLine != before, qPrintable(afterLine));
+
+        // The undo rebuilds the row; the panel follows and the documents' page comes back.
+        tabs->setCurrentIndex(2);
+        key(child<QTableWidget>(&s, "DBGrid3"), Qt::Key_Delete);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(count("CLICOBDET"), 0);
+        const QString afterUndo = panelMatchesRow(s);
+        QVERIFY2(afterUndo != afterLine, qPrintable(afterUndo));
+        QCOMPARE(settlements->rowCount(), 0);
+
+        // No ageing row: every amount 0 and no chart.
+        run("DELETE FROM CLIVALCOB");
+        s.cancel();
+        settle();
+        enter(QStringLiteral("2"));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(s.ageingPanel()->amountText(i), formatValor(0));
+        QVERIFY(!s.ageingPanel()->chartShown());
     }
 
     void lineAboveTheFreeAmount()

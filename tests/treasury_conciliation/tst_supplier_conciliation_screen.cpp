@@ -1,6 +1,6 @@
 // The supplier conciliation screen offscreen: a line that leaves no document open, the IRS
 // question for a tax number beginning with 1, the amount typed in the IRS dialog stored on the
-// advice, and the advice closed.
+// advice, the advice closed, and the warning on a discount proposed for a past-due document.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
@@ -71,8 +72,30 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
-        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
-        enter(QStringLiteral("1"));
+        auto *frn = child<QLineEdit>(&s, "Edit_FrnNro");
+        QCOMPARE(focused(), frn);
+        // "Procura Alfabética" (Ctrl+Insert) copies the supplier chosen and checks it at once
+        // (its name shown, its one free advance proposed); "Procura Simples" (Insert) only copies.
+        QString asked;
+        int answer = 9;
+        tables::refLookupAnswer = [&](const QString &sql) -> std::optional<QVariantMap> {
+            asked = sql;
+            return QVariantMap{{QStringLiteral("CODIGO"), answer}};
+        };
+        QTest::keyClick(frn, Qt::Key_Insert);
+        settle();
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY CODIGO")));
+        QCOMPARE(frn->text(), QStringLiteral("9"));
+        QVERIFY(msgs->script.shown.isEmpty());
+        answer = 1;
+        QTest::keyClick(frn, Qt::Key_Insert, Qt::ControlModifier);
+        settle();
+        tables::refLookupAnswer = nullptr;
+        QVERIFY(asked.contains(QStringLiteral("ORDER BY NOME")));
+        QCOMPARE(frn->text(), QStringLiteral("1"));
+        QVERIFY(!child<QLabel>(&s, "Label_FrnNom")->text().isEmpty());
+        QCOMPARE(child<QLineEdit>(&s, "Edit_AvisoNro")->text(), QStringLiteral("20240001"));
+        enter();
         enter();
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
         QCOMPARE(focused(), grid);
@@ -98,6 +121,42 @@ private slots:
         QCOMPARE(val("SELECT VALPAG FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toDouble(), 400.0);
         QCOMPARE(val("SELECT PRINTE || ACTCNT || CHQPRINT FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), QStringLiteral("NNN"));
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
+    }
+
+    // A payment condition with a discount: the past-due document shows "Descto.Inválido!" while
+    // its line is entered; one not yet due does not; the warning goes with the entry.
+    void pastDueDiscount()
+    {
+        run("UPDATE CNDPGT SET PRCDESC = 2");
+        advanceOf(20240001, 1, 1000);
+        document(1, 1, 50, 600, kToday.addDays(-5));
+        document(1, 1, 51, 300, kToday.addDays(5));
+        TGTSF064 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("1"));
+        enter();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        auto *warning = child<QLabel>(&s, "Label_Descto");
+        QCOMPARE(focused(), grid);
+        QVERIFY(warning->isHidden());
+        const struct {
+            int row;
+            bool shown;
+        } cases[] = {{0, true}, {1, false}};
+        for (const auto &c : cases) {
+            grid->setCurrentCell(c.row, 0);
+            QTest::keyClick(grid, Qt::Key_Insert);
+            settle();
+            QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValDoc"));
+            QCOMPARE(warning->isHidden(), !c.shown);
+            QCOMPARE(warning->text(), QStringLiteral("Descto.Inválido!"));
+            child<QPushButton>(&s, "BotCancelar")->click();
+            settle();
+            QVERIFY(warning->isHidden());
+            QCOMPARE(focused(), grid);
+        }
     }
 };
 

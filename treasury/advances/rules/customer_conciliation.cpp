@@ -197,6 +197,27 @@ Money4 Conciliation::proposedPayment(const OpenDocument &d) const
     return liq.proposedPayment(d, working_);
 }
 
+QList<DocumentLine> Conciliation::documentLines(const OpenDocument &d) const
+{
+    QList<DocumentLine> out;
+    const accounts::SideTables &t = accounts::tables(side_);
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT %1, CNTLIQSIGLA, DOCLIQ, TIPOPAG, DATPAG, DATVENC, VALPAG FROM %2 WHERE %3 ORDER BY DETAIL")
+                               .arg(customerSide(side_) ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"), t.lines,
+                                    accounts::linesWhere(side_)),
+                           accounts::linesParams(d.key));
+    while (q.next())
+        out << DocumentLine{q.value(0).toInt(),           q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                            q.value(3).toString().trimmed(), q.value(4).toDate(),           q.value(5).toDate(),
+                            q.value(6).toDouble()};
+    return out;
+}
+
+bool Conciliation::discountPastDue(const OpenDocument &d) const
+{
+    return d.conditionFound && d.prcdesc != 0 && accounts::daysPastDue(working_, d.datvenc) > 0;
+}
+
 Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double value, double discount)
 {
     LineResult r;

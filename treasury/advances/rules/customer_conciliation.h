@@ -43,6 +43,14 @@ struct ConciliatedLine {
     double valpag = 0, valdesc = 0;
 };
 
+// A settlement line of one document, whatever settled it (the "Recebimentos" grid).
+struct DocumentLine {
+    int number = 0;          // RECIBONRO / AVISOPAG
+    QString cntliqsigla, docliq, tipopag;
+    QDate datpag, datvenc;
+    double valpag = 0;
+};
+
 class Conciliation {
     Q_DECLARE_TR_FUNCTIONS(Conciliation)
 public:
@@ -69,6 +77,10 @@ public:
     QList<ConciliatedLine> lines() const;
     Money4 proposedDiscount(const accounts::OpenDocument &d) const;
     Money4 proposedPayment(const accounts::OpenDocument &d) const;
+    // Every settlement line of the document, by line number.
+    QList<DocumentLine> documentLines(const accounts::OpenDocument &d) const;
+    // The document grants a discount but is past due on the working date.
+    bool discountPastDue(const accounts::OpenDocument &d) const;
 
     struct LineResult {
         bool ok = false;

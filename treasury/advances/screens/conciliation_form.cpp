@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/screens/party_search.h"
+#include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "treasury/advances/screens/conciliation_panel.h"
 
 namespace rz::treasury::advances {
 
@@ -61,6 +65,12 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     top->addLayout(g);
     entity_ = ui::makeField(this, customer ? "Edit_CliNro" : "Edit_FrnNro", 90, 9);
     entity_->setToolTip(customer ? tr("Cliente Nrº : ") : tr("Fornec. Nrº : "));
+    // By number the code is copied and checked when the field is left; by name it is checked at once.
+    commercial::addPartySearches(entity_, customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier,
+                                 [this](commercial::PartySearch how, int) {
+                                     if (how == commercial::PartySearch::Alphabetical && entity_->isEnabled())
+                                         checkField(entity_);
+                                 });
     nome_ = ui::makeLabel(this, customer ? "Label_CliNom" : "Label_FrnNom", 260);
     number_ = ui::makeField(this, customer ? "Edit_RecNro" : "Edit_AvisoNro", 90, 10);
     datRec_ = ui::makeLabel(this, "Label_DatRec", 90);
@@ -71,6 +81,8 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     observ2_ = ui::makeLabel(this, "Label_Observ2", 400);
     valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 16);
     valDesc_ = ui::makeField(this, "Edit_ValDesc", 110, 16);
+    if (!customer)
+        descto_ = ConciliationPanel::invalidDiscount(this);
 
     int row = 0;
     auto add = [&](const QString &caption, QWidget *a, QWidget *b = nullptr) {
@@ -91,7 +103,7 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     add(tr("Observações : "), observ1_);
     add(QString(), observ2_);
     add(tr(" Valor  : "), valDoc_);
-    add(tr(" Desconto  : "), valDesc_);
+    add(tr(" Desconto  : "), valDesc_, descto_);
     number_->setToolTip(tr("Tecla <Insert>, Procurar"));
 
     docs_ = makeGrid(this, "DBGrid1",
@@ -99,9 +111,29 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     docs_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
     lines_ = makeGrid(this, "DBGrid3", {tr("Doc."), tr("NºDoc."), tr("Valor Pago")});
     lines_->setToolTip(tr("Tecla <Delete>, Eliminar Conciliação"));
-    top->addWidget(docs_, 3);
-    top->addWidget(new QLabel(tr("Documentos Conciliados"), this));
-    top->addWidget(lines_, 2);
+    settle_ = ConciliationPanel::settlementGrid(this, side);
+    if (customer) {
+        // The customer's documents, every settlement of the current one, and the ageing row.
+        tabs_ = new QTabWidget(this);
+        tabs_->setObjectName(QStringLiteral("NB"));
+        auto *account = new QWidget(tabs_);
+        auto *av = new QVBoxLayout(account);
+        av->addWidget(docs_, 3);
+        av->addWidget(new QLabel(tr("Documentos Conciliados"), account));
+        av->addWidget(lines_, 2);
+        tabs_->addTab(account, ConciliationPanel::accountTab());
+        tabs_->addTab(settle_, ConciliationPanel::settlementsTab());
+        panel_ = ConciliationPanel::ageingPanel(tabs_);
+        tabs_->addTab(panel_, ConciliationPanel::ageingTab());
+        tabs_->setFocusPolicy(Qt::NoFocus);
+        top->addWidget(tabs_, 5);
+    } else {
+        top->addWidget(docs_, 3);
+        top->addWidget(settle_, 1);
+        top->addWidget(new QLabel(tr("Documentos Conciliados"), this));
+        top->addWidget(lines_, 2);
+    }
+    connect(docs_, &QTableWidget::currentCellChanged, this, [this] { showDocumentLines(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -181,6 +213,8 @@ QString ConciliationForm::checkEntity()
 {
     const bool customer = side_ == accounts::Side::Customer;
     nome_->clear();
+    shownEntity_ = 0;
+    showAgeing();
     const QString t = entity_->text().trimmed();
     if (t.isEmpty()) {
         goTo(entity_);
@@ -196,6 +230,8 @@ QString ConciliationForm::checkEntity()
     if (!nome.isValid())
         return customer ? tr("CLIENTE INEXISTENTE !!") : tr("Fornecedor Inexistente !!! ");
     nome_->setText(nome.toString().trimmed());
+    shownEntity_ = n;
+    showAgeing();
     number_->setEnabled(true);
     const QList<FreeAdvance> free = rule_->freeAdvances(n);
     if (number_->text().trimmed().isEmpty() && free.size() == 1)
@@ -239,6 +275,38 @@ void ConciliationForm::showAdvance()
     eliminar_->setEnabled(true);
     lines_->setEnabled(true);
     fillGrids();
+    showAgeing();
+}
+
+void ConciliationForm::showDocumentLines()
+{
+    const int r = docs_->currentRow();
+    if (!rule_->chosen() || r < 0 || r >= rule_->documents().size()) {
+        settle_->setRowCount(0);
+        return;
+    }
+    try {
+        ConciliationPanel::showSettlements(settle_, side_, rule_->documentLines(rule_->documents()[r]));
+    } catch (const db::DbError &e) {
+        settle_->setRowCount(0);
+        Messages::error(this, e.message);
+    }
+}
+
+void ConciliationForm::showAgeing()
+{
+    if (!panel_)
+        return;
+    if (shownEntity_ == 0) {
+        panel_->clear();
+        return;
+    }
+    try {
+        ConciliationPanel::showAgeing(panel_, shownEntity_);
+    } catch (const db::DbError &e) {
+        panel_->clear();
+        Messages::error(this, e.message);
+    }
 }
 
 void ConciliationForm::fillGrids()
@@ -283,6 +351,8 @@ void ConciliationForm::startLine()
         return;
     }
     proposedDiscount_ = rule_->proposedDiscount(current_).toDouble();
+    if (descto_)
+        descto_->setVisible(rule_->discountPastDue(current_));
     value_ = 0;
     entering_ = true;
     valDoc_->setEnabled(true);
@@ -352,6 +422,8 @@ QString ConciliationForm::checkDiscount()
     valDesc_->clear();
     valDoc_->setEnabled(false);
     valDesc_->setEnabled(false);
+    if (descto_)
+        descto_->hide();
     showAdvance();
     if (r.after == Conciliation::LineResult::After::Continue) {
         goTo(docs_);
@@ -374,8 +446,11 @@ void ConciliationForm::closeAdvance()
         w->setEnabled(false);
     fechar_->setEnabled(false);
     eliminar_->setEnabled(false);
+    if (descto_)
+        descto_->hide();
     rule_->choose(0, QString());
     fillGrids();
+    showAgeing();
     entity_->setEnabled(true);
     number_->setEnabled(true);
     goTo(entity_);
@@ -397,6 +472,8 @@ void ConciliationForm::undo()
         return;
     }
     showAdvance();
+    if (tabs_)
+        tabs_->setCurrentIndex(0);
     docs_->setEnabled(true);
     goTo(docs_);
 }
@@ -438,11 +515,14 @@ void ConciliationForm::cancel()
         valDesc_->clear();
         valDoc_->setEnabled(false);
         valDesc_->setEnabled(false);
+        if (descto_)
+            descto_->hide();
         goTo(docs_);
         return;
     }
     entity_->clear();
     nome_->clear();
+    shownEntity_ = 0;
     closeAdvance();
 }
 

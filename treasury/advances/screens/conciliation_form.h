@@ -13,7 +13,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
+
+namespace rz::accounts {
+class PainelIdades;
+}
 
 namespace rz::treasury::advances {
 
@@ -25,6 +30,10 @@ public:
     Conciliation &rule() { return *rule_; }
     QTableWidget *documentsGrid() const { return docs_; }
     QTableWidget *linesGrid() const { return lines_; }
+    // Every settlement line of the current document ("DBGrid2").
+    QTableWidget *settlementsGrid() const { return settle_; }
+    // The customer's "Idade dos Saldos" (none on the supplier screen).
+    rz::accounts::PainelIdades *ageingPanel() const { return panel_; }
     // "Efectuar Pagamento" on the current document.
     void startLine();
     // "Eliminar Conciliação".
@@ -49,6 +58,8 @@ protected:
     void goTo(QWidget *w);
     void showAdvance();
     void fillGrids();
+    void showDocumentLines();
+    void showAgeing();
 
     accounts::Side side_;
     std::unique_ptr<Conciliation> rule_;
@@ -60,7 +71,11 @@ protected:
 
     QLineEdit *entity_, *number_, *valDoc_, *valDesc_;
     QLabel *nome_, *datRec_, *valTot_, *livre_, *used_, *observ1_, *observ2_;
-    QTableWidget *docs_, *lines_;
+    QTableWidget *docs_, *lines_, *settle_;
+    QTabWidget *tabs_ = nullptr;
+    rz::accounts::PainelIdades *panel_ = nullptr;
+    QLabel *descto_ = nullptr;
+    int shownEntity_ = 0;     // the entity whose ageing row is shown
     QPushButton *fechar_, *cancelar_, *eliminar_, *terminar_;
 
 private:
