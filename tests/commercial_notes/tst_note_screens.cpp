@@ -5,6 +5,7 @@
 // and the picker's refusal of an invoiced note.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "platform/core/session.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -193,6 +195,36 @@ private slots:
         QTRY_VERIFY(!s->isVisible());
         TFACF103::authorise = nullptr;
         TFACF103::pick = nullptr;
+    }
+
+    // The table buttons follow the user's grant rows and open their screen with the note screen
+    // as owner, only while a note is open.
+    void tableButtonsByGrant()
+    {
+        db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER) VALUES "
+                                "('RUDEZO', 'RerAre - Tabelas', 'Artigos', 'ANA', 'S'), ('RUDEZO', 'RerAre - Tabelas', 'Viaturas', 'ANA', 'N'), "
+                                "('RUDEZO', 'Tabelas', 'Codigos Postais', 'ANA', 'S')");
+        rights::clearGrants();
+        QWidget *owner = nullptr;
+        shell::registerScreen("TFACF035", [&owner](QWidget *parent) { owner = parent; });
+        msgs->script.clear();
+        auto s = openScreen();
+        const auto button = [&](const char *name) { return s->findChild<QPushButton *>(name); };
+        QVERIFY(button("BotArt")->isVisibleTo(s.get()));
+        QVERIFY(button("BotCps")->isVisibleTo(s.get()));
+        QVERIFY(!button("BotVia")->isVisibleTo(s.get()));   // ACEDER "N"
+        QVERIFY(!button("BotCli")->isVisibleTo(s.get()));   // no row
+        QVERIFY(!button("BotPag")); QVERIFY(!button("BotIva"));   // not a note's tables
+        QVERIFY(!s->findChild<QWidget *>("PanelTabelas")->isEnabled());
+        QVERIFY(s->acceptDate());
+        QVERIFY(s->findChild<QWidget *>("PanelTabelas")->isEnabled());
+        button("BotArt")->click();
+        QCOMPARE(owner, static_cast<QWidget *>(s.get()));
+        QVERIFY(s->isVisible());
+        QVERIFY(s->cancelNote());
+        s->reject();
+        db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO <> 'RerAre - Vendas'");
+        rights::clearGrants();
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
+#include "commercial/sales/screens/table_buttons.h"
 #include "commercial/tables/screens/party_search.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
@@ -81,6 +82,13 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     head->addWidget(date_);
     head->addStretch();
     v->addLayout(head);
+
+    // The buttons that open the maintenance screens of the tables a note names.
+    tables_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Exp"), QStringLiteral("Via"),
+                                QStringLiteral("Art")},
+                               this);
+    tables_->afterScreen = [this](const QString &form) { tableScreenClosed(form); };
+    v->addWidget(tables_);
 
     pages_ = new QTabWidget(this);
     auto *p1 = new QWidget(pages_);
@@ -394,6 +402,7 @@ void TFACF103::readGrants()
     const auto grant = [](const char *program) {
         return rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QString::fromLatin1(program));
     };
+    tables_->readGrants();
     const auto g = grant("Guias de Remessa e Transp");
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;
@@ -471,6 +480,32 @@ QString TFACF103::locality(const QString &codpostal) const
     return q.next() ? q.value(0).toString() : QString();
 }
 
+void TFACF103::tableScreenClosed(const QString &form)
+{
+    if (form == QLatin1String("TFACF032") || form == QLatin1String("TFACF035")) {
+        bool found = false;
+        try {
+            found = readNoteSettings(db::club(), session::AnoTrabalho).found;
+        } catch (const db::DbError &e) {
+            failed(e.message);
+            return;
+        }
+        if (!found) {
+            ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
+            // An open note is closed first; the screen ends at once only when none is.
+            if (!key_)
+                closeSoon();
+            return;
+        }
+    }
+    if (form == QLatin1String("TFACF035")) {
+        QString artigo = artigo_->text().trimmed();
+        if (lineMode_ == LineMode::None && lines_->currentRow() >= 0 && lines_->item(lines_->currentRow(), 2))
+            artigo = lines_->item(lines_->currentRow(), 2)->text();
+        showStock(artigo);
+    }
+}
+
 void TFACF103::lineFieldsEnabled(bool on)
 {
     linePanel_->setEnabled(on);
@@ -494,6 +529,7 @@ void TFACF103::setIdle()
     date_->setEnabled(true);
     pages_->setEnabled(false);
     pages_->setCurrentIndex(0);
+    tables_->setEnabled(false);
     cliNro_->setEnabled(true);
     cliNom_->setEnabled(true);
     for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -562,6 +598,7 @@ bool TFACF103::acceptDate()
     date_->setEnabled(false);
     pages_->setEnabled(true);
     pages_->setCurrentIndex(0);
+    tables_->setEnabled(true);
     lineFieldsEnabled(false);
     cancel_->setEnabled(true);
     delete_->setEnabled(mayDelete_);
@@ -1215,6 +1252,7 @@ void TFACF103::showNote()
     type_->setEnabled(false);
     date_->setEnabled(false);
     pages_->setEnabled(true);
+    tables_->setEnabled(true);
     cliNro_->setEnabled(false);
     cliNom_->setEnabled(false);
     cancel_->setEnabled(true);

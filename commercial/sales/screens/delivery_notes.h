@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace rz::commercial::sales {
 
+class TableButtons;
 class TFACF103DOCUM;
 
 class TFACF103 : public rz::ui::Screen {
@@ -93,6 +94,9 @@ private:
     // "Busca por Artigo" (0), "Busca por Codigo Barras" (1), "Busca por Designação" (2).
     void searchArticle(int order, bool fromArticleField);
     QString locality(const QString &codpostal) const;
+    // After a table's screen opened from the note: the parameters are located again (after the
+    // customers or the articles) and the current article's stock shown again.
+    void tableScreenClosed(const QString &form);
 
     std::unique_ptr<DeliveryNotes> notes_;
     std::unique_ptr<NoteLines> lineRules_;
@@ -122,6 +126,7 @@ private:
     QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
     QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
     QWidget *linePanel_;
+    TableButtons *tables_;
 };
 
 } // namespace rz::commercial::sales
