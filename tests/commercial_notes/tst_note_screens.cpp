@@ -4,6 +4,7 @@
 // supervisor's authorisation (recorded), a line alteration abandoned with the stock as it was,
 // and the picker's refusal of an invoiced note.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -198,8 +199,9 @@ private slots:
     }
 
     // The table buttons follow the user's grant rows and open their screen with the note screen
-    // as owner, only while a note is open.
-    void tableButtonsByGrant()
+    // as owner, only while a note is open; the focused field's caption is lit, in the header and
+    // in the line fields alike.
+    void tableButtonsAndCaptions()
     {
         db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER) VALUES "
                                 "('RUDEZO', 'RerAre - Tabelas', 'Artigos', 'ANA', 'S'), ('RUDEZO', 'RerAre - Tabelas', 'Viaturas', 'ANA', 'N'), "
@@ -221,6 +223,23 @@ private slots:
         button("BotArt")->click();
         QCOMPARE(owner, static_cast<QWidget *>(s.get()));
         QVERIFY(s->isVisible());
+
+        const auto captionOf = [&](const QString &text) -> QLabel * {
+            for (QLabel *l : s->findChildren<QLabel *>())
+                if (l->text() == text)
+                    return l;
+            return nullptr;
+        };
+        const auto lit = [](QLabel *l) { return l && l->styleSheet().contains(QStringLiteral("255, 255, 128")); };
+        s->activateWindow();
+        s->field("Edit_CliNro")->setFocus();
+        QTRY_VERIFY(lit(captionOf(QStringLiteral("Cliente Nº : "))));
+        s->newLine();
+        s->field("Edit_Artigo")->setFocus();
+        QTRY_VERIFY(lit(captionOf(QStringLiteral("Artigo"))));
+        QVERIFY(!lit(captionOf(QStringLiteral("Cliente Nº : "))));
+        QVERIFY(!lit(captionOf(QStringLiteral("Cód.Barras"))));
+        s->cancelLine();
         QVERIFY(s->cancelNote());
         s->reject();
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO <> 'RerAre - Vendas'");

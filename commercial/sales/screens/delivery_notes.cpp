@@ -28,6 +28,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -66,7 +67,10 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     setObjectName(QStringLiteral("TFACF103"));
     auto *v = new QVBoxLayout(this);
 
-    auto *head = new QHBoxLayout;
+    // Captions sit left of their fields in grids: the focused field's caption is lit.
+    auto *headBox = new QWidget(this);
+    auto *head = new QGridLayout(headBox);
+    head->setContentsMargins(0, 0, 0, 0);
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("Edit_TipDoc"));
     type_->addItems({QStringLiteral("GUIA DE REMESSA"), QStringLiteral("GUIA DE TRANSPORTE")});
@@ -74,14 +78,14 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     number_->setReadOnly(true);
     number_->setFocusPolicy(Qt::ClickFocus);
     date_ = box(this, "Edit_DatDoc", 10, 110);
-    head->addWidget(new QLabel(tr("Tipo : "), this));
-    head->addWidget(type_);
-    head->addWidget(new QLabel(tr("Doc.Nº : "), this));
-    head->addWidget(number_);
-    head->addWidget(new QLabel(tr("Data : "), this));
-    head->addWidget(date_);
-    head->addStretch();
-    v->addLayout(head);
+    head->addWidget(new QLabel(tr("Tipo : "), headBox), 0, 0);
+    head->addWidget(type_, 0, 1);
+    head->addWidget(new QLabel(tr("Doc.Nº : "), headBox), 0, 2);
+    head->addWidget(number_, 0, 3);
+    head->addWidget(new QLabel(tr("Data : "), headBox), 0, 4);
+    head->addWidget(date_, 0, 5);
+    head->setColumnStretch(6, 1);
+    v->addWidget(headBox);
 
     // The buttons that open the maintenance screens of the tables a note names.
     tables_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Exp"), QStringLiteral("Via"),
@@ -202,12 +206,17 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     preco_ = box(linePanel_, "Edit_Preco", 14, 100);
     lineCoddes_ = box(linePanel_, "Edit_Desconto", 4, 60);
     prcdesc_ = box(linePanel_, "Edit_DescFixo", 8, 80);
-    const QList<QPair<QString, QLineEdit *>> fields = {{tr("Cód.Barras"), codBarras_}, {tr("Artigo"), artigo_},  {tr("Arm."), armazem_},
-                                                       {tr("Designação"), design_},    {tr("Quantid."), quantid_}, {tr("Und."), unvend_},
-                                                       {tr("Preço"), preco_},          {tr("Desc."), lineCoddes_}, {tr("% Desc."), prcdesc_}};
-    for (int c = 0; c < fields.size(); ++c) {
-        lp->addWidget(new QLabel(fields[c].first, linePanel_), 0, c);
-        lp->addWidget(fields[c].second, 1, c);
+    // Each caption left of its field, in the order Enter takes them.
+    const struct {
+        QString caption;
+        QLineEdit *field;
+        int row, col, span;
+    } fields[] = {{tr("Cód.Barras"), codBarras_, 0, 0, 1}, {tr("Artigo"), artigo_, 0, 2, 1},   {tr("Arm."), armazem_, 0, 4, 1},
+                  {tr("Designação"), design_, 1, 0, 5},    {tr("Quantid."), quantid_, 2, 0, 1}, {tr("Und."), unvend_, 2, 2, 1},
+                  {tr("Preço"), preco_, 2, 4, 1},          {tr("Desc."), lineCoddes_, 3, 0, 1}, {tr("% Desc."), prcdesc_, 3, 2, 1}};
+    for (const auto &f : fields) {
+        lp->addWidget(new QLabel(f.caption, linePanel_), f.row, f.col);
+        lp->addWidget(f.field, f.row, f.col + 1, 1, f.span);
     }
     v->addWidget(linePanel_);
 
@@ -286,6 +295,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
             showStock(lines_->item(row, 2)->text());
     });
     addLookups();
+    ui::lightCaptions(this);
     resize(980, 720);
 }
 
