@@ -4,6 +4,9 @@
 // supervisor's authorisation (recorded), a line alteration abandoned with the stock as it was,
 // and the picker's refusal of an invoiced note.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include "commercial/sales/screens/delivery_notes.h"
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
+#include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -240,6 +244,37 @@ private slots:
         QVERIFY(!lit(captionOf(QStringLiteral("Cliente Nº : "))));
         QVERIFY(!lit(captionOf(QStringLiteral("Cód.Barras"))));
         s->cancelLine();
+
+        // The article's picture from the pictures folder; its stock beside it, the total red
+        // when negative, no stock at all for an article that moves none.
+        session::PathFotosArtigos = QStringLiteral("Fotos");
+        session::ExtFotoArtigos = QStringLiteral(".png");
+        const QString pic = commercial::picturePath("A1");
+        QVERIFY(QDir().mkpath(QFileInfo(pic).absolutePath()));
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QVERIFY(img.save(pic));
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA) VALUES ('S3', 'SERVICO', '3', 'F', 1, 9, 'UN')");
+        auto *stock = s->findChild<QWidget *>("PanelExistencias");
+        auto *total = s->findChild<QLabel *>("PanelStockTotal");
+        auto *picture = s->findChild<QLabel *>("ImageFoto");
+        const struct {
+            const char *artigo;
+            double exiqtd;
+            bool shown, red, pictured;
+        } cases[] = {{"A1", -3, true, true, true}, {"A1", 8, true, false, true}, {"S3", -1, false, false, false}};
+        for (const auto &c : cases) {
+            run("UPDATE ARTIGOSCLS SET EXIQTD = :Q WHERE CODIGO = :A", {{":Q", c.exiqtd}, {":A", c.artigo}});
+            s->newLine();
+            s->field("Edit_Artigo")->setText(c.artigo);
+            QVERIFY(s->acceptArticle());
+            QCOMPARE(stock->isVisibleTo(s.get()), c.shown);
+            QCOMPARE(total->palette().color(QPalette::Window) == QColor(Qt::red), c.red);
+            QCOMPARE(!picture->pixmap().isNull(), c.pictured);
+            s->cancelLine();
+        }
+        run("UPDATE ARTIGOSCLS SET EXIQTD = 8 WHERE CODIGO = 'A1'");
+        session::PathFotosArtigos.clear();
         QVERIFY(s->cancelNote());
         s->reject();
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO <> 'RerAre - Vendas'");

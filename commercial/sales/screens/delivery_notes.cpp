@@ -1,6 +1,7 @@
 #include "commercial/sales/screens/delivery_notes.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
 #include "commercial/sales/screens/table_buttons.h"
+#include "commercial/tables/rules/articles.h"
 #include "commercial/tables/screens/party_search.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
@@ -187,11 +190,30 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     lines_->setSelectionMode(QAbstractItemView::SingleSelection);
     lines_->verticalHeader()->hide();
     mid->addWidget(lines_, 1);
-    stock_ = new QListWidget(this);
+    // The stock of the current article per warehouse, its total below: red when negative.
+    stockBox_ = new QWidget(this);
+    stockBox_->setObjectName(QStringLiteral("PanelExistencias"));
+    stockBox_->setMaximumWidth(160);
+    auto *sb = new QVBoxLayout(stockBox_);
+    sb->setContentsMargins(0, 0, 0, 0);
+    sb->addWidget(new QLabel(tr("Existências"), stockBox_));
+    stock_ = new QListWidget(stockBox_);
     stock_->setObjectName(QStringLiteral("DBGridStock"));
-    stock_->setToolTip(tr("Existências"));
-    stock_->setMaximumWidth(160);
-    mid->addWidget(stock_);
+    stock_->setFocusPolicy(Qt::NoFocus);
+    sb->addWidget(stock_, 1);
+    stockTotal_ = new QLabel(stockBox_);
+    stockTotal_->setObjectName(QStringLiteral("PanelStockTotal"));
+    stockTotal_->setAutoFillBackground(true);
+    stockTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sb->addWidget(stockTotal_);
+    stockBox_->setVisible(false);
+    mid->addWidget(stockBox_);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("ImageFoto"));
+    picture_->setFixedSize(160, 160);
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setToolTip(tr("Foto"));
+    mid->addWidget(picture_);
     v->addLayout(mid, 1);
 
     linePanel_ = new QWidget(this);
@@ -291,8 +313,11 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None && artigo_->text().trimmed().isEmpty()) saveLine(); });
     connect(prcdesc_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None) saveLine(); });
     connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && lines_->item(row, 2))
-            showStock(lines_->item(row, 2)->text());
+        if (lineMode_ != LineMode::None)
+            return;
+        const QString artigo = row >= 0 && lines_->item(row, 2) ? lines_->item(row, 2)->text() : QString();
+        showStock(artigo);
+        showPicture(artigo);
     });
     addLookups();
     ui::lightCaptions(this);
@@ -548,7 +573,8 @@ void TFACF103::setIdle()
     for (QLabel *l : {localidade_, cndpgtDesc_, coddesDesc_, cargaDesc_, descargaDesc_, descLocalidade_})
         l->clear();
     lines_->setRowCount(0);
-    stock_->clear();
+    showStock({});
+    showPicture({});
     lineFieldsEnabled(false);
     cancel_->setEnabled(false);
     delete_->setEnabled(false);
@@ -858,14 +884,38 @@ void TFACF103::showLines()
 void TFACF103::showStock(const QString &artigo)
 {
     stock_->clear();
+    stockTotal_->clear();
+    stockBox_->setVisible(false);
     if (!lineRules_ || artigo.isEmpty())
         return;
     try {
+        // Shown only for an article whose lines move stock.
+        const auto a = lineRules_->article(artigo);
+        if (!a || !lineRules_->postsStock(a->tipoartigo))
+            return;
         for (const auto &s : lineRules_->stockByWarehouse(artigo, session::AnoTrabalho))
             stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(noteNumberText(s.second)));
+        const double total =
+            db::scalar(db::club(), QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :WART"), {{QStringLiteral(":WART"), artigo}}).toDouble();
+        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + noteNumberText(total));
+        QPalette pal = stockTotal_->palette();
+        pal.setColor(QPalette::Window, total < 0 ? Qt::red : palette().color(QPalette::Window));
+        pal.setColor(QPalette::WindowText, total < 0 ? Qt::white : palette().color(QPalette::WindowText));
+        stockTotal_->setPalette(pal);
+        stockBox_->setVisible(true);
     } catch (const db::DbError &e) {
         failed(e.message);
     }
+}
+
+void TFACF103::showPicture(const QString &artigo)
+{
+    picture_->clear();
+    // The path comes from the article's code through the pictures folder: no code leads outside it.
+    const QString path = artigo.isEmpty() ? QString() : commercial::picturePath(artigo);
+    QPixmap pix;
+    if (!path.isEmpty() && QFileInfo::exists(path) && pix.load(path))
+        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TFACF103::newLine()
@@ -954,6 +1004,7 @@ bool TFACF103::acceptArticle()
             codBarras_->setText(a->codbarras);
     }
     showStock(a->codigo);
+    showPicture(a->codigo);
     const bool stock = lineRules_->postsStock(a->tipoartigo);
     armazem_->setEnabled(stock);
     if (stock)
@@ -1050,6 +1101,7 @@ bool TFACF103::saveLine()
     lastWarehouse_ = l.armazem;
     lineMode_ = LineMode::None;
     lineFieldsEnabled(false);
+    picture_->clear();
     showLines();
     lines_->setFocus();
     return true;
@@ -1242,6 +1294,7 @@ bool TFACF103::alterNote()
     key_ = chosen;
     isNew_ = false;
     authorisedBy_ = by;
+    showPicture({});
     showNote();
     return true;
 }

@@ -84,6 +84,7 @@ private:
     void showNote();
     void showLines();
     void showStock(const QString &artigo);
+    void showPicture(const QString &artigo);
     NoteHeader headerFromFields() const;
     void showHeader(const NoteHeader &h);
     bool writeHeader();
@@ -123,6 +124,8 @@ private:
     QLineEdit *codBarras_, *artigo_, *armazem_, *design_, *quantid_, *unvend_, *preco_, *lineCoddes_, *prcdesc_;
     QTableWidget *lines_;
     QListWidget *stock_;
+    QWidget *stockBox_;
+    QLabel *stockTotal_, *picture_;
     QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
     QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
     QWidget *linePanel_;
