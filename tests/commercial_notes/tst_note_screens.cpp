@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -200,6 +202,48 @@ private slots:
         QTRY_VERIFY(!s->isVisible());
         TFACF103::authorise = nullptr;
         TFACF103::pick = nullptr;
+    }
+
+    // Enter through the header: each step's own focus move is where Enter lands; the second
+    // observation line leads to the delivery conditions, the departure time to the lines.
+    void enterThroughTheHeader()
+    {
+        using test::enter;
+        using test::focused;
+        msgs->script.clear();
+        auto s = openScreen();
+        s->activateWindow();
+        s->dateBox()->setFocus();
+        test::settle();
+        enter();
+        QVERIFY(s->openNote());
+        QCOMPARE(focused(), s->field("Edit_CliNro"));
+        enter("1");
+        QCOMPARE(focused(), s->field("Edit_CliNom"));   // not one further
+        enter();
+        QCOMPARE(focused(), s->field("Edit_CliMorada1"));
+        s->field("Edit_Observ2")->setFocus();
+        test::settle();
+        enter();
+        auto *pages = s->findChild<QTabWidget *>();
+        QCOMPARE(pages->currentIndex(), 1);
+        QCOMPARE(focused(), s->field("Edit_LocalCarga"));
+        enter();
+        QCOMPARE(focused(), s->field("Edit_LocalDescarga"));
+        enter();
+        QCOMPARE(focused(), s->field("Edit_DescMorada1"));   // the "Morada do Cliente" button is passed by
+        s->field("Edit_HoraSaida")->setFocus();
+        test::settle();
+        enter("25:99:00");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Hora Inválida ..."));
+        QCOMPARE(focused(), s->field("Edit_HoraSaida"));
+        QVERIFY(pages->isEnabled());
+        enter("10:15:00");
+        QCOMPARE(focused(), static_cast<QWidget *>(s->linesGrid()));
+        QVERIFY(!pages->isEnabled());
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(s->cancelNote());
+        s->reject();
     }
 
     // The table buttons follow the user's grant rows and open their screen with the note screen

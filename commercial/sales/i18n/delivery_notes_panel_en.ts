@@ -11,6 +11,10 @@
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Hora Inválida ...</source>
+        <translation>Invalid Time ...</translation>
+    </message>
     </context>
 <context>
     <name>TableButtons</name>

@@ -11,6 +11,10 @@
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Hora Inválida ...</source>
+        <translation>Hora Inválida ...</translation>
+    </message>
     </context>
 <context>
     <name>TableButtons</name>

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,6 +150,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     descargaDesc_ = caption(p2, "Edit_LocalDescargaDesc");
     customerAddress_ = new QPushButton(tr("Morada do Cliente"), p2);
     customerAddress_->setObjectName(QStringLiteral("BotMoradaCliente"));
+    customerAddress_->setFocusPolicy(Qt::ClickFocus);   // Enter passes it by on its way to the address
     descMorada1_ = box(p2, "Edit_DescMorada1", 30);
     descMorada2_ = box(p2, "Edit_DescMorada2", 30);
     descCodPostal_ = box(p2, "Edit_DescCodPostal", 8, 100);
@@ -303,7 +305,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
         if (loc.isNull()) {
             ui::Messages::beep();
             descCodPostal_->clear();
-            descCodPostal_->setFocus();
+            focusTo(descCodPostal_);
         }
         descLocalidade_->setText(loc);
     });
@@ -319,6 +321,19 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
         showStock(artigo);
         showPicture(artigo);
     });
+    connect(dataSaida_, &QLineEdit::editingFinished, this, [this] {
+        if (!key_ || dataSaida_->text().trimmed().isEmpty())
+            return;
+        const QDate d = typedDate(dataSaida_->text());
+        if (!d.isValid() || !dateInRange(d)) {
+            ui::Messages::beep();
+            ui::Messages::error(this, d.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
+            focusTo(dataSaida_);
+        }
+    });
+    // Enter in a field: its step may place the focus itself (or keep it on a refused field).
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->installEventFilter(this);
     addLookups();
     ui::lightCaptions(this);
     resize(980, 720);
@@ -335,7 +350,7 @@ void TFACF103::addLookups()
             const auto row = tables::refLookup(this, tr("Localizar"), sql, cols, params ? params() : db::Params{});
             if (row)
                 field->setText(row->value(key).toString().trimmed());
-            field->setFocus();
+            focusTo(field);
         });
     };
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
@@ -381,6 +396,16 @@ void TFACF103::addLookups()
         });
         tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
     }
+    // "Condições de Entrega" on the customer's address: straight to the delivery conditions.
+    morada1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(morada1_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu(morada1_);
+        menu.addAction(tr("Condições de Entrega"), this, [this] {
+            pages_->setCurrentIndex(1);
+            localCarga_->setFocus();
+        });
+        menu.exec(morada1_->mapToGlobal(at));
+    });
     // "Morada do Cliente" on the delivery place and the delivery address.
     for (QLineEdit *f : {localDescarga_, descMorada1_}) {
         f->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -412,7 +437,7 @@ void TFACF103::searchArticle(int order, bool fromArticleField)
     const QString barcode = row->value(QStringLiteral("CODBARRAS")).toString().trimmed();
     if (!barcode.isEmpty() || !fromArticleField)
         codBarras_->setText(barcode);
-    artigo_->setFocus();
+    focusTo(artigo_);
 }
 
 TFACF103::~TFACF103()
@@ -515,6 +540,67 @@ QString TFACF103::locality(const QString &codpostal) const
     return q.next() ? q.value(0).toString() : QString();
 }
 
+void TFACF103::focusTo(QWidget *w)
+{
+    focusSet_ = true;
+    w->setFocus();
+}
+
+bool TFACF103::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit *>(o)) {
+            enterField_ = static_cast<QWidget *>(o);
+            focusSet_ = false;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void TFACF103::keyPressEvent(QKeyEvent *e)
+{
+    QWidget *from = enterField_;
+    enterField_ = nullptr;
+    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (focusSet_) {   // the field's step moved the focus, or kept it on a refused value
+            focusSet_ = false;
+            e->accept();
+            return;
+        }
+        if (key_ && from == observ2_) {   // on to the delivery conditions
+            pages_->setCurrentIndex(1);
+            localCarga_->setFocus();
+            e->accept();
+            return;
+        }
+        if (key_ && from == horaSaida_) {
+            toLines();
+            e->accept();
+            return;
+        }
+    }
+    ui::Screen::keyPressEvent(e);
+}
+
+void TFACF103::toLines()
+{
+    const QString t = horaSaida_->text().trimmed();
+    if (!t.isEmpty() && !QTime::fromString(t, QStringLiteral("HH:mm:ss")).isValid()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("Hora Inválida ..."));
+        horaSaida_->setFocus();
+        return;
+    }
+    // The header is done: the lines take over.
+    pages_->setCurrentIndex(0);
+    pages_->setEnabled(false);
+    lineFieldsEnabled(false);
+    lines_->setFocus();
+    if (lines_->rowCount() > 0 && lines_->currentRow() < 0)
+        lines_->setCurrentCell(0, 0);
+}
+
 void TFACF103::tableScreenClosed(const QString &form)
 {
     if (form == QLatin1String("TFACF032") || form == QLatin1String("TFACF035")) {
@@ -582,7 +668,7 @@ void TFACF103::setIdle()
     manut_->setEnabled(true);
     if (notes_)
         propose();
-    type_->setFocus();
+    focusTo(type_);
 }
 
 void TFACF103::chooseType(const QString &tipdoc)
@@ -614,7 +700,7 @@ bool TFACF103::acceptDate()
     if (!issue.isValid() || !dateInRange(issue)) {
         ui::Messages::beep();
         ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
-        date_->setFocus();
+        focusTo(date_);
         return false;
     }
     try {
@@ -641,7 +727,7 @@ bool TFACF103::acceptDate()
     manut_->setVisible(false);
     dataSaida_->setText(dateText(session::DataTrabalho));
     horaSaida_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    cliNro_->setFocus();
+    focusTo(cliNro_);
     return true;
 }
 
@@ -649,20 +735,20 @@ bool TFACF103::acceptCustomer()
 {
     const QString t = cliNro_->text().trimmed();
     if (t.isEmpty() || !isNew_) {
-        cliNom_->setFocus();
+        focusTo(cliNom_);
         return true;
     }
     const auto n = notes_->withCustomer(headerFromFields(), t.toInt());
     if (!n) {
         ui::Messages::error(this, tr("CLIENTE INEXISTENTE"));
-        cliNro_->setFocus();
+        focusTo(cliNro_);
         return false;
     }
     codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), n->clinro}})
                   .toString()
                   .trimmed();
     showHeader(*n);
-    cliNom_->setFocus();
+    focusTo(cliNom_);
     return true;
 }
 
@@ -677,7 +763,7 @@ bool TFACF103::acceptPostalCode()
     if (loc.isNull()) {
         ui::Messages::beep();
         codPostal_->clear();
-        codPostal_->setFocus();
+        focusTo(codPostal_);
         return false;
     }
     localidade_->setText(loc);
@@ -692,7 +778,7 @@ bool TFACF103::acceptCondition()
         ui::Messages::beep();
         cndpgt_->clear();
         cndpgtDesc_->clear();
-        cndpgt_->setFocus();
+        focusTo(cndpgt_);
         return false;
     }
     cndpgtDesc_->setText(QStringLiteral("%1 %2 %3 %4%").arg(q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
@@ -714,7 +800,7 @@ bool TFACF103::acceptDiscount()
         ui::Messages::beep();
         coddes_->clear();
         coddesDesc_->clear();
-        coddes_->setFocus();
+        focusTo(coddes_);
         return false;
     }
     coddesDesc_->setText(q.value(0).toString());
@@ -734,7 +820,7 @@ bool TFACF103::acceptLoadingPlace()
     if (!q.next()) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE CARGA INVÁLIDO"));
-        localCarga_->setFocus();
+        focusTo(localCarga_);
         return false;
     }
     cargaDesc_->setText(q.value(0).toString());
@@ -755,7 +841,7 @@ bool TFACF103::acceptDeliveryPlace()
     if (!q.next()) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE DESCARGA INVÁLIDO"));
-        localDescarga_->setFocus();
+        focusTo(localDescarga_);
         return false;
     }
     descargaDesc_->setText(q.value(0).toString());
@@ -763,7 +849,7 @@ bool TFACF103::acceptDeliveryPlace()
     descMorada2_->setText(q.value(2).toString());
     descCodPostal_->setText(q.value(3).toString().trimmed());
     descLocalidade_->setText(locality(descCodPostal_->text()));
-    metExp_->setFocus();
+    focusTo(metExp_);
     return true;
 }
 
@@ -773,7 +859,7 @@ void TFACF103::useCustomerAddress()
         return;
     const NoteHeader h = DeliveryNotes::withCustomerAddress(headerFromFields(), locality(codPostal_->text().trimmed()));
     showHeader(h);
-    metExp_->setFocus();
+    focusTo(metExp_);
 }
 
 NoteHeader TFACF103::headerFromFields() const
@@ -933,14 +1019,14 @@ void TFACF103::newLine()
     if (desfix > 0)
         prcdesc_->setText(noteNumberText(desfix));
     lineFieldsEnabled(true);
-    codBarras_->setFocus();
+    focusTo(codBarras_);
 }
 
 bool TFACF103::acceptBarcode()
 {
     const QString code = codBarras_->text().trimmed();
     if (code.isEmpty()) {
-        artigo_->setFocus();
+        focusTo(artigo_);
         return true;
     }
     QList<NoteArticle> hits;
@@ -952,7 +1038,7 @@ bool TFACF103::acceptBarcode()
     }
     if (hits.isEmpty()) {
         ui::Messages::error(this, NoteLines::unknownBarcodeMessage());
-        codBarras_->setFocus();
+        focusTo(codBarras_);
         return false;
     }
     QString chosen = hits.first().codigo;
@@ -979,7 +1065,7 @@ bool TFACF103::acceptArticle()
     const QString code = artigo_->text().trimmed();
     if (code.isEmpty()) {
         tipoArtigo_.clear();
-        design_->setFocus();
+        focusTo(design_);
         return true;
     }
     std::optional<NoteArticle> a;
@@ -992,7 +1078,7 @@ bool TFACF103::acceptArticle()
     if (!a) {
         ui::Messages::beep();
         ui::Messages::error(this, NoteLines::unknownArticleMessage());
-        artigo_->setFocus();
+        focusTo(artigo_);
         return false;
     }
     tipoArtigo_ = a->tipoartigo;
@@ -1008,9 +1094,9 @@ bool TFACF103::acceptArticle()
     const bool stock = lineRules_->postsStock(a->tipoartigo);
     armazem_->setEnabled(stock);
     if (stock)
-        armazem_->setFocus();
+        focusTo(armazem_);
     else
-        design_->setFocus();
+        focusTo(design_);
     return true;
 }
 
@@ -1027,7 +1113,7 @@ bool TFACF103::acceptWarehouse()
         return false;
     }
     if (c == WarehouseCheck::Ok) {
-        design_->setFocus();
+        focusTo(design_);
         return true;
     }
     ui::Messages::beep();
@@ -1036,7 +1122,7 @@ bool TFACF103::acceptWarehouse()
         cancelLine();
         return false;
     }
-    armazem_->setFocus();
+    focusTo(armazem_);
     return false;
 }
 
@@ -1048,7 +1134,7 @@ bool TFACF103::saveLine()
     if (article && quantid_->text().trimmed().isEmpty()) {
         ui::Messages::beep();
         ui::Messages::error(this, NoteLines::quantityMessage());
-        quantid_->setFocus();
+        focusTo(quantid_);
         return false;
     }
     if (article && !ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true))
@@ -1103,7 +1189,7 @@ bool TFACF103::saveLine()
     lineFieldsEnabled(false);
     picture_->clear();
     showLines();
-    lines_->setFocus();
+    focusTo(lines_);
     return true;
 }
 
@@ -1133,7 +1219,7 @@ bool TFACF103::alterLine()
     tipoArtigo_ = a ? a->tipoartigo : QString();
     lineFieldsEnabled(true);
     armazem_->setEnabled(lineRules_->postsStock(tipoArtigo_) && l->tiporeg == QLatin1String("A"));
-    (l->tiporeg == QLatin1String("O") ? design_ : artigo_)->setFocus();
+    focusTo((l->tiporeg == QLatin1String("O") ? design_ : artigo_));
     return true;
 }
 
@@ -1148,7 +1234,7 @@ void TFACF103::cancelLine()
                         .arg(QString::number(lineDetail_), artigo_->text().trimmed(), quantid_->text().trimmed(), preco_->text().trimmed()));
     lineMode_ = LineMode::None;
     lineFieldsEnabled(false);
-    lines_->setFocus();
+    focusTo(lines_);
 }
 
 bool TFACF103::deleteLine()
@@ -1179,7 +1265,7 @@ bool TFACF103::deleteLine()
         return false;
     }
     showLines();
-    lines_->setFocus();
+    focusTo(lines_);
     return true;
 }
 
@@ -1323,7 +1409,7 @@ void TFACF103::showNote()
     manut_->setVisible(false);
     showLines();
     lineFieldsEnabled(false);
-    morada1_->setFocus();
+    focusTo(morada1_);
 }
 
 } // namespace rz::commercial::sales

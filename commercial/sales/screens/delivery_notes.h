@@ -13,6 +13,7 @@
 #include "platform/ui/screen.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -77,6 +78,8 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     bool canClose() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void propose();
@@ -85,6 +88,10 @@ private:
     void showLines();
     void showStock(const QString &artigo);
     void showPicture(const QString &artigo);
+    // A step's own focus move: Enter then goes no further.
+    void focusTo(QWidget *w);
+    // Enter on the departure time: the header pages close and the lines grid takes the focus.
+    void toLines();
     NoteHeader headerFromFields() const;
     void showHeader(const NoteHeader &h);
     bool writeHeader();
@@ -130,6 +137,8 @@ private:
     QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
     QWidget *linePanel_;
     TableButtons *tables_;
+    QWidget *enterField_ = nullptr;   // the field Enter was pressed in
+    bool focusSet_ = false;
 };
 
 } // namespace rz::commercial::sales
