@@ -4,17 +4,26 @@
 // supervisor's authorisation (recorded), a line alteration abandoned with the stock as it was,
 // and the picker's refusal of an invoiced note.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
 #include "commercial/sales/screens/delivery_notes.h"
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
+#include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -193,6 +202,127 @@ private slots:
         QTRY_VERIFY(!s->isVisible());
         TFACF103::authorise = nullptr;
         TFACF103::pick = nullptr;
+    }
+
+    // Enter through the header: each step's own focus move is where Enter lands; the second
+    // observation line leads to the delivery conditions, the departure time to the lines.
+    void enterThroughTheHeader()
+    {
+        using test::enter;
+        using test::focused;
+        msgs->script.clear();
+        auto s = openScreen();
+        s->activateWindow();
+        s->dateBox()->setFocus();
+        test::settle();
+        enter();
+        QVERIFY(s->openNote());
+        QCOMPARE(focused(), s->field("Edit_CliNro"));
+        enter("1");
+        QCOMPARE(focused(), s->field("Edit_CliNom"));   // not one further
+        enter();
+        QCOMPARE(focused(), s->field("Edit_CliMorada1"));
+        s->field("Edit_Observ2")->setFocus();
+        test::settle();
+        enter();
+        auto *pages = s->findChild<QTabWidget *>();
+        QCOMPARE(pages->currentIndex(), 1);
+        QCOMPARE(focused(), s->field("Edit_LocalCarga"));
+        enter();
+        QCOMPARE(focused(), s->field("Edit_LocalDescarga"));
+        enter();
+        QCOMPARE(focused(), s->field("Edit_DescMorada1"));   // the "Morada do Cliente" button is passed by
+        s->field("Edit_HoraSaida")->setFocus();
+        test::settle();
+        enter("25:99:00");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Hora Inválida ..."));
+        QCOMPARE(focused(), s->field("Edit_HoraSaida"));
+        QVERIFY(pages->isEnabled());
+        enter("10:15:00");
+        QCOMPARE(focused(), static_cast<QWidget *>(s->linesGrid()));
+        QVERIFY(!pages->isEnabled());
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(s->cancelNote());
+        s->reject();
+    }
+
+    // The table buttons follow the user's grant rows and open their screen with the note screen
+    // as owner, only while a note is open; the focused field's caption is lit, in the header and
+    // in the line fields alike.
+    void tableButtonsAndCaptions()
+    {
+        db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER) VALUES "
+                                "('RUDEZO', 'RerAre - Tabelas', 'Artigos', 'ANA', 'S'), ('RUDEZO', 'RerAre - Tabelas', 'Viaturas', 'ANA', 'N'), "
+                                "('RUDEZO', 'Tabelas', 'Codigos Postais', 'ANA', 'S')");
+        rights::clearGrants();
+        QWidget *owner = nullptr;
+        shell::registerScreen("TFACF035", [&owner](QWidget *parent) { owner = parent; });
+        msgs->script.clear();
+        auto s = openScreen();
+        const auto button = [&](const char *name) { return s->findChild<QPushButton *>(name); };
+        QVERIFY(button("BotArt")->isVisibleTo(s.get()));
+        QVERIFY(button("BotCps")->isVisibleTo(s.get()));
+        QVERIFY(!button("BotVia")->isVisibleTo(s.get()));   // ACEDER "N"
+        QVERIFY(!button("BotCli")->isVisibleTo(s.get()));   // no row
+        QVERIFY(!button("BotPag")); QVERIFY(!button("BotIva"));   // not a note's tables
+        QVERIFY(!s->findChild<QWidget *>("PanelTabelas")->isEnabled());
+        QVERIFY(s->acceptDate());
+        QVERIFY(s->findChild<QWidget *>("PanelTabelas")->isEnabled());
+        button("BotArt")->click();
+        QCOMPARE(owner, static_cast<QWidget *>(s.get()));
+        QVERIFY(s->isVisible());
+
+        const auto captionOf = [&](const QString &text) -> QLabel * {
+            for (QLabel *l : s->findChildren<QLabel *>())
+                if (l->text() == text)
+                    return l;
+            return nullptr;
+        };
+        const auto lit = [](QLabel *l) { return l && l->styleSheet().contains(QStringLiteral("255, 255, 128")); };
+        s->activateWindow();
+        s->field("Edit_CliNro")->setFocus();
+        QTRY_VERIFY(lit(captionOf(QStringLiteral("Cliente Nº : "))));
+        s->newLine();
+        s->field("Edit_Artigo")->setFocus();
+        QTRY_VERIFY(lit(captionOf(QStringLiteral("Artigo"))));
+        QVERIFY(!lit(captionOf(QStringLiteral("Cliente Nº : "))));
+        QVERIFY(!lit(captionOf(QStringLiteral("Cód.Barras"))));
+        s->cancelLine();
+
+        // The article's picture from the pictures folder; its stock beside it, the total red
+        // when negative, no stock at all for an article that moves none.
+        session::PathFotosArtigos = QStringLiteral("Fotos");
+        session::ExtFotoArtigos = QStringLiteral(".png");
+        const QString pic = commercial::picturePath("A1");
+        QVERIFY(QDir().mkpath(QFileInfo(pic).absolutePath()));
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QVERIFY(img.save(pic));
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA) VALUES ('S3', 'SERVICO', '3', 'F', 1, 9, 'UN')");
+        auto *stock = s->findChild<QWidget *>("PanelExistencias");
+        auto *total = s->findChild<QLabel *>("PanelStockTotal");
+        auto *picture = s->findChild<QLabel *>("ImageFoto");
+        const struct {
+            const char *artigo;
+            double exiqtd;
+            bool shown, red, pictured;
+        } cases[] = {{"A1", -3, true, true, true}, {"A1", 8, true, false, true}, {"S3", -1, false, false, false}};
+        for (const auto &c : cases) {
+            run("UPDATE ARTIGOSCLS SET EXIQTD = :Q WHERE CODIGO = :A", {{":Q", c.exiqtd}, {":A", c.artigo}});
+            s->newLine();
+            s->field("Edit_Artigo")->setText(c.artigo);
+            QVERIFY(s->acceptArticle());
+            QCOMPARE(stock->isVisibleTo(s.get()), c.shown);
+            QCOMPARE(total->palette().color(QPalette::Window) == QColor(Qt::red), c.red);
+            QCOMPARE(!picture->pixmap().isNull(), c.pictured);
+            s->cancelLine();
+        }
+        run("UPDATE ARTIGOSCLS SET EXIQTD = 8 WHERE CODIGO = 'A1'");
+        session::PathFotosArtigos.clear();
+        QVERIFY(s->cancelNote());
+        s->reject();
+        db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO <> 'RerAre - Vendas'");
+        rights::clearGrants();
     }
 };
 

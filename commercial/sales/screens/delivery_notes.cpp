@@ -1,14 +1,17 @@
 #include "commercial/sales/screens/delivery_notes.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -21,12 +24,15 @@
 #include <QSqlQuery>
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
+#include "commercial/sales/screens/table_buttons.h"
+#include "commercial/tables/rules/articles.h"
 #include "commercial/tables/screens/party_search.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -65,7 +71,10 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     setObjectName(QStringLiteral("TFACF103"));
     auto *v = new QVBoxLayout(this);
 
-    auto *head = new QHBoxLayout;
+    // Captions sit left of their fields in grids: the focused field's caption is lit.
+    auto *headBox = new QWidget(this);
+    auto *head = new QGridLayout(headBox);
+    head->setContentsMargins(0, 0, 0, 0);
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("Edit_TipDoc"));
     type_->addItems({QStringLiteral("GUIA DE REMESSA"), QStringLiteral("GUIA DE TRANSPORTE")});
@@ -73,14 +82,21 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     number_->setReadOnly(true);
     number_->setFocusPolicy(Qt::ClickFocus);
     date_ = box(this, "Edit_DatDoc", 10, 110);
-    head->addWidget(new QLabel(tr("Tipo : "), this));
-    head->addWidget(type_);
-    head->addWidget(new QLabel(tr("Doc.Nº : "), this));
-    head->addWidget(number_);
-    head->addWidget(new QLabel(tr("Data : "), this));
-    head->addWidget(date_);
-    head->addStretch();
-    v->addLayout(head);
+    head->addWidget(new QLabel(tr("Tipo : "), headBox), 0, 0);
+    head->addWidget(type_, 0, 1);
+    head->addWidget(new QLabel(tr("Doc.Nº : "), headBox), 0, 2);
+    head->addWidget(number_, 0, 3);
+    head->addWidget(new QLabel(tr("Data : "), headBox), 0, 4);
+    head->addWidget(date_, 0, 5);
+    head->setColumnStretch(6, 1);
+    v->addWidget(headBox);
+
+    // The buttons that open the maintenance screens of the tables a note names.
+    tables_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Exp"), QStringLiteral("Via"),
+                                QStringLiteral("Art")},
+                               this);
+    tables_->afterScreen = [this](const QString &form) { tableScreenClosed(form); };
+    v->addWidget(tables_);
 
     pages_ = new QTabWidget(this);
     auto *p1 = new QWidget(pages_);
@@ -134,6 +150,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     descargaDesc_ = caption(p2, "Edit_LocalDescargaDesc");
     customerAddress_ = new QPushButton(tr("Morada do Cliente"), p2);
     customerAddress_->setObjectName(QStringLiteral("BotMoradaCliente"));
+    customerAddress_->setFocusPolicy(Qt::ClickFocus);   // Enter passes it by on its way to the address
     descMorada1_ = box(p2, "Edit_DescMorada1", 30);
     descMorada2_ = box(p2, "Edit_DescMorada2", 30);
     descCodPostal_ = box(p2, "Edit_DescCodPostal", 8, 100);
@@ -175,11 +192,30 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     lines_->setSelectionMode(QAbstractItemView::SingleSelection);
     lines_->verticalHeader()->hide();
     mid->addWidget(lines_, 1);
-    stock_ = new QListWidget(this);
+    // The stock of the current article per warehouse, its total below: red when negative.
+    stockBox_ = new QWidget(this);
+    stockBox_->setObjectName(QStringLiteral("PanelExistencias"));
+    stockBox_->setMaximumWidth(160);
+    auto *sb = new QVBoxLayout(stockBox_);
+    sb->setContentsMargins(0, 0, 0, 0);
+    sb->addWidget(new QLabel(tr("Existências"), stockBox_));
+    stock_ = new QListWidget(stockBox_);
     stock_->setObjectName(QStringLiteral("DBGridStock"));
-    stock_->setToolTip(tr("Existências"));
-    stock_->setMaximumWidth(160);
-    mid->addWidget(stock_);
+    stock_->setFocusPolicy(Qt::NoFocus);
+    sb->addWidget(stock_, 1);
+    stockTotal_ = new QLabel(stockBox_);
+    stockTotal_->setObjectName(QStringLiteral("PanelStockTotal"));
+    stockTotal_->setAutoFillBackground(true);
+    stockTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sb->addWidget(stockTotal_);
+    stockBox_->setVisible(false);
+    mid->addWidget(stockBox_);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("ImageFoto"));
+    picture_->setFixedSize(160, 160);
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setToolTip(tr("Foto"));
+    mid->addWidget(picture_);
     v->addLayout(mid, 1);
 
     linePanel_ = new QWidget(this);
@@ -194,12 +230,17 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     preco_ = box(linePanel_, "Edit_Preco", 14, 100);
     lineCoddes_ = box(linePanel_, "Edit_Desconto", 4, 60);
     prcdesc_ = box(linePanel_, "Edit_DescFixo", 8, 80);
-    const QList<QPair<QString, QLineEdit *>> fields = {{tr("Cód.Barras"), codBarras_}, {tr("Artigo"), artigo_},  {tr("Arm."), armazem_},
-                                                       {tr("Designação"), design_},    {tr("Quantid."), quantid_}, {tr("Und."), unvend_},
-                                                       {tr("Preço"), preco_},          {tr("Desc."), lineCoddes_}, {tr("% Desc."), prcdesc_}};
-    for (int c = 0; c < fields.size(); ++c) {
-        lp->addWidget(new QLabel(fields[c].first, linePanel_), 0, c);
-        lp->addWidget(fields[c].second, 1, c);
+    // Each caption left of its field, in the order Enter takes them.
+    const struct {
+        QString caption;
+        QLineEdit *field;
+        int row, col, span;
+    } fields[] = {{tr("Cód.Barras"), codBarras_, 0, 0, 1}, {tr("Artigo"), artigo_, 0, 2, 1},   {tr("Arm."), armazem_, 0, 4, 1},
+                  {tr("Designação"), design_, 1, 0, 5},    {tr("Quantid."), quantid_, 2, 0, 1}, {tr("Und."), unvend_, 2, 2, 1},
+                  {tr("Preço"), preco_, 2, 4, 1},          {tr("Desc."), lineCoddes_, 3, 0, 1}, {tr("% Desc."), prcdesc_, 3, 2, 1}};
+    for (const auto &f : fields) {
+        lp->addWidget(new QLabel(f.caption, linePanel_), f.row, f.col);
+        lp->addWidget(f.field, f.row, f.col + 1, 1, f.span);
     }
     v->addWidget(linePanel_);
 
@@ -264,7 +305,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
         if (loc.isNull()) {
             ui::Messages::beep();
             descCodPostal_->clear();
-            descCodPostal_->setFocus();
+            focusTo(descCodPostal_);
         }
         descLocalidade_->setText(loc);
     });
@@ -274,10 +315,27 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None && artigo_->text().trimmed().isEmpty()) saveLine(); });
     connect(prcdesc_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None) saveLine(); });
     connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && lines_->item(row, 2))
-            showStock(lines_->item(row, 2)->text());
+        if (lineMode_ != LineMode::None)
+            return;
+        const QString artigo = row >= 0 && lines_->item(row, 2) ? lines_->item(row, 2)->text() : QString();
+        showStock(artigo);
+        showPicture(artigo);
     });
+    connect(dataSaida_, &QLineEdit::editingFinished, this, [this] {
+        if (!key_ || dataSaida_->text().trimmed().isEmpty())
+            return;
+        const QDate d = typedDate(dataSaida_->text());
+        if (!d.isValid() || !dateInRange(d)) {
+            ui::Messages::beep();
+            ui::Messages::error(this, d.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
+            focusTo(dataSaida_);
+        }
+    });
+    // Enter in a field: its step may place the focus itself (or keep it on a refused field).
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->installEventFilter(this);
     addLookups();
+    ui::lightCaptions(this);
     resize(980, 720);
 }
 
@@ -292,7 +350,7 @@ void TFACF103::addLookups()
             const auto row = tables::refLookup(this, tr("Localizar"), sql, cols, params ? params() : db::Params{});
             if (row)
                 field->setText(row->value(key).toString().trimmed());
-            field->setFocus();
+            focusTo(field);
         });
     };
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
@@ -338,6 +396,16 @@ void TFACF103::addLookups()
         });
         tables::refOnInsertKey(f, [this, f] { searchArticle(f == artigo_ ? 0 : 1, f == artigo_); });
     }
+    // "Condições de Entrega" on the customer's address: straight to the delivery conditions.
+    morada1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(morada1_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu(morada1_);
+        menu.addAction(tr("Condições de Entrega"), this, [this] {
+            pages_->setCurrentIndex(1);
+            localCarga_->setFocus();
+        });
+        menu.exec(morada1_->mapToGlobal(at));
+    });
     // "Morada do Cliente" on the delivery place and the delivery address.
     for (QLineEdit *f : {localDescarga_, descMorada1_}) {
         f->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -369,7 +437,7 @@ void TFACF103::searchArticle(int order, bool fromArticleField)
     const QString barcode = row->value(QStringLiteral("CODBARRAS")).toString().trimmed();
     if (!barcode.isEmpty() || !fromArticleField)
         codBarras_->setText(barcode);
-    artigo_->setFocus();
+    focusTo(artigo_);
 }
 
 TFACF103::~TFACF103()
@@ -394,6 +462,7 @@ void TFACF103::readGrants()
     const auto grant = [](const char *program) {
         return rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QString::fromLatin1(program));
     };
+    tables_->readGrants();
     const auto g = grant("Guias de Remessa e Transp");
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;
@@ -471,6 +540,93 @@ QString TFACF103::locality(const QString &codpostal) const
     return q.next() ? q.value(0).toString() : QString();
 }
 
+void TFACF103::focusTo(QWidget *w)
+{
+    focusSet_ = true;
+    w->setFocus();
+}
+
+bool TFACF103::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit *>(o)) {
+            enterField_ = static_cast<QWidget *>(o);
+            focusSet_ = false;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void TFACF103::keyPressEvent(QKeyEvent *e)
+{
+    QWidget *from = enterField_;
+    enterField_ = nullptr;
+    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (focusSet_) {   // the field's step moved the focus, or kept it on a refused value
+            focusSet_ = false;
+            e->accept();
+            return;
+        }
+        if (key_ && from == observ2_) {   // on to the delivery conditions
+            pages_->setCurrentIndex(1);
+            localCarga_->setFocus();
+            e->accept();
+            return;
+        }
+        if (key_ && from == horaSaida_) {
+            toLines();
+            e->accept();
+            return;
+        }
+    }
+    ui::Screen::keyPressEvent(e);
+}
+
+void TFACF103::toLines()
+{
+    const QString t = horaSaida_->text().trimmed();
+    if (!t.isEmpty() && !QTime::fromString(t, QStringLiteral("HH:mm:ss")).isValid()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, tr("Hora Inválida ..."));
+        horaSaida_->setFocus();
+        return;
+    }
+    // The header is done: the lines take over.
+    pages_->setCurrentIndex(0);
+    pages_->setEnabled(false);
+    lineFieldsEnabled(false);
+    lines_->setFocus();
+    if (lines_->rowCount() > 0 && lines_->currentRow() < 0)
+        lines_->setCurrentCell(0, 0);
+}
+
+void TFACF103::tableScreenClosed(const QString &form)
+{
+    if (form == QLatin1String("TFACF032") || form == QLatin1String("TFACF035")) {
+        bool found = false;
+        try {
+            found = readNoteSettings(db::club(), session::AnoTrabalho).found;
+        } catch (const db::DbError &e) {
+            failed(e.message);
+            return;
+        }
+        if (!found) {
+            ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
+            // An open note is closed first; the screen ends at once only when none is.
+            if (!key_)
+                closeSoon();
+            return;
+        }
+    }
+    if (form == QLatin1String("TFACF035")) {
+        QString artigo = artigo_->text().trimmed();
+        if (lineMode_ == LineMode::None && lines_->currentRow() >= 0 && lines_->item(lines_->currentRow(), 2))
+            artigo = lines_->item(lines_->currentRow(), 2)->text();
+        showStock(artigo);
+    }
+}
+
 void TFACF103::lineFieldsEnabled(bool on)
 {
     linePanel_->setEnabled(on);
@@ -494,6 +650,7 @@ void TFACF103::setIdle()
     date_->setEnabled(true);
     pages_->setEnabled(false);
     pages_->setCurrentIndex(0);
+    tables_->setEnabled(false);
     cliNro_->setEnabled(true);
     cliNom_->setEnabled(true);
     for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -502,7 +659,8 @@ void TFACF103::setIdle()
     for (QLabel *l : {localidade_, cndpgtDesc_, coddesDesc_, cargaDesc_, descargaDesc_, descLocalidade_})
         l->clear();
     lines_->setRowCount(0);
-    stock_->clear();
+    showStock({});
+    showPicture({});
     lineFieldsEnabled(false);
     cancel_->setEnabled(false);
     delete_->setEnabled(false);
@@ -510,7 +668,7 @@ void TFACF103::setIdle()
     manut_->setEnabled(true);
     if (notes_)
         propose();
-    type_->setFocus();
+    focusTo(type_);
 }
 
 void TFACF103::chooseType(const QString &tipdoc)
@@ -542,7 +700,7 @@ bool TFACF103::acceptDate()
     if (!issue.isValid() || !dateInRange(issue)) {
         ui::Messages::beep();
         ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
-        date_->setFocus();
+        focusTo(date_);
         return false;
     }
     try {
@@ -562,13 +720,14 @@ bool TFACF103::acceptDate()
     date_->setEnabled(false);
     pages_->setEnabled(true);
     pages_->setCurrentIndex(0);
+    tables_->setEnabled(true);
     lineFieldsEnabled(false);
     cancel_->setEnabled(true);
     delete_->setEnabled(mayDelete_);
     manut_->setVisible(false);
     dataSaida_->setText(dateText(session::DataTrabalho));
     horaSaida_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    cliNro_->setFocus();
+    focusTo(cliNro_);
     return true;
 }
 
@@ -576,20 +735,20 @@ bool TFACF103::acceptCustomer()
 {
     const QString t = cliNro_->text().trimmed();
     if (t.isEmpty() || !isNew_) {
-        cliNom_->setFocus();
+        focusTo(cliNom_);
         return true;
     }
     const auto n = notes_->withCustomer(headerFromFields(), t.toInt());
     if (!n) {
         ui::Messages::error(this, tr("CLIENTE INEXISTENTE"));
-        cliNro_->setFocus();
+        focusTo(cliNro_);
         return false;
     }
     codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), n->clinro}})
                   .toString()
                   .trimmed();
     showHeader(*n);
-    cliNom_->setFocus();
+    focusTo(cliNom_);
     return true;
 }
 
@@ -604,7 +763,7 @@ bool TFACF103::acceptPostalCode()
     if (loc.isNull()) {
         ui::Messages::beep();
         codPostal_->clear();
-        codPostal_->setFocus();
+        focusTo(codPostal_);
         return false;
     }
     localidade_->setText(loc);
@@ -619,7 +778,7 @@ bool TFACF103::acceptCondition()
         ui::Messages::beep();
         cndpgt_->clear();
         cndpgtDesc_->clear();
-        cndpgt_->setFocus();
+        focusTo(cndpgt_);
         return false;
     }
     cndpgtDesc_->setText(QStringLiteral("%1 %2 %3 %4%").arg(q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
@@ -641,7 +800,7 @@ bool TFACF103::acceptDiscount()
         ui::Messages::beep();
         coddes_->clear();
         coddesDesc_->clear();
-        coddes_->setFocus();
+        focusTo(coddes_);
         return false;
     }
     coddesDesc_->setText(q.value(0).toString());
@@ -661,7 +820,7 @@ bool TFACF103::acceptLoadingPlace()
     if (!q.next()) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE CARGA INVÁLIDO"));
-        localCarga_->setFocus();
+        focusTo(localCarga_);
         return false;
     }
     cargaDesc_->setText(q.value(0).toString());
@@ -682,7 +841,7 @@ bool TFACF103::acceptDeliveryPlace()
     if (!q.next()) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE DESCARGA INVÁLIDO"));
-        localDescarga_->setFocus();
+        focusTo(localDescarga_);
         return false;
     }
     descargaDesc_->setText(q.value(0).toString());
@@ -690,7 +849,7 @@ bool TFACF103::acceptDeliveryPlace()
     descMorada2_->setText(q.value(2).toString());
     descCodPostal_->setText(q.value(3).toString().trimmed());
     descLocalidade_->setText(locality(descCodPostal_->text()));
-    metExp_->setFocus();
+    focusTo(metExp_);
     return true;
 }
 
@@ -700,7 +859,7 @@ void TFACF103::useCustomerAddress()
         return;
     const NoteHeader h = DeliveryNotes::withCustomerAddress(headerFromFields(), locality(codPostal_->text().trimmed()));
     showHeader(h);
-    metExp_->setFocus();
+    focusTo(metExp_);
 }
 
 NoteHeader TFACF103::headerFromFields() const
@@ -811,14 +970,38 @@ void TFACF103::showLines()
 void TFACF103::showStock(const QString &artigo)
 {
     stock_->clear();
+    stockTotal_->clear();
+    stockBox_->setVisible(false);
     if (!lineRules_ || artigo.isEmpty())
         return;
     try {
+        // Shown only for an article whose lines move stock.
+        const auto a = lineRules_->article(artigo);
+        if (!a || !lineRules_->postsStock(a->tipoartigo))
+            return;
         for (const auto &s : lineRules_->stockByWarehouse(artigo, session::AnoTrabalho))
             stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(noteNumberText(s.second)));
+        const double total =
+            db::scalar(db::club(), QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :WART"), {{QStringLiteral(":WART"), artigo}}).toDouble();
+        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + noteNumberText(total));
+        QPalette pal = stockTotal_->palette();
+        pal.setColor(QPalette::Window, total < 0 ? Qt::red : palette().color(QPalette::Window));
+        pal.setColor(QPalette::WindowText, total < 0 ? Qt::white : palette().color(QPalette::WindowText));
+        stockTotal_->setPalette(pal);
+        stockBox_->setVisible(true);
     } catch (const db::DbError &e) {
         failed(e.message);
     }
+}
+
+void TFACF103::showPicture(const QString &artigo)
+{
+    picture_->clear();
+    // The path comes from the article's code through the pictures folder: no code leads outside it.
+    const QString path = artigo.isEmpty() ? QString() : commercial::picturePath(artigo);
+    QPixmap pix;
+    if (!path.isEmpty() && QFileInfo::exists(path) && pix.load(path))
+        picture_->setPixmap(pix.scaled(picture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TFACF103::newLine()
@@ -836,14 +1019,14 @@ void TFACF103::newLine()
     if (desfix > 0)
         prcdesc_->setText(noteNumberText(desfix));
     lineFieldsEnabled(true);
-    codBarras_->setFocus();
+    focusTo(codBarras_);
 }
 
 bool TFACF103::acceptBarcode()
 {
     const QString code = codBarras_->text().trimmed();
     if (code.isEmpty()) {
-        artigo_->setFocus();
+        focusTo(artigo_);
         return true;
     }
     QList<NoteArticle> hits;
@@ -855,7 +1038,7 @@ bool TFACF103::acceptBarcode()
     }
     if (hits.isEmpty()) {
         ui::Messages::error(this, NoteLines::unknownBarcodeMessage());
-        codBarras_->setFocus();
+        focusTo(codBarras_);
         return false;
     }
     QString chosen = hits.first().codigo;
@@ -882,7 +1065,7 @@ bool TFACF103::acceptArticle()
     const QString code = artigo_->text().trimmed();
     if (code.isEmpty()) {
         tipoArtigo_.clear();
-        design_->setFocus();
+        focusTo(design_);
         return true;
     }
     std::optional<NoteArticle> a;
@@ -895,7 +1078,7 @@ bool TFACF103::acceptArticle()
     if (!a) {
         ui::Messages::beep();
         ui::Messages::error(this, NoteLines::unknownArticleMessage());
-        artigo_->setFocus();
+        focusTo(artigo_);
         return false;
     }
     tipoArtigo_ = a->tipoartigo;
@@ -907,12 +1090,13 @@ bool TFACF103::acceptArticle()
             codBarras_->setText(a->codbarras);
     }
     showStock(a->codigo);
+    showPicture(a->codigo);
     const bool stock = lineRules_->postsStock(a->tipoartigo);
     armazem_->setEnabled(stock);
     if (stock)
-        armazem_->setFocus();
+        focusTo(armazem_);
     else
-        design_->setFocus();
+        focusTo(design_);
     return true;
 }
 
@@ -929,7 +1113,7 @@ bool TFACF103::acceptWarehouse()
         return false;
     }
     if (c == WarehouseCheck::Ok) {
-        design_->setFocus();
+        focusTo(design_);
         return true;
     }
     ui::Messages::beep();
@@ -938,7 +1122,7 @@ bool TFACF103::acceptWarehouse()
         cancelLine();
         return false;
     }
-    armazem_->setFocus();
+    focusTo(armazem_);
     return false;
 }
 
@@ -950,7 +1134,7 @@ bool TFACF103::saveLine()
     if (article && quantid_->text().trimmed().isEmpty()) {
         ui::Messages::beep();
         ui::Messages::error(this, NoteLines::quantityMessage());
-        quantid_->setFocus();
+        focusTo(quantid_);
         return false;
     }
     if (article && !ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true))
@@ -1003,8 +1187,9 @@ bool TFACF103::saveLine()
     lastWarehouse_ = l.armazem;
     lineMode_ = LineMode::None;
     lineFieldsEnabled(false);
+    picture_->clear();
     showLines();
-    lines_->setFocus();
+    focusTo(lines_);
     return true;
 }
 
@@ -1034,7 +1219,7 @@ bool TFACF103::alterLine()
     tipoArtigo_ = a ? a->tipoartigo : QString();
     lineFieldsEnabled(true);
     armazem_->setEnabled(lineRules_->postsStock(tipoArtigo_) && l->tiporeg == QLatin1String("A"));
-    (l->tiporeg == QLatin1String("O") ? design_ : artigo_)->setFocus();
+    focusTo((l->tiporeg == QLatin1String("O") ? design_ : artigo_));
     return true;
 }
 
@@ -1049,7 +1234,7 @@ void TFACF103::cancelLine()
                         .arg(QString::number(lineDetail_), artigo_->text().trimmed(), quantid_->text().trimmed(), preco_->text().trimmed()));
     lineMode_ = LineMode::None;
     lineFieldsEnabled(false);
-    lines_->setFocus();
+    focusTo(lines_);
 }
 
 bool TFACF103::deleteLine()
@@ -1080,7 +1265,7 @@ bool TFACF103::deleteLine()
         return false;
     }
     showLines();
-    lines_->setFocus();
+    focusTo(lines_);
     return true;
 }
 
@@ -1195,6 +1380,7 @@ bool TFACF103::alterNote()
     key_ = chosen;
     isNew_ = false;
     authorisedBy_ = by;
+    showPicture({});
     showNote();
     return true;
 }
@@ -1215,6 +1401,7 @@ void TFACF103::showNote()
     type_->setEnabled(false);
     date_->setEnabled(false);
     pages_->setEnabled(true);
+    tables_->setEnabled(true);
     cliNro_->setEnabled(false);
     cliNom_->setEnabled(false);
     cancel_->setEnabled(true);
@@ -1222,7 +1409,7 @@ void TFACF103::showNote()
     manut_->setVisible(false);
     showLines();
     lineFieldsEnabled(false);
-    morada1_->setFocus();
+    focusTo(morada1_);
 }
 
 } // namespace rz::commercial::sales

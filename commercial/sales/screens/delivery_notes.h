@@ -13,6 +13,7 @@
 #include "platform/ui/screen.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,6 +23,7 @@ class QTabWidget;
 
 namespace rz::commercial::sales {
 
+class TableButtons;
 class TFACF103DOCUM;
 
 class TFACF103 : public rz::ui::Screen {
@@ -76,6 +78,8 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     bool canClose() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void propose();
@@ -83,6 +87,11 @@ private:
     void showNote();
     void showLines();
     void showStock(const QString &artigo);
+    void showPicture(const QString &artigo);
+    // A step's own focus move: Enter then goes no further.
+    void focusTo(QWidget *w);
+    // Enter on the departure time: the header pages close and the lines grid takes the focus.
+    void toLines();
     NoteHeader headerFromFields() const;
     void showHeader(const NoteHeader &h);
     bool writeHeader();
@@ -93,6 +102,9 @@ private:
     // "Busca por Artigo" (0), "Busca por Codigo Barras" (1), "Busca por Designação" (2).
     void searchArticle(int order, bool fromArticleField);
     QString locality(const QString &codpostal) const;
+    // After a table's screen opened from the note: the parameters are located again (after the
+    // customers or the articles) and the current article's stock shown again.
+    void tableScreenClosed(const QString &form);
 
     std::unique_ptr<DeliveryNotes> notes_;
     std::unique_ptr<NoteLines> lineRules_;
@@ -119,9 +131,14 @@ private:
     QLineEdit *codBarras_, *artigo_, *armazem_, *design_, *quantid_, *unvend_, *preco_, *lineCoddes_, *prcdesc_;
     QTableWidget *lines_;
     QListWidget *stock_;
+    QWidget *stockBox_;
+    QLabel *stockTotal_, *picture_;
     QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
     QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
     QWidget *linePanel_;
+    TableButtons *tables_;
+    QWidget *enterField_ = nullptr;   // the field Enter was pressed in
+    bool focusSet_ = false;
 };
 
 } // namespace rz::commercial::sales

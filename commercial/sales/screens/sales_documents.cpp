@@ -21,6 +21,7 @@
 #include "commercial/sales/rules/discounts.h"
 #include "commercial/sales/rules/stock.h"
 #include "commercial/sales/screens/document_picker.h"
+#include "commercial/sales/screens/table_buttons.h"
 #include "commercial/tables/rules/params.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
@@ -29,7 +30,6 @@
 #include "platform/core/session.h"
 #include "commercial/tables/rules/articles.h"
 #include "commercial/tables/screens/party_search.h"
-#include "shell/screens/commandregistry.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
@@ -143,34 +143,9 @@ void TFACF101::build()
     ui::lightCaptions(this);
 
     // The buttons that open the maintenance screens of the tables the document uses.
-    panel_ = new QWidget(this);
-    panel_->setObjectName(QStringLiteral("PanelTabelas"));
-    auto *pl = new QHBoxLayout(panel_);
-    pl->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char *caption, *hint, *form, *chapter, *program;
-    } buttons[] = {{"Cli", QT_TR_NOOP("Clientes"), "TFACF032", "RerAre - Tabelas", "Clientes"},
-                   {"Ent", QT_TR_NOOP("Locais Descarga"), "TFACF036", "RerAre - Tabelas", "Locais Entrega (Clientes)"},
-                   {"Cps", QT_TR_NOOP("Códigos Postais"), "TFACF1007", "Tabelas", "Codigos Postais"},
-                   {"Pag", QT_TR_NOOP("Condições de Pagamento"), "TFACF003A", "RerAre - Tabelas", "Condicoes de Pagamento"},
-                   {"Exp", QT_TR_NOOP("Métodos de Expedição"), "TFACF017", "RerAre - Tabelas", "Metodos Expedicao"},
-                   {"Via", QT_TR_NOOP("Viaturas"), "TFACF020", "RerAre - Tabelas", "Viaturas"},
-                   {"Des", QT_TR_NOOP("Descontos de Mercadorias"), "TFACF002", "RerAre - Tabelas", "Descontos de Mercadorias"},
-                   {"Art", QT_TR_NOOP("Artigos"), "TFACF035", "RerAre - Tabelas", "Artigos"},
-                   {"Iva", QT_TR_NOOP("I.V.A."), "TFACF003", "RerAre - Tabelas", "I.V.A."}};
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(QLatin1String(b.caption), panel_);
-        button->setObjectName(QStringLiteral("Bot") + QLatin1String(b.caption));
-        button->setToolTip(tr(b.hint));
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::ClickFocus);
-        skipChecksOnFocus(button);
-        const QString form = QLatin1String(b.form);
-        connect(button, &QPushButton::clicked, this, [this, form] { shell::openScreen(form, this); });
-        panelButtons_.append({button, QLatin1String(b.chapter) + QLatin1Char('|') + QLatin1String(b.program)});
-        pl->addWidget(button);
-    }
-    pl->addStretch(1);
+    panel_ = new TableButtons({QStringLiteral("Cli"), QStringLiteral("Ent"), QStringLiteral("Cps"), QStringLiteral("Pag"), QStringLiteral("Exp"),
+                               QStringLiteral("Via"), QStringLiteral("Des"), QStringLiteral("Art"), QStringLiteral("Iva")},
+                              this);
     top->addWidget(panel_);
 
     // The three header pages.
@@ -384,10 +359,7 @@ void TFACF101::setLanguage()
 void TFACF101::readGrants()
 {
     // A table button shows only for a user who may open that table.
-    for (const auto &[button, cp] : std::as_const(panelButtons_)) {
-        const QStringList parts = cp.split(QLatin1Char('|'));
-        button->setVisible(rights::ReadAcessosUtil(parts.value(0), parts.value(1)).acederNotN);
-    }
+    panel_->readGrants();
     const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Facturacao"));
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace rz::commercial::sales {
 
+class TableButtons;
+
 class TFACF101 : public rz::ui::Screen {
     Q_OBJECT
 public:
@@ -92,8 +94,7 @@ private:
     QLineEdit *valmerc_ = nullptr, *valdesc_ = nullptr, *valiva_ = nullptr, *valirs_ = nullptr, *valtot_ = nullptr;
     QPushButton *alterDoc_ = nullptr, *cancelDoc_ = nullptr, *deleteDoc_ = nullptr, *quit_ = nullptr;
     QTabWidget *tabs_ = nullptr;
-    QWidget *panel_ = nullptr;
-    QList<QPair<QPushButton *, QString>> panelButtons_;   // button, "chapter|program" of its grant
+    TableButtons *panel_ = nullptr;
     QLineEdit *cliNro_ = nullptr, *cliNom_ = nullptr, *morada1_ = nullptr, *morada2_ = nullptr, *codPostal_ = nullptr,
               *sigla_ = nullptr, *nif_ = nullptr;
     QLabel *localidade_ = nullptr;
