@@ -59,6 +59,28 @@ QVariant one(const QString &sql, const db::Params &p)
     return db::scalar(db::club(), sql, p);
 }
 
+// "30 N 30 dias 2%": the payment condition as shown beside its code; nothing when it is unknown.
+std::optional<QString> conditionText(const QString &code)
+{
+    if (code.trimmed().isEmpty())
+        return std::nullopt;
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :C"),
+                           {{QStringLiteral(":C"), code.toInt()}});
+    if (!q.next())
+        return std::nullopt;
+    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
+                                             shortNumber(q.value(3).toDouble()));
+}
+
+// A bank's name; nothing when it is unknown.
+std::optional<QString> bankName(int code)
+{
+    const QVariant name = one(QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), code}});
+    if (!name.isValid())
+        return std::nullopt;
+    return name.toString();
+}
+
 bool exists(const QString &sql, const db::Params &p)
 {
     return one(sql, p).isValid();
@@ -606,15 +628,13 @@ void TFACF101::addChecks()
         return ok && v >= 0 && v <= 100 ? QString() : tr("Percentagem inválida ...");
     });
     addFieldCheck(cndPgt_, [this]() -> QString {
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :C"),
-                               {{QStringLiteral(":C"), cndPgt_->text().toInt()}});
-        if (cndPgt_->text().trimmed().isEmpty() || !q.next()) {
+        const auto text = conditionText(cndPgt_->text());
+        if (!text) {
             cndPgt_->clear();
             cndPgtName_->clear();
             return tr("Condição de Pagamento inexistente ...");
         }
-        cndPgtName_->setText(QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
-                                                              shortNumber(q.value(3).toDouble())));
+        cndPgtName_->setText(*text);
         return {};
     });
     addFieldCheck(banco_, [this]() -> QString {
@@ -624,10 +644,10 @@ void TFACF101::addChecks()
             bancoName_->clear();
             return {};
         }
-        const QVariant name = one(QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), code}});
-        if (!name.isValid())
+        const auto name = bankName(code);
+        if (!name)
             return tr("Banco inexistente ...");
-        bancoName_->setText(name.toString());
+        bancoName_->setText(*name);
         return {};
     });
     addFieldCheck(tipoFactura_, [this]() -> QString {
@@ -982,17 +1002,11 @@ void TFACF101::refreshDescriptions()
     if (const int code = codDes_->text().toInt(); code != 0)
         if (const auto d = readDiscountCode(db::club(), code))
             codDesName_->setText(d->descri);
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :C"),
-                           {{QStringLiteral(":C"), cndPgt_->text().toInt()}});
-    if (!cndPgt_->text().trimmed().isEmpty() && q.next())
-        cndPgtName_->setText(QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
-                                                              shortNumber(q.value(3).toDouble())));
-    q.finish();
-    if (const int code = banco_->text().toInt(); code != 0) {
-        const QVariant name = one(QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), code}});
-        if (name.isValid())
-            bancoName_->setText(name.toString());
-    }
+    if (const auto text = conditionText(cndPgt_->text()))
+        cndPgtName_->setText(*text);
+    if (const int code = banco_->text().toInt(); code != 0)
+        if (const auto name = bankName(code))
+            bancoName_->setText(*name);
 }
 
 void TFACF101::showPicture(const QString &artigo)
