@@ -46,8 +46,11 @@ bool blankDate(const QLineEdit *e)
 
 namespace {
 
-QLabel *captionOf(QWidget *field)
+QLabel *captionOf(QWidget *screen, QWidget *field)
 {
+    for (QLabel *l : screen->findChildren<QLabel *>())
+        if (l->buddy() == field)
+            return l;
     QWidget *parent = field ? field->parentWidget() : nullptr;
     auto *grid = parent ? qobject_cast<QGridLayout *>(parent->layout()) : nullptr;
     if (!grid)
@@ -72,7 +75,7 @@ void lightCaptions(QWidget *screen)
         for (QWidget *w : {was, now}) {
             if (!w || !guard->isAncestorOf(w) || !qobject_cast<QLineEdit *>(w))
                 continue;
-            if (QLabel *caption = captionOf(w))
+            if (QLabel *caption = captionOf(guard, w))
                 caption->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
         }
     });

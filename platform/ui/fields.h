@@ -15,8 +15,8 @@ QLineEdit *makeDateField(QWidget *parent, const char *name);
 QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0);
 // An empty masked date field reads as "//".
 bool blankDate(const QLineEdit *e);
-// The caption of the field that has the focus (the label to its left in its grid layout) is
-// lit light yellow until the field loses the focus again.
+// The caption of the field that has the focus (the label whose buddy it is, else the label to its
+// left in its grid layout) is lit light yellow until the field loses the focus again.
 void lightCaptions(QWidget *screen);
 // An amount as typed ("1.234,56", "1234.56"); nothing when empty or not a number. Not rounded:
 // the callers check its range first (a rounded infinity would read as 0).

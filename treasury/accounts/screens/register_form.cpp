@@ -1,6 +1,5 @@
 #include "treasury/accounts/screens/register_form.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -46,12 +46,6 @@ RegisterForm::RegisterForm(Side side, QWidget *parent)
 {
 }
 
-RegisterForm::~RegisterForm()
-{
-    // The focus moves while the window closes: the captions must no longer be lit by then.
-    disconnect(qApp, nullptr, this, nullptr);
-}
-
 void RegisterForm::build()
 {
     auto *top = new QHBoxLayout(this);
@@ -64,7 +58,7 @@ void RegisterForm::build()
     entity_ = new QLineEdit(this);
     entity_->setObjectName(QStringLiteral("EdtEntidade"));
     entity_->setMaxLength(9);
-    captions_.insert(entity_, partyLabel);
+    partyLabel->setBuddy(entity_);
     // The chosen code goes into the field and the field is left at once, which runs its check.
     commercial::addPartySearches(entity_, side_ == Side::Supplier ? commercial::PartyKind::Supplier : commercial::PartyKind::Customer,
                                  [this](commercial::PartySearch, int) {
@@ -97,7 +91,7 @@ void RegisterForm::build()
         g->addWidget(label, row, col);
         auto *e = new QLineEdit(entry_);
         e->setObjectName(name);
-        captions_.insert(e, label);
+        label->setBuddy(e);
         g->addWidget(e, row, col + 1);
         return e;
     };
@@ -299,11 +293,7 @@ void RegisterForm::build()
     grid_->installEventFilter(this);
     // Customers: the caption of the field being entered is lit while it has the focus.
     if (side_ == Side::Customer)
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *was, QWidget *now) {
-            for (QWidget *w : {was, now})
-                if (QLabel *label = captions_.value(qobject_cast<QLineEdit *>(w)))
-                    label->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
-        });
+        ui::lightCaptions(this);
     // Suppliers: moving through the grid shows the current document in the entry fields.
     if (side_ == Side::Supplier)
         connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {

@@ -60,7 +60,6 @@ public:
 
 protected:
     explicit RegisterForm(Side side, QWidget *parent);
-    ~RegisterForm() override;
     void readGrants() override;
     void openDatasets() override;
     void reactivated() override;
@@ -100,7 +99,6 @@ protected:
     QLineEdit *entity_ = nullptr, *type_ = nullptr, *number_ = nullptr, *issue_ = nullptr, *due_ = nullptr, *cond_ = nullptr,
               *predat_ = nullptr, *merch_ = nullptr, *disc_ = nullptr, *total_ = nullptr;
     QLabel *entityName_ = nullptr, *typeName_ = nullptr, *condName_ = nullptr;
-    QHash<QLineEdit *, QLabel *> captions_;   // each entry field's caption
     QTableView *grid_ = nullptr;
     QStandardItemModel *model_ = nullptr;
     rz::accounts::PainelIdades *panel_ = nullptr;
