@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "members/records/rules/consultation.h"
 #include "members/records/rules/memberfile.h"
 #include "members/records/rules/memberhistory.h"

@@ -10,7 +10,7 @@ RefField text(const QString &field, const char *label, int width, bool upper = f
 RefField required(const QString &field, const char *label, int width, const char *message);
 // "S" / "N" flag (upper case).
 RefField flag(const QString &field, const char *label, const char *message, const char *hint);
-// The postal code (Part of every address screen): must exist; copies country and area.
+// The postal code (on every address screen): must exist; copies country and area.
 RefField postalCode();
 // The tax number: required; another record with it is reported and the focus moves on.
 RefField taxNumber(PartyKind kind, const char *duplicateMessage);

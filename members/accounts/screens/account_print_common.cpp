@@ -2,7 +2,7 @@
 
 #include "members/accounts/screens/member_number_field.h"
 
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

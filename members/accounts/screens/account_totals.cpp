@@ -13,7 +13,7 @@
 
 #include "account_view.h"
 #include "members/accounts/rules/consultation.h"
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -61,7 +61,7 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
     }
     left->addWidget(ordBox);
     left->addWidget(new QLabel(tr("Atraso em Dias"), this), 0, Qt::AlignRight);
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid7"), list_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid7"), list_,
                            {{QStringLiteral("ATRASO"), tr("AT")},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                             {QStringLiteral("VALTOT"), tr("Resp. total"), kRight, 2},

@@ -12,8 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "members/records/rules/archive.h"
-#include "members/records/screens/record_grid.h"
+#include "members/tables/rules/archive.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 
@@ -79,7 +79,7 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
     panel_ = new PainelIdades(this);
     top->addWidget(panel_);
 
-    docsGrid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), docs_,
+    docsGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), docs_,
                                {{QStringLiteral("OBSERV"), tr("Documento")},
                                 {QStringLiteral("DATEMI"), tr("Dat.Emi.")},
                                 {QStringLiteral("DATVENC"), tr("Dat.Venc.")},
@@ -90,7 +90,7 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
     v->addWidget(docsGrid_, 3);
     auto *rec = new QLabel(tr("Recebimentos"), this);
     v->addWidget(rec);
-    linesGrid_ = makeRecordGrid(this, QStringLiteral("DBGrid3"), lines_,
+    linesGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid3"), lines_,
                                 {{QStringLiteral("RECIBONRO"), tr("Recibo Nº"), kRight},
                                  {QStringLiteral("CNTDESCRI"), tr("Documento")},
                                  {QStringLiteral("DOCLIQ"), tr("Doc.Liq.")},

@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/ageing_analysis.h"
-#include "members/records/rules/archive.h"
-#include "members/records/screens/record_grid.h"
+#include "members/tables/rules/archive.h"
+#include "platform/ui/readonly_grid.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
@@ -133,7 +133,7 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
 
     auto *page1 = new QWidget;
     auto *g1 = new QVBoxLayout(page1);
-    listGrid_ = makeRecordGrid(page1, QStringLiteral("DBGrid7"), list_,
+    listGrid_ = ui::makeReadOnlyGrid(page1, QStringLiteral("DBGrid7"), list_,
                                {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                                 {QStringLiteral("APELIDOFAMILIAR"), tr("Apelido Familiar")},
                                 {QStringLiteral("RESPTOT"), tr("Resp. Total"), Qt::AlignRight | Qt::AlignVCenter, 2}});

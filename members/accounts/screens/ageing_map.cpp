@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/ageing_map.h"
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -52,7 +52,7 @@ TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
 
     auto *box = new QGroupBox(tr("Sócios seleccionados"), this);
     auto *bl = new QVBoxLayout(box);
-    grid_ = makeRecordGrid(box, QStringLiteral("DBGrid1"), members_,
+    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), members_,
                            {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
     bl->addWidget(grid_);

@@ -1,6 +1,6 @@
 #include "billing_journal.h"
 
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -19,7 +19,7 @@ TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"
     journal_ = new Dataset(db::Club, this);
     journal_->setSql(BillingJournal::sql());
     journal_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")});
-    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), journal_,
+    grid1_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), journal_,
                             {{QStringLiteral("OBSERV"), tr("Tipo Documento")},
                              {QStringLiteral("DOCNRO"), tr("Doc. Nº"), right},
                              {QStringLiteral("DATEMI"), tr("Dt. Emiss.")},
@@ -27,7 +27,7 @@ TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"
                              {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                              {QStringLiteral("VALDOC"), tr("Valor"), right, 2}});
     // The export's columns.
-    grid2_ = makeRecordGrid(this, QStringLiteral("DBGrid2"), journal_,
+    grid2_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid2"), journal_,
                             {{QStringLiteral("OBSERV"), tr("Tipo Documento")},
                              {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},
                              {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/letters.h"
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -54,7 +54,7 @@ LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kin
 
     auto *box = new QGroupBox(tr("S ó c i o s  s e l e c c i o n a d o s"), this);
     auto *bl = new QVBoxLayout(box);
-    grid_ = makeRecordGrid(box, QStringLiteral("DBGrid1"), members_,
+    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), members_,
                            {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                             {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},

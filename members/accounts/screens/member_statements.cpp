@@ -15,7 +15,7 @@
 
 #include "member_number_field.h"
 #include "member_statement_forms.h"
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
@@ -82,7 +82,7 @@ TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
     f->addWidget(kind, 0, 4, 4, 1);
     f->setColumnStretch(5, 1);
 
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                            {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
     grid_->setFocusPolicy(Qt::NoFocus);

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/receipts.h"
-#include "members/records/rules/archive.h"
-#include "members/records/screens/record_grid.h"
+#include "members/tables/rules/archive.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -67,7 +67,7 @@ TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
                                  "AND R.DATEMI >= :WDATA1 AND R.DATEMI <= :WDATA2 ORDER BY R.RECIBO"));
     list_->setRowKey({QStringLiteral("RECIBO")});
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    grid_ = makeRecordGrid(this, QStringLiteral("Grid_Recibos"), list_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("Grid_Recibos"), list_,
                            {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
                             {QStringLiteral("DATEMI"), tr("Data Emis.")},
                             {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},

@@ -3,7 +3,7 @@
 #include "receipt_print.h"
 
 #include "account_print_common.h"
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
@@ -287,7 +287,7 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
         }
         cols << c;
     }
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_, cols);
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_, cols);
     grid_->setMinimumSize(560, 220);
     lay->addWidget(grid_, 1);
     connect(list_, &Dataset::currentChanged, this, [this](int row) {

@@ -1,6 +1,6 @@
 #include "receipts_journal.h"
 
-#include "members/records/screens/record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -20,7 +20,7 @@ TFACF1064::TFACF1064(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1064"
     list_ = new Dataset(db::Club, this);
     list_->setSql(ReceiptsJournal::listSql());
     list_->setRowKey({QStringLiteral("RECIBO")});
-    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid1_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                             {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
                              {QStringLiteral("DATEMI"), tr("Dt. Emiss.")},
                              {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},
@@ -30,7 +30,7 @@ TFACF1064::TFACF1064(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1064"
     journal_ = new Dataset(db::Club, this);
     journal_->setSql(ReceiptsJournal::journalSql());
     journal_->setRowKey({QStringLiteral("RECIBO")});
-    grid2_ = makeRecordGrid(this, QStringLiteral("DBGrid2"), journal_,
+    grid2_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid2"), journal_,
                             {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
                              {QStringLiteral("SERIE"), tr("Série")},
                              {QStringLiteral("DATEMI"), tr("Data")},

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-#include "archive.h"
+#include "members/tables/rules/archive.h"
 #include "platform/core/db.h"
 
 namespace rz::members {

@@ -16,7 +16,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -67,7 +67,7 @@ TFACF1050E::TFACF1050E(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
     datEmi_->installEventFilter(this);
     form->addWidget(datEmi_, 3, 1);
     top->addLayout(form);
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), docs_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), docs_,
                            {{QStringLiteral("TIPDOC"), tr("Documento")},
                             {QStringLiteral("DATEMI"), tr(" Emissão")},
                             {QStringLiteral("DATVENC"), tr(" Vencimento")},

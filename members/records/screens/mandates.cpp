@@ -19,7 +19,7 @@
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/uppercase.h"
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/screens/commandregistry.h"
 
 namespace rz::members {
@@ -45,7 +45,7 @@ TFACF1050G::TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *par
     top->addWidget(heading);
     auto *socio = new QGroupBox(tr("S ó c i o "), this);
     auto *sl = new QVBoxLayout(socio);
-    grid2_ = makeRecordGrid(socio, QStringLiteral("DBGrid2"), row_,
+    grid2_ = ui::makeReadOnlyGrid(socio, QStringLiteral("DBGrid2"), row_,
                             {{QStringLiteral("CODIGO"), tr("Sócio Nº")},
                              {QStringLiteral("TIPO"), tr("TP")},
                              {QStringLiteral("DETAIL"), tr("DT")},
@@ -56,7 +56,7 @@ TFACF1050G::TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *par
     grid2_->setFocusPolicy(Qt::NoFocus);
     sl->addWidget(grid2_);
     top->addWidget(socio);
-    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), os_,
+    grid1_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), os_,
                             {{QStringLiteral("ORGAOSSOCIAIS"), tr("Sigla")},
                              {QStringLiteral("DESIGNACAO"), tr("Designação")},
                              {QStringLiteral("OS_INICIOMANDATO"), tr("Início de Mandato")},

@@ -10,13 +10,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -31,7 +31,7 @@ TFACF1050H::TFACF1050H(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
 
     auto *top = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
-    grid_ = makeRecordGrid(this, QStringLiteral("wwDBGrid1"), det_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("wwDBGrid1"), det_,
                            {{QStringLiteral("TIPO"), tr("TP")},
                             {QStringLiteral("DETAIL"), tr("S")},
                             {QStringLiteral("NOME"), tr("Nome")},

@@ -1,6 +1,6 @@
 #include "member_consultation.h"
 
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -97,7 +97,7 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
     top->addWidget(photoBox);
     top->addStretch();
 
-    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid1_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                   {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                    {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                    {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
@@ -112,7 +112,7 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
                    {QStringLiteral("DTLIMITE"), tr("Data Limite")}});
     v->addWidget(grid1_, 3);
     v->addWidget(new QLabel(tr("A g r e g a d o  F a m i l i a r"), this));
-    grid2_ = makeRecordGrid(this, QStringLiteral("DBGrid2"), det_,
+    grid2_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid2"), det_,
                   {{QStringLiteral("TIPO"), tr("TP")},
                    {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
                    {QStringLiteral("NOME"), tr("Nome")},

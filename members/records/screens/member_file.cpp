@@ -3,7 +3,7 @@
 #include "account_page.h"
 #include "member_consultation.h"
 #include "member_sheet.h"
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "members/records/rules/memberhistory.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
@@ -41,7 +41,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -223,7 +223,7 @@ QLineEdit *TFACF1050::field(const QString &name) const
 void TFACF1050::buildIdentification(QWidget *page)
 {
     auto *h = new QHBoxLayout(page);
-    grid1_ = makeRecordGrid(page, QStringLiteral("DBGrid1"), socios_,
+    grid1_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid1"), socios_,
                       {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                        {QStringLiteral("DATAADMISSAO"), tr("Admissão")},
@@ -340,7 +340,7 @@ void TFACF1050::buildIdentification(QWidget *page)
 void TFACF1050::buildFamily(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
-    grid2_ = makeRecordGrid(page, QStringLiteral("DBGrid2"), det_,
+    grid2_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid2"), det_,
                       {{QStringLiteral("TIPO"), tr("TP")},
                        {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("NOME"), tr("Nome")},
@@ -483,7 +483,7 @@ void TFACF1050::buildDocuments(QWidget *page)
     auto *left = new QVBoxLayout;
     h->addLayout(left, 1);
     left->addWidget(new QLabel(tr("Assuntos de Arquivo"), page));
-    grid4_ = makeRecordGrid(page, QStringLiteral("DBGrid4"), docs_, {{QStringLiteral("ASSUNTO"), tr("Assunto")}});
+    grid4_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid4"), docs_, {{QStringLiteral("ASSUNTO"), tr("Assunto")}});
     left->addWidget(grid4_);
     auto *sb = new QHBoxLayout;
     auto *botAdd = button(page, QStringLiteral("BotAddDoc"), tr("Adicionar Arquivo"));
@@ -495,7 +495,7 @@ void TFACF1050::buildDocuments(QWidget *page)
     auto *right = new QVBoxLayout;
     h->addLayout(right, 2);
     right->addWidget(new QLabel(tr("Documentos Arquivados"), page));
-    grid5_ = makeRecordGrid(page, QStringLiteral("DBGrid5"), pages_,
+    grid5_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid5"), pages_,
                       {{QStringLiteral("DATA"), tr("Data")},
                        {QStringLiteral("PAGINA"), tr("Página"), Qt::AlignRight | Qt::AlignVCenter},
                        {QStringLiteral("PATH"), tr("Caminho de Arquivo")}});
@@ -544,7 +544,7 @@ void TFACF1050::buildHistory(QWidget *page)
     v->addLayout(top);
     const int lang = qBound(0, session::LinguaActiva, 2);
     const QString descri = QStringLiteral("CAMPO_DESCRI_L%1").arg(lang);
-    grid3_ = makeRecordGrid(page, QStringLiteral("DBGrid3"), hist_,
+    grid3_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid3"), hist_,
                       {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
                        {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
                        {QStringLiteral("TIPO"), tr("Tipo")},
@@ -2047,7 +2047,7 @@ void TFACF1050::fieldHistory()
     rows.setParam(QStringLiteral(":WTIPO"), tipo);
     rows.setParam(QStringLiteral(":WCAMPO"), histField_);
     const int lang = qBound(0, session::LinguaActiva, 2);
-    QTableView *grid = makeRecordGrid(&dlg, QStringLiteral("DBGrid3"), &rows,
+    QTableView *grid = ui::makeReadOnlyGrid(&dlg, QStringLiteral("DBGrid3"), &rows,
                                 {{QStringLiteral("DATAHORA"), tr("Data/Hora")},
                                  {QStringLiteral("UTILIZADOR"), tr("Utilizador")},
                                  {QStringLiteral("TIPO"), tr("Tipo")},

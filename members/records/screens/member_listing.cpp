@@ -25,7 +25,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -238,7 +238,7 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes) : ui::Screen(parent), ac
     else
         layBox->hide();
 
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                            accessCodes ? QList<ui::DatasetModel::Column>{{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                                                                          {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                                                                          {QStringLiteral("DATANASC"), tr("Data Nascim.")},

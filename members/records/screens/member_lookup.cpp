@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -34,7 +34,7 @@ std::optional<int> MemberLookup::pick(QWidget *parent, bool byName)
                                         {QStringLiteral("NOMESOCIO"), tr("Nome")}};
     if (byName)
         std::swap(cols[0], cols[1]);
-    QTableView *grid = makeRecordGrid(&dlg, QStringLiteral("LookupGrid"), &ds, cols);
+    QTableView *grid = ui::makeReadOnlyGrid(&dlg, QStringLiteral("LookupGrid"), &ds, cols);
     v->addWidget(grid);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
     v->addWidget(buttons);

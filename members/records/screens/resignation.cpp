@@ -13,7 +13,7 @@
 
 #include "members/accounts/rules/kinds.h"
 #include "members/accounts/screens/member_ageing_panel.h"
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

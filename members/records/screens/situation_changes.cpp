@@ -10,14 +10,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "members/records/rules/events.h"
 #include "members/records/rules/situations.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -35,7 +35,7 @@ TFACF1050F::TFACF1050F(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
     det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
 
     auto *top = new QVBoxLayout(this);
-    grid1_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), socio_,
+    grid1_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), socio_,
                             {{QStringLiteral("CODIGO"), tr("Sócio Nº")},
                              {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                              {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
@@ -49,7 +49,7 @@ TFACF1050F::TFACF1050F(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
     auto *mid = new QHBoxLayout;
     auto *family = new QGroupBox(tr("A g r e g a d o  F a m i l i a r"), this);
     auto *fl = new QVBoxLayout(family);
-    grid2_ = makeRecordGrid(family, QStringLiteral("DBGrid2"), det_,
+    grid2_ = ui::makeReadOnlyGrid(family, QStringLiteral("DBGrid2"), det_,
                             {{QStringLiteral("TIPO"), tr("TP")},
                              {QStringLiteral("DETAIL"), tr("S")},
                              {QStringLiteral("NOME"), tr("Nome")},

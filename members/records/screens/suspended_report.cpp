@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -103,7 +103,7 @@ TFACF1053::TFACF1053(QWidget *parent) : ui::Screen(parent)
     ol->addStretch();
     top->addWidget(oBox);
 
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                            {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                             {QStringLiteral("CATEGORIA"), tr("Categoria")},

@@ -1,6 +1,6 @@
 #include "suspensions.h"
 
-#include "members/records/rules/archive.h"
+#include "members/tables/rules/archive.h"
 #include "members/records/rules/suspension_letters.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -26,7 +26,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "record_grid.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members {
 
@@ -94,7 +94,7 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
     }
     top->addWidget(ccBox, 1);
 
-    grid_ = makeRecordGrid(this, QStringLiteral("DBGrid1"), requests_,
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), requests_,
                            {{QStringLiteral("DATA_PEDIDO"), tr("Data Pedido")},
                             {QStringLiteral("ANO_INICIO"), tr("Do Ano")},
                             {QStringLiteral("ANO_FIM"), tr("Ao Ano")},

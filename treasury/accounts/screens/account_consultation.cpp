@@ -21,6 +21,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
@@ -53,30 +54,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
     return b;
 }
 
-// A read-only row-select grid over a dataset, its current row following the dataset's.
-QTableView *grid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(name);
-    auto *m = new ui::DatasetModel(ds, g);
-    m->setColumns(cols);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->verticalHeader()->hide();
-    ui::fitColumns(g);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [ds](const QModelIndex &cur) {
-        if (cur.isValid() && cur.row() != ds->current())
-            ds->setCurrent(cur.row());
-    });
-    QObject::connect(ds, &Dataset::currentChanged, g, [g](int row) {
-        if (row >= 0 && g->currentIndex().row() != row)
-            g->setCurrentIndex(g->model()->index(row, 0));
-    });
-    return g;
-}
 
 } // namespace
 
@@ -145,7 +122,7 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     auto *left = new QVBoxLayout;
     middle->addLayout(left, 3);
     left->addWidget(new QLabel(tr("Conta Corrente"), this));
-    docsGrid_ = grid(this, QStringLiteral("DBGrid1"), docs_,
+    docsGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), docs_,
                      {{QStringLiteral("CNTSIGLA"), tr("TD")},
                       {QStringLiteral("DOCNRO"), tr("Doc.Nº"), kRight},
                       {QStringLiteral("DATEMI"), tr("Dat.Emi.")},
@@ -169,7 +146,7 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     letter->addStretch();
     left->addLayout(letter);
     left->addWidget(new QLabel(cust ? tr("Recebimentos") : tr("Pagamentos"), this));
-    linesGrid_ = grid(this, QStringLiteral("DBGrid2"), lines_,
+    linesGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid2"), lines_,
                       {{cust ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"), cust ? tr("Recibo Nº") : tr("Aviso Pag. Nº"), kRight},
                        {QStringLiteral("CNTLIQSIGLA"), tr("Doc.Liq.")},
                        {QStringLiteral("DOCLIQ"), tr("Doc.Liq.Nº")},
@@ -183,7 +160,7 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     middle->addLayout(right, 2);
     if (cust) {
         right->addWidget(new QLabel(tr("Artigos por Documento"), this));
-        artsGrid_ = grid(this, QStringLiteral("DBGrid3"), arts_,
+        artsGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid3"), arts_,
                          {{QStringLiteral("ARTIGO"), tr("Artigo Nº")},
                           {QStringLiteral("DESIGNACAO"), tr("Designação")},
                           {QStringLiteral("QUANTID"), tr("Quantid."), kRight, 2},

@@ -56,7 +56,7 @@ AccountDetail::AccountDetail(Side side, QWidget *parent) : QWidget(parent), side
     auto *linesBox = new QGroupBox(cust ? tr("Recebimentos") : tr("Pagamentos"), this);
     auto *ll = new QVBoxLayout(linesBox);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    linesGrid_ = reportGrid(linesBox, QStringLiteral("DBGridLiq"), lines_,
+    linesGrid_ = ui::makeReadOnlyGrid(linesBox, QStringLiteral("DBGridLiq"), lines_,
                             {{cust ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG"), cust ? tr("Recibo Nº") : tr("Aviso Pag. Nº"), right},
                              {QStringLiteral("CNTLIQSIGLA"), tr("Doc.Liq.")},
                              {QStringLiteral("DOCLIQ"), tr("Doc.Liq.Nº")},
@@ -69,7 +69,7 @@ AccountDetail::AccountDetail(Side side, QWidget *parent) : QWidget(parent), side
     if (cust) {
         auto *artsBox = new QGroupBox(tr("Artigos por Documento"), this);
         auto *al = new QVBoxLayout(artsBox);
-        artsGrid_ = reportGrid(artsBox, QStringLiteral("DBGridArtigos"), arts_,
+        artsGrid_ = ui::makeReadOnlyGrid(artsBox, QStringLiteral("DBGridArtigos"), arts_,
                                {{QStringLiteral("ARTIGO"), tr("Artigo Nº")},
                                 {QStringLiteral("DESIGNACAO"), tr("Designação")},
                                 {QStringLiteral("QUANTID"), tr("Quantid."), right},

@@ -87,7 +87,7 @@ StatementScreen::StatementScreen(Side side, QWidget *parent) : ui::Screen(parent
 
     auto *box = new QGroupBox(cust ? tr("Clientes Seleccionados") : tr("Fornecedores Seleccionados"), this);
     auto *bl = new QVBoxLayout(box);
-    grid_ = reportGrid(box, QStringLiteral("DBGrid1"), list_,
+    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), list_,
                        {{QStringLiteral("CODIGO"), cust ? tr("Cliente Nº") : tr("Forn. Nº"), Qt::AlignRight | Qt::AlignVCenter},
                         {QStringLiteral("NOME"), tr("Nome")}});
     bl->addWidget(grid_);

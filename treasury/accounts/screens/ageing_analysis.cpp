@@ -138,7 +138,7 @@ AgeingAnalysisScreen::AgeingAnalysisScreen(Side side, QWidget *parent) : ui::Scr
     nb_->addTab(page1, tr(" Idade do Saldos "));
     auto *page2 = new QWidget(nb_);
     auto *p2 = new QVBoxLayout(page2);
-    listGrid_ = reportGrid(page2, QStringLiteral("DBGridLista"), list_,
+    listGrid_ = ui::makeReadOnlyGrid(page2, QStringLiteral("DBGridLista"), list_,
                            {{QStringLiteral("CODIGO"), cust ? tr("Cliente Nº") : tr("Forn. Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("SIGLA"), cust ? tr("Nome do Cliente") : tr("Fornecedor")},
                             {QStringLiteral("RESPTOT"), cust ? tr("Respons.Total") : tr("Resp. Total"), Qt::AlignRight | Qt::AlignVCenter}});

@@ -103,7 +103,7 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     h->addLayout(f);
 
     auto *right = new QVBoxLayout;
-    grid = makeListGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                         {{QStringLiteral("AVISOPAG"), tr("Av.Nrº"), Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("FORNECEDOR"), tr("Fornecedor"), Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("VALTOT"), tr("Valor"), Qt::AlignRight | Qt::AlignVCenter, 2},

@@ -76,7 +76,7 @@ TGTSF047::TGTSF047(QWidget *parent) : ui::Screen(parent)
 
     auto *slipsBox = new QGroupBox(tr("Depósitos Bancários"), this);
     auto *sl = new QVBoxLayout(slipsBox);
-    slipsGrid_ = reportGrid(slipsBox, QStringLiteral("DBGrid1"), slipsDs_,
+    slipsGrid_ = ui::makeReadOnlyGrid(slipsBox, QStringLiteral("DBGrid1"), slipsDs_,
                             {{QStringLiteral("BANCONOME"), tr("Nome do Banco")},
                              {QStringLiteral("DATDEP"), tr("Data Dep.")},
                              {QStringLiteral("DEPNRO"), tr("Dep.Nº"), Qt::AlignRight | Qt::AlignVCenter},
@@ -86,7 +86,7 @@ TGTSF047::TGTSF047(QWidget *parent) : ui::Screen(parent)
     lay->addWidget(slipsBox, 1);
     auto *docsBox = new QGroupBox(tr("Documentos do Depósito"), this);
     auto *dl = new QVBoxLayout(docsBox);
-    docsGrid_ = reportGrid(docsBox, QStringLiteral("DBGrid2"), docsDs_,
+    docsGrid_ = ui::makeReadOnlyGrid(docsBox, QStringLiteral("DBGrid2"), docsDs_,
                            {{QStringLiteral("RECIBO"), tr("Recibo Nº"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("CLINRO"), tr("CLINRO"), Qt::AlignRight | Qt::AlignVCenter},
                             {QStringLiteral("TIPDOCLIQDESC"), tr("Tipo Doc.")},

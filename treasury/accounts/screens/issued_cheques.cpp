@@ -63,7 +63,7 @@ TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
     f->addWidget(RadSimples, 3, 3);
     v->addLayout(f);
 
-    grid = makeListGrid(this, QStringLiteral("DBGrid1"), list_,
+    grid = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
                         {{QStringLiteral("FORNECEDOR"), tr("Forn. Nº"), Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("DATEMI"), tr("Data")},
                          {QStringLiteral("NOME"), tr("Nome do Fornecedor")},

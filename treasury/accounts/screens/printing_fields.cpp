@@ -58,28 +58,5 @@ QString partyName(PartyFile file, int code)
         .trimmed();
 }
 
-QTableView *makeListGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(name);
-    auto *m = new ui::DatasetModel(ds, g);
-    m->setColumns(cols);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->verticalHeader()->hide();
-    ui::fitColumns(g);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [ds](const QModelIndex &cur) {
-        if (cur.isValid() && cur.row() != ds->current())
-            ds->setCurrent(cur.row());
-    });
-    QObject::connect(ds, &Dataset::currentChanged, g, [g](int row) {
-        if (row >= 0 && g->currentIndex().row() != row)
-            g->setCurrentIndex(g->model()->index(row, 0));
-    });
-    return g;
-}
 
 } // namespace rz::treasury::accounts

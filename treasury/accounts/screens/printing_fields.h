@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/ui/datasetmodel.h"
+#include "platform/ui/readonly_grid.h"
 
 class QLineEdit;
 class QTableView;
@@ -22,7 +23,5 @@ QLineEdit *makePartyNumberField(QWidget *parent, const QString &name, PartyFile 
                                 std::function<void()> chosen);
 // The party's name, empty when there is none (or the number is 0).
 QString partyName(PartyFile file, int code);
-// A read-only grid over a dataset, its current row following the dataset's.
-QTableView *makeListGrid(QWidget *parent, const QString &name, rz::Dataset *ds, const QList<ui::DatasetModel::Column> &cols);
 
 } // namespace rz::treasury::accounts

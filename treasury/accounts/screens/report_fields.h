@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/ui/datasetmodel.h"
+#include "platform/ui/readonly_grid.h"
 #include "treasury/accounts/rules/documents.h"
 
 class QLineEdit;
@@ -33,8 +34,6 @@ QLineEdit *dateField(QWidget *parent, const QString &name);
 QDate fieldDate(const QLineEdit *e);   // invalid when the text is not a date
 void setFieldDate(QLineEdit *e, const QDate &d);
 
-// A read-only row-select grid over `ds`, its current row following the dataset's.
-QTableView *reportGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols);
 
 QPushButton *reportButton(QWidget *parent, const QString &name, const QString &text, const QString &hint = {});
 

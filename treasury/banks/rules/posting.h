@@ -113,7 +113,7 @@ class Posting {
 public:
     explicit Posting(const QSqlDatabase &db);
 
-    // Register: a manual movement with its mirror chain (Parts' WriteTesMovim, insert).
+    // Register: a manual movement with its mirror chain (the manual movement's insert).
     PostResult insert(const MovementInput &m);
     // Register: rewrites manual movement `docnro` (keeps its number, DATDOC, held mark, mirrors).
     PostResult alter(int docnro, const MovementInput &m);

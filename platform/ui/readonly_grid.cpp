@@ -1,4 +1,4 @@
-#include "record_grid.h"
+#include "readonly_grid.h"
 
 #include "platform/ui/grids.h"
 
@@ -6,13 +6,13 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-namespace rz::members {
+namespace rz::ui {
 
-QTableView *makeRecordGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols)
+QTableView *makeReadOnlyGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<DatasetModel::Column> &cols)
 {
     auto *g = new QTableView(parent);
     g->setObjectName(name);
-    auto *m = new ui::DatasetModel(ds, g);
+    auto *m = new DatasetModel(ds, g);
     m->setColumns(cols);
     g->setModel(m);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -20,7 +20,7 @@ QTableView *makeRecordGrid(QWidget *parent, const QString &name, Dataset *ds, co
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->verticalHeader()->hide();
-    ui::fitColumns(g);
+    fitColumns(g);
     QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
                      [ds](const QModelIndex &cur) { if (cur.isValid() && cur.row() != ds->current()) ds->setCurrent(cur.row()); });
     QObject::connect(ds, &Dataset::currentChanged, g, [g](int row) {
@@ -30,4 +30,4 @@ QTableView *makeRecordGrid(QWidget *parent, const QString &name, Dataset *ds, co
     return g;
 }
 
-} // namespace rz::members
+} // namespace rz::ui
