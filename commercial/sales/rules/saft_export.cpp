@@ -443,11 +443,11 @@ QString Run::taxTable(Writer &w)
 std::vector<Doc> Run::docPage(const Doc *after)
 {
     constexpr int kPage = 1000;
-    rz::db::Params params = periodParams();
+    // The next page starts at the last key's date, its one lower bound.
+    rz::db::Params params = {{QStringLiteral(":D1"), after ? after->keyDate : QVariant(period_.start)},
+                             {QStringLiteral(":D2"), period_.end.addDays(1)}};
     QString keyset;
     if (after) {
-        // The next page starts at the last key's date (bound as the period's start).
-        params[0].second = after->keyDate;
         keyset = QStringLiteral(" AND (M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE) > (:D1, :K2, :K3, :K4)");
         params.emplace_back(QStringLiteral(":K2"), after->tipdoc);
         params.emplace_back(QStringLiteral(":K3"), after->docnro);
