@@ -413,6 +413,14 @@ private slots:
         QCOMPARE(twoDecimals(1.005), QStringLiteral("1.01"));
         QCOMPARE(twoDecimals(-0.001), QStringLiteral("0.00"));
         QCOMPARE(twoDecimals(1e9), QStringLiteral("1000000000.00"));
+        // Four-decimal units written exactly, whatever their size.
+        const QList<std::pair<qint64, QString>> units = {
+            {125000, "12.5"}, {0, "0"}, {-50000, "-5"}, {1, "0.0001"}, {-1, "-0.0001"}, {9999999999900, "999999999.99"}};
+        for (const auto &[u, text] : units)
+            QCOMPARE(unitsForm(u), text);
+        QCOMPARE(unitsForm(230000, 2), QStringLiteral("23.00"));
+        QCOMPARE(unitsForm(0, 2), QStringLiteral("0.00"));
+        QCOMPARE(centsOf(3 * 1.115), qint64(335));
         // Texts: the names' cleaning, then escaping; bytes in windows-1252, references beyond it.
         QCOMPARE(clean(QStringLiteral("A & <B>")), QStringLiteral("A e B"));
         QCOMPARE(escape(QStringLiteral("a<b>&c\x01")), QStringLiteral("a&lt;b&gt;&amp;c "));
