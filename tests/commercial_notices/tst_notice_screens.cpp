@@ -197,13 +197,16 @@ private slots:
     {
         msgs->script.clear();
         auto s = open<TFACF200>();
+        QCOMPARE(s->firstCustomer()->text(), QStringLiteral("0"));   // documents without customer included
         s->firstDate()->setText("01/12/2026");
         s->rebuildList();
         QCOMPARE(s->grid()->model()->rowCount(), 1);
+        s->firstCustomer()->setText("1");
         s->lastCustomer()->setText("0");
         JournalSelection sel;
         QVERIFY(!s->readSelection(sel));
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
+        s->firstCustomer()->setText("0");
         s->lastCustomer()->setText("99");
         QVERIFY(s->readSelection(sel));
         const report::Document doc = salesJournalReport(db::club(), sel)->layout();

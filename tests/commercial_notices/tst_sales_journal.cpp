@@ -1,6 +1,7 @@
 // The sales journal's figures: one filter for the summary and the sections (ranges, cancelled
 // documents out), "Líquido" as the taxable base with the exempt base counted once, credit
 // documents subtracted in the signed totals, the VAT and article-kind analyses.
+#include <QSqlQuery>
 #include <QTest>
 
 #include "commercial/sales/rules/sales_journal.h"
@@ -35,13 +36,16 @@ private slots:
         dbs = std::make_unique<test::TestDatabases>(true, QDate(2026, 12, 14));
         run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('MERC', 'Mercadoria', '2', 'F'), ('SERV', 'Serviço', '3', 'F')");
         // Invoice with an exempt line: base 100 of which 40 exempt.
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT) VALUES "
-            "('1', 1, 202600001, '2026-12-02', 1, 'A', 'N', 100, 0, 100, 40, 13.8, 113.8), "
-            "('2', 1, 202600001, '2026-12-03', 2, 'B', 'N', 50, 0, 50, 0, 11.5, 61.5), "
-            "('3', 1, 202600001, '2026-12-04', 1, 'A', 'N', 20, 0, 20, 0, 4.6, 24.6), "
-            "('1', 2, 202600001, '2026-12-05', 1, 'A', 'S', 999, 0, 999, 0, 0, 999), "      // cancelled
-            "('1', 1, 202600002, '2026-11-30', 1, 'A', 'N', 777, 0, 777, 0, 0, 777), "      // before the range
-            "('1', 1, 202600003, '2026-12-06', 11, 'C', 'N', 555, 0, 555, 0, 0, 555)");     // customer out of range
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
+            "UTILIZADOR) VALUES "
+            "('1', 1, 202600001, '2026-12-02', 1, 'A', 'N', 100, 0, 100, 40, 13.8, 113.8, 'ANA'), "
+            "('2', 1, 202600001, '2026-12-03', 2, 'B', 'N', 50, 0, 50, 0, 11.5, 61.5, 'ANA'), "
+            "('3', 1, 202600001, '2026-12-04', 1, 'A', 'N', 20, 0, 20, 0, 4.6, 24.6, 'ANA'), "
+            "('1', 2, 202600001, '2026-12-05', 1, 'A', 'S', 999, 0, 999, 0, 0, 999, 'ANA'), "      // cancelled
+            "('1', 1, 202600002, '2026-11-30', 1, 'A', 'N', 777, 0, 777, 0, 0, 777, 'ANA'), "      // before the range
+            "('1', 1, 202600003, '2026-12-06', 11, 'C', 'N', 555, 0, 555, 0, 0, 555, 'ANA'), "     // customer out of range
+            "('1', 1, 202600004, '2026-12-07', 1, 'A', 'N', 10, 0, 10, 0, 2.3, 12.3, NULL), "      // still being entered
+            "('5', 1, 202600001, '2026-12-31', NULL, '', 'N', 5, 0, 5, 0, 0.3, 5.3, 'ANA')");      // a notice without customer
         run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) VALUES "
             "('1', 1, 202600001, 1, 'MERC', 66, 60, 23), ('1', 1, 202600001, 2, 'SERV', 40, 40, 0), "
             "('2', 1, 202600001, 1, 'MERC', 50, 50, 23), ('3', 1, 202600001, 1, 'MERC', 20, 20, 23), "
@@ -95,6 +99,27 @@ private slots:
         QCOMPARE(merc.iva.toDouble(), 20.7);
         QCOMPARE(kinds[int(ArticleKind::Servicos)].total.toDouble(), 40.0);
         QCOMPARE(kinds[int(ArticleKind::Produtos)].total.toDouble(), 0.0);
+    }
+
+    // The default selection takes every closed document of the dates: the notice without
+    // customer too, never a document still being entered (the SAF-T file's documents).
+    void defaultSelection()
+    {
+        JournalSelection s;
+        QCOMPARE(s.firstCustomer, 0);
+        s.firstDate = QDate(2026, 12, 1);
+        s.lastDate = QDate(2026, 12, 31);
+        QStringList listed;
+        for (const JournalDocument &d : SalesJournal::documents(db::club(), s))
+            listed << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
+        QCOMPARE(listed, QStringList({"1/1/202600001", "1/1/202600003", "2/1/202600001", "3/1/202600001", "5/1/202600001"}));
+        QCOMPARE(SalesJournal::signedTotals(db::club(), s).total.toDouble(), 113.8 + 555 + 61.5 - 24.6 - 5.3);
+        // The screen's list reads the same documents.
+        QSqlQuery q = db::exec(db::club(), SalesJournal::listSql(), SalesJournal::listParams(s));
+        int n = 0;
+        while (q.next())
+            ++n;
+        QCOMPARE(n, 5);
     }
 };
 

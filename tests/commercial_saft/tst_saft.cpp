@@ -5,11 +5,18 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 
+#include "commercial/sales/rules/closing.h"
+#include "commercial/sales/rules/lines.h"
+#include "commercial/sales/rules/notices.h"
+#include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/rules/saft_export.h"
 #include "commercial/sales/rules/saft_writer.h"
+#include "commercial/sales/rules/sales_journal.h"
 #include "commercial/sales/screens/saft_export.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -169,6 +176,192 @@ QString invoiceOf(const QString &text, const QString &number)
     return text.mid(a, text.indexOf(QStringLiteral("</Invoice>"), a) - a);
 }
 
+// A period made the program's own way (numbering, lines, closing, notices), with every kind of
+// document: an invoice with a line discount, an invoice of a service with IRS withheld, a cash
+// sale, a credit note, a document annulled by deleting its only line, a document still being
+// entered, a debit notice, a credit notice without customer. Returns the open document's number.
+int programPeriod()
+{
+    using namespace rz::commercial::sales;
+    const QSqlDatabase db = club();
+    const QDate day(2010, 3, 10);
+    rz::session::UtilActual = QStringLiteral("ANA");
+    exec(db, QStringLiteral("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, SIGLA, DESIGNACAO) VALUES (1, 'PT', 'P', 'Portugal')"));
+    exec(db, QStringLiteral("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, DIASCOB, TIPOAVISLANC, "
+                            "PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'N', 'N', '1', 'S', '2', 10, '1', 2, 20)"));
+    exec(db, QStringLiteral("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO, DESCAVDEBITO, DESCAVCREDITO) VALUES ('2010', 1, 2, 11, 12)"));
+    exec(db, QStringLiteral("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
+                            "(1, 'Factura', 'FT', 'D', 'S', 'S'), (2, 'Nota Credito', 'NC', 'C', 'S', 'N'), "
+                            "(11, 'Av. Debito', 'AD', 'D', 'S', 'S'), (12, 'Av. Credito', 'AC', 'C', 'S', 'N')"));
+    exec(db, QStringLiteral("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)"));
+    exec(db, QStringLiteral("INSERT INTO IVA (CODIGO, PRCIVA, PAIS, TIPO, MERCADO, PRECEITO) VALUES "
+                            "(1, 23, 'Portugal', 'NOR', 'N', ''), (2, 6, 'Portugal', 'RED', 'N', '')"));
+    exec(db, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, NIF, CNDPGT, ISEIVA, CODPRC) VALUES "
+                            "(1, 'CAFE CENTRAL', 'CAFE', '501234567', 1, 'N', '1')"));
+    exec(db, QStringLiteral("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA) VALUES "
+                            "('A1', 'CAFE', '2', 'F', 1, 1, 'UN'), ('S1', 'SERVICO', '3', 'F', 1, 100, 'UN')"));
+    const SalesSettings settings = readSalesSettings(db, QStringLiteral("2010"));
+    SalesNumbering numbering(db, QStringLiteral("2010"));
+    SalesClosing closing(db, settings, day, QStringLiteral("ANA"));
+    auto open = [&](const QString &tipdoc) {
+        const AcceptResult r = numbering.accept(tipdoc, 1, numbering.propose(tipdoc, 1).docnro, day);
+        if (!r.ok())
+            qFatal("no number");
+        numbering.setDate(r.key, day, nullptr);
+        exec(db, QStringLiteral("UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' "
+                                "WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
+             {{QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
+        return r.key;
+    };
+    auto add = [&](const DocKey &k, const QString &code, double qty, double price, double desc, int codiva, double rate) {
+        SalesLine l;
+        l.artigo = code;
+        l.designacao = code;
+        l.quantid = qty;
+        l.precovenda = price;
+        l.prcdesc = desc;
+        l.codiva = codiva;
+        l.prciva = rate;
+        l.armazem = 1;
+        return SalesLines(db, settings, QStringLiteral("ANA")).save(k, l);
+    };
+    DocKey k = open(QStringLiteral("1"));   // 3 x 4,95 less 4,6 %: 14,85 gross, 14,17 net
+    add(k, QStringLiteral("A1"), 3, 4.95, 4.6, 1, 23);
+    add(k, QStringLiteral("A1"), 2, 1.10, 0, 2, 6);
+    closing.close({k});
+    k = open(QStringLiteral("1"));          // a service with IRS withheld: 110 + 25,30 - 20
+    add(k, QStringLiteral("S1"), 1, 100, 0, 1, 23);
+    add(k, QStringLiteral("A1"), 1, 10, 0, 1, 23);
+    closing.close({k});
+    k = open(QStringLiteral("2"));
+    add(k, QStringLiteral("A1"), 5, 1.23, 0, 1, 23);
+    closing.close({k});
+    k = open(QStringLiteral("3"));
+    add(k, QStringLiteral("A1"), 2, 4.95, 10, 1, 23);
+    closing.close({k});
+    k = open(QStringLiteral("1"));          // annulled: its only line deleted, closed at 0 and confirmed
+    const SalesLine only = add(k, QStringLiteral("A1"), 1, 7, 0, 1, 23);
+    SalesLines(db, settings, QStringLiteral("ANA")).remove(k, only.detail);
+    if (closing.close({k}).status != CloseResult::Status::NeedsZeroConfirmation || !closing.close({k, true}).annulled)
+        qFatal("not annulled");
+    const DocKey entering = open(QStringLiteral("1"));   // still being entered: numbered, a line, never closed
+    add(entering, QStringLiteral("A1"), 10, 1, 0, 1, 23);
+
+    Notices notices(db, day, QStringLiteral("ANA"));
+    auto notice = [&](const QString &tipdoc, bool withCustomer, double value) {
+        const int p = notices.propose(tipdoc, 1);
+        const NoticeOpenResult r = notices.open(tipdoc, 1, p, p, day);
+        if (r.status != NoticeOpenResult::Status::Opened)
+            qFatal("notice not opened");
+        if (withCustomer)
+            notices.setCustomer(r.key, *notices.customer(1));
+        NoticeLine l;
+        l.artigo = QStringLiteral("S1");
+        l.designacao = QStringLiteral("Acerto");
+        l.valor = value;
+        l.codiva = 1;
+        l.prciva = 23;
+        notices.addLine(r.key, l);
+        if (!notices.close(r.key).ok())
+            qFatal("notice not closed");
+    };
+    notice(QStringLiteral("4"), true, 10);
+    notice(QStringLiteral("5"), false, notices.roundPrice(5.30 / 1.23));
+    return entering.docnro;
+}
+
+// What xmllint says of the file against the tax authority's schema kept with the sources; empty
+// when it validates. A missing tool or schema is a failure, never a skip.
+QString schemaErrors(const QString &file)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QStringLiteral("xmllint is not installed (scripts/setup.sh installs libxml2-utils)");
+    if (!QFile::exists(QString::fromUtf8(RZ_SAFT_XSD)))
+        return QStringLiteral("the schema is missing: ") + QString::fromUtf8(RZ_SAFT_XSD);
+    QProcess p;
+    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), QString::fromUtf8(RZ_SAFT_XSD), file});
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("xmllint did not finish");
+    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAllStandardError());
+}
+
+// An amount of the file in four-decimal units, exactly as written ("-12.5" is -125000).
+qint64 unitsOf(const QString &text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString t = negative ? text.mid(1) : text;
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? t : t.left(dot);
+    const QString decimals = (dot < 0 ? QString() : t.mid(dot + 1)).leftJustified(4, QLatin1Char('0'));
+    const qint64 u = whole.toLongLong() * 10000 + decimals.left(4).toLongLong();
+    return negative ? -u : u;
+}
+
+// One invoice of the file with the sums of its lines.
+struct FileInvoice {
+    QString number, status, type;
+    qint64 lineSum = 0, net = 0, tax = 0, gross = 0;
+    int lines = 0;
+    QString firstDescription, firstAmount;
+};
+
+QList<FileInvoice> invoicesOf(const QString &text)
+{
+    QList<FileInvoice> out;
+    static const QRegularExpression amount(QStringLiteral("<(?:Credit|Debit)Amount>([^<]*)</"));
+    qsizetype at = 0;
+    while ((at = text.indexOf(QStringLiteral("<Invoice>"), at)) >= 0) {
+        const qsizetype end = text.indexOf(QStringLiteral("</Invoice>"), at);
+        const QString inv = text.mid(at, end - at);
+        at = end;
+        FileInvoice f;
+        f.number = valueOf(inv, QStringLiteral("InvoiceNo"));
+        f.status = valueOf(inv, QStringLiteral("InvoiceStatus"));
+        f.type = valueOf(inv, QStringLiteral("InvoiceType"));
+        auto it = amount.globalMatch(inv);
+        while (it.hasNext()) {
+            f.lineSum += unitsOf(it.next().captured(1));
+            ++f.lines;
+        }
+        f.firstDescription = valueOf(inv, QStringLiteral("ProductDescription"));
+        const QString credit = valueOf(inv, QStringLiteral("CreditAmount"));
+        f.firstAmount = credit == QLatin1String("<none>") ? valueOf(inv, QStringLiteral("DebitAmount")) : credit;
+        f.net = unitsOf(valueOf(inv, QStringLiteral("NetTotal")));
+        f.tax = unitsOf(valueOf(inv, QStringLiteral("TaxPayable")));
+        f.gross = unitsOf(valueOf(inv, QStringLiteral("GrossTotal")));
+        out << f;
+    }
+    return out;
+}
+
+// Where the file's totals cannot be reproduced from its own lines: each invoice's net total is
+// the sum of its lines and its gross total the net total and the tax; the period's totals are the
+// sums of the lines of the documents not annulled; the count is the count of invoices.
+QStringList totalsProblems(const QString &text)
+{
+    QStringList out;
+    qint64 debit = 0, credit = 0;
+    const QList<FileInvoice> invoices = invoicesOf(text);
+    for (const FileInvoice &f : invoices) {
+        if (f.lineSum != f.net)
+            out << QStringLiteral("%1: lines %2, NetTotal %3").arg(f.number).arg(f.lineSum).arg(f.net);
+        if (f.net + f.tax != f.gross)
+            out << QStringLiteral("%1: NetTotal %2 + TaxPayable %3, GrossTotal %4").arg(f.number).arg(f.net).arg(f.tax).arg(f.gross);
+        if (f.status == QLatin1String("N"))
+            (f.type == QLatin1String("NC") || f.type == QLatin1String("DA") ? debit : credit) += f.lineSum;
+    }
+    if (!invoices.isEmpty()) {
+        if (unitsOf(valueOf(text, QStringLiteral("TotalDebit"))) != debit)
+            out << QStringLiteral("TotalDebit %1, lines %2").arg(valueOf(text, QStringLiteral("TotalDebit"))).arg(debit);
+        if (unitsOf(valueOf(text, QStringLiteral("TotalCredit"))) != credit)
+            out << QStringLiteral("TotalCredit %1, lines %2").arg(valueOf(text, QStringLiteral("TotalCredit"))).arg(credit);
+        if (valueOf(text, QStringLiteral("NumberOfEntries")).toInt() != invoices.size())
+            out << QStringLiteral("NumberOfEntries %1, %2 invoices").arg(valueOf(text, QStringLiteral("NumberOfEntries"))).arg(invoices.size());
+    }
+    return out;
+}
+
 } // namespace
 
 class TestSaft : public QObject {
@@ -220,6 +413,14 @@ private slots:
         QCOMPARE(twoDecimals(1.005), QStringLiteral("1.01"));
         QCOMPARE(twoDecimals(-0.001), QStringLiteral("0.00"));
         QCOMPARE(twoDecimals(1e9), QStringLiteral("1000000000.00"));
+        // Four-decimal units written exactly, whatever their size.
+        const QList<std::pair<qint64, QString>> units = {
+            {125000, "12.5"}, {0, "0"}, {-50000, "-5"}, {1, "0.0001"}, {-1, "-0.0001"}, {9999999999900, "999999999.99"}};
+        for (const auto &[u, text] : units)
+            QCOMPARE(unitsForm(u), text);
+        QCOMPARE(unitsForm(230000, 2), QStringLiteral("23.00"));
+        QCOMPARE(unitsForm(0, 2), QStringLiteral("0.00"));
+        QCOMPARE(centsOf(3 * 1.115), qint64(335));
         // Texts: the names' cleaning, then escaping; bytes in windows-1252, references beyond it.
         QCOMPARE(clean(QStringLiteral("A & <B>")), QStringLiteral("A e B"));
         QCOMPARE(escape(QStringLiteral("a<b>&c\x01")), QStringLiteral("a&lt;b&gt;&amp;c "));
@@ -232,10 +433,22 @@ private slots:
     {
         Company c;
         c.nif = QStringLiteral("500123456");
-        Period p{QDate(2010, 1, 1), QDate(2010, 1, 31), false};
-        QCOMPARE(Export::baseName(c, p), QStringLiteral("500123456_2010"));
-        p.partial = true;
-        QCOMPARE(Export::baseName(c, p), QStringLiteral("500123456_2010_1_31"));
+        // The whole year keeps the year's name; any other period is named apart, so that a month
+        // never replaces the year (ticked or not).
+        const struct {
+            QDate start, end;
+            bool partial;
+            const char *name;
+        } names[] = {{QDate(2010, 1, 1), QDate(2010, 12, 31), false, "500123456_2010"},
+                     {QDate(2010, 1, 1), QDate(2010, 12, 31), true, "500123456_2010_12_31"},
+                     {QDate(2010, 1, 1), QDate(2010, 1, 31), true, "500123456_2010_1_31"},
+                     {QDate(2010, 1, 1), QDate(2010, 1, 31), false, "500123456_2010_1_31"},
+                     {QDate(2010, 12, 1), QDate(2010, 12, 31), false, "500123456_2010_12_1_12_31"},
+                     {QDate(2010, 12, 1), QDate(2010, 12, 31), true, "500123456_2010_12_1_12_31"},
+                     {QDate(2010, 3, 5), QDate(2010, 3, 5), false, "500123456_2010_3_5_3_5"}};
+        for (const auto &n : names)
+            QCOMPARE(Export::baseName(c, {n.start, n.end, n.partial}), QString::fromLatin1(n.name));
+        Period p{QDate(2010, 1, 1), QDate(2010, 1, 31), true};
         // A tax number that is not a plain number never reaches a path.
         for (const char *bad : {"../../etc", "500.123.45", "PT50012345", "5001234567", ""}) {
             c.nif = QString::fromLatin1(bad);
@@ -258,11 +471,11 @@ private slots:
         const QString folder = Export::folder();
         const Export::Result r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 1, 31), false}, folder, QDate(2010, 2, 3));
         QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(r.xmlPath, QDir(folder).filePath(QStringLiteral("500123456_2010.XML")));
+        QCOMPARE(r.xmlPath, QDir(folder).filePath(QStringLiteral("500123456_2010_1_31.XML")));
         QVERIFY(r.warnings.isEmpty());
         const QByteArray bytes = readAll(r.xmlPath);
-        QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("500123456_2010.txt"))), bytes);
-        validate(r.xmlPath);
+        QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("500123456_2010_1_31.txt"))), bytes);
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
 
         // Byte layout: the declaration, CR LF after every line, windows-1252.
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\" ?>\r\n<AuditFile "));
@@ -300,7 +513,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("FT 1/201000007")));
         const QString ft1 = invoiceOf(text, QStringLiteral("FT 1/201000001"));
         QCOMPARE(valueOf(ft1, QStringLiteral("InvoiceStatus")), QStringLiteral("N"));
-        QCOMPARE(valueOf(ft1, QStringLiteral("CreditAmount")), QStringLiteral("100"));
+        // The line's amount is net of its discount, the discount its settlement amount.
+        QCOMPARE(valueOf(ft1, QStringLiteral("CreditAmount")), QStringLiteral("90"));
         QCOMPARE(valueOf(ft1, QStringLiteral("SettlementAmount")), QStringLiteral("10.00"));
         QCOMPARE(valueOf(ft1, QStringLiteral("SystemEntryDate")), QStringLiteral("2010-01-10T14:05:09"));
         QVERIFY(ft1.contains(QStringLiteral("<ProductCode>Desconhecido-sem-artigo</ProductCode>")));
@@ -326,16 +540,189 @@ private slots:
         QCOMPARE(valueOf(negative, QStringLiteral("GrossTotal")), QStringLiteral("-5"));
         QCOMPARE(valueOf(invoiceOf(text, QStringLiteral("FT 1/201000006")), QStringLiteral("TaxPointDate")), QStringLiteral("2010-01-02"));
 
-        // Totals: net line values of the documents carried, cancelled ones left out.
-        auto sum = [](const char *types) {
-            return rz::db::scalar(club(), QStringLiteral(
-                "SELECT SUM(D.VALLIQUIDO) FROM FACMOVDET D JOIN FACMOVIM M ON M.TIPDOC = D.TIPDOC AND M.SERIE = D.SERIE "
-                "AND M.DOCNRO = D.DOCNRO WHERE M.DATEMI < :E AND M.TIPDOC IN (%1) AND M.CANC <> 'S' AND M.UTILIZADOR <> '' "
-                "AND D.TIPOREG <> 'O'").arg(QLatin1String(types)), {{QStringLiteral(":E"), QDate(2010, 2, 1)}}).toDouble();
-        };
-        QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), generalForm(sum("'1', '2', '4'")));
-        QCOMPARE(valueOf(text, QStringLiteral("TotalDebit")), generalForm(sum("'3', '5'")));
+        // Totals: the lines' amounts of the documents carried, cancelled ones left out.
+        QCOMPARE(totalsProblems(text), QStringList());
         QCOMPARE(valueOf(text, QStringLiteral("TotalDebit")), QStringLiteral("120"));
+        QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("405"));
+    }
+
+    // A period made by the program itself: the file is written whatever the office did, its
+    // totals come from its own lines, and the sales journal lists the same documents with the
+    // same values.
+    void programPeriodAgreesWithTheJournal()
+    {
+        using namespace rz::commercial::sales;
+        company(QStringLiteral("500123456"));
+        const int entering = programPeriod();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QString text = QString::fromLatin1(readAll(r.xmlPath));
+        QCOMPARE(totalsProblems(text), QStringList());
+        QVERIFY(!text.contains(QStringLiteral("/%1<").arg(entering)));
+
+        const QList<FileInvoice> invoices = invoicesOf(text);
+        QHash<QString, FileInvoice> byNumber;
+        for (const FileInvoice &f : invoices)
+            byNumber.insert(f.number, f);
+        // The discounted invoice: lines net of their discount; the IRS invoice: gross total
+        // without the IRS withheld.
+        const FileInvoice discounted = byNumber.value(QStringLiteral("FT 1/201000001"));
+        QCOMPARE(discounted.firstAmount, QStringLiteral("14.17"));
+        QCOMPARE(discounted.net, unitsOf(QStringLiteral("16.37")));
+        const FileInvoice irs = byNumber.value(QStringLiteral("FT 1/201000002"));
+        QCOMPARE(irs.net, unitsOf(QStringLiteral("110")));
+        QCOMPARE(irs.tax, unitsOf(QStringLiteral("25.3")));
+        QCOMPARE(irs.gross, unitsOf(QStringLiteral("135.3")));
+        const FileInvoice annulled = byNumber.value(QStringLiteral("FT 1/201000003"));
+        QCOMPARE(annulled.status, QStringLiteral("A"));
+        QCOMPARE(annulled.lines, 1);
+        QCOMPARE(annulled.firstDescription, QStringLiteral("Documento anulado"));
+        QCOMPARE(annulled.gross, qint64(0));
+        const FileInvoice noCustomer = byNumber.value(QStringLiteral("NC AV1/201000001"));
+        QCOMPARE(valueOf(invoiceOf(text, noCustomer.number), QStringLiteral("CustomerID")), QStringLiteral("0"));
+
+        // The journal of the same period, with its default customer range: the same documents
+        // and, type by type, the same base and VAT.
+        JournalSelection s;
+        s.firstDate = QDate(2010, 3, 1);
+        s.lastDate = QDate(2010, 3, 31);
+        const QList<JournalDocument> listed = SalesJournal::documents(club(), s);
+        QStringList journalNumbers, fileNumbers;
+        for (const JournalDocument &d : listed)
+            journalNumbers << QStringLiteral("%1|%2|%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
+        static const QHash<QString, QString> typeOfCode = {{QStringLiteral("FT"), QStringLiteral("1")},
+                                                           {QStringLiteral("VD"), QStringLiteral("2")},
+                                                           {QStringLiteral("NC"), QStringLiteral("3")},
+                                                           {QStringLiteral("ND"), QStringLiteral("4")}};
+        QHash<QString, std::pair<qint64, qint64>> fileByType;
+        for (const FileInvoice &f : invoices) {
+            const QString code = f.number.section(QLatin1Char(' '), 0, 0);
+            QString series = f.number.section(QLatin1Char(' '), 1).section(QLatin1Char('/'), 0, 0);
+            QString tipdoc = typeOfCode.value(code);
+            if (series.startsWith(QLatin1String("AV"))) {
+                tipdoc = QStringLiteral("5");
+                series = series.mid(2);
+            }
+            fileNumbers << QStringLiteral("%1|%2|%3").arg(tipdoc, series, f.number.section(QLatin1Char('/'), 1));
+            fileByType[tipdoc].first += f.net;
+            fileByType[tipdoc].second += f.tax;
+        }
+        journalNumbers.sort();
+        fileNumbers.sort();
+        QCOMPARE(journalNumbers, fileNumbers);
+        QCOMPARE(listed.size(), valueOf(text, QStringLiteral("NumberOfEntries")).toInt());
+        for (const QString &t : SalesJournal::types()) {
+            const JournalValues v = SalesJournal::typeTotals(club(), s, t);
+            QCOMPARE(qint64(v.liquido.units()), fileByType.value(t).first);
+            QCOMPARE(qint64(v.iva.units()), fileByType.value(t).second);
+        }
+        const JournalValues all = SalesJournal::signedTotals(club(), s);
+        QCOMPARE(qint64(all.liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))) - unitsOf(valueOf(text, QStringLiteral("TotalDebit"))));
+    }
+
+    // Two article codes that the names' cleaning would make equal stay two codes in the file.
+    void codesThatLookAlike()
+    {
+        company(QStringLiteral("500123456"));
+        business();
+        exec(club(), QStringLiteral("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES "
+                                    "('Q&A', 'Perguntas', '2', ''), ('QeA', 'Outro', '2', ''), ('<B>', 'Menor', '2', '')"));
+        line(QStringLiteral("1"), 201000001, 4, QStringLiteral("A"), QStringLiteral("Q&A"), QStringLiteral("Perguntas"), 1, 1, 0, 1, 23);
+        line(QStringLiteral("1"), 201000001, 5, QStringLiteral("A"), QStringLiteral("QeA"), QStringLiteral("Outro"), 1, 1, 0, 1, 23);
+        line(QStringLiteral("1"), 201000001, 6, QStringLiteral("A"), QStringLiteral("<B>"), QStringLiteral("Menor"), 1, 1, 0, 1, 23);
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 3));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QString text = QString::fromLatin1(readAll(r.xmlPath));
+        for (const char *code : {"Q&amp;A", "QeA", "&lt;B&gt;"}) {
+            const QString element = QStringLiteral("<ProductCode>") + QLatin1String(code) + QStringLiteral("</ProductCode>");
+            QCOMPARE(text.count(QStringLiteral("  ") + element), 2);   // the product and its line
+        }
+    }
+
+    // The file is read in one snapshot: a document another workstation closes after the header's
+    // totals were read is in neither the totals nor the invoices, and the writer is not held up.
+    void oneSnapshotWhileOthersSell()
+    {
+        company(QStringLiteral("500123456"));
+        business();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const QString name = QStringLiteral("SAFTSELLER");
+        QString writerError;
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(rz::db::Club, name);
+            QVERIFY(other.open());
+            auto sell = [&] {
+                try {
+                    rz::db::Transaction tx(other);
+                    exec(other, QStringLiteral(
+                        "INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, VALMERC, VALDESC, VALINCID, VALIVA, "
+                        "VALTOT, CANC, UTILIZADOR) VALUES ('1', 1, 201000099, :D, 1, 'Cafe', 10, 0, 10, 2.3, 12.3, 'N', 'RUI')"),
+                        {{QStringLiteral(":D"), QDate(2010, 1, 2)}});
+                    exec(other, QStringLiteral(
+                        "INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, DESIGNACAO, PRECOVENDA, QUANTID, "
+                        "CODIVA, PRCIVA, VALLIQUIDO, VALILIQUIDO, CANC) VALUES ('1', 1, 201000099, 1, 'A', 'A1', 'Cerveja', 10, 1, "
+                        "1, 23, 10, 10, 'N')"));
+                    tx.commit();
+                } catch (const rz::db::DbError &e) {
+                    writerError = e.message;
+                }
+            };
+            const Period january{QDate(2010, 1, 1), QDate(2010, 1, 31), false};
+            Export::Result r = Export::run(c, january, Export::folder(), QDate(2010, 2, 3), sell);
+            QVERIFY2(r.ok, qPrintable(r.message));
+            QCOMPARE(writerError, QString());
+            QCOMPARE(schemaErrors(r.xmlPath), QString());
+            QString text = QString::fromLatin1(readAll(r.xmlPath));
+            QCOMPARE(totalsProblems(text), QStringList());
+            QVERIFY(!text.contains(QStringLiteral("FT 1/201000099")));
+            QCOMPARE(valueOf(text, QStringLiteral("NumberOfEntries")), QStringLiteral("10"));
+            // The next run sees it.
+            r = Export::run(c, january, Export::folder(), QDate(2010, 2, 3));
+            text = QString::fromLatin1(readAll(r.xmlPath));
+            QVERIFY(text.contains(QStringLiteral("FT 1/201000099")));
+            QCOMPARE(valueOf(text, QStringLiteral("NumberOfEntries")), QStringLiteral("11"));
+            QCOMPARE(totalsProblems(text), QStringList());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    // A run killed while it writes leaves the earlier pair whole and no temporary file.
+    void killedRunLeavesTheEarlierPair()
+    {
+        const QByteArray folder = qgetenv("RZ_SAFT_KILL_FOLDER");
+        company(QStringLiteral("500123456"));
+        business();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Period year{QDate(2010, 1, 1), QDate(2010, 12, 31), false};
+        if (!folder.isEmpty()) {
+            // The child: the second run dies in the middle of its file.
+            Export::run(c, year, QString::fromLocal8Bit(folder), QDate(2011, 1, 3), [] { std::raise(SIGKILL); });
+            QFAIL("the run was not killed");
+        }
+        const QString dir = Export::folder();
+        const Export::Result first = Export::run(c, year, dir, QDate(2011, 1, 2));
+        QVERIFY2(first.ok, qPrintable(first.message));
+        const QByteArray before = readAll(first.xmlPath);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RZ_SAFT_KILL_FOLDER"), dir);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedRunLeavesTheEarlierPair")});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.sort();
+        QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
+        QCOMPARE(readAll(first.xmlPath), before);
+        QCOMPARE(readAll(QDir(dir).filePath(QStringLiteral("500123456_2010.txt"))), before);
     }
 
     void partialRunsAndFailures()
@@ -352,33 +739,38 @@ private slots:
         QVERIFY(readAll(r.xmlPath).contains("<TaxAccountingBasis>P</TaxAccountingBasis>"));
         const QByteArray before = readAll(r.xmlPath);
 
-        // A closed document without lines stops the run with its number; the files stay.
+        // A closed document without lines (annulled by deleting its only line) is written with
+        // its number, status "A" and one line of no value; the second run replaces both files.
         doc({QStringLiteral("1"), 201000008, QDate(2010, 1, 30), 1, 0});
         r = Export::run(c, partial, folder, QDate(2010, 2, 4));
-        QVERIFY(!r.ok);
-        QCOMPARE(r.message, QStringLiteral("O documento FT 1/201000008 não tem linhas: o ficheiro SAF-T não foi gerado ..."));
-        QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("500123456_2010_1_31.XML"))), before);
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
-
-        // With its line the second run replaces both files.
-        line(QStringLiteral("1"), 201000008, 1, QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("Cerveja"), 0, 0, 0, 1, 23);
-        r = Export::run(c, partial, folder, QDate(2010, 2, 4));
         QVERIFY2(r.ok, qPrintable(r.message));
+        QVERIFY(readAll(r.xmlPath) != before);
         QVERIFY(readAll(r.xmlPath).contains("<DateCreated>2010-02-04</DateCreated>"));
-        QVERIFY(readAll(QDir(folder).filePath(QStringLiteral("500123456_2010_1_31.txt"))).contains("FT 1/201000008"));
-        validate(r.xmlPath);
+        QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("500123456_2010_1_31.txt"))), readAll(r.xmlPath));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        {
+            const QString text = QString::fromLatin1(readAll(r.xmlPath));
+            const QString annulled = invoiceOf(text, QStringLiteral("FT 1/201000008"));
+            QCOMPARE(valueOf(annulled, QStringLiteral("InvoiceStatus")), QStringLiteral("A"));
+            QCOMPARE(annulled.count(QStringLiteral("<Line>")), 1);
+            QCOMPARE(valueOf(annulled, QStringLiteral("ProductDescription")), QStringLiteral("Documento anulado"));
+            QCOMPARE(valueOf(annulled, QStringLiteral("CreditAmount")), QStringLiteral("0"));
+            QCOMPARE(valueOf(annulled, QStringLiteral("GrossTotal")), QStringLiteral("0"));
+            QCOMPARE(totalsProblems(text), QStringList());
+        }
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
 
         // A VAT code that is gone: the line is written without its tax and the run says so.
         exec(club(), QStringLiteral("UPDATE FACMOVDET SET CODIVA = 9 WHERE TIPDOC = '4'"));
         r = Export::run(c, partial, folder, QDate(2010, 2, 4));
         QVERIFY(r.ok);
         QCOMPARE(r.warnings, QStringList{QStringLiteral("Código de IVA inválido 9 Aviso Débito nº 201000001 Lin")});
-        validate(r.xmlPath);
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
 
         // A year without documents is still a valid file.
         r = Export::run(c, {QDate(2011, 1, 1), QDate(2011, 12, 31), false}, folder, QDate(2012, 1, 2));
         QVERIFY2(r.ok, qPrintable(r.message));
-        validate(r.xmlPath);
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
     }
 
     void screen()
@@ -407,33 +799,11 @@ private slots:
         s.Edit_Data1->setText(QStringLiteral("01/01/2010"));
         s.Edit_Data2->setText(QStringLiteral("31/01/2010"));
         QVERIFY(s.BotFacturaClick());
-        const QString path = QDir::toNativeSeparators(QDir(Export::folder()).filePath(QStringLiteral("500123456_2010.XML")));
+        const QString path = QDir::toNativeSeparators(QDir(Export::folder()).filePath(QStringLiteral("500123456_2010_1_31.XML")));
         QCOMPARE(msgs.script.last(), QStringLiteral("Ficheiro -> ") + path + QStringLiteral(" : Gerado com sucesso ..."));
     }
 
 private:
-    // Validates against the tax authority's schema (its one slash escape, which libxml2 refuses,
-    // written plainly in a copy).
-    void validate(const QString &file)
-    {
-        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-        if (xmllint.isEmpty())
-            QSKIP("xmllint is not installed");
-        QByteArray xsd = readAll(QString::fromUtf8(RZ_SAFT_XSD));
-        if (xsd.isEmpty())
-            QSKIP("the SAF-T schema is not beside the source tree: the file is not validated");
-        xsd.replace("\\/", "/");
-        const QString copy = QDir(dbs_->folderRoot()).filePath(QStringLiteral("saft.xsd"));
-        QFile out(copy);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(xsd);
-        out.close();
-        QProcess p;
-        p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), copy, file});
-        QVERIFY(p.waitForFinished(60000));
-        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
-    }
-
     std::unique_ptr<rz::test::TestDatabases> dbs_;
 };
 

@@ -6,11 +6,14 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTime>
+#include <functional>
 #include <vector>
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/settings.h"
+#include "platform/core/snapshot.h"
+#include "period_documents.h"
 #include "saft_codes.h"
 #include "saft_writer.h"
 
@@ -21,6 +24,9 @@ namespace {
 const QString kUnknown = QStringLiteral("Desconhecido");
 // The product of lines that name no article: longer than any article code, so it never meets one.
 const QString kNoArticle = QStringLiteral("Desconhecido-sem-artigo");
+// The one line written for a document that has none left (annulled by deleting its lines): the
+// file needs a line per document.
+const QString kAnnulledLine = QStringLiteral("Documento anulado");
 // The customer of documents that name none, with the tax authority's number for final consumers.
 const QString kFinalConsumer = QStringLiteral("Consumidor final");
 const QString kFinalConsumerNif = QStringLiteral("999999990");
@@ -28,15 +34,22 @@ const QString kFinalConsumerNif = QStringLiteral("999999990");
 // The documents of the period that the file carries: closed documents of the five sales types.
 // A header still being entered (never closed: no closing user) is left out. The type is tested
 // through COALESCE so that the date index, not the key, drives the reads.
-const QString kDocFilter = QStringLiteral(
-    "M.DATEMI >= :D1 AND M.DATEMI < :D2 AND COALESCE(M.TIPDOC, '') IN ('1', '2', '3', '4', '5') "
-    "AND COALESCE(M.UTILIZADOR, '') <> ''");
+// Each read names one lower and one upper bound of the date: given two, SQLite searches the index
+// from one of them, and a page read from the period's start instead of its key makes the export
+// grow with the square of the documents.
+const QString kDocFilter = QStringLiteral("M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
+    + rz::commercial::sales::closedSalesDocument();
 // The lines the file carries: article and extra lines that are not cancelled. The documents
 // drive the join (through their date index), so the lines of a range of dates are found by key.
 const QString kDocLineJoin = QStringLiteral("FACMOVIM M CROSS JOIN FACMOVDET D");
 const QString kLineFilter = QStringLiteral(
     "D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
     "AND D.TIPOREG IN ('A', 'E') AND COALESCE(D.CANC, '') <> 'S'");
+// A line's amount as the file writes it: its net value (after its discount) in four-decimal units.
+// The document totals and the period totals are sums of exactly these.
+const QString kLineUnits = QStringLiteral("ROUND(COALESCE(D.VALLIQUIDO, 0) * 10000)");
+// The documents of status "N" (not annulled nor cancelled), whose lines the period totals sum.
+const QString kNormalDoc = QStringLiteral("COALESCE(M.CANC, '') <> 'S' AND COALESCE(M.VALTOT, 0) <> 0");
 // District of a postal code row P.
 const QString kDistrict = QStringLiteral(
     "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP "
@@ -97,12 +110,15 @@ struct Doc {
     QString shipDetail, shipPostal, shipCity, shipRegion, shipCountry;
     bool shipFromFound = false;
     QString fromDetail, fromPostal, fromCity, fromRegion, fromCountry;
+    // Status "A": cancelled, or closed without values (kNormalDoc is the other side).
+    bool annulled() const { return cancelled || valtot == 0; }
 };
 
 struct Line {
     int detail = 0;
     QString tiporeg, artigo, designacao, unvend;
     double quantid = 0, preco = 0, gross = 0, net = 0, prciva = 0;
+    qint64 units = 0;   // the amount written (kLineUnits)
     qint64 guinro = 0;
     QDate guidata;
     int codiva = 0;
@@ -126,8 +142,8 @@ QString invoiceNo(const Doc &d)
 
 class Run {
 public:
-    Run(const Company &c, const Period &p, const QDate &today)
-        : db_(rz::db::club()), company_(c), period_(p), today_(today)
+    Run(const Company &c, const Period &p, const QDate &today, const std::function<void()> &afterTotals)
+        : db_(rz::db::club()), company_(c), period_(p), today_(today), afterTotals_(afterTotals)
     {
     }
 
@@ -149,7 +165,7 @@ private:
     QString products(Writer &w);
     QString taxTable(Writer &w);
     QString invoices(Writer &w);
-    QString invoice(Writer &w, const Doc &d, const std::vector<Line> &ls);
+    QString invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines);
     std::vector<Doc> docPage(const Doc *after);
     QHash<QString, std::vector<Line>> linesOf(const Doc &first, const Doc &last);
 
@@ -157,6 +173,7 @@ private:
     Company company_;
     Period period_;
     QDate today_;
+    std::function<void()> afterTotals_;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;
@@ -318,7 +335,8 @@ QString Run::products(Writer &w)
 {
     auto product = [&](const QString &type, const QString &rawCode, const QString &group, const QString &design,
                        const QString &barcode) -> QString {
-        const QString code = clean(rawCode).trimmed();
+        // Codes are written as they are, escaped: two codes stay two codes in the file.
+        const QString code = rawCode.trimmed();
         if (code.isEmpty() || code.size() > 30 || productCodes_.contains(code))
             return Export::tr("O código do artigo %1 não serve para o ficheiro SAF-T (vazio ou repetido depois "
                               "de limpo) ...").arg(rawCode);
@@ -355,7 +373,7 @@ QString Run::products(Writer &w)
         while (q.next())
             gone.emplace_back(str(q, 0), str(q, 1));
         for (const auto &[code, design] : gone) {
-            if (productCodes_.contains(clean(code).trimmed()) || clean(code).trimmed().isEmpty())
+            if (productCodes_.contains(code.trimmed()) || code.trimmed().isEmpty())
                 continue;
             const QString stop = product(QStringLiteral("P"), code, QString(), design, QString());
             if (!stop.isEmpty())
@@ -425,11 +443,12 @@ QString Run::taxTable(Writer &w)
 std::vector<Doc> Run::docPage(const Doc *after)
 {
     constexpr int kPage = 1000;
-    rz::db::Params params = periodParams();
+    // The next page starts at the last key's date, its one lower bound.
+    rz::db::Params params = {{QStringLiteral(":D1"), after ? after->keyDate : QVariant(period_.start)},
+                             {QStringLiteral(":D2"), period_.end.addDays(1)}};
     QString keyset;
     if (after) {
-        keyset = QStringLiteral(" AND M.DATEMI >= :K1 AND (M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE) > (:K1, :K2, :K3, :K4)");
-        params.emplace_back(QStringLiteral(":K1"), after->keyDate);
+        keyset = QStringLiteral(" AND (M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE) > (:D1, :K2, :K3, :K4)");
         params.emplace_back(QStringLiteral(":K2"), after->tipdoc);
         params.emplace_back(QStringLiteral(":K3"), after->docnro);
         params.emplace_back(QStringLiteral(":K4"), after->serie);
@@ -495,7 +514,8 @@ QString docKey(const QString &tipdoc, int serie, qint64 docnro)
 
 QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last)
 {
-    rz::db::Params params = periodParams();
+    // The dates of the page only: from its first document's date to its last one's.
+    rz::db::Params params;
     params.emplace_back(QStringLiteral(":F1"), first.keyDate);
     params.emplace_back(QStringLiteral(":F2"), first.tipdoc);
     params.emplace_back(QStringLiteral(":F3"), first.docnro);
@@ -506,9 +526,10 @@ QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last
     params.emplace_back(QStringLiteral(":L4"), last.serie);
     QSqlQuery q = rz::db::exec(db_, QStringLiteral(
         "SELECT D.TIPDOC, D.SERIE, D.DOCNRO, D.DETAIL, D.TIPOREG, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, "
-        "D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, D.PRCIVA, D.CODIVA, D.GUINRO, D.GUIDATA FROM ") + kDocLineJoin
-        + QStringLiteral(" WHERE ") + kDocFilter + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(
-        " AND M.DATEMI >= :F1 AND M.DATEMI <= :L1 "
+        "D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, D.PRCIVA, D.CODIVA, D.GUINRO, D.GUIDATA, ") + kLineUnits
+        + QStringLiteral(" FROM ") + kDocLineJoin
+        + QStringLiteral(" WHERE ") + rz::commercial::sales::closedSalesDocument() + QStringLiteral(" AND ") + kLineFilter
+        + QStringLiteral(" AND M.DATEMI >= :F1 AND M.DATEMI <= :L1 "
         "AND (M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE) >= (:F1, :F2, :F3, :F4) "
         "AND (M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE) <= (:L1, :L2, :L3, :L4) "
         "ORDER BY D.TIPDOC, D.SERIE, D.DOCNRO, D.DETAIL"), params);
@@ -528,6 +549,7 @@ QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last
         l.codiva = q.value(13).toInt();
         l.guinro = q.value(14).toLongLong();
         l.guidata = realDate(q.value(15));
+        l.units = qRound64(q.value(16).toDouble());
         out[docKey(str(q, 0), q.value(1).toInt(), q.value(2).toLongLong())].push_back(std::move(l));
     }
     return out;
@@ -535,15 +557,24 @@ QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last
 
 QString Run::invoices(Writer &w)
 {
-    // Totals of the documents the file carries, over the same lines it writes (net of discount);
-    // cancelled documents count in neither.
-    const QString sumSql = QStringLiteral("SELECT COALESCE(SUM(D.VALLIQUIDO), 0) FROM ") + kDocLineJoin
-        + QStringLiteral(" WHERE ") + kDocFilter + QStringLiteral(" AND ") + kLineFilter
-        + QStringLiteral(" AND COALESCE(M.CANC, '') <> 'S' AND COALESCE(M.VALTOT, 0) <> 0 AND M.TIPDOC IN ");
+    // The period totals: the amounts of the lines written, over the documents that are not
+    // annulled or cancelled (the status "N" below), in four-decimal units.
+    const QString sumSql = QStringLiteral("SELECT COALESCE(SUM(CASE WHEN M.TIPDOC IN ('3', '5') THEN ") + kLineUnits
+        + QStringLiteral(" ELSE 0 END), 0), COALESCE(SUM(CASE WHEN M.TIPDOC IN ('3', '5') THEN 0 ELSE ") + kLineUnits
+        + QStringLiteral(" END), 0) FROM ") + kDocLineJoin + QStringLiteral(" WHERE ") + kDocFilter
+        + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(" AND ") + kNormalDoc;
     const qint64 entries = rz::db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + kDocFilter,
                                           periodParams()).toLongLong();
-    const double debit = rz::db::scalar(db_, sumSql + QStringLiteral("('3', '5')"), periodParams()).toDouble();
-    const double credit = rz::db::scalar(db_, sumSql + QStringLiteral("('1', '2', '4')"), periodParams()).toDouble();
+    qint64 debit = 0, credit = 0;
+    {
+        QSqlQuery q = rz::db::exec(db_, sumSql, periodParams());
+        if (q.next()) {
+            debit = qRound64(q.value(0).toDouble());
+            credit = qRound64(q.value(1).toDouble());
+        }
+    }
+    if (afterTotals_)
+        afterTotals_();
     w.line(QStringLiteral(" <SourceDocuments>"));
     if (entries == 0) {
         // Sales invoices hold at least one document: a period without any leaves them out.
@@ -552,8 +583,8 @@ QString Run::invoices(Writer &w)
     }
     w.line(QStringLiteral("  <SalesInvoices>"));
     w.element(3, "NumberOfEntries", QString::number(entries));
-    w.element(3, "TotalDebit", generalForm(rz::roundDecimals(debit, 4)));
-    w.element(3, "TotalCredit", generalForm(rz::roundDecimals(credit, 4)));
+    w.element(3, "TotalDebit", unitsForm(debit));
+    w.element(3, "TotalCredit", unitsForm(credit));
     std::vector<Doc> page = docPage(nullptr);
     while (!page.empty()) {
         const QHash<QString, std::vector<Line>> ls = linesOf(page.front(), page.back());
@@ -572,14 +603,23 @@ QString Run::invoices(Writer &w)
     return {};
 }
 
-QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &ls)
+QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
 {
     const QString number = invoiceNo(d);
-    if (ls.empty())
-        return Export::tr("O documento %1 não tem linhas: o ficheiro SAF-T não foi gerado ...").arg(number);
     if (!customers_.contains(d.clinro))
         return Export::tr("O cliente %1 do documento %2 não está no ficheiro SAF-T ...").arg(d.clinro).arg(number);
     ++documents;
+    // A document annulled by deleting its lines keeps its number in the file with one line of
+    // no value that says so.
+    std::vector<Line> annulled;
+    if (docLines.empty()) {
+        Line l;
+        l.detail = 1;
+        l.tiporeg = QStringLiteral("E");
+        l.designacao = kAnnulledLine;
+        annulled.push_back(l);
+    }
+    const std::vector<Line> &ls = docLines.empty() ? annulled : docLines;
     const bool credit = d.tipdoc == QLatin1String("3") || d.tipdoc == QLatin1String("5");
     QString type = docCode(d.tipdoc);
     if (d.fixedAssets)
@@ -588,8 +628,8 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &ls)
     w.element(4, "InvoiceNo", number);
     // A cancelled document, and one closed without values, are annulled ("A"); any other closed
     // document is normal ("N"), a negative total included.
-    w.line(d.cancelled || d.valtot == 0 ? QStringLiteral("    <InvoiceStatus>A</InvoiceStatus>")
-                                        : QStringLiteral("    <InvoiceStatus>N</InvoiceStatus>"));
+    w.line(d.annulled() ? QStringLiteral("    <InvoiceStatus>A</InvoiceStatus>")
+                        : QStringLiteral("    <InvoiceStatus>N</InvoiceStatus>"));
     w.line(QStringLiteral("    <Hash>0</Hash>"));
     w.line(QStringLiteral("    <HashControl> </HashControl>"));
     w.element(4, "Period", QString::number(d.datemi.month()));
@@ -619,9 +659,11 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &ls)
         if (d.shipFromFound)
             ship("ShipFrom", d.fromDetail, d.fromCity, d.fromPostal, d.fromRegion, d.fromCountry);
     }
+    qint64 netUnits = 0;
     for (const Line &l : ls) {
         ++lines;
-        QString code = clean(l.artigo).trimmed();
+        netUnits += l.units;
+        QString code = l.artigo.trimmed();
         if (l.tiporeg != QLatin1String("A") || code.isEmpty())
             code = kNoArticle;
         if (!productCodes_.contains(code))
@@ -636,7 +678,8 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &ls)
         w.element(5, "UnitPrice", generalForm(l.preco));
         w.element(5, "TaxPointDate", dateForm(l.guinro != 0 && l.guidata.isValid() ? l.guidata : d.datemi));
         w.element(5, "Description", design);
-        w.element(5, credit ? "DebitAmount" : "CreditAmount", generalForm(l.gross));
+        // The net amount: the line's discount is its settlement amount below.
+        w.element(5, credit ? "DebitAmount" : "CreditAmount", unitsForm(l.units));
         // The line's VAT: an exempt document's exemption code, else the line's own code.
         const bool byDocument = d.exempt && d.codiva > 0;
         const int searched = byDocument ? d.codiva : l.codiva;
@@ -669,9 +712,12 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &ls)
         w.line(QStringLiteral("     </Line>"));
     }
     w.line(QStringLiteral("     <DocumentTotals>"));
-    w.element(6, "TaxPayable", twoDecimals(d.valiva));
-    w.element(6, "NetTotal", generalForm(d.valincid));
-    w.element(6, "GrossTotal", generalForm(d.valtot));
+    // The net total is the sum of the lines, the gross total that and the tax: IRS withheld is
+    // no part of the document's gross total.
+    const qint64 taxUnits = centsOf(d.valiva) * 100;
+    w.element(6, "TaxPayable", unitsForm(taxUnits, 2));
+    w.element(6, "NetTotal", unitsForm(netUnits));
+    w.element(6, "GrossTotal", unitsForm(netUnits + taxUnits));
     w.line(QStringLiteral("     </DocumentTotals>"));
     w.line(QStringLiteral("   </Invoice>"));
     return {};
@@ -739,9 +785,15 @@ QString Export::baseName(const Company &company, const Period &period)
     static const QRegularExpression nine(QStringLiteral("^[1-9][0-9]{8}$"));
     if (!nine.match(company.nif).hasMatch() || !period.start.isValid() || !period.end.isValid())
         return {};
-    if (period.partial)
-        return company.nif + QStringLiteral("_%1_%2_%3").arg(period.end.year()).arg(period.end.month()).arg(period.end.day());
-    return company.nif + QLatin1Char('_') + period.fiscalYear();
+    const QDate &a = period.start, &b = period.end;
+    const bool wholeYear = a.month() == 1 && a.day() == 1 && b.month() == 12 && b.day() == 31;
+    if (wholeYear && !period.partial)
+        return company.nif + QLatin1Char('_') + period.fiscalYear();
+    // A period that starts on 1 January is named by its end; any other by its start and end, so
+    // that a month's file never replaces the year's or another period's.
+    if (a.month() == 1 && a.day() == 1)
+        return company.nif + QStringLiteral("_%1_%2_%3").arg(b.year()).arg(b.month()).arg(b.day());
+    return company.nif + QStringLiteral("_%1_%2_%3_%4_%5").arg(b.year()).arg(a.month()).arg(a.day()).arg(b.month()).arg(b.day());
 }
 
 QString Export::folder()
@@ -749,7 +801,8 @@ QString Export::folder()
     return rz::folderPath(QStringLiteral("C:\\Velmorad\\Xml\\"));
 }
 
-Export::Result Export::run(const Company &company, const Period &period, const QString &folder, const QDate &today)
+Export::Result Export::run(const Company &company, const Period &period, const QString &folder, const QDate &today,
+                           const std::function<void()> &afterTotals)
 {
     Result r;
     const PeriodCheck check = checkPeriod(period.start, period.end);
@@ -773,9 +826,11 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
         return r;
     }
-    Run run(company, period, today);
+    Run run(company, period, today, afterTotals);
     QString stop;
     try {
+        // One consistent read: the header's totals and counts agree with the documents written.
+        rz::db::ReadSnapshot snapshot(rz::db::club());
         stop = run.write(w);
     } catch (const rz::db::DbError &e) {
         stop = e.message;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace rz::commercial::saft {
 
@@ -36,8 +37,10 @@ public:
     // Start and end in the same year, start not after end, year 2010 or later. An invalid date
     // stands for an empty field.
     static PeriodCheck checkPeriod(const QDate &start, const QDate &end);
-    // The name of the text file without its extension: "NIF_2010", or "NIF_2010_1_31" for a
-    // partial period. Empty when the tax number is not a plain nine-digit number.
+    // The name of the text file without its extension: "NIF_2010" for the whole year;
+    // "NIF_2010_1_31" for a partial run or a period from 1 January (named by its end);
+    // "NIF_2010_12_1_12_31" for any other period (its start and end). Empty when the tax number
+    // is not a plain nine-digit number.
     static QString baseName(const Company &company, const Period &period);
     // The folder of the files: the folder root's "Xml".
     static QString folder();
@@ -51,9 +54,10 @@ public:
         qint64 lines = 0;
     };
     // Writes "<folder>/<baseName>.txt" and its ".XML" twin; today is the file's creation date.
-    // On failure the earlier files stay as they were.
+    // Everything is read in one snapshot of the database. On failure the earlier files stay as
+    // they were. `afterTotals` (tests) runs once the header's totals are read.
     static Result run(const Company &company, const Period &period, const QString &folder,
-                      const QDate &today = QDate::currentDate());
+                      const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {});
 };
 
 } // namespace rz::commercial::saft

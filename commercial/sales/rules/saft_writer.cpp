@@ -104,6 +104,24 @@ QString twoDecimals(double v)
     return s;
 }
 
+QString unitsForm(qint64 units, int minDecimals)
+{
+    const bool negative = units < 0;
+    const quint64 u = negative ? quint64(0) - quint64(units) : quint64(units);
+    QString decimals = QStringLiteral("%1").arg(u % 10000, 4, 10, QLatin1Char('0'));
+    while (decimals.size() > minDecimals && decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    QString out = QString::number(u / 10000);
+    if (!decimals.isEmpty())
+        out += QLatin1Char('.') + decimals;
+    return negative && u != 0 ? QLatin1Char('-') + out : out;
+}
+
+qint64 centsOf(double v)
+{
+    return std::isfinite(v) ? qRound64(rz::RoundValor(v) * 100) : 0;
+}
+
 QString dateForm(const QDate &d)
 {
     return d.toString(QStringLiteral("yyyy-MM-dd"));

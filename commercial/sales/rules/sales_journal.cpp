@@ -3,22 +3,22 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "commercial/sales/rules/period_documents.h"
 #include "platform/core/db.h"
 
 namespace rz::commercial::sales {
 
 namespace {
 
-// Customer and date ranges, cancelled documents out: the one filter of every part.
-const QString kFilter = QStringLiteral("M.CLINRO >= :WCLI1 AND M.CLINRO <= :WCLI2 AND M.DATEMI >= :WDATA1 AND M.DATEMI <= :WDATA2 "
-                                       "AND COALESCE(M.CANC, 'N') <> 'S'");
+// Customer and date ranges, the closed documents, cancelled ones out: the one filter of every
+// part. A document without customer (a notice) has customer number 0.
+const QString kFilter = QStringLiteral("COALESCE(M.CLINRO, 0) >= :WCLI1 AND COALESCE(M.CLINRO, 0) <= :WCLI2 "
+                                       "AND M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 AND COALESCE(M.CANC, 'N') <> 'S' AND ")
+    + closedSalesDocument();
 
 db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
 {
-    db::Params p = {{QStringLiteral(":WCLI1"), s.firstCustomer},
-                    {QStringLiteral(":WCLI2"), s.lastCustomer},
-                    {QStringLiteral(":WDATA1"), s.firstDate},
-                    {QStringLiteral(":WDATA2"), s.lastDate}};
+    db::Params p = SalesJournal::listParams(s);
     if (!tipdoc.isEmpty())
         p.emplace_back(QStringLiteral(":WTIPDOC"), tipdoc);
     return p;
@@ -218,6 +218,15 @@ QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const Jo
         v.total += times(sg, net + vat);
     }
     return out;
+}
+
+db::Params SalesJournal::listParams(const JournalSelection &s)
+{
+    // The last date is a whole day: documents issued before the next one.
+    return {{QStringLiteral(":WCLI1"), s.firstCustomer},
+            {QStringLiteral(":WCLI2"), s.lastCustomer},
+            {QStringLiteral(":WDATA1"), s.firstDate},
+            {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}};
 }
 
 QString SalesJournal::listSql()

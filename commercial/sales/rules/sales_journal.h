@@ -3,8 +3,9 @@
 // their totals per document type, the VAT analysis and the analysis by article kind, for the
 // whole selection (credit notes and credit notices subtracted) and for each type.
 //
-// One filter serves every part: customer and issue date inside the ranges, cancelled documents
-// left out. "Líquido" is the document's taxable base (VALINCID, which already holds the exempt
+// One filter serves every part: the closed documents of the SAF-T file (period_documents.h) with
+// customer and issue date inside the ranges, cancelled documents left out; a document without
+// customer counts as customer 0. "Líquido" is the document's taxable base (VALINCID, which already holds the exempt
 // base), never the exempt base counted a second time.
 #include <QCoreApplication>
 #include <QDate>
@@ -13,12 +14,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/db.h"
 #include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
 struct JournalSelection {
-    int firstCustomer = 1;
+    int firstCustomer = 0;   // 0: documents without customer (notices) included
     int lastCustomer = 99999999;
     QDate firstDate, lastDate;
 };
@@ -71,8 +73,9 @@ public:
     // The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one.
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // The document list of the screen: the same filter, bound as :WCLI1, :WCLI2, :WDATA1, :WDATA2.
+    // The document list of the screen: the same filter, bound with listParams.
     static QString listSql();
+    static db::Params listParams(const JournalSelection &s);
     // The types that have documents in the selection.
     static QStringList typesPresent(const QSqlDatabase &db, const JournalSelection &s);
 };

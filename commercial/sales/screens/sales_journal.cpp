@@ -239,7 +239,7 @@ void TFACF200::readGrants()
 
 void TFACF200::openDatasets()
 {
-    cli1_->setText(QStringLiteral("1"));
+    cli1_->setText(QString::number(JournalSelection().firstCustomer));
     cli2_->setText(QStringLiteral("99999999"));
     const QString today = session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy"));
     data1_->setText(today);
@@ -332,10 +332,8 @@ void TFACF200::rebuildList()
     s.firstDate = QDate::fromString(data1_->text(), QStringLiteral("dd/MM/yyyy"));
     s.lastDate = QDate::fromString(data2_->text(), QStringLiteral("dd/MM/yyyy"));
     docs_->close();
-    docs_->setParam(QStringLiteral(":WCLI1"), s.firstCustomer);
-    docs_->setParam(QStringLiteral(":WCLI2"), s.lastCustomer);
-    docs_->setParam(QStringLiteral(":WDATA1"), s.firstDate);
-    docs_->setParam(QStringLiteral(":WDATA2"), s.lastDate);
+    for (const auto &[name, value] : SalesJournal::listParams(s))
+        docs_->setParam(name, value);
     try {
         docs_->open();
     } catch (const db::DbError &e) {
