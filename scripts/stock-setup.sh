@@ -83,8 +83,10 @@ run_sqlite() {   # run_sqlite SQL (values already made literals)
 run_pg() {
   local args=()
   for kv in "$@"; do args+=(-v "$kv"); done
+  # A password left out of the settings comes from ~/.pgpass, as for the programs.
   local pw; pw=$(ini Database ClubPassword "")
-  PGPASSWORD="$pw" psql -X -q -v ON_ERROR_STOP=1 -h "$(ini Database Host localhost)" -p "$(ini Database Port 5432)" \
+  if [ -n "$pw" ]; then export PGPASSWORD="$pw"; fi
+  psql -X -q -v ON_ERROR_STOP=1 -h "$(ini Database Host localhost)" -p "$(ini Database Port 5432)" \
     -U "$(ini Database ClubUser rudezo)" -d "$(ini Database ClubDatabase rudezo)" "${args[@]}" -1 -f -
 }
 
