@@ -1,4 +1,5 @@
 #include "db.h"
+#include "db_location.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <sys/vfs.h>
+
 namespace rz::db {
 
 namespace {
@@ -25,6 +28,7 @@ QHash<QString, Target> &targets()
 }
 } // namespace
 
+// Group and others lose every permission; the owner keeps his own, so a file made read-only stays so.
 void restrictToOwner(const QString &sqliteFile)
 {
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
@@ -32,10 +36,74 @@ void restrictToOwner(const QString &sqliteFile)
         const QFileInfo fi(p);
         if (!fi.isFile())
             continue;
-        if (fi.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther
-                                | QFile::ExeGroup | QFile::ExeOther))
-            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther
+                                          | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (fi.permissions() & others)
+            QFile::setPermissions(p, fi.permissions() & owner);
     }
+}
+
+namespace {
+NetworkCheck &networkCheck()
+{
+    static NetworkCheck check;
+    return check;
+}
+
+bool statfsSaysNetwork(const QString &path)
+{
+    // The nearest folder that exists: a database file not yet created lies where its folder is.
+    QFileInfo fi(path);
+    QString probe = fi.absoluteFilePath();
+    while (!QFileInfo::exists(probe)) {
+        const QString up = QFileInfo(probe).absolutePath();
+        if (up == probe)
+            return false;
+        probe = up;
+    }
+    struct statfs st {};
+    if (::statfs(QFile::encodeName(probe).constData(), &st) != 0)
+        return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+    case 0x6969UL:       // NFS
+    case 0x517BUL:       // SMB
+    case 0xFF534D42UL:   // CIFS
+    case 0xFE534D42UL:   // SMB2
+    case 0x564CUL:       // NCP (NetWare)
+    case 0x5346414FUL:   // AFS
+    case 0x6B414653UL:   // kAFS
+    case 0x73757245UL:   // Coda
+    case 0x01021997UL:   // 9P
+    case 0x00C36400UL:   // Ceph
+    case 0x0BD00BD0UL:   // Lustre
+    case 0x47504653UL:   // GPFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString networkMessage(const QString &name, const QString &file)
+{
+    return QCoreApplication::translate("rz::db", "A base de dados %1 (ficheiro %2) está numa pasta de rede.\n"
+                                                 "Uma base de dados SQLite numa pasta de rede pode ficar danificada: "
+                                                 "guarde o ficheiro num disco deste posto de trabalho ou, para vários "
+                                                 "postos de trabalho, use um servidor PostgreSQL (Backend=postgresql "
+                                                 "no ficheiro de configuração).")
+        .arg(name, QDir::toNativeSeparators(file));
+}
+} // namespace
+
+bool onNetworkFileSystem(const QString &path)
+{
+    const NetworkCheck &check = networkCheck();
+    return check ? check(path) : statfsSaysNetwork(path);
+}
+
+void setNetworkCheck(NetworkCheck check)
+{
+    networkCheck() = std::move(check);
 }
 
 DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
@@ -186,6 +254,8 @@ QSqlDatabase Connections::get(const QString &alias)
     if (t.backend == Backend::SQLite) {
         if (t.sqliteFile.isEmpty())
             throw DbError(DbError::Connection, QStringLiteral("Base de dados %1 não configurada").arg(name));
+        if (onNetworkFileSystem(t.sqliteFile))
+            throw DbError(DbError::Connection, networkMessage(name, t.sqliteFile));
         if (!QFileInfo::exists(t.sqliteFile)) {
             if (!createMissing())
                 throw DbError(DbError::Connection,
@@ -210,9 +280,11 @@ QSqlDatabase Connections::get(const QString &alias)
     }
     if (t.backend == Backend::SQLite) {
         // A file (or its folder, where the journal goes) that cannot be written would open and
-        // then fail at the first change with the driver's words.
+        // then fail at the first change with the driver's words. A file its owner made read-only
+        // is refused too, even where the system would let this user write it.
         const QFileInfo file(t.sqliteFile);
-        if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+        if (!file.isWritable() || !(file.permissions() & QFile::WriteOwner)
+            || !QFileInfo(file.absolutePath()).isWritable())
             throw DbError(DbError::Connection, readOnlyMessage(name, t.sqliteFile));
     }
     if (!db.open()) {

@@ -77,6 +77,12 @@ Give this workstation's user permission to write the file and the folder, and op
         <source>Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.</source>
         <translation>Another workstation is changing this data. Try again in a moment.</translation>
     </message>
+    <message>
+        <source>A base de dados %1 (ficheiro %2) está numa pasta de rede.
+Uma base de dados SQLite numa pasta de rede pode ficar danificada: guarde o ficheiro num disco deste posto de trabalho ou, para vários postos de trabalho, use um servidor PostgreSQL (Backend=postgresql no ficheiro de configuração).</source>
+        <translation>The %1 database (file %2) is in a network folder.
+A SQLite database in a network folder may be damaged: keep the file on a disk of this workstation or, for several workstations, use a PostgreSQL server (Backend=postgresql in the settings file).</translation>
+    </message>
 </context>
 <context>
     <name>rz::ui::Messages</name>

@@ -77,6 +77,12 @@ Dé al usuario de este puesto permiso de escritura en el fichero y en la carpeta
         <source>Os dados estão a ser alterados noutro posto de trabalho. Tente de novo dentro de momentos.</source>
         <translation>Los datos se están modificando en otro puesto de trabajo. Inténtelo de nuevo dentro de unos momentos.</translation>
     </message>
+    <message>
+        <source>A base de dados %1 (ficheiro %2) está numa pasta de rede.
+Uma base de dados SQLite numa pasta de rede pode ficar danificada: guarde o ficheiro num disco deste posto de trabalho ou, para vários postos de trabalho, use um servidor PostgreSQL (Backend=postgresql no ficheiro de configuração).</source>
+        <translation>La base de datos %1 (fichero %2) está en una carpeta de red.
+Una base de datos SQLite en una carpeta de red puede dañarse: guarde el fichero en un disco de este puesto de trabajo o, para varios puestos de trabajo, use un servidor PostgreSQL (Backend=postgresql en el fichero de configuración).</translation>
+    </message>
 </context>
 <context>
     <name>rz::ui::Messages</name>

@@ -44,8 +44,10 @@ struct LetterheadPlacement {
     double lineHeight = 4.5;
     TextStyle defaultStyle;   // the layout's font: kept by a line until a valid value replaces it
     // When every line of the texts is empty (or there is no row): the company's name, address
-    // and tax number from the company record instead (documents that must name their issuer).
-    bool companyWhenEmpty = false;
+    // and tax number from the company record instead. Every document handed to a customer, a
+    // supplier or a member names its issuer this way; a form that prints the company's identity
+    // elsewhere may turn it off.
+    bool companyWhenEmpty = true;
 };
 
 class Letterhead {
@@ -55,7 +57,7 @@ public:
         TextStyle style;
     };
 
-    explicit Letterhead(const TextStyle &defaultStyle = TextStyle(), bool companyWhenEmpty = false);
+    explicit Letterhead(const TextStyle &defaultStyle = TextStyle(), bool companyWhenEmpty = true);
 
     // Reads FACTURAOBS row 1 (club database) and EMPRESAS company 1 (general database).
     // Sets the session's PathLogoEmpresa. Throws db::DbError when a query fails.

@@ -294,5 +294,11 @@
         <source>Parâmetros da Lingua do País ...</source>
         <translation>Parameters of the Lingua of the Country ...</translation>
     </message>
+    <message>
+        <source>A base de dados %1 (%2) tem tabelas, mas não as deste programa: é de outro programa ou não é a base de dados do clube.
+Corrija a configuração (pasta ou nome da base de dados) ou restaure a base de dados da sua cópia de segurança (programa tenbrisk). Nada foi alterado.</source>
+        <translation>The %1 database (%2) has tables, but not this program's: it belongs to another program or is not the club's database.
+Correct the settings (folder or database name) or restore the database from its backup (program tenbrisk). Nothing was changed.</translation>
+    </message>
 </context>
 </TS>

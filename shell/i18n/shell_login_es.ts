@@ -294,5 +294,11 @@
         <source>Parâmetros da Lingua do País ...</source>
         <translation>Parámetros de la lengua del país ...</translation>
     </message>
+    <message>
+        <source>A base de dados %1 (%2) tem tabelas, mas não as deste programa: é de outro programa ou não é a base de dados do clube.
+Corrija a configuração (pasta ou nome da base de dados) ou restaure a base de dados da sua cópia de segurança (programa tenbrisk). Nada foi alterado.</source>
+        <translation>La base de datos %1 (%2) tiene tablas, pero no las de este programa: es de otro programa o no es la base de datos del club.
+Corrija la configuración (carpeta o nombre de la base de datos) o restaure la base de datos de su copia de seguridad (programa tenbrisk). No se ha cambiado nada.</translation>
+    </message>
 </context>
 </TS>

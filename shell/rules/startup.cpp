@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/workstation.h"
+#include "shell/rules/schema/catalog.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
@@ -90,12 +91,44 @@ bool unfinishedInstallation()
     return !db::dialect::tableExists(g, QStringLiteral("UTILIZADORES"))
         || !db::scalar(g, QStringLiteral("SELECT 1 FROM UTILIZADORES LIMIT 1")).isValid();
 }
+// A database with tables holds this program's when one of the tables the catalogue gives it is
+// there (the general database's version table is made first of all).
+bool holdsOwnTables(const QString &alias)
+{
+    const QSqlDatabase d = db::Connections::get(alias);
+    const schema::Db kind = db::Connections::canonical(alias) == db::Club ? schema::Db::Club : schema::Db::General;
+    if (kind == schema::Db::General && db::dialect::tableExists(d, QStringLiteral("ACTUAL_VERSAO")))
+        return true;
+    for (const schema::Table &t : schema::allTables())
+        if (t.db == kind && db::dialect::tableExists(d, QString::fromLatin1(t.name)))
+            return true;
+    return false;
+}
+
+// Another program's database given as one of ours is refused by its name and place, before
+// anything reads or writes it.
+void refuseForeign(const QString &alias)
+{
+    if (holdsOwnTables(alias))
+        return;
+    throw db::DbError(db::DbError::Connection,
+                      QCoreApplication::translate("rz::shell::startup",
+                                                  "A base de dados %1 (%2) tem tabelas, mas não as deste programa: é de "
+                                                  "outro programa ou não é a base de dados do clube.\nCorrija a "
+                                                  "configuração (pasta ou nome da base de dados) ou restaure a base de "
+                                                  "dados da sua cópia de segurança (programa tenbrisk). Nada foi alterado.")
+                          .arg(nameOf(alias), where(alias)));
+}
 } // namespace
 
 bool prepareNewDatabases()
 {
     const DatabaseState g = databaseState(db::General);
     const DatabaseState c = databaseState(db::Club);
+    if (g == DatabaseState::Populated && c == DatabaseState::Populated) {
+        refuseForeign(db::General);
+        refuseForeign(db::Club);
+    }
     if (g != DatabaseState::Populated && c != DatabaseState::Populated) {
         // Both missing or empty: a new installation, made on purpose here.
         db::CreatingDatabases creating;

@@ -246,6 +246,35 @@ private slots:
         QCOMPARE(account("NRDIAS", k.docnro).toInt(), 10);
     }
 
+    // Parameters that do not post (posting days 0, or the current-account module off): the notice
+    // is closed and the user is told why it is not in the account; once the days are filled in,
+    // closing it again posts it.
+    void closedWithoutPostingSaysWhy()
+    {
+        Notices n(db::club(), kToday, "ANA");
+        const struct {
+            const char *update;
+            const char *why;
+        } cases[] = {{"UPDATE PARGER SET DIASCOB = 0 WHERE ANO = '2026'", "Dias p/ Lanç. Avisos em C/Corrente"},
+                     {"UPDATE PARGER SET TESOURARIA = 'N' WHERE ANO = '2026'", "Módulo de C/Correntes"}};
+        for (const auto &c : cases) {
+            run(QString::fromUtf8(c.update));
+            const NoticeKey k = notice(n, "4", 1, kToday, {{10, 1}});
+            const NoticeCloseResult r = n.close(k);
+            run("UPDATE PARGER SET DIASCOB = 10, TESOURARIA = 'S' WHERE ANO = '2026'");
+            QVERIFY(r.ok());
+            QVERIFY(!r.posted);
+            QVERIFY2(r.message.contains(QString::fromUtf8(c.why)) && r.message.contains(QStringLiteral("Parâmetros Gerais")),
+                     qPrintable(r.message));
+            QCOMPARE(n.header(k)->actcob, QStringLiteral("N"));
+            QVERIFY(!account("VALDOC", k.docnro).isValid());
+            const NoticeCloseResult again = n.close(k);
+            QVERIFY(again.posted);
+            QVERIFY(again.message.isEmpty());
+            QCOMPARE(account("VALDOC", k.docnro).toDouble(), 12.3);
+        }
+    }
+
     // A posted notice exactly DIASCOB days old may be altered and deleted; one day more is
     // refused; one with payments is refused; never-posted notices always may be.
     void postingWindow()

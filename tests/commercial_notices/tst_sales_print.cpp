@@ -121,6 +121,55 @@ private slots:
             QVERIFY(r->exportPdf(qEnvironmentVariable("RZ_KEEP_PDF")));
     }
 
+    // An invoice of an office that has not filled in the document-header texts names the seller
+    // from the company record (name, address, tax number); an exempt line and its VAT row say
+    // "Isento" with the code's legal precept; a line without a delivery note leaves that column
+    // empty, and a document without a departure time prints no such caption.
+    void sellerExemptionAndEmptyFields()
+    {
+        run("DELETE FROM FACTURAOBS");
+        db::exec(db::general(), "DELETE FROM EMPRESAS");
+        db::exec(db::general(), "INSERT INTO EMPRESAS (EMPNRO, NOME, MORADA1, CODPOSTAL, LOCALIDADE, NIF) VALUES "
+                                "(1, 'Clube Recreativo de Velmorad', 'Largo da Feira, 3', '4700-123', 'Braga', '501234567')");
+        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, PRECEITO) VALUES (7, 0, 'ISE', 'Artigo 9.º do CIVA'), (1, 23, 'NOR', '')");
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CNDPGT, SIGLA, NIF, LOCALCARGA, VALMERC, VALDESC, "
+            "VALINCID, VALIVA, VALTOT, PRINTE) VALUES ('1', 1, 202600009, '2026-12-12', 1, 'CAFE CENTRAL', 1, 'PT', '999999990', 0, "
+            "30, 0, 30, 2.3, 32.3, 'N')");
+        run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, GUINRO, TIPOREG, ARTIGO, DESIGNACAO, PRECOVENDA, QUANTID, CODIVA, PRCIVA, "
+            "VALLIQUIDO) VALUES ('1', 1, 202600009, 1, 0, 'A', 'AULA', 'Aula de natação', 20, 1, 7, 0, 20), "
+            "('1', 1, 202600009, 2, 0, 'A', 'TOALHA', 'Toalha', 10, 1, 1, 23, 10)");
+        run("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
+            "('1', 1, 202600009, 1, 23, 10, 2.3), ('1', 1, 202600009, 7, 0, 20, 0)");
+        const SalesDocKey k{"1", 1, 202600009};
+        for (const SalesForm form : {SalesForm::Invoice, SalesForm::Notice}) {
+            SalesFormSettings s;
+            s.form = form;
+            auto r = salesDocumentReport(SalesDocumentPrintData::copies(db::club(), {{k, "ORIGINAL"}}), s);
+            const report::Document doc = r->layout();
+            QCOMPARE(doc.pageCount(), 1);
+            for (const char *t : {"Clube Recreativo de Velmorad", "Largo da Feira, 3", "4700-123 Braga",
+                                  "Nº Ident. Fiscal : 501234567", "Isento", "Isento: Artigo 9.º do CIVA", "23%"})
+                QVERIFY2(doc.hasText(0, QString::fromUtf8(t)), t);
+            QVERIFY(!doc.hasText(0, QStringLiteral("0%")));
+            QVERIFY(!doc.hasText(0, QStringLiteral("0")));
+            for (const QString &t : doc.texts(0))
+                QVERIFY2(!t.startsWith(QLatin1String("Hora Saída")), qPrintable(t));
+            if (form == SalesForm::Invoice) {
+                QVERIFY(doc.hasText(0, QStringLiteral("Valor Ilíquido")));
+                if (qEnvironmentVariableIsSet("RZ_KEEP_SELLER_PDF"))
+                    QVERIFY(r->exportPdf(qEnvironmentVariable("RZ_KEEP_SELLER_PDF")));
+            }
+        }
+        // With a departure time the caption and the time print.
+        run("UPDATE FACMOVIM SET HORASAIDA = :H WHERE DOCNRO = 202600009", {{":H", QDateTime(QDate(2026, 12, 12), QTime(9, 30))}});
+        auto r = salesDocumentReport(SalesDocumentPrintData::copies(db::club(), {{k, "ORIGINAL"}}), SalesFormSettings());
+        QVERIFY(r->layout().hasText(0, QStringLiteral("Hora Saída : 09:30")));
+        run("DELETE FROM FACMOVDET WHERE DOCNRO = 202600009");
+        run("DELETE FROM FACMOVIMIVADET WHERE DOCNRO = 202600009");
+        run("DELETE FROM FACMOVIM WHERE DOCNRO = 202600009");
+        run("DELETE FROM IVA");
+    }
+
     // The notice form: its title and captions, a text line with no price or value, the closing
     // remarks, one page per copy.
     void noticeForm()

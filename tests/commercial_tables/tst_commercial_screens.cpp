@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,8 +148,13 @@ private slots:
         lucro->setText("2");
         qobject_cast<QCheckBox *>(s.control("LOG_CLIELIMINADO"))->setChecked(true);
         qobject_cast<QLineEdit *>(s.control("CLASCLIDESIGN"))->setText("Sector");
+        // The days in which credit and debit notices post to the customer's account.
+        auto *diascob = qobject_cast<QSpinBox *>(s.control("DIASCOB"));
+        QVERIFY(diascob && diascob->isVisibleTo(&s));
+        diascob->setValue(30);
         s.botGravar()->click();
         settle();
+        QCOMPARE(ctest::value("SELECT DIASCOB FROM PARGER WHERE ANO = '2026'").toInt(), 30);
         QCOMPARE(ctest::value("SELECT TIPOCUSTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("2"));
         QCOMPARE(ctest::value("SELECT EXTFOTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral(".Jpg"));
         QCOMPARE(ctest::value("SELECT LOG_CLIELIMINADO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("S"));

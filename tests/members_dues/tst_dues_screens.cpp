@@ -19,6 +19,7 @@
 #include "members/accounts/screens/penalties.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
+#include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
@@ -122,20 +123,45 @@ private slots:
         session::setLinguaActiva(0);
     }
 
-    // Nothing pending: a beep, the message in Portuguese only, and the screen closes.
+    // Nothing pending: a beep, the message with why and what to do, and the screen closes.
     void launchNothingPending()
     {
-        for (int lang : {0, 1}) {
-            session::setLinguaActiva(lang);
+        const auto opened = [this](const char *why) {
             msgs->script.clear();
             TFACF1065 s;
             s.show();
             settle();
             QVERIFY(!s.isVisible());
             QCOMPARE(msgs->script.beeps, 1);
-            QCOMPARE(msgs->script.shown.size(), lang == 0 ? 1 : 0);
+            QCOMPARE(msgs->script.shown.size(), 1);
+            QVERIFY2(msgs->script.last().startsWith(QStringLiteral("Não existem Quotas a Processar"))
+                         && msgs->script.last().contains(QString::fromUtf8(why)),
+                     qPrintable(msgs->script.last()));
+        };
+        opened("\"K - Quotas\"");   // no instalments
+        run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1512', '3112')");
+        opened("botão \"Sócios\"");   // no schedule for the year
+        putMember(1, true);
+        run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+            "VALUES (:A, 1, 2, :D, :D, 'X', 25, 'N')",
+            {{":A", QString::number(kToday.year())}, {":D", QDate(kToday.year(), 12, 15)}});
+        if (kToday < QDate(kToday.year(), 12, 15))
+            opened("depois da data de trabalho");
+        run("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S'");
+        opened("já foram lançadas");
+        // In every language.
+        session::setLinguaActiva(1);
+        i18n::setLanguage(1);
+        msgs->script.clear();
+        {
+            TFACF1065 s;
+            s.show();
+            settle();
         }
-        QCOMPARE(msgs->script.beeps, 1);
+        QCOMPARE(msgs->script.shown.size(), 1);
+        i18n::setLanguage(0);
+        run("DELETE FROM CLB_SOCIOSQUOTAS");
+        run("DELETE FROM CLB_QUOTASPRESTACOES");
     }
 
     // The date shown, a blank date refused, No closes, Yes launches and the screen stays.

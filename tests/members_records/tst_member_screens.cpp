@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +24,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -65,6 +67,15 @@ void grab(QWidget *w, const QString &name)
     const QString dir = qEnvironmentVariable("RZ_GRAB_DIR");
     if (!dir.isEmpty())
         w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Every message shown, one text.
+QString said(const test::ScriptedMessages &msgs)
+{
+    QStringList all;
+    for (const auto &m : msgs.script.shown)
+        all << m.text;
+    return all.join(QLatin1Char('|'));
 }
 
 // Leaves the focused field for the list, as the user does.
@@ -142,6 +153,56 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("As Quotas não foram definidas ... <Enter>"));
         QCOMPARE(s->currentMember(), 1);
         grab(s.get(), QStringLiteral("member_file"));
+    }
+
+    // Where the category is not required, Tab from "Nome Família" goes on to the address and the
+    // new member is not saved before the category can be typed; a member saved without one is
+    // told so, and the joining fee opens once the category is given.
+    void joiningFeeIsNeverLostToAnEarlySave()
+    {
+        run("UPDATE CLB_PARAMTABLES SET SOC_CATEGORIA = 'N'");
+        QList<int> feeFor;
+        shell::registerScreen(QStringLiteral("TFACF1050E"), [&](QWidget *) { feeFor << session::SocioConsulta; });
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->insertMember();
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_NomeSocio")->setText(QStringLiteral("ANA NOVA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_ApelidoFamiliar"));
+        s->field("Edit_ApelidoFamiliar")->setText(QStringLiteral("NOVA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_Morada"));
+        QVERIFY(s->inserting());
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
+        s->field("Edit_Categoria")->setText(QStringLiteral("EF"));
+        backToList(s.get());
+        QVERIFY(!s->inserting());
+        QCOMPARE(feeFor, QList<int>{1});
+
+        // Saved from the list before the category: said, and the fee follows the category.
+        feeFor.clear();
+        s->insertMember();
+        s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_NomeSocio")->setText(QStringLiteral("RUI SEM CATEGORIA"));
+        msgs.script.clear();
+        backToList(s.get());
+        QVERIFY(!s->inserting());
+        QCOMPARE(text("SELECT COALESCE(CATEGORIA, '') FROM CLB_SOCIOS WHERE CODIGO = 2"), QString());
+        QVERIFY(feeFor.isEmpty());
+        QVERIFY2(said(msgs).contains(QStringLiteral("sem Categoria")), qPrintable(said(msgs)));
+        QVERIFY(s->goToMember(2));
+        s->field("Edit_Categoria")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_Categoria")->setText(QStringLiteral("EF"));
+        backToList(s.get());
+        QCOMPARE(text("SELECT CATEGORIA FROM CLB_SOCIOS WHERE CODIGO = 2"), QStringLiteral("EF"));
+        QCOMPARE(feeFor, QList<int>{2});
+        shell::registerScreen(QStringLiteral("TFACF1050E"), [](QWidget *) {});
     }
 
     void listReadsAsTheGridScrollsAndEnterMovesOn()
@@ -436,6 +497,60 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 12 AND TIPO = 'F'"), QStringLiteral("FILHA MAIS VELHA"));
         QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
+    }
+
+    // The member's own situation saved on the family page, then back to "Identificação" and on
+    // through the fields: one workstation never meets a conflict with itself.
+    void familySituationThenIdentificationMeetsNoConflict()
+    {
+        run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, LIMITE) VALUES (2, 'SH', 'Honorário', 'S', 'N')");
+        addMember(15, QStringLiteral("TITULAR"));
+        addMember(16, QStringLiteral("OUTRO"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(15));
+        s->memberGrid()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_Morada")->setFocus(Qt::TabFocusReason);   // leaving the list starts the edit
+        QCoreApplication::processEvents();
+        s->field("Edit_Morada")->setText(QStringLiteral("RUA DO CLUBE"));
+        s->notebook()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
+        s->field("Edit_SitSituacao")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_SitSituacao")->setText(QStringLiteral("SH"));
+        s->familyGrid()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(text("SELECT SITUACAO FROM CLB_SOCIOSDET WHERE CODIGO = 15 AND TIPO = 'S'"), QStringLiteral("SH"));
+        s->notebook()->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        s->field("Edit_Telefone")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_Telefone")->setText(QStringLiteral("253111222"));
+        backToList(s.get());
+        const QString shown = said(msgs);
+        QVERIFY2(!shown.contains(QStringLiteral("noutro posto")), qPrintable(shown));
+        QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 15"), QStringLiteral("RUA DO CLUBE"));
+        QCOMPARE(text("SELECT TELEFONE FROM CLB_SOCIOS WHERE CODIGO = 15"), QStringLiteral("253111222"));
+
+        // The same with the focus left in the situation field when the page is changed.
+        msgs.script.clear();
+        QVERIFY(s->goToMember(16));
+        s->notebook()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(s->family()->locate({"TIPO", "DETAIL"}, {"S", 1}));
+        s->field("Edit_SitSituacao")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        s->field("Edit_SitSituacao")->setText(QStringLiteral("SH"));
+        s->notebook()->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        s->field("Edit_Morada")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        backToList(s.get());
+        const QString said2 = said(msgs);
+        QVERIFY2(!said2.contains(QStringLiteral("noutro posto")), qPrintable(said2));
+        QCOMPARE(text("SELECT SITUACAO FROM CLB_SOCIOSDET WHERE CODIGO = 16 AND TIPO = 'S'"), QStringLiteral("SH"));
     }
 
     void hashFieldsFollowTheAge()

@@ -4,11 +4,11 @@
 #include <QSettings>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/core/db.h"
+#include "platform/core/db_location.h"
 #include "platform/core/i18n.h"
 #include "platform/core/settings.h"
 #include "platform/core/workstation.h"
@@ -302,17 +302,41 @@ private slots:
         i18n::setLanguage(0);
         QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("damaged")), qPrintable(e.message));
 
-        // A file its user may only read (root may write anything: nothing to see then).
-        if (::geteuid() != 0) {
-            QFile::remove(t.sqliteFile);
+        // A file made read-only, for its owner alone (0400) or for everyone (0444): refused, and
+        // left read-only (also where the system would let this user write it).
+        QFile::remove(t.sqliteFile);
+        {
             db::CreatingDatabases creating;
             db::exec(db::Connections::get(QStringLiteral("RZBADTEST")), QStringLiteral("CREATE TABLE T (A INTEGER)"));
-            db::Connections::closeAll();
-            QVERIFY(QFile::setPermissions(t.sqliteFile, QFile::ReadOwner));
+        }
+        db::Connections::closeAll();
+        const QFile::Permissions readOnlyForEveryone = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+        for (const QFile::Permissions p : {QFile::Permissions(QFile::ReadOwner), readOnlyForEveryone}) {
+            QVERIFY(QFile::setPermissions(t.sqliteFile, p));
             e = openError();
             QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("permissão de escrita")),
                      qPrintable(e.message));
+            QVERIFY(!(QFileInfo(t.sqliteFile).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
         }
+        QVERIFY(QFile::setPermissions(t.sqliteFile, QFile::ReadOwner | QFile::WriteOwner));
+
+        // A database on a network file system (NFS, SMB, ...): SQLite's locks are not safe there.
+        // Refused before the file is opened or made, naming the file and PostgreSQL.
+        QString asked;
+        db::setNetworkCheck([&](const QString &path) {
+            asked = path;
+            return true;
+        });
+        e = openError();
+        db::setNetworkCheck({});
+        QCOMPARE(asked, t.sqliteFile);
+        QVERIFY2(e.message.contains(t.sqliteFile) && e.message.contains(QStringLiteral("rede"))
+                     && e.message.contains(QStringLiteral("PostgreSQL")),
+                 qPrintable(e.message));
+        // The file system's own answer for a local folder.
+        QVERIFY(!db::onNetworkFileSystem(t.sqliteFile));
+        QVERIFY(!db::onNetworkFileSystem(root.filePath(QStringLiteral("BDados/NOVA/AINDA_NAO.db"))));
+        db::Connections::get(QStringLiteral("RZBADTEST"));
         db::Connections::closeAll();
         db::Connections::setCreateMissing(true);
     }

@@ -374,6 +374,33 @@ private slots:
 
 
 
+    // Texts left empty: every letterhead, with the placement a form gives by default, names the
+    // issuer from the company record (name in bold, address, postal code and locality, tax
+    // number); texts filled in are printed as they are.
+    void emptyTextsNameTheIssuerFromTheCompany()
+    {
+        db::exec(db::club(), QStringLiteral("UPDATE FACTURAOBS SET LOGODES1 = NULL, LOGODES2 = '', LOGODES3 = NULL, LOGODES4 = NULL, "
+                                            "LOGODES5 = NULL, LOGODES6 = NULL, LOGODES7 = NULL, LOGODES8 = NULL"));
+        db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET MORADA1 = 'Largo da Feira, 3', CODPOSTAL = '4700-123', "
+                                               "LOCALIDADE = 'Braga', NIF = '501234567'"));
+        Report r(QStringLiteral("Factura"));
+        auto src = std::make_shared<RowsSource>();
+        src->setFields({QStringLiteral("N")});
+        src->addRow({1});
+        r.setSource(src);
+        addLetterhead(r, r.pageHeader(60), LetterheadPlacement{}, LetterheadRule::BoldOnly);
+        r.detail(5).field({0, 0, 20, 5}, QStringLiteral("N"));
+        const Document doc = r.layout();
+        for (const char *t : {"Clube de Velmorad", "Largo da Feira, 3", "4700-123 Braga", "Nº Ident. Fiscal : 501234567"})
+            QVERIFY2(doc.hasText(0, QString::fromUtf8(t)), t);
+        Letterhead lh;
+        lh.refresh();
+        QVERIFY(lh.line(1).style.bold);
+        db::exec(db::club(), QStringLiteral("DELETE FROM FACTURAOBS"));
+        lh.refresh();
+        QCOMPARE(lh.line(1).text, QStringLiteral("Clube de Velmorad"));
+    }
+
     // Last: it drops a table.
     void databaseFailureWhileLayingOutIsReported()
     {

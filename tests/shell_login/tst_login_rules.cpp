@@ -1,5 +1,6 @@
 // Rules of the login: user check, slow-down of failures, open-session row, company record,
 // password change, data modules.
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,33 @@ private slots:
         dbs->recreate(false);
         QVERIFY(startup::prepareNewDatabases());
         QVERIFY(db::dialect::tableExists(db::general(), QStringLiteral("UTILIZADORES")));
+        dbs->recreate();
+    }
+
+    // Another program's database given as one of ours (tables, none of this program's) is refused
+    // at the start by its name and place, and nothing is created in it; a half-made installation
+    // beside it is not completed into it.
+    void anotherProgramsDatabaseIsRefusedByName()
+    {
+        for (const bool foreignGeneral : {false, true}) {
+            dbs->recreate(false);
+            if (foreignGeneral)
+                db::execScript(db::general(), {QStringLiteral("CREATE TABLE MOZ_PLACES (ID INTEGER)")});
+            else
+                schema::testActualVersao();   // ours, and a first start that stopped half-way
+            db::execScript(db::club(), {QStringLiteral("CREATE TABLE MOZ_COOKIES (ID INTEGER)")});
+            const QString alias = foreignGeneral ? db::General : db::Club;
+            const db::Target t = db::Connections::target(alias);
+            const QString place = t.backend == db::Backend::SQLite ? QDir::toNativeSeparators(t.sqliteFile) : t.database;
+            try {
+                startup::prepareNewDatabases();
+                QFAIL("another program's database was taken");
+            } catch (const db::DbError &e) {
+                QVERIFY2(e.message.contains(place) && e.message.contains(QStringLiteral("outro programa")),
+                         qPrintable(e.message));
+            }
+            QCOMPARE(db::dialect::tableCount(db::club()), 1);
+        }
         dbs->recreate();
     }
 

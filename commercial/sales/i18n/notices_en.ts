@@ -80,6 +80,16 @@
         <source>Utilizador sem série de documentos definida !!!</source>
         <translation>User without a document series !!!</translation>
     </message>
+    <message>
+        <source>O documento foi fechado, mas não foi lançado na conta corrente do cliente: o &quot;Módulo de C/Correntes&quot; não está activo nos Parâmetros Gerais da Gestão Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;).</source>
+        <translation>The document was closed but not posted to the customer's current account: the &quot;Current Accounts Module&quot; is not active in the commercial General Parameters (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;).</translation>
+    </message>
+    <message>
+        <source>O documento foi fechado, mas não foi lançado na conta corrente do cliente: os &quot;Dias p/ Lanç. Avisos em C/Corrente&quot; dos Parâmetros Gerais da Gestão Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;) são 0.
+Preencha-os e feche o documento de novo para o lançar.</source>
+        <translation>The document was closed but not posted to the customer's current account: the &quot;Days to Post Notices to the Account&quot; of the commercial General Parameters (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;) are 0.
+Fill them in and close the document again to post it.</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentForm</name>
@@ -204,7 +214,7 @@
         <translation>VAT Amount</translation>
     </message>
     <message>
-        <source>Valor Íliquido</source>
+        <source>Valor Ilíquido</source>
         <translation>Gross Value</translation>
     </message>
     <message>
@@ -247,6 +257,10 @@
         <source>Emissão do Documento !!! Confirma ?</source>
         <translation>Document Issue !!! Confirm ?</translation>
     </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exempt</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentPrintData</name>
@@ -273,6 +287,10 @@
     <message>
         <source>Isento</source>
         <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Isento: %1</source>
+        <translation>Exempt: %1</translation>
     </message>
 </context>
 <context>

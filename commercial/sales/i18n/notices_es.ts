@@ -80,6 +80,16 @@
         <source>Utilizador sem série de documentos definida !!!</source>
         <translation>Usuario sin serie de documentos definida !!!</translation>
     </message>
+    <message>
+        <source>O documento foi fechado, mas não foi lançado na conta corrente do cliente: o &quot;Módulo de C/Correntes&quot; não está activo nos Parâmetros Gerais da Gestão Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;).</source>
+        <translation>El documento se ha cerrado, pero no se ha anotado en la cuenta corriente del cliente: el &quot;Módulo de C/Corrientes&quot; no está activo en los Parámetros Generales de la Gestión Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;).</translation>
+    </message>
+    <message>
+        <source>O documento foi fechado, mas não foi lançado na conta corrente do cliente: os &quot;Dias p/ Lanç. Avisos em C/Corrente&quot; dos Parâmetros Gerais da Gestão Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;) são 0.
+Preencha-os e feche o documento de novo para o lançar.</source>
+        <translation>El documento se ha cerrado, pero no se ha anotado en la cuenta corriente del cliente: los &quot;Días p/ Anotar Avisos en C/Corriente&quot; de los Parámetros Generales de la Gestión Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;) son 0.
+Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentForm</name>
@@ -204,7 +214,7 @@
         <translation>Importe IVA</translation>
     </message>
     <message>
-        <source>Valor Íliquido</source>
+        <source>Valor Ilíquido</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
@@ -247,6 +257,10 @@
         <source>Emissão do Documento !!! Confirma ?</source>
         <translation>Emisión del Documento !!! ¿Confirma ?</translation>
     </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exento</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentPrintData</name>
@@ -273,6 +287,10 @@
     <message>
         <source>Isento</source>
         <translation>Exento</translation>
+    </message>
+    <message>
+        <source>Isento: %1</source>
+        <translation>Exento: %1</translation>
     </message>
 </context>
 <context>

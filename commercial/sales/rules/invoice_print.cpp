@@ -53,8 +53,9 @@ QString SalesDocumentPrintData::rateCaption(double rate)
 QList<PrintedVatRow> SalesDocumentPrintData::vatRows(const QSqlDatabase &db, const SalesDocKey &doc)
 {
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT CODIVA, COALESCE(TAXIVA, 0), COALESCE(VALINCID, 0), COALESCE(VALTOTIVA, 0) FROM FACMOVIMIVADET "
-                                          "WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO ORDER BY CODIVA"),
+                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0), "
+                                          "I.PRECEITO FROM FACMOVIMIVADET V LEFT JOIN IVA I ON I.CODIGO = V.CODIVA "
+                                          "WHERE V.TIPDOC = :WTIPDOC AND V.SERIE = :WSERIE AND V.DOCNRO = :WDOCNRO ORDER BY V.CODIVA"),
                            keyParams(doc));
     QList<PrintedVatRow> out;
     while (q.next()) {
@@ -64,7 +65,15 @@ QList<PrintedVatRow> SalesDocumentPrintData::vatRows(const QSqlDatabase &db, con
         r.vat = q.value(3).toDouble();
         if (r.base == 0 && r.vat == 0)
             continue;
-        r.caption = r.codiva == 0 ? tr("Isento") : rateCaption(q.value(1).toDouble());
+        // The VAT table keeps no code 0: an exempt code is one whose rate is 0.
+        const double rate = q.value(1).toDouble();
+        if (r.codiva == 0 || rate == 0) {
+            r.exempt = true;
+            r.caption = tr("Isento");
+            r.reason = q.value(4).toString().trimmed();
+        } else {
+            r.caption = rateCaption(rate);
+        }
         out << r;
     }
     return out;
@@ -124,6 +133,16 @@ QVector<QVariantMap> SalesDocumentPrintData::copies(const QSqlDatabase &db, cons
         m.insert(QStringLiteral("CARGA3"), l3);
         const QList<PrintedVatRow> vat = vatRows(db, c.doc);
         m.insert(QStringLiteral("VATCOUNT"), int(vat.size()));
+        QStringList reasons;
+        bool exempt = false;
+        for (const PrintedVatRow &v : vat) {
+            exempt = exempt || v.exempt;
+            if (!v.reason.isEmpty() && !reasons.contains(v.reason))
+                reasons << v.reason;
+        }
+        m.insert(QStringLiteral("ISENCAO"), !exempt ? QString()
+                                            : reasons.isEmpty() ? tr("Isento")
+                                                                : tr("Isento: %1").arg(reasons.join(QStringLiteral("; "))));
         for (int i = 0; i < vat.size(); ++i) {
             const QString p = QStringLiteral("VAT%1_").arg(i + 1);
             m.insert(p + QStringLiteral("CAPTION"), vat[i].caption);

@@ -17,7 +17,9 @@ namespace rz::commercial::sales {
 
 struct PrintedVatRow {
     int codiva = 0;
-    QString caption;   // "Isento" for code 0, else the rate and "%"
+    QString caption;   // "Isento" for an exempt row (rate 0), else the rate and "%"
+    bool exempt = false;
+    QString reason;    // an exempt row's legal precept (IVA.PRECEITO), when the table gives one
     double base = 0, vat = 0;
 };
 
@@ -31,8 +33,9 @@ public:
     // The VAT rows of a document with a base or a tax other than 0, in code order.
     static QList<PrintedVatRow> vatRows(const QSqlDatabase &db, const SalesDocKey &doc);
     // One record per copy: the header columns, VIA, TITULO, LOCALIDADE, CONDICAO, CARGA1..CARGA3,
-    // VATCOUNT and VAT<n>_CAPTION / _BASE / _VAT (n from 1). Copies whose document no longer
-    // exists are left out.
+    // VATCOUNT and VAT<n>_CAPTION / _BASE / _VAT (n from 1), ISENCAO (the exemption reasons of its
+    // exempt rows: "Isento: " and each precept, or "Isento" alone). Copies whose document no
+    // longer exists are left out.
     static QVector<QVariantMap> copies(const QSqlDatabase &db, const QList<QueuedSalesCopy> &queue);
     // The document's lines in DETAIL order (not cancelled).
     static QVector<QVariantMap> lines(const QSqlDatabase &db, const SalesDocKey &doc);

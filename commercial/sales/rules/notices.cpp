@@ -563,6 +563,8 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
         r.posted = posted;
     } else {
         r.posted = h->actcob == QLatin1String("S");
+        if (!r.posted)
+            r.message = notPostedMessage(par);
     }
     tx.commit();
     return r;
@@ -665,6 +667,15 @@ QList<NoticeHeader> Notices::list(const QString &tipdoc, int serie) const
 }
 
 QString Notices::zeroTotalMessage() { return tr("AINDA NÃO PODE FECHAR O DOCUMENTO (Valor = 0)"); }
+QString Notices::notPostedMessage(const NoticeParameters &p)
+{
+    if (p.tesouraria != QLatin1String("S"))
+        return tr("O documento foi fechado, mas não foi lançado na conta corrente do cliente: o \"Módulo de C/Correntes\" "
+                  "não está activo nos Parâmetros Gerais da Gestão Comercial (\"T - Tabelas\", \"A - Parâmetros Gerais\").");
+    return tr("O documento foi fechado, mas não foi lançado na conta corrente do cliente: os \"Dias p/ Lanç. Avisos em "
+              "C/Corrente\" dos Parâmetros Gerais da Gestão Comercial (\"T - Tabelas\", \"A - Parâmetros Gerais\") são 0.\n"
+              "Preencha-os e feche o documento de novo para o lançar.");
+}
 QString Notices::postingProblemMessage() { return tr("PROBLEMAS COM ACTUALIZAÇÃO DE C/CORRENTE !!!"); }
 QString Notices::typeMissingMessage() { return tr("TIPO DE DOCUMENTO C/CORRENTE NÃO PARAMETRIZADO !!!"); }
 QString Notices::tooOldMessage() { return tr("NÃO PODE ALTERAR ESTE DOCUMENTO!!! ACTUALIZADO NA TESOURARIA"); }

@@ -88,7 +88,7 @@ struct NoticeOpenResult {
 struct NoticeCloseResult {
     enum class Status { Closed, ZeroTotal, NoParameters, NotFound } status = Status::Closed;
     bool posted = false;      // the notice is in the customer account (now or before)
-    QString message;          // a posting problem to show (the notice is closed all the same)
+    QString message;          // a posting problem, or why it was not posted (the notice is closed all the same)
     bool ok() const { return status == Status::Closed; }
 };
 
@@ -142,6 +142,8 @@ public:
 
     static QString zeroTotalMessage();
     static QString postingProblemMessage();
+    // Why a closed notice is not in the customer's account (parameters that do not post).
+    static QString notPostedMessage(const NoticeParameters &p);
     static QString typeMissingMessage();
     static QString tooOldMessage();
     static QString paymentsMessage();

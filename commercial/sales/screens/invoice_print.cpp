@@ -94,9 +94,10 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
     double top = 68;
     if (invoice) {
         h.expr({0, 68, 100, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Cond. Pagamento : ") + V(c, QStringLiteral("CONDICAO")).toString(); });
+        // The departure time only when the document has one.
         h.expr({102, 68, W - 102, 4.5}, [V](const Context &c) {
             const QDateTime t = V(c, QStringLiteral("HORASAIDA")).toDateTime();
-            return SalesDocumentForm::tr("Hora Saída : ") + (t.isValid() ? t.time().toString(QStringLiteral("HH:mm")) : QString());
+            return t.isValid() ? SalesDocumentForm::tr("Hora Saída : ") + t.time().toString(QStringLiteral("HH:mm")) : QString();
         });
         h.label({0, 73, 95, 4.5}, SalesDocumentForm::tr("Local de Carga")).bold();
         h.expr({0, 77.5, 95, 4.5}, F(QStringLiteral("CARGA1")));
@@ -165,7 +166,16 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
                        ctx.value(QStringLiteral("UNVEND")).toString().trimmed();
             }).right().size(8);
         } else if (c.field == QLatin1String("GUINRO")) {
-            d.field({c.x, 0, c.w, 4.5}, c.field).blankZero().size(8);
+            // A line without a delivery note leaves the column empty.
+            d.field({c.x, 0, c.w, 4.5}, c.field, Format::Integer).blankZero().size(8);
+        } else if (c.field == QLatin1String("PRCIVA")) {
+            // An exempt line says so; a text line (no price) says nothing.
+            d.expr({c.x, 0, c.w, 4.5}, [](const Context &ctx) {
+                if (ctx.value(QStringLiteral("PRECOVENDA")).toDouble() == 0)
+                    return QString();
+                const double rate = ctx.value(QStringLiteral("PRCIVA")).toDouble();
+                return rate == 0 ? SalesDocumentForm::tr("Isento") : formatValue(rate, Format::Number);
+            }).right().size(8);
         } else {
             Element &e = d.field({c.x, 0, c.w, 4.5}, c.field, c.amount ? Format::Number : Format::Text).size(8);
             if (c.amount)
@@ -193,7 +203,9 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
         f.label({54, y, 28, 4.5}, QString()).size(8).right().named(QStringLiteral("vat_iva_%1").arg(i));
     }
     const double TX = 110;
-    f.label({TX, 1.5, 52, 5}, invoice ? SalesDocumentForm::tr("Valor Íliquido") : SalesDocumentForm::tr("Valor Líquido : ")).named(QStringLiteral("cap_merc"));
+    // The exemption reasons below the VAT rows, when a row is exempt.
+    f.label({0, vatTop + vatSlots * 4.5, TX - 2, 4.5}, QString()).size(7).named(QStringLiteral("isencao"));
+    f.label({TX, 1.5, 52, 5}, invoice ? SalesDocumentForm::tr("Valor Ilíquido") : SalesDocumentForm::tr("Valor Líquido : ")).named(QStringLiteral("cap_merc"));
     f.label({TX + 52, 1.5, W - TX - 52, 5}, QString()).right().named(QStringLiteral("val_merc"));
     f.label({TX, 6.5, 52, 5}, SalesDocumentForm::tr("Valor Descontos")).named(QStringLiteral("cap_desc"));
     f.label({TX + 52, 6.5, W - TX - 52, 5}, QString()).right().named(QStringLiteral("val_desc"));
@@ -214,6 +226,7 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
             c.setVisible(QStringLiteral("cap_desc"), false);
             c.setVisible(QStringLiteral("val_desc"), false);
         }
+        c.setText(QStringLiteral("isencao"), done ? m.value(QStringLiteral("ISENCAO")).toString() : QString());
         const int count = done ? m.value(QStringLiteral("VATCOUNT")).toInt() : 0;
         for (int i = 0; i < vatSlots; ++i) {
             const QString p = QStringLiteral("VAT%1_").arg(i + 1);

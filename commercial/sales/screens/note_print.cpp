@@ -130,7 +130,11 @@ std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
     h.expr({0, 83.5, 95, 4.5}, F(QStringLiteral("DESC_LOCAL")));
     h.expr({100, 70, W - 100, 4.5}, [copy](const Context &) { return NoteForm::tr("Expedição : ") + copy->value(QStringLiteral("METEXPEDICAO")).toString(); });
     h.expr({100, 74.5, W - 100, 4.5}, [copy](const Context &) { return NoteForm::tr("Viatura : ") + copy->value(QStringLiteral("VIATURA")).toString(); });
-    h.expr({100, 79, W - 100, 4.5}, [copy](const Context &) { return NoteForm::tr("Saída : ") + copy->value(QStringLiteral("SAIDA")).toString(); });
+    // The departure only when the note has one.
+    h.expr({100, 79, W - 100, 4.5}, [copy](const Context &) {
+        const QString saida = copy->value(QStringLiteral("SAIDA")).toString().trimmed();
+        return saida.isEmpty() ? QString() : NoteForm::tr("Saída : ") + saida;
+    });
     h.label({0, 92, 30, 5}, NoteForm::tr("Cód.Artigo")).bold().size(7);
     h.label({31, 92, 100, 5}, NoteForm::tr("Designação")).bold().size(7);
     h.label({132, 92, 30, 5}, NoteForm::tr("Quantidade")).bold().size(7).right();

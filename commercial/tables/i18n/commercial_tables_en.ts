@@ -1207,5 +1207,13 @@
         <source>Tem de escolher de [1..3]</source>
         <translation>You must choose from [1..3]</translation>
     </message>
+    <message>
+        <source>Dias p/ Lanç. Avisos em C/Corrente :</source>
+        <translation>Days to Post Notices to the Account :</translation>
+    </message>
+    <message>
+        <source>N/Débito e N/Crédito: dias após a emissão em que o aviso é lançado e pode ser alterado na conta corrente do cliente (0: os avisos não são lançados)</source>
+        <translation>Debit and credit notices: days after issue in which the notice is posted to, and may be changed in, the customer's current account (0: notices are not posted)</translation>
+    </message>
 </context>
 </TS>

@@ -1207,5 +1207,13 @@
         <source>Tem de escolher de [1..3]</source>
         <translation>Debe elegir de [1..3]</translation>
     </message>
+    <message>
+        <source>Dias p/ Lanç. Avisos em C/Corrente :</source>
+        <translation>Días p/ Anotar Avisos en C/Corriente :</translation>
+    </message>
+    <message>
+        <source>N/Débito e N/Crédito: dias após a emissão em que o aviso é lançado e pode ser alterado na conta corrente do cliente (0: os avisos não são lançados)</source>
+        <translation>N/Débito y N/Crédito: días tras la emisión en que el aviso se anota y puede modificarse en la cuenta corriente del cliente (0: los avisos no se anotan)</translation>
+    </message>
 </context>
 </TS>

@@ -151,6 +151,12 @@ void TFACF000::buildUi()
     lucro->setMaximumWidth(40);
     addRow(nl, 4, 0, QT_TR_NOOP("Lucro Bruto :"), QStringLiteral("TIPOCUSTO"), lucro);
     nl->addWidget(new QLabel(tr("1, Custo Padrão ; 2, Preço Médio Custo ; 3, Preço Últ. Entrada")), 5, 0, 1, 2);
+    // Credit and debit notices reach the customer's account only while this is above 0: the
+    // days after its issue during which a notice is posted, corrected and deleted with its row.
+    auto *diascob = intEdit(9999);
+    diascob->setToolTip(tr("N/Débito e N/Crédito: dias após a emissão em que o aviso é lançado e pode ser alterado na "
+                           "conta corrente do cliente (0: os avisos não são lançados)"));
+    addRow(nl, 6, 0, QT_TR_NOOP("Dias p/ Lanç. Avisos em C/Corrente :"), QStringLiteral("DIASCOB"), diascob);
     g->addWidget(nums, 0, 2);
 
     auto *logs = new QGroupBox(tr("Opções de Avisos (Log) em Documentos"));

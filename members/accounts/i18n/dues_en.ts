@@ -269,4 +269,31 @@
         <translation> Ok ?</translation>
     </message>
 </context>
+<context>
+    <name>rz::members::accounts::DuesLaunch</name>
+    <message>
+        <source>As prestações das quotas não estão definidas: preencha-as em &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;.</source>
+        <translation>The dues instalments are not defined: fill them in under &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;.</translation>
+    </message>
+    <message>
+        <source>Ainda não foram geradas as quotas dos sócios para %1: em &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;, carregue no botão &quot;Sócios&quot;.</source>
+        <translation>The members' dues for %1 have not been generated yet: under &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;, press the &quot;Members&quot; button.</translation>
+    </message>
+    <message>
+        <source>A próxima prestação a lançar é de %1, depois da data de trabalho (%2).</source>
+        <translation>The next instalment to charge is of %1, after the working date (%2).</translation>
+    </message>
+    <message>
+        <source>As prestações por lançar são de sócios inactivos.</source>
+        <translation>The instalments still to charge belong to inactive members.</translation>
+    </message>
+    <message>
+        <source>Todas as prestações de %1 já foram lançadas.</source>
+        <translation>Every instalment of %1 has already been charged.</translation>
+    </message>
+    <message>
+        <source>As prestações pendentes não têm a data de emissão das prestações definidas em &quot;K - Quotas&quot;.</source>
+        <translation>The pending instalments do not have the emission date of the instalments defined under &quot;K - Quotas&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -269,4 +269,31 @@
         <translation>Confirma ?</translation>
     </message>
 </context>
+<context>
+    <name>rz::members::accounts::DuesLaunch</name>
+    <message>
+        <source>As prestações das quotas não estão definidas: preencha-as em &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;.</source>
+        <translation>Los plazos de las cuotas no están definidos: rellénelos en &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;.</translation>
+    </message>
+    <message>
+        <source>Ainda não foram geradas as quotas dos sócios para %1: em &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;, carregue no botão &quot;Sócios&quot;.</source>
+        <translation>Aún no se han generado las cuotas de los socios para %1: en &quot;B - Tabelas&quot;, &quot;K - Quotas&quot;, pulse el botón &quot;Socios&quot;.</translation>
+    </message>
+    <message>
+        <source>A próxima prestação a lançar é de %1, depois da data de trabalho (%2).</source>
+        <translation>El próximo plazo a cargar es del %1, después de la fecha de trabajo (%2).</translation>
+    </message>
+    <message>
+        <source>As prestações por lançar são de sócios inactivos.</source>
+        <translation>Los plazos pendientes son de socios inactivos.</translation>
+    </message>
+    <message>
+        <source>Todas as prestações de %1 já foram lançadas.</source>
+        <translation>Todos los plazos de %1 ya se han cargado.</translation>
+    </message>
+    <message>
+        <source>As prestações pendentes não têm a data de emissão das prestações definidas em &quot;K - Quotas&quot;.</source>
+        <translation>Los plazos pendientes no tienen la fecha de emisión de los plazos definidos en &quot;K - Quotas&quot;.</translation>
+    </message>
+</context>
 </TS>

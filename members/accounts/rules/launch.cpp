@@ -47,6 +47,36 @@ QDate DuesLaunch::processingDate() const
     return {};
 }
 
+QString DuesLaunch::nothingPendingReason() const
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("rz::members::accounts::DuesLaunch", text); };
+    if (instalmentCount() == 0)
+        return tr("As prestações das quotas não estão definidas: preencha-as em \"B - Tabelas\", \"K - Quotas\".");
+    const db::Params year{{QStringLiteral(":WANO"), QString::number(working_.year())}};
+    if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = :WANO"), year).toInt() == 0)
+        return tr("Ainda não foram geradas as quotas dos sócios para %1: em \"B - Tabelas\", \"K - Quotas\", carregue "
+                  "no botão \"Sócios\".")
+            .arg(working_.year());
+    const QVariant next = db::scalar(db_,
+                                     QStringLiteral("SELECT MIN(Q.DATA_QUOTA) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                    "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO = 'S'"),
+                                     year);
+    if (next.isValid() && !next.isNull() && next.toDate() > working_)
+        return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
+            .arg(next.toDate().toString(QStringLiteral("dd/MM/yyyy")), working_.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!next.isValid() || next.isNull()) {
+        const int inactive = db::scalar(db_,
+                                        QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                       "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO <> 'S'"),
+                                        year)
+                                 .toInt();
+        if (inactive > 0)
+            return tr("As prestações por lançar são de sócios inactivos.");
+        return tr("Todas as prestações de %1 já foram lançadas.").arg(working_.year());
+    }
+    return tr("As prestações pendentes não têm a data de emissão das prestações definidas em \"K - Quotas\".");
+}
+
 int DuesLaunch::instalmentCount() const
 {
     return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES")).toInt();

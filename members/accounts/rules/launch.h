@@ -44,6 +44,10 @@ public:
 
     // The processing date, invalid when nothing is pending.
     QDate processingDate() const;
+    // Why nothing is pending on the working date, with what to do (no instalments defined, no
+    // dues schedule made for the year, the next instalment after the working date, only inactive
+    // members left, or everything launched), in the session language.
+    QString nothingPendingReason() const;
     // The number of instalments of the year (rows of the instalments table).
     int instalmentCount() const;
     // The rows that a launch on `d` charges, by member and instalment.

@@ -68,10 +68,15 @@ void TFACF1065::openDatasets()
         return;
     }
     if (!d_.isValid()) {
-        // Nothing pending: a beep, the message in Portuguese sessions only, and the screen closes.
+        // Nothing pending: a beep, the message with its reason and what to do, and the screen closes.
         Messages::beep();
-        if (session::LinguaActiva == 0)
-            Messages::warning(this, tr("Não existem Quotas a Processar ... <Enter>"));
+        QString why;
+        try {
+            why = DuesLaunch(db::club(), session::DataTrabalho).nothingPendingReason();
+        } catch (const db::DbError &e) {
+            why = e.message;
+        }
+        Messages::warning(this, tr("Não existem Quotas a Processar ... <Enter>") + QLatin1Char('\n') + why);
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }

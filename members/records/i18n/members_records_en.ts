@@ -888,6 +888,10 @@
         <source>Confirma Data de Admissão ?</source>
         <translation>Confirm Admission Date ?</translation>
     </message>
+    <message>
+        <source>O sócio foi gravado sem Categoria: a Jóia será lançada quando a Categoria for preenchida.</source>
+        <translation>The member was saved without a Category: the joining fee will be charged when the Category is filled in.</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

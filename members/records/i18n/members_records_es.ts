@@ -888,6 +888,10 @@
         <source>Confirma Data de Admissão ?</source>
         <translation>Confirma Fecha de Admisión ?</translation>
     </message>
+    <message>
+        <source>O sócio foi gravado sem Categoria: a Jóia será lançada quando a Categoria for preenchida.</source>
+        <translation>El socio se ha guardado sin Categoría: la cuota de ingreso se cargará cuando se rellene la Categoría.</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::TFACF1050C</name>

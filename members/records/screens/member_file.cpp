@@ -136,6 +136,12 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     else
         delete p4;
     buildIdentification(p0);
+    // Tab and Enter go from the header's names on to the address: the member list, which saves
+    // a new member when it takes the focus, comes before the number, never after the names.
+    QWidget::setTabOrder(grid1_, edits_.value(QStringLiteral("Edit_Codigo")));
+    QWidget::setTabOrder(edits_.value(QStringLiteral("Edit_Codigo")), edits_.value(QStringLiteral("Edit_NomeSocio")));
+    QWidget::setTabOrder(edits_.value(QStringLiteral("Edit_NomeSocio")), edits_.value(QStringLiteral("Edit_ApelidoFamiliar")));
+    QWidget::setTabOrder(edits_.value(QStringLiteral("Edit_ApelidoFamiliar")), edits_.value(QStringLiteral("Edit_Morada")));
     buildFamily(p1);
     buildDocuments(p2);
     buildHistory(p3);
@@ -1271,9 +1277,15 @@ bool TFACF1050::save()
                 target = r.codigo;
                 inserting_ = false;
                 refreshMembers(target);
+                if (v.value(QStringLiteral("CATEGORIA")).toString().trimmed().isEmpty())
+                    ui::Messages::warning(this, tr("O sócio foi gravado sem Categoria: a Jóia será lançada quando a "
+                                                   "Categoria for preenchida."));
                 joiningFee(target);
-            } else if (working_) {
-                const MemberFile::Result r = MemberFile::update(db::club(), working_, before_, memberValues(), ctx);
+            } else if (working_ && !before_.isEmpty()) {
+                // Only an edit that was started (its values read when the list was left) is
+                // written: it is what the update compares with the stored row.
+                const QVariantMap after = memberValues();
+                const MemberFile::Result r = MemberFile::update(db::club(), working_, before_, after, ctx);
                 if (!r.ok) {
                     ui::Messages::error(this, r.message);
                     refreshMembers(working_);
@@ -1281,6 +1293,10 @@ bool TFACF1050::save()
                 }
                 target = working_;
                 refreshMembers(target);
+                // A member saved without a category gets the joining fee once it is given.
+                if (before_.value(QStringLiteral("CATEGORIA")).toString().trimmed().isEmpty()
+                    && !after.value(QStringLiteral("CATEGORIA")).toString().trimmed().isEmpty())
+                    joiningFee(target);
             }
         } catch (const db::DbError &e) {
             ui::Messages::error(this, e.message);

@@ -1,0 +1,196 @@
+// The set-up road of README.md walked on an empty installation, step by step in its order: each
+// step fills what its screen saves, the checks the program makes before a screen opens or a
+// document is written hold at the point the README puts them, and the road ends with a first
+// member admitted with his joining fee and dues, the dues launched, a first member receipt, and a
+// first invoice to a final consumer posted to the customer's account.
+#include <QTest>
+
+#include "commercial/sales/rules/closing.h"
+#include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/lines.h"
+#include "commercial/sales/rules/numbering.h"
+#include "commercial/tables/rules/params.h"
+#include "members/accounts/rules/launch.h"
+#include "members/accounts/rules/receipts.h"
+#include "members/records/rules/memberfile.h"
+#include "members/tables/rules/duesschedule.h"
+#include "members/tables/rules/table_rules.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "tests/support/testdb.h"
+
+using namespace rz;
+
+namespace {
+
+const QDate kToday(2026, 2, 10);
+const QString kYear = QStringLiteral("2026");
+
+void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
+QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+} // namespace
+
+class TstSetupRoad : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase()
+    {
+        dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        session::UtilActual = QStringLiteral("SUPER");
+        session::NroEmpresa = 1;
+        session::setDataTrabalho(kToday);
+        db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SUPUTIL, SERIEFAC, ARMZ_FAC, LOGGERAL) VALUES ('SUPER', 'Supervisor', 'S', 1, 1, 'S')");
+    }
+    void cleanupTestCase() { dbs.reset(); }
+
+    void walkTheRoad()
+    {
+        // 1. Members' tables: situations, admission modes, categories.
+        run("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, LIMITE) VALUES (1, 'SC', 'Corrente', 'S', 'N'), "
+            "(2, 'SD', 'Demitido', 'N', 'N')");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO, REDUZJOIA_SN) VALUES (1, 'PR', 'Proposta', 'N', 'N')");
+        run("INSERT INTO CLB_CATEGORIAS (CODIGO, SIGLA, DESIGNACAO, PAGAJOIA, PERCJOIA, PAGAQUOTA, PERCQUOTA, LIMITE) VALUES "
+            "(1, 'EF', 'Efectivo', 'S', 100, 'S', 100, 'N')");
+        //    The postal-code chain: country, area, district, postal code.
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, SIGLA, DESIGNACAO) VALUES (1, 'PT', 'P', 'Portugal')");
+        run("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO, CODPAIS) VALUES (1, 'PT', 'Norte', 1)");
+        run("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (1, 'BR', 'Braga', 1)");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) VALUES "
+            "(1, '4700-123', 'Braga', 'BR', 1, 1)");
+        //    Joining fee and dues: amounts and instalments; the schedule of the members in the file
+        //    (none yet: the "Sócios" button makes an empty one, and says so).
+        run("INSERT INTO CLB_JOIAS (CODIGO, JOIA_VALOR) VALUES (1, 50)");
+        run("INSERT INTO CLB_JOIASPRESTACOES (PREST_NRO, PREST_PERC, PREST_DIAS) VALUES (1, 100, 30)");
+        run("INSERT INTO CLB_QUOTAS (CODIGO, QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC) VALUES (1, 120, 30)");
+        run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '0102', '2802'), "
+            "(2, '0108', '3108')");
+        QVERIFY(members::DuesSchedule::generate(db::club(), kYear, members::DuesParams::read(db::club())).ok);
+        //    Without members the launch has nothing to do, and says why.
+        members::accounts::DuesLaunch early(db::club(), kToday);
+        QVERIFY(!early.processingDate().isValid());
+        QVERIFY2(early.nothingPendingReason().contains(QStringLiteral("Sócios")), qPrintable(early.nothingPendingReason()));
+        //    The member parameters.
+        run("INSERT INTO CLB_PARAMTABLES (CODIGO, SOC_NOMESOCIO, SOC_CATEGORIA, RECIBO_VIA1) VALUES (1, 'S', 'S', 'ORIGINAL')");
+
+        // 2. Banks: the club's bank, the cash box, their accounts and the movement types.
+        for (int b : {1, 900}) {
+            run("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, SALDO_RECON) VALUES (:B, :N, :S, 0)",
+                {{":B", b}, {":N", b == 900 ? QStringLiteral("Caixa") : QStringLiteral("Banco Um")},
+                 {":S", b == 900 ? QStringLiteral("CX") : QStringLiteral("BUM")}});
+            run("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND) "
+                "VALUES (:B, '0', 'Conta', 0, 0, 0)",
+                {{":B", b}});
+        }
+        for (const char *code : {"REC", "DEP"})
+            run("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, AFECTA_PLAFOND, AFECTA_DEPOSITO) "
+                "VALUES (:C, :C, 'R', '0', :C, 'S', 'N', 'N')",
+                {{":C", QLatin1String(code)}});
+
+        // The settlement types of step 4 refuse to open before the commercial parameters exist.
+        QVERIFY(!members::reftables::integraBancos(kYear));
+
+        // 3. Commercial parameters: the year's row as the screen makes it, the current accounts
+        //    module and the days in which notices post.
+        QVERIFY(commercial::ensureParGer(kYear));
+        run("UPDATE PARGER SET TESOURARIA = 'S', BANCOS = 'S', DIASCOB = 30, FCVIA1 = 'ORIGINAL' WHERE ANO = :A", {{":A", kYear}});
+
+        // 4. Now the settlement types open.
+        QCOMPARE(members::reftables::integraBancos(kYear), std::optional<QString>(QStringLiteral("S")));
+        run("INSERT INTO LIQDOCPARAM (CODIGO, SIGLA, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV) VALUES "
+            "(1, 'NU', 'Numerário', 'C', 'S', 'D', 'REC'), (2, 'CH', 'Cheque', 'C', 'S', 'C', 'REC')");
+
+        // 5. Treasury parameters.
+        run("INSERT INTO TESPARGER (CODIGO, NDIAS, TIPOMOV, CATIVONRO) VALUES (1, 15, 'DEP', 0)");
+
+        // 6. Commercial tables: payment conditions, VAT (an exempt rate with its precept),
+        //    families, the final consumer and an article.
+        run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 0, 'N', 'Pronto Pagamento', 0)");
+        run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO, PRECEITO) VALUES (1, 23, 'NOR', 'N', ''), "
+            "(2, 0, 'ISE', 'N', 'Artigo 9.º do CIVA')");
+        run("INSERT INTO FAMILIAS (FAMILIA, MARGEMCOM) VALUES ('BAR', 0)");
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC, NIF, SIGLANIF, CODPOSTAL) VALUES "
+            "(1, 'Consumidor Final', 'CF', 1, 'N', '1', '999999990', 'PT', '4700-123')");
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, UNVENDA, TIPOARTIGO, FAMILIA, CODIVA, PRECO1) VALUES "
+            "('CAFE', 'Café', 'UN', '3', 'BAR', 1, 0.7)");
+
+        // 7. Current accounts: document types and which type an invoice posts as.
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
+            "(1, 'Factura', 'FT', 'D', 'S', 'N'), (2, 'N/Crédito', 'NC', 'C', 'S', 'N'), "
+            "(11, 'Av.Débito', 'AD', 'D', 'S', 'N'), (12, 'Av.Crédito', 'AC', 'C', 'S', 'N')");
+        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO, DESCAVDEBITO, DESCAVCREDITO) VALUES (:A, 1, 2, 11, 12)",
+            {{":A", kYear}});
+
+        // Then: a member admitted with his category has his dues schedule and his joining fee due.
+        const members::WorkContext ctx = members::WorkContext::fromSession(db::club());
+        const auto admitted = members::MemberFile::admit(db::club(),
+                                                          {{"CODIGO", 1}, {"NOMESOCIO", "Ana Sócia"}, {"CATEGORIA", "EF"},
+                                                           {"MODOADMISSAO", "PR"}, {"CODPOSTAL", "4700-123"},
+                                                           {"DATAADMISSAO", QDate(2026, 1, 5)}},
+                                                          ctx);
+        QVERIFY2(admitted.ok, qPrintable(admitted.message));
+        QVERIFY(admitted.warning.isEmpty());
+        QVERIFY(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE SOCIONRO = 1 AND ANO = '2026'").toInt() > 0);
+        QVERIFY(members::MemberFile::joiningFeeDue(db::club(), 1));
+
+        // The dues launch finds the first instalment and charges it.
+        members::accounts::DuesLaunch launch(db::club(), kToday);
+        const QDate d = launch.processingDate();
+        QCOMPARE(d, QDate(2026, 2, 1));
+        const auto launched = launch.launch(d, launch.rowsToLaunch(d));
+        QCOMPARE(launched.launched, 1);
+
+        // The first member receipt, in cash, pays it.
+        const QList<members::accounts::OpenDocument> open = members::accounts::openDocuments(db::club(), 1);
+        QCOMPARE(open.size(), 1);
+        members::accounts::Receipt r;
+        r.recibo = 20260001;
+        r.socio = 1;
+        r.datemi = kToday;
+        r.tipo = *members::accounts::readSettlementType(db::club(), 1);
+        r.banco = members::accounts::kFirstCashBox;
+        r.valtot = open.first().valapagar;
+        r.payments = {{open.first().key, open.first().valapagar}};
+        const bool banks = members::accounts::banksInUse(db::club(), kYear).value_or(false);
+        QVERIFY(banks);
+        members::accounts::Receipts receipts(db::club(), kToday, banks);
+        receipts.start(r.recibo, r.socio, r.datemi, r.valtot);
+        const auto closed = receipts.close(r);
+        QVERIFY2(closed.messages.isEmpty(), qPrintable(closed.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(val("SELECT TOTPAG FROM CLB_CLICOBMAS WHERE SOCIONRO = 1 AND TIPDOC = 'Quota'").toString(), QStringLiteral("S"));
+        QVERIFY(closed.tesdocnro > 0);
+
+        // The first invoice, to the final consumer, closed and posted to his account.
+        using namespace commercial::sales;
+        const SalesSettings settings = readSalesSettings(db::club(), kYear);
+        QVERIFY(settings.found);
+        SalesNumbering numbering(db::club(), kYear);
+        const NumberProposal proposal = numbering.propose(QStringLiteral("1"), 1);
+        const AcceptResult accepted = numbering.accept(QStringLiteral("1"), 1, proposal.docnro, kToday);
+        QVERIFY(accepted.ok());
+        numbering.setDate(accepted.key, kToday, nullptr);
+        run("UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'Consumidor Final', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1', SIGLA = 'PT', "
+            "NIF = '999999990' WHERE TIPDOC = '1' AND SERIE = 1 AND DOCNRO = :D",
+            {{":D", accepted.key.docnro}});
+        SalesLine line;
+        line.artigo = QStringLiteral("CAFE");
+        line.designacao = QStringLiteral("Café");
+        line.quantid = 10;
+        line.precovenda = 0.7;
+        line.codiva = 1;
+        line.prciva = 23;
+        SalesLines(db::club(), settings, QStringLiteral("SUPER")).save(accepted.key, line);
+        const CloseResult invoice = SalesClosing(db::club(), settings, kToday, QStringLiteral("SUPER")).close({accepted.key});
+        QVERIFY2(invoice.messages.isEmpty(), qPrintable(invoice.messages.join(QLatin1Char('\n'))));
+        QVERIFY(invoice.posted);
+        QCOMPARE(invoice.totals.valtot, 8.61);
+        QCOMPARE(val("SELECT VALDOC FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = :D", {{":D", accepted.key.docnro}})
+                     .toDouble(),
+                 8.61);
+    }
+};
+
+QTEST_MAIN(TstSetupRoad)
+#include "tst_setup_road.moc"
