@@ -96,8 +96,9 @@ private slots:
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("vat");
         QTest::addColumn<QString>("line");
-        QTest::newRow("whole rate") << 23.0 << 23.0 << "( Iva Incluído à Taxa de 23%   : 23.00 € )";
-        QTest::newRow("decimal rate") << 6.5 << 7.5 << "( Iva Incluído à Taxa de 6.5%   : 7.50 € )";
+        QTest::newRow("whole rate") << 23.0 << 18.7 << "( Iva Incluído à Taxa de 23%   : 18,70 € )";
+        QTest::newRow("decimal rate") << 6.5 << 7.5 << "( Iva Incluído à Taxa de 6,5%   : 7,50 € )";
+        QTest::newRow("thousands") << 23.0 << 1234.5 << "( Iva Incluído à Taxa de 23%   : 1.234,50 € )";
     }
     void vatLine()
     {

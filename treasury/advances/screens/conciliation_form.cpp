@@ -107,7 +107,8 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     number_->setToolTip(tr("Tecla <Insert>, Procurar"));
 
     docs_ = makeGrid(this, "DBGrid1",
-                     {tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
+                     customer ? QStringList{tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")}
+                              : QStringList{tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
     docs_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
     lines_ = makeGrid(this, "DBGrid3", {tr("Doc."), tr("NºDoc."), tr("Valor Pago")});
     lines_->setToolTip(tr("Tecla <Delete>, Eliminar Conciliação"));
