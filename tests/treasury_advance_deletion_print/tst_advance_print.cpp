@@ -168,7 +168,7 @@ private slots:
         QVERIFY(doc.hasText(0, receipts ? "Acusamos a recepção de  : " : "Junto enviamos : "));
         if (!receipts)
             QVERIFY(doc.hasText(0, "1230.00 € "));
-        QVERIFY(doc.hasText(0, receipts ? "( Iva Incluído à Taxa de 23%   : 23.00 € )" : "( Iva Incluído à Taxa de 23%   : 230.00 € )"));
+        QVERIFY(doc.hasText(0, receipts ? "( Iva Incluído à Taxa de 23%   : 23,00 € )" : "( Iva Incluído à Taxa de 23%   : 230,00 € )"));
         for (int p = 2; p < 6; ++p)
             QVERIFY(!doc.hasText(p, "( Iva Incluído", true));
         QVERIFY(doc.hasText(5, "Processado por Computador"));

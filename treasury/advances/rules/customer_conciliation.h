@@ -63,7 +63,8 @@ public:
 
     // The entity's advances with money still to conciliate, by number.
     QList<FreeAdvance> freeAdvances(int entity) const;
-    // Chooses an advance; returns the message that refuses it, empty when accepted.
+    // Chooses an advance, with money left or wholly used (its conciliation can then be undone);
+    // returns the message that refuses it, empty when accepted.
     QString choose(int entity, const QString &numberText);
     bool chosen() const { return chosen_; }
     const FreeAdvance &advance() const { return advance_; }
@@ -104,6 +105,8 @@ public:
     QString nothingLeftMessage() const;
 
 protected:
+    // The entity's advances by number: those with money still to conciliate, or all of them.
+    QList<FreeAdvance> advancesOf(int entity, bool freeOnly) const;
     void reload();
     Money4 rounded(Money4 v) const { return Money4::fromDouble(RoundValor(v.toDouble())); }
     void runBeforeCommit() const
