@@ -306,6 +306,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
     advance_.free = after.toDouble();
     reload();
     r.ok = true;
+    r.notice = o.notice;
     if (after.isZero()) {
         r.after = LineResult::After::Settled;
         r.message = settledMessage();

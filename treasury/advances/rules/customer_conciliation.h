@@ -86,6 +86,7 @@ public:
     struct LineResult {
         bool ok = false;
         QString message;              // refusal, or what follows a written line
+        QString notice;               // written, but not as typed: a value above what the document had open was cut to it
         enum class After { Continue, Settled, NothingLeft } after = After::Continue;
     };
     // Settles `value` and `discount` on the document in one transaction (see the top). Refused

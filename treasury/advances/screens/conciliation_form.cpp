@@ -418,6 +418,8 @@ QString ConciliationForm::checkDiscount()
         goTo(valDoc_);
         return {};
     }
+    if (!r.notice.isEmpty())
+        Messages::info(this, r.notice);
     entering_ = false;
     valDoc_->clear();
     valDesc_->clear();
