@@ -275,6 +275,9 @@ private slots:
         const QVector<CustomerOverview> all = customerOverview(db::club(), OverviewOrder::Nome, kToday);
         QCOMPARE(all.size(), 1);
         QCOMPARE(all[0].valtot, a[0].balance());
+        const ConsultResult consulted = Consultation::run(db::club(), Side::Customer, {1, QDate(2000, 1, 1), QDate(2030, 1, 1), false}, kToday);
+        QVERIFY(consulted.complete());
+        QCOMPARE(consulted.rows.last().saldo, a[0].balance());
     }
 
     void statementChecks()
