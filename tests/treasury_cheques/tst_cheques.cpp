@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/db.h"
@@ -463,6 +464,16 @@ private slots:
         QCOMPARE(number(2), QStringLiteral("1001"));
         QVERIFY(s.Edit_Cheque->text().isEmpty());
         QCOMPARE(s.list()->rowCount(), 0);
+
+        // Typed from 1000 again: the numbers already given are passed over, and said.
+        advice(3, 5, 30);
+        s.Edit_Cheque->setText(QStringLiteral("1000"));
+        s.Edit_SeqImpr->setText(QStringLiteral("1"));
+        QVERIFY(s.print());
+        QCOMPARE(number(3), QStringLiteral("1002"));
+        QVERIFY(std::any_of(msgs.script.shown.cbegin(), msgs.script.shown.cend(), [](const auto &m) {
+            return m.text == QStringLiteral("Números de cheque já emitidos nesta conta bancária, passados à frente: 1000, 1001");
+        }));
         s.close();
         run("DELETE FROM GTSFRNPARGER");
     }
