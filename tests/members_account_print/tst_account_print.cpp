@@ -213,12 +213,17 @@ private slots:
 
         run(QStringLiteral("INSERT INTO RECIBOIMPR (RECIBO, UTIL, VIA) VALUES (1, 'OUTRO', 'Original'), (7, :U, 'Velha')"),
             {{":U", kUtil}});
-        PrintCopies::queue(db::club(), kUtil, {20260002, 20260001, 20260002}, {QStringLiteral("Original"), QStringLiteral("Duplicado")});
-        const QList<QueuedCopy> q = PrintCopies::queued(db::club(), kUtil);
+        const QStringList order{QStringLiteral("Original"), QStringLiteral("Duplicado")};
+        PrintCopies::queue(db::club(), kUtil, {20260002, 20260001, 20260002}, order);
+        const QList<QueuedCopy> q = PrintCopies::queued(db::club(), kUtil, rz::accounts::CopyQueue::Receipts, order);
         QCOMPARE(q.size(), 4);
-        QCOMPARE(q.first().numero, 20260001);
-        QCOMPARE(q.first().via, QStringLiteral("Duplicado"));   // the table's key order
-        QCOMPARE(q.last().numero, 20260002);
+        // Receipts by number, each one's copies in the order of the settings.
+        QCOMPARE(q.at(0).numero, 20260001);
+        QCOMPARE(q.at(0).via, QStringLiteral("Original"));
+        QCOMPARE(q.at(1).via, QStringLiteral("Duplicado"));
+        QCOMPARE(q.at(2).numero, 20260002);
+        QCOMPARE(q.at(2).via, QStringLiteral("Original"));
+        QCOMPARE(q.last().via, QStringLiteral("Duplicado"));
         PrintCopies::clear(db::club(), kUtil);
         QCOMPARE(queueRows(), 1);   // the other user's row
 

@@ -245,6 +245,41 @@ private slots:
         QCOMPARE(f[0].balance(), 0.0);
     }
 
+    // The screen's default selection (issued today, due from today to a year on): an invoice of
+    // 1 January paid today and a new one of 50,00. The receipt of today counts in the lines
+    // although its document is due outside the range, as the invoice counts in the previous
+    // balance: the accounting statement closes where the document statement and the
+    // all-customers list do.
+    void accountingStatementAgreesWithOpenDocuments()
+    {
+        customer(1, "A");
+        const QDate jan1(2026, 1, 1);
+        cdoc(1, 1, "D", 100, 0, jan1, jan1.addDays(30), "S");
+        cline(1, 1, 1, 1, 100, jan1.addDays(30), kToday, 20);
+        receipt(20, 1, kToday, 100);
+        cdoc(1, 2, "D", 50, 50, kToday, kToday.addDays(30));
+        StatementSelection s = selection(Side::Customer, kToday, kToday);
+        s.venc1 = kToday;
+        s.venc2 = kToday.addDays(365);
+
+        const QVector<AccountingStatement> a = accountingStatements(db::club(), s, kToday);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].previous, 100.0);
+        QCOMPARE(a[0].lines.size(), 2);
+        QCOMPARE(a[0].balance(), 50.0);
+        QCOMPARE(a[0].lines.last().saldo, 50.0);
+
+        const QVector<DocumentStatement> d = documentStatements(db::club(), s, kToday);
+        QCOMPARE(d.size(), 1);
+        QCOMPARE(d[0].lines.last().saldo, a[0].balance());
+        const QVector<CustomerOverview> all = customerOverview(db::club(), OverviewOrder::Nome, kToday);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all[0].valtot, a[0].balance());
+        const ConsultResult consulted = Consultation::run(db::club(), Side::Customer, {1, QDate(2000, 1, 1), QDate(2030, 1, 1), false}, kToday);
+        QVERIFY(consulted.complete());
+        QCOMPARE(consulted.rows.last().saldo, a[0].balance());
+    }
+
     void statementChecks()
     {
         StatementSelection s = selection(Side::Customer, kToday, kToday);

@@ -10,6 +10,7 @@
 #include "treasury/accounts/rules/advice_deletion.h"
 #include "treasury/accounts/rules/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
+#include "treasury/advances/rules/supplier_conciliation.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -117,10 +118,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("ordinary advice") << "UPDATE FRNAVISOPAG SET TIPOAVISO = 'N'" << true
                                          << "O Aviso de Pagamento nº 20240001 não é um Adiantamento ...";
-        QTest::newRow("conciliated") << "UPDATE FRNAVISOPAG SET CONCILIADO = 'S'" << true
-                                     << "O Adiantamento nº 20240001 já foi conciliado, não pode ser eliminado ...";
-        QTest::newRow("document used") << "UPDATE FRNCOBMAS SET NROPAG = 1 WHERE TIPDOC = 8" << true
-                                       << "O Adiantamento deste Aviso já foi utilizado noutro Pagamento, não pode eliminá-lo ...";
+        QTest::newRow("document used by another advice")
+            << "INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, VALPAG, VALDESC, AVISOPAG) "
+               "SELECT FORNECEDOR, TIPDOC, DOCNRO, DATEMI, 1, 10, 0, 20240099 FROM FRNCOBMAS WHERE TIPDOC = 8"
+            << true << "O Adiantamento deste Aviso já foi utilizado noutro Pagamento, não pode eliminá-lo ...";
         QTest::newRow("ordinary deletion") << "" << false << "Os Avisos de Adiantamento eliminam-se nos Adiantamentos ...";
     }
     void refusals()
@@ -136,8 +137,52 @@ private slots:
         QVERIFY(!r.deleted);
         QCOMPARE(r.messages, QStringList{message});
         QCOMPARE(snapshot(), before);
-        if (setup.contains(QLatin1String("CONCILIADO")))
-            QVERIFY(AdviceDeletion::list(club(), true).isEmpty());
+    }
+
+    // A conciliated advance, partly or wholly used (then with IRS withheld), is listed and
+    // deleted: the documents it settled open again, its movement is reversed, and everything is
+    // as before it was registered. A wholly used advance can also be chosen again in the
+    // conciliation, whose undo gives its whole value back.
+    void conciliatedAdvanceDeleted_data()
+    {
+        QTest::addColumn<double>("paid");
+        QTest::newRow("partly used") << 120.0;
+        QTest::newRow("wholly used, with IRS") << 300.0;
+    }
+    void conciliatedAdvanceDeleted()
+    {
+        QFETCH(double, paid);
+        const DocumentKey invoice = document(3, 1, 50, 400);
+        const QString before = snapshot();
+        saveAdvance(20240001, 300);
+        SupplierConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(2024).isEmpty());
+        QVERIFY(c.choose(3, QStringLiteral("20240001")).isEmpty());
+        const OpenDocument *d = nullptr;
+        for (const OpenDocument &o : c.documents())
+            if (o.key.docnro == 50)
+                d = &o;
+        QVERIFY(d);
+        QVERIFY(c.accept(*d, paid, 0).ok);
+        if (paid == 300.0) {
+            QCOMPARE(c.close(15), QString());
+            // Wholly used: chosen again, its conciliation can be undone.
+            SupplierConciliation again(club(), kToday);
+            QVERIFY(again.readParameters(2024).isEmpty());
+            QCOMPARE(again.choose(3, QStringLiteral("20240001")), QString());
+            QVERIFY(again.free().isZero());
+        }
+        QCOMPARE(advice(20240001, QStringLiteral("CONCILIADO")), QStringLiteral("S"));
+        QCOMPARE(doc(invoice, QStringLiteral("VALAPAGAR_N")).toDouble(), 400.0 - paid);
+
+        QList<int> listed;
+        for (const AdviceListRow &r : AdviceDeletion::list(club(), true))
+            listed << r.avisopag;
+        QCOMPARE(listed, QList<int>{20240001});
+        const AdviceDeletionResult r = removeAdvance(20240001);
+        QVERIFY2(r.deleted, qPrintable(r.messages.join('\n')));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(doc(invoice, QStringLiteral("TOTPAG")), QStringLiteral("N"));
     }
 
     // The advance document is the one of the type it was written with, even when the working

@@ -96,8 +96,9 @@ private slots:
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("vat");
         QTest::addColumn<QString>("line");
-        QTest::newRow("whole rate") << 23.0 << 23.0 << "( Iva Incluído à Taxa de 23%   : 23.00 € )";
-        QTest::newRow("decimal rate") << 6.5 << 7.5 << "( Iva Incluído à Taxa de 6.5%   : 7.50 € )";
+        QTest::newRow("whole rate") << 23.0 << 18.7 << "( Iva Incluído à Taxa de 23%   : 18,70 € )";
+        QTest::newRow("decimal rate") << 6.5 << 7.5 << "( Iva Incluído à Taxa de 6,5%   : 7,50 € )";
+        QTest::newRow("thousands") << 23.0 << 1234.5 << "( Iva Incluído à Taxa de 23%   : 1.234,50 € )";
     }
     void vatLine()
     {
@@ -167,7 +168,7 @@ private slots:
         QVERIFY(doc.hasText(0, receipts ? "Acusamos a recepção de  : " : "Junto enviamos : "));
         if (!receipts)
             QVERIFY(doc.hasText(0, "1230.00 € "));
-        QVERIFY(doc.hasText(0, receipts ? "( Iva Incluído à Taxa de 23%   : 23.00 € )" : "( Iva Incluído à Taxa de 23%   : 230.00 € )"));
+        QVERIFY(doc.hasText(0, receipts ? "( Iva Incluído à Taxa de 23%   : 23,00 € )" : "( Iva Incluído à Taxa de 23%   : 230,00 € )"));
         for (int p = 2; p < 6; ++p)
             QVERIFY(!doc.hasText(p, "( Iva Incluído", true));
         QVERIFY(doc.hasText(5, "Processado por Computador"));

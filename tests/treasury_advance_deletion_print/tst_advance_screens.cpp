@@ -87,7 +87,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
         QCOMPARE(s.objectName(), QStringLiteral("TGTSF063"));
-        QCOMPARE(s.grid()->model()->rowCount(), 2);
+        QCOMPARE(s.grid()->model()->rowCount(), 3);   // the conciliated advance too
         QCOMPARE(s.grid()->model()->index(0, 3).data().toString(), QStringLiteral("F3"));
         QCOMPARE(s.current(), 20240004);
         QVERIFY(s.deleteButton()->isEnabled());
@@ -97,7 +97,7 @@ private slots:
         msgs->script.answers = {true};
         QVERIFY(s.deleteCurrent());
         QCOMPARE(count("FRNAVISOPAG"), 3);
-        QCOMPARE(s.grid()->model()->rowCount(), 1);
+        QCOMPARE(s.grid()->model()->rowCount(), 2);
     }
 
     void deletionNeedsTheAdvanceType()

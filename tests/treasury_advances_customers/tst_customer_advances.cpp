@@ -266,6 +266,44 @@ private slots:
         QCOMPARE(val("SELECT COALESCE(DEB0, 0) FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -50.0);
     }
 
+    // The longest document number the screen takes (15 characters) is kept whole on the receipt
+    // and on its bank movement, so the advance can be deleted whatever way it was paid.
+    void deletionWithLongestDocumentNumber_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("banco");
+        QTest::addColumn<int>("slip");
+        QTest::newRow("cheque") << 1 << 3 << 0;
+        QTest::newRow("cheque on a slip") << 1 << 3 << 7;
+        QTest::newRow("cash") << 2 << 900 << 0;
+        QTest::newRow("bill") << 3 << 3 << 0;
+        QTest::newRow("transfer") << 4 << 3 << 0;
+        QTest::newRow("post-dated cheque") << 5 << 3 << 0;
+    }
+    void deletionWithLongestDocumentNumber()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, banco);
+        QFETCH(int, slip);
+        CustomerAdvance a = advance(20260001, tipo, 75, banco);
+        a.receipt.nrochq = QStringLiteral("TRF-2026-123456");
+        QCOMPARE(a.receipt.nrochq.size(), 15);
+        if (slip) {
+            a.receipt.nrodeposito = slip;
+            a.receipt.datdeposito = kToday;
+        }
+        save(a);
+        QCOMPARE(val("SELECT NROCHQ FROM CLICOBREC WHERE RECIBO = 20260001").toString(), a.receipt.nrochq);
+        const QStringList refused = ReceiptDeletion(club(), kToday, true).remove(20260001, true);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260001"), 0);
+        QCOMPARE(count("CLICOBMAS", "DOCNRO = 20260001"), 0);
+        if (!slip)
+            QCOMPARE(count("TESMOVIM"), 0);
+        QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = :B AND CLASSIF = '0'", {{":B", banco}}).toDouble(),
+                 banco == 900 ? 0.0 : 1000.0);
+    }
+
     // Two workstations registering advances at once: every number once, and the ageing row and
     // the bank balance equal to what the saved advances add up to.
     void concurrentAdvances()

@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/db.h"
@@ -220,6 +223,147 @@ private slots:
         QCOMPARE(number(3), QStringLiteral("300"));
     }
 
+    // Post-dated cheques get their cheque like ordinary ones (the cheque carries the payment's due
+    // date); transfers and cash none.
+    void postDatedChequesOffered()
+    {
+        advice(1, 5, 10, QStringLiteral("P"), QStringLiteral("N"), QString(), QDate(2027, 2, 1));
+        advice(2, 5, 20, QStringLiteral("C"));
+        advice(3, 5, 30, QStringLiteral("T"));
+        advice(4, 5, 40, QStringLiteral("D"));
+        QList<int> listed;
+        for (const ChequeAdvice &a : Cheques::list(club(), today()))
+            listed << a.aviso;
+        QCOMPARE(listed, (QList<int>{1, 2}));
+        chequePreviewAnswer = [](const report::Document &) { return true; };
+        const ChequeRun r = Cheques::start(club(), QStringLiteral("ANA"), today(), QStringLiteral("40"), 1);
+        QCOMPARE(r.cheques.size(), 2);
+        const report::Document doc =
+            chequeForm(Cheques::printRows(club(), QStringLiteral("ANA"), QStringLiteral("40"), QStringLiteral("Lisboa")), 1, 0)->layout();
+        QString date;
+        for (int i = 0; i < 8; ++i)
+            date += at(doc, 0, 1, 0, kDateLeft[i], kDateTop[0]);
+        QCOMPARE(date, QStringLiteral("20270201"));
+        QVERIFY(printChequeRun(nullptr, r, 1, 0));
+        QCOMPARE((QStringList{number(1), number(2), number(3)}), (QStringList{"40", "41", ""}));
+        QCOMPARE(flag(1), QStringLiteral("S"));
+    }
+
+    // A cheque number is given once per bank account: a later run typed from a number already
+    // given (printed, typed on an advice, or kept in the history) passes over it and says so;
+    // another account may give the same number.
+    void chequeNumberGivenOnce()
+    {
+        for (int i = 1; i <= 6; ++i)
+            advice(i, 5, 10.0 * i);
+        run("UPDATE FRNAVISOPAG SET BANCO = 1");
+        run("UPDATE FRNAVISOPAG SET BANCO = 2 WHERE AVISOPAG = 6");
+        run("UPDATE FRNAVISOPAG SET NROCHQ = '503' WHERE AVISOPAG = 5");   // typed when it was closed
+        run("INSERT INTO CHEQHIST (AVISOPAG, NROCHQ) VALUES (5, '504')");   // a number it carried before
+        ChequeSelection first = today();
+        first.avisoDe = 1;
+        first.avisoAte = 2;
+        ChequeRun r = Cheques::start(club(), QStringLiteral("ANA"), first, QStringLiteral("500"), 1);
+        QVERIFY(r.skipped.isEmpty());
+        Cheques::finish(club(), r, true);
+        QCOMPARE((QStringList{number(1), number(2)}), (QStringList{"500", "501"}));
+
+        // Typed from 500 again: 500, 501 (printed), 503 (typed on advice 5) and 504 (its history)
+        // are passed over on bank 1; bank 2 has given none of them.
+        ChequeSelection second = today();
+        second.avisoDe = 3;
+        second.avisoAte = 6;
+        second.reimpressao = false;
+        r = Cheques::start(club(), QStringLiteral("ANA"), second, QStringLiteral("500"), 1);
+        QCOMPARE(r.skipped, (QStringList{"500", "501", "503", "504"}));
+        Cheques::finish(club(), r, true);
+        QCOMPARE((QStringList{number(3), number(4), number(5), number(6)}), (QStringList{"502", "505", "506", "507"}));
+
+        // A run not printed gives its numbers back.
+        advice(7, 5, 70);
+        run("UPDATE FRNAVISOPAG SET BANCO = 1 WHERE AVISOPAG = 7");
+        ChequeSelection third = today();
+        third.avisoDe = third.avisoAte = 7;
+        r = Cheques::start(club(), QStringLiteral("ANA"), third, QStringLiteral("508"), 1);
+        Cheques::finish(club(), r, false);
+        r = Cheques::start(club(), QStringLiteral("RUI"), third, QStringLiteral("508"), 1);
+        QVERIFY(r.skipped.isEmpty());
+        QCOMPARE(r.cheques.first().numero, QStringLiteral("508"));
+        Cheques::finish(club(), r, false);
+    }
+
+    // Two workstations, each with its own connection, print cheques of one bank account typed
+    // from the same number at the same time: every number goes to one advice only. The first
+    // run holds its numbers while its pages are in the preview.
+    void twoWorkstationsOneChequeBook()
+    {
+        run("DELETE FROM GTSFRNPARGER");
+        run("INSERT INTO GTSFRNPARGER (ANO, LEFTMARG, TOPMARG) VALUES ('2026', 3.5, 2)");
+        for (int i = 1; i <= 4; ++i)
+            advice(i, i <= 2 ? 5 : 6, 10.0 * i);
+        run("UPDATE FRNAVISOPAG SET BANCO = 1");
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("CHEQUES2"));
+            QVERIFY(other.open());
+            ChequeSelection ana = today(), rui = today();
+            ana.fornecedor = 5;
+            rui.fornecedor = 6;
+            const ChequeRun a = Cheques::start(club(), QStringLiteral("ANA"), ana, QStringLiteral("500"), 1);
+            const ChequeRun b = Cheques::start(other, QStringLiteral("RUI"), rui, QStringLiteral("500"), 1);
+            QCOMPARE(b.skipped, (QStringList{"500", "501"}));
+            Cheques::finish(other, b, true);
+            Cheques::finish(club(), a, true);
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("CHEQUES2"));
+        QCOMPARE((QStringList{number(1), number(2), number(3), number(4)}), (QStringList{"500", "501", "502", "503"}));
+
+        // At the same moment: a number is never given twice.
+        run("DELETE FROM FRNAVISOPAG");
+        run("DELETE FROM CHEQHIST");
+        for (int i = 1; i <= 12; ++i)
+            advice(i, i % 2 ? 5 : 6, 10.0 * i);
+        run("UPDATE FRNAVISOPAG SET BANCO = 1");
+        struct Clerk : QThread {
+            int frn;
+            QString error;
+            explicit Clerk(int f) : frn(f) {}
+            void run() override
+            {
+                const QString name = QStringLiteral("CLERK%1").arg(frn);
+                {
+                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
+                    try {
+                        if (!conn.open())
+                            throw db::DbError(db::DbError::Connection, conn.lastError().text());
+                        ChequeSelection sel;
+                        sel.dataDe = sel.dataAte = kToday;
+                        sel.fornecedor = frn;
+                        for (int i = 0; i < 3; ++i) {
+                            sel.avisoDe = 4 * i + 1;
+                            sel.avisoAte = 4 * i + 4;
+                            const ChequeRun r = Cheques::start(conn, QStringLiteral("U%1").arg(frn), sel, QStringLiteral("900"), 1);
+                            Cheques::finish(conn, r, true);
+                        }
+                    } catch (const db::DbError &e) {
+                        error = e.message;
+                    }
+                    conn.close();
+                }
+                QSqlDatabase::removeDatabase(name);
+            }
+        };
+        Clerk c5(5), c6(6);
+        c5.start();
+        c6.start();
+        c5.wait();
+        c6.wait();
+        QVERIFY2(c5.error.isEmpty(), qPrintable(c5.error));
+        QVERIFY2(c6.error.isEmpty(), qPrintable(c6.error));
+        QCOMPARE(val("SELECT COUNT(DISTINCT NROCHQ) FROM FRNAVISOPAG WHERE NROCHQ IS NOT NULL").toInt(), 12);
+        run("DELETE FROM GTSFRNPARGER");
+    }
+
     // A supplier deleted since: only the place, the date and the cents "0" "0"; the other
     // cheques of the sheet in full.
     void deletedSupplier()
@@ -320,6 +464,16 @@ private slots:
         QCOMPARE(number(2), QStringLiteral("1001"));
         QVERIFY(s.Edit_Cheque->text().isEmpty());
         QCOMPARE(s.list()->rowCount(), 0);
+
+        // Typed from 1000 again: the numbers already given are passed over, and said.
+        advice(3, 5, 30);
+        s.Edit_Cheque->setText(QStringLiteral("1000"));
+        s.Edit_SeqImpr->setText(QStringLiteral("1"));
+        QVERIFY(s.print());
+        QCOMPARE(number(3), QStringLiteral("1002"));
+        QVERIFY(std::any_of(msgs.script.shown.cbegin(), msgs.script.shown.cend(), [](const auto &m) {
+            return m.text == QStringLiteral("Números de cheque já emitidos nesta conta bancária, passados à frente: 1000, 1001");
+        }));
         s.close();
         run("DELETE FROM GTSFRNPARGER");
     }

@@ -128,8 +128,10 @@ private slots:
         QVERIFY(c.readParameters(kYear).isEmpty());
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(c.proposedPayment(docOf(c, 10)).toDouble(), 300.0);
-        const Conciliation::LineResult r = c.accept(docOf(c, 10), 300, 0);
+        // 400 typed on the 300 open: the line takes the 300, and says so.
+        const Conciliation::LineResult r = c.accept(docOf(c, 10), 400, 0);
         QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.notice, QStringLiteral("O Pagamento foi reduzido ao valor em aberto do Documento: 300,00"));
         QCOMPARE(r.after, Conciliation::LineResult::After::NothingLeft);
         QCOMPARE(r.message, QStringLiteral("C/Corrente Totalmente Liquidada !! "));
         QCOMPARE(val("SELECT VALPAG FROM CLICOBDET WHERE DOCNRO = 10 AND RECIBONRO = 20260001").toDouble(), 300.0);
@@ -195,6 +197,16 @@ private slots:
         QVERIFY(c.freeAdvances(2).isEmpty());
         // The 100 left the 31-60 days bucket the document was in.
         QCOMPARE(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), 150.0);
+        checkAgeingAgreesWithRebuild();
+
+        // Wholly used, it can still be chosen, and its conciliation undone.
+        CustomerConciliation again(club(), kToday);
+        QVERIFY(again.readParameters(kYear).isEmpty());
+        QCOMPARE(again.choose(2, QStringLiteral("20260001")), QString());
+        QVERIFY(again.free().isZero());
+        QCOMPARE(again.undo(), QString());
+        QCOMPARE(open(10), 250.0);
+        QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 100.0);
         checkAgeingAgreesWithRebuild();
     }
 

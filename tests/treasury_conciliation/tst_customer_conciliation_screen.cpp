@@ -104,6 +104,11 @@ private slots:
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
         QCOMPARE(focused(), grid);
         QCOMPARE(grid->rowCount(), 1);
+        // The customer's own column titles, not the supplier screen's.
+        QStringList titles;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            titles << grid->horizontalHeaderItem(c)->text();
+        QCOMPARE(titles, (QStringList{"TD", "Doc.Nº", "Dat.Emi.", "Dat.Venc.", "Valor", "Saldo"}));
         key(grid, Qt::Key_Insert);
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValDoc"));
         QCOMPARE(child<QLineEdit>(&s, "Edit_ValDoc")->text(), QStringLiteral("300,00"));

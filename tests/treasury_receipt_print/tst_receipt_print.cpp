@@ -196,11 +196,10 @@ private slots:
         // One document per receipt and copy, each from page 1 and showing its copy name.
         QCOMPARE(d.pageCount(), chosen.isEmpty() ? 1 : 2 * int(chosen.size()));
         if (!chosen.isEmpty()) {
-            QStringList inQueueOrder = chosen;   // each receipt's copies by name
-            inQueueOrder.sort();
+            // Each receipt's copies in the order of the settings: "Original" before "Duplicado".
             for (int p = 0; p < d.pageCount(); ++p) {
                 QCOMPARE(d.pages[p].number, 1);
-                QVERIFY(pageHas(d, p, inQueueOrder.at(p % inQueueOrder.size())));
+                QVERIFY(pageHas(d, p, chosen.at(p % chosen.size())));
             }
         }
         // The queue is emptied for this user only; documents queued are marked printed.
@@ -214,13 +213,15 @@ private slots:
     {
         run("DELETE FROM CLIENTES WHERE CODIGO = 2");
         PrintCopies::queue(db::club(), kUtil, {20260001, 20260002}, {"Original", "Duplicado"});
-        auto r = receiptCopiesReport(ReceiptIssue::copies(db::club(), kUtil));
+        auto r = receiptCopiesReport(ReceiptIssue::copies(db::club(), kUtil, {"Original", "Duplicado"}));
         const report::Document d = r->layout();
         keepPdf(*r, QStringLiteral("recibo"));
         QCOMPARE(d.pageCount(), 4);
-        // Queue order: receipt, then copy name.
-        QVERIFY(pageHas(d, 0, "Duplicado"));
-        QVERIFY(pageHas(d, 1, "Original"));
+        // Receipt by receipt, each one's copies in the order of the settings.
+        QVERIFY(pageHas(d, 0, "Original"));
+        QVERIFY(pageHas(d, 1, "Duplicado"));
+        QVERIFY(pageHas(d, 2, "Original"));
+        QVERIFY(pageHas(d, 3, "Duplicado"));
         for (int p : {0, 1}) {
             QVERIFY(pageHas(d, p, "CAFE CENTRAL"));
             QVERIFY(pageHas(d, p, "1000-001 LISBOA"));

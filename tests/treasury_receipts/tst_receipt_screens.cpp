@@ -147,7 +147,13 @@ private slots:
         grid->setCurrentCell(0, 0);
         insertKey(grid);
         QCOMPARE(value->text(), QStringLiteral("20,00"));
+        // An emptied value pays nothing: refused, not the proposal paid.
+        enter(QString(), true);
         enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Valor do Pagamento não pode ser =(0) ..."));
+        QCOMPARE(focused(), value);
+        QCOMPARE(child<QLabel>(&s, "Label_PorLiquidar")->text(), QStringLiteral("50,00"));
+        enter(QStringLiteral("20"));
         enter();
         insertKey(grid);
         QCOMPARE(value->text(), QStringLiteral("50,00"));

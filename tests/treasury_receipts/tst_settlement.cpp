@@ -57,8 +57,14 @@ private slots:
                                                        << "Já existe um Documento c/ Data Superior";
         QTest::newRow("one below on an earlier date") << "20260010:2026-03-10" << 20260011 << "20260009" << QDate(2026, 3, 5) << "";
         QTest::newRow("same date") << "20260010:2026-03-10" << 20260011 << "20260011" << QDate(2026, 3, 10) << "";
+        // Numbers may be typed out of sequence: only a later-dated receipt numbered below or at the
+        // typed number breaks the order, and that is said before a number in use.
         QTest::newRow("lower number dated after a higher one") << "20260010:2026-03-10" << 20260011 << "20260009" << QDate(2026, 3, 12)
-                                                                << "Número Superior";
+                                                                << "";
+        QTest::newRow("number in use, dated later") << "20260010:2026-03-10" << 20260011 << "20260010" << QDate(2026, 3, 5)
+                                                     << "Já existe um Documento c/ Data Superior";
+        QTest::newRow("number in use, dated earlier") << "20260010:2026-03-10" << 20260011 << "20260010" << QDate(2026, 3, 12)
+                                                       << "O Recibo nº 20260010 Já existe";
         QTest::newRow("number of another year") << "20250004:2025-06-01" << 20260001 << "20250004" << kToday << "Já existe";
         QTest::newRow("zero") << "" << 20260001 << "0" << kToday << "Já existe";
         QTest::newRow("empty") << "" << 20260001 << "" << kToday << "Nº de Recibo inválido";
@@ -164,16 +170,27 @@ private slots:
         QCOMPARE(l.remainder().toDouble(), 0.0);
         QCOMPARE(l.lines().last().apagar.toDouble(), 0.0);
 
-        // Paying above a document's open amount: the line takes what is open, the rest stays in
-        // the remainder.
+        // Paying above a document's open amount: the line takes what is open, says so, and the
+        // rest stays in the remainder.
         addDocument(1, 1, 23, 40, kToday.addDays(5), 0, 2);
         l.begin(Money4::fromDouble(100));
         const Liquidacao::Outcome over = l.apply(find(1, 23), 60, 0);
         QVERIFY(over.ok);
+        QCOMPARE(over.notice, QStringLiteral("O Pagamento foi reduzido ao valor em aberto do Documento: 40,00"));
         QCOMPARE(over.line.valpag.toDouble(), 40.0);
         QCOMPARE(l.remainder().toDouble(), 60.0);
         // The document is settled in this receipt: nothing more can be paid on it.
         QVERIFY(!l.apply(find(1, 23), 10, 0).ok);
+
+        // Paid off without the discount it allowed: no discount left on the closed document.
+        addDocument(1, 1, 24, 100, kToday.addDays(5), 2, 2);
+        Liquidacao paidOff(SettlementPolicy::customer());
+        paidOff.begin(Money4::fromDouble(100));
+        const Liquidacao::Outcome whole = paidOff.apply(find(1, 24), 100, 0);
+        QVERIFY(whole.ok);
+        QVERIFY(whole.notice.isEmpty());
+        QCOMPARE(whole.line.apagar.toDouble(), 0.0);
+        QCOMPARE(whole.line.adescontar.toDouble(), 0.0);
 
         // Zero and beyond the ceiling are refused.
         QCOMPARE(l.apply(find(1, 22), 0, 0).message, QStringLiteral("O Valor do Pagamento não pode ser =(0) ..."));

@@ -28,6 +28,26 @@ const QueueSql &sqlOf(CopyQueue table)
     return table == CopyQueue::Advices ? advices : receipts;
 }
 
+// Where a copy name stands in the run's order; names not in it after every listed one.
+int rankOf(const QStringList &order, const QString &via)
+{
+    const int i = order.indexOf(via.trimmed());
+    return i < 0 ? int(order.size()) : i;
+}
+
+// Sorts each run of equal numbers by the rank of its copy name, keeping the runs where they are.
+template <typename T, typename NumberOf, typename ViaOf>
+void sortCopies(T &rows, const QStringList &order, NumberOf numberOf, ViaOf viaOf)
+{
+    for (auto i = rows.begin(); i != rows.end();) {
+        auto j = i;
+        while (j != rows.end() && numberOf(*j) == numberOf(*i))
+            ++j;
+        std::stable_sort(i, j, [&](const auto &a, const auto &b) { return rankOf(order, viaOf(a)) < rankOf(order, viaOf(b)); });
+        i = j;
+    }
+}
+
 } // namespace
 
 QStringList PrintCopies::chosen(const QStringList &vias, const QList<bool> &ticks)
@@ -68,13 +88,21 @@ void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList
     t.commit();
 }
 
-QList<QueuedCopy> PrintCopies::queued(const QSqlDatabase &db, const QString &util, CopyQueue table)
+QList<QueuedCopy> PrintCopies::queued(const QSqlDatabase &db, const QString &util, CopyQueue table, const QStringList &order)
 {
     QList<QueuedCopy> out;
     QSqlQuery q = db::exec(db, QString::fromLatin1(sqlOf(table).select), {{QStringLiteral(":WUtil"), util}});
     while (q.next())
         out.append({q.value(0).toInt(), q.value(1).toString()});
+    sortCopies(out, order, [](const QueuedCopy &c) { return c.numero; }, [](const QueuedCopy &c) { return c.via; });
     return out;
+}
+
+void PrintCopies::inCopyOrder(QVector<QVariantMap> &rows, const QString &numberColumn, const QStringList &order)
+{
+    const QString via = QStringLiteral("VIA");
+    sortCopies(rows, order, [&](const QVariantMap &m) { return m.value(numberColumn).toInt(); },
+               [&](const QVariantMap &m) { return m.value(via).toString(); });
 }
 
 void PrintCopies::clear(const QSqlDatabase &db, const QString &util, CopyQueue table)

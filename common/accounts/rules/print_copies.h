@@ -14,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <QVector>
 
 namespace rz::accounts {
 
@@ -41,8 +43,14 @@ public:
     // transaction.
     static void queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias,
                       CopyQueue table = CopyQueue::Receipts);
-    // The user's rows in the order of the table's key (number, copy name).
-    static QList<QueuedCopy> queued(const QSqlDatabase &db, const QString &util, CopyQueue table = CopyQueue::Receipts);
+    // The user's rows: documents in number order, each document's copies in the order of `order`
+    // (the copy names the run queued, as the settings list them: "Original" before "Duplicado");
+    // names not in it come last, by name.
+    static QList<QueuedCopy> queued(const QSqlDatabase &db, const QString &util, CopyQueue table = CopyQueue::Receipts,
+                                    const QStringList &order = {});
+    // Puts rows read from a queue joined to its documents (ordered by number) in the same order:
+    // each document's copies (column VIA) as `order` lists them, the documents where they were.
+    static void inCopyOrder(QVector<QVariantMap> &rows, const QString &numberColumn, const QStringList &order);
     // Deletes every row of the user.
     static void clear(const QSqlDatabase &db, const QString &util, CopyQueue table = CopyQueue::Receipts);
     // The distinct document numbers of a queue, in its order.

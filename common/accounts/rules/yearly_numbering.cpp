@@ -30,14 +30,32 @@ int nextInRange(int highest, int first)
 }
 
 YearlyNumberCheck checkYearlyNumber(const QSqlDatabase &db, const QString &table, const QString &column, int number, const QDate &date,
-                                    int year)
+                                    int year, NumberOrder order)
 {
     YearlyNumberCheck c;
+    if (order == NumberOrder::LaterOnly) {
+        const QDate later = db::scalar(db,
+                                       QStringLiteral("SELECT MAX(DATEMI) FROM %1 WHERE %2 <= :WNUMERO AND DATEMI > :WDATA "
+                                                      "AND DATEMI >= :WDATA1 AND DATEMI < :WDATA2")
+                                           .arg(table, column),
+                                       {{QStringLiteral(":WNUMERO"), number},
+                                        {QStringLiteral(":WDATA"), date},
+                                        {QStringLiteral(":WDATA1"), QDate(year, 1, 1)},
+                                        {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}})
+                                .toDate();
+        if (later.isValid()) {
+            c.result = YearlyNumberCheck::LaterBelow;
+            c.conflictDate = later;
+            return c;
+        }
+    }
     if (db::scalar(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO").arg(table, column), {{QStringLiteral(":WNUMERO"), number}})
             .isValid()) {
         c.result = YearlyNumberCheck::Exists;
         return c;
     }
+    if (order == NumberOrder::LaterOnly)
+        return c;
     const db::Params p = {{QStringLiteral(":WNUMERO"), number},
                           {QStringLiteral(":WDATA1"), QDate(year, 1, 1)},
                           {QStringLiteral(":WDATA2"), QDate(year + 1, 1, 1)}};

@@ -30,6 +30,11 @@ int nextInRange(int highest, int first);
 // be new in every year, and keep the date order of the rows dated in `year`: no row numbered below
 // it dated after `date`, none numbered above it dated before. `table` and `column` are fixed
 // upper-case words. The caller words the refusal (and refuses 0 or less before asking).
+//
+// NumberOrder::LaterOnly (customer receipts and supplier advices): numbers may be typed out of
+// sequence; only a row of the year dated after `date` and numbered below or at the number breaks
+// the order, and that test comes before the one for a number in use.
+enum class NumberOrder { BothWays, LaterOnly };
 struct YearlyNumberCheck {
     enum Result { Ok, Exists, LaterBelow, EarlierAbove };
     Result result = Ok;
@@ -37,6 +42,6 @@ struct YearlyNumberCheck {
     bool ok() const { return result == Ok; }
 };
 YearlyNumberCheck checkYearlyNumber(const QSqlDatabase &db, const QString &table, const QString &column, int number, const QDate &date,
-                                    int year);
+                                    int year, NumberOrder order = NumberOrder::BothWays);
 
 } // namespace rz::accounts

@@ -19,7 +19,7 @@ bool printCreditNotes(QWidget *parent, const QList<NoteKey> &notes, const QStrin
         for (const NoteKey &k : notes)
             numbers << k.docnro;
         PrintCopies::queue(db, util, numbers, vias);
-        const QList<QueuedCopy> queue = PrintCopies::queued(db, util);
+        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, rz::accounts::CopyQueue::Receipts, vias);
         const QVector<QVariantMap> copies = CreditNotePrint::copies(db, queue, notes);
         auto report = documentCopiesReport(CopyKind::CreditNote, copies, settings);
         delivered = previewReport(*report, parent);

@@ -186,7 +186,7 @@ bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList
     try {
         const PrintSettings settings = PrintSettings::read(db);
         PrintCopies::queue(db, util, recibos, vias);
-        const QList<QueuedCopy> queue = PrintCopies::queued(db, util);
+        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, rz::accounts::CopyQueue::Receipts, vias);
         const QVector<QVariantMap> copies = ReceiptPrint::copies(db, queue);
         auto report = documentCopiesReport(CopyKind::Receipt, copies, settings);
         delivered = previewReport(*report, parent);

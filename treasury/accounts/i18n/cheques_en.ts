@@ -438,5 +438,9 @@
         <source>Não há avisos para emitir cheque ...</source>
         <translation>There are no advices to print a cheque for ...</translation>
     </message>
+    <message>
+        <source>Números de cheque já emitidos nesta conta bancária, passados à frente: %1</source>
+        <translation>Cheque numbers already issued on this bank account, passed over: %1</translation>
+    </message>
 </context>
 </TS>

@@ -438,5 +438,9 @@
         <source>Não há avisos para emitir cheque ...</source>
         <translation>No hay avisos para emitir cheque ...</translation>
     </message>
+    <message>
+        <source>Números de cheque já emitidos nesta conta bancária, passados à frente: %1</source>
+        <translation>Números de cheque ya emitidos en esta cuenta bancaria, saltados: %1</translation>
+    </message>
 </context>
 </TS>

@@ -106,6 +106,10 @@
         <source>O Documento %1 %2 foi alterado ou liquidado noutro posto. Nada foi gravado ... &lt;Enter&gt;</source>
         <translation>Document %1 %2 was changed or settled on another workstation. Nothing was saved ... &lt;Enter&gt;</translation>
     </message>
+    <message>
+        <source>O Pagamento foi reduzido ao valor em aberto do Documento: %1</source>
+        <translation>The payment was reduced to the document's open amount: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptDeletion</name>
@@ -489,6 +493,21 @@
     <message>
         <source>Eliminação do Recibo !!! Confirma ?</source>
         <translation>Delete the receipt !!! Confirm ?</translation>
+    </message>
+</context>
+<context>
+    <name>LineEntries</name>
+    <message>
+        <source>O valor digitado não é válido ...</source>
+        <translation>The amount typed is not valid ...</translation>
+    </message>
+    <message>
+        <source>O Valor do Pagamento não pode ser =(0) ...</source>
+        <translation>The payment amount cannot be =(0) ...</translation>
+    </message>
+    <message>
+        <source>O Valor do Pagamento não pode ser = 0 </source>
+        <translation>The payment amount cannot be = 0 </translation>
     </message>
 </context>
 </TS>

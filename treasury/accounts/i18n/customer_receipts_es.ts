@@ -106,6 +106,10 @@
         <source>O Documento %1 %2 foi alterado ou liquidado noutro posto. Nada foi gravado ... &lt;Enter&gt;</source>
         <translation>El documento %1 %2 fue modificado o liquidado en otro puesto. No se grabó nada ... &lt;Enter&gt;</translation>
     </message>
+    <message>
+        <source>O Pagamento foi reduzido ao valor em aberto do Documento: %1</source>
+        <translation>El pago se redujo al importe pendiente del documento: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptDeletion</name>
@@ -489,6 +493,21 @@
     <message>
         <source>Eliminação do Recibo !!! Confirma ?</source>
         <translation>¡¡¡ Eliminación del recibo !!! ¿ Confirma ?</translation>
+    </message>
+</context>
+<context>
+    <name>LineEntries</name>
+    <message>
+        <source>O valor digitado não é válido ...</source>
+        <translation>El valor digitado no es válido ...</translation>
+    </message>
+    <message>
+        <source>O Valor do Pagamento não pode ser =(0) ...</source>
+        <translation>El valor del pago no puede ser =(0) ...</translation>
+    </message>
+    <message>
+        <source>O Valor do Pagamento não pode ser = 0 </source>
+        <translation>El Valor del Pago no puede ser = 0 </translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db, bool advances)
                            QStringLiteral("SELECT A.AVISOPAG, A.DATEMI, A.FORNECEDOR, F.NOME, A.VALDESC, A.RETENSAO_IRS, A.VALTOT, "
                                           "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPDOCLIQ, F.SIGLA AS FSIGLA FROM FRNAVISOPAG A "
                                           "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO WHERE ") +
-                               (advances ? QStringLiteral("A.TIPOAVISO = 'A' AND COALESCE(A.CONCILIADO, 'N') = 'N'")
+                               (advances ? QStringLiteral("A.TIPOAVISO = 'A'")
                                          : QStringLiteral("A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A'")) +
                                QStringLiteral(" ORDER BY A.AVISOPAG"));
     while (q.next()) {
@@ -50,7 +50,7 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), avisopag}};
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT FORNECEDOR, ACTCNT, TESDOCNRO, TIPDOCLIQ, BANCO, NROCHQ, VALTOT, TIPOAVISO, DATEMI, CONCILIADO "
+                           QStringLiteral("SELECT FORNECEDOR, ACTCNT, TESDOCNRO, TIPDOCLIQ, BANCO, NROCHQ, VALTOT, TIPOAVISO, DATEMI "
                                           "FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG") +
                                db::dialect::forUpdate(db_),
                            who);
@@ -67,7 +67,6 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
     const double valtot = q.value(6).toDouble();
     const bool advanceAdvice = q.value(7).toString().trimmed() == QLatin1String("A");
     const QDate datemi = q.value(8).toDate();
-    const bool conciliated = q.value(9).toString().trimmed() == QLatin1String("S");
     while (q.next()) {
     }
     if (inAccounts) {
@@ -82,22 +81,20 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
         res.messages << tr("O Aviso de Pagamento nº %1 não é um Adiantamento ...").arg(avisopag);
         return res;
     }
-    if (advance && conciliated) {
-        res.messages << tr("O Adiantamento nº %1 já foi conciliado, não pode ser eliminado ...").arg(avisopag);
-        return res;
-    }
+    // A conciliated advance goes too: the lines of its conciliation (numbered as the advice)
+    // are undone below with the documents they settled.
 
     // The advance document: the supplier's document numbered and dated as the advice, of one of
     // the advance types the years were set up with (the one it was written with, whatever the
-    // working year's is now). Nothing may have settled any of it.
+    // working year's is now). Nothing but its own conciliation may have settled any of it.
     const db::Params adv = {{QStringLiteral(":WFORNECEDOR"), fornecedor}, {QStringLiteral(":WDOCNRO"), avisopag}, {QStringLiteral(":WDATEMI"), datemi}};
     const QString advWhere = QStringLiteral("FORNECEDOR = :WFORNECEDOR AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI AND "
                                             "TIPDOC IN (SELECT DESCADIANT FROM GTSFRNPARGER WHERE DESCADIANT IS NOT NULL AND DESCADIANT <> 0)");
     if (advance
         && db::scalar(db_,
-                      QStringLiteral("SELECT 1 FROM FRNCOBMAS M WHERE %1 AND (COALESCE(M.NROPAG, 0) <> 0 OR M.TOTPAG = 'S' OR EXISTS (SELECT 1 "
+                      QStringLiteral("SELECT 1 FROM FRNCOBMAS M WHERE %1 AND EXISTS (SELECT 1 "
                                      "FROM FRNCOBDET L WHERE L.FORNECEDOR = M.FORNECEDOR AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO "
-                                     "AND L.DATEMI = M.DATEMI))")
+                                     "AND L.DATEMI = M.DATEMI AND L.AVISOPAG <> :WDOCNRO)")
                           .arg(advWhere),
                       adv)
                .isValid()) {

@@ -45,9 +45,11 @@ public:
     // Deletes the advice (see above). Refused: gone meanwhile, passed to the accounts (ACTCNT
     // "S"), the reversal refused. A movement no longer in the treasury is reported and the
     // deletion goes on. Database failures throw db::DbError with nothing deleted.
-    // `advance`: the advice must be an advance never conciliated whose advance document nothing
-    // has settled; that document (of whichever year's advance type it was written with) goes
-    // with it. Otherwise the advice must be an ordinary one.
+    // `advance`: the advice must be an advance whose advance document no other advice has
+    // settled; conciliated or not, its conciliation lines go with it (the documents they settled
+    // open again), and so does that document (of whichever year's advance type it was written
+    // with). Otherwise the advice must be an ordinary one. In list(), `advances` lists every
+    // advance, conciliated or not.
     AdviceDeletionResult remove(int avisopag, bool advance = false);
 
 private:

@@ -54,7 +54,7 @@ QList<int> AdviceIssue::select(const QSqlDatabase &db, const IssueSelection &sel
     return out;
 }
 
-QVector<QVariantMap> AdviceIssue::copies(const QSqlDatabase &db, const QString &util)
+QVector<QVariantMap> AdviceIssue::copies(const QSqlDatabase &db, const QString &util, const QStringList &order)
 {
     // Each copy carries its own supplier block: a supplier deleted since prints an empty block.
     QSqlQuery q = db::exec(db,
@@ -67,6 +67,7 @@ QVector<QVariantMap> AdviceIssue::copies(const QSqlDatabase &db, const QString &
                                           "WHERE Q.UTIL = :WUtil ORDER BY Q.AVISO, Q.VIA"),
                            {{QStringLiteral(":WUtil"), util}});
     QVector<QVariantMap> rows = rowsOf(q);
+    PrintCopies::inCopyOrder(rows, QStringLiteral("AVISOPAG"), order);
     for (QVariantMap &m : rows) {
         const QString code = m.value(QStringLiteral("CODPOSTAL_CP")).toString().trimmed();
         const QString place = m.value(QStringLiteral("LOCALIDADE_CP")).toString().trimmed();

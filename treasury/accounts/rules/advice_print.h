@@ -21,7 +21,7 @@ public:
     // One row per queued copy of the user, in queue order: VIA, every advice column, the
     // supplier's block (NOME, MORADA1, MORADA2, LOCALIDADE, SIGLANIF, NIF: empty when the supplier
     // no longer exists) and the payment designation LIQDESCRI.
-    static QVector<QVariantMap> copies(const QSqlDatabase &db, const QString &util);
+    static QVector<QVariantMap> copies(const QSqlDatabase &db, const QString &util, const QStringList &order = {});
     // The settlement lines of an advice with the document type's designation (TIPODESCRI).
     static QVector<QVariantMap> lines(const QSqlDatabase &db, int aviso);
     // PRINTE = "S" on each advice; one transaction.

@@ -16,7 +16,7 @@ namespace {
 const QString kSelect = QStringLiteral(
     "SELECT AVISOPAG, FORNECEDOR, DATEMI, VALTOT, NROCHQ, COALESCE(CHQPRINT, 'N') AS CHQPRINT "
     "FROM FRNAVISOPAG WHERE AVISOPAG BETWEEN :WAV1 AND :WAV2 AND DATEMI BETWEEN :WDT1 AND :WDT2 "
-    "AND TIPOPAG = 'C'");
+    "AND TIPOPAG IN ('C', 'P')");
 
 db::Params listParams(const ChequeSelection &sel)
 {
@@ -24,6 +24,21 @@ db::Params listParams(const ChequeSelection &sel)
     if (sel.fornecedor != 0)
         p.push_back({":WFRN", sel.fornecedor});
     return p;
+}
+
+// True when the cheque number was already given on the bank account: the number of an advice
+// paid by cheque on that account (typed when it was closed, or printed by a run), a number one of
+// its advices carried before, or one a run in progress holds for its print. The number typed on
+// an advice whose cheque was never printed is that advice's own (`ownAviso`, 0 for none).
+bool chequeGiven(const QSqlDatabase &db, int banco, const QString &numero, int ownAviso)
+{
+    return db::scalar(db,
+                      QStringLiteral("SELECT 1 FROM FRNAVISOPAG WHERE COALESCE(BANCO, 0) = :WB1 AND TIPOPAG IN ('C', 'P') "
+                                     "AND TRIM(NROCHQ) = :WNRO1 AND AVISOPAG <> :WOWN "
+                                     "UNION ALL SELECT 1 FROM CHEQHIST H JOIN FRNAVISOPAG A ON A.AVISOPAG = H.AVISOPAG "
+                                     "WHERE COALESCE(A.BANCO, 0) = :WB2 AND TRIM(H.NROCHQ) = :WNRO2"),
+                      {{":WB1", banco}, {":WNRO1", numero}, {":WOWN", ownAviso}, {":WB2", banco}, {":WNRO2", numero}})
+        .isValid();
 }
 
 QString digitsOnly(const QString &s)
@@ -176,22 +191,30 @@ ChequeRun Cheques::start(const QSqlDatabase &db, const QString &util, const Cheq
                             "WHERE CHQPRINT IN ('P', 'R') AND UTILALTER = :WUTIL"),
              {{":WUTIL", util}});
     db::exec(db, QStringLiteral("DELETE FROM CHEQIMPR WHERE UTIL = :WUtil"), {{":WUtil", util}});
+    db::exec(db, QStringLiteral("DELETE FROM CHEQHIST WHERE UTIL = :WUtil AND DATIMPR IS NULL"), {{":WUtil", util}});
+    // One run numbers cheques at a time: the supplier parameters (which hold the cheque sheet's
+    // margins) are locked until the numbers this run takes are held in the history.
+    db::exec(db, QStringLiteral("SELECT ANO FROM GTSFRNPARGER") + db::dialect::forUpdate(db));
 
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT AVISOPAG, COALESCE(CHQPRINT, 'N'), UTILALTER FROM FRNAVISOPAG "
+                           QStringLiteral("SELECT AVISOPAG, COALESCE(CHQPRINT, 'N'), UTILALTER, COALESCE(BANCO, 0) FROM FRNAVISOPAG "
                                           "WHERE AVISOPAG BETWEEN :WAV1 AND :WAV2 AND DATEMI BETWEEN :WDT1 AND :WDT2 "
-                                          "AND TIPOPAG = 'C'")
+                                          "AND TIPOPAG IN ('C', 'P')")
                                + (sel.fornecedor != 0 ? QStringLiteral(" AND FORNECEDOR = :WFRN") : QString())
                                + (sel.reimpressao ? QString() : QStringLiteral(" AND COALESCE(CHQPRINT, 'N') IN ('N', 'P', 'R')"))
                                + QStringLiteral(" ORDER BY AVISOPAG"),
                            listParams(sel));
     QVector<ClaimedCheque> candidates;
-    while (q.next())
+    QVector<int> banks;
+    while (q.next()) {
         candidates.push_back({q.value(0).toInt(), QString(), q.value(1).toString(), q.value(2).toString()});
+        banks.push_back(q.value(3).toInt());
+    }
     q.finish();
 
     QVector<int> avisos;
-    for (ClaimedCheque c : candidates) {
+    for (int i = 0; i < candidates.size(); ++i) {
+        ClaimedCheque c = candidates.at(i);
         if (c.wasFlag != chqprint::NotPrinted && c.wasFlag != chqprint::Printed) {
             ++run.busy;   // another workstation is printing it
             continue;
@@ -199,13 +222,19 @@ ChequeRun Cheques::start(const QSqlDatabase &db, const QString &util, const Cheq
         const QString claim = c.wasFlag == chqprint::Printed ? chqprint::Reclaimed : chqprint::Claimed;
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE FRNAVISOPAG SET CHQPRINT = :WCLAIM, UTILALTER = :WUTIL "
-                                              "WHERE AVISOPAG = :WAV AND COALESCE(CHQPRINT, 'N') = :WWAS AND TIPOPAG = 'C'"),
+                                              "WHERE AVISOPAG = :WAV AND COALESCE(CHQPRINT, 'N') = :WWAS AND TIPOPAG IN ('C', 'P')"),
                                {{":WCLAIM", claim}, {":WUTIL", util}, {":WAV", c.aviso}, {":WWAS", c.wasFlag}});
         if (u.numRowsAffected() != 1) {
             ++run.busy;
             continue;
         }
+        // A number the account already gave is never printed again: skipped, and said.
+        const int own = c.wasFlag == chqprint::NotPrinted ? c.aviso : 0;
+        while (chequeGiven(db, banks.at(i), QString::number(numero), own))
+            run.skipped.push_back(QString::number(numero++));
         c.numero = QString::number(numero++);
+        db::exec(db, QStringLiteral("INSERT INTO CHEQHIST (AVISOPAG, NROCHQ, UTIL) VALUES (:WAV, :WNRO, :WUTIL)"),
+                 {{":WAV", c.aviso}, {":WNRO", c.numero}, {":WUTIL", util}});
         run.cheques.push_back(c);
         avisos.push_back(c.aviso);
     }
@@ -229,6 +258,11 @@ void Cheques::finish(const QSqlDatabase &db, const ChequeRun &run, bool delivere
     for (const ClaimedCheque &c : run.cheques) {
         const QString claim = c.wasFlag == chqprint::Printed ? chqprint::Reclaimed : chqprint::Claimed;
         if (!delivered) {
+            // The number goes back: no cheque was printed with it.
+            db::exec(db,
+                     QStringLiteral("DELETE FROM CHEQHIST WHERE AVISOPAG = :WAV AND NROCHQ = :WNRO AND UTIL = :WUTIL "
+                                    "AND DATIMPR IS NULL"),
+                     {{":WAV", c.aviso}, {":WNRO", c.numero}, {":WUTIL", run.util}});
             db::exec(db,
                      QStringLiteral("UPDATE FRNAVISOPAG SET CHQPRINT = :WWAS, UTILALTER = :WOLD "
                                     "WHERE AVISOPAG = :WAV AND CHQPRINT = :WCLAIM AND UTILALTER = :WUTIL"),

@@ -7,11 +7,16 @@
 // workstations never print the same advice) and queues the pages; the caller shows the pages and
 // then calls finish(): only when they went to a printer or a PDF are the cheque numbers and the
 // printed flag written (the number an advice carried before stays in CHEQHIST); otherwise the
-// advices are given back as they were.
+// advices and their numbers are given back as they were.
+//
+// A cheque number is given once per bank account: start() skips every number the account already
+// gave (on an advice, in the history, or held by a run in progress: a run holds its numbers in
+// CHEQHIST without a print date from start() to finish()). Runs number one at a time.
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QVector>
 #include <array>
@@ -72,6 +77,7 @@ struct ChequeRun {
     QVector<ClaimedCheque> cheques;  // in advice order
     QVector<ChequePage> pages;
     int busy = 0;                    // selected advices another workstation was printing
+    QStringList skipped;             // numbers passed over: their account had already given them
     bool isEmpty() const { return cheques.isEmpty(); }
 };
 
@@ -79,7 +85,8 @@ class Cheques {
     Q_DECLARE_TR_FUNCTIONS(Cheques)
 public:
     // The selection query of the screen's list (parameters :WFRN, :WAV1, :WAV2, :WDT1, :WDT2),
-    // ordered by advice number. Only advices paid by cheque; unless reprinting, only those whose
+    // ordered by advice number. Only advices paid by cheque or post-dated cheque (the cheque shows
+    // the payment's due date); unless reprinting, only those whose
     // cheque was never printed. Advices another workstation is printing are left out.
     static QString listSql(const ChequeSelection &sel);
     static QVector<ChequeAdvice> list(const QSqlDatabase &db, const ChequeSelection &sel);

@@ -103,7 +103,7 @@ QList<int> ReceiptIssue::select(const QSqlDatabase &db, const IssueSelection &se
     return out;
 }
 
-QVector<QVariantMap> ReceiptIssue::copies(const QSqlDatabase &db, const QString &util)
+QVector<QVariantMap> ReceiptIssue::copies(const QSqlDatabase &db, const QString &util, const QStringList &order)
 {
     // Each copy carries its own customer block: a customer deleted since prints an empty block.
     QSqlQuery q = db::exec(db,
@@ -116,6 +116,7 @@ QVector<QVariantMap> ReceiptIssue::copies(const QSqlDatabase &db, const QString 
                                           "WHERE Q.UTIL = :WUtil ORDER BY Q.RECIBO, Q.VIA"),
                            {{QStringLiteral(":WUtil"), util}});
     QVector<QVariantMap> rows = rowsOf(q);
+    PrintCopies::inCopyOrder(rows, QStringLiteral("RECIBO"), order);
     fillLocality(rows);
     return rows;
 }

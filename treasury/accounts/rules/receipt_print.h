@@ -63,7 +63,7 @@ public:
     // the customer's block (NOME, MORADA1, MORADA2, LOCALIDADE as "postal code + locality" when
     // the postal code is known, SIGLANIF, NIF: all empty when the customer no longer exists)
     // and the payment designation LIQDESCRI.
-    static QVector<QVariantMap> copies(const QSqlDatabase &db, const QString &util);
+    static QVector<QVariantMap> copies(const QSqlDatabase &db, const QString &util, const QStringList &order = {});
     // The settlement lines of a receipt with the settled document's issue date and value and the
     // document type's designation (TIPODESCRI, empty when the type is unknown).
     static QVector<QVariantMap> lines(const QSqlDatabase &db, int recibo);

@@ -273,7 +273,7 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
                             "PLANOOPER = :WPLANO, TESDOCNRO = :WTESDOC, TIPOREC = 'N' WHERE RECIBO = :WRECIBO AND TIPDOCLIQ IS NULL"),
              {{QStringLiteral(":WCLIENTE"), r.cliente},
               {QStringLiteral(":WDATEMI"), r.datemi},
-              {QStringLiteral(":WNROCHQ"), textOrNull(r.nrochq.left(10))},
+              {QStringLiteral(":WNROCHQ"), textOrNull(r.nrochq.left(15))},
               {QStringLiteral(":WTIPDOCLIQ"), tipo.codigo},
               {QStringLiteral(":WDATDOCLIQ"), dateOrNull(r.datdocliq)},
               {QStringLiteral(":WTIPOPAG"), textOrNull(tipo.tipopag)},

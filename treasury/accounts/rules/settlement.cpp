@@ -242,6 +242,7 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, double payment, dou
             o.message = tr("O Documento já não tem valor em aberto ... <Enter>");
             return o;
         }
+        o.notice = tr("O Pagamento foi reduzido ao valor em aberto do Documento: %1").arg(formatValor(paid.toDouble()));
     }
     const Money4 delta = policy_.moneyDelta(d.debcre, paid, disc);
     if (policy_.money == SettlementPolicy::Money::UpFrontValue) {
@@ -277,6 +278,8 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, double payment, dou
     const rz::accounts::ChainedLine chained = rz::accounts::chainLine(openBefore, allowedBefore, paid, disc);
     l.apagar = chained.apagar;
     l.adescontar = chained.adescontar;
+    if (l.apagar.isZero())
+        l.adescontar = Money4();   // a closed document keeps no discount to take
     l.ageing = policy_.ageingAmount(d.debcre, paid, disc);
     l.postDated = tipopag_ == QLatin1String("P") ? l.ageing : Money4();
     discount_ = rounded(discount_ + disc);
@@ -414,18 +417,16 @@ QString SettlementNumbering::check(const QString &text, const QDate &date, int y
             k = NumberRefusal::DateOrder;
             return dateRangeMessage();
         }
-        const rz::accounts::YearlyNumberCheck c = rz::accounts::checkYearlyNumber(db_, table(), column(), n, date, year);
-        if (n == 0 || c.result == rz::accounts::YearlyNumberCheck::Exists) {
-            k = NumberRefusal::Exists;
-            return receipts ? tr("O Recibo nº %1 Já existe !!!").arg(t) : tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(t);
-        }
+        // Only a later-dated number below or at this one breaks the order; that test comes first.
+        const rz::accounts::YearlyNumberCheck c =
+            rz::accounts::checkYearlyNumber(db_, table(), column(), n, date, year, rz::accounts::NumberOrder::LaterOnly);
         if (c.result == rz::accounts::YearlyNumberCheck::LaterBelow) {
             k = NumberRefusal::DateOrder;
             return tr("Já existe um Documento c/ Data Superior à data que introduziu ...");
         }
-        if (c.result == rz::accounts::YearlyNumberCheck::EarlierAbove) {
-            k = NumberRefusal::DateOrder;
-            return tr("Já existe um Documento c/ Número Superior e Data Inferior à data que introduziu --> %1 ...").arg(formatData(c.conflictDate));
+        if (n == 0 || c.result == rz::accounts::YearlyNumberCheck::Exists) {
+            k = NumberRefusal::Exists;
+            return receipts ? tr("O Recibo nº %1 Já existe !!!").arg(t) : tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(t);
         }
         return {};
     }();

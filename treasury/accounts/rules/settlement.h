@@ -130,12 +130,14 @@ public:
     struct Outcome {
         bool ok = false;
         QString message;         // why the line was refused
+        QString notice;          // applied, but not as typed: what was done, for the user
         SettlementLine line;     // the line applied
     };
     // ActualRecibo / ActualAvisoPag: applies a payment and a discount on the document. Refused
     // (nothing changes): an amount beyond rz::kMaxValor, a payment of 0, a negative amount or an
     // up-front remainder that would fall below 0. A payment above what is open on the document
-    // is cut to it: the excess stays in the remainder (or out of the advice total).
+    // is cut to it, and said in `notice`: the excess stays in the remainder (or out of the advice
+    // total). A line that leaves the document with nothing open leaves no discount on it either.
     Outcome apply(const OpenDocument &d, double payment, double discount);
     // Annulment in progress: every line dropped, the money back to the value received.
     void annul();

@@ -282,9 +282,8 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
                     prevDeb[party] += settled;
                 continue;
             }
-            const QDate due = q.value(4).toDate();
-            if (due < s.venc1 || due > s.venc2)
-                continue;
+            // In the range whatever the settled document's due date: the previous balance counts
+            // the earlier settlements of every document, so the lines count the later ones alike.
             auto &e = inRange[{party, q.value(1).toInt()}];
             e.first = when;
             e.second += settled;

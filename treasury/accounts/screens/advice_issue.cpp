@@ -50,7 +50,7 @@ bool TGTSF055::printRun(const IssueSelection &sel, const QStringList &vias, int 
         std::optional<AdviceIssue::LetterheadPositions> positions;
         if (issueCopyNames(db, IssueKind::Advices, session::AnoTrabalho))
             positions = AdviceIssue::letterheadPositions(db);
-        auto report = adviceCopiesReport(AdviceIssue::copies(db, util), positions);
+        auto report = adviceCopiesReport(AdviceIssue::copies(db, util, vias), positions);
         // A copy ticked: straight to the printer. Nothing queued (no box, or only boxes without a
         // name): the preview, as there is no paper to send.
         const IssueOutput out = ticked > 0 && !queue.isEmpty() ? IssueOutput::Printer : IssueOutput::Preview;

@@ -275,6 +275,9 @@ bool TGTSF077::print()
     }
     if (run.busy > 0)
         ui::Messages::info(this, tr("%n aviso(s) em impressão noutro posto de trabalho: ficam de fora.", nullptr, run.busy));
+    if (!run.skipped.isEmpty())
+        ui::Messages::info(this, tr("Números de cheque já emitidos nesta conta bancária, passados à frente: %1")
+                                     .arg(run.skipped.join(QStringLiteral(", "))));
     bool printed = false;
     if (run.isEmpty()) {
         try {

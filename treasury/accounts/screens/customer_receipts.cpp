@@ -27,6 +27,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
+#include "treasury/accounts/rules/line_entry.h"
 #include "treasury/accounts/rules/parameters.h"
 
 namespace rz::treasury::accounts {
@@ -670,12 +671,11 @@ QString TGTSF012::checkPayment()
     const OpenDocument &d = docs_[paying_];
     const Money4 allowed = settlement_.allowedDiscount(d, receipt_.datemi);
     valDesc_->setText(allowed > Money4() ? formatValor(allowed.toDouble()) : QString());
-    const auto v = ui::amountOf(valDoc_->text());
-    if (v) {
-        if (!valorInRange(*v))
-            return valorRangeMessage();
-        payment_ = RoundValor(*v);
-    }
+    // An emptied value field pays 0 (refused when the discount is left), never the proposal.
+    const auto v = LineEntries::amount(valDoc_->text());
+    if (!v)
+        return LineEntries::notAnAmountMessage();
+    payment_ = *v;
     return {};
 }
 
@@ -684,29 +684,26 @@ QString TGTSF012::checkDiscount()
     if (terminating_ || state_ != State::Paying || paying_ < 0)
         return {};
     const OpenDocument &d = docs_[paying_];
-    const auto typed = ui::amountOf(valDesc_->text());
-    const double discount = typed ? *typed : 0;
-    if (!valorInRange(discount))
-        return valorRangeMessage();
-    double payment = payment_;
-    if (Money4::fromDouble(RoundValor(discount)) > settlement_.allowedDiscount(d, receipt_.datemi)) {
-        if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
-            goTo(valDesc_);
-            return {};
-        }
-        payment = RoundValor(payment - discount);
+    const LineEntry e = LineEntries::read(Side::Customer, formatValor(payment_), valDesc_->text(),
+                                          settlement_.allowedDiscount(d, receipt_.datemi),
+                                          [this] { return Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
+    if (e.result == LineEntry::BackToDiscount) {
+        goTo(valDesc_);
+        return {};
     }
-    if (RoundValor(payment) == 0) {
-        Messages::fieldError(this, tr("O Valor do Pagamento não pode ser =(0) ..."));
+    if (e.result == LineEntry::BackToValue) {
+        Messages::fieldError(this, e.message);
         goTo(valDoc_);
         return {};
     }
-    const Liquidacao::Outcome o = settlement_.apply(d, payment, RoundValor(discount));
+    const Liquidacao::Outcome o = settlement_.apply(d, e.payment, e.discount);
     if (!o.ok) {
         Messages::fieldError(this, o.message);
         goTo(valDoc_);
         return {};
     }
+    if (!o.notice.isEmpty())
+        Messages::info(this, o.notice);
     applyLine();
     return {};
 }

@@ -384,7 +384,7 @@ bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
     try {
         PrintCopies::queue(db, util, ReceiptIssue::select(db, sel), vias, CopyQueue::Receipts);
         const QList<QueuedCopy> queue = PrintCopies::queued(db, util, CopyQueue::Receipts);
-        auto report = receiptCopiesReport(ReceiptIssue::copies(db, util));
+        auto report = receiptCopiesReport(ReceiptIssue::copies(db, util, vias));
         delivered = deliverReport(*report, IssueOutput::Preview, this);
         // Printed only once the copies went to a printer or a PDF file.
         if (delivered && !queue.isEmpty())

@@ -27,6 +27,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
 #include "treasury/accounts/rules/irs.h"
+#include "treasury/accounts/rules/line_entry.h"
 #include "treasury/accounts/rules/registers.h"
 #include "treasury/accounts/screens/advice_irs.h"
 #include "treasury/accounts/screens/advice_observations.h"
@@ -34,18 +35,6 @@
 namespace rz::treasury::accounts {
 
 namespace {
-
-std::optional<double> parseAmount(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
 
 QString money(Money4 m)
 {
@@ -564,33 +553,25 @@ bool TGTSF051::applyLine()
 {
     if (picked_ < 0 || picked_ >= docs_.size())
         return false;
-    const auto pay = parseAmount(valdoc_->text());
-    const auto disc = parseAmount(valdesc_->text());
-    if (!pay || !disc) {
-        ui::Messages::fieldError(this, tr("O valor digitado não é válido ..."));
+    const LineEntry e = LineEntries::read(Side::Supplier, valdoc_->text(), valdesc_->text(), allowed_,
+                                          [this] { return ui::Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
+    if (e.result == LineEntry::BackToDiscount) {
+        valdesc_->setFocus();
+        return false;
+    }
+    if (e.result == LineEntry::BackToValue) {
+        ui::Messages::fieldError(this, e.message);
         valdoc_->setFocus();
         return false;
     }
-    double payment = *pay;
-    const double discount = *disc;
-    if (Money4::fromDouble(RoundValor(discount)) > allowed_) {
-        if (!ui::Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
-            valdesc_->setFocus();
-            return false;
-        }
-        payment = RoundValor(payment - discount);
-    }
-    if (RoundValor(payment) == 0) {
-        ui::Messages::fieldError(this, tr("O Valor do Pagamento não pode ser = 0 "));
-        valdoc_->setFocus();
-        return false;
-    }
-    const Liquidacao::Outcome o = liq_.apply(docs_[picked_], payment, discount);
+    const Liquidacao::Outcome o = liq_.apply(docs_[picked_], e.payment, e.discount);
     if (!o.ok) {
         ui::Messages::fieldError(this, o.message);
         valdoc_->setFocus();
         return false;
     }
+    if (!o.notice.isEmpty())
+        ui::Messages::info(this, o.notice);
     picked_ = -1;
     valdoc_->clear();
     valdesc_->clear();

@@ -242,5 +242,21 @@
         <source>Valor (€)</source>
         <translation>Amount (€)</translation>
     </message>
+    <message>
+        <source>TD</source>
+        <translation>DT</translation>
+    </message>
+    <message>
+        <source>Doc.Nº</source>
+        <translation>Doc.No.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
 </context>
 </TS>

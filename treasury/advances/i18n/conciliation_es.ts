@@ -242,5 +242,21 @@
         <source>Valor (€)</source>
         <translation>Importe (€)</translation>
     </message>
+    <message>
+        <source>TD</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>Doc.Nº</source>
+        <translation>Doc.Nº</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 #include "treasury/accounts/rules/advice_print.h"
 
 namespace rz::treasury::advances {
@@ -26,12 +27,14 @@ QList<int> AdvanceIssue::select(const QSqlDatabase &db, IssueKind kind, const Is
 
 QString AdvanceIssue::vatLine(double rate, double vat)
 {
-    return tr("( Iva Incluído à Taxa de ") + QString::number(rate) + tr("%   : ") + QString::number(vat, 'f', 2) + tr(" € )");
+    // Written as every other figure of the form: decimal comma, the amount as formatValor shows it.
+    return tr("( Iva Incluído à Taxa de ") + QString::number(rate).replace(QLatin1Char('.'), QLatin1Char(',')) + tr("%   : ")
+           + formatValor(vat) + tr(" € )");
 }
 
-QVector<QVariantMap> AdvanceIssue::copies(const QSqlDatabase &db, IssueKind kind, const QString &util)
+QVector<QVariantMap> AdvanceIssue::copies(const QSqlDatabase &db, IssueKind kind, const QString &util, const QStringList &order)
 {
-    QVector<QVariantMap> rows = kind == IssueKind::Receipts ? ReceiptIssue::copies(db, util) : AdviceIssue::copies(db, util);
+    QVector<QVariantMap> rows = kind == IssueKind::Receipts ? ReceiptIssue::copies(db, util, order) : AdviceIssue::copies(db, util, order);
     QHash<int, double> rates;
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA"));
     while (q.next())
@@ -52,7 +55,7 @@ bool AdvanceIssue::printRun(const QSqlDatabase &db, IssueKind kind, const QStrin
     try {
         PrintCopies::queue(db, util, select(db, kind, sel), vias, table);
         const QList<int> queued = PrintCopies::numbers(PrintCopies::queued(db, util, table));
-        const bool delivered = send(copies(db, kind, util));
+        const bool delivered = send(copies(db, kind, util, vias));
         // Printed only once the copies went to a printer or a PDF file.
         if (delivered && !queued.isEmpty()) {
             if (kind == IssueKind::Receipts)

@@ -35,8 +35,8 @@ public:
     // The user's queued copies as the ordinary issue reads them (copy name, document, party
     // block, payment designation), each with VATLINE: the VAT line of the document, empty when
     // it has no VAT code or its code is no longer in the VAT table.
-    static QVector<QVariantMap> copies(const QSqlDatabase &db, IssueKind kind, const QString &util);
-    // "( Iva Incluído à Taxa de 23%   : 23.00 € )": the rate in its shortest form, the VAT in two decimals.
+    static QVector<QVariantMap> copies(const QSqlDatabase &db, IssueKind kind, const QString &util, const QStringList &order = {});
+    // "( Iva Incluído à Taxa de 6,5%   : 18,70 € )": the rate in its shortest form, the VAT as every amount of the form.
     static QString vatLine(double rate, double vat);
 
     // One print run: empties the user's queue, queues the selected advances in the copy names

@@ -76,12 +76,18 @@ QString Conciliation::readParameters(int year)
 
 QList<FreeAdvance> Conciliation::freeAdvances(int entity) const
 {
+    return advancesOf(entity, true);
+}
+
+QList<FreeAdvance> Conciliation::advancesOf(int entity, bool freeOnly) const
+{
     const accounts::SideTables &t = accounts::tables(side_);
     // An advance with money left stays offered after its first lines.
     QSqlQuery q = db::exec(db_,
                            QStringLiteral("SELECT %1, DATEMI, VALTOT, VALPAG, TIPDOCLIQ, NROCHQ, OBSERV1, OBSERV2 FROM %2 WHERE %3 = :WENTIDADE "
-                                          "AND %4 = 'A' AND (COALESCE(CONCILIADO, 'N') <> 'S' OR VALPAG > 0) ORDER BY %1")
-                               .arg(numberColumn(), t.receipts, t.entity, kindColumn()),
+                                          "AND %4 = 'A'%5 ORDER BY %1")
+                               .arg(numberColumn(), t.receipts, t.entity, kindColumn(),
+                                    freeOnly ? QStringLiteral(" AND (COALESCE(CONCILIADO, 'N') <> 'S' OR VALPAG > 0)") : QString()),
                            {{QStringLiteral(":WENTIDADE"), entity}});
     QList<FreeAdvance> out;
     while (q.next()) {
@@ -108,7 +114,7 @@ QString Conciliation::choose(int entity, const QString &numberText)
     const int number = numberText.trimmed().toInt(&ok);
     if (!ok || number == 0)
         return customer ? tr("Insira um recibo !!!") : tr("Insira um Aviso de Pagamento !!!");
-    const QList<FreeAdvance> advances = freeAdvances(entity);
+    const QList<FreeAdvance> advances = advancesOf(entity, false);
     auto it = std::find_if(advances.cbegin(), advances.cend(), [number](const FreeAdvance &a) { return a.number == number; });
     if (it == advances.cend()) {
         const bool exists = db::scalar(db_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO").arg(accounts::tables(side_).receipts, numberColumn()),
@@ -300,6 +306,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
     advance_.free = after.toDouble();
     reload();
     r.ok = true;
+    r.notice = o.notice;
     if (after.isZero()) {
         r.after = LineResult::After::Settled;
         r.message = settledMessage();

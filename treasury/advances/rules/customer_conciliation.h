@@ -63,7 +63,8 @@ public:
 
     // The entity's advances with money still to conciliate, by number.
     QList<FreeAdvance> freeAdvances(int entity) const;
-    // Chooses an advance; returns the message that refuses it, empty when accepted.
+    // Chooses an advance, with money left or wholly used (its conciliation can then be undone);
+    // returns the message that refuses it, empty when accepted.
     QString choose(int entity, const QString &numberText);
     bool chosen() const { return chosen_; }
     const FreeAdvance &advance() const { return advance_; }
@@ -85,6 +86,7 @@ public:
     struct LineResult {
         bool ok = false;
         QString message;              // refusal, or what follows a written line
+        QString notice;               // written, but not as typed: a value above what the document had open was cut to it
         enum class After { Continue, Settled, NothingLeft } after = After::Continue;
     };
     // Settles `value` and `discount` on the document in one transaction (see the top). Refused
@@ -104,6 +106,8 @@ public:
     QString nothingLeftMessage() const;
 
 protected:
+    // The entity's advances by number: those with money still to conciliate, or all of them.
+    QList<FreeAdvance> advancesOf(int entity, bool freeOnly) const;
     void reload();
     Money4 rounded(Money4 v) const { return Money4::fromDouble(RoundValor(v.toDouble())); }
     void runBeforeCommit() const

@@ -107,7 +107,8 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     number_->setToolTip(tr("Tecla <Insert>, Procurar"));
 
     docs_ = makeGrid(this, "DBGrid1",
-                     {tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
+                     customer ? QStringList{tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")}
+                              : QStringList{tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
     docs_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
     lines_ = makeGrid(this, "DBGrid3", {tr("Doc."), tr("NºDoc."), tr("Valor Pago")});
     lines_->setToolTip(tr("Tecla <Delete>, Eliminar Conciliação"));
@@ -417,6 +418,8 @@ QString ConciliationForm::checkDiscount()
         goTo(valDoc_);
         return {};
     }
+    if (!r.notice.isEmpty())
+        Messages::info(this, r.notice);
     entering_ = false;
     valDoc_->clear();
     valDesc_->clear();
