@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/progress.h"
+
 namespace rz::accounts {
 
 struct QueuedCopy {
@@ -38,9 +40,9 @@ public:
     static int tickedCount(const QList<bool> &ticks);
     // Replaces the user's queue with one row per document and copy name (a document listed twice
     // is queued once per name; no names, no rows; an empty name is a copy without a name). One
-    // transaction.
+    // transaction. `progress` follows the documents: done after each one's copies, of all listed.
     static void queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias,
-                      CopyQueue table = CopyQueue::Receipts);
+                      CopyQueue table = CopyQueue::Receipts, const Progress &progress = {});
     // The user's rows in the order of the table's key (number, copy name).
     static QList<QueuedCopy> queued(const QSqlDatabase &db, const QString &util, CopyQueue table = CopyQueue::Receipts);
     // Deletes every row of the user.
