@@ -185,24 +185,6 @@ qint64 rawExport(const QSqlDatabase &club, const QString &path)
     return n;
 }
 
-// Peak resident memory since the last reset (Linux: VmHWM, reset through clear_refs).
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-double peakSinceResetMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return bench::peakMb();
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return bench::peakMb();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -222,18 +204,19 @@ int main(int argc, char **argv)
 
     const QString rawPath = QDir(dbs.folderRoot()).filePath(QStringLiteral("raw.xml"));
     qint64 rawLines = 0;
-    resetPeak();
+    bench::memory().reset();
     const double rawMs = bench::bestMs(1, [&] { rawLines = rawExport(club, rawPath); });
-    const double rawMb = peakSinceResetMb();
+    const double rawMb = bench::memory().allocatedPeakMb();
 
     Company c;
     const QString problem = Export::loadCompany(1, &c);
-    resetPeak();
+    bench::memory().reset();
     Export::Result r;
     const double ms = bench::bestMs(1, [&] {
         r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 15));
     });
-    const double mb = peakSinceResetMb();
+    const double mb = bench::memory().allocatedPeakMb();
+    const double mappedMb = bench::memory().mappedPeakMb();
     if (!problem.isEmpty() || !r.ok || r.lines != rawLines) {
         std::printf("export failed: %s%s (%lld lines, raw %lld)  MISSED\n", qPrintable(problem), qPrintable(r.message),
                     r.lines, rawLines);
@@ -243,7 +226,8 @@ int main(int argc, char **argv)
                 qPrintable(bench::num(QFileInfo(rawPath).size() / 1048576.0)));
     bench::atMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0, "s",
                   30, rawMs / 1000.0, QStringLiteral("Qt XML writer"));
-    bench::atMost(QStringLiteral("peak memory of the export"), mb, "MB", 200, rawMb,
+    bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, rawMb,
                   QStringLiteral("Qt XML writer"));
+    std::printf("files mapped during the export, not allocated: %s MB\n", qPrintable(bench::num(mappedMb)));
     return bench::finish();
 }
