@@ -94,7 +94,9 @@ Source groupedSource(Batch &b)
                             "AND D.DOCNRO = M.DOCNRO") + b.memberWhere(QStringLiteral("M.SOCIONRO"));
     s.groupBy = QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO");
     s.keep = QStringLiteral("HAVING");
-    s.lines = QStringLiteral("COUNT(D.DETAIL)");
+    // Counted on a key column (never NULL on a line): the lines are then read from the index of a
+    // document's lines with their dates and values alone, never from the table.
+    s.lines = QStringLiteral("COUNT(D.DOCNRO)");
     s.open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
     s.noteSettled = QStringLiteral("EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)");
     return s;
@@ -130,16 +132,10 @@ Source hashedSource(Batch &b)
 //  - with payment lines: its value less what the lines paid (four decimals, so that a document
 //    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
 //
-// SQLite, and PostgreSQL for one member, update from the changed documents in one statement.
-// PostgreSQL over every member first keeps the changed documents in a temporary table, then
-// updates from it. With the set counted, the planner joins it in the order of the document
-// numbers (or of the table), both close to the documents' dates, so that the new entries of the
-// date-led indexes land page after page; as one statement the update followed the member key and
-// scattered each changed document's entries over every other index.
+// For one member an update from the changed documents, in one statement.
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
-    const bool viaSet = socio == 0 && db::backend(db) == db::Backend::PostgreSQL;
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? hashedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
@@ -172,30 +168,47 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
             .arg(settled, closedDiffers, lines, closingNote(), closedDiffers, lines, lines,
                  changed(openValues(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false)), changed(openValues(b, open, lines, true)));
 
-    QStringList select, set;
+    QStringList select, set, unindexed;
     for (int i = 0; i < columns.size(); ++i) {
         select << QStringLiteral("%1 AS N_%2").arg(newValues[i], columns[i]);
         set << QStringLiteral("%1 = X.N_%1").arg(columns[i]);
+        if (columns[i] != QLatin1String("TOTPAG"))
+            unindexed << set.last();
     }
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, %1 FROM %2%3 %4 %5")
                                     .arg(select.join(QStringLiteral(", ")), src.from, src.groupBy, src.keep, differs);
-    const QString update = QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO "
-                                          "AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO")
-                               .arg(set.join(QStringLiteral(", ")));
-    if (!viaSet) {
-        b.run(update.arg(QStringLiteral("(%1)").arg(changedDocs)));
+    const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
+                                         "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
+    if (socio) {
+        b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (%2) X WHERE %3").arg(set.join(QStringLiteral(", ")), changedDocs, byKey));
         return;
     }
-    const QString table = QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
-    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(table),
-                        QStringLiteral("CREATE TEMPORARY TABLE %1 AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, DOCNRO AS X_DOCNRO, "
-                                       "NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, "
-                                       "NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS WITH NO DATA")
-                            .arg(table)});
+
+    // Every member: the changed documents are kept in a temporary table, then written in two
+    // statements. The paid flag is the one column of the five that indexes hold (the open
+    // documents' indexes), and SQLite rewrites the entries of every index holding a column an
+    // update sets, changed or not: the first statement writes the documents whose flag stays
+    // (the other four columns), the second those whose flag changes (all five). On a next day
+    // nearly every changed document is an open one whose days alone moved: no index entry is
+    // written.
+    // On PostgreSQL the set is counted first, so that the planner joins it in the order of the
+    // document numbers (or of the table), both close to the documents' dates: entries that must
+    // be written land page after page (joined in the member key's order, they scattered over
+    // every index).
+    const bool pg = db::backend(db) == db::Backend::PostgreSQL;
+    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
+    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
+                        QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
+                                       "DOCNRO AS X_DOCNRO, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, SVALAPAGAR AS N_SVALAPAGAR, "
+                                       "TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
     b.run(QStringLiteral("INSERT INTO %1 %2").arg(table, changedDocs));
-    db::execScript(db, {QStringLiteral("ANALYZE pg_temp.%1").arg(table)});
-    b.run(update.arg(QStringLiteral("pg_temp.") + table));
-    db::execScript(db, {QStringLiteral("DROP TABLE pg_temp.%1").arg(table)});
+    if (pg)
+        db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
+    const QString flagDiffers = QStringLiteral("CLB_CLICOBMAS.TOTPAG IS DISTINCT FROM X.N_TOTPAG");
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND NOT (%4)")
+              .arg(unindexed.join(QStringLiteral(", ")), table, byKey, flagDiffers));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND %4").arg(set.join(QStringLiteral(", ")), table, byKey, flagDiffers));
+    db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(table)});
 }
 
 } // namespace
