@@ -175,7 +175,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         if (columns[i] != QLatin1String("TOTPAG"))
             unindexed << set.last();
     }
-    const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, %1 FROM %2%3 %4 %5")
+    const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
+                                               "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
                                     .arg(select.join(QStringLiteral(", ")), src.from, src.groupBy, src.keep, differs);
     const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
                                          "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
@@ -184,30 +185,33 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         return;
     }
 
-    // Every member: the changed documents are kept in a temporary table, then written in two
-    // statements. The paid flag is the one column of the five that indexes hold (the open
-    // documents' indexes), and SQLite rewrites the entries of every index holding a column an
-    // update sets, changed or not: the first statement writes the documents whose flag stays
-    // (the other four columns), the second those whose flag changes (all five). On a next day
-    // nearly every changed document is an open one whose days alone moved: no index entry is
-    // written.
-    // On PostgreSQL the set is counted first, so that the planner joins it in the order of the
-    // document numbers (or of the table), both close to the documents' dates: entries that must
-    // be written land page after page (joined in the member key's order, they scattered over
-    // every index).
+    // Every member: the changed documents are kept in a temporary table with their paid flag as
+    // it stands, then written in three statements. The paid flag is the one column of the five
+    // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
+    // index holding a column an update sets, changed or not: documents whose flag stays get the
+    // other four columns, those whose flag changes all five. On a next day nearly every changed
+    // document is an open one whose days alone moved: the first statement finds them by the
+    // open documents' index (as a plain update of the days would), and no index entry is written.
+    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
+    // it in the order of the table or of the document numbers.
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
     const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
     db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
-                                       "DOCNRO AS X_DOCNRO, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, SVALAPAGAR AS N_SVALAPAGAR, "
-                                       "TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
-    b.run(QStringLiteral("INSERT INTO %1 %2").arg(table, changedDocs));
+                                       "DOCNRO AS X_DOCNRO, TOTPAG AS O_TOTPAG, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
+                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
+    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, O_TOTPAG, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS) "
+                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, O_TOTPAG, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
+              .arg(table, changedDocs));
     if (pg)
         db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
-    const QString flagDiffers = QStringLiteral("CLB_CLICOBMAS.TOTPAG IS DISTINCT FROM X.N_TOTPAG");
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND NOT (%4)")
-              .arg(unindexed.join(QStringLiteral(", ")), table, byKey, flagDiffers));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND %4").arg(set.join(QStringLiteral(", ")), table, byKey, flagDiffers));
+    const QString four = unindexed.join(QStringLiteral(", "));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.O_TOTPAG = 'N' "
+                         "AND X.N_TOTPAG = 'N'").arg(four, table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.O_TOTPAG IS NOT DISTINCT FROM X.N_TOTPAG "
+                         "AND X.O_TOTPAG IS DISTINCT FROM 'N'").arg(four, table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.O_TOTPAG IS DISTINCT FROM X.N_TOTPAG")
+              .arg(set.join(QStringLiteral(", ")), table, byKey));
     db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(table)});
 }
 
