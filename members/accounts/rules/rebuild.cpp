@@ -85,6 +85,7 @@ struct Source {
     QString groupBy;                    // " GROUP BY ..." or nothing
     QString keep;                       // "HAVING" or "WHERE"
     QString lines, open, noteSettled;   // line count, open amount, the note settled documents
+    bool noteFirst = false;             // test the note's settling before its kind (it is the cheaper)
 };
 
 Source groupedSource(Batch &b)
@@ -107,17 +108,23 @@ Source hashedSource(Batch &b)
     Source s;
     const QString lineMember = b.memberWhere(QStringLiteral("SOCIONRO"));
     const QString noteMember = b.socio() ? QStringLiteral(" AND SOCIONRO = %1").arg(b.bind(b.socio())) : QString();
-    s.from = QStringLiteral("CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO "
-                            "FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC "
-                            "AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K "
-                            "ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
+    // The line count, the open amount (decimal arithmetic, the dearest part) and whether a note
+    // settled documents are worked out once per document in a derived table that the planner
+    // keeps apart (OFFSET 0): merged into the statement, each would be computed again in every
+    // case expression that names it.
+    s.from = QStringLiteral("(SELECT M.*, COALESCE(L.LINHAS, 0) AS R_LINHAS, ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4) AS R_ABERTO, "
+                            "K.NOTACRED IS NOT NULL AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, "
+                            "COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L "
+                            "ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, "
+                            "SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
                  .arg(lineMember, noteMember)
-             + b.memberWhere(QStringLiteral("M.SOCIONRO"));
-    s.keep = b.socio() ? QStringLiteral("AND") : QStringLiteral("WHERE");
-    s.lines = QStringLiteral("COALESCE(L.LINHAS, 0)");
-    // Read only where the document has lines.
-    s.open = QStringLiteral("ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4)");
-    s.noteSettled = QStringLiteral("K.NOTACRED IS NOT NULL");
+             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" OFFSET 0) M");
+    s.keep = QStringLiteral("WHERE");
+    s.lines = QStringLiteral("M.R_LINHAS");
+    // NULL where the document has no lines (read only where it has).
+    s.open = QStringLiteral("M.R_ABERTO");
+    s.noteSettled = QStringLiteral("M.R_NOTA");
+    s.noteFirst = true;
     return s;
 }
 
@@ -141,7 +148,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
     // A closing note is tested once per case expression; each use binds its own value.
     auto closingNote = [&b, &src] {
-        return QStringLiteral("(UPPER(M.TIPDOC) LIKE UPPER(%1) AND %2)").arg(b.bind(QStringLiteral("%N/Crédito%")), src.noteSettled);
+        const QString kind = QStringLiteral("UPPER(M.TIPDOC) LIKE UPPER(%1)").arg(b.bind(QStringLiteral("%N/Crédito%")));
+        return src.noteFirst ? QStringLiteral("(%1 AND %2)").arg(src.noteSettled, kind) : QStringLiteral("(%1 AND %2)").arg(kind, src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
     const QString &open = src.open;
