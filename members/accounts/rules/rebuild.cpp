@@ -206,20 +206,22 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
     db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
-                                       "DOCNRO AS X_DOCNRO, TOTPAG AS O_TOTPAG, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
+                                       "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
                                        "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
-    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, O_TOTPAG, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS) "
-                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, O_TOTPAG, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
+    // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
+    // stays, 3 its flag changes), a plain value that the planner counts exactly.
+    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS) "
+                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
+                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
+                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
               .arg(table, changedDocs));
     if (pg)
         db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
     const QString four = unindexed.join(QStringLiteral(", "));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.O_TOTPAG = 'N' "
-                         "AND X.N_TOTPAG = 'N'").arg(four, table, byKey));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.O_TOTPAG IS NOT DISTINCT FROM X.N_TOTPAG "
-                         "AND X.O_TOTPAG IS DISTINCT FROM 'N'").arg(four, table, byKey));
-    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.O_TOTPAG IS DISTINCT FROM X.N_TOTPAG")
-              .arg(set.join(QStringLiteral(", ")), table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
+              .arg(four, table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2").arg(four, table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3").arg(set.join(QStringLiteral(", ")), table, byKey));
     db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(table)});
 }
 
