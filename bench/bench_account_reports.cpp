@@ -213,6 +213,6 @@ int main(int argc, char **argv)
                                    "FROM CLIVALCOB V JOIN CLIENTES E ON E.CODIGO = V.CODIGO WHERE V.DEB0 <> 0 ORDER BY R DESC LIMIT 100"));
     });
     bench::atMost(QStringLiteral("ageing analysis figures and first page of a list (%1 rows)").arg(listRows), analysis, "ms", kGoalMs, rawAnalysis);
-    std::printf("peak memory %s MB\n", qPrintable(bench::num(bench::peakMb())));
+    bench::printMemory();
     return bench::finish();
 }

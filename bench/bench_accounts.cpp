@@ -15,7 +15,10 @@ int main(int argc, char **argv)
     const int members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0
                             ? qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") : 20000;
     rz::test::TestDatabases dbs;
-    const bench::accounts::Club club = bench::accounts::buildClub(members, 10);
+    // RZ_BENCH_REUSE=<file> (SQLite): the club an earlier run kept, copied instead of built.
+    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
+    const bench::accounts::Club club = !reuse.isEmpty() && !dbs.isPostgres() ? bench::accounts::reuseClub(reuse, members, 10)
+                                                                             : bench::accounts::buildClub(members, 10);
     // RZ_BENCH_KEEP=<file>: a copy of the generated club (SQLite) for looking at queries by hand.
     const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
     if (!keep.isEmpty() && !dbs.isPostgres()) {

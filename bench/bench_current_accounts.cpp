@@ -414,7 +414,7 @@ int main(int argc, char **argv)
     });
     const QString rawTotals = ageingTotals(club);
     const double ruleAll = bench::bestMs(3, [&] { rebuildAll(club, kWorking); });
-    bench::atMost(QStringLiteral("set-based rebuild of both sides"), ruleAll, "ms", 2 * rawAll, rawAll);
+    bench::ratioAtMost(QStringLiteral("set-based rebuild of both sides"), ruleAll, rawAll, "ms", 2);
     if (ageingTotals(club) != rawTotals) {
         std::printf("ageing rows differ from the raw statements: %s vs %s  MISSED\n", qPrintable(ageingTotals(club)), qPrintable(rawTotals));
         ++bench::missed;
@@ -498,6 +498,6 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("saving a document in the customer register"), saveMs, "ms", 20, rawSave);
 
     benchReceipts(club, b);
-    std::printf("peak memory %s MB\n", qPrintable(bench::num(bench::peakMb())));
+    bench::printMemory();
     return bench::finish();
 }

@@ -205,7 +205,8 @@ int main(int argc, char **argv)
         std::printf("(%d rows, %d pages, %s: %lld KiB; reading and layout %lld ms, PDF %lld ms)\n", int(ds.rowCount()),
                     int(doc.pageCount()), qPrintable(out), QFileInfo(out).size() / 1024, layoutMs, pdfMs);
         bench::atMost(QStringLiteral("listing of 20,000 rows, 1,001 pages, to PDF (ms)"), totalMs, "ms", 4000);
-        bench::atMost(QStringLiteral("peak memory of the run (MB)"), bench::peakMb(), "MB", 100);
+        bench::atMost(QStringLiteral("peak memory allocated by the run (MB)"), bench::memory().allocatedPeakMb(), "MB", 100);
+        bench::printMemory();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "failed: %s\n", e.what());
         return 1;

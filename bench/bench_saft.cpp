@@ -10,9 +10,6 @@
 #include <array>
 #include <QSqlQuery>
 #include <QXmlStreamWriter>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "bench/figures.h"
 #include "commercial/sales/rules/saft_export.h"
@@ -189,47 +186,6 @@ qint64 rawExport(const QSqlDatabase &club, const QString &path)
     return n;
 }
 
-// Memory while `f` runs, sampled from /proc/self/status every 20 ms: the peak of what the program
-// allocates (anonymous resident memory: heap, stacks) and, apart, the peak of file pages mapped
-// into it (the SQLite database file mapped for reading, the program's own libraries), which the
-// kernel can drop at any time and which grows with the database, not with the export.
-struct Memory {
-    double allocatedMb = 0, mappedMb = 0;
-};
-std::pair<double, double> residentNow()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    double anon = 0, file = 0;
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &l : f.readAll().split('\n')) {
-            if (l.startsWith("RssAnon:"))
-                anon = l.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
-            else if (l.startsWith("RssFile:"))
-                file = l.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    return {anon, file};
-}
-Memory measured(const std::function<void()> &f)
-{
-    Memory m;
-    std::atomic<bool> done{false};
-    std::thread sampler([&] {
-        while (!done.load()) {
-            const auto [anon, file] = residentNow();
-            m.allocatedMb = std::max(m.allocatedMb, anon);
-            m.mappedMb = std::max(m.mappedMb, file);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-    f();
-    done = true;
-    sampler.join();
-    const auto [anon, file] = residentNow();
-    m.allocatedMb = std::max(m.allocatedMb, anon);
-    m.mappedMb = std::max(m.mappedMb, file);
-    return m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -249,18 +205,19 @@ int main(int argc, char **argv)
 
     const QString rawPath = QDir(dbs.folderRoot()).filePath(QStringLiteral("raw.xml"));
     qint64 rawLines = 0;
-    double rawMs = 0;
-    const Memory rawMemory = measured([&] { rawMs = bench::bestMs(1, [&] { rawLines = rawExport(club, rawPath); }); });
+    bench::memory().reset();
+    const double rawMs = bench::bestMs(1, [&] { rawLines = rawExport(club, rawPath); });
+    const double rawMb = bench::memory().allocatedPeakMb();
 
     Company c;
     const QString problem = Export::loadCompany(1, &c);
+    bench::memory().reset();
     Export::Result r;
-    double ms = 0;
-    const Memory memory = measured([&] {
-        ms = bench::bestMs(1, [&] {
-            r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 15));
-        });
+    const double ms = bench::bestMs(1, [&] {
+        r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 15));
     });
+    const double mb = bench::memory().allocatedPeakMb();
+    const double mappedMb = bench::memory().mappedPeakMb();
     if (!problem.isEmpty() || !r.ok || r.lines != rawLines) {
         std::printf("export failed: %s%s (%lld lines, raw %lld)  MISSED\n", qPrintable(problem), qPrintable(r.message),
                     r.lines, rawLines);
@@ -270,10 +227,8 @@ int main(int argc, char **argv)
                 qPrintable(bench::num(QFileInfo(rawPath).size() / 1048576.0)));
     bench::atMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0, "s",
                   30, rawMs / 1000.0, QStringLiteral("Qt XML writer"));
-    bench::atMost(QStringLiteral("memory allocated by the export (peak)"), memory.allocatedMb, "MB", 200,
-                  rawMemory.allocatedMb, QStringLiteral("Qt XML writer"));
-    std::printf("%-58s %8s MB (not a goal: file pages the kernel may drop; Qt XML writer %s MB)\n",
-                "files mapped while exporting (peak, SQLite database file)", qPrintable(bench::num(memory.mappedMb)),
-                qPrintable(bench::num(rawMemory.mappedMb)));
+    bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, rawMb,
+                  QStringLiteral("Qt XML writer"));
+    std::printf("files mapped during the export, not allocated: %s MB\n", qPrintable(bench::num(mappedMb)));
     return bench::finish();
 }

@@ -256,6 +256,6 @@ int main(int argc, char **argv)
         tx.commit();
     });
     bench::atMost(QStringLiteral("back-dated line, %1 movements re-valued").arg(keys.size()), replayMs, "ms", 1000, rawReplayMs);
-    std::printf("peak memory %.0f MB\n", bench::peakMb());
+    bench::printMemory();
     return bench::finish();
 }

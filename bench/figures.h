@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QString>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/core/db.h"
 #include "tests/support/testdb.h"
@@ -53,9 +56,10 @@ inline void ratioAtMost(const QString &what, double figure, double raw, const ch
     const bool ok = raw > 0 && ratio <= goal;
     if (!ok)
         ++missed;
-    std::printf("%-58s %8s %-2s %s %s %s, ratio %s goal <= %s  %s\n", qPrintable(what), qPrintable(num(figure)), unit,
-                rawWhat.isEmpty() ? "raw" : qPrintable(rawWhat), qPrintable(num(raw)), unit, qPrintable(num(ratio)),
-                qPrintable(num(goal)), ok ? "ok" : "MISSED");
+    const QString base = rawWhat.isEmpty() ? QStringLiteral("raw") : rawWhat;
+    std::printf("%-58s %8s %-2s %s %s %s, ratio %s goal <= %sx %s  %s\n", qPrintable(what), qPrintable(num(figure)), unit,
+                qPrintable(base), qPrintable(num(raw)), unit, qPrintable(num(ratio)), qPrintable(num(goal)), qPrintable(base),
+                ok ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -74,17 +78,96 @@ inline double bestMs(int runs, const std::function<void()> &f)
     return best;
 }
 
-inline double peakMb()
+// Memory. The resident size of a process counts the pages of the files it maps, and SQLite maps
+// its database file (mmap_size): on a large club that shows as gigabytes the program never
+// allocated. The figure to watch is the memory the program allocates (its anonymous resident
+// pages: heap, stacks, anonymous mappings); the file pages it maps are named apart. A thread
+// samples /proc/self/statm every 5 ms from the first use on and keeps both peaks.
+class MemoryWatch {
+public:
+    MemoryWatch() : thread_([this] { run(); }) {}
+    ~MemoryWatch()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    // The peaks from now on.
+    void reset()
+    {
+        sample(true);
+    }
+    double allocatedPeakMb()
+    {
+        sample(false);
+        return anonPeak_ * pageMb();
+    }
+    double mappedPeakMb()
+    {
+        sample(false);
+        return filePeak_ * pageMb();
+    }
+
+private:
+    static double pageMb() { return double(sysconf(_SC_PAGESIZE)) / 1048576.0; }
+    void sample(bool restart)
+    {
+        long size = 0, resident = 0, shared = 0;
+        if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld %ld", &size, &resident, &shared) != 3)
+                resident = shared = 0;
+            std::fclose(f);
+        }
+        const long anon = resident - shared;
+        if (restart) {
+            anonPeak_ = anon;
+            filePeak_ = shared;
+            return;
+        }
+        long a = anonPeak_.load();
+        while (anon > a && !anonPeak_.compare_exchange_weak(a, anon)) {
+        }
+        long m = filePeak_.load();
+        while (shared > m && !filePeak_.compare_exchange_weak(m, shared)) {
+        }
+    }
+    void run()
+    {
+        while (!stop_) {
+            sample(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    std::atomic<long> anonPeak_{0}, filePeak_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The program's watch, sampling from its first use: call it early (printBackend does).
+inline MemoryWatch &memory()
 {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss / 1024.0;
+    static MemoryWatch w;
+    return w;
+}
+
+// "peak memory allocated 47 MB (files mapped, not allocated: 1700 MB)": on SQLite the mapped pages
+// are mostly the database file.
+inline QString memoryText()
+{
+    return QStringLiteral("peak memory allocated %1 MB (files mapped, not allocated: %2 MB)")
+        .arg(num(memory().allocatedPeakMb()), num(memory().mappedPeakMb()));
+}
+
+inline void printMemory()
+{
+    std::printf("%s\n", qPrintable(memoryText()));
+    std::fflush(stdout);
 }
 
 // "backend: pgsql (fsync on, synchronous_commit on, full_page_writes on)": whether the PostgreSQL
 // figures were taken with the server's default durability.
 inline void printBackend(const QSqlDatabase &db)
 {
+    memory();
     QString extra;
     if (!rz::db::isSqlite(db)) {
         QStringList s;

@@ -19,8 +19,10 @@
 #include "club.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bench/figures.h"
 #include "members/accounts/rules/ageing.h"
@@ -183,6 +185,30 @@ Club buildClub(int members, int years)
     c.paymentLines = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toLongLong();
     std::printf("synthetic club: %d members, %d years, %lld documents, %lld payment lines, made in %.1f s\n", members, years,
                 c.documents, c.paymentLines, t.elapsed() / 1000.0);
+    std::fflush(stdout);
+    return c;
+}
+
+Club reuseClub(const QString &file, int members, int years)
+{
+    Club c;
+    c.members = members;
+    c.years = years;
+    c.today = QDate(2026, 12, 14);
+    rz::session::setDataTrabalho(c.today);
+    const QString path = rz::db::club().databaseName();
+    bench::printBackend(rz::db::club());
+    rz::db::Connections::closeAll();
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    if (!QFile::copy(file, path)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(file));
+        std::exit(2);
+    }
+    const QSqlDatabase db = rz::db::club();
+    c.documents = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toLongLong();
+    c.paymentLines = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toLongLong();
+    std::printf("synthetic club copied from %s: %lld documents, %lld payment lines\n", qPrintable(file), c.documents, c.paymentLines);
     std::fflush(stdout);
     return c;
 }

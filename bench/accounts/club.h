@@ -15,6 +15,9 @@ struct Club {
 };
 
 Club buildClub(int members, int years);
+// SQLite: the club database replaced by a copy of a club an earlier run kept (RZ_BENCH_KEEP) with
+// the same members and years, instead of building it again.
+Club reuseClub(const QString &file, int members, int years);
 
 // The parts of rz_bench_accounts, each in its own file; each prints its figures.
 void benchLaunch(const Club &club);         // dues launch and the per-member rebuild

@@ -22,6 +22,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
@@ -386,10 +387,24 @@ private slots:
         s.list()->fetchAll();
         QCOMPARE(s.list()->rowCount(), 2);
 
-        // Only the first copy ticked; the copies go to the printer.
+        // Only the first copy ticked; the copies go to the printer. While a run of the screen is
+        // going, another start is refused and prints nothing; the run's gauge goes through the
+        // two receipts listed.
         child<QCheckBox>(&s, "ChkVia2")->setChecked(false);
         deliver = true;
+        ui::Batch::Watch watch;
+        ui::Batch::setWatch(&watch);
+        {
+            ui::Batch running(&s, QStringLiteral("TFACF1063"));
+            s.print();
+            QCOMPARE(watch.refused, 1);
+            QVERIFY(previews.isEmpty());
+        }
         s.print();
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.last(QStringLiteral("TFACF1063")).done, 2);
+        QCOMPARE(watch.last(QStringLiteral("TFACF1063")).total, 2);
+        QCOMPARE(watch.last(QStringLiteral("TFACF1063")).label, QStringLiteral("Emissão de Recibos"));
         QCOMPARE(previews.size(), 1);
         QCOMPARE(previews.first().findText(0, QStringLiteral("Original")).size(), 2);   // receipts 2 and 3, one copy each
         QVERIFY(!previews.first().hasText(0, QStringLiteral("Duplicado")));
@@ -457,7 +472,12 @@ private slots:
         sel.socio = 0;
         sel.reprint = true;
         QCOMPARE(CreditNotePrint::select(db::club(), sel).size(), 2);
+        ui::Batch::Watch watch;
+        ui::Batch::setWatch(&watch);
         printCreditNotes(nullptr, CreditNotePrint::select(db::club(), sel), {QStringLiteral("Original")});
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.last(QStringLiteral("TFACF1081")).done, 2);
+        QCOMPARE(watch.last(QStringLiteral("TFACF1081")).total, 2);
         const report::Document &both = previews.last();
         QCOMPARE(both.pageCount(), 1);
         QCOMPARE(both.findText(0, QStringLiteral("Nota de Crédito Nº : 202600007")).size(), 2);

@@ -84,20 +84,35 @@ QString ageingText(int socio)
     return out.isEmpty() ? QStringLiteral("zeros") : out.join(QLatin1Char(' '));
 }
 
-// Rows of the member documents and ageing rows that `work` wrote, run in one transaction.
+// Rows of the member documents and ageing rows that `work` wrote, run in one transaction (on
+// SQLite counted by triggers on the two tables: the batch's own work tables do not count).
 template <typename F>
 int rowsWritten(F work)
 {
     const bool sqlite = db::isSqlite(club());
+    if (sqlite) {
+        QStringList script = {QStringLiteral("CREATE TEMP TABLE RZ_ESCRITAS (N INTEGER)"), QStringLiteral("INSERT INTO RZ_ESCRITAS VALUES (0)")};
+        for (const char *table : {"CLB_CLICOBMAS", "CLB_CLIVALCOB"})
+            for (const char *event : {"INSERT", "UPDATE"})
+                script << QStringLiteral("CREATE TEMP TRIGGER RZ_%1_%2 AFTER %2 ON %1 BEGIN UPDATE RZ_ESCRITAS SET N = N + 1; END")
+                              .arg(QLatin1String(table), QLatin1String(event));
+        db::execScript(club(), script);
+    }
     db::Transaction tx(club());
-    const int before = sqlite ? val(QStringLiteral("SELECT total_changes()")).toInt() : 0;
     work();
     const int written =
-        sqlite ? val(QStringLiteral("SELECT total_changes()")).toInt() - before
+        sqlite ? val(QStringLiteral("SELECT N FROM RZ_ESCRITAS")).toInt()
                : val(QStringLiteral("SELECT (SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT)) "
                                     "+ (SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CAST(xmin AS TEXT) = CAST(txid_current() % 4294967296 AS TEXT))"))
                      .toInt();
     tx.commit();
+    if (sqlite) {
+        QStringList script = {QStringLiteral("DROP TABLE RZ_ESCRITAS")};
+        for (const char *table : {"CLB_CLICOBMAS", "CLB_CLIVALCOB"})
+            for (const char *event : {"INSERT", "UPDATE"})
+                script << QStringLiteral("DROP TRIGGER RZ_%1_%2").arg(QLatin1String(table), QLatin1String(event));
+        db::execScript(club(), script);
+    }
     return written;
 }
 

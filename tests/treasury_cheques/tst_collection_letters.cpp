@@ -114,7 +114,15 @@ private slots:
         doc(1, 11, 50, -3);
         doc(1, 12, 70, 40);   // overdue: another box
         run("UPDATE CLICOBMAS SET NRDIAS = 999");
-        const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::noPrazo)), kToday);
+        // The gauge's two stages: the days refresh (busy, then the documents refreshed) and the
+        // open documents worked through to the list's length.
+        QList<QPair<int, int>> refreshing, collecting;
+        const auto letters = CollectionLetters::build(
+            club(), QStringLiteral("ANA"), request(only(&LetterRanges::noPrazo)), kToday,
+            [&refreshing](int done, int total) { refreshing << qMakePair(done, total); },
+            [&collecting](int done, int total) { collecting << qMakePair(done, total); });
+        QCOMPARE(refreshing, (QList<QPair<int, int>>{{0, 0}, {3, 3}}));
+        QCOMPARE(collecting, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
         QCOMPARE(letters.size(), 1);
         QCOMPARE(letters.at(0).documents.size(), 2);
         QCOMPARE(letters.at(0).total, 150.0);

@@ -15,6 +15,7 @@
 #include "platform/core/session.h"
 #include "platform/report/pagemodel.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/rules/advice_print.h"
 #include "treasury/accounts/rules/journals.h"
@@ -189,7 +190,12 @@ private slots:
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         tick(screen, boxes);
+        ui::Batch::Watch watch;   // the run's gauge goes through the two receipts listed
+        ui::Batch::setWatch(&watch);
         QVERIFY(screen.print());
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.last(QStringLiteral("TGTSF014")).done, 2);
+        QCOMPARE(watch.last(QStringLiteral("TGTSF014")).total, 2);
         QCOMPARE(outputs.size(), 1);
         QCOMPARE(kinds.first(), IssueOutput::Preview);
         const report::Document &d = outputs.first();

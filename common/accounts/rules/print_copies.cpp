@@ -67,12 +67,15 @@ int PrintCopies::tickedCount(const QList<bool> &ticks)
 }
 
 void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias,
-                        CopyQueue table)
+                        CopyQueue table, const Progress &progress)
 {
     const QueueSql &sql = sqlOf(table);
     db::Transaction t(db);
     db::exec(db, QString::fromLatin1(sql.remove), {{QStringLiteral(":WUtil"), util}});
     QSet<QString> done;
+    const int total = int(numbers.size());
+    int documents = 0;
+    reportProgress(progress, 0, total);
     for (const int numero : numbers) {
         for (const QString &name : vias) {
             // A copy without a name (no names in the settings) is stored as an empty name.
@@ -84,6 +87,7 @@ void PrintCopies::queue(const QSqlDatabase &db, const QString &util, const QList
             db::exec(db, QString::fromLatin1(sql.insert),
                      {{QStringLiteral(":WNumero"), numero}, {QStringLiteral(":WUtil"), util}, {QStringLiteral(":WVia"), via}});
         }
+        reportProgress(progress, ++documents, total);
     }
     t.commit();
 }

@@ -17,6 +17,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include "platform/core/progress.h"
+
 namespace rz::accounts {
 
 struct QueuedCopy {
@@ -40,9 +42,9 @@ public:
     static int tickedCount(const QList<bool> &ticks);
     // Replaces the user's queue with one row per document and copy name (a document listed twice
     // is queued once per name; no names, no rows; an empty name is a copy without a name). One
-    // transaction.
+    // transaction. `progress` follows the documents: done after each one's copies, of all listed.
     static void queue(const QSqlDatabase &db, const QString &util, const QList<int> &numbers, const QStringList &vias,
-                      CopyQueue table = CopyQueue::Receipts);
+                      CopyQueue table = CopyQueue::Receipts, const Progress &progress = {});
     // The user's rows: documents in number order, each document's copies in the order of `order`
     // (the copy names the run queued, as the settings list them: "Original" before "Duplicado");
     // names not in it come last, by name.

@@ -63,9 +63,12 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
     if (socio)
         ensureAgeingRow(db, socio);
     else
-        db::exec(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                    "SELECT DISTINCT SOCIONRO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_CLICOBMAS WHERE TRUE "
-                                    "ON CONFLICT (CODIGO) DO NOTHING"));
+        // The members with documents, each found by one seek into the documents' key (the next
+        // member after the last one found), rather than by reading every document.
+        db::exec(db, QStringLiteral("WITH RECURSIVE S(C) AS (SELECT MIN(SOCIONRO) FROM CLB_CLICOBMAS UNION ALL "
+                                    "SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO > S.C) FROM S WHERE S.C IS NOT NULL) "
+                                    "INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                                    "SELECT C, 0, 0, 0, 0, 0, 0, 0, 0 FROM S WHERE C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING"));
     db::Params p = {{QStringLiteral(":WDATA"), predatFrom}};
     QString docs, receipts, rows;
     if (socio) {

@@ -9,6 +9,7 @@
 namespace rz::members::accounts {
 
 using rz::accounts::PrintCopies;
+using rz::accounts::CopyQueue;
 using rz::accounts::QueuedCopy;
 
 // The copy names and letterhead positions of the member receipts and credit notes

@@ -85,6 +85,7 @@ struct Source {
     QString groupBy;                    // " GROUP BY ..." or nothing
     QString keep;                       // "HAVING" or "WHERE"
     QString lines, open, noteSettled;   // line count, open amount, the note settled documents
+    bool noteFirst = false;             // test the note's settling before its kind (it is the cheaper)
 };
 
 Source groupedSource(Batch &b)
@@ -94,7 +95,9 @@ Source groupedSource(Batch &b)
                             "AND D.DOCNRO = M.DOCNRO") + b.memberWhere(QStringLiteral("M.SOCIONRO"));
     s.groupBy = QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO");
     s.keep = QStringLiteral("HAVING");
-    s.lines = QStringLiteral("COUNT(D.DETAIL)");
+    // Counted on a key column (never NULL on a line): the lines are then read from the index of a
+    // document's lines with their dates and values alone, never from the table.
+    s.lines = QStringLiteral("COUNT(D.DOCNRO)");
     s.open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
     s.noteSettled = QStringLiteral("EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)");
     return s;
@@ -105,17 +108,23 @@ Source hashedSource(Batch &b)
     Source s;
     const QString lineMember = b.memberWhere(QStringLiteral("SOCIONRO"));
     const QString noteMember = b.socio() ? QStringLiteral(" AND SOCIONRO = %1").arg(b.bind(b.socio())) : QString();
-    s.from = QStringLiteral("CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO "
-                            "FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC "
-                            "AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K "
-                            "ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
+    // The line count, the open amount (decimal arithmetic, the dearest part) and whether a note
+    // settled documents are worked out once per document in a derived table that the planner
+    // keeps apart (OFFSET 0): merged into the statement, each would be computed again in every
+    // case expression that names it.
+    s.from = QStringLiteral("(SELECT M.*, COALESCE(L.LINHAS, 0) AS R_LINHAS, ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4) AS R_ABERTO, "
+                            "K.NOTACRED IS NOT NULL AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, "
+                            "COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L "
+                            "ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, "
+                            "SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
                  .arg(lineMember, noteMember)
-             + b.memberWhere(QStringLiteral("M.SOCIONRO"));
-    s.keep = b.socio() ? QStringLiteral("AND") : QStringLiteral("WHERE");
-    s.lines = QStringLiteral("COALESCE(L.LINHAS, 0)");
-    // Read only where the document has lines.
-    s.open = QStringLiteral("ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4)");
-    s.noteSettled = QStringLiteral("K.NOTACRED IS NOT NULL");
+             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" OFFSET 0) M");
+    s.keep = QStringLiteral("WHERE");
+    s.lines = QStringLiteral("M.R_LINHAS");
+    // NULL where the document has no lines (read only where it has).
+    s.open = QStringLiteral("M.R_ABERTO");
+    s.noteSettled = QStringLiteral("M.R_NOTA");
+    s.noteFirst = true;
     return s;
 }
 
@@ -130,22 +139,17 @@ Source hashedSource(Batch &b)
 //  - with payment lines: its value less what the lines paid (four decimals, so that a document
 //    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
 //
-// SQLite, and PostgreSQL for one member, update from the changed documents in one statement.
-// PostgreSQL over every member first keeps the changed documents in a temporary table, then
-// updates from it. With the set counted, the planner joins it in the order of the document
-// numbers (or of the table), both close to the documents' dates, so that the new entries of the
-// date-led indexes land page after page; as one statement the update followed the member key and
-// scattered each changed document's entries over every other index.
+// For one member an update from the changed documents, in one statement.
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
-    const bool viaSet = socio == 0 && db::backend(db) == db::Backend::PostgreSQL;
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? hashedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
     // A closing note is tested once per case expression; each use binds its own value.
     auto closingNote = [&b, &src] {
-        return QStringLiteral("(UPPER(M.TIPDOC) LIKE UPPER(%1) AND %2)").arg(b.bind(QStringLiteral("%N/Crédito%")), src.noteSettled);
+        const QString kind = QStringLiteral("UPPER(M.TIPDOC) LIKE UPPER(%1)").arg(b.bind(QStringLiteral("%N/Crédito%")));
+        return src.noteFirst ? QStringLiteral("(%1 AND %2)").arg(src.noteSettled, kind) : QStringLiteral("(%1 AND %2)").arg(kind, src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
     const QString &open = src.open;
@@ -172,30 +176,53 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
             .arg(settled, closedDiffers, lines, closingNote(), closedDiffers, lines, lines,
                  changed(openValues(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false)), changed(openValues(b, open, lines, true)));
 
-    QStringList select, set;
+    QStringList select, set, unindexed;
     for (int i = 0; i < columns.size(); ++i) {
         select << QStringLiteral("%1 AS N_%2").arg(newValues[i], columns[i]);
         set << QStringLiteral("%1 = X.N_%1").arg(columns[i]);
+        if (columns[i] != QLatin1String("TOTPAG"))
+            unindexed << set.last();
     }
-    const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, %1 FROM %2%3 %4 %5")
+    const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
+                                               "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
                                     .arg(select.join(QStringLiteral(", ")), src.from, src.groupBy, src.keep, differs);
-    const QString update = QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO "
-                                          "AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO")
-                               .arg(set.join(QStringLiteral(", ")));
-    if (!viaSet) {
-        b.run(update.arg(QStringLiteral("(%1)").arg(changedDocs)));
+    const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
+                                         "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
+    if (socio) {
+        b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM (%2) X WHERE %3").arg(set.join(QStringLiteral(", ")), changedDocs, byKey));
         return;
     }
-    const QString table = QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
-    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(table),
-                        QStringLiteral("CREATE TEMPORARY TABLE %1 AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, DOCNRO AS X_DOCNRO, "
-                                       "NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, "
-                                       "NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS WITH NO DATA")
-                            .arg(table)});
-    b.run(QStringLiteral("INSERT INTO %1 %2").arg(table, changedDocs));
-    db::execScript(db, {QStringLiteral("ANALYZE pg_temp.%1").arg(table)});
-    b.run(update.arg(QStringLiteral("pg_temp.") + table));
-    db::execScript(db, {QStringLiteral("DROP TABLE pg_temp.%1").arg(table)});
+
+    // Every member: the changed documents are kept in a temporary table with their paid flag as
+    // it stands, then written in three statements. The paid flag is the one column of the five
+    // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
+    // index holding a column an update sets, changed or not: documents whose flag stays get the
+    // other four columns, those whose flag changes all five. On a next day nearly every changed
+    // document is an open one whose days alone moved: the first statement finds them by the
+    // open documents' index (as a plain update of the days would), and no index entry is written.
+    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
+    // it in the order of the table or of the document numbers.
+    const bool pg = db::backend(db) == db::Backend::PostgreSQL;
+    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
+    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
+                        QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
+                                       "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
+                                       "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
+    // X_PARTE: the statement that writes the document (1 open and staying open, 2 its flag
+    // stays, 3 its flag changes), a plain value that the planner counts exactly.
+    b.run(QStringLiteral("INSERT INTO %1 (X_SOCIONRO, X_TIPDOC, X_DOCNRO, X_PARTE, N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS) "
+                         "SELECT X_SOCIONRO, X_TIPDOC, X_DOCNRO, CASE WHEN O_TOTPAG = 'N' AND N_TOTPAG = 'N' THEN 1 "
+                         "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
+                         "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
+              .arg(table, changedDocs));
+    if (pg)
+        db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
+    const QString four = unindexed.join(QStringLiteral(", "));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
+              .arg(four, table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2").arg(four, table, byKey));
+    b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3").arg(set.join(QStringLiteral(", ")), table, byKey));
+    db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(table)});
 }
 
 } // namespace

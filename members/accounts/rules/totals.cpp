@@ -25,42 +25,36 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
     auto u = [&util](int n) { return db::Params{{QStringLiteral(":WUTIL%1").arg(n), util}}; };
     const db::Params who = {{QStringLiteral(":WUTIL"), util}};
 
-    // The open documents.
+    // The open documents are read where they are (a copy of them per user cost more than the
+    // whole computation on a large club); the user's copy of an earlier version goes.
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSCLICOBMAS WHERE UTIL = :WUTIL"), who);
-    db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSCLICOBMAS (UTIL, SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, DATVENC_PROJ, SVALAPAGAR) "
-                                "SELECT :WUTIL, SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, DATVENC, SVALAPAGAR FROM CLB_CLICOBMAS "
-                                "WHERE TOTPAG = 'N' AND DATEMI IS NOT NULL"),
-             who);
+    const QString open = QStringLiteral("SELECT SOCIONRO, DATVENC, SVALAPAGAR FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DATEMI IS NOT NULL");
 
     // First and last payment date of each member with open documents (the due dates of his
     // documents when he never paid): each one a seek into the member's lines by payment date.
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSDATPAG WHERE UTIL = :WUTIL"), who);
     db::Params p = u(1);
-    for (auto &x : u(2))
-        p.push_back(x);
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) "
                                 "SELECT :WUTIL1, W.SOCIONRO, "
                                 "COALESCE((SELECT MIN(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
                                 "(SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)), "
                                 "COALESCE((SELECT MAX(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
                                 "(SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)) "
-                                "FROM (SELECT DISTINCT SOCIONRO FROM CLB_WORKGTSCLICOBMAS WHERE UTIL = :WUTIL2) W"),
+                                "FROM (SELECT DISTINCT SOCIONRO FROM (%1) O) W").arg(open),
              p);
 
     // One row per member of the member file with open documents: balance, overdue part, mark.
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKCLIGTS WHERE UTIL = :WUTIL"), who);
     p = u(1);
-    for (auto &x : u(2))
-        p.push_back(x);
     db::exec(db,
              QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO) "
                             "SELECT :WUTIL1, T.SOCIONRO, T.NOMESOCIO, T.VALTOT, T.ATRASO, 0, 0, 0, CASE WHEN T.ATRASO > 0 THEN '#' ELSE '' END "
                             "FROM (SELECT W.SOCIONRO, COALESCE(S.NOMESOCIO, '') AS NOMESOCIO, "
                             "ROUND(CAST(SUM(COALESCE(W.SVALAPAGAR, 0)) AS NUMERIC), 2) AS VALTOT, "
                             "ROUND(CAST(SUM(CASE WHEN W.DATVENC <= %1 THEN COALESCE(W.SVALAPAGAR, 0) ELSE 0 END) AS NUMERIC), 2) AS ATRASO "
-                            "FROM CLB_WORKGTSCLICOBMAS W JOIN CLB_SOCIOS S ON S.CODIGO = W.SOCIONRO WHERE W.UTIL = :WUTIL2 "
+                            "FROM (%2) W JOIN CLB_SOCIOS S ON S.CODIGO = W.SOCIONRO "
                             "GROUP BY W.SOCIONRO, S.NOMESOCIO) T WHERE T.VALTOT <> 0")
-                 .arg(db::dialect::serverToday(db)),
+                 .arg(db::dialect::serverToday(db), open),
              p);
 
     // Mean delays over the member's payment lines (all his documents, open or not). Only the

@@ -1,8 +1,9 @@
 #pragma once
 // Accounts with totals per member: each member with an open balance, the overdue part of it, a
 // mark for members in arrears and the mean payment delay over the last 12, 6 and 3 months of his
-// payments. Computed into the user's rows of three work tables (CLB_WORKGTSCLICOBMAS,
-// CLB_WORKGTSDATPAG, CLB_WORKCLIGTS), replaced whole at each run in one transaction.
+// payments. Computed from the open documents where they are into the user's rows of two work
+// tables (CLB_WORKGTSDATPAG, CLB_WORKCLIGTS), replaced whole at each run in one transaction; the
+// user's rows of the older copy of the documents (CLB_WORKGTSCLICOBMAS) are emptied.
 #include <QSqlDatabase>
 #include <QString>
 

@@ -1,6 +1,5 @@
 #include "ageing_rebuild.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "members/accounts/rules/rebuild.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rightsui.h"
 
@@ -53,16 +53,21 @@ void TFACF1079::readGrants()
 
 bool TFACF1079::start()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        rebuildAllAgeing(db::club(), session::DataTrabalho);
-    } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
-        ui::Messages::error(this, e.message);
-        return false;
+    // The busy cursor and the guard go before the message shows.
+    db::ErrorText error;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return false;
+        try {
+            rebuildAllAgeing(db::club(), session::DataTrabalho);
+            return true;
+        } catch (const db::DbError &e) {
+            error = e.message;
+        }
     }
-    QApplication::restoreOverrideCursor();
-    return true;
+    ui::Messages::error(this, error);
+    return false;
 }
 
 } // namespace rz::members::accounts

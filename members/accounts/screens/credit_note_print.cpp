@@ -4,7 +4,10 @@
 #include "account_print_common.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
+
+#include <QCoreApplication>
 
 namespace rz::members::accounts {
 
@@ -18,7 +21,13 @@ bool printCreditNotes(QWidget *parent, const QList<NoteKey> &notes, const QStrin
         QList<int> numbers;
         for (const NoteKey &k : notes)
             numbers << k.docnro;
-        PrintCopies::queue(db, util, numbers, vias);
+        {
+            ui::Batch batch(parent, QStringLiteral("TFACF1081"));
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, numbers, vias, CopyQueue::Receipts,
+                               batch.gauge(QCoreApplication::translate("rz::members::accounts::TFACF1081", "Emissão de Notas de Crédito")));
+        }
         const QList<QueuedCopy> queue = PrintCopies::queued(db, util, rz::accounts::CopyQueue::Receipts, vias);
         const QVector<QVariantMap> copies = CreditNotePrint::copies(db, queue, notes);
         auto report = documentCopiesReport(CopyKind::CreditNote, copies, settings);

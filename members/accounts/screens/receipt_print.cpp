@@ -8,10 +8,12 @@
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -185,7 +187,13 @@ bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList
     bool delivered = false;
     try {
         const PrintSettings settings = PrintSettings::read(db);
-        PrintCopies::queue(db, util, recibos, vias);
+        {
+            ui::Batch batch(parent, QStringLiteral("TFACF1063"));
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, recibos, vias, CopyQueue::Receipts,
+                               batch.gauge(QCoreApplication::translate("rz::members::accounts::TFACF1063", "Emissão de Recibos")));
+        }
         const QList<QueuedCopy> queue = PrintCopies::queued(db, util, rz::accounts::CopyQueue::Receipts, vias);
         const QVector<QVariantMap> copies = ReceiptPrint::copies(db, queue);
         auto report = documentCopiesReport(CopyKind::Receipt, copies, settings);

@@ -213,12 +213,43 @@ void addLateColumns(const QSqlDatabase &db, Db which)
     }
 }
 
+// PostgreSQL writes an updated row as a new version. When no indexed column changes and the
+// version fits in the row's own page, no index entry is written (a heap-only update); in a full
+// page every index of the table gets a new entry. The member documents' open rows are rewritten
+// every day (days overdue, open amounts): their pages keep room for the new versions. The
+// setting applies to the pages written from then on; it is set where missing.
+void ensureStorage(const QSqlDatabase &db, Db which)
+{
+    if (db::backend(db) != db::Backend::PostgreSQL)
+        return;
+    static const std::pair<const char *, int> fill[] = {
+        {"CLB_CLICOBMAS", 70},
+    };
+    for (const auto &[table, percent] : fill) {
+        const Table *t = findTable(table);
+        if (!t || t->db != which)
+            continue;
+        const QString want = QStringLiteral("fillfactor=%1").arg(percent);
+        const QVariant have = db::scalar(db, QStringLiteral("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_class "
+                                                            "WHERE oid = to_regclass(:WTABELA)"),
+                                         {{QStringLiteral(":WTABELA"), QString::fromLatin1(table).toLower()}});
+        if (!have.isValid() || have.toString().split(QLatin1Char(',')).contains(want))
+            continue;
+        db::execScript(db, {QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(QString::fromLatin1(table)).arg(percent)});
+    }
+}
+
 QStringList ensureIndexes(const QSqlDatabase &db, Db which)
 {
     try {
         addLateColumns(db, which);
     } catch (const db::DbError &) {
         // Another workstation added it at the same moment: the next start looks again.
+    }
+    try {
+        ensureStorage(db, which);
+    } catch (const db::DbError &) {
+        // Another workstation set it at the same moment: the next start looks again.
     }
     try {
         return createMissing(db, which);

@@ -205,6 +205,14 @@
 <context>
     <name>rz::treasury::accounts::TGTSF018</name>
     <message>
+        <source>Calculo de Atrasos</source>
+        <translation>Working out days overdue</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
         <source>Procura Alfabética</source>
         <translation>Alphabetical Search</translation>
     </message>

@@ -205,6 +205,14 @@
 <context>
     <name>rz::treasury::accounts::TGTSF018</name>
     <message>
+        <source>Calculo de Atrasos</source>
+        <translation>Cálculo de atrasos</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
         <source>Procura Alfabética</source>
         <translation>Búsqueda Alfabética</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "collection_letters.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QSqlQuery>
 
 #include "platform/core/dates.h"
@@ -45,7 +46,8 @@ QString CollectionLetters::dateLine(const QString &localidade, const QDate &d)
 }
 
 QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const QString &util, const LetterRequest &req,
-                                                   const QDate &workingDate)
+                                                   const QDate &workingDate, const Progress &refreshing,
+                                                   const Progress &collecting)
 {
     const QString one = req.cliente != 0 ? QStringLiteral(" AND M.CLIENTE = :WCLI") : QString();
     db::Params p{{":WHOJE", workingDate}};
@@ -55,12 +57,20 @@ QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const
     db::Transaction tx(db);
     db::exec(db, QStringLiteral("DELETE FROM CLICOBIMPR WHERE UTIL = :WUtil"), {{":WUtil", util}});
     // Days overdue as of the working date, on every open document of the selection.
-    db::exec(db,
+    reportProgress(refreshing, 0, 0);
+    const int refreshed = db::exec(db,
              QStringLiteral("UPDATE CLICOBMAS SET NRDIAS = %1 WHERE TOTPAG = 'N'%2")
                  .arg(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WHOJE")),
                       req.cliente != 0 ? QStringLiteral(" AND CLIENTE = :WCLI") : QString()),
-             p);
+             p).numRowsAffected();
+    reportProgress(refreshing, refreshed, refreshed);
 
+    const db::Params listParams = req.cliente != 0 ? db::Params{{":WCLI", req.cliente}} : db::Params{};
+    const int listed = collecting ? db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS M WHERE M.TOTPAG = 'N' "
+                                                                  "AND M.NRDIAS IS NOT NULL%1").arg(one), listParams).toInt()
+                                  : 0;
+    int tested = 0;
+    reportProgress(collecting, 0, listed);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT M.CLIENTE, M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.DATVENC, M.NRDIAS, "
                                           "M.VALDOC, M.VALAPAGAR_N, M.DEBCRE, T.CNTDESCRI FROM CLICOBMAS M "
@@ -68,10 +78,11 @@ QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const
                                           "WHERE M.TOTPAG = 'N' AND M.NRDIAS IS NOT NULL%1 "
                                           "ORDER BY M.CLIENTE, M.NRDIAS, M.TIPDOC, M.SERIE, M.DOCNRO")
                                .arg(one),
-                           req.cliente != 0 ? db::Params{{":WCLI", req.cliente}} : db::Params{});
+                           listParams);
     QVector<CollectionLetter> letters;
     Money4 total;
     while (q.next()) {
+        reportProgress(collecting, std::min(++tested, listed), listed);
         LetterDocument d;
         d.nrdias = q.value(6).toDouble();
         if (!chosen(d.nrdias, req.ranges))

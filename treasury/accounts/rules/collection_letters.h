@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/core/progress.h"
+
 namespace rz::treasury::accounts {
 
 // The ranges of days overdue to chase (the screen's boxes).
@@ -61,8 +63,11 @@ public:
     // Refreshes the days overdue of the open documents (of one customer or all) as of the
     // working date, then gathers the letters of the request, in customer order; the user's work
     // rows (CLICOBIMPR) hold each letter's total until end(). Nothing is stamped yet.
+    // `refreshing` follows the days refresh (a total of 0 while it runs, then the documents
+    // refreshed), `collecting` the open documents listed, each tested against the ranges.
     static QVector<CollectionLetter> build(const QSqlDatabase &db, const QString &util, const LetterRequest &req,
-                                           const QDate &workingDate);
+                                           const QDate &workingDate, const Progress &refreshing = {},
+                                           const Progress &collecting = {});
     // After the letters were shown: when delivered, each chosen document carries the letter
     // number and date; the user's work rows go either way.
     static void end(const QSqlDatabase &db, const QString &util, const QVector<CollectionLetter> &letters, bool delivered);

@@ -12,6 +12,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters.h"
@@ -150,8 +151,14 @@ bool TGTSF018::print()
             ui::Messages::fieldError(this, tr("Cabeçalho dos documentos Inexistente ..."));
             return false;
         }
-        const QVector<CollectionLetter> letters =
-            CollectionLetters::build(db::club(), session::UtilActual, request(), session::DataTrabalho);
+        QVector<CollectionLetter> letters;
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            letters = CollectionLetters::build(db::club(), session::UtilActual, request(), session::DataTrabalho,
+                                               batch.gauge(tr("Calculo de Atrasos")), batch.gauge(tr("Impressão")));
+        }
         if (letters.isEmpty()) {
             CollectionLetters::end(db::club(), session::UtilActual, letters, false);
             ui::Messages::info(this, tr("Não há documentos nos limites escolhidos ..."));

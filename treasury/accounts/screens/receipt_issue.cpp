@@ -20,6 +20,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
@@ -382,7 +383,12 @@ bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
     const QString util = session::UtilActual;
     bool delivered = false;
     try {
-        PrintCopies::queue(db, util, ReceiptIssue::select(db, sel), vias, CopyQueue::Receipts);
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, ReceiptIssue::select(db, sel), vias, CopyQueue::Receipts, batch.gauge(tr("Emissão de Recibos")));
+        }
         const QList<QueuedCopy> queue = PrintCopies::queued(db, util, CopyQueue::Receipts);
         auto report = receiptCopiesReport(ReceiptIssue::copies(db, util, vias));
         delivered = deliverReport(*report, IssueOutput::Preview, this);

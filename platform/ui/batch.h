@@ -1,0 +1,65 @@
+#pragma once
+// A long batch started from a screen (a print run through a list, a rebuild). While it runs the
+// busy cursor shows and a second start of the same batch is refused with a beep (a click that
+// reaches the screen while the gauge repaints, or another screen starting the same run). A batch
+// that works through a list shows a gauge: a modal progress dialog over the screen, driven by the
+// rz::Progress callback the rule takes. The gauge shows once the batch has run half a second,
+// so that short runs do not flash it, and it goes when the batch object does.
+//
+//     ui::Batch batch(this, QStringLiteral("TFACF1063 print"));
+//     if (!batch.started())
+//         return;
+//     rule(db, ..., batch.gauge(tr("Emissão de Recibos")));
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "platform/core/progress.h"
+
+class QProgressDialog;
+class QWidget;
+
+namespace rz::ui {
+
+class Batch {
+public:
+    // Starts the batch `name` unless one of that name is running.
+    Batch(QWidget *parent, const QString &name);
+    ~Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+    // False when the same batch was running already: nothing was started, the caller returns.
+    bool started() const { return started_; }
+    static bool running(const QString &name);
+
+    // A callback that moves the gauge: its maximum the items listed, its value the items done
+    // (a total of 0: a busy gauge). A batch of several stages takes one callback per stage; each
+    // shows its own label on the one gauge.
+    Progress gauge(const QString &label);
+
+    // Tests install a watch: every step of every gauge is recorded (the dialog still runs).
+    struct Step {
+        QString batch, label;
+        int done = 0;
+        int total = 0;
+    };
+    struct Watch {
+        QList<Step> steps;
+        int refused = 0;   // starts refused because the batch was running
+        // The last step of the batch `name` (an empty step when it never moved).
+        Step last(const QString &name) const;
+    };
+    static void setWatch(Watch *watch);
+
+private:
+    void step(const QString &label, int done, int total);
+
+    QString name_;
+    bool started_ = false;
+    QPointer<QWidget> parent_;
+    QProgressDialog *dialog_ = nullptr;
+};
+
+} // namespace rz::ui

@@ -1,0 +1,78 @@
+// The shared batch piece: busy cursor and guard while a batch runs, the gauge following the
+// callback the rules call, stages relabelling the one gauge.
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/ui/batch.h"
+
+using namespace rz;
+
+class TstBatch : public QObject {
+    Q_OBJECT
+private slots:
+    // The gauge goes to the list's length; a second start of the same batch while it runs is
+    // refused (also from inside the run, as a click reaching the screen while the gauge repaints
+    // would try), another batch may run beside it, and the batch starts again once it ended.
+    void gaugeAndGuard()
+    {
+        ui::Batch::Watch watch;
+        ui::Batch::setWatch(&watch);
+        QWidget screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const int listed = 7;
+        {
+            ui::Batch batch(&screen, QStringLiteral("TEST print"));
+            QVERIFY(batch.started());
+            QVERIFY(ui::Batch::running(QStringLiteral("TEST print")));
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            const Progress gauge = batch.gauge(QStringLiteral("Emissão de Recibos"));
+            reportProgress(gauge, 0, listed);
+            for (int done = 1; done <= listed; ++done) {
+                if (done == 3) {
+                    ui::Batch again(&screen, QStringLiteral("TEST print"));
+                    QVERIFY(!again.started());
+                    reportProgress(again.gauge(QStringLiteral("x")), 1, 1);   // a refused batch shows nothing
+                    ui::Batch other(&screen, QStringLiteral("TEST rebuild"));
+                    QVERIFY(other.started());
+                }
+                QTest::qWait(100);   // long enough for the gauge to show
+                reportProgress(gauge, done, listed);
+            }
+            auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
+            QVERIFY(dialog);
+            QCOMPARE(dialog->maximum(), listed);
+            QCOMPARE(dialog->value(), listed);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->labelText(), QStringLiteral("Emissão de Recibos"));
+
+            // A second stage relabels the one gauge and starts it again.
+            const Progress second = batch.gauge(QStringLiteral("Impressão"));
+            reportProgress(second, 0, 0);   // length not known yet: busy
+            QCOMPARE(dialog->labelText(), QStringLiteral("Impressão"));
+            QCOMPARE(dialog->maximum(), 0);
+            reportProgress(second, 2, 4);
+            QCOMPARE(dialog->maximum(), 4);
+            QCOMPARE(dialog->value(), 2);
+        }
+        QVERIFY(!ui::Batch::running(QStringLiteral("TEST print")));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge")));
+        QCOMPARE(watch.refused, 1);
+        QCOMPARE(watch.last(QStringLiteral("TEST print")).label, QStringLiteral("Impressão"));
+        QCOMPARE(watch.steps.at(listed).done, listed);
+        QCOMPARE(watch.steps.at(listed).total, listed);
+        {
+            ui::Batch later(&screen, QStringLiteral("TEST print"));
+            QVERIFY(later.started());
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        ui::Batch::setWatch(nullptr);
+    }
+};
+
+QTEST_MAIN(TstBatch)
+#include "tst_batch.moc"
