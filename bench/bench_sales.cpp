@@ -54,6 +54,7 @@ void build(const QSqlDatabase &db, int docsPerYear)
     run(db, "INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 13, 'INT', 'N'), (3, 6, 'RED', 'N'), "
             "(4, 0, 'ISE', 'N')");
     run(db, "INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
+    run(db, "INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('BENCH', 1)");
     run(db, "INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
             "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N'), "
             "(53, 'Compra', 'COMPRA', '1', 'E', 'S', 'S', 'N')");
