@@ -109,10 +109,12 @@ DocKey newInvoice(const QSqlDatabase &db, const QDate &date)
     if (!r.ok())
         throw std::runtime_error("number");
     StockEngine stock(db, QStringLiteral("1"), QStringLiteral("S"));
-    n.setDate(r.key, date, &stock);
-    db::exec(db, QStringLiteral("UPDATE FACMOVIM SET CLINRO = 17, CLINOM = 'CLIENTE 17', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' "
+    // Back-dated on purpose (the date order is not what is measured): dated at the year's end
+    // through the rules, then given its date.
+    n.setDate(r.key, QDate(2026, 12, 31), &stock);
+    db::exec(db, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DT, CLINRO = 17, CLINOM = 'CLIENTE 17', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' "
                                 "WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
-             {{QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
+             {{QStringLiteral(":DT"), date}, {QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
     return r.key;
 }
 
