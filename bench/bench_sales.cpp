@@ -54,6 +54,7 @@ void build(const QSqlDatabase &db, int docsPerYear)
     run(db, "INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 13, 'INT', 'N'), (3, 6, 'RED', 'N'), "
             "(4, 0, 'ISE', 'N')");
     run(db, "INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N')");
+    run(db, "INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('BENCH', 1)");
     run(db, "INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
             "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N'), "
             "(53, 'Compra', 'COMPRA', '1', 'E', 'S', 'S', 'N')");
@@ -108,10 +109,12 @@ DocKey newInvoice(const QSqlDatabase &db, const QDate &date)
     if (!r.ok())
         throw std::runtime_error("number");
     StockEngine stock(db, QStringLiteral("1"), QStringLiteral("S"));
-    n.setDate(r.key, date, &stock);
-    db::exec(db, QStringLiteral("UPDATE FACMOVIM SET CLINRO = 17, CLINOM = 'CLIENTE 17', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' "
+    // Back-dated on purpose (the date order is not what is measured): dated at the year's end
+    // through the rules, then given its date.
+    n.setDate(r.key, QDate(2026, 12, 31), &stock);
+    db::exec(db, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DT, CLINRO = 17, CLINOM = 'CLIENTE 17', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' "
                                 "WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
-             {{QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
+             {{QStringLiteral(":DT"), date}, {QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
     return r.key;
 }
 

@@ -88,8 +88,8 @@ private slots:
     }
 
     // First of the year is the year followed by 00001; delivery and transport notes and each
-    // series count apart; a note issued in another year does not raise the year's sequence, and
-    // a number it holds is passed over.
+    // series count apart; a note issued in another year that holds a number of the year's range
+    // is passed over by the proposal itself.
     void numbering()
     {
         DeliveryNotes n(db::club(), kAno, "ANA");
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(n.propose("2", 5), 202400001);
         QCOMPARE(n.propose("1", 6), 202400001);
         run("INSERT INTO GUIMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, IMPORTADO) VALUES ('1', 5, 202400002, '2023-12-30', 'N')");
-        QCOMPARE(n.propose("1", 5), 202400002);
+        QCOMPARE(n.propose("1", 5), 202400003);
         QCOMPARE(n.open("1", 5, kToday).docnro, 202400003);
         const auto h = n.header(a);
         QVERIFY(h);
@@ -200,7 +200,7 @@ private slots:
             const char *artigo;
             int arm;
             const char *message;
-        } refusals[] = {{"A1", 2, "O Armazém nº 2 foi bloqueado"}, {"A1", 3, "Não tem acesso a este armazém !!!"},
+        } refusals[] = {{"A1", 2, "O Armazém nº 2 foi bloqueado"}, {"A1", 3, "Não tem acesso ao armazém nº 3 !!!\nO supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath)"},
                         {"A1", 0, "DIGITE O ARMAZÉM ..."}, {"XX", 1, "ARTIGO INEXISTENTE ..."}};
         for (const auto &c : refusals) {
             NoteLine bad = *lines.line(k, 1);

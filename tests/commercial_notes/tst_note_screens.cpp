@@ -104,6 +104,13 @@ private slots:
         s->field("Edit_CliNro")->setText("1");
         QVERIFY(s->acceptCustomer());
         QCOMPARE(s->field("Edit_CliNom")->text(), QStringLiteral("CAFE CENTRAL"));
+        // An emptied name is told with two beeps; the focus moves on.
+        s->field("Edit_CliNom")->clear();
+        msgs->script.beeps = 0;
+        emit s->field("Edit_CliNom")->editingFinished();
+        QCOMPARE(msgs->script.last(), QStringLiteral("O NOME DO CLIENTE DEVERÁ SER PREENCHIDO"));
+        QCOMPARE(msgs->script.beeps, 2);
+        s->field("Edit_CliNom")->setText("CAFE CENTRAL");
         s->useCustomerAddress();
         QCOMPARE(s->field("Edit_DescMorada1")->text(), QStringLiteral("RUA DIREITA 1"));
 

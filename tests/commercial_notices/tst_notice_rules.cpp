@@ -117,6 +117,43 @@ private slots:
         QCOMPARE(again.status, NoticeOpenResult::Status::Opened);
         QCOMPARE(again.key.docnro, 202600062);
         QCOMPARE(again.seq, 10);
+        // Numbers outside the year's range of the series.
+        for (const int typed : {2147483647, 202700001, 202599999}) {
+            const NoticeOpenResult r = n.open("4", 3, typed, 202600063, kToday);
+            QCOMPARE(r.status, NoticeOpenResult::Status::Invalid);
+            QCOMPARE(r.message, QStringLiteral("Nº de N/DEBITO fora da série do ano (202600001 a 202699999) !!!"));
+        }
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC) VALUES ('4', 3, 2147483647, 'N')");
+        QCOMPARE(n.propose("4", 3), 202600063);
+        run("DELETE FROM FACMOVIM WHERE DOCNRO = 2147483647");
+    }
+
+    // Abandoned notices leave no gap: the last number goes back, an earlier one stays annulled
+    // (closed without value) by the user who abandoned it; taken on two workstations.
+    void abandonedNumbersLeaveNoGap()
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "NOTICES_WS2");
+        QVERIFY(other.open());
+        {
+            Notices mine(db::club(), kToday, "ANA"), theirs(other, kToday, "RUI");
+            const int p = mine.propose("5", 7);
+            const NoticeOpenResult a = mine.open("5", 7, p, p, kToday);
+            const NoticeOpenResult b = theirs.open("5", 7, p, p, kToday);   // the same proposal: the next number
+            QCOMPARE(b.key.docnro, a.key.docnro + 1);
+            QVERIFY(mine.abandon(a.key));
+            const auto h = mine.header(a.key);
+            QVERIFY(h);
+            QCOMPARE(h->valtot, 0.0);
+            QCOMPARE(val("SELECT UTILIZADOR FROM FACMOVIM WHERE TIPDOC = '5' AND SERIE = 7 AND DOCNRO = :D", {{":D", a.key.docnro}}).toString(),
+                     QStringLiteral("ANA"));
+            QVERIFY(theirs.abandon(b.key));
+            QVERIFY(!theirs.header(b.key));
+            QCOMPARE(mine.propose("5", 7), b.key.docnro);
+        }
+        other.close();
+        QSqlDatabase::removeDatabase("NOTICES_WS2");
+        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 7");
+        run("DELETE FROM FACMOVIM WHERE SERIE = 7");
     }
 
     // Two workstations taking notice numbers at the same time never keep the same number.

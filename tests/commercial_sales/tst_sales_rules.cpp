@@ -9,9 +9,11 @@
 #include "commercial/sales/rules/activity_log.h"
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/discounts.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/lines.h"
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/rules/stock.h"
+#include "commercial/sales/rules/warehouses.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
@@ -38,10 +40,11 @@ DocKey newDocument(const QString &tipdoc, const QDate &date, int clinro = 1, int
         qFatal("accept failed");
     const SalesSettings s = salesSettings();
     StockEngine stock(db::club(), s.calculoPmc, s.stkProdutos);
-    n.setDate(r.key, date, s.postsStock(tipdoc) ? &stock : nullptr);
-    run("UPDATE FACMOVIM SET CLINRO = :C, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE TIPDOC = :T AND "
+    // Fixtures date documents freely: the date order is the date checks' own test.
+    n.setDate(r.key, QDate(2010, 12, 31), s.postsStock(tipdoc) ? &stock : nullptr);
+    run("UPDATE FACMOVIM SET DATEMI = :DT, CLINRO = :C, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE TIPDOC = :T AND "
         "SERIE = :S AND DOCNRO = :D",
-        {{":C", clinro}, {":T", r.key.tipdoc}, {":S", r.key.serie}, {":D", r.key.docnro}});
+        {{":DT", date}, {":C", clinro}, {":T", r.key.tipdoc}, {":S", r.key.serie}, {":D", r.key.docnro}});
     return r.key;
 }
 
@@ -115,6 +118,7 @@ private slots:
         run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO) VALUES (1, 23, 'NOR', 'N'), (2, 6, 'RED', 'N'), (3, 0, 'ISE', 'N')");
         run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'CAFE CENTRAL', 'CAFE', 1), (2, 'BAR NOVO', 'BAR', 1)");
         run("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N'), (2, 'FECHADO', 'S')");
+        run("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1), ('ANA', 2)");
         run("INSERT INTO STKTRS (TRSCOD, TRSNOM, REDNOM, TRSCALC, TRSTIP, PMCUST, PULENT, DEVOLUCAO) VALUES "
             "(51, 'Venda', 'VENDA', '3', 'S', 'S', 'N', 'N'), (52, 'Devolucao', 'DEVOL', '3', 'E', 'S', 'N', 'N'), "
             "(53, 'Compra', 'COMPRA', '1', 'E', 'S', 'S', 'N'), (54, 'Errada', 'ERR', '9', 'S', 'S', 'N', 'N')");
@@ -240,12 +244,12 @@ private slots:
         // Abandon: with no line the number is free again; with lines the document stays.
         const NumberProposal before = n.propose("3", 2);
         QVERIFY(n.accept("3", 2, before.docnro, kToday).ok());
-        QVERIFY(n.abandon(DocKey{"3", 2, before.docnro}));
+        QCOMPARE(n.abandon(DocKey{"3", 2, before.docnro}, "ANA"), SalesNumbering::Abandoned::Removed);
         QCOMPARE(n.propose("3", 2).docnro, before.docnro);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE TIPDOC = '3'").toInt(), 0);
         const DocKey kept = newDocument("3", kToday);
         saveLine(kept, article("S1", 1, 10));
-        QVERIFY(!n.abandon(kept));
+        QCOMPARE(n.abandon(kept, "ANA"), SalesNumbering::Abandoned::Kept);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM" + keyWhere(kept)).toInt(), 1);
 
         // The user's series.
@@ -253,6 +257,229 @@ private slots:
         QCOMPARE(readUserSetup(db::general(), "ANA").armazem, 1);
         QCOMPARE(readUserSetup(db::general(), "RUI").serie, 0);
         run("DELETE FROM FACMOVIM WHERE SERIE = 7 OR CANC = 'S'");
+    }
+
+    // A series keeps no gap: a number given back is taken again only while it is the last one;
+    // otherwise its document stays, closed as annulled. Two workstations number one series.
+    void abandonedNumbersLeaveNoGap()
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS2");
+        QVERIFY(other.open());
+        {
+            SalesNumbering mine(db::club(), "2010"), theirs(other, "2010");
+            const AcceptResult a = mine.accept("1", 4, mine.propose("1", 4).docnro, kToday);
+            const AcceptResult b = theirs.accept("1", 4, theirs.propose("1", 4).docnro, kToday);
+            QVERIFY(a.ok() && b.ok());
+            QCOMPARE(b.key.docnro, a.key.docnro + 1);
+            // Not the last: kept, closed without value and marked annulled, in its year.
+            QCOMPARE(mine.abandon(a.key, "ANA"), SalesNumbering::Abandoned::Annulled);
+            QSqlQuery q = db::exec(db::club(), "SELECT UTILIZADOR, VALTOT, OBSERV1, ANO, CANC, DATAABERTURA FROM FACMOVIM" + keyWhere(a.key));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("ANA"));
+            QCOMPARE(q.value(1).toDouble(), 0.0);
+            QCOMPARE(q.value(2).toString(), SalesClosing::annulledText());
+            QCOMPARE(q.value(3).toString(), QString("2010"));
+            QCOMPARE(q.value(4).toString(), QString("N"));
+            QVERIFY(q.value(5).toDate().isValid());
+            q.finish();
+            // Given back twice changes nothing more.
+            QCOMPARE(mine.abandon(a.key, "ANA"), SalesNumbering::Abandoned::Kept);
+            // The last one goes and is proposed again, on either workstation.
+            QCOMPARE(theirs.abandon(b.key, "RUI"), SalesNumbering::Abandoned::Removed);
+            QCOMPARE(mine.propose("1", 4).docnro, b.key.docnro);
+
+            // A generated run of numbering and abandoning on both workstations: the series is
+            // every number from the first to the highest, each either in use or annulled.
+            QList<DocKey> open;
+            for (int i = 0; i < 40; ++i) {
+                SalesNumbering &ws = i % 3 == 0 ? theirs : mine;
+                if (i % 4 == 3 && !open.isEmpty())
+                    ws.abandon(open.takeAt((i * 7) % open.size()), "ANA");
+                else {
+                    const AcceptResult r = ws.accept("1", 4, ws.propose("1", 4).docnro, kToday);
+                    QVERIFY(r.ok());
+                    open << r.key;
+                }
+            }
+            for (const DocKey &k : std::as_const(open))
+                mine.abandon(k, "ANA");
+            const int highest = val("SELECT MAX(DOCNRO) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 4").toInt();
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 4").toInt(), highest - 201000000);
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 4 AND (COALESCE(UTILIZADOR, '') = '' "
+                         "OR VALTOT <> 0 OR OBSERV1 <> :O)", {{":O", SalesClosing::annulledText()}}).toInt(), 0);
+            QCOMPARE(val("SELECT COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 4").toInt(), highest - 201000000);
+        }
+        other.close();
+        QSqlDatabase::removeDatabase("SALES_WS2");
+        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 4");
+        run("DELETE FROM FACMOVIM WHERE SERIE = 4");
+    }
+
+    // The number carries its year: a date of another year is refused, numbers outside the year's
+    // range are refused, and what another year's stamp or a typed number left never makes the
+    // proposal repeat or overflow. A numbered header has no year until its first line.
+    void yearOfTheNumbering()
+    {
+        SalesNumbering n(db::club(), "2010");
+        const AcceptResult a = n.accept("1", 5, n.propose("1", 5).docnro, kToday);
+        QVERIFY(a.ok());
+        QVERIFY(val("SELECT COALESCE(ANO, '') FROM FACMOVIM" + keyWhere(a.key)).toString().isEmpty());
+        QCOMPARE(n.checkDate(a.key, QDate(2011, 1, 5)), n.yearMessage());
+        QCOMPARE(n.checkDate(a.key, QDate(2009, 12, 31)), n.yearMessage());
+        QVERIFY_THROWS_EXCEPTION(SalesError, n.setDate(a.key, QDate(2011, 1, 5), nullptr));
+        n.setDate(a.key, QDate(2010, 2, 1), nullptr);
+        QCOMPARE(val("SELECT DATEMI FROM FACMOVIM" + keyWhere(a.key)).toDate(), QDate(2010, 2, 1));
+        QVERIFY(val("SELECT COALESCE(ANO, '') FROM FACMOVIM" + keyWhere(a.key)).toString().isEmpty());
+        // Numbered and dated but without lines, it blocks no earlier date of another series.
+        const DocKey other = newDocument("1", QDate(2010, 3, 1), 1, 6);
+        Q_UNUSED(other);
+        const AcceptResult b = n.accept("1", 7, n.propose("1", 7).docnro, kToday);
+        QVERIFY(n.checkDate(b.key, QDate(2010, 1, 15)).isEmpty());
+        // Its first line gives it its year.
+        saveLine(a.key, article("S1", 1, 10));
+        QCOMPARE(val("SELECT ANO FROM FACMOVIM" + keyWhere(a.key)).toString(), QString("2010"));
+
+        // A document of the range stamped with another year (dated 05/01/2011 before this rule)
+        // still holds its number.
+        run("UPDATE FACMOVIM SET ANO = '2011', DATEMI = :D" + keyWhere(a.key), {{":D", QDate(2011, 1, 5)}});
+        QCOMPARE(n.propose("1", 5).docnro, a.key.docnro + 1);
+        QVERIFY(n.accept("1", 5, n.propose("1", 5).docnro, kToday).ok());
+        // Numbers outside the series' range.
+        for (const qint64 typed : {qint64(2147483647), qint64(201100001), qint64(200999999), qint64(2147483648)}) {
+            const AcceptResult r = n.accept("1", 5, typed, kToday);
+            QCOMPARE(r.status, AcceptResult::Status::OutOfRange);
+            QCOMPARE(r.message, QString("Nº de FACTURA fora da série do ano (201000001 a 201099999) !!!"));
+        }
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO) VALUES ('1', 5, 2147483647, 'N', '2010')");
+        QCOMPARE(n.propose("1", 5).docnro, a.key.docnro + 2);
+        run("DELETE FROM FACMOVDET WHERE SERIE IN (5, 6, 7)");
+        run("DELETE FROM FACMOVIMIVADET WHERE SERIE IN (5, 6, 7)");
+        run("DELETE FROM FACMOVIM WHERE SERIE IN (5, 6, 7)");
+    }
+
+    // Three workstations: the first has invoice N open, the second deletes it, the third numbers
+    // and closes a new N; the first's deletion is refused and the third's document stays.
+    void deletionOfAnotherWorkstationsDocumentRefused()
+    {
+        const SalesSettings s = salesSettings();
+        const DocKey k = newDocument("1", kToday, 1, 8);
+        saveLine(k, article("S1", 1, 10));
+        SalesClosing mine(db::club(), s, kToday, "ANA");
+        QVERIFY(mine.close({k}).posted);
+        const DocumentStamp picked = *readStamp(db::club(), k);
+        QSqlDatabase second = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS3");
+        QVERIFY(second.open());
+        {
+            SalesClosing theirs(second, readSalesSettings(second, "2010"), kToday, "RUI");
+            QVERIFY(theirs.remove(k, *readStamp(second, k), true).ok());
+            SalesNumbering n(second, "2010");
+            const AcceptResult again = n.accept("1", 8, n.propose("1", 8).docnro, kToday);
+            QCOMPARE(again.key, k);
+            n.setDate(k, kToday, nullptr);
+            db::exec(second, "UPDATE FACMOVIM SET CLINRO = 2, CLINOM = 'BAR NOVO', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1'" + keyWhere(k));
+            SalesLines(second, readSalesSettings(second, "2010"), "RUI").save(k, article("S1", 2, 10));
+            QVERIFY(theirs.close({k}).posted);
+        }
+        second.close();
+        QSqlDatabase::removeDatabase("SALES_WS3");
+        const DeleteResult r = mine.remove(k, picked, true);
+        QCOMPARE(r.status, DeleteResult::Status::Changed);
+        QCOMPARE(r.message, SalesClosing::changedMessage());
+        QCOMPARE(val("SELECT CLINRO FROM FACMOVIM" + keyWhere(k)).toInt(), 2);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET" + keyWhere(k)).toInt(), 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 2 AND SERIE = 8").toInt(), 1);
+        // The same customer, date and total but another document (closed at another moment).
+        DocumentStamp same = *readStamp(db::club(), k);
+        same.opened = same.opened.addSecs(-1);
+        QCOMPARE(mine.remove(k, same, true).status, DeleteResult::Status::Changed);
+        QVERIFY(mine.remove(k, *readStamp(db::club(), k), true).ok());
+    }
+
+    // A stock line is saved only in a warehouse granted to the user, existing and not blocked;
+    // the refusal says where warehouses are granted. Nothing of a refused line is written.
+    void warehouseOfAStockLine()
+    {
+        const DocKey k = newDocument("1", kToday);
+        const struct {
+            const char *util;
+            int arm;
+            const char *message;
+        } refusals[] = {{"ANA", 3, "Não tem acesso ao armazém nº 3 !!!\nO supervisor concede armazéns aos utilizadores no programa de "
+                                   "utilizadores (morvath), em \"E - Armazéns por Utilizador\"."},
+                        {"RUI", 1, "Não tem acesso ao armazém nº 1 !!!"},
+                        {"ANA", 2, "O Armazém nº 2 foi bloqueado"}};
+        for (const auto &c : refusals) {
+            try {
+                SalesLines(db::club(), salesSettings(), QString::fromLatin1(c.util)).save(k, article("B1", 1, 2, 0, 1, 23, c.arm));
+                QFAIL("saved");
+            } catch (const SalesError &e) {
+                QVERIFY2(e.message.startsWith(QString::fromUtf8(c.message)), qPrintable(e.message));
+            }
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET" + keyWhere(k)).toInt(), 0);
+        QCOMPARE(UserWarehouses(db::club(), "ANA").check(0), WarehouseCheck::Empty);
+        QCOMPARE(UserWarehouses(db::club(), "ANA").list().size(), 2);
+        // A service moves no stock: no warehouse asked.
+        QVERIFY(SalesLines(db::club(), salesSettings(), "RUI").save(k, article("S1", 1, 10, 0, 1, 23, 9)).detail > 0);
+        QCOMPARE(SalesNumbering(db::club(), "2010").abandon(k, "ANA"), SalesNumbering::Abandoned::Kept);
+        SalesClosing(db::club(), salesSettings(), kToday, "ANA").remove(k, *readStamp(db::club(), k), true);
+    }
+
+    // What the entry screen reads beside its codes and for a new line.
+    void entryLookups()
+    {
+        QCOMPARE(conditionText(db::club(), 1).value_or("?"), QString("30 N 30 dias 2%"));
+        QVERIFY(!conditionText(db::club(), 9));
+        run("INSERT INTO LOCCARGA (CODIGO, NOME) VALUES (1, 'ARMAZEM SUL')");
+        run("INSERT INTO LOCDESCARGA (CLINRO, CODIGO, IDENTIFICACAO, MORADA1, MORADA2, CODPOSTAL) VALUES (1, 3, 'LOJA', 'R. A', 'R. B', '1000-001')");
+        run("INSERT INTO GUIMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, IMPORTADO) VALUES ('1', 1, 201000011, :D, 'N'), ('2', 1, 201000012, :D, 'N')",
+            {{":D", QDate(2010, 5, 2)}});
+        QCOMPARE(loadingPlaceName(db::club(), 1).value_or("?"), QString("ARMAZEM SUL"));
+        QVERIFY(!loadingPlaceName(db::club(), 2));
+        QVERIFY(!bankName(db::club(), 77));
+        QCOMPARE(deliveryPlace(db::club(), 1, 3)->codpostal, QString("1000-001"));
+        QVERIFY(!deliveryPlace(db::club(), 2, 3));   // another customer's place
+        QCOMPARE(deliveryNoteDate(db::club(), 201000011).value_or(QDate()), QDate(2010, 5, 2));
+        QVERIFY(!deliveryNoteDate(db::club(), 201000012));   // a transport note is no delivery note
+        const auto a = saleArticle(db::club(), " A1 ");
+        QVERIFY(a);
+        QCOMPARE(a->designacao, QString("CAFE"));
+        QCOMPARE(a->price(1), 1.0);
+        QCOMPARE(a->prciva, 23.0);
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA) VALUES ('Z6', 'ARQUIVO', '6', 'F', 1)");
+        QVERIFY(!saleArticle(db::club(), "Z6"));
+        QVERIFY(warehouseExists(db::club(), 2));
+        QVERIFY(!warehouseExists(db::club(), 3));
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA) VALUES ('K1', 'CHA', '2', 'F', 1)");
+        setArticle("K1", 7, 35, 5);
+        const PanelStock st = articleStock(db::club(), "K1", "2010");
+        QCOMPARE(st.byWarehouse.size(), 1);
+        QCOMPARE(st.byWarehouse[0].second, 7.0);
+        QCOMPARE(st.total, 7.0);
+        const DocKey k = newDocument("1", kToday);
+        saveLine(k, article("S1", 2, 10));
+        QCOMPARE(shownTotals(db::club(), k)->valtot, dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)));
+        QVERIFY(shownTotals(db::club(), k)->valtot > 0);
+        SalesClosing(db::club(), salesSettings(), kToday, "ANA").remove(k, *readStamp(db::club(), k), true);
+        QVERIFY(!shownTotals(db::club(), k));
+        // The picker lists the year's documents, and a header of the year's range left without
+        // year by a workstation that stopped after numbering it, so that it can be taken up.
+        SalesNumbering n(db::club(), "2010");
+        const AcceptResult left = n.accept("2", 3, n.propose("2", 3).docnro, kToday);
+        const DocKey closed = newDocument("2", kToday, 1, 3);
+        saveLine(closed, article("S1", 1, 10));
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, ANO) VALUES ('2', 3, 200900007, '2009')");
+        QList<DocKey> listed;
+        for (const ListedDocument &d : documentsOfYear(db::club(), "2", 3, 2010))
+            listed << d.key;
+        QCOMPARE(listed, (QList<DocKey>{left.key, closed}));
+        QCOMPARE(n.abandon(left.key, "ANA"), SalesNumbering::Abandoned::Annulled);
+        run("DELETE FROM FACMOVDET WHERE SERIE = 3");
+        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 3");
+        run("DELETE FROM FACMOVIM WHERE SERIE = 3");
+        run("DELETE FROM GUIMOVIM WHERE DOCNRO IN (201000011, 201000012)");
+        run("DELETE FROM ARTIGOSCLS WHERE CODIGO = 'Z6'");
+        setArticle("K1", 0, 0, 0);
     }
 
     void lineSavesAndTotals()
@@ -351,18 +578,18 @@ private slots:
         QCOMPARE(dval("SELECT DEB30 FROM CLIVALCOB WHERE CODIGO = 2"), 10.3);
         // Payments made: the deletion is refused, nothing changes.
         run("UPDATE CLICOBMAS SET NROPAG = 1 WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
-        DeleteResult d = closing.remove(k, true);
+        DeleteResult d = closing.remove(k, *readStamp(db::club(), k), true);
         QCOMPARE(d.status, DeleteResult::Status::Refused);
         QCOMPARE(d.message, SalesClosing::paymentsMessage());
         run("UPDATE CLICOBMAS SET NROPAG = 0 WHERE CLIENTE = 2 AND DOCNRO = :D", {{":D", k.docnro}});
-        QCOMPARE(closing.remove(k, false).status, DeleteResult::Status::NeedsPostedConfirmation);
-        QVERIFY(closing.remove(k, true).ok());
+        QCOMPARE(closing.remove(k, *readStamp(db::club(), k), false).status, DeleteResult::Status::NeedsPostedConfirmation);
+        QVERIFY(closing.remove(k, *readStamp(db::club(), k), true).ok());
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 2").toInt(), 0);
         QCOMPARE(dval("SELECT DEB30 FROM CLIVALCOB WHERE CODIGO = 2"), 0.0);
         // The same number deleted twice by one user: log rows 1 and 2.
         SalesNumbering n(db::club(), "2010");
         QVERIFY(n.accept(k.tipdoc, k.serie, k.docnro, kToday).ok());
-        QVERIFY(closing.remove(k, true).ok());
+        QVERIFY(closing.remove(k, *readStamp(db::club(), k), true).ok());
         QCOMPARE(val("SELECT MAX(DETAIL) FROM FACTDELLOG WHERE UTIL = 'ANA' AND DOCNRO = " + QString::number(k.docnro)).toInt(), 2);
 
         // A cash sale never posts.
@@ -396,7 +623,7 @@ private slots:
         QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000077").toString(), QString("S"));
         QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000078").toString(), QString("N"));
         QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 2").toString(), QString("N"));
-        QVERIFY(closing.remove(k, true).ok());
+        QVERIFY(closing.remove(k, *readStamp(db::club(), k), true).ok());
         QCOMPARE(val("SELECT ACTFAC FROM GUIMOVIM WHERE CLINRO = 1 AND DOCNRO = 201000077").toString(), QString("N"));
         run("DELETE FROM GUIMOVIM");
     }
@@ -472,8 +699,7 @@ private slots:
             saveLine(k, article("B1", 1, 2, 0, 1, 23, 2));
             QFAIL("a blocked warehouse must refuse the line");
         } catch (const SalesError &e) {
-            QVERIFY(e.message.startsWith(StockEngine::failureMessage()));
-            QVERIFY(e.message.contains("bloqueado"));
+            QCOMPARE(e.message, UserWarehouses::blockedMessage(2));
         }
         run("UPDATE PARGER SET TRSCODFACTURA = 54 WHERE ANO = '2010'");
         try {

@@ -196,6 +196,47 @@ private slots:
         rights::clearGrants();
     }
 
+    // The number and the date keep to the working year's series; a designation typed beyond its
+    // column is said and cut.
+    void yearNumberAndDesignationChecks()
+    {
+        auto s = open();
+        auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+        t->setCurrentText("FACTURA");
+        QVERIFY(s->checkField(t));
+        const QString proposal = child<QLineEdit>(s.get(), "Edit_DocNro")->text();
+        auto *number = child<QLineEdit>(s.get(), "Edit_DocNro");
+        number->setText("2147483647");
+        msgs->script.clear();
+        QVERIFY(!s->checkField(number));
+        QCOMPARE(msgs->script.last(), QString("Nº de FACTURA fora da série do ano (201000001 a 201099999) !!!"));
+        number->setText(proposal);
+        QVERIFY(s->checkField(number));
+        auto *date = child<QLineEdit>(s.get(), "Edit_DatDoc");
+        date->setText("05/01/2011");
+        QVERIFY(!s->checkField(date));
+        QCOMPARE(msgs->script.last(), QString("A data do documento tem de ser do ano de trabalho (2010) ..."));
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        type(s.get(), "Edit_DatDoc", "30/06/2010");
+        type(s.get(), "Edit_CliNro", "1");
+        type(s.get(), "Edit_HorSai", "10:00:00");
+        QCOMPARE(s->state(), TFACF101::State::Lines);
+        child<QPushButton>(s.get(), "BotInserirLinha")->click();
+        auto *design = child<QLineEdit>(s.get(), "Edit_Designacao");
+        design->setText(QString(59, QLatin1Char('X')));
+        msgs->script.clear();
+        design->setFocus();
+        QTest::keyClicks(design, "YZ");
+        QCOMPARE(design->text(), QString(59, QLatin1Char('X')) + "Y");
+        QCOMPARE(msgs->script.last(), QString("Excedeu o tamanho de Designação ..."));
+        QCOMPARE(msgs->script.beeps, 1);
+        child<QPushButton>(s.get(), "BotCancLinha")->click();
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO = :N", {{":N", proposal.toInt()}}).toInt(), 0);
+        s->close();
+    }
+
     void abandonFreesTheNumber()
     {
         auto s = open();

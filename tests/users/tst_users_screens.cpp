@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -26,11 +27,13 @@
 #include "tests/support/testdb.h"
 #include "tools/users/rules/grants.h"
 #include "tools/users/rules/users.h"
+#include "tools/users/rules/warehouse_grants.h"
 #include "tools/users/screens/grants_listing.h"
 #include "tools/users/screens/grantsscreen.h"
 #include "tools/users/screens/signin.h"
 #include "tools/users/screens/users.h"
 #include "tools/users/screens/users_menu.h"
+#include "tools/users/screens/warehouse_grants.h"
 
 using namespace rz;
 using namespace rz::users;
@@ -725,6 +728,53 @@ private slots:
         menu.chooseLanguage(0);
         QCOMPARE(menu.actionListing()->text(), QStringLiteral("&D - Listagem"));
         QCOMPARE(session::LinguaActiva, 0);
+    }
+
+    // The supervisor grants a user warehouses from the menu's "Armazéns por Utilizador": every
+    // warehouse listed, ticked where granted; a tick is written at once, an untick takes it back.
+    void warehouseGrantsScreen()
+    {
+        addUser(QStringLiteral("RUI"), QStringLiteral("rui"), false, QStringLiteral("Rui"));
+        db::execScript(db::club(), {QStringLiteral("DELETE FROM UTIL_ARMAZEM"), QStringLiteral("DELETE FROM STKARMAZEM"),
+                                    QStringLiteral("INSERT INTO STKARMAZEM (CODIGO, NOME, BLOQUEADO) VALUES (1, 'CENTRAL', 'N'), (2, 'LOJA', 'N')"),
+                                    QStringLiteral("INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('ANA', 1)")});
+        const auto granted = [](const char *util) {
+            return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM UTIL_ARMAZEM WHERE UTIL = :U"), {{":U", QString::fromLatin1(util)}}).toInt();
+        };
+        TCLBFMENUUTIL menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.actionWarehouses()->text(), QStringLiteral("&E - Armazéns por Utilizador"));
+        menu.close();
+        TCLBFUTIL004 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.windowTitle(), QStringLiteral("Armazéns por Utilizador"));
+        QCOMPARE(s.usersList()->count(), 2);
+        QCOMPARE(s.usersList()->item(0)->text(), QStringLiteral("ANA - Ana"));
+        QCOMPARE(s.warehousesList()->count(), 2);
+        QCOMPARE(s.warehousesList()->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(s.warehousesList()->item(1)->checkState(), Qt::Unchecked);
+        // Rui gets the shop: its box ticked with the space bar.
+        s.chooseUser(1);
+        QCOMPARE(s.warehousesList()->item(0)->checkState(), Qt::Unchecked);
+        QListWidget *list = s.warehousesList();
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(granted("RUI"), 1);
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT ARMAZEM FROM UTIL_ARMAZEM WHERE UTIL = 'RUI'")).toInt(), 2);
+        // Ticked twice is still one grant; taken back from Ana.
+        QVERIFY(setWarehouseGrant(QStringLiteral("RUI"), 2, true));
+        QCOMPARE(granted("RUI"), 1);
+        s.chooseUser(0);
+        s.warehousesList()->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(granted("ANA"), 0);
+        // A warehouse gone meanwhile is not granted.
+        QVERIFY(!setWarehouseGrant(QStringLiteral("ANA"), 9, true));
+        QCOMPARE(granted("ANA"), 0);
+        s.close();
     }
 
     void grantsListingPrintsOneUserPerPage()

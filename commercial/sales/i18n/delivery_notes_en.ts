@@ -169,6 +169,10 @@
 <context>
     <name>TFACF103</name>
     <message>
+        <source>O NOME DO CLIENTE DEVERÁ SER PREENCHIDO</source>
+        <translation>THE CUSTOMER NAME MUST BE FILLED IN</translation>
+    </message>
+    <message>
         <source>Tipo : </source>
         <translation>Type : </translation>
     </message>

@@ -169,6 +169,10 @@
 <context>
     <name>TFACF103</name>
     <message>
+        <source>O NOME DO CLIENTE DEVERÁ SER PREENCHIDO</source>
+        <translation>EL NOMBRE DEL CLIENTE DEBE RELLENARSE</translation>
+    </message>
+    <message>
         <source>Tipo : </source>
         <translation>Tipo : </translation>
     </message>

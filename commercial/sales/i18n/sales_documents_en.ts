@@ -4,6 +4,10 @@
 <context>
     <name>SalesClosing</name>
     <message>
+        <source>O documento foi alterado ou eliminado noutro posto de trabalho. Nada foi eliminado ...</source>
+        <translation>The document was changed or deleted at another workstation. Nothing was deleted ...</translation>
+    </message>
+    <message>
         <source>Documento sem valores ! Vai ser marcado como ANULADO !!! Confirma ?</source>
         <translation>Document without values! It will be marked as CANCELLED !!! Confirm?</translation>
     </message>
@@ -57,6 +61,14 @@
 </context>
 <context>
     <name>SalesNumbering</name>
+    <message>
+        <source>Nº de %1 fora da série do ano (%2 a %3) !!!</source>
+        <translation>%1 number outside the year&apos;s series (%2 to %3) !!!</translation>
+    </message>
+    <message>
+        <source>A data do documento tem de ser do ano de trabalho (%1) ...</source>
+        <translation>The document date must be in the working year (%1) ...</translation>
+    </message>
     <message>
         <source>Utilizador sem série de documentos definida !!!</source>
         <translation>User without a document series !!!</translation>
@@ -119,6 +131,10 @@
 </context>
 <context>
     <name>TFACF101</name>
+    <message>
+        <source>Excedeu o tamanho de Designação ...</source>
+        <translation>The designation is too long ...</translation>
+    </message>
     <message>
         <source>Documento : </source>
         <translation>Document: </translation>
@@ -673,6 +689,27 @@
     <message>
         <source>Écran Anterior</source>
         <translation>Previous screen</translation>
+    </message>
+</context>
+<context>
+    <name>UserWarehouses</name>
+    <message>
+        <source> Armazém nº %1 inexistente ...</source>
+        <translation> Warehouse no. %1 does not exist ...</translation>
+    </message>
+    <message>
+        <source>DIGITE O ARMAZÉM ...</source>
+        <translation>TYPE THE WAREHOUSE ...</translation>
+    </message>
+    <message>
+        <source>O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o gestor do sistema ...</source>
+        <translation>Warehouse no. %1 was blocked by a user entitled to do so. Contact the system manager ...</translation>
+    </message>
+    <message>
+        <source>Não tem acesso ao armazém nº %1 !!!
+O supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
+        <translation>You have no access to warehouse no. %1 !!!
+The supervisor grants warehouses to users in the users program (morvath), under &quot;E - Warehouses per User&quot;.</translation>
     </message>
 </context>
 </TS>

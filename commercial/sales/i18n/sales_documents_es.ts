@@ -4,6 +4,10 @@
 <context>
     <name>SalesClosing</name>
     <message>
+        <source>O documento foi alterado ou eliminado noutro posto de trabalho. Nada foi eliminado ...</source>
+        <translation>El documento fue modificado o eliminado en otro puesto de trabajo. No se eliminó nada ...</translation>
+    </message>
+    <message>
         <source>Documento sem valores ! Vai ser marcado como ANULADO !!! Confirma ?</source>
         <translation>¡Documento sin valores! ¡¡¡ Se marcará como ANULADO !!! ¿Confirma?</translation>
     </message>
@@ -57,6 +61,14 @@
 </context>
 <context>
     <name>SalesNumbering</name>
+    <message>
+        <source>Nº de %1 fora da série do ano (%2 a %3) !!!</source>
+        <translation>¡¡¡ Nº de %1 fuera de la serie del año (%2 a %3) !!!</translation>
+    </message>
+    <message>
+        <source>A data do documento tem de ser do ano de trabalho (%1) ...</source>
+        <translation>La fecha del documento tiene que ser del año de trabajo (%1) ...</translation>
+    </message>
     <message>
         <source>Utilizador sem série de documentos definida !!!</source>
         <translation>¡¡¡ Usuario sin serie de documentos definida !!!</translation>
@@ -119,6 +131,10 @@
 </context>
 <context>
     <name>TFACF101</name>
+    <message>
+        <source>Excedeu o tamanho de Designação ...</source>
+        <translation>Se ha excedido el tamaño de la designación ...</translation>
+    </message>
     <message>
         <source>Documento : </source>
         <translation>Documento: </translation>
@@ -673,6 +689,27 @@
     <message>
         <source>Écran Anterior</source>
         <translation>Pantalla anterior</translation>
+    </message>
+</context>
+<context>
+    <name>UserWarehouses</name>
+    <message>
+        <source> Armazém nº %1 inexistente ...</source>
+        <translation> El almacén nº %1 no existe ...</translation>
+    </message>
+    <message>
+        <source>DIGITE O ARMAZÉM ...</source>
+        <translation>INTRODUZCA EL ALMACÉN ...</translation>
+    </message>
+    <message>
+        <source>O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o gestor do sistema ...</source>
+        <translation>El almacén nº %1 fue bloqueado por un usuario con privilegios para ello. Contacte con el gestor del sistema ...</translation>
+    </message>
+    <message>
+        <source>Não tem acesso ao armazém nº %1 !!!
+O supervisor concede armazéns aos utilizadores no programa de utilizadores (morvath), em &quot;E - Armazéns por Utilizador&quot;.</source>
+        <translation>¡¡¡ No tiene acceso al almacén nº %1 !!!
+El supervisor concede almacenes a los usuarios en el programa de usuarios (morvath), en &quot;E - Almacenes por Usuario&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -325,7 +325,31 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     return r;
 }
 
-DeleteResult SalesClosing::remove(const DocKey &key, bool confirmedPosted)
+bool DocumentStamp::operator==(const DocumentStamp &o) const
+{
+    return clinro == o.clinro && datemi == o.datemi && RoundValor(valtot) == RoundValor(o.valtot) && opened == o.opened;
+}
+
+std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COALESCE(CLINRO, 0), DATEMI, COALESCE(VALTOT, 0), HORAABERTURA FROM FACMOVIM WHERE ") + kKeyWhere,
+                           keyParams(key));
+    if (!q.next())
+        return std::nullopt;
+    DocumentStamp s;
+    s.clinro = q.value(0).toInt();
+    s.datemi = q.value(1).toDate();
+    s.valtot = q.value(2).toDouble();
+    s.opened = q.value(3).isNull() ? QDateTime() : q.value(3).toDateTime();
+    return s;
+}
+
+QString SalesClosing::changedMessage()
+{
+    return tr("O documento foi alterado ou eliminado noutro posto de trabalho. Nada foi eliminado ...");
+}
+
+DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked, bool confirmedPosted)
 {
     DeleteResult r;
     std::optional<SalesHeader> h;
@@ -335,6 +359,11 @@ DeleteResult SalesClosing::remove(const DocKey &key, bool confirmedPosted)
         if (!h) {
             r.status = DeleteResult::Status::Missing;
             r.message = tr("Documento Inválido ...");
+            return r;
+        }
+        if (readStamp(db_, key) != picked) {
+            r.status = DeleteResult::Status::Changed;
+            r.message = changedMessage();
             return r;
         }
         const bool posted = h->actcob == QLatin1String("S") && !h->utilizador.isEmpty();

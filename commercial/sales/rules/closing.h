@@ -8,6 +8,7 @@
 // the activity-log rows follow once it is committed.
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -35,11 +36,24 @@ struct CloseResult {
 };
 
 struct DeleteResult {
-    enum class Status { Deleted, Missing, NeedsPostedConfirmation, Refused } status = Status::Deleted;
+    enum class Status { Deleted, Missing, Changed, NeedsPostedConfirmation, Refused } status = Status::Deleted;
     QString message;
     QStringList warnings;
     bool ok() const { return status == Status::Deleted; }
 };
+
+// The document as the user has it on the screen: customer, date, total and the moment of its
+// first closing. A deletion goes ahead only while the row under the number is still that
+// document; another workstation may have deleted it and numbered a new one under it since.
+struct DocumentStamp {
+    int clinro = 0;
+    QDate datemi;
+    double valtot = 0;
+    QDateTime opened;   // DATAABERTURA + HORAABERTURA as stored (none while never closed)
+    bool operator==(const DocumentStamp &o) const;
+    bool operator!=(const DocumentStamp &o) const { return !(*this == o); }
+};
+std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key);
 
 // Whether a document may be opened for alteration: refused when it is gone ("Documento Inválido
 // ...") or when it was posted to the customer's account and payments were recorded against it.
@@ -53,8 +67,11 @@ public:
                  const rz::commercial::LogOptions &logOptions = {});
 
     CloseResult close(const CloseRequest &req);
+    // `picked`: the document as the user has it (readStamp when it was opened, or after the
+    // user's own changes); anything else under the number is refused (Changed), nothing deleted.
     // `confirmedPosted`: the user confirmed deleting a document already posted to the account.
-    DeleteResult remove(const DocKey &key, bool confirmedPosted);
+    DeleteResult remove(const DocKey &key, const DocumentStamp &picked, bool confirmedPosted);
+    static QString changedMessage();      // the document is no longer the one picked
 
     static QString annulledText();        // " ++++++ DOCUMENTO ANULADO +++++ "
     static QString zeroQuestion();        // "Documento sem valores ! ..."

@@ -7,6 +7,7 @@
 #include "platform/core/session.h"
 #include "note_lines.h"
 #include "stock.h"
+#include "yearly_numbers.h"
 
 namespace rz::commercial::sales {
 
@@ -99,29 +100,19 @@ QString DeliveryNotes::noStockParamsMessage() { return tr("Parametrização de S
 
 int DeliveryNotes::propose(const QString &tipdoc, int serie) const
 {
-    const int year = ano_.toInt();
-    const int highest = db::scalar(db_,
-                                   QStringLiteral("SELECT COALESCE(MAX(DOCNRO), 0) FROM GUIMOVIM WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE "
-                                                  "AND DATEMI >= :WFROM AND DATEMI < :WTO"),
-                                   {{QStringLiteral(":WTIPDOC"), tipdoc},
-                                    {QStringLiteral(":WSERIE"), serie},
-                                    {QStringLiteral(":WFROM"), QDate(year, 1, 1)},
-                                    {QStringLiteral(":WTO"), QDate(year + 1, 1, 1)}})
-                            .toInt();
-    return highest > 0 ? highest + 1 : (ano_ + QStringLiteral("00001")).toInt();
+    return YearlyNumbers(db_, NumberedFile::Notes, tipdoc, serie, ano_.toInt()).propose().docnro;
 }
 
 NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datemi)
 {
+    const YearlyNumbers numbers(db_, NumberedFile::Notes, tipdoc, serie, ano_.toInt());
     for (int attempt = 0; attempt < 20; ++attempt) {
         try {
             db::Transaction tx(db_);
-            // Numbers of the year are taken one workstation after the other.
-            db::exec(db_, QStringLiteral("UPDATE PARGER SET ANO = ANO WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano_}});
-            NoteKey key{tipdoc, serie, propose(tipdoc, serie)};
-            // A number used by a note of another year is passed over.
-            while (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM GUIMOVIM WHERE ") + kKeyWhere, keyParams(key)).toInt() > 0)
-                ++key.docnro;
+            numbers.takeTurn();
+            const NoteKey key{tipdoc, serie, numbers.propose().docnro};
+            if (!numbers.inRange(key.docnro))
+                throw db::DbError(db::DbError::UniqueViolation, tr("Não foi possível reservar um número livre."));
             int stkdoc = 0;
             if (settings_.postsStock())
                 stkdoc = StockEngine(db_, QStringLiteral("1"), QStringLiteral("S"), noteValuation()).allocateDocument(ano_);
@@ -138,7 +129,7 @@ NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datem
             return key;
         } catch (const db::DbError &e) {
             // Another workstation wrote the same number between the read and the insert.
-            if (e.kind != db::DbError::UniqueViolation)
+            if (e.kind != db::DbError::UniqueViolation || attempt == 19)
                 throw;
         }
     }

@@ -4,9 +4,9 @@
 // Lines and their stock movements are in note_lines.h.
 //
 // A number is taken when the note is opened: the header is written at once, in a transaction
-// that reads the year's highest number of the type and series after the year's parameter row
-// is locked, so two workstations never take the same number and a number once written is never
-// proposed again. Every other operation is one transaction as well; a cancelled new note goes
+// that reads the highest number of the year's range of the type and series after the year's
+// turn was taken (yearly_numbers.h), so two workstations never take the same number and a
+// number once written is never proposed again. Every other operation is one transaction as well; a cancelled new note goes
 // with its text lines (an article line, once saved, can no longer be cancelled, only closed).
 #include <QCoreApplication>
 #include <QDate>
@@ -82,8 +82,8 @@ public:
     static QString typeOfName(const QString &name);   // "1", "2", or empty
     static QString programName(const QString &tipdoc); // "Guias de Remessa", "Guias de Transporte"
 
-    // The next number of the type in the series: the highest of the notes issued in the year + 1,
-    // else the year's four digits followed by "00001".
+    // The next number of the type in the series: the highest of the year's range + 1, else the
+    // year's four digits followed by "00001".
     int propose(const QString &tipdoc, int serie) const;
     // Opens a new note issued on `datemi`: takes the next free number and writes the header (with
     // its stock document when stock posting is on) in one transaction.

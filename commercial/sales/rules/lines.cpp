@@ -5,6 +5,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "stock.h"
+#include "warehouses.h"
 
 namespace rz::commercial::sales {
 
@@ -304,6 +305,13 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
     // The cost as the totals read it back: quantity x unit cost, signed as the line is stored.
     line.prccusto = line.quantid * unitCost * (key.tipdoc == TipNotaCredito ? -1 : 1);
 
+    // Stock moves only in a warehouse granted to the user, existing and not blocked.
+    if (settings_.postsStock(key.tipdoc) && line.tiporeg == QLatin1String("A")
+        && StockEngine(db_, settings_.calculoPmc, settings_.stkProdutos).articleMoves(line.tipoartigo)) {
+        const WarehouseCheck c = UserWarehouses(db_, util_).check(line.armazem);
+        if (c != WarehouseCheck::Ok)
+            throw SalesError(UserWarehouses::refusal(c, line.armazem));
+    }
     line.stkdocnro = 0;
     line.stkdetail = 0;
     try {

@@ -124,42 +124,21 @@ bool NoteLines::postsStock(const QString &tipoartigo) const
 
 QList<QPair<int, QString>> NoteLines::userWarehouses() const
 {
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT U.ARMAZEM, A.NOME FROM UTIL_ARMAZEM U JOIN STKARMAZEM A ON A.CODIGO = U.ARMAZEM "
-                                          "WHERE U.UTIL = :WUTIL ORDER BY U.ARMAZEM"),
-                           {{QStringLiteral(":WUTIL"), util_}});
-    QList<QPair<int, QString>> out;
-    while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toString()});
-    return out;
+    return UserWarehouses(db_, util_).list();
 }
 
 WarehouseCheck NoteLines::checkWarehouse(int armazem, bool typed) const
 {
-    if (typed && armazem <= 0)
-        return WarehouseCheck::Empty;
-    if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM UTIL_ARMAZEM WHERE UTIL = :WUTIL AND ARMAZEM = :WARM"),
-                   {{QStringLiteral(":WUTIL"), util_}, {QStringLiteral(":WARM"), armazem}})
-            .toInt()
-        == 0)
-        return WarehouseCheck::NotGranted;
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT BLOQUEADO FROM STKARMAZEM WHERE CODIGO = :WARM"), {{QStringLiteral(":WARM"), armazem}});
-    if (!q.next())
-        return WarehouseCheck::Unknown;
-    if (q.value(0).toString().trimmed() == QLatin1String("S"))
-        return WarehouseCheck::Blocked;
-    return WarehouseCheck::Ok;
+    return UserWarehouses(db_, util_).check(armazem, typed);
 }
 
 QString NoteLines::warehouseMessage(WarehouseCheck c, int armazem)
 {
     switch (c) {
     case WarehouseCheck::Empty: return tr("DIGITE O ARMAZÉM ...");
-    case WarehouseCheck::NotGranted: return tr("Não tem acesso a este armazém !!!");
+    case WarehouseCheck::NotGranted: return UserWarehouses::notGrantedMessage(armazem);
     case WarehouseCheck::Unknown: return tr("ARMAZEM INEXISTENTE !!! ") + QString::number(armazem);
-    case WarehouseCheck::Blocked:
-        return tr("O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o gestor do sistema ...")
-            .arg(armazem);
+    case WarehouseCheck::Blocked: return UserWarehouses::blockedMessage(armazem);
     case WarehouseCheck::Ok: break;
     }
     return {};

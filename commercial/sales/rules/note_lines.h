@@ -17,6 +17,7 @@
 
 #include "delivery_notes.h"
 #include "stock.h"
+#include "warehouses.h"
 
 namespace rz::commercial::sales {
 
@@ -41,8 +42,6 @@ struct NoteArticle {
     double preco = 0;          // PRECO1..PRECO4 by the customer's price code
 };
 
-// A warehouse typed for a line.
-enum class WarehouseCheck { Ok, Empty, NotGranted, Unknown, Blocked };
 
 struct NoteLineResult {
     int detail = 0;

@@ -5,7 +5,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-#include "commercial/sales/rules/notice_numbering.h"
+#include "commercial/sales/rules/numbering.h"
+#include "commercial/sales/rules/yearly_numbers.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "treasury/accounts/rules/ageing.h"
@@ -78,7 +79,7 @@ QString Notices::typeText(const QString &tipdoc)
 
 int Notices::propose(const QString &tipdoc, int serie) const
 {
-    return NoticeNumbering::propose(db_, tipdoc, serie, year_).docnro;
+    return YearlyNumbers(db_, NumberedFile::Documents, tipdoc, serie, year_).propose().docnro;
 }
 
 void Notices::createVatRows(const NoticeKey &key)
@@ -103,24 +104,35 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
         r.message = tr("Nº de %1 inválido !!!").arg(type);
         return r;
     }
+    const YearlyNumbers numbers(db_, NumberedFile::Documents, tipdoc, serie, year_);
+    if (!numbers.inRange(typed)) {
+        r.status = NoticeOpenResult::Status::Invalid;
+        r.message = outOfRangeMessage(type, numbers.first(), numbers.last());
+        return r;
+    }
     const bool followsProposal = typed == proposal;
     for (int attempt = 0; attempt < 20; ++attempt) {
         try {
             db::Transaction tx(db_);
-            const NoticeNumber next = NoticeNumbering::propose(db_, tipdoc, serie, year_);
+            numbers.takeTurn();
+            const YearlyNumbers::Next next = numbers.propose();
             const int docnro = followsProposal ? next.docnro : typed;
-            QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CANC, TIPFAC FROM FACMOVIM WHERE ") + kKeyWhere,
-                                   keyParams({tipdoc, serie, docnro}));
-            if (q.next()) {
+            if (!numbers.inRange(docnro)) {
+                r.status = NoticeOpenResult::Status::Invalid;
+                r.message = outOfRangeMessage(type, numbers.first(), numbers.last());
+                return r;
+            }
+            const YearlyNumbers::State held = numbers.state(docnro);
+            if (held != YearlyNumbers::State::Free) {
                 // Written by another workstation since the proposal was read: take the next one.
                 if (followsProposal)
                     continue;
                 r.status = NoticeOpenResult::Status::Taken;
                 r.proposal = next.docnro;
                 const QString prefix = type + QStringLiteral(" nº ") + QString::number(docnro);
-                if (text(q.value(0)) == QLatin1String("S"))
+                if (held == YearlyNumbers::State::Cancelled)
                     r.message = prefix + tr(" Já existe - CANCELADO!!!");
-                else if (text(q.value(1)) == QLatin1String("E"))
+                else if (held == YearlyNumbers::State::Foreign)
                     r.message = prefix + tr(" Já existe - DOCUMENTO AO ESTRANGEIRO!!!");
                 else
                     r.message = prefix + tr(" Já existe !!!");
@@ -572,14 +584,8 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
 
 bool Notices::abandon(const NoticeKey &key)
 {
-    const db::Params p = keyParams(key);
-    db::Transaction tx(db_);
-    if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVDET WHERE ") + kKeyWhere, p).toInt() > 0)
-        return false;
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, p);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere, p);
-    tx.commit();
-    return true;
+    // The notices number in the sales documents' file, under the same no-gap rule.
+    return giveBackNumber(db_, DocKey{key.tipdoc, key.serie, key.docnro}, year_, util_) != SalesNumbering::Abandoned::Kept;
 }
 
 QString Notices::alterationRefusal(const NoticeKey &key) const

@@ -1,8 +1,10 @@
 #include "numbering.h"
 
+#include "closing.h"
 #include "lines.h"
 #include "platform/core/db.h"
 #include "stock.h"
+#include "yearly_numbers.h"
 
 namespace rz::commercial::sales {
 
@@ -33,25 +35,23 @@ SalesNumbering::SalesNumbering(const QSqlDatabase &db, const QString &ano) : db_
 QString SalesNumbering::noSeriesMessage() { return tr("Utilizador sem série de documentos definida !!!"); }
 QString SalesNumbering::invalidTypeMessage() { return tr("TIPO DE DOCUMENTO INVÁLIDO"); }
 QString SalesNumbering::dateOrderMessage() { return tr("Já existe um Documento c/ Data Superior à data que introduziu ..."); }
+QString SalesNumbering::yearMessage() const
+{
+    return tr("A data do documento tem de ser do ano de trabalho (%1) ...").arg(ano_);
+}
+
+QString outOfRangeMessage(const QString &typeName, int first, int last)
+{
+    return SalesNumbering::tr("Nº de %1 fora da série do ano (%2 a %3) !!!").arg(typeName).arg(first).arg(last);
+}
 
 NumberProposal SalesNumbering::propose(const QString &tipdoc, int serie) const
 {
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT MAX(DOCNRO), MAX(SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = :WTIPDOC AND "
-                                          "SERIE = :WSERIE AND ANO = :WANO"),
-                           {{QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WSERIE"), serie}, {QStringLiteral(":WANO"), ano_}});
-    NumberProposal p;
-    if (q.next() && q.value(0).toInt() != 0) {
-        p.docnro = q.value(0).toInt() + 1;
-        p.seqSerie = q.value(1).toInt() + 1;
-    } else {
-        p.docnro = (ano_ + QStringLiteral("00001")).toInt();
-        p.seqSerie = 1;
-    }
-    return p;
+    const YearlyNumbers::Next n = YearlyNumbers(db_, NumberedFile::Documents, tipdoc, serie, ano_.toInt()).propose();
+    return {n.docnro, n.seq};
 }
 
-AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, int docnro, const QDate &provisionalDate)
+AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate)
 {
     AcceptResult r;
     const QString name = documentTypeName(tipdoc);
@@ -60,35 +60,35 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, int docnro
         r.message = tr("Nº de %1 inválido !!!").arg(name);
         return r;
     }
-    r.key = DocKey{tipdoc, serie, docnro};
+    const YearlyNumbers numbers(db_, NumberedFile::Documents, tipdoc, serie, ano_.toInt());
+    if (!numbers.inRange(docnro)) {
+        r.status = AcceptResult::Status::OutOfRange;
+        r.message = outOfRangeMessage(name, numbers.first(), numbers.last());
+        return r;
+    }
+    r.key = DocKey{tipdoc, serie, int(docnro)};
     try {
         db::Transaction tx(db_);
-        // Numbers of the year are accepted one workstation after the other.
-        db::exec(db_, QStringLiteral("UPDATE PARGER SET ANO = ANO WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano_}});
-        QSqlQuery t = db::exec(db_, QStringLiteral("SELECT CANC FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(r.key));
-        if (t.next()) {
-            const bool cancelled = t.value(0).toString().trimmed() == QLatin1String("S");
+        numbers.takeTurn();
+        const YearlyNumbers::State held = numbers.state(r.key.docnro);
+        if (held != YearlyNumbers::State::Free) {
+            const bool cancelled = held == YearlyNumbers::State::Cancelled;
             r.status = cancelled ? AcceptResult::Status::TakenCancelled : AcceptResult::Status::Taken;
             r.message = cancelled ? tr("%1 nº %2 Já existe - CANCELADO!!!").arg(name).arg(docnro)
                                   : tr("%1 nº %2 Já existe !!!").arg(name).arg(docnro);
             return r;
         }
-        r.seqSerie = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(SEQ_SERIE), 0) + 1 FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
-                                                    "AND SERIE = :WSERIE AND ANO = :WANO"),
-                                {{QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WSERIE"), serie}, {QStringLiteral(":WANO"), ano_}})
-                         .toInt();
+        r.seqSerie = numbers.propose().seq;
         P p = keyParams(r.key);
         p.insert(p.end(), {{QStringLiteral(":SEQ"), r.seqSerie},
                            {QStringLiteral(":DATEMI"), provisionalDate},
-                           {QStringLiteral(":HORA"), QDateTime::currentDateTime()},
-                           {QStringLiteral(":ANO"), ano_},
-                           {QStringLiteral(":MES"), provisionalDate.month()}});
-        // The year is written at once, so that the next proposal sees this number.
+                           {QStringLiteral(":HORA"), QDateTime::currentDateTime()}});
+        // The year, the month and the posting state come with the first line.
         db::exec(db_,
                  QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, LOCALCARGA, TIPO_FACTURA, CANC, TIPFAC, "
-                                "DATEMI, HORASAIDA, ANO, MES, ACTCOB, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
+                                "DATEMI, HORASAIDA, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
                                 "LUCROBRUTO, IRS_PERC, IRS_VALOR, STKDOCNRO, CODDES, DESFIX, LOCALDESCARGA, BANCO) VALUES "
-                                "(:WTIPDOC, :WSERIE, :WDOCNRO, :SEQ, 1, 'N', 'N', 'N', :DATEMI, :HORA, :ANO, :MES, 'N', "
+                                "(:WTIPDOC, :WSERIE, :WDOCNRO, :SEQ, 1, 'N', 'N', 'N', :DATEMI, :HORA, "
                                 "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
                  p);
         SalesLines::createVatRows(db_, r.key);
@@ -106,6 +106,10 @@ QString SalesNumbering::checkDate(const DocKey &key, const QDate &date) const
 {
     if (!date.isValid())
         return tr("Data inválida ...");
+    // The number carries the year: the date lies in it, so that the year's proposals and the
+    // document's own year (stamped from its date) never part.
+    if (date.year() != ano_.toInt())
+        return yearMessage();
     const int n = db::scalar(db_,
                              QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE ANO = :WANO AND TIPDOC = :WTIPDOC AND "
                                             "DATEMI > :WDATA AND DOCNRO <= :WDOCNRO AND NOT (SERIE = :WSERIE AND DOCNRO = :WDOCNRO)"),
@@ -121,10 +125,12 @@ QString SalesNumbering::checkDate(const DocKey &key, const QDate &date) const
 void SalesNumbering::setDate(const DocKey &key, const QDate &date, StockEngine *stock)
 {
     db::Transaction tx(db_);
+    const QString refusal = checkDate(key, date);
+    if (!refusal.isEmpty())
+        throw SalesError(refusal);
     P p = keyParams(key);
-    p.insert(p.end(), {{QStringLiteral(":DATEMI"), date}, {QStringLiteral(":ANO"), QString::number(date.year())},
-                       {QStringLiteral(":MES"), date.month()}});
-    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DATEMI, ANO = :ANO, MES = :MES WHERE ") + kKeyWhere, p);
+    p.push_back({QStringLiteral(":DATEMI"), date});
+    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DATEMI WHERE ") + kKeyWhere, p);
     if (stock) {
         const int current = db::scalar(db_, QStringLiteral("SELECT COALESCE(STKDOCNRO, 0) FROM FACMOVIM WHERE ") + kKeyWhere,
                                        keyParams(key))
@@ -138,17 +144,49 @@ void SalesNumbering::setDate(const DocKey &key, const QDate &date, StockEngine *
     tx.commit();
 }
 
-bool SalesNumbering::abandon(const DocKey &key)
+SalesNumbering::Abandoned SalesNumbering::abandon(const DocKey &key, const QString &util)
 {
-    db::Transaction tx(db_);
-    const int lines = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVDET WHERE ") + kKeyWhere, keyParams(key)).toInt();
-    if (lines > 0)
-        return false;
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere + QStringLiteral(" AND (UTILIZADOR IS NULL OR UTILIZADOR = '')"),
-             keyParams(key));
+    return giveBackNumber(db_, key, ano_.toInt(), util);
+}
+
+SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util)
+{
+    using A = SalesNumbering::Abandoned;
+    db::JoinedTransaction tx(db);
+    const YearlyNumbers numbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year);
+    numbers.takeTurn();
+    QSqlQuery h = db::exec(db, QStringLiteral("SELECT COALESCE(UTILIZADOR, ''), DATEMI FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(key));
+    if (!h.next())
+        return A::Kept;   // gone already
+    const bool closed = !h.value(0).toString().trimmed().isEmpty();
+    const QDate datemi = h.value(1).toDate();
+    h.finish();
+    if (closed || db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FACMOVDET WHERE ") + kKeyWhere, keyParams(key)).toInt() > 0)
+        return A::Kept;
+    if (!numbers.inRange(key.docnro) || numbers.isLast(key.docnro)) {
+        db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
+        db::exec(db, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(key));
+        tx.commit();
+        return A::Removed;
+    }
+    // A later number exists: the document stays in the series, closed without value and marked
+    // annulled as a document closed at 0 is.
+    const QDateTime now = QDateTime::currentDateTime();
+    P p = keyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":ANO"), QString::number(year)},
+                       {QStringLiteral(":MES"), datemi.isValid() ? datemi.month() : 0},
+                       {QStringLiteral(":OBS"), SalesClosing::annulledText()},
+                       {QStringLiteral(":TODAY"), now.date()},
+                       {QStringLiteral(":NOW"), now},
+                       {QStringLiteral(":UTIL"), util.left(20)}});
+    db::exec(db,
+             QStringLiteral("UPDATE FACMOVIM SET VALMERC = 0, VALDESC = 0, VALINCID = 0, VALISENTO = 0, VALIVA = 0, VALTOT = 0, "
+                            "IRS_VALOR = 0, LUCROBRUTO = 0, CANC = 'N', TIPFAC = 'N', ANO = :ANO, MES = :MES, OBSERV1 = :OBS, "
+                            "OBSERV2 = '', DATAABERTURA = :TODAY, HORAABERTURA = :NOW, UTILIZADOR = :UTIL, UTILALTER = '', "
+                            "ACTCOB = 'N', PRINTE = 'N' WHERE ") + kKeyWhere,
+             p);
     tx.commit();
-    return true;
+    return A::Annulled;
 }
 
 } // namespace rz::commercial::sales

@@ -1,10 +1,14 @@
 #pragma once
 // Numbering of sales documents: per type and series, yearly numbers "year + 00001", then the
-// year's highest + 1; any free number may be typed. Accepting a number writes the document's
-// header and its VAT rows at once, with its running sequence (SEQ_SERIE) taken in the same
-// transaction, one workstation after the other: two workstations never share a number or a
-// sequence. The document date must keep the order of numbers within the type and year, across
-// every series.
+// highest of the year's range + 1 (yearly_numbers.h); any free number of the range may be typed.
+// Accepting a number writes the document's header and its VAT rows at once, with its running
+// sequence (SEQ_SERIE) taken in the same transaction, one workstation after the other: two
+// workstations never share a number or a sequence. The header's year (ANO) stays empty until
+// its first line. The document date lies in the numbering year and keeps the order of numbers
+// within the type and year, across every series.
+//
+// No gap in a series: a document abandoned before its first line gives its number back only
+// while it is the series' last number; otherwise it is kept, closed as annulled.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -21,7 +25,7 @@ struct NumberProposal {
 };
 
 struct AcceptResult {
-    enum class Status { Accepted, Empty, Taken, TakenCancelled } status = Status::Accepted;
+    enum class Status { Accepted, Empty, OutOfRange, Taken, TakenCancelled } status = Status::Accepted;
     QString message;      // why the number was refused
     DocKey key;
     int seqSerie = 0;
@@ -43,26 +47,38 @@ public:
 
     // The next number of the type in the series and year, with its sequence.
     NumberProposal propose(const QString &tipdoc, int serie) const;
-    // Accepts a typed number: refused when empty (0) or taken (a cancelled document's too);
-    // otherwise the header (provisional date, loading place 1, ordinary sale, not cancelled) and
-    // its VAT rows are written in one transaction.
-    AcceptResult accept(const QString &tipdoc, int serie, int docnro, const QDate &provisionalDate);
-    // The date-order check: empty when the date may be taken, else the message.
+    // Accepts a typed number: refused when empty (0), outside the year's range or taken (a
+    // cancelled document's too); otherwise the header (provisional date, loading place 1,
+    // ordinary sale, not cancelled, no year yet) and its VAT rows are written in one transaction.
+    AcceptResult accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate);
+    // The date checks: the numbering year, then the date order. Empty when the date may be
+    // taken, else the message.
     QString checkDate(const DocKey &key, const QDate &date) const;
-    // Takes the date: DATEMI, ANO and MES; with `stock` a stock document number is taken and
-    // stored with it. One transaction.
+    // Takes the date (DATEMI); with `stock` a stock document number is taken and stored with it.
+    // One transaction. A date the checks refuse throws SalesError with their message.
     void setDate(const DocKey &key, const QDate &date, class StockEngine *stock);
-    // Abandons a document being entered: with no line its header and VAT rows are deleted and
-    // the number is free again (true); a document with lines stays as it is (false).
-    bool abandon(const DocKey &key);
+    // Abandons a document being entered (`util` is the user abandoning it). A document with
+    // lines, or one closed already, stays as it is (Kept). Without lines its number goes back
+    // when it is the series' last (Removed: header and VAT rows deleted); otherwise the document
+    // is kept closed as annulled by `util` (Annulled), so the series keeps no gap.
+    enum class Abandoned { Kept, Removed, Annulled };
+    Abandoned abandon(const DocKey &key, const QString &util);
 
     static QString noSeriesMessage();    // "Utilizador sem série de documentos definida !!!"
     static QString invalidTypeMessage(); // "TIPO DE DOCUMENTO INVÁLIDO"
     static QString dateOrderMessage();
+    QString yearMessage() const;         // the date lies outside the numbering year
 
 private:
     QSqlDatabase db_;
     QString ano_;
 };
+
+// The number of a sales document or notice (FACMOVIM) abandoned before its first line goes back
+// under the no-gap rule above; one transaction (or the caller's). `year` is the numbering year.
+SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util);
+// Refusal of a typed number outside the year's range of its series ("Nº de FACTURA fora da
+// série do ano ..."); `typeName` as the type is shown.
+QString outOfRangeMessage(const QString &typeName, int first, int last);
 
 } // namespace rz::commercial::sales

@@ -294,6 +294,14 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     connect(date_, &QLineEdit::editingFinished, this, [this] { if (!key_) acceptDate(); });
     connect(cliNro_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptCustomer(); });
     connect(codPostal_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptPostalCode(); });
+    // An empty name is told, twice beeped, and the focus moves on.
+    connect(cliNom_, &QLineEdit::editingFinished, this, [this] {
+        if (!key_ || !cliNom_->isEnabled() || !cliNom_->text().trimmed().isEmpty())
+            return;
+        ui::Messages::beep();
+        ui::Messages::beep();
+        ui::Messages::warning(this, tr("O NOME DO CLIENTE DEVERÁ SER PREENCHIDO"));
+    });
     connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptCondition(); });
     connect(coddes_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptDiscount(); });
     connect(localCarga_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptLoadingPlace(); });

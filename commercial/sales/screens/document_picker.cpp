@@ -1,5 +1,7 @@
 #include "commercial/sales/screens/document_picker.h"
 
+#include "commercial/sales/rules/entry_lookups.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/closing.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -99,16 +102,10 @@ void TFACF101DOCUM::listType(const QString &tipdoc)
     docModel_->removeRows(0, docModel_->rowCount());
     keys_.clear();
     try {
-        QSqlQuery q = db::exec(db::club(),
-                               QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, CLINRO, CLINOM, VALTOT FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
-                                              "AND SERIE = :WSERIE AND TIPFAC = 'N' AND COALESCE(CANC, 'N') <> 'S' AND ANO = :WANO "
-                                              "ORDER BY TIPDOC, SERIE, DOCNRO"),
-                               {{QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WSERIE"), serie_}, {QStringLiteral(":WANO"), session::AnoTrabalho}});
-        while (q.next()) {
-            keys_ << DocKey{tipdoc, serie_, q.value(1).toInt()};
-            docModel_->appendRow({new QStandardItem(q.value(0).toString()), right(q.value(1).toString()),
-                                  new QStandardItem(formatData(q.value(2).toDate())), right(q.value(3).toString()),
-                                  new QStandardItem(q.value(4).toString()), right(formatValor(q.value(5).toDouble()))});
+        for (const ListedDocument &d : documentsOfYear(db::club(), tipdoc, serie_, session::AnoTrabalho.toInt())) {
+            keys_ << d.key;
+            docModel_->appendRow({new QStandardItem(tipdoc), right(QString::number(d.key.docnro)), new QStandardItem(formatData(d.datemi)),
+                                  right(d.clinro ? QString::number(d.clinro) : QString()), new QStandardItem(d.clinom), right(formatValor(d.valtot))});
         }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

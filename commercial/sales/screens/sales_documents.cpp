@@ -19,7 +19,9 @@
 
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/discounts.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/stock.h"
+#include "commercial/sales/rules/warehouses.h"
 #include "commercial/sales/screens/document_picker.h"
 #include "commercial/sales/screens/table_buttons.h"
 #include "commercial/tables/rules/params.h"
@@ -54,36 +56,21 @@ double number(const QLineEdit *e, bool *ok = nullptr)
     return t.isEmpty() ? 0 : v;
 }
 
-QVariant one(const QString &sql, const db::Params &p)
+// Width of a line's designation (FACMOVDET.DESIGNACAO).
+constexpr int kDesignacaoMax = 60;
+
+// The payment condition typed, as shown beside its code; nothing when empty or unknown.
+std::optional<QString> conditionOf(const QString &typed)
 {
-    return db::scalar(db::club(), sql, p);
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    return conditionText(db::club(), typed.toInt());
 }
 
-// "30 N 30 dias 2%": the payment condition as shown beside its code; nothing when it is unknown.
-std::optional<QString> conditionText(const QString &code)
+// The locality of a postal code, empty when unknown.
+QString localityOf(const QString &codpostal)
 {
-    if (code.trimmed().isEmpty())
-        return std::nullopt;
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :C"),
-                           {{QStringLiteral(":C"), code.toInt()}});
-    if (!q.next())
-        return std::nullopt;
-    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
-                                             shortNumber(q.value(3).toDouble()));
-}
-
-// A bank's name; nothing when it is unknown.
-std::optional<QString> bankName(int code)
-{
-    const QVariant name = one(QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), code}});
-    if (!name.isValid())
-        return std::nullopt;
-    return name.toString();
-}
-
-bool exists(const QString &sql, const db::Params &p)
-{
-    return one(sql, p).isValid();
+    return postalLocality(codpostal.trimmed()).value_or(QString());
 }
 
 QStandardItem *right(const QString &text)
@@ -295,7 +282,8 @@ void TFACF101::build()
     guiData_->setInputMask(QStringLiteral("99/99/9999;_"));
     lineField(1, 0, tr("Artigo : "), artigo_, QStringLiteral("Edit_Artigo"), 16);
     lineField(1, 2, tr("Armazem : "), armazem_, QStringLiteral("Edit_Armazem"), 6);
-    lineField(2, 0, tr("Designação : "), designacao_, QStringLiteral("Edit_Designacao"), 60);
+    // One character more than the column, so that going beyond it is seen and said.
+    lineField(2, 0, tr("Designação : "), designacao_, QStringLiteral("Edit_Designacao"), kDesignacaoMax + 1);
     lg->addWidget(designLength_ = new QLabel(lf), 2, 2);
     lineField(3, 0, tr("Quantidade : "), quantid_, QStringLiteral("Edit_Quantid"), 12);
     unvend_ = edit(lf, QStringLiteral("Edit_UnVend"), 3);
@@ -352,7 +340,15 @@ void TFACF101::build()
     connect(alterLine_, &QPushButton::clicked, this, [this] { beginLine(true); });
     connect(deleteLine_, &QPushButton::clicked, this, &TFACF101::deleteLine);
     connect(cancelLine_, &QPushButton::clicked, this, &TFACF101::cancelLine);
-    connect(designacao_, &QLineEdit::textChanged, this, [this](const QString &t) { designLength_->setText(QString::number(t.size())); });
+    connect(designacao_, &QLineEdit::textChanged, this, [this](const QString &t) {
+        designLength_->setText(QString::number(t.size()));
+        if (t.size() <= kDesignacaoMax)
+            return;
+        // Typed or pasted beyond the column: said, and cut to it.
+        designacao_->setText(t.left(kDesignacaoMax));
+        Messages::beep();
+        Messages::warning(this, tr("Excedeu o tamanho de Designação ..."));
+    });
     tables::refOnInsertKey(grid_, [this] { if (insertLine_->isEnabled()) beginLine(false); });
     // F1 "Morada do Cliente": the customer's address becomes the delivery address.
     for (QLineEdit *field : {locDescarga_, ldMorada1_}) {
@@ -429,6 +425,7 @@ void TFACF101::toIdle()
 {
     state_ = State::Idle;
     doc_.reset();
+    picked_.reset();
     altered_ = false;
     lineOpen_ = false;
     lineBefore_.reset();
@@ -519,7 +516,7 @@ void TFACF101::addChecks()
         if (tipdoc.isEmpty() || user_.serie <= 0)
             return {};
         bool ok = false;
-        const int typed = number_->text().trimmed().toInt(&ok);
+        const qint64 typed = number_->text().trimmed().toLongLong(&ok);
         try {
             const AcceptResult r = SalesNumbering(db::club(), session::AnoTrabalho).accept(tipdoc, user_.serie, ok ? typed : 0, provisional_);
             if (!r.ok()) {
@@ -549,6 +546,8 @@ void TFACF101::addChecks()
                 return refusal;
             StockEngine stock(db::club(), settings_.calculoPmc, settings_.stkProdutos);
             n.setDate(*doc_, d, settings_.postsStock(doc_->tipdoc) ? &stock : nullptr);
+        } catch (const SalesError &e) {
+            return e.message;
         } catch (const db::DbError &e) {
             return e.message;
         }
@@ -572,20 +571,20 @@ void TFACF101::addChecks()
         codPrc_->setText(f->codprc);
         cndPgt_->setText(f->cndpgt ? QString::number(f->cndpgt) : QString());
         metExpedicao_->setText(f->metexpedicao);
-        localidade_->setText(one(QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :P"), {{QStringLiteral(":P"), f->codpostal}}).toString());
+        localidade_->setText(localityOf(f->codpostal));
         return {};
     });
     addFieldCheck(codPostal_, [this]() -> QString {
         if (!doc_)
             return {};
-        const QVariant loc = one(QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :P"), {{QStringLiteral(":P"), codPostal_->text()}});
-        if (!loc.isValid()) {
+        const auto loc = postalLocality(codPostal_->text().trimmed());
+        if (!loc) {
             codPostal_->clear();
             return tr("Código Postal inexistente ...");
         }
-        if (localidade_->text() != loc.toString())
+        if (localidade_->text() != *loc)
             sigla_->clear();
-        localidade_->setText(loc.toString());
+        localidade_->setText(*loc);
         return {};
     });
     addFieldCheck(nif_, [this]() -> QString {
@@ -628,7 +627,7 @@ void TFACF101::addChecks()
         return ok && v >= 0 && v <= 100 ? QString() : tr("Percentagem inválida ...");
     });
     addFieldCheck(cndPgt_, [this]() -> QString {
-        const auto text = conditionText(cndPgt_->text());
+        const auto text = conditionOf(cndPgt_->text());
         if (!text) {
             cndPgt_->clear();
             cndPgtName_->clear();
@@ -644,7 +643,7 @@ void TFACF101::addChecks()
             bancoName_->clear();
             return {};
         }
-        const auto name = bankName(code);
+        const auto name = bankName(db::club(), code);
         if (!name)
             return tr("Banco inexistente ...");
         bancoName_->setText(*name);
@@ -667,10 +666,10 @@ void TFACF101::addChecks()
             locCargaName_->clear();
             return {};
         }
-        const QVariant name = one(QStringLiteral("SELECT NOME FROM LOCCARGA WHERE CODIGO = :C"), {{QStringLiteral(":C"), locCarga_->text().toInt()}});
-        if (!name.isValid())
+        const auto name = loadingPlaceName(db::club(), locCarga_->text().toInt());
+        if (!name)
             return tr("Local de Carga inexistente ...");
-        locCargaName_->setText(name.toString());
+        locCargaName_->setText(*name);
         return {};
     });
     addFieldCheck(locDescarga_, [this]() -> QString {
@@ -682,26 +681,25 @@ void TFACF101::addChecks()
             locDescargaName_->clear();
             return {};
         }
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT IDENTIFICACAO, MORADA1, MORADA2, CODPOSTAL FROM LOCDESCARGA WHERE CLINRO = :N AND CODIGO = :C"),
-                               {{QStringLiteral(":N"), cliNro_->text().toInt()}, {QStringLiteral(":C"), code}});
-        if (!q.next())
+        const auto place = deliveryPlace(db::club(), cliNro_->text().toInt(), code);
+        if (!place)
             return tr("Local de Descarga inexistente ...");
-        locDescargaName_->setText(q.value(0).toString());
-        ldMorada1_->setText(q.value(1).toString());
-        ldMorada2_->setText(q.value(2).toString());
-        ldCodPostal_->setText(q.value(3).toString());
-        ldLocalidade_->setText(one(QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :P"), {{QStringLiteral(":P"), q.value(3)}}).toString());
+        locDescargaName_->setText(place->identificacao);
+        ldMorada1_->setText(place->morada1);
+        ldMorada2_->setText(place->morada2);
+        ldCodPostal_->setText(place->codpostal);
+        ldLocalidade_->setText(localityOf(place->codpostal));
         return {};
     });
     addFieldCheck(ldCodPostal_, [this]() -> QString {
         if (ldCodPostal_->text().trimmed().isEmpty())
             return {};
-        const QVariant loc = one(QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :P"), {{QStringLiteral(":P"), ldCodPostal_->text()}});
-        if (!loc.isValid()) {
+        const auto loc = postalLocality(ldCodPostal_->text().trimmed());
+        if (!loc) {
             ldCodPostal_->clear();
             return tr("Código Postal inexistente ...");
         }
-        ldLocalidade_->setText(loc.toString());
+        ldLocalidade_->setText(*loc);
         return {};
     });
     addFieldCheck(horaSaida_, [this]() -> QString {
@@ -715,9 +713,8 @@ void TFACF101::addChecks()
         guiData_->setEnabled(guiNro_->text().toInt() != 0);
         if (guiNro_->text().toInt() != 0) {
             lastGuia_ = guiNro_->text().trimmed();
-            const QVariant d = one(QStringLiteral("SELECT DATEMI FROM GUIMOVIM WHERE TIPDOC = '1' AND DOCNRO = :D"), {{QStringLiteral(":D"), guiNro_->text().toInt()}});
-            if (d.isValid())
-                guiData_->setText(formatData(d.toDate()));
+            if (const auto d = deliveryNoteDate(db::club(), guiNro_->text().toInt()))
+                guiData_->setText(formatData(*d));
         }
         return {};
     });
@@ -731,7 +728,7 @@ void TFACF101::addChecks()
             return {};
         if (lineAltered_ && lineBefore_ && artigo_->text().trimmed() == lineBefore_->artigo)
             return {};
-        if (!exists(QStringLiteral("SELECT 1 FROM ARTIGOSCLS WHERE CODIGO = :A AND TIPOARTIGO < '6'"), {{QStringLiteral(":A"), artigo_->text().trimmed()}}))
+        if (!saleArticle(db::club(), artigo_->text()))
             return tr("Artigo inexistente ...");
         takeArticle();
         return {};
@@ -740,16 +737,14 @@ void TFACF101::addChecks()
         if (!lineOpen_ || !armazem_->isEnabled() || armazem_->text().trimmed().isEmpty())
             return {};
         const int arm = armazem_->text().toInt();
-        if (!exists(QStringLiteral("SELECT 1 FROM UTIL_ARMAZEM WHERE UTIL = :U AND ARMAZEM = :A"), {{QStringLiteral(":U"), session::UtilActual}, {QStringLiteral(":A"), arm}}))
-            return tr("Não tem acesso a este armazém !!!");
-        const QVariant blocked = one(QStringLiteral("SELECT COALESCE(BLOQUEADO, 'N') FROM STKARMAZEM WHERE CODIGO = :A"), {{QStringLiteral(":A"), arm}});
-        if (!blocked.isValid())
-            return tr(" Armazém nº %1 inexistente ...").arg(arm);
-        if (blocked.toString().trimmed() == QLatin1String("S")) {
+        const WarehouseCheck c = UserWarehouses(db::club(), session::UtilActual).check(arm, false);
+        if (c == WarehouseCheck::Blocked) {
             QTimer::singleShot(0, this, [this, arm] {
-                Messages::warning(this, tr("O Armazém nº %1 foi bloqueado por um utilizador com privilégios para o efeito. Contacte o gestor do sistema ...").arg(arm));
+                Messages::warning(this, UserWarehouses::blockedMessage(arm));
                 cancelLine();
             });
+        } else if (c != WarehouseCheck::Ok) {
+            return UserWarehouses::refusal(c, arm);
         }
         return {};
     });
@@ -796,10 +791,10 @@ void TFACF101::addChecks()
         return {};
     });
     addFieldCheck(codIva_, [this]() -> QString {
-        const QVariant rate = one(QStringLiteral("SELECT PRCIVA FROM IVA WHERE CODIGO = :C"), {{QStringLiteral(":C"), codIva_->text().toInt()}});
-        if (!rate.isValid() && codIva_->text().toInt() != 0)
+        const auto rate = vatRateOf(codIva_->text().toInt());
+        if (!rate)
             return tr("Código de I.V.A. inexistente ...");
-        prcIva_->setText(shortNumber(rate.toDouble()));
+        prcIva_->setText(shortNumber(*rate));
         return {};
     });
 }
@@ -946,15 +941,17 @@ void TFACF101::refreshTotals()
 {
     if (!doc_)
         return;
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT VALMERC, VALDESC, VALIVA, IRS_VALOR, VALTOT FROM FACMOVIM WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
-                           {{QStringLiteral(":T"), doc_->tipdoc}, {QStringLiteral(":S"), doc_->serie}, {QStringLiteral(":D"), doc_->docnro}});
-    if (!q.next())
+    const auto t = shownTotals(db::club(), *doc_);
+    if (!t)
         return;
-    valmerc_->setText(formatValor(q.value(0).toDouble()));
-    valdesc_->setText(formatValor(q.value(1).toDouble()));
-    valiva_->setText(formatValor(q.value(2).toDouble()));
-    valirs_->setText(formatValor(q.value(3).toDouble()));
-    valtot_->setText(formatValor(q.value(4).toDouble()));
+    valmerc_->setText(formatValor(t->valmerc));
+    valdesc_->setText(formatValor(t->valdesc));
+    valiva_->setText(formatValor(t->valiva));
+    valirs_->setText(formatValor(t->irsValor));
+    valtot_->setText(formatValor(t->valtot));
+    // The document as the user now has it, after the user's own changes.
+    if (altered_)
+        picked_ = readStamp(db::club(), *doc_);
 }
 
 void TFACF101::refreshLines()
@@ -1002,10 +999,10 @@ void TFACF101::refreshDescriptions()
     if (const int code = codDes_->text().toInt(); code != 0)
         if (const auto d = readDiscountCode(db::club(), code))
             codDesName_->setText(d->descri);
-    if (const auto text = conditionText(cndPgt_->text()))
+    if (const auto text = conditionOf(cndPgt_->text()))
         cndPgtName_->setText(*text);
     if (const int code = banco_->text().toInt(); code != 0)
-        if (const auto name = bankName(code))
+        if (const auto name = bankName(db::club(), code))
             bancoName_->setText(*name);
 }
 
@@ -1057,7 +1054,7 @@ void TFACF101::beginLine(bool alter)
         proposedWarehouse_ = l.armazem;
     } else if (settings_.postsStock(doc_->tipdoc)) {
         const int arm = proposedWarehouse_ > 0 ? proposedWarehouse_ : user_.armazem;
-        if (exists(QStringLiteral("SELECT 1 FROM STKARMAZEM WHERE CODIGO = :A"), {{QStringLiteral(":A"), arm}}))
+        if (warehouseExists(db::club(), arm))
             armazem_->setText(QString::number(arm));
     }
     lineOpen_ = true;
@@ -1071,20 +1068,19 @@ void TFACF101::beginLine(bool alter)
 
 void TFACF101::takeArticle()
 {
-    QSqlQuery a = db::exec(db::club(), QStringLiteral("SELECT DESIGNACAO, UNVENDA, PRECO1, PRECO2, PRECO3, PRECO4, CODIVA, TIPOARTIGO FROM ARTIGOSCLS WHERE CODIGO = :A"),
-                           {{QStringLiteral(":A"), artigo_->text().trimmed()}});
-    if (!a.next())
+    const auto a = saleArticle(db::club(), artigo_->text());
+    if (!a)
         return;
-    designacao_->setText(a.value(0).toString().left(60));
-    unvend_->setText(a.value(1).toString());
+    designacao_->setText(a->designacao.left(kDesignacaoMax));
+    unvend_->setText(a->unvenda);
     showPicture(artigo_->text().trimmed());
     const int prc = codPrc_->text().toInt();
     if (prc >= 1 && prc <= 4)
-        preco_->setText(shortNumber(a.value(1 + prc).toDouble()));
+        preco_->setText(shortNumber(a->price(prc)));
     if (iseIva_->text() != QLatin1String("S")) {
-        codIva_->setText(a.value(6).toString());
+        codIva_->setText(QString::number(a->codiva));
         codIva_->setEnabled(true);
-        prcIva_->setText(shortNumber(one(QStringLiteral("SELECT PRCIVA FROM IVA WHERE CODIGO = :C"), {{QStringLiteral(":C"), a.value(6)}}).toDouble()));
+        prcIva_->setText(shortNumber(a->prciva));
     } else {
         codIva_->setText(QStringLiteral("0"));
         prcIva_->setText(QStringLiteral("0"));
@@ -1093,9 +1089,8 @@ void TFACF101::takeArticle()
     lineCodDes_->clear();
     const double desfix = roundDecimals(number(desFix_), 3);
     prcDesc_->setText(desfix > 0 ? shortNumber(desfix) : QString());
-    const QString kind = a.value(7).toString().trimmed();
-    const bool moves = settings_.postsStock(doc_->tipdoc) && kind != QLatin1String("3")
-                       && !(kind == QLatin1String("1") && settings_.stkProdutos == QLatin1String("N"));
+    const bool moves = settings_.postsStock(doc_->tipdoc)
+                       && StockEngine(db::club(), settings_.calculoPmc, settings_.stkProdutos).articleMoves(a->tipoartigo);
     armazem_->setEnabled(moves);
     showStock(moves ? artigo_->text().trimmed() : QString());
     if (moves && armazem_->text().isEmpty())
@@ -1108,11 +1103,10 @@ void TFACF101::showStock(const QString &artigo)
     if (artigo.isEmpty())
         return;
     QStringList rows{tr("Existências"), tr("Armz.") + QStringLiteral("  ") + tr("Exi.Qtd.")};
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT CODIGO, EXIQTD FROM STKARTGARMZ WHERE ARTIGO = :A AND ANO = :Y ORDER BY CODIGO"),
-                           {{QStringLiteral(":A"), artigo}, {QStringLiteral(":Y"), session::AnoTrabalho}});
-    while (q.next())
-        rows << QStringLiteral("%1  %2").arg(q.value(0).toInt(), 5).arg(shortNumber(q.value(1).toDouble()), 10);
-    const double total = one(QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :A"), {{QStringLiteral(":A"), artigo}}).toDouble();
+    const PanelStock stock = articleStock(db::club(), artigo, session::AnoTrabalho);
+    for (const auto &w : stock.byWarehouse)
+        rows << QStringLiteral("%1  %2").arg(w.first, 5).arg(shortNumber(w.second), 10);
+    const double total = stock.total;
     rows << QStringLiteral("%1  %2").arg(tr("Total"), 5).arg(shortNumber(total), 10);
     stockPanel_->setText(rows.join(QLatin1Char('\n')));
     QPalette pal = stockPanel_->palette();
@@ -1152,7 +1146,7 @@ void TFACF101::saveCurrentLine()
     l.prcdescri = l.coddes ? readDiscountCode(db::club(), l.coddes).value_or(DiscountCode{}).descri : percentText(l.prcdesc);
     l.precovenda = number(preco_);
     l.codiva = codIva_->text().toInt();
-    l.prciva = one(QStringLiteral("SELECT PRCIVA FROM IVA WHERE CODIGO = :C"), {{QStringLiteral(":C"), l.codiva}}).toDouble();
+    l.prciva = vatRateOf(l.codiva).value_or(0);
     try {
         const SalesLine saved = SalesLines(db::club(), settings_, session::UtilActual).save(*doc_, l);
         if (altered_ && lineAltered_ && lineBefore_ && lineBefore_->precovenda != saved.precovenda && article)
@@ -1231,6 +1225,7 @@ void TFACF101::openExisting()
         return;
     doc_ = picked;
     altered_ = true;
+    picked_ = readStamp(db::club(), *picked);
     opened_ = HeaderValues{h->coddes, h->desfix, h->cndpgt};
     openedCustomer_ = h->clinro;
     type_->setCurrentText(documentTypeName(picked->tipdoc));
@@ -1246,9 +1241,10 @@ void TFACF101::abandon()
 {
     if (!doc_)
         return;
-    if (!altered_) {
+    // A document never closed and without lines gives its number back (a closed one stays).
+    {
         try {
-            SalesNumbering(db::club(), session::AnoTrabalho).abandon(*doc_);
+            SalesNumbering(db::club(), session::AnoTrabalho).abandon(*doc_, session::UtilActual);
         } catch (const db::DbError &e) {
             Messages::error(this, e.message);
         }
@@ -1292,15 +1288,15 @@ void TFACF101::closeDocument()
 
 void TFACF101::deleteDocument()
 {
-    if (!doc_ || !Messages::ask(this, SalesClosing::deleteQuestion()))
+    if (!doc_ || !picked_ || !Messages::ask(this, SalesClosing::deleteQuestion()))
         return;
     try {
         SalesClosing closing(db::club(), settings_, session::DataTrabalho, session::UtilActual, logOptions_);
-        DeleteResult r = closing.remove(*doc_, false);
+        DeleteResult r = closing.remove(*doc_, *picked_, false);
         if (r.status == DeleteResult::Status::NeedsPostedConfirmation) {
             if (!Messages::ask(this, SalesClosing::postedQuestion()))
                 return;
-            r = closing.remove(*doc_, true);
+            r = closing.remove(*doc_, *picked_, true);
         }
         if (!r.ok()) {
             Messages::beep();

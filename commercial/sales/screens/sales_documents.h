@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commercial/sales/rules/activity_log.h"
+#include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/lines.h"
 #include "commercial/sales/rules/numbering.h"
@@ -78,6 +79,7 @@ private:
     rz::commercial::LogOptions logOptions_;
     State state_ = State::Idle;
     std::optional<DocKey> doc_;
+    std::optional<DocumentStamp> picked_;   // the document opened for alteration, as the user has it
     bool altered_ = false;
     HeaderValues opened_;
     int openedCustomer_ = 0;

@@ -109,6 +109,10 @@
 <context>
     <name>rz::users::TCLBFMENUUTIL</name>
     <message>
+        <source>&amp;E - Armazéns por Utilizador</source>
+        <translation>&amp;E - Warehouses per User</translation>
+    </message>
+    <message>
         <source>&amp;A - Sair</source>
         <translation>&amp;A - Finish</translation>
     </message>
@@ -368,6 +372,29 @@
     <message>
         <source>As alterações não foram gravadas. Abandonar as alterações ?</source>
         <translation>The changes were not saved. Discard the changes ?</translation>
+    </message>
+</context>
+<context>
+    <name>rz::users::TCLBFUTIL004</name>
+    <message>
+        <source>O armazém nº %1 já não existe.</source>
+        <translation>Warehouse no. %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Armazéns em que o utilizador movimenta stock</source>
+        <translation>Warehouses where the user moves stock</translation>
+    </message>
+    <message>
+        <source>Utilizadores</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Armazéns por Utilizador</source>
+        <translation>Warehouses per User</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,10 @@
 <context>
     <name>rz::users::TCLBFMENUUTIL</name>
     <message>
+        <source>&amp;E - Armazéns por Utilizador</source>
+        <translation>&amp;E - Almacenes por Usuario</translation>
+    </message>
+    <message>
         <source>&amp;A - Sair</source>
         <translation>&amp;A - Salir</translation>
     </message>
@@ -368,6 +372,29 @@
     <message>
         <source>As alterações não foram gravadas. Abandonar as alterações ?</source>
         <translation>Los cambios no se han grabado. ¿Descartar los cambios ?</translation>
+    </message>
+</context>
+<context>
+    <name>rz::users::TCLBFUTIL004</name>
+    <message>
+        <source>O armazém nº %1 já não existe.</source>
+        <translation>El almacén nº %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Armazéns em que o utilizador movimenta stock</source>
+        <translation>Almacenes en los que el usuario mueve existencias</translation>
+    </message>
+    <message>
+        <source>Utilizadores</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Armazéns por Utilizador</source>
+        <translation>Almacenes por Usuario</translation>
     </message>
 </context>
 </TS>

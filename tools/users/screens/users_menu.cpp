@@ -6,6 +6,7 @@
 #include "platform/core/session.h"
 #include "tools/users/rules/users.h"
 #include "users.h"
+#include "warehouse_grants.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,10 +29,12 @@ TCLBFMENUUTIL::TCLBFMENUUTIL(QWidget *parent) : Screen(parent)
     users_ = bar_->addAction(QString());
     grants_ = bar_->addAction(QString());
     listing_ = bar_->addAction(QString());
+    warehouses_ = bar_->addAction(QString());
     connect(sair_, &QAction::triggered, this, &QDialog::accept);
     connect(users_, &QAction::triggered, this, &TCLBFMENUUTIL::openUsers);
     connect(grants_, &QAction::triggered, this, &TCLBFMENUUTIL::openGrants);
     connect(listing_, &QAction::triggered, this, &TCLBFMENUUTIL::openListing);
+    connect(warehouses_, &QAction::triggered, this, &TCLBFMENUUTIL::openWarehouses);
 
     language_ = new QComboBox(this);
     language_->setObjectName(QStringLiteral("ComboLingua"));
@@ -71,6 +74,7 @@ void TCLBFMENUUTIL::setLanguage()
     users_->setText(tr("&B - Abertura de Utilizadores"));
     grants_->setText(tr("&C - Privilégios"));
     listing_->setText(tr("&D - Listagem"));
+    warehouses_->setText(tr("&E - Armazéns por Utilizador"));
     terminar_->setText(tr("Terminar"));
 }
 
@@ -93,6 +97,12 @@ void TCLBFMENUUTIL::openUsers()
 void TCLBFMENUUTIL::openGrants()
 {
     TCLBFUTIL003 screen(this);
+    screen.exec();
+}
+
+void TCLBFMENUUTIL::openWarehouses()
+{
+    TCLBFUTIL004 screen(this);
     screen.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Menu of the users program: users, grants, grants listing, the language box and "Terminar".
+// Menu of the users program: users, grants, grants listing, users' warehouses, the language box
+// and "Terminar".
 #include "platform/ui/screen.h"
 
 class QAction;
@@ -18,6 +19,7 @@ public:
     void openUsers();
     void openGrants();
     void openListing();
+    void openWarehouses();
     // Language box: 0 Portuguese, 1 English, 2 Spanish; the menu's texts switch at once and
     // screens opened afterwards follow.
     void chooseLanguage(int lingua);
@@ -26,13 +28,14 @@ public:
     QAction *actionUsers() const { return users_; }
     QAction *actionGrants() const { return grants_; }
     QAction *actionListing() const { return listing_; }
+    QAction *actionWarehouses() const { return warehouses_; }
 
 protected:
     void setLanguage() override;
 
 private:
     QMenuBar *bar_;
-    QAction *sair_, *users_, *grants_, *listing_;
+    QAction *sair_, *users_, *grants_, *listing_, *warehouses_;
     QComboBox *language_;
     QPushButton *terminar_;
 };

@@ -1,0 +1,125 @@
+#include "entry_lookups.h"
+
+#include <QSqlQuery>
+
+#include "platform/core/db.h"
+#include "yearly_numbers.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+const QString kCode = QStringLiteral(":WCODIGO");
+
+std::optional<QString> nameOf(const QSqlDatabase &db, const QString &sql, int code)
+{
+    const QVariant v = db::scalar(db, sql, {{kCode, code}});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
+} // namespace
+
+std::optional<QString> conditionText(const QSqlDatabase &db, int code)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"), {{kCode, code}});
+    if (!q.next())
+        return std::nullopt;
+    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
+                                             shortNumber(q.value(3).toDouble()));
+}
+
+std::optional<QString> bankName(const QSqlDatabase &db, int code)
+{
+    return nameOf(db, QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"), code);
+}
+
+std::optional<QString> loadingPlaceName(const QSqlDatabase &db, int code)
+{
+    return nameOf(db, QStringLiteral("SELECT NOME FROM LOCCARGA WHERE CODIGO = :WCODIGO"), code);
+}
+
+std::optional<DeliveryPlace> deliveryPlace(const QSqlDatabase &db, int clinro, int codigo)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT IDENTIFICACAO, MORADA1, MORADA2, CODPOSTAL FROM LOCDESCARGA WHERE CLINRO = :WCLINRO AND "
+                                          "CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCLINRO"), clinro}, {kCode, codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return DeliveryPlace{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+}
+
+std::optional<QDate> deliveryNoteDate(const QSqlDatabase &db, int guinro)
+{
+    const QVariant d = db::scalar(db, QStringLiteral("SELECT DATEMI FROM GUIMOVIM WHERE TIPDOC = '1' AND DOCNRO = :WCODIGO"), {{kCode, guinro}});
+    if (!d.isValid())
+        return std::nullopt;
+    return d.toDate();
+}
+
+std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &codigo)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT A.DESIGNACAO, A.UNVENDA, A.PRECO1, A.PRECO2, A.PRECO3, A.PRECO4, A.CODIVA, A.TIPOARTIGO, "
+                                          "(SELECT I.PRCIVA FROM IVA I WHERE I.CODIGO = A.CODIVA) FROM ARTIGOSCLS A "
+                                          "WHERE A.CODIGO = :WARTIGO AND A.TIPOARTIGO < '6'"),
+                           {{QStringLiteral(":WARTIGO"), codigo.trimmed()}});
+    if (!q.next())
+        return std::nullopt;
+    SaleArticle a;
+    a.designacao = q.value(0).toString();
+    a.unvenda = q.value(1).toString();
+    for (int i = 0; i < 4; ++i)
+        a.precos[i] = q.value(2 + i).toDouble();
+    a.codiva = q.value(6).toInt();
+    a.tipoartigo = q.value(7).toString().trimmed();
+    a.prciva = q.value(8).toDouble();
+    return a;
+}
+
+bool warehouseExists(const QSqlDatabase &db, int armazem)
+{
+    return db::scalar(db, QStringLiteral("SELECT 1 FROM STKARMAZEM WHERE CODIGO = :WCODIGO"), {{kCode, armazem}}).isValid();
+}
+
+PanelStock articleStock(const QSqlDatabase &db, const QString &artigo, const QString &ano)
+{
+    PanelStock s;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, EXIQTD FROM STKARTGARMZ WHERE ARTIGO = :WARTIGO AND ANO = :WANO ORDER BY CODIGO"),
+                           {{QStringLiteral(":WARTIGO"), artigo}, {QStringLiteral(":WANO"), ano}});
+    while (q.next())
+        s.byWarehouse.append({q.value(0).toInt(), q.value(1).toDouble()});
+    s.total = db::scalar(db, QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :WARTIGO"), {{QStringLiteral(":WARTIGO"), artigo}}).toDouble();
+    return s;
+}
+
+std::optional<ShownTotals> shownTotals(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT VALMERC, VALDESC, VALIVA, IRS_VALOR, VALTOT FROM FACMOVIM WHERE TIPDOC = :WTIPDOC AND "
+                                          "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
+                           {{QStringLiteral(":WTIPDOC"), key.tipdoc}, {QStringLiteral(":WSERIE"), key.serie}, {QStringLiteral(":WDOCNRO"), key.docnro}});
+    if (!q.next())
+        return std::nullopt;
+    return ShownTotals{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()};
+}
+
+QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tipdoc, int serie, int year)
+{
+    const YearlyNumbers numbers(db, NumberedFile::Documents, tipdoc, serie, year);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DOCNRO, DATEMI, CLINRO, CLINOM, VALTOT FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
+                                          "AND SERIE = :WSERIE AND TIPFAC = 'N' AND COALESCE(CANC, 'N') <> 'S' AND (ANO = :WANO OR "
+                                          "(COALESCE(ANO, '') = '' AND DOCNRO >= :WFIRST AND DOCNRO <= :WLAST)) ORDER BY TIPDOC, SERIE, DOCNRO"),
+                           {{QStringLiteral(":WTIPDOC"), tipdoc},
+                            {QStringLiteral(":WSERIE"), serie},
+                            {QStringLiteral(":WANO"), QString::number(year)},
+                            {QStringLiteral(":WFIRST"), numbers.first()},
+                            {QStringLiteral(":WLAST"), numbers.last()}});
+    QList<ListedDocument> out;
+    while (q.next())
+        out.append({DocKey{tipdoc, serie, q.value(0).toInt()}, q.value(1).toDate(), q.value(2).toInt(), q.value(3).toString(), q.value(4).toDouble()});
+    return out;
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,36 @@
+#pragma once
+// "Armazéns por Utilizador": the supervisor grants users the warehouses their stock lines may
+// use. The users on the left; every warehouse on the right, ticked where granted to the chosen
+// user. A tick is written at once.
+#include "platform/ui/screen.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace rz::users {
+
+class TCLBFUTIL004 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TCLBFUTIL004(QWidget *parent = nullptr);
+
+    QListWidget *usersList() const { return users_; }
+    QListWidget *warehousesList() const { return warehouses_; }
+    // Makes a user current (as clicking it does).
+    void chooseUser(int row);
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+
+private:
+    void toggled(QListWidgetItem *item);
+
+    QListWidget *users_ = nullptr, *warehouses_ = nullptr;
+    QPushButton *terminar_ = nullptr;
+    QString shownUser_;
+    bool filling_ = false;
+};
+
+} // namespace rz::users
