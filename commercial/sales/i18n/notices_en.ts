@@ -80,6 +80,18 @@
         <source>Utilizador sem série de documentos definida !!!</source>
         <translation>User without a document series !!!</translation>
     </message>
+    <message>
+        <source>Valor Inválido ...</source>
+        <translation>Invalid Value ...</translation>
+    </message>
+    <message>
+        <source>Taxa de I.V.A., Inválida ...</source>
+        <translation>Invalid VAT Rate ...</translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Invalid Date ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentForm</name>

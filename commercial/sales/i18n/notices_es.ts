@@ -80,6 +80,18 @@
         <source>Utilizador sem série de documentos definida !!!</source>
         <translation>Usuario sin serie de documentos definida !!!</translation>
     </message>
+    <message>
+        <source>Valor Inválido ...</source>
+        <translation>Valor Inválido ...</translation>
+    </message>
+    <message>
+        <source>Taxa de I.V.A., Inválida ...</source>
+        <translation>Tasa de I.V.A. Inválida ...</translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Fecha Inválida ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentForm</name>

@@ -3,8 +3,11 @@
 #include <QSqlQuery>
 
 #include "commercial/tables/rules/activitylog.h"
+#include "documents.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/typedtext.h"
 #include "note_lines.h"
 #include "stock.h"
 
@@ -113,6 +116,8 @@ int DeliveryNotes::propose(const QString &tipdoc, int serie) const
 
 NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datemi)
 {
+    if (!dateInRange(datemi))
+        throw SalesError(dateRangeMessage());
     for (int attempt = 0; attempt < 20; ++attempt) {
         try {
             db::Transaction tx(db_);
@@ -193,6 +198,12 @@ std::optional<NoteHeader> DeliveryNotes::header(const NoteKey &key) const
 
 void DeliveryNotes::saveHeader(const NoteHeader &h)
 {
+    if (h.datasaida.isValid() && !dateInRange(h.datasaida))
+        throw SalesError(dateRangeMessage());
+    for (const QString *t : {&h.clinom, &h.morada1, &h.morada2, &h.codpostal, &h.sigla, &h.nif, &h.metexpedicao, &h.viatura,
+                             &h.descMorada1, &h.descMorada2, &h.descCodpostal, &h.descLocalidade, &h.observ1, &h.observ2})
+        if (text::hasControlCharacter(*t))
+            throw SalesError(text::controlCharacterMessage());
     P p = keyParams(h.key);
     p.insert(p.end(), {{QStringLiteral(":CLINRO"), h.clinro},
                        {QStringLiteral(":CLINOM"), h.clinom.left(60)},
