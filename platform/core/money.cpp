@@ -2,37 +2,186 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace rz {
 
+namespace money_detail {
 namespace {
-// The decimal that a double stands for, scaled by 10^decimals and rounded half away from zero.
-// 15 significant digits recover the decimal the user typed or the arithmetic meant.
-long double scaledRounded(double value, int decimals)
+constexpr int kDigits = 15;   // significant digits of the decimal a double stands for
+
+// |value| = mantissa x 10^exponent, the mantissa at most 15 digits with no trailing zero.
+struct Decimal {
+    std::int64_t mantissa = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+
+Wide pow10(int n)
 {
-    if (!std::isfinite(value))
+    static const auto table = [] {
+        struct T { Wide p[39]; } t{};
+        t.p[0] = 1;
+        for (int i = 1; i < 39; ++i)
+            t.p[i] = t.p[i - 1] * 10;
+        return t;
+    }();
+    return table.p[n < 0 ? 0 : n > 38 ? 38 : n];
+}
+
+Decimal decimalOf(double value)
+{
+    Decimal d;
+    if (!std::isfinite(value) || value == 0)
+        return d;
+    d.negative = value < 0;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, kDigits - 1);
+    const char *p = buf;
+    std::int64_t m = *p++ - '0';
+    if (*p == '.')
+        ++p;
+    while (p < res.ptr && *p != 'e')
+        m = m * 10 + (*p++ - '0');
+    int exp = 0;
+    if (p < res.ptr && *p == 'e') {
+        ++p;
+        const bool neg = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        while (p < res.ptr)
+            exp = exp * 10 + (*p++ - '0');
+        if (neg)
+            exp = -exp;
+    }
+    exp -= kDigits - 1;
+    while (m != 0 && m % 10 == 0) {
+        m /= 10;
+        ++exp;
+    }
+    d.mantissa = m;
+    d.exponent = exp;
+    return d;
+}
+
+// round(mantissa x 10^exponent) half away from zero (mantissa signed).
+Wide roundScaled(Wide mantissa, int exponent)
+{
+    if (exponent >= 0)
+        return exponent > 38 ? (mantissa < 0 ? -pow10(38) : pow10(38)) : mantissa * pow10(exponent);
+    if (exponent < -38)
         return 0;
-    const QString text = QString::number(value, 'g', 15);
-    const long double exact = text.toDouble();
-    long double scaled = exact;
-    for (int i = 0; i < decimals; ++i)
-        scaled *= 10;
-    // Remove the representation error left after scaling before rounding.
-    const long double nearest = std::roundl(scaled * 1e6L) / 1e6L;
-    return nearest < 0 ? -std::floor(-nearest + 0.5L) : std::floor(nearest + 0.5L);
+    const Wide div = pow10(-exponent);
+    const bool neg = mantissa < 0;
+    const Wide a = neg ? -mantissa : mantissa;
+    Wide q = a / div;
+    if ((a % div) * 2 >= div)
+        ++q;
+    return neg ? -q : q;
+}
+
+// num / den rounded half away from zero (den > 0).
+Wide divideRounded(Wide num, Wide den)
+{
+    const bool neg = num < 0;
+    const Wide a = neg ? -num : num;
+    Wide q = a / den;
+    if ((a % den) * 2 >= den)
+        ++q;
+    return neg ? -q : q;
+}
+
+Wide applyRounding(Wide units, int from, Rounding r)
+{
+    Wide v = roundUnits(units, from, r.decimals);
+    if (r.then >= 0)
+        v = roundUnits(v, from, r.then);
+    return v;
 }
 } // namespace
 
+Wide scaledUnits(double value, int decimals)
+{
+    const Decimal d = decimalOf(value);
+    const Wide m = d.negative ? -Wide(d.mantissa) : Wide(d.mantissa);
+    return roundScaled(m, d.exponent + decimals);
+}
+
+double unitsToDouble(Wide units, int decimals)
+{
+    constexpr Wide kExact = Wide(1) << 53;
+    if (units > -kExact && units < kExact && decimals <= 22) {
+        // Both operands are exact doubles: one division, correctly rounded.
+        static constexpr double kPow[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double r = double(std::int64_t(units)) / kPow[decimals];
+        return r == 0 ? 0.0 : r;
+    }
+    return std::strtod(unitsToString(units, decimals, decimals).toLatin1().constData(), nullptr);
+}
+
+Wide roundUnits(Wide units, int from, int to)
+{
+    if (to >= from)
+        return units;
+    return roundScaled(units, to - from) * pow10(from - to);
+}
+
+QString unitsToString(Wide units, int from, int decimals)
+{
+    Wide v = roundUnits(units, from, decimals);
+    if (decimals < from)
+        v /= pow10(from - decimals);
+    else
+        v *= pow10(decimals - from);
+    const bool neg = v < 0;
+    if (neg)
+        v = -v;
+    char digits[48];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + int(v % 10));
+        v /= 10;
+    } while (v != 0 || n <= decimals);
+    QString s;
+    s.reserve(n + 2);
+    if (neg)
+        s += QLatin1Char('-');
+    for (int i = n - 1; i >= 0; --i) {
+        s += QLatin1Char(digits[i]);
+        if (i == decimals && decimals > 0)
+            s += QLatin1Char('.');
+    }
+    return s;
+}
+} // namespace money_detail
+
+using money_detail::Wide;
+
 double roundDecimals(double value, int decimals)
 {
-    long double r = scaledRounded(value, decimals);
-    for (int i = 0; i < decimals; ++i)
-        r /= 10;
-    double out = double(r);
-    if (out == 0)
-        out = 0;   // no negative zero
-    return QString::number(out, 'f', decimals).toDouble();
+    if (!std::isfinite(value))
+        return 0;
+    const money_detail::Decimal d = money_detail::decimalOf(value);
+    if (d.mantissa == 0)
+        return 0;
+    double r;
+    if (d.exponent >= -decimals) {
+        // Already within `decimals`: the decimal itself.
+        r = d.exponent >= 0 ? (d.exponent > 22 ? double(d.mantissa) * std::pow(10.0, d.exponent)
+                                                : double(d.mantissa) * double(money_detail::pow10(d.exponent)))
+            : d.exponent < -22 ? double(d.mantissa) / std::pow(10.0, -d.exponent)
+                               : double(d.mantissa) / double(money_detail::pow10(-d.exponent));
+    } else {
+        const Wide q = money_detail::roundScaled(d.mantissa, d.exponent + decimals);
+        if (q == 0)
+            return 0;
+        r = money_detail::unitsToDouble(q, decimals);
+    }
+    return d.negative ? -r : r;
 }
 
 double RoundValor(double value)
@@ -40,19 +189,51 @@ double RoundValor(double value)
     return roundDecimals(value, 2);
 }
 
-Money4 Money4::fromDouble(double v)
+Money8 productOf(double quantity, double amount, Rounding rounding)
 {
-    return fromUnits(std::int64_t(scaledRounded(v, 4)));
+    const money_detail::Decimal a = money_detail::decimalOf(quantity), b = money_detail::decimalOf(amount);
+    Wide m = Wide(a.mantissa) * Wide(b.mantissa);
+    if (a.negative != b.negative)
+        m = -m;
+    const Wide units = money_detail::roundScaled(m, a.exponent + b.exponent + 8);
+    return Money8::fromUnits(money_detail::applyRounding(units, 8, rounding));
 }
 
-QString Money4::toString(int decimals) const
+Money8 percentOf(Money8 amount, double percent, Rounding rounding)
 {
-    return QString::number(roundDecimals(toDouble(), decimals), 'f', decimals);
+    const money_detail::Decimal p = money_detail::decimalOf(percent);
+    Wide m = amount.units() * Wide(p.mantissa);
+    if (p.negative)
+        m = -m;
+    // amount.units x 10^-8 x mantissa x 10^exponent / 100, in units of 10^-8.
+    const Wide units = money_detail::roundScaled(m, p.exponent - 2);
+    return Money8::fromUnits(money_detail::applyRounding(units, 8, rounding));
+}
+
+Money8 withoutVat(Money8 withVat, double rate, Rounding rounding)
+{
+    const money_detail::Decimal r = money_detail::decimalOf(rate);
+    // 100 + rate = den x 10^e, den an integer.
+    const int e = r.exponent < 0 ? r.exponent : 0;
+    Wide den = 100 * money_detail::pow10(-e) + (r.negative ? -1 : 1) * Wide(r.mantissa) * money_detail::pow10(r.exponent - e);
+    if (den <= 0)
+        return Money8();
+    // withVat.units x 100 / (den x 10^e) = withVat.units x 100 x 10^-e / den, in units of 10^-8.
+    Wide num = withVat.units() * 100;
+    if (e < 0)
+        num *= money_detail::pow10(-e);
+    const Wide units = money_detail::divideRounded(num, den);
+    return Money8::fromUnits(money_detail::applyRounding(units, 8, rounding));
 }
 
 bool valorInRange(double value)
 {
     return std::isfinite(value) && std::fabs(value) <= kMaxValor;
+}
+
+bool percentInRange(double percent)
+{
+    return std::isfinite(percent) && percent >= 0 && percent <= 100;
 }
 
 QString valorRangeMessage()

@@ -5,12 +5,16 @@
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 
 #include "commercial/sales/rules/delivery_notes.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/note_lines.h"
 #include "commercial/sales/rules/stock.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
 
@@ -247,6 +251,68 @@ private slots:
     // Cancelling a new note removes it with its text lines; once an article line is saved it
     // stays. Closing writes the total and the first closing's user; closing it again after an
     // alteration keeps that user and an invoiced mark.
+    // What the notes screen refuses, the rules refuse with the same message: no line, no stock
+    // movement, the article's stock as it was.
+    void refusesWhatTheScreenRefuses_data()
+    {
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<QString>("designacao");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("quantity NaN") << std::nan("") << 2.0 << 0.0 << "A1" << valorRangeMessage();
+        QTest::newRow("quantity infinite") << HUGE_VAL << 2.0 << 0.0 << "A1" << valorRangeMessage();
+        QTest::newRow("quantity 1e15") << 1e15 << 2.0 << 0.0 << "A1" << valorRangeMessage();
+        QTest::newRow("price -1e12") << 1.0 << -1e12 << 0.0 << "A1" << valorRangeMessage();
+        QTest::newRow("discount 150") << 1.0 << 2.0 << 150.0 << "A1" << "Percentagem inválida ...";
+        QTest::newRow("discount -10") << 1.0 << 2.0 << -10.0 << "A1" << "Percentagem inválida ...";
+        QTest::newRow("NUL in the designation") << 1.0 << 2.0 << 0.0 << QString("A") + QChar(0) << text::controlCharacterMessage();
+    }
+    void refusesWhatTheScreenRefuses()
+    {
+        QFETCH(double, qty);
+        QFETCH(double, price);
+        QFETCH(double, discount);
+        QFETCH(QString, designacao);
+        QFETCH(QString, message);
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        NoteLines lines(db::club(), n.settings(), "ANA");
+        const NoteKey k = n.open("1", 6, kToday);
+        const double stock = stockOf("A1");
+        NoteLine l = articleLine("A1", qty);
+        l.precovenda = price;
+        l.prcdesc = discount;
+        l.designacao = designacao;
+        try {
+            lines.save(k, l);
+            QFAIL("saved");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, message);
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVDET WHERE SERIE = 6").toInt(), 0);
+        QCOMPARE(movements(k), 0);
+        QCOMPARE(stockOf("A1"), stock);
+        // Dates outside the years the program accepts, on a new note and on the departure date.
+        for (const QDate &d : {QDate(1899, 12, 31), QDate(2100, 1, 1)}) {
+            try {
+                n.open("1", 6, d);
+                QFAIL("opened");
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, dateRangeMessage());
+            }
+            NoteHeader h = *n.header(k);
+            h.datasaida = d;
+            try {
+                n.saveHeader(h);
+                QFAIL("dated");
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, dateRangeMessage());
+            }
+        }
+        QVERIFY(!n.header(k)->datasaida.isValid() || dateInRange(n.header(k)->datasaida));
+        QVERIFY(n.cancel(k));
+    }
+
     void cancelAndClose()
     {
         DeliveryNotes n(db::club(), kAno, "ANA");

@@ -5,10 +5,15 @@
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 
+#include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/new_year_parameters.h"
 #include "commercial/sales/rules/notices.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
 
@@ -259,6 +264,56 @@ private slots:
         QVERIFY(n.abandon(zero));
         QVERIFY(!n.header(zero));
         QVERIFY(!n.abandon(k));   // a notice with lines stays
+    }
+
+    // What the notice screen refuses, the rules refuse with the same message; nothing is written.
+    void refusesWhatTheScreenRefuses_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<int>("codiva");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("designacao");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("value 1e15") << 1e15 << 1 << 23.0 << "X" << valorRangeMessage();
+        QTest::newRow("value NaN") << std::nan("") << 1 << 23.0 << "X" << valorRangeMessage();
+        QTest::newRow("negative value") << -10.0 << 1 << 23.0 << "X" << "Valor Inválido ...";
+        QTest::newRow("VAT code not in the table") << 10.0 << 44 << 23.0 << "X" << "Taxa de I.V.A., Inválida ...";
+        QTest::newRow("VAT rate -100") << 10.0 << 1 << -100.0 << "X" << "Taxa de I.V.A., Inválida ...";
+        QTest::newRow("VAT rate 1e6") << 10.0 << 1 << 1e6 << "X" << "Taxa de I.V.A., Inválida ...";
+        QTest::newRow("NUL in the designation") << 10.0 << 1 << 23.0 << QString("A") + QChar(0) << text::controlCharacterMessage();
+    }
+    void refusesWhatTheScreenRefuses()
+    {
+        QFETCH(double, valor);
+        QFETCH(int, codiva);
+        QFETCH(double, rate);
+        QFETCH(QString, designacao);
+        QFETCH(QString, message);
+        Notices n(db::club(), kToday, "ANA");
+        const NoticeKey k = notice(n, "4", 1, kToday, {});
+        NoticeLine l;
+        l.artigo = QStringLiteral("SERV");
+        l.designacao = designacao;
+        l.valor = valor;
+        l.codiva = codiva;
+        l.prciva = rate;
+        try {
+            n.addLine(k, l);
+            QFAIL("saved");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, message);
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", k.docnro}}).toInt(), 0);
+        for (const QDate &d : {QDate(1899, 12, 31), QDate(2100, 1, 1)}) {
+            try {
+                n.setIssueDate(k, d);
+                QFAIL("dated");
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, dateRangeMessage());
+            }
+        }
+        QCOMPARE(n.header(k)->datemi, kToday);
+        QVERIFY(n.abandon(k));
     }
 
     // A notice whose first posting failed is posted when it is closed again; an overdue notice

@@ -2,6 +2,8 @@
 // line saves with their totals and VAT rows, closing with the customer-account posting, deletion,
 // the stock engine (average cost, sequence, month marker, re-valuation, refusals rolling the line
 // back), the activity-log gates, and two workstations numbering and posting stock at once.
+#include <QRandomGenerator>
+#include <cmath>
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
@@ -16,10 +18,14 @@
 #include "commercial/sales/rules/warehouses.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/typedtext.h"
+#include "tests/support/decimal_reference.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
+
+Q_DECLARE_METATYPE(rz::commercial::sales::SalesLine)
 
 namespace {
 
@@ -162,16 +168,96 @@ private slots:
         QFETCH(double, discount);
         QFETCH(double, net);
         const LineValues v = lineValues(3, 1.115, 10, 23, false, 20, 0, decimals);
-        QCOMPARE(v.gross, gross);
-        QCOMPARE(v.discount, discount);
-        QCOMPARE(v.net, net);
-        QVERIFY(qAbs(v.vat - 0.6923) < 1e-9);
+        QCOMPARE(v.gross.toDouble(), gross);
+        QCOMPARE(v.discount.toDouble(), discount);
+        QCOMPARE(v.net.toDouble(), net);
+        QVERIFY(qAbs(v.vat.toDouble() - 0.6923) < 1e-9);
         QList<SalesLine> lines{article("A1", 3, 1.115, 10)};
         lines[0].tiporeg = "A";
         const DocumentTotals t = addLines(lines, {{1, 23.0}}, decimals, 20, false);
-        QVERIFY(qAbs(t.valiva - 0.6923) < 1e-9);   // unrounded until the close
-        QCOMPARE(t.valtot, 3.70);
-        QCOMPARE(t.vat[1].valincid, 3.01);
+        QVERIFY(qAbs(t.valiva.toDouble() - 0.6923) < 1e-9);   // unrounded until the close
+        QCOMPARE(t.valtot.toDouble(), 3.70);
+        QCOMPARE(t.vat[1].valincid.toDouble(), 3.01);
+    }
+
+    // The line engine against integer arithmetic on generated documents whose line values run
+    // over every order of magnitude up to kMaxValor: each line's gross, discount, net and VAT,
+    // and the document's total, a cent at a time.
+    void lineEngineMatchesDecimalRule()
+    {
+        using namespace rz::test;
+        QRandomGenerator g(4403);
+        const qint64 rates[] = {2300, 1300, 600, 0};
+        const QMap<int, double> table{{1, 23.0}, {2, 13.0}, {3, 6.0}};
+        for (int doc = 0; doc < 2000; ++doc) {
+            QList<SalesLine> lines;
+            qint64 merc = 0, desc = 0, vat = 0;   // cents, cents, millionths
+            const int n = 1 + int(g.bounded(3));
+            for (int i = 0; i < n; ++i) {
+                const qint64 q1000 = 1 + qint64(g.bounded(20000));   // up to 20 units, three decimals
+                const qint64 price = spread(g, kMaxCents / n * 1000 / q1000);
+                const qint64 d1000 = g.bounded(2) ? 0 : qint64(g.bounded(100001));
+                const int code = int(g.bounded(4));
+                const qint64 gross = divRound(q1000 * price, 1000);
+                const qint64 discount = divRound(gross * d1000, 100000);
+                const qint64 net = gross - discount;
+                merc += gross;
+                desc += discount;
+                vat += net * rates[code];
+                SalesLine l = article("A1", decimalOf(q1000, 3), decimalOf(price, 2), decimalOf(d1000, 3), code == 3 ? 0 : code + 1,
+                                      decimalOf(rates[code], 2));
+                l.tiporeg = "A";
+                const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, false, 0, 0, 2);
+                QCOMPARE(v.gross.toDouble(), decimalOf(gross, 2));
+                QCOMPARE(v.discount.toDouble(), decimalOf(discount, 2));
+                QCOMPARE(v.net.toDouble(), decimalOf(net, 2));
+                QCOMPARE(v.vat.toDouble(), decimalOf(net * rates[code], 6));
+                lines << l;
+            }
+            const DocumentTotals t = addLines(lines, table, 2, 20, false);
+            QCOMPARE(t.valmerc.toDouble(), decimalOf(merc, 2));
+            QCOMPARE(t.valiva.rounded(2).toDouble(), decimalOf(divRound(vat, 10000), 2));
+            QCOMPARE(t.valtot.toDouble(), decimalOf(divRound((merc - desc) * 10000 + vat, 10000), 2));
+        }
+    }
+
+    // What the sales screen refuses, the line save refuses with the same message: nothing written.
+    void lineSaveRefusesWhatTheScreenRefuses_data()
+    {
+        QTest::addColumn<SalesLine>("line");
+        QTest::addColumn<QString>("message");
+        SalesLine l = article("A1", 1, 10);
+        QTest::newRow("discount above 100") << [&] { SalesLine x = l; x.prcdesc = 150; return x; }() << "Percentagem inválida ...";
+        QTest::newRow("negative discount") << [&] { SalesLine x = l; x.prcdesc = -10; return x; }() << "Percentagem inválida ...";
+        QTest::newRow("VAT rate 1e6") << [&] { SalesLine x = l; x.prciva = 1e6; return x; }() << "Percentagem inválida ...";
+        QTest::newRow("VAT code not in the table") << [&] { SalesLine x = l; x.codiva = 44; return x; }() << "Código de I.V.A. inexistente ...";
+        QTest::newRow("quantity NaN") << [&] { SalesLine x = l; x.quantid = std::nan(""); return x; }() << "Quantidade inválida ...";
+        QTest::newRow("quantity infinite") << [&] { SalesLine x = l; x.quantid = HUGE_VAL; return x; }() << "Quantidade inválida ...";
+        QTest::newRow("price 1e15") << [&] { SalesLine x = l; x.precovenda = 1e15; return x; }() << valorRangeMessage();
+        QTest::newRow("value above the largest") << [&] { SalesLine x = l; x.quantid = 1000; x.precovenda = 1e7; return x; }()
+                                                 << valorRangeMessage();
+        QTest::newRow("NUL in the designation") << [&] { SalesLine x = l; x.designacao = QString("CA") + QChar(0) + "FE"; return x; }()
+                                                << text::controlCharacterMessage();
+        QTest::newRow("control character on a text line")
+            << [&] { SalesLine x = l; x.artigo.clear(); x.designacao = QString("NOTA") + QChar(1); return x; }()
+            << text::controlCharacterMessage();
+    }
+    void lineSaveRefusesWhatTheScreenRefuses()
+    {
+        QFETCH(SalesLine, line);
+        QFETCH(QString, message);
+        const DocKey k = newDocument("1", kToday);
+        const QString before = val("SELECT COALESCE(SUM(EXIQTD), 0) FROM ARTIGOSCLS").toString();
+        try {
+            saveLine(k, line);
+            QFAIL("saved");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, message);
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET" + keyWhere(k)).toInt(), 0);
+        QCOMPARE(val("SELECT COALESCE(SUM(EXIQTD), 0) FROM ARTIGOSCLS").toString(), before);
+        run("DELETE FROM FACMOVIMIVADET" + keyWhere(k));
+        run("DELETE FROM FACMOVIM" + keyWhere(k));
     }
 
     void serviceCostAndCreditSigns()
@@ -182,9 +268,9 @@ private slots:
         lines[0].tipoartigo = "3";
         lines[0].prccusto = 0;
         DocumentTotals t = addLines(lines, {{1, 23.0}}, 2, 20, false);
-        QCOMPARE(t.irsValor, 20.0);
+        QCOMPARE(t.irsValor.toDouble(), 20.0);
         QCOMPARE(t.irsPerc, 20.0);
-        QCOMPARE(t.valtot, 103.0);   // 100 + 23 - 20
+        QCOMPARE(t.valtot.toDouble(), 103.0);   // 100 + 23 - 20
         QCOMPARE(lines[0].lucrobruto, 100.0);
         // Cost by TIPOCUSTO.
         QCOMPARE(unitCostOf("", "2", 4, 5, 6), 0.0);
@@ -198,11 +284,11 @@ private slots:
         credit[0].tiporeg = "A";
         credit[0].prccusto = -8;   // stored as the credit note keeps it
         t = addLines(credit, {{1, 23.0}}, 2, 20, true);
-        QCOMPARE(t.valmerc, 20.0);
+        QCOMPARE(t.valmerc.toDouble(), 20.0);
         QCOMPARE(credit[0].valVenda, -20.0);
         QCOMPARE(credit[0].prccusto, -8.0);
         QCOMPARE(credit[0].lucrobruto, -12.0);
-        QCOMPARE(t.lucrobruto, 12.0);
+        QCOMPARE(t.lucrobruto.toDouble(), 12.0);
     }
 
     void numbering()
@@ -524,7 +610,7 @@ private slots:
         QCOMPARE(dval("SELECT VALIVA FROM FACMOVIM" + keyWhere(k)), 0.0);
         // Recalculation keeps a line whose article was deleted meanwhile.
         run("DELETE FROM ARTIGOSCLS WHERE CODIGO = 'S1'");
-        QCOMPARE(lines.recompute(k).valmerc, 100.0);
+        QCOMPARE(lines.recompute(k).valmerc.toDouble(), 100.0);
         run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1) VALUES ('S1', 'SERVICO', '3', 'F', 1, 100)");
     }
 
@@ -537,7 +623,7 @@ private slots:
         saveLine(k, article("S1", 1, 100));
         CloseResult r = closing.close({k});
         QVERIFY(r.posted);
-        QCOMPARE(r.totals.valtot, 103.0);
+        QCOMPARE(r.totals.valtot.toDouble(), 103.0);
         QSqlQuery q = db::exec(db::club(), "SELECT DATVENC, NRDIAS, VALDESC, VALMER, VALAPAGAR_N, SVALAPAGAR_N FROM CLICOBMAS "
                                            "WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = :D", {{":D", k.docnro}});
         QVERIFY(q.next());
@@ -553,7 +639,7 @@ private slots:
         r = closing.close({k, false, HeaderValues{0, 0, 1}});
         QCOMPARE(dval("SELECT VALMER FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)), 150.0);
         QCOMPARE(dval("SELECT VALDESC FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = " + QString::number(k.docnro)), 3.0);
-        QCOMPARE(dval("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1"), r.totals.valtot);
+        QCOMPARE(dval("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 1"), r.totals.valtot.toDouble());
         // Altered to total 0: taken off the account.
         for (const SalesLine &l : readLines(db::club(), k))
             SalesLines(db::club(), s, "ANA").remove(k, l.detail);

@@ -1,6 +1,7 @@
 // Customer advance receipts: the VAT split, numbering shared with the ordinary receipts, the
 // receipt row, the free advance document, the ageing row and the bank side written together, and
 // a failing bank side that leaves nothing written.
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlError>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <QTest>
 
+#include "tests/support/decimal_reference.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/receipt_deletion.h"
@@ -97,8 +99,34 @@ private slots:
         QFETCH(double, net);
         QFETCH(double, vat);
         const VatSplit s = splitVat(value, rate);
-        QVERIFY(qAbs(s.net - net) < 1e-9);
-        QVERIFY(qAbs(s.vat - vat) < 1e-9);
+        QVERIFY(qAbs(s.net.toDouble() - net) < 1e-9);
+        QVERIFY(qAbs(s.vat.toDouble() - vat) < 1e-9);
+    }
+
+    // The split against integer arithmetic (units of 10^-8) on advances over every order of
+    // magnitude up to kMaxValor: the net part is value x 100 / (100 + rate), the VAT part rate % of
+    // the net, both to eight decimals; the parts add up to the value within that last decimal.
+    void vatSplitMatchesDecimalRule()
+    {
+        using Wide = __int128;
+        const auto divRound = [](Wide num, Wide den) {
+            const bool neg = num < 0;
+            const Wide a = neg ? -num : num;
+            const Wide q = a / den + ((a % den) * 2 >= den ? 1 : 0);
+            return neg ? -q : q;
+        };
+        QRandomGenerator g(4404);
+        for (int i = 0; i < 4000; ++i) {
+            const qint64 cents = 1 + test::spread(g, test::kMaxCents - 1);
+            const qint64 rate100 = g.bounded(2) ? qint64(g.bounded(4)) * 600 + 600 : qint64(g.bounded(10001));
+            const VatSplit s = splitVat(test::decimalOf(cents, 2), test::decimalOf(rate100, 2));
+            const Wide net = divRound(Wide(cents) * 1000000 * 10000, 10000 + rate100);
+            const Wide vat = divRound(net * rate100, 10000);
+            QVERIFY(s.net.units() == net);
+            QVERIFY(s.vat.units() == vat);
+            const Wide gap = s.net.units() + s.vat.units() - Wide(cents) * 1000000;
+            QVERIFY(gap >= -1 && gap <= 1);
+        }
     }
 
     void parametersAndChecks()

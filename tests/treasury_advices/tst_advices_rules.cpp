@@ -219,6 +219,26 @@ private slots:
             QCOMPARE(val(QStringLiteral("SELECT %1 FROM FRNVALCOB WHERE CODIGO = 1").arg(QLatin1String(c))).toDouble(), 0.0);
     }
 
+    // A condition's 3 % of 33,33 is proposed as 1,00, the figure shown: accepted as proposed it
+    // settles the document in full, 32,33 paid and 1,00 discounted, nothing left open.
+    void percentageDiscountProposedInCents()
+    {
+        run("UPDATE FCDOCPARAM SET DESCONTO = 'S' WHERE CODIGO = 1");
+        run("UPDATE CNDPGT SET PRCDESC = 3 WHERE CODIGO = 1");
+        const DocumentKey ft = document(1, 1, 7, 33.33);
+        Liquidacao probe(SettlementPolicy::supplier(0));
+        const OpenDocument d = readOpenDocuments(club(), probe.policy(), 1).value(0);
+        QCOMPARE(probe.allowedDiscount(d, kToday).toDouble(), 1.0);
+        QCOMPARE(probe.proposedPayment(d, kToday).toDouble(), 32.33);
+        const AdviceCloseResult res = closeNew(header(20240001, 1), payAll(1));
+        QCOMPARE(res.valtot, 32.33);
+        QCOMPARE(doc(ft, "TOTPAG"), QStringLiteral("S"));
+        QCOMPARE(doc(ft, "VALAPAGAR_N").toDouble(), 0.0);
+        QCOMPARE(doc(ft, "VALDESC").toDouble(), 1.0);
+        QCOMPARE(advice(20240001, "VALDESC").toDouble(), 1.0);
+        QCOMPARE(val("SELECT ADESCONTAR FROM FRNCOBDET WHERE AVISOPAG = 20240001").toDouble(), 0.0);
+    }
+
     // Total 100 with IRS 25: the advice keeps 25 withheld and 75 paid, the bank pays 75.
     void irsLowersWhatIsPaid()
     {

@@ -165,6 +165,10 @@
         <source> Armazém nº %1 inexistente ...</source>
         <translation> Warehouse no. %1 does not exist ...</translation>
     </message>
+    <message>
+        <source>Percentagem inválida ...</source>
+        <translation>Invalid percentage ...</translation>
+    </message>
 </context>
 <context>
     <name>TFACF103</name>

@@ -165,6 +165,10 @@
         <source> Armazém nº %1 inexistente ...</source>
         <translation> Almacén nº %1 inexistente ...</translation>
     </message>
+    <message>
+        <source>Percentagem inválida ...</source>
+        <translation>Porcentaje no válido ...</translation>
+    </message>
 </context>
 <context>
     <name>TFACF103</name>

@@ -90,6 +90,18 @@ Preencha-os e feche o documento de novo para o lançar.</source>
         <translation>The document was closed but not posted to the customer's current account: the &quot;Days to Post Notices to the Account&quot; of the commercial General Parameters (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;) are 0.
 Fill them in and close the document again to post it.</translation>
     </message>
+    <message>
+        <source>Valor Inválido ...</source>
+        <translation>Invalid Value ...</translation>
+    </message>
+    <message>
+        <source>Taxa de I.V.A., Inválida ...</source>
+        <translation>Invalid VAT Rate ...</translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Invalid Date ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentForm</name>

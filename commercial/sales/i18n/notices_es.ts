@@ -90,6 +90,18 @@ Preencha-os e feche o documento de novo para o lançar.</source>
         <translation>El documento se ha cerrado, pero no se ha anotado en la cuenta corriente del cliente: los &quot;Días p/ Anotar Avisos en C/Corriente&quot; de los Parámetros Generales de la Gestión Comercial (&quot;T - Tabelas&quot;, &quot;A - Parâmetros Gerais&quot;) son 0.
 Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     </message>
+    <message>
+        <source>Valor Inválido ...</source>
+        <translation>Valor Inválido ...</translation>
+    </message>
+    <message>
+        <source>Taxa de I.V.A., Inválida ...</source>
+        <translation>Tasa de I.V.A. Inválida ...</translation>
+    </message>
+    <message>
+        <source>Data Inválida ...</source>
+        <translation>Fecha Inválida ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesDocumentForm</name>

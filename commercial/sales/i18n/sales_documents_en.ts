@@ -58,6 +58,18 @@
         <source>Artigo inexistente : %1</source>
         <translation>Article does not exist: %1</translation>
     </message>
+    <message>
+        <source>Quantidade inválida ...</source>
+        <translation>Invalid quantity ...</translation>
+    </message>
+    <message>
+        <source>Percentagem inválida ...</source>
+        <translation>Invalid percentage ...</translation>
+    </message>
+    <message>
+        <source>Código de I.V.A. inexistente ...</source>
+        <translation>VAT code does not exist ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesNumbering</name>

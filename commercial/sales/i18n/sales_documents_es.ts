@@ -58,6 +58,18 @@
         <source>Artigo inexistente : %1</source>
         <translation>Artículo inexistente: %1</translation>
     </message>
+    <message>
+        <source>Quantidade inválida ...</source>
+        <translation>Cantidad no válida ...</translation>
+    </message>
+    <message>
+        <source>Percentagem inválida ...</source>
+        <translation>Porcentaje no válido ...</translation>
+    </message>
+    <message>
+        <source>Código de I.V.A. inexistente ...</source>
+        <translation>Código de I.V.A. inexistente ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesNumbering</name>

@@ -137,8 +137,8 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
     if (accountRow(db_, h.clinro, code, h.key).found)
         return true;
     const bool discount = d.value(3).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
-    const double valdesc = discount ? RoundValor(Money4::fromDouble(t.valincid * prcdesc / 100.0).toDouble()) : 0;
-    const Money4 amount = Money4::fromDouble(t.valtot);
+    const double valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()).toDouble() : 0;
+    const Money4 amount = t.valtot.to<4>();
     const Money4 signedAmount = ta::signedAmount(ta::Side::Customer, debcre, amount);
     const QString nome = db::scalar(db_, QStringLiteral("SELECT CLINOM FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(h.key)).toString();
     db::exec(db_,
@@ -156,7 +156,7 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
               {QStringLiteral(":DATVENC"), datvenc},
               {QStringLiteral(":CNDPGT"), h.cndpgt},
               {QStringLiteral(":VALDOC"), amount.toDouble()},
-              {QStringLiteral(":VALMER"), RoundValor(t.valincid)},
+              {QStringLiteral(":VALMER"), t.valincid.rounded(2).toDouble()},
               {QStringLiteral(":VALDESC"), valdesc},
               {QStringLiteral(":SVAL"), signedAmount.toDouble()},
               {QStringLiteral(":DEBCRE"), debcre},
@@ -182,30 +182,30 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                  p);
     }
     DocumentTotals t = SalesLines(db_, settings_, util_).recompute(req.key);
-    t.valiva = RoundValor(t.valiva);
-    t.valtot = RoundValor(t.valmerc - t.valdesc + t.valiva - t.irsValor);
-    t.valmerc = RoundValor(t.valmerc);
-    t.valdesc = RoundValor(t.valdesc);
-    t.valincid = RoundValor(t.valincid);
-    t.valisento = RoundValor(t.valisento);
-    t.irsValor = RoundValor(t.irsValor);
+    t.valiva = t.valiva.rounded(2);
+    t.valtot = (t.valmerc - t.valdesc + t.valiva - t.irsValor).rounded(2);
+    t.valmerc = t.valmerc.rounded(2);
+    t.valdesc = t.valdesc.rounded(2);
+    t.valincid = t.valincid.rounded(2);
+    t.valisento = t.valisento.rounded(2);
+    t.irsValor = t.irsValor.rounded(2);
     for (VatRow &row : t.vat)
-        row.valtotiva = RoundValor(row.valtotiva);
+        row.valtotiva = row.valtotiva.rounded(2);
     r.totals = t;
-    if (t.valtot == 0 && !req.confirmZero) {
+    if (t.valtot.isZero() && !req.confirmZero) {
         r.status = CloseResult::Status::NeedsZeroConfirmation;
         return r;   // rolled back: nothing written
     }
-    r.annulled = t.valtot == 0;
+    r.annulled = t.valtot.isZero();
     const QDateTime now = QDateTime::currentDateTime();
     P p = keyParams(req.key);
-    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc},
-                       {QStringLiteral(":VALDESC"), t.valdesc},
-                       {QStringLiteral(":VALINCID"), t.valincid},
-                       {QStringLiteral(":VALISENTO"), t.valisento},
-                       {QStringLiteral(":VALIVA"), t.valiva},
-                       {QStringLiteral(":VALTOT"), t.valtot},
-                       {QStringLiteral(":IRS_VALOR"), t.irsValor},
+    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
+                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
+                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
+                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
+                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
+                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
+                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()},
                        {QStringLiteral(":NOW"), now},
                        {QStringLiteral(":TODAY"), now.date()},
                        {QStringLiteral(":UTIL"), util_},
@@ -228,7 +228,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     db::exec(db_, sql + QStringLiteral(" WHERE ") + kKeyWhere, p);
     for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
         P v = keyParams(req.key);
-        v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), it->valtotiva}});
+        v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), it->valtotiva.toDouble()}});
         db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = :WVAL WHERE ") + kKeyWhere + QStringLiteral(" AND CODIVA = :WCOD"), v);
     }
 
@@ -238,9 +238,9 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (settings_.postsAccounts() && req.key.tipdoc != TipVendaDinheiro) {
         const int code = settings_.accountTypeOf(req.key.tipdoc);
         SalesHeader now = *h;
-        now.valtot = t.valtot;
+        now.valtot = t.valtot.toDouble();
         if (!posted) {
-            if (t.valtot != 0) {
+            if (!t.valtot.isZero()) {
                 QStringList msgs;
                 if (createAccountRow(now, t, msgs)) {
                     posted = true;
@@ -253,7 +253,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
             const int before = req.openedCustomer > 0 ? req.openedCustomer : h->clinro;
             const AccountRow row = accountRow(db_, before, code, req.key);
             if (row.found && row.totpag != QLatin1String("S")) {
-                if (t.valtot == 0 || before != h->clinro) {
+                if (t.valtot.isZero() || before != h->clinro) {
                     // Taken off the account: no value left, or now another customer's.
                     db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE "
                                                  "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
@@ -262,7 +262,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                     rebuildCustomer(before);
                     touched.insert(before);
                     posted = false;
-                    if (t.valtot != 0) {
+                    if (!t.valtot.isZero()) {
                         QStringList msgs;
                         posted = createAccountRow(now, t, msgs);
                         if (!posted)
@@ -284,15 +284,15 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                         const int days = int(datvenc.daysTo(working_));
                         // The same discount base as the first posting: the taxable base.
                         const bool discount = d.value(1).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
-                        const double valdesc = discount ? RoundValor(Money4::fromDouble(t.valincid * prcdesc / 100.0).toDouble()) : 0;
+                        const double valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()).toDouble() : 0;
                         db::exec(db_,
                                  QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :CNDPGT, VALDOC = :VALDOC, VALMER = :VALMER, DATEMI = :DATEMI, "
                                                 "DATPAG = :DATEMI, DATVENC = :DATVENC, NRDIAS = :NRDIAS, VALDESC = :VALDESC, "
                                                 "VALAPAGAR_N = :VALDOC, CARTACOB = '' WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
                                                 "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
                                  {{QStringLiteral(":CNDPGT"), h->cndpgt},
-                                  {QStringLiteral(":VALDOC"), t.valtot},
-                                  {QStringLiteral(":VALMER"), t.valincid},
+                                  {QStringLiteral(":VALDOC"), t.valtot.toDouble()},
+                                  {QStringLiteral(":VALMER"), t.valincid.toDouble()},
                                   {QStringLiteral(":DATEMI"), h->datemi},
                                   {QStringLiteral(":DATVENC"), datvenc},
                                   {QStringLiteral(":NRDIAS"), days},

@@ -3,8 +3,11 @@
 #include <QSqlQuery>
 
 #include "commercial/tables/rules/activitylog.h"
+#include "documents.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/typedtext.h"
 #include "note_lines.h"
 #include "stock.h"
 #include "yearly_numbers.h"
@@ -105,6 +108,8 @@ int DeliveryNotes::propose(const QString &tipdoc, int serie) const
 
 NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datemi)
 {
+    if (!dateInRange(datemi))
+        throw SalesError(dateRangeMessage());
     const YearlyNumbers numbers(db_, NumberedFile::Notes, tipdoc, serie, ano_.toInt());
     for (int attempt = 0; attempt < 20; ++attempt) {
         try {
@@ -184,6 +189,12 @@ std::optional<NoteHeader> DeliveryNotes::header(const NoteKey &key) const
 
 void DeliveryNotes::saveHeader(const NoteHeader &h)
 {
+    if (h.datasaida.isValid() && !dateInRange(h.datasaida))
+        throw SalesError(dateRangeMessage());
+    for (const QString *t : {&h.clinom, &h.morada1, &h.morada2, &h.codpostal, &h.sigla, &h.nif, &h.metexpedicao, &h.viatura,
+                             &h.descMorada1, &h.descMorada2, &h.descCodpostal, &h.descLocalidade, &h.observ1, &h.observ2})
+        if (text::hasControlCharacter(*t))
+            throw SalesError(text::controlCharacterMessage());
     P p = keyParams(h.key);
     p.insert(p.end(), {{QStringLiteral(":CLINRO"), h.clinro},
                        {QStringLiteral(":CLINOM"), h.clinom.left(60)},

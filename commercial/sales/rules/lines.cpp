@@ -4,6 +4,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "stock.h"
 #include "warehouses.h"
 
@@ -36,15 +37,19 @@ double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double cu
 LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
                       double unitCost, int decimals)
 {
+    const Rounding line = Rounding::toDecimals(decimals);
     LineValues v;
-    v.gross = roundDecimals(quantid * preco, decimals);
-    v.discount = prcdesc > 0 ? roundDecimals(prcdesc * v.gross / 100.0, decimals) : 0;
-    v.net = roundDecimals(v.gross - v.discount, decimals);
-    v.irs = service && irsPerc != 0 ? v.net * irsPerc / 100.0 : 0;
-    v.vat = prciva > 0 ? prciva * v.net / 100.0 : 0;
+    v.gross = productOf(quantid, preco, line);
+    if (prcdesc > 0)
+        v.discount = percentOf(v.gross, prcdesc, line);
+    v.net = (v.gross - v.discount).rounded(decimals);
+    if (service && irsPerc != 0)
+        v.irs = percentOf(v.net, irsPerc, Rounding::unrounded());
+    if (prciva > 0)
+        v.vat = percentOf(v.net, prciva, Rounding::unrounded());
     v.unitCost = service ? 0 : unitCost;
     v.cost = quantid * v.unitCost;
-    v.profit = v.net - v.cost;
+    v.profit = v.net - Money8::fromDouble(v.cost);
     return v;
 }
 
@@ -53,7 +58,7 @@ DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRat
 {
     DocumentTotals t;
     for (auto it = vatRates.cbegin(); it != vatRates.cend(); ++it)
-        t.vat[it.key()] = VatRow{it.value(), 0, 0};
+        t.vat[it.key()] = VatRow{it.value(), {}, {}};
     if (!t.vat.contains(0))
         t.vat[0] = VatRow{};
     for (SalesLine &l : lines) {
@@ -63,36 +68,34 @@ DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRat
         const double storedCost = creditNote ? -l.prccusto : l.prccusto;
         const double unit = l.quantid != 0 ? storedCost / l.quantid : 0;
         const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, service, irsPerc, unit, decimals);
-        t.valmerc = roundDecimals(t.valmerc + v.gross, decimals);
+        t.valmerc = (t.valmerc + v.gross).rounded(decimals);
         t.valdesc += v.discount;
-        if (v.irs != 0) {
-            t.irsValor = RoundValor(t.irsValor + v.irs);
+        if (!v.irs.isZero()) {
+            t.irsValor = (t.irsValor + v.irs).rounded(2);
             t.irsPerc = irsPerc;
         }
         t.valiva += v.vat;
         VatRow &row = t.vat[l.codiva];
         if (!vatRates.contains(l.codiva) && l.codiva != 0 && row.taxiva == 0)
             row.taxiva = l.prciva;
-        row.valincid = roundDecimals(row.valincid + v.net, decimals);
+        row.valincid = (row.valincid + v.net).rounded(decimals);
         row.valtotiva += v.vat;
-        t.lucrobruto = roundDecimals(t.lucrobruto + v.profit, decimals);
-        l.valiliquido = v.gross;
-        l.valliquido = v.net;
+        t.lucrobruto = (t.lucrobruto + v.profit).rounded(decimals);
+        const Money8 profit = v.profit.rounded(decimals);
+        l.valiliquido = v.gross.toDouble();
+        l.valliquido = v.net.toDouble();
         l.prccusto = v.cost;
-        l.lucrobruto = roundDecimals(v.profit, decimals);
-        l.valVenda = v.net;
-        if (creditNote) {
-            l.valVenda = -l.valVenda;
-            l.lucrobruto = -l.lucrobruto;
+        l.lucrobruto = (creditNote ? -profit : profit).toDouble();
+        l.valVenda = (creditNote ? -v.net : v.net).toDouble();
+        if (creditNote)
             l.prccusto = -l.prccusto;
-        }
     }
-    double incid = 0;
+    Money8 incid;
     for (const VatRow &r : std::as_const(t.vat))
         incid += r.valincid;
-    t.valincid = roundDecimals(incid, decimals);
-    t.valisento = roundDecimals(t.vat.value(0).valincid, decimals);
-    t.valtot = RoundValor(t.valmerc - t.valdesc + t.valiva - t.irsValor);
+    t.valincid = incid.rounded(decimals);
+    t.valisento = t.vat.value(0).valincid.rounded(decimals);
+    t.valtot = (t.valmerc - t.valdesc + t.valiva - t.irsValor).rounded(2);
     return t;
 }
 
@@ -157,6 +160,24 @@ QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
         out << l;
     }
     return out;
+}
+
+void SalesLines::checkLine(const QSqlDatabase &db, bool exempt, const SalesLine &line)
+{
+    for (const QString *t : {&line.designacao, &line.unvend, &line.prcdescri})
+        if (text::hasControlCharacter(*t))
+            throw SalesError(text::controlCharacterMessage());
+    if (line.tiporeg == QLatin1String("O"))
+        return;
+    if (!valorInRange(line.quantid))
+        throw SalesError(tr("Quantidade inválida ..."));
+    if (!valorInRange(line.quantid * line.precovenda) || !valorInRange(line.precovenda))
+        throw SalesError(valorRangeMessage());
+    if (!percentInRange(line.prcdesc) || (!exempt && !percentInRange(line.prciva)))
+        throw SalesError(tr("Percentagem inválida ..."));
+    if (!exempt && line.codiva != 0
+        && !db::scalar(db, QStringLiteral("SELECT 1 FROM IVA WHERE CODIGO = :WCOD"), {{QStringLiteral(":WCOD"), line.codiva}}).isValid())
+        throw SalesError(tr("Código de I.V.A. inexistente ..."));
 }
 
 SalesLines::SalesLines(const QSqlDatabase &db, const SalesSettings &settings, const QString &util)
@@ -230,23 +251,23 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
         P p = keyParams(key);
         p.insert(p.end(), {{QStringLiteral(":CODIVA"), it.key()},
                            {QStringLiteral(":TAXIVA"), it->taxiva},
-                           {QStringLiteral(":VALINCID"), it->valincid},
-                           {QStringLiteral(":VALTOTIVA"), it->valtotiva}});
+                           {QStringLiteral(":VALINCID"), it->valincid.toDouble()},
+                           {QStringLiteral(":VALTOTIVA"), it->valtotiva.toDouble()}});
         db::exec(db_,
                  QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
                                 "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :CODIVA, :TAXIVA, :VALINCID, :VALTOTIVA)"),
                  p);
     }
     P p = keyParams(key);
-    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc},
-                       {QStringLiteral(":VALDESC"), t.valdesc},
-                       {QStringLiteral(":VALINCID"), t.valincid},
-                       {QStringLiteral(":VALISENTO"), t.valisento},
-                       {QStringLiteral(":VALIVA"), t.valiva},
-                       {QStringLiteral(":VALTOT"), t.valtot},
-                       {QStringLiteral(":LUCROBRUTO"), t.lucrobruto},
+    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
+                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
+                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
+                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
+                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
+                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
+                       {QStringLiteral(":LUCROBRUTO"), t.lucrobruto.toDouble()},
                        {QStringLiteral(":IRS_PERC"), t.irsPerc},
-                       {QStringLiteral(":IRS_VALOR"), t.irsValor},
+                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()},
                        {QStringLiteral(":ANO"), h->datemi.isValid() ? QString::number(h->datemi.year()) : settings_.ano},
                        {QStringLiteral(":MES"), h->datemi.isValid() ? h->datemi.month() : 0}});
     db::exec(db_,
@@ -284,8 +305,7 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
     line.unvend = line.unvend.toUpper();
     if (line.prcdesc == 0)
         line.prcdescri.clear();
-    if (!valorInRange(line.quantid * line.precovenda) || !valorInRange(line.precovenda))
-        throw SalesError(valorRangeMessage());
+    checkLine(db_, h->iseiva == QLatin1String("S"), line);
     double unitCost = 0;
     if (line.tiporeg == QLatin1String("A")) {
         QSqlQuery a = db::exec(db_, QStringLiteral("SELECT TIPOARTIGO, CUSTOPADRAO, PMCUSTO, PULENTRA FROM ARTIGOSCLS WHERE CODIGO = :WART"),

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "documents.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
@@ -41,8 +42,11 @@ struct SalesLine {
     int stkdocnro = 0, stkdetail = 0;
 };
 
+// Values of one line, exact: gross, discount, net and profit at the line's decimals, VAT and IRS
+// unrounded. The cost is the costing's own figure (quantity x unit cost).
 struct LineValues {
-    double gross = 0, discount = 0, net = 0, vat = 0, irs = 0, unitCost = 0, cost = 0, profit = 0;
+    Money8 gross, discount, net, vat, irs, profit;
+    double unitCost = 0, cost = 0;
 };
 
 // Unit cost of an article by TIPOCUSTO: "" none; "1" standard (else average); "2" average (else
@@ -54,12 +58,13 @@ LineValues lineValues(double quantid, double preco, double prcdesc, double prciv
                       double unitCost, int decimals);
 
 struct VatRow {
-    double taxiva = 0, valincid = 0, valtotiva = 0;
+    double taxiva = 0;   // the rate
+    Money8 valincid, valtotiva;
 };
 
 struct DocumentTotals {
-    double valmerc = 0, valdesc = 0, valiva = 0, valincid = 0, valisento = 0, irsValor = 0, irsPerc = 0, valtot = 0,
-           lucrobruto = 0;
+    Money8 valmerc, valdesc, valiva, valincid, valisento, irsValor, valtot, lucrobruto;
+    double irsPerc = 0;
     QMap<int, VatRow> vat;   // by VAT code, 0 = exempt
 };
 
@@ -92,7 +97,8 @@ public:
     // included, are replaced): the line, its stock movement, the VAT rows and the header totals in
     // one transaction. A stock movement that cannot be written throws SalesError with
     // "PROBLEMA C/ LANÇAMENTO EM STOCKS, ERRO GRAVE" and the reason; nothing is written.
-    // Returns the line as stored.
+    // Returns the line as stored. A line the sales screen would refuse (quantity, price, discount,
+    // VAT code or rate, designation) throws SalesError with the screen's message; nothing is written.
     SalesLine save(const DocKey &key, SalesLine line);
     // Deletes a line with its stock movement and brings the totals back, in one transaction.
     // Returns false when the line no longer exists.
@@ -103,6 +109,9 @@ public:
 
     // The VAT analysis rows of a new document: one per VAT code and the exempt row (code 0).
     static void createVatRows(const QSqlDatabase &db, const DocKey &key);
+
+    // The checks of `save` on a line's own values, `exempt` for a customer exempt from VAT.
+    static void checkLine(const QSqlDatabase &db, bool exempt, const SalesLine &line);
 
 private:
     QSqlDatabase db_;

@@ -4,6 +4,8 @@
 
 #include "documents.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "stock.h"
 
 namespace rz::commercial::sales {
@@ -163,10 +165,24 @@ void NoteLines::writeTotal(const NoteKey &key)
              keyParams(key));
 }
 
+void NoteLines::checkLine(const NoteLine &l)
+{
+    for (const QString *t : {&l.artigo, &l.designacao, &l.unvend, &l.prcdescri})
+        if (text::hasControlCharacter(*t))
+            throw SalesError(text::controlCharacterMessage());
+    if (l.artigo.trimmed().isEmpty())
+        return;
+    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda))
+        throw SalesError(valorRangeMessage());
+    if (!percentInRange(l.prcdesc))
+        throw SalesError(tr("Percentagem inválida ..."));
+}
+
 NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
 {
     NoteLineResult r;
     NoteLine l = input;
+    checkLine(l);
     db::Transaction tx(db_);
     QSqlQuery h = db::exec(db_, QStringLiteral("SELECT DATEMI, STKDOCNRO FROM GUIMOVIM WHERE ") + kKeyWhere + db::dialect::forUpdate(db_),
                            keyParams(key));

@@ -74,6 +74,9 @@ public:
     // Saves a line (new when detail is 0): checks, the line, its stock movement (the former one
     // replaced) and the note's total, in one transaction. Throws SalesError with the message.
     NoteLineResult save(const NoteKey &key, const NoteLine &line);
+    // The checks of `save` on a line's own values (quantity and price within kMaxValor, discount
+    // 0-100, text without control characters); throws SalesError with the screen's message.
+    static void checkLine(const NoteLine &line);
     // Deletes a line with its stock movement and brings the total back, in one transaction.
     NoteLineResult remove(const NoteKey &key, int detail);
 

@@ -5,10 +5,13 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/rules/yearly_numbers.h"
+#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/registers.h"
 
@@ -234,6 +237,10 @@ QList<NoticeLine> Notices::lines(const NoticeKey &key) const
 
 void Notices::setIssueDate(const NoticeKey &key, const QDate &issue)
 {
+    if (!issue.isValid())
+        throw SalesError(tr("Data Inválida ..."));
+    if (!dateInRange(issue))
+        throw SalesError(dateRangeMessage());
     db::Params p = keyParams(key);
     p.emplace_back(QStringLiteral(":WDATEMI"), issue);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(issue.year()));
@@ -342,31 +349,29 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
     QSqlQuery q = db::exec(db_, sql + QStringLiteral(" ORDER BY L.DETAIL"), p);
     struct Acc {
         double rate = 0;
-        Money4 base;
-        double vat = 0;
+        Money8 base, vat;
     };
     QMap<int, Acc> byCode;
-    Money4 merc;
-    double vat = 0;
+    Money8 merc, vat;
     while (q.next()) {
         const int code = q.value(0).toInt();
         const double rate = q.value(1).toDouble();
-        const double valor = q.value(2).toDouble();
-        const double lineVat = rate > 0 ? valor * rate / 100.0 : 0.0;   // not rounded per line
-        merc += Money4::fromDouble(valor);
+        const Money8 valor = Money8::fromDouble(q.value(2).toDouble());
+        const Money8 lineVat = rate > 0 ? percentOf(valor, rate, Rounding::unrounded()) : Money8();   // not rounded per line
+        merc += valor;
         vat += lineVat;
         Acc &a = byCode[code];
-        if (a.base.isZero() && a.vat == 0)
+        if (a.base.isZero() && a.vat.isZero())
             a.rate = rate;
-        a.base += Money4::fromDouble(valor);
+        a.base += valor;
         a.vat += lineVat;
     }
     for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
         db::Params v = p;
         v.emplace_back(QStringLiteral(":WCODIVA"), it.key());
         v.emplace_back(QStringLiteral(":WTAXA"), it->rate);
-        v.emplace_back(QStringLiteral(":WBASE"), RoundValor(it->base.toDouble()));
-        v.emplace_back(QStringLiteral(":WIVA"), finalRounding ? RoundValor(it->vat) : it->vat);
+        v.emplace_back(QStringLiteral(":WBASE"), it->base.rounded(2).toDouble());
+        v.emplace_back(QStringLiteral(":WIVA"), (finalRounding ? it->vat.rounded(2) : it->vat).toDouble());
         QSqlQuery u = db::exec(db_,
                                QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = :WBASE, VALTOTIVA = :WIVA WHERE ") + kKeyWhere +
                                    QStringLiteral(" AND CODIVA = :WCODIVA"),
@@ -383,14 +388,16 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
                                        QStringLiteral(" AND CODIVA = 0"),
                               p)
                        .toDouble());
-    const double valmerc = RoundValor(merc.toDouble());
-    const double valiva = finalRounding ? RoundValor(vat) : vat;
+    const Money8 valmercExact = merc.rounded(2);
+    const Money8 valivaExact = finalRounding ? vat.rounded(2) : vat;
+    const double valmerc = valmercExact.toDouble();
+    const double valiva = valivaExact.toDouble();
     db::Params h = p;
     h.emplace_back(QStringLiteral(":WMERC"), valmerc);
     h.emplace_back(QStringLiteral(":WINCID"), incid);
     h.emplace_back(QStringLiteral(":WISENTO"), isento);
     h.emplace_back(QStringLiteral(":WIVA"), valiva);
-    h.emplace_back(QStringLiteral(":WTOT"), RoundValor(valmerc + valiva));
+    h.emplace_back(QStringLiteral(":WTOT"), (valmercExact + valivaExact).rounded(2).toDouble());
     db::exec(db_,
              QStringLiteral("UPDATE FACMOVIM SET VALMERC = :WMERC, VALDESC = 0, VALINCID = :WINCID, VALISENTO = :WISENTO, VALIVA = :WIVA, "
                             "VALTOT = :WTOT WHERE ") +
@@ -398,8 +405,25 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
              h);
 }
 
+void Notices::checkLine(const NoticeLine &line) const
+{
+    for (const QString *t : {&line.artigo, &line.designacao, &line.unvend})
+        if (rz::text::hasControlCharacter(*t))
+            throw SalesError(rz::text::controlCharacterMessage());
+    if (line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty())
+        return;
+    // A notice's value is typed without sign: a credit notice is a credit by its type.
+    if (!valorInRange(line.valor))
+        throw SalesError(valorRangeMessage());
+    if (line.valor < 0)
+        throw SalesError(tr("Valor Inválido ..."));
+    if (!percentInRange(line.prciva) || (line.codiva != 0 && !vatRate(line.codiva)))
+        throw SalesError(tr("Taxa de I.V.A., Inválida ..."));
+}
+
 int Notices::addLine(const NoticeKey &key, const NoticeLine &line)
 {
+    checkLine(line);
     const bool text = line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty();
     const double valor = text ? 0.0 : line.valor;
     db::Transaction tx(db_);
@@ -541,6 +565,8 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
         r.message = zeroTotalMessage();
         return r;   // rolled back: the notice stays as it was
     }
+    if (!valorInRange(h->valtot))
+        throw SalesError(valorRangeMessage());
     db::Params p = keyParams(key);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(h->datemi.year()));
     p.emplace_back(QStringLiteral(":WMES"), h->datemi.month());

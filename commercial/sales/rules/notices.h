@@ -124,6 +124,9 @@ public:
 
     // Saves a line (a new DETAIL) and the notice's totals; returns the line's DETAIL.
     int addLine(const NoticeKey &key, const NoticeLine &line);
+    // The checks of addLine, refused with the notice screen's message (SalesError): text without
+    // control characters, a value from 0 to kMaxValor, a VAT code that exists and a rate 0-100.
+    void checkLine(const NoticeLine &line) const;
     void deleteLine(const NoticeKey &key, int detail);
 
     // "&Fechar": recalculation from the lines, rounding, state and the customer-account posting.

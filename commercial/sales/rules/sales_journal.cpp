@@ -209,7 +209,7 @@ QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const Jo
         const int sg = tipdoc.isEmpty() ? sign(q.value(0).toString().trimmed()) : 1;
         const Money4 gross = m4(q.value(2));
         const Money4 net = m4(q.value(3));
-        const Money4 vat = Money4::fromDouble(q.value(3).toDouble() * q.value(4).toDouble() / 100.0);
+        const Money4 vat = percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>();
         JournalValues &v = out[idx];
         v.bruto += times(sg, gross);
         v.descontos += times(sg, net - gross);

@@ -716,6 +716,9 @@ bool TFACF103::acceptDate()
     } catch (const db::DbError &e) {
         failed(e.message);
         return false;
+    } catch (const SalesError &e) {
+        failed(e.message);
+        return false;
     }
     isNew_ = true;
     number_->setText(QString::number(key_->docnro));
@@ -939,6 +942,9 @@ bool TFACF103::writeHeader()
         notes_->saveHeader(headerFromFields());
         return true;
     } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    } catch (const SalesError &e) {
         failed(e.message);
         return false;
     }

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/sales/rules/documents.h"
 #include "commercial/sales/screens/notice_picker.h"
 #include "commercial/sales/screens/notice_print.h"
 #include "platform/core/dates.h"
@@ -625,6 +626,9 @@ bool TFACF104::saveLine()
     } catch (const db::DbError &e) {
         failed(e.message);
         return false;
+    } catch (const SalesError &e) {
+        failed(e.message);
+        return false;
     }
     lineOpen_ = false;
     cancel_->setEnabled(false);
@@ -672,6 +676,9 @@ bool TFACF104::closeNotice()
         writeCustomer();
         r = notices_->close(*key_, isNew_ ? QString() : authorisedBy_);
     } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    } catch (const SalesError &e) {
         failed(e.message);
         return false;
     }

@@ -75,14 +75,15 @@ double priceWithVat(double price, double rate)
 {
     if (rate == 0.0)
         return RoundValor(price);
-    return RoundValor(price + RoundValor(price * rate / 100.0));
+    const Money8 net = Money8::fromDouble(price);
+    return (net + percentOf(net, rate, Rounding::cents())).rounded(2).toDouble();
 }
 
 double priceWithoutVat(double withVat, double rate)
 {
     if (rate == 0.0)
         return RoundValor(withVat);
-    return RoundValor(withVat / ((rate + 100.0) / 100.0));
+    return withoutVat(Money8::fromDouble(withVat), rate, Rounding::cents()).toDouble();
 }
 
 // ---- lookups ------------------------------------------------------------------------------------

@@ -37,20 +37,22 @@ int monthBoundaries(const QDate &from, const QDate &to)
 
 double penaltyFor(const PenaltyParams &p, bool joia, double open, const QDate &due, const QDate &receipt)
 {
-    const double base = p.fixed != 0 ? p.fixed : p.percent != 0 ? p.percent * open / 100.0 : 0.0;
+    const Money8 base = p.fixed != 0 ? Money8::fromDouble(p.fixed)
+                        : p.percent != 0 ? percentOf(Money8::fromDouble(open), p.percent, Rounding::unrounded())
+                                         : Money8();
     if (!due.isValid() || !receipt.isValid() || due.addDays(p.grace) > receipt)
         return 0;
-    double v = 0;
+    Money8 v;
     if (p.period == 0) {
         v = base;
     } else if (p.period <= 12) {
         const int m = monthBoundaries(due, receipt);
-        v = m < p.period ? 0.0 : base * (m / p.period);
+        v = m < p.period ? Money8() : Money8::fromUnits(base.units() * (m / p.period));
     } else {
         const qint64 days = joia ? due.daysTo(receipt) : due.addDays(p.grace).daysTo(receipt);
-        v = days <= p.otherDays ? 0.0 : base;
+        v = days <= p.otherDays ? Money8() : base;
     }
-    return RoundValor(v);
+    return v.rounded(2).toDouble();
 }
 
 Penalties::Penalties(const QSqlDatabase &db, const QString &user, const QDate &workingDate)

@@ -29,8 +29,8 @@ std::optional<JoiningFee::Terms> JoiningFee::terms(const QSqlDatabase &db, int c
         t.percReducao = q.value(2).toDouble();
     }
     q.finish();
-    t.fee = RoundValor(valor.toDouble() * t.percJoia / 100.0);
-    t.reduction = t.percReducao != 0 ? RoundValor(t.fee * t.percReducao / 100.0) : 0.0;
+    t.fee = percentOf(Money8::fromDouble(valor.toDouble()), t.percJoia, Rounding::cents()).toDouble();
+    t.reduction = t.percReducao != 0 ? percentOf(Money8::fromDouble(t.fee), t.percReducao, Rounding::cents()).toDouble() : 0.0;
     t.net = RoundValor(t.fee - t.reduction);
     return t;
 }
@@ -51,7 +51,7 @@ QList<JoiningFee::Instalment> JoiningFee::split(double net, const QList<Instalme
     double percTotal = 0;
     for (const InstalmentRule &r : rules)
         percTotal += r.perc;
-    const Money4 total = Money4::fromDouble(RoundValor(net * percTotal / 100.0));
+    const Money4 total = percentOf(Money8::fromDouble(net), percTotal, Rounding::cents()).to<4>();
     Money4 given;
     const int n = int(rules.size());
     for (int i = 0; i < n; ++i) {
@@ -60,7 +60,7 @@ QList<JoiningFee::Instalment> JoiningFee::split(double net, const QList<Instalme
         in.count = n;
         in.datvenc = datemi.addDays(rules[i].days);
         if (i + 1 < n) {
-            in.amount = RoundValor(net * rules[i].perc / 100.0);
+            in.amount = percentOf(Money8::fromDouble(net), rules[i].perc, Rounding::cents()).toDouble();
             given += Money4::fromDouble(in.amount);
         } else {
             in.amount = RoundValor((total - given).toDouble());

@@ -121,7 +121,7 @@ double ReactivationJob::fullInstalment(const QSqlDatabase &db, const QString &ca
                             .toDouble();
     if (n <= 0 || valor <= 0 || perc <= 0)
         return 0;
-    return RoundValor(perc * (valor / n) / 100.0);
+    return percentOf(Money8::fromDouble(valor / n), perc, Rounding::cents()).toDouble();
 }
 
 YearEndJob::Outcome ReactivationJob::apply()

@@ -114,7 +114,8 @@ QString Suspensions::checkEndYear(const QString &text, int startYear, int *year,
 
 double Suspensions::reducedValue(double value, int percent)
 {
-    return RoundValor(value - value * percent / 100.0);
+    const Money8 v = Money8::fromDouble(value);
+    return (v - percentOf(v, percent, Rounding::unrounded())).rounded(2).toDouble();
 }
 
 int Suspensions::percentage(const QSqlDatabase &db)

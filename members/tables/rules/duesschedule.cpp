@@ -63,10 +63,10 @@ double DuesSchedule::yearlyAmount(const DuesParams &p, double percQuota, const Q
 {
     if (percQuota == 0.0)
         return 0.0;
-    double a = percQuota * p.quotaValor / 100.0;
+    Money8 a = percentOf(Money8::fromDouble(p.quotaValor), percQuota, Rounding::unrounded());
     if (situacao.trimmed().toUpper() == QLatin1String("SP") && p.percSuspensao != 0)
-        a = a - a * p.percSuspensao / 100.0;
-    return RoundValor(a);
+        a -= percentOf(a, p.percSuspensao, Rounding::unrounded());
+    return a.rounded(2).toDouble();
 }
 
 DuesSchedule::Result DuesSchedule::generate(const QSqlDatabase &db, const QString &year, const DuesParams &params,

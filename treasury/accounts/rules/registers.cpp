@@ -118,7 +118,7 @@ double CurrentAccountRegister::automaticDiscount(const RegisterDocType &type, do
 {
     if (type.desconto != QLatin1String("S") || prcdesc <= 0 || daysOverdue != 0 || merchandise <= 0)
         return 0;
-    return RoundValor(prcdesc * merchandise / 100.0);
+    return percentOf(Money8::fromDouble(merchandise), prcdesc, Rounding::cents()).toDouble();
 }
 
 bool CurrentAccountRegister::postDatedAllowed(const PaymentCondition &c, const QString &debcre) const

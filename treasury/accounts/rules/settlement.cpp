@@ -21,6 +21,18 @@ Money4 m4(double v)
     return Money4::fromDouble(v);
 }
 
+// The discount a supplier document grants by its condition's percentage, proposed in cents: the
+// figure shown is the figure held, so the proposal accepted as shown is always allowed.
+bool grantsPercentage(const SettlementPolicy &policy, const OpenDocument &d)
+{
+    return policy.discountFromPercentage && d.typeGrantsDiscount && d.prcdesc > 0 && d.valmer > 0;
+}
+
+Money4 percentageDiscount(const OpenDocument &d)
+{
+    return percentOf(Money8::fromDouble(d.valmer), d.prcdesc, Rounding::cents()).to<4>();
+}
+
 bool sameDocument(const DocumentKey &a, const DocumentKey &b)
 {
     return a.side == b.side && a.entity == b.entity && a.tipdoc == b.tipdoc && a.docnro == b.docnro && a.serie == b.serie
@@ -195,6 +207,12 @@ int Liquidacao::lastDetailOf(const OpenDocument &d) const
 
 Money4 Liquidacao::allowedDiscount(const OpenDocument &d, const QDate &date) const
 {
+    // Held in cents, as shown: the screens compare a typed discount with it.
+    return rounded(allowedDiscountHeld(d, date));
+}
+
+Money4 Liquidacao::allowedDiscountHeld(const OpenDocument &d, const QDate &date) const
+{
     if (!policy_.discountWhenOverdue && daysPastDue(date, d.datvenc) > 0)
         return Money4();
     if (!d.conditionFound || d.prcdesc == 0)
@@ -205,8 +223,8 @@ Money4 Liquidacao::allowedDiscount(const OpenDocument &d, const QDate &date) con
             return it->adescontar;
     if (d.nropag != 0 && d.lastDetail > 0)
         return m4(d.lastAdescontar);
-    if (policy_.discountFromPercentage && d.typeGrantsDiscount && d.prcdesc > 0 && d.valmer > 0)
-        return m4(d.valmer * d.prcdesc / 100.0);
+    if (grantsPercentage(policy_, d))
+        return percentageDiscount(d);
     return m4(d.valdesc);
 }
 
@@ -268,8 +286,8 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, double payment, dou
     Money4 allowedBefore = m4(d.valdesc);
     if (d.lastDetail > 0)
         allowedBefore = m4(d.lastAdescontar);
-    else if (policy_.discountFromPercentage && d.typeGrantsDiscount && d.prcdesc > 0 && d.valmer > 0)
-        allowedBefore = m4(d.valmer * d.prcdesc / 100.0);
+    else if (grantsPercentage(policy_, d))
+        allowedBefore = percentageDiscount(d);
     for (const SettlementLine &x : lines_)
         if (sameDocument(x.doc.key, d.key)) {
             allowedBefore = x.adescontar;
@@ -313,9 +331,9 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
                              {QStringLiteral(":WLO"), (l.openBefore - Money4::fromUnits(1)).toDouble()},
                              {QStringLiteral(":WHI"), (l.openBefore + Money4::fromUnits(1)).toDouble()}});
         QString set = QStringLiteral("VALAPAGAR_N = :WAPAGAR, SVALAPAGAR_N = :WSAPAGAR, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG");
-        if (supplier && l.detail == 1 && policy.discountFromPercentage && l.doc.typeGrantsDiscount && l.doc.prcdesc > 0 && l.doc.valmer > 0) {
+        if (supplier && l.detail == 1 && grantsPercentage(policy, l.doc)) {
             set += QStringLiteral(", VALDESC = :WVALDESC");
-            dp.emplace_back(QStringLiteral(":WVALDESC"), m4(l.doc.valmer * l.doc.prcdesc / 100.0).toDouble());
+            dp.emplace_back(QStringLiteral(":WVALDESC"), percentageDiscount(l.doc).toDouble());
         }
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = :WOLDNROPAG "

@@ -122,7 +122,8 @@ public:
     // date test), last detail.
     Money4 openOf(const OpenDocument &d) const;
     int lastDetailOf(const OpenDocument &d) const;
-    // CalcDesconto: the discount the document may still receive on `date`.
+    // CalcDesconto: the discount the document may still receive on `date`, in cents (a supplier
+    // condition's percentage is proposed rounded to cents).
     Money4 allowedDiscount(const OpenDocument &d, const QDate &date) const;
     // The payment proposed when the document is picked: its open amount less the allowed discount.
     Money4 proposedPayment(const OpenDocument &d, const QDate &date) const;
@@ -143,6 +144,7 @@ public:
     void annul();
 
 private:
+    Money4 allowedDiscountHeld(const OpenDocument &d, const QDate &date) const;
     SettlementPolicy policy_;
     QString tipopag_;
     Money4 value_, remainder_, total_, discount_, documents_;

@@ -5,6 +5,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "treasury/banks/rules/posting.h"
 
 namespace rz::treasury::advances {
@@ -31,10 +32,19 @@ QVariant textOrNull(const QString &s)
 VatSplit splitVat(double value, double rate)
 {
     VatSplit s;
-    const double factor = 1 + rate / 100;
-    s.net = value / factor;
-    s.vat = rate * s.net / 100;
+    s.net = withoutVat(Money8::fromDouble(value), rate, Rounding::unrounded());
+    s.vat = percentOf(s.net, rate, Rounding::unrounded());
     return s;
+}
+
+QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate)
+{
+    if (codiva == 0)
+        return {};
+    if (!percentInRange(rate)
+        || !db::scalar(db, QStringLiteral("SELECT 1 FROM IVA WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), codiva}}).isValid())
+        return CustomerAdvances::tr("Código de Iva Inexistente ...");
+    return {};
 }
 
 CustomerAdvances::CustomerAdvances(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
@@ -166,6 +176,12 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
         throw ReceiptError(tr("As Observações têm no máximo 80 caracteres ..."));
     if (r.valtot <= 0)
         throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));
+    if (!valorInRange(r.valtot))
+        throw ReceiptError(valorRangeMessage());
+    if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
+        throw ReceiptError(m);
+    if (text::hasControlCharacter(a.observ1) || text::hasControlCharacter(a.observ2))
+        throw ReceiptError(text::controlCharacterMessage());
     CustomerReceipt own = r;
     // A slip only where one may be used; otherwise the advance posts on its own.
     if (own.nrodeposito != 0 && !slipAllowed(own))
@@ -178,14 +194,14 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
         throw ReceiptError(tr("Parametrização de Adiantamentos Inexistente !!!"));
 
     const double value = RoundValor(own.valtot);
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, 0};
+    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{Money8::fromDouble(value), {}};
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBREC SET TIPOREC = 'A', CONCILIADO = 'N', CNDPGT = 0, VALPAG = :WVALPAG, VALMER = :WVALMER, VALDESC = 0, "
                             "CODIVA = :WCODIVA, VALIVA = :WVALIVA, OBSERV1 = :WOBS1, OBSERV2 = :WOBS2 WHERE RECIBO = :WRECIBO"),
              {{QStringLiteral(":WVALPAG"), value},
               {QStringLiteral(":WVALMER"), value},
               {QStringLiteral(":WCODIVA"), a.codiva},
-              {QStringLiteral(":WVALIVA"), split.vat},
+              {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
               {QStringLiteral(":WOBS1"), textOrNull(a.observ1)},
               {QStringLiteral(":WOBS2"), textOrNull(a.observ2)},
               {QStringLiteral(":WRECIBO"), own.recibo}});
@@ -193,7 +209,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBMAS SET VALMER = :WVALMER WHERE CLIENTE = :WCLIENTE AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI AND "
                             "TIPDOC = (SELECT DESCADIANT FROM GTSPARGER WHERE ANO = :WANO)"),
-             {{QStringLiteral(":WVALMER"), split.net},
+             {{QStringLiteral(":WVALMER"), split.net.toDouble()},
               {QStringLiteral(":WCLIENTE"), own.cliente},
               {QStringLiteral(":WDOCNRO"), own.recibo},
               {QStringLiteral(":WDATEMI"), own.datemi},

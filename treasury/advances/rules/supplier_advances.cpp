@@ -5,6 +5,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/typedtext.h"
 #include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/documents.h"
 #include "treasury/accounts/rules/irs.h"
@@ -119,11 +120,15 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
     if (!CustomerAdvances::observationFits(a.observ1) || !CustomerAdvances::observationFits(a.observ2))
         throw SettlementError(SettlementError::Refused, tr("As Observações têm no máximo 80 caracteres ..."));
+    if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
+        throw SettlementError(SettlementError::Refused, m);
+    if (text::hasControlCharacter(a.observ1) || text::hasControlCharacter(a.observ2))
+        throw SettlementError(SettlementError::Refused, text::controlCharacterMessage());
     int banco = 0;
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
     const double value = RoundValor(a.valtot);
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, 0};
+    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{Money8::fromDouble(value), {}};
 
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), a.avisopag}};
@@ -170,7 +175,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
               {QStringLiteral(":WV2"), value},
               {QStringLiteral(":WV3"), value},
               {QStringLiteral(":WCODIVA"), a.codiva},
-              {QStringLiteral(":WVALIVA"), split.vat},
+              {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
               {QStringLiteral(":WOBS1"), textOrNull(a.observ1)},
               {QStringLiteral(":WOBS2"), textOrNull(a.observ2)},
               {QStringLiteral(":WAVISOPAG"), a.avisopag}});
@@ -189,7 +194,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
                   {QStringLiteral(":WDATVENC"), a.datemi},
                   {QStringLiteral(":WCNDPGT"), cndpgt},
                   {QStringLiteral(":WVALDOC"), value},
-                  {QStringLiteral(":WVALMER"), split.net},
+                  {QStringLiteral(":WVALMER"), split.net.toDouble()},
                   {QStringLiteral(":WAPAGAR"), value},
                   {QStringLiteral(":WSAPAGAR"), accounts::signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)).toDouble()},
                   {QStringLiteral(":WDEBCRE"), textOrNull(debcre)},

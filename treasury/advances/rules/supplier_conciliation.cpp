@@ -35,7 +35,7 @@ Money4 SupplierConciliation::proposedIrs(int year) const
                             .toDouble();
     if (rate <= 0 || !chosen_)
         return Money4();
-    return Money4::fromDouble(RoundValor(used().toDouble() * rate / 100.0));
+    return percentOf(used(), rate, Rounding::cents()).to<4>();
 }
 
 QString SupplierConciliation::close(double irs)
