@@ -185,7 +185,7 @@ private slots:
         const CloseResult invoice = SalesClosing(db::club(), settings, kToday, QStringLiteral("SUPER")).close({accepted.key});
         QVERIFY2(invoice.messages.isEmpty(), qPrintable(invoice.messages.join(QLatin1Char('\n'))));
         QVERIFY(invoice.posted);
-        QCOMPARE(invoice.totals.valtot, 8.61);
+        QCOMPARE(invoice.totals.valtot.toDouble(), 8.61);
         QCOMPARE(val("SELECT VALDOC FROM CLICOBMAS WHERE CLIENTE = 1 AND TIPDOC = 1 AND DOCNRO = :D", {{":D", accepted.key.docnro}})
                      .toDouble(),
                  8.61);
