@@ -411,6 +411,21 @@ private slots:
             QVERIFY(waits[1] > waits[0]);
         }
         {
+            // At the keyboard: Enter moves from the code to the password and signs in there.
+            SignInDialog d(&throttle);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            d.activateWindow();
+            box(&d, "Edit_Utilizador")->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), box(&d, "Edit_Password"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(d.lastResult(), SignIn::Ok);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        {
             SignInDialog d(&throttle);
             d.show();
             box(&d, "Edit_Utilizador")->setText(QStringLiteral("RUI"));

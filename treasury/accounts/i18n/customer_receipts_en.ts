@@ -407,6 +407,10 @@
         <source>Nome do Banco</source>
         <translation>Bank Name</translation>
     </message>
+    <message>
+        <source>Para pagar um documento: &lt;Insert&gt;, &lt;Enter&gt; ou duplo clique na sua linha</source>
+        <translation>To pay a document: &lt;Insert&gt;, &lt;Enter&gt; or a double click on its line</translation>
+    </message>
 </context>
 <context>
     <name>TGTSF013</name>

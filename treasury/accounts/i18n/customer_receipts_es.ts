@@ -407,6 +407,10 @@
         <source>Nome do Banco</source>
         <translation>Nombre del Banco</translation>
     </message>
+    <message>
+        <source>Para pagar um documento: &lt;Insert&gt;, &lt;Enter&gt; ou duplo clique na sua linha</source>
+        <translation>Para pagar un documento: &lt;Insert&gt;, &lt;Enter&gt; o doble clic en su línea</translation>
+    </message>
 </context>
 <context>
     <name>TGTSF013</name>
