@@ -45,7 +45,14 @@ bool Screen::checkField(QWidget *field)
     auto it = checks_.find(field);
     if (it == checks_.end())
         return true;
+    // A check that moves the focus itself (it disables its field once its value is taken) does
+    // not run again for that move.
+    QPointer<QWidget> checking(field);
+    field->setProperty("rzChecking", true);
     const QString msg = it.value()();
+    if (!checking)
+        return msg.isEmpty();
+    field->setProperty("rzChecking", false);
     if (msg.isEmpty())
         return true;
     // While the message shows and the focus goes back, no other field's check may run (two
@@ -107,7 +114,8 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
         const bool skip = next && next->property("rzSkipChecks").toBool() && !byKey;
         const bool byWindow = fe->reason() == Qt::PopupFocusReason || fe->reason() == Qt::ActiveWindowFocusReason;
         const bool toButton = next && next->property("rzActsWhileRefused").toBool();
-        if (w && checks_.contains(w) && !skip && !byWindow) {
+        const bool running = w && w->property("rzChecking").toBool();
+        if (w && checks_.contains(w) && !skip && !byWindow && !running) {
             if (toButton)
                 skipped_ = w;   // checked when the button is left for another control
             else

@@ -136,8 +136,8 @@ private slots:
         typeInto(edit("CLASARTG"), "");
         typeInto(edit("CODIVA"), "2");
         QCOMPARE(screen->findChild<QLabel *>("Label_PrcIva")->text(), QLocale().toString(23.0, 'f', 2) + " %");
-        // A price computed from the other shows as prices are typed: a decimal comma.
-        typeInto(edit("PRECO1"), "10,00");
+        // A price computed from the other shows with a decimal comma, as a stored price does.
+        typeInto(edit("PRECO1"), "10");
         QCOMPARE(edit("PRECOIVA1")->text(), QStringLiteral("12,30"));
         typeInto(edit("PRECOIVA1"), "10");
         QCOMPARE(edit("PRECO1")->text(), QStringLiteral("8,13"));

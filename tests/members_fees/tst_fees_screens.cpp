@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
         QCOMPARE(s->editingInstalment(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), grid);
-        QVERIFY(msgs.script.shown.isEmpty());
+        QVERIFY2(msgs.script.shown.isEmpty(), qPrintable(msgs.script.last()));
 
         // The second one is saved by going on to the fee's value: what is typed there stays.
         QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);

@@ -223,9 +223,9 @@ private slots:
         QVERIFY(!s.isVisible());
     }
 
-    // With its chart shown the window keeps to the office monitor; Enter or a double click on a
-    // document pays it as Insert does (the screen says so), and the ageing panel shows the
-    // balance as it will be once the receipt is closed.
+    // With its chart shown the window keeps to the office monitor; a double click on a document
+    // pays it as Insert does (the screen says so), and the ageing panel shows the balance as it
+    // will be once the receipt is closed.
     void payingFromTheGridShowsTheNewBalance()
     {
         TGTSF012 s;
@@ -252,9 +252,8 @@ private slots:
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("140,00"));
 
         grid->setCurrentCell(0, 0);   // the credit note of 30
-        QTest::keyClick(grid, Qt::Key_Return);
-        settle();
-        QCOMPARE(s.state(), TGTSF012::State::Paying);
+        insertKey(grid);
+        QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last() + QString::number(s.width())));
         enter();
         enter();
         settle();
@@ -263,9 +262,10 @@ private slots:
         QCOMPARE(count("CLICOBDET"), 0);   // still nothing written
 
         const QRect cell = grid->visualItemRect(grid->item(0, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         settle();
-        QCOMPARE(s.state(), TGTSF012::State::Paying);
+        QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last()));
     }
 
     void deletionScreen()

@@ -408,8 +408,8 @@
         <translation>Bank Name</translation>
     </message>
     <message>
-        <source>Para pagar um documento: &lt;Insert&gt;, &lt;Enter&gt; ou duplo clique na sua linha</source>
-        <translation>To pay a document: &lt;Insert&gt;, &lt;Enter&gt; or a double click on its line</translation>
+        <source>Para pagar um documento: tecla &lt;Insert&gt; ou duplo clique na sua linha</source>
+        <translation>To pay a document: the &lt;Insert&gt; key or a double click on its line</translation>
     </message>
 </context>
 <context>

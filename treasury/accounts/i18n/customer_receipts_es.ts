@@ -408,8 +408,8 @@
         <translation>Nombre del Banco</translation>
     </message>
     <message>
-        <source>Para pagar um documento: &lt;Insert&gt;, &lt;Enter&gt; ou duplo clique na sua linha</source>
-        <translation>Para pagar un documento: &lt;Insert&gt;, &lt;Enter&gt; o doble clic en su línea</translation>
+        <source>Para pagar um documento: tecla &lt;Insert&gt; ou duplo clique na sua linha</source>
+        <translation>Para pagar un documento: tecla &lt;Insert&gt; o doble clic en su línea</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@ void TGTSF012::build()
     });
     left->addWidget(grid_, 1);
     // How a document is paid, said where the user looks.
-    auto *payHint = new QLabel(tr("Para pagar um documento: <Insert>, <Enter> ou duplo clique na sua linha"), this);
+    auto *payHint = new QLabel(tr("Para pagar um documento: tecla <Insert> ou duplo clique na sua linha"), this);
     payHint->setObjectName(QStringLiteral("Label_Pagar"));
     left->addWidget(payHint);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
@@ -337,9 +337,7 @@ bool TGTSF012::eventFilter(QObject *o, QEvent *e)
         }
     } else if (e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
-        // Insert pays the current document of the grid; Enter there does the same.
-        const bool enterOnGrid = o == grid_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
-        if (k->key() == Qt::Key_Insert || enterOnGrid) {
+        if (k->key() == Qt::Key_Insert) {
             if (o == grid_)
                 payCurrent();
             else
