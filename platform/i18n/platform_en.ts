@@ -120,4 +120,35 @@ A SQLite database in a network folder may be damaged: keep the file on a disk of
         <translation>The field %1 has (invisible) control characters that cannot be saved: delete them or type the text again ...</translation>
     </message>
 </context>
+<context>
+    <name>rz::ui::Fields</name>
+    <message>
+        <source>uma data válida, dd/mm/aaaa (por exemplo 31/01/2026)</source>
+        <translation>a valid date, dd/mm/yyyy (for example 31/01/2026)</translation>
+    </message>
+    <message>
+        <source>uma hora válida, hh:mm:ss</source>
+        <translation>a valid time, hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>um número inteiro</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>um número</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot;: escreva %2.</source>
+        <translation>Field &quot;%1&quot;: type %2.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot;.</source>
+        <translation>Field &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva %1.</source>
+        <translation>Type %1.</translation>
+    </message>
+</context>
 </TS>

@@ -120,4 +120,35 @@ Una base de datos SQLite en una carpeta de red puede dañarse: guarde el fichero
         <translation>El campo %1 tiene caracteres de control (invisibles) que no se pueden grabar: bórrelos o escriba el texto de nuevo ...</translation>
     </message>
 </context>
+<context>
+    <name>rz::ui::Fields</name>
+    <message>
+        <source>uma data válida, dd/mm/aaaa (por exemplo 31/01/2026)</source>
+        <translation>una fecha válida, dd/mm/aaaa (por ejemplo 31/01/2026)</translation>
+    </message>
+    <message>
+        <source>uma hora válida, hh:mm:ss</source>
+        <translation>una hora válida, hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>um número inteiro</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>um número</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot;: escreva %2.</source>
+        <translation>Campo &quot;%1&quot;: escriba %2.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot;.</source>
+        <translation>Campo «%1».</translation>
+    </message>
+    <message>
+        <source>Escreva %1.</source>
+        <translation>Escriba %1.</translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,9 @@
 #include "platform/ui/fields.h"
 
 #include <QApplication>
+#include <QDoubleValidator>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -79,6 +81,46 @@ void lightCaptions(QWidget *screen)
                 caption->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
         }
     });
+}
+
+QString nameInvalidData(QWidget *field, const QString &message)
+{
+    static const QStringList generic = {QStringLiteral("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO"),
+                                        QStringLiteral("AN INVALID VALUE WAS ENTERED IN THIS FIELD"),
+                                        QStringLiteral("SE HA INTRODUCIDO UN DATO"), QStringLiteral("SE INTRODUJO UN DATO")};
+    bool isGeneric = false;
+    for (const QString &g : generic)
+        isGeneric = isGeneric || message.startsWith(g);
+    if (!isGeneric || !field)
+        return message;
+    QString caption;
+    if (QWidget *w = field->window())
+        if (QLabel *l = captionOf(w, field))
+            caption = l->text();
+    caption.remove(QLatin1Char('&'));
+    while (caption.endsWith(QLatin1Char(' ')) || caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('?')))
+        caption.chop(1);
+    caption = caption.trimmed();
+    QString format;
+    if (auto *e = qobject_cast<QLineEdit *>(field)) {
+        const QString mask = e->inputMask();
+        if (mask.contains(QLatin1String("99/99/9999")) || mask.contains(QLatin1String("99/99/0000")))
+            format = QCoreApplication::translate("rz::ui::Fields", "uma data válida, dd/mm/aaaa (por exemplo 31/01/2026)");
+        else if (mask.contains(QLatin1String("99:99:99")) || mask.contains(QLatin1String("90:00:00")))
+            format = QCoreApplication::translate("rz::ui::Fields", "uma hora válida, hh:mm:ss");
+        else if (qobject_cast<const QIntValidator *>(e->validator()))
+            format = QCoreApplication::translate("rz::ui::Fields", "um número inteiro");
+        else if (qobject_cast<const QDoubleValidator *>(e->validator()))
+            format = QCoreApplication::translate("rz::ui::Fields", "um número");
+    }
+    QString detail;
+    if (!caption.isEmpty() && !format.isEmpty())
+        detail = QCoreApplication::translate("rz::ui::Fields", "Campo \"%1\": escreva %2.").arg(caption, format);
+    else if (!caption.isEmpty())
+        detail = QCoreApplication::translate("rz::ui::Fields", "Campo \"%1\".").arg(caption);
+    else if (!format.isEmpty())
+        detail = QCoreApplication::translate("rz::ui::Fields", "Escreva %1.").arg(format);
+    return detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
 }
 
 std::optional<double> amountOf(const QString &text)

@@ -18,6 +18,10 @@ bool blankDate(const QLineEdit *e);
 // The caption of the field that has the focus (the label whose buddy it is, else the label to its
 // left in its grid layout) is lit light yellow until the field loses the focus again.
 void lightCaptions(QWidget *screen);
+// The generic refusal "FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO ...." (in any of the session
+// languages) completed with the field's caption and what it takes ("dd/mm/aaaa" for a masked
+// date); any other message comes back as it is.
+QString nameInvalidData(QWidget *field, const QString &message);
 // An amount as typed ("1.234,56", "1234.56"); nothing when empty or not a number. Not rounded:
 // the callers check its range first (a rounded infinity would read as 0).
 std::optional<double> amountOf(const QString &text);

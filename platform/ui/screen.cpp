@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "binder.h"
+#include "fields.h"
 #include "messages.h"
 
 #include "platform/core/dataset.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -43,13 +45,20 @@ bool Screen::checkField(QWidget *field)
     auto it = checks_.find(field);
     if (it == checks_.end())
         return true;
+    // A check that moves the focus itself (it disables its field once its value is taken) does
+    // not run again for that move.
+    QPointer<QWidget> checking(field);
+    field->setProperty("rzChecking", true);
     const QString msg = it.value()();
+    if (!checking)
+        return msg.isEmpty();
+    field->setProperty("rzChecking", false);
     if (msg.isEmpty())
         return true;
     // While the message shows and the focus goes back, no other field's check may run (two
     // failing fields would otherwise keep sending the focus to each other).
     inCheck_ = true;
-    Messages::fieldError(this, msg);
+    Messages::fieldError(this, nameInvalidData(field, msg));
     QPointer<QWidget> f(field);
     field->setFocus();
     inCheck_ = false;
@@ -83,14 +92,30 @@ void Screen::actsWhileRefused(QAbstractButton *button)
 
 bool Screen::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == this && e->type() == QEvent::Resize && activations_ > 0 && !closing_ && screen()
+        && !property("rzRefitQueued").toBool()) {
+        const QSize room = roomOn(screen());
+        if (width() > room.width() || height() > room.height()) {
+            setProperty("rzRefitQueued", true);
+            QTimer::singleShot(0, this, [this] {
+                setProperty("rzRefitQueued", false);
+                if (isVisible() && !closing_)
+                    fitToScreen();
+            });
+        }
+    }
     if (e->type() == QEvent::FocusOut && checksOn_ && !inCheck_ && !closing_) {
         auto *w = qobject_cast<QWidget *>(o);
         const auto *fe = static_cast<QFocusEvent *>(e);
         QWidget *next = QApplication::focusWidget();
-        const bool skip = next && next->property("rzSkipChecks").toBool();
+        // A closing button skips the check when it is clicked; Tab or Enter onto it leaves the
+        // field like any other move, so the check runs.
+        const bool byKey = fe->reason() == Qt::TabFocusReason || fe->reason() == Qt::BacktabFocusReason;
+        const bool skip = next && next->property("rzSkipChecks").toBool() && !byKey;
         const bool byWindow = fe->reason() == Qt::PopupFocusReason || fe->reason() == Qt::ActiveWindowFocusReason;
         const bool toButton = next && next->property("rzActsWhileRefused").toBool();
-        if (w && checks_.contains(w) && !skip && !byWindow) {
+        const bool running = w && w->property("rzChecking").toBool();
+        if (w && checks_.contains(w) && !skip && !byWindow && !running) {
             if (toButton)
                 skipped_ = w;   // checked when the button is left for another control
             else
@@ -131,6 +156,10 @@ void Screen::fitToScreen()
             area->setObjectName(QStringLiteral("ScreenScroll"));
             area->setFrameShape(QFrame::NoFrame);
             area->setWidgetResizable(true);
+            // The area itself never takes the focus: a click on a button that takes none (a
+            // grid's Inserir) leaves the focus where it was, as on a screen that fits, and Tab
+            // and Enter go from field to field.
+            area->setFocusPolicy(Qt::NoFocus);
             auto *inner = new QWidget(area);
             inner->setObjectName(QStringLiteral("ScreenScrollContents"));
             inner->setLayout(l);   // the layout and its widgets move into the scroll area
@@ -278,8 +307,52 @@ void Screen::activate()
     }
 }
 
+namespace {
+// A click in a masked field (a date, a time) past what is typed puts the cursor right after the
+// last character typed, at the start of an empty field: typing goes where the eye expects it.
+class MaskedClick : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto *le = qobject_cast<QLineEdit *>(o);
+            if (le && !le->inputMask().isEmpty() && !le->hasSelectedText()) {
+                const int at = le->cursorPositionAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+                QTimer::singleShot(0, le, [le, at] {
+                    if (!le->hasFocus() || le->hasSelectedText())
+                        return;
+                    const QString shown = le->displayText();
+                    int end = 0;
+                    for (int i = 0; i < shown.size(); ++i)
+                        if (shown.at(i).isLetterOrNumber())
+                            end = i + 1;
+                    // Past the separators that follow ("01/03/" goes on after the second "/").
+                    const int semi = int(le->inputMask().lastIndexOf(QLatin1Char(';')));
+                    const QChar blank = semi >= 0 && semi + 1 < le->inputMask().size() ? le->inputMask().at(semi + 1) : QLatin1Char(' ');
+                    while (end > 0 && end < shown.size() && !shown.at(end).isLetterOrNumber() && shown.at(end) != blank)
+                        ++end;
+                    if (at >= end)
+                        le->setCursorPosition(end);
+                });
+            }
+        }
+        return false;
+    }
+};
+} // namespace
+
 void Screen::showEvent(QShowEvent *e)
 {
+    if (activations_ == 0) {
+        // A screen that grows after its first showing (a chart shown, rows read) is made to fit
+        // the monitor again, as on its first showing (see eventFilter).
+        installEventFilter(this);
+        auto *masked = new MaskedClick(this);
+        for (QLineEdit *le : findChildren<QLineEdit *>())
+            if (!le->inputMask().isEmpty())
+                le->installEventFilter(masked);
+    }
     if (activations_ == 0)
         fitToScreen();
     QDialog::showEvent(e);

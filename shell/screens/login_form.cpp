@@ -17,6 +17,7 @@
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -298,6 +299,13 @@ void TFACAPMENU::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        return;
+    }
+    // Enter in the password signs in, as "Entrar" does.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == Edit_Password
+        && BotOk->isVisible() && BotOk->isEnabled()) {
+        e->accept();
+        BotOkClick();
         return;
     }
     rz::ui::Screen::keyPressEvent(e);

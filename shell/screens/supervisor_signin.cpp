@@ -6,7 +6,9 @@
 #include "platform/ui/uppercase.h"
 #include "shell/rules/password.h"
 
+#include <QApplication>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,16 @@ void SupervisorSignIn::setLanguage()
     passwordCaption_->setText(tr("Palavra Passe :"));
     ok_->setText(tr("Confirmar"));
     cancel_->setText(tr("Cancelar"));
+}
+
+void SupervisorSignIn::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == password_ && ok_->isEnabled()) {
+        e->accept();
+        attempt();
+        return;
+    }
+    Screen::keyPressEvent(e);
 }
 
 QString SupervisorSignIn::code() const

@@ -26,6 +26,7 @@ public:
 
 protected:
     void setLanguage() override;
+    void keyPressEvent(QKeyEvent *e) override;   // Enter in the password signs in
 
 private:
     supervisor::Throttle *throttle_;

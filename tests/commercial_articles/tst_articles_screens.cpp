@@ -136,10 +136,11 @@ private slots:
         typeInto(edit("CLASARTG"), "");
         typeInto(edit("CODIVA"), "2");
         QCOMPARE(screen->findChild<QLabel *>("Label_PrcIva")->text(), QLocale().toString(23.0, 'f', 2) + " %");
+        // A price computed from the other shows with a decimal comma, as a stored price does.
         typeInto(edit("PRECO1"), "10");
-        QCOMPARE(edit("PRECOIVA1")->text(), QStringLiteral("12.30"));
+        QCOMPARE(edit("PRECOIVA1")->text(), QStringLiteral("12,30"));
         typeInto(edit("PRECOIVA1"), "10");
-        QCOMPARE(edit("PRECO1")->text(), QStringLiteral("8.13"));
+        QCOMPARE(edit("PRECO1")->text(), QStringLiteral("8,13"));
         typeInto(edit("CUSTOPADRAO"), "4.5");
         backToList();
         QCOMPARE(ctest::value("SELECT CUSTOPADRAO FROM ARTIGOSCLS WHERE CODIGO = '1234567890123456'").toDouble(), 4.5);

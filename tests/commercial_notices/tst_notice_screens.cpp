@@ -21,6 +21,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -142,6 +143,34 @@ private slots:
         QVERIFY(!s->isVisible());
     }
 
+    // At the keyboard: Enter goes from the type to the number, the number to the date and the
+    // date to the customer; a bad date is refused on the date with a message.
+    void headerAtTheKeyboard()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        s->activateWindow();
+        s->typeBox()->setFocus();
+        test::settle();
+        test::enter();
+        QCOMPARE(test::focused(), s->numberBox());
+        test::enter();
+        QVERIFY(s->openNotice());
+        QCOMPARE(test::focused(), s->dateBox());
+        test::enter("31/02/2026");
+        QCOMPARE(test::focused(), s->dateBox());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ..."));
+        QVERIFY(!s->customerBox()->isEnabled());
+        test::enter("14/12/2026");
+        QCOMPARE(test::focused(), s->customerBox());
+        QVERIFY(s->customerBox()->isEnabled());
+        msgs->script.answers = {true};
+        s->abandonNotice();
+        QVERIFY(!s->openNotice());
+        s->reject();
+    }
+
     // "&A": a supervisor's sign-in (recorded at closing) and the picker.
     void alterationAuthorisedAndRecorded()
     {
@@ -163,13 +192,17 @@ private slots:
         QVERIFY(s->closeNotice());
         QCOMPARE(val("SELECT UTILALTER FROM FACMOVIM WHERE TIPDOC = '4' AND DOCNRO = 202600001").toString(), QStringLiteral("CHEFE"));
 
-        // Past the posting window: the picker refuses and the screen closes with nothing chosen.
+        // Past the posting window: the picker refuses; left with nothing chosen, the screen is
+        // back at a new notice, still open.
         run("UPDATE FACMOVIM SET DATEMI = :D WHERE DOCNRO = 202600001", {{":D", kToday.addDays(-11)}});
         msgs->script.clear();
         s = open<TFACF104>();
         QVERIFY(!s->alterNotice());
         QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE ALTERAR ESTE DOCUMENTO!!! ACTUALIZADO NA TESOURARIA"));
-        QTRY_VERIFY(!s->isVisible());
+        QTest::qWait(20);
+        QVERIFY(s->isVisible());
+        QVERIFY(!s->openNotice());
+        QVERIFY(s->typeBox()->isEnabled());
 
         // Without a supervisor's authorisation nothing opens.
         TFACF104::authorise = [](QWidget *) { return std::optional<QString>(); };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QSet>
 #include <QTabWidget>
 #include <QTime>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -234,6 +236,63 @@ private slots:
         child<QPushButton>(s.get(), "BotCancelar")->click();
         QCOMPARE(s->state(), TFACF101::State::Idle);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO = :N", {{":N", proposal.toInt()}}).toInt(), 0);
+        s->close();
+    }
+
+    // At the keyboard: Enter goes from the type through the number and the date into the header
+    // (a bad date is refused on the date), along the three pages to the departure time and into
+    // the lines; "Sair" of the picker goes back to a new document, the screen stays open.
+    void headerAtTheKeyboard()
+    {
+        using test::focused;
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE) VALUES (1, '1000-001', 'LISBOA')");
+        run("UPDATE CLIENTES SET CODPOSTAL = '1000-001' WHERE CODIGO = 1");
+        auto s = open();
+        s->activateWindow();
+        child<QComboBox>(s.get(), "Edit_TipDoc")->setFocus();
+        test::settle();
+        test::enter();
+        QCOMPARE(focused(), child<QLineEdit>(s.get(), "Edit_DocNro"));
+        QVERIFY(!focused()->property("text").toString().isEmpty());   // the proposal
+        test::enter();
+        auto *date = child<QLineEdit>(s.get(), "Edit_DatDoc");
+        QCOMPARE(focused(), date);
+        QVERIFY(s->document());
+        msgs->script.clear();
+        test::enter("31/02/2010");
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(focused(), date);
+        QVERIFY(!msgs->script.shown.isEmpty());
+        date->setCursorPosition(0);
+        test::enter("30/06/2010");
+        QCOMPARE(s->state(), TFACF101::State::Header);
+        QCOMPARE(focused(), child<QLineEdit>(s.get(), "Edit_CliNro"));
+        test::enter("1");
+        QCOMPARE(focused(), child<QLineEdit>(s.get(), "Edit_CliNom"));
+        auto *tabs = child<QTabWidget>(s.get(), "tbtopo");
+        QSet<int> pages;
+        for (int i = 0; i < 30 && s->state() == TFACF101::State::Header; ++i) {
+            pages.insert(tabs->currentIndex());
+            if (focused() == child<QLineEdit>(s.get(), "Edit_HorSai"))
+                QCOMPARE(tabs->currentIndex(), 2);
+            auto *e = qobject_cast<QLineEdit *>(focused());
+            const bool yesNo = e && e->objectName() == QLatin1String("Edit_TipoFactura") && e->text().trimmed().isEmpty();
+            test::enter(yesNo ? QStringLiteral("N") : QString());
+        }
+        QCOMPARE(s->state(), TFACF101::State::Lines);
+        QCOMPARE(pages, QSet<int>({0, 1, 2}));
+        QCOMPARE(focused(), child<QWidget>(s.get(), "DBGrid1"));
+        msgs->script.answers = {true};
+        child<QPushButton>(s.get(), "BotCancelar")->click();
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+
+        TFACF101::pickerAnswer = [](const QString &, int) { return std::optional<DocKey>(); };
+        child<QPushButton>(s.get(), "BotManut")->click();
+        TFACF101::pickerAnswer = nullptr;
+        test::settle();
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(focused(), child<QWidget>(s.get(), "Edit_TipDoc"));
         s->close();
     }
 

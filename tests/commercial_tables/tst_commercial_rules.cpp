@@ -329,6 +329,11 @@ private slots:
         ctest::seedPostal();
         QVERIFY(vatCountryExists("Portugal"));
         QVERIFY(!vatCountryExists("portugal"));
+        // What a user types for the country: the designation in any case, the sigla, the prefix.
+        for (const char *typed : {"Portugal", "portugal", " PORTUGAL ", "P", "pt"})
+            QCOMPARE(vatCountryDesignation(typed), QStringLiteral("Portugal"));
+        QVERIFY(vatCountryDesignation("Espanha").isEmpty());
+        QVERIFY(vatCountryDesignation("").isEmpty());
         QCOMPARE(transportModeText("4"), QStringLiteral("Aéreo"));
         QVERIFY(transportModeText("6").isEmpty());
         QVERIFY(!transportModes().contains("6"));

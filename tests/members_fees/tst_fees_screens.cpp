@@ -130,9 +130,50 @@ private slots:
             QCOMPARE(msgs.script.last(), QStringLiteral("Prestações têm de ser 100% ..."));
             QCOMPARE(child<QTabWidget>(s.get(), "NB")->currentIndex(), 0);
         } else {
-            QCOMPARE(msgs.script.last(), QStringLiteral("Gravação !!! Confirma ?"));
+            QVERIFY(msgs.script.shown.isEmpty());   // nothing changed: nothing asked
             QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASALTER"), 0);
         }
+    }
+
+    // An amount comes back as it was typed, with its two decimals; closing asks to save only
+    // when a field holds something other than what is stored.
+    void closingAsksOnlyAfterAChange_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Jóias") << int(FeeKind::Joias) << "Edit_JoiaValor";
+        QTest::newRow("Quotas") << int(FeeKind::Quotas) << "Edit_QuotaValor";
+    }
+    void closingAsksOnlyAfterAChange()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        const auto k = FeeKind(kind);
+        if (k == FeeKind::Joias)
+            FeeTable(k).writeInstalment(club(), {1, 100, 30});
+        test::ScriptedMessages msgs;
+        {
+            auto s = open(k);
+            auto *valor = child<QLineEdit>(s.get(), field.toLatin1().constData());
+            auto *pen = child<QLineEdit>(s.get(), "Edit_Pen_Valor");
+            valor->setFocus();
+            valor->selectAll();
+            QTest::keyClicks(valor, QStringLiteral("25,00"));
+            pen->setFocus();
+            pen->selectAll();
+            QTest::keyClicks(pen, QStringLiteral("1,5"));
+            msgs.script.answers = {true};
+            s->reject();
+            QVERIFY(!s->isVisible());
+            QCOMPARE(msgs.script.last(), QStringLiteral("Gravação !!! Confirma ?"));
+        }
+        msgs.script.clear();
+        auto s = open(k);
+        QCOMPARE(child<QLineEdit>(s.get(), field.toLatin1().constData())->text(), QStringLiteral("25,00"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Pen_Valor")->text(), QStringLiteral("1,50"));
+        s->reject();
+        QVERIFY(!s->isVisible());
+        QVERIFY(msgs.script.shown.isEmpty());
     }
 
     void closingRulesFollowLanguageAndRights()
@@ -244,7 +285,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 1);
         QCOMPARE(s->editingInstalment(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), grid);
-        QVERIFY(msgs.script.shown.isEmpty());
+        QVERIFY2(msgs.script.shown.isEmpty(), qPrintable(msgs.script.last()));
 
         // The second one is saved by going on to the fee's value: what is typed there stays.
         QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);

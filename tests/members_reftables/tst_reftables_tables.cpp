@@ -209,13 +209,15 @@ private slots:
             QCOMPARE(script().last(), QStringLiteral("Escolha a opção Pessoal ou Geral para atribuição da situação ..."));
             QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit("GERAL"));
         }
-        // "Y" is refused in the active, general and personal flags.
+        // A typed "S" (or anything but X) is refused in the active, general and personal flags,
+        // with a message saying what to type.
         for (const char *f : {"ACTIVO", "GERAL", "PESSOAL"}) {
             if (!s->lineEdit(f)->isEnabled() || (sigla == QLatin1String("SC") && QByteArray(f) == "ACTIVO"))
                 continue;
             script().clear();
-            typeEnter(s->lineEdit(f), "y");
+            typeEnter(s->lineEdit(f), "s");
             QCOMPARE(script().beeps, 1);
+            QCOMPARE(script().last(), QStringLiteral("Escreva X (sim) ou deixe em branco (não) ... <Enter>"));
             QTRY_COMPARE(QApplication::focusWidget(), s->lineEdit(f));
             s->lineEdit(f)->clear();
         }

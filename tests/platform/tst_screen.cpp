@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -103,10 +106,77 @@ private slots:
         QTest::keyClick(p.name, Qt::Key_Backtab);
         QTest::qWait(20);
         QVERIFY(msgs.script.shown.size() <= 2);
-        // Moving to a button that skips checks (Cancel) does not check the field.
+        // Clicking a button that skips checks (Cancel) does not check the field; Tab or Enter
+        // onto it leaves the field like any other move, so the check runs.
+        msgs.script.clear();
+        p.cancel->setFocus(Qt::MouseFocusReason);
+        QVERIFY(msgs.script.shown.isEmpty());
+        p.code->setText(QStringLiteral("0"));
+        p.code->setFocus();
+        QTest::qWait(5);
         msgs.script.clear();
         p.cancel->setFocus(Qt::TabFocusReason);
-        QVERIFY(msgs.script.shown.isEmpty());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Codigo Inválido ... <Enter>"));
+        QTRY_VERIFY(p.code->hasFocus());
+    }
+
+    // A click in an empty masked date puts the cursor at its start, a click past what is typed
+    // right after it; what is typed then fills the date from there.
+    void maskedDateClickedStartsAtTheStart()
+    {
+        ui::Screen s;
+        auto *other = new QLineEdit(&s);
+        auto *date = new QLineEdit(&s);
+        date->setInputMask(QStringLiteral("99/99/9999;_"));
+        date->setMinimumWidth(200);
+        auto *l = new QVBoxLayout(&s);
+        l->addWidget(other);
+        l->addWidget(date);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.activateWindow();
+        other->setFocus();
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 10, date->height() / 2));
+        QTRY_COMPARE(date->cursorPosition(), 0);
+        QTest::keyClicks(date, QStringLiteral("0103"));
+        other->setFocus();
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 10, date->height() / 2));
+        QTRY_COMPARE(date->cursorPosition(), 6);
+        QTest::keyClicks(date, QStringLiteral("2026"));
+        QCOMPARE(date->text(), QStringLiteral("01/03/2026"));
+    }
+
+    // The generic refusal names the field and what it takes, its start kept; others stay as they are.
+    void invalidDataNamesTheFieldAndItsFormat()
+    {
+        test::ScriptedMessages msgs;
+        ui::Screen s;
+        auto *g = new QGridLayout(&s);
+        auto *date = new QLineEdit(&s);
+        date->setInputMask(QStringLiteral("99/99/9999;_"));
+        auto *other = new QLineEdit(&s);
+        g->addWidget(new QLabel(QStringLiteral("Data Admissão : "), &s), 0, 0);
+        g->addWidget(date, 0, 1);
+        g->addWidget(other, 1, 1);
+        s.addFieldCheck(date, [date] {
+            return QDate::fromString(date->text(), QStringLiteral("dd/MM/yyyy")).isValid()
+                       ? QString() : QStringLiteral("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....");
+        });
+        s.addFieldCheck(other, [] { return QStringLiteral("Outra coisa ..."); });
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.activateWindow();
+        date->setFocus();
+        date->setText(QStringLiteral("31/02/2026"));
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(msgs.script.last(), QStringLiteral("FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO  ....\n"
+                                                    "Campo \"Data Admissão\": escreva uma data válida, dd/mm/aaaa (por exemplo 31/01/2026)."));
+        QTRY_VERIFY(date->hasFocus());
+        date->setText(QStringLiteral("28/02/2026"));
+        QTest::keyClick(date, Qt::Key_Tab);
+        QTRY_VERIFY(other->hasFocus());
+        QTest::keyClick(other, Qt::Key_Backtab);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Outra coisa ..."));
     }
 
     // The button that opens a field's table acts while the field refuses its value (a click
@@ -158,6 +228,17 @@ private slots:
         big.activateWindow();
         big.table->setFocus();
         QTRY_VERIFY(area->verticalScrollBar()->value() > 0);
+        // The area itself never takes the focus: a click on a control that takes none leaves the
+        // focus where it was, and Tab goes from field to field.
+        test::ScriptedMessages msgs;
+        big.code->setText(QStringLiteral("5"));
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+        big.name->setFocus();
+        big.flag->setFocusPolicy(Qt::NoFocus);
+        QTest::mouseClick(big.flag, Qt::LeftButton);
+        QVERIFY(big.name->hasFocus());
+        QTest::keyClick(big.name, Qt::Key_Tab);
+        QVERIFY(big.cancel->hasFocus());
 
         Probe small;
         small.resize(300, 200);

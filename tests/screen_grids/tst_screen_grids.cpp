@@ -7,8 +7,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -23,6 +27,7 @@
 #include "commercial/sales/screens/note_commands.h"
 #include "commercial/sales/screens/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
+#include "common/tables/screens/reference_table_screen.h"
 #include "members/accounts/rules/documents.h"
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
@@ -53,6 +58,7 @@
 #include "shell/rules/datamodules.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 #include "tools/users/screens/grantsscreen.h"
 #include "tools/users/screens/users.h"
@@ -227,6 +233,83 @@ QStringList checkModals(const QString &where, const std::function<void()> &open,
     return faults;
 }
 
+// What a table screen that scrolls does when it is used as one that fits: Inserir clicked with
+// the mouse opens the code, Cancelar clicked gives the row up, and a new row typed field by field
+// with Enter is saved when Enter comes back to the grid. A field that refuses what was typed is
+// given the next of a few plain values, as a user would try.
+QStringList insertFaults(tables::RefTableScreen *s, const QString &form)
+{
+    using State = tables::RefTableScreen::State;
+    QStringList out;
+    auto fault = [&](const QString &what) { out << form + QStringLiteral(": ") + what; };
+    auto click = [](QWidget *w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        test::settle();
+    };
+    auto rows = [&] { return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM ") + s->config().table).toInt(); };
+    const int before = rows();
+    QTableView *grid = s->grid();
+    click(grid->viewport());
+    if (test::focused() != grid)
+        fault(QStringLiteral("a click on the grid leaves the focus on %1").arg(test::focused() ? test::focused()->objectName() : QStringLiteral("nothing")));
+    click(s->botInserir());
+    if (s->state() != State::Inserting || s->editCodigo()->isReadOnly() || test::focused() != s->editCodigo()) {
+        fault(QStringLiteral("Inserir clicked does not open the code (focus on %1)").arg(test::focused() ? test::focused()->objectName() : QString()));
+        return out;
+    }
+    click(s->botCancelar());
+    if (s->state() != State::Browsing || rows() != before || test::focused() != grid)
+        fault(QStringLiteral("Cancelar clicked does not give the new row up"));
+    click(s->botInserir());
+    if (s->state() != State::Inserting)
+        return out << form + QStringLiteral(": Inserir clicked a second time does nothing");
+    if (s->editCodigo()->text().trimmed().isEmpty())
+        s->editCodigo()->setText(s->config().textKey ? QStringLiteral("ZZ") : QStringLiteral("901"));
+    const QString postal = db::scalar(db::club(), QStringLiteral("SELECT MIN(CODPOSTAL) FROM CLB_CODPOSTAL")).toString();
+    const QStringList tries = {QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("X"),
+                               QStringLiteral("PT"), postal, QStringLiteral("01/01/2026"), QStringLiteral("A")};
+    auto *msgs = ui::Messages::script();
+    for (int step = 0; step < 80 && s->state() != State::Browsing; ++step) {
+        QWidget *at = test::focused();
+        if (!at || !s->isAncestorOf(at))
+            return out << form + QStringLiteral(": the focus left the screen while typing a new row");
+        if (qobject_cast<QScrollArea *>(at))
+            return out << form + QStringLiteral(": the scroll area took the focus");
+        const int shown = msgs->shown.size() + msgs->beeps;
+        test::enter();
+        if (test::focused() != at || msgs->shown.size() + msgs->beeps == shown || !qobject_cast<QLineEdit *>(at))
+            continue;
+        bool taken = false;
+        for (const QString &t : tries) {
+            msgs->clear();
+            auto *le = static_cast<QLineEdit *>(at);
+            le->selectAll();
+            QTest::keyClick(le, Qt::Key_Delete);
+            QTest::keyClicks(le, t);
+            test::enter();
+            if (test::focused() != at || s->state() == State::Browsing) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) {
+            // The field's lookup (Insert), answered with its first row.
+            msgs->clear();
+            QTest::keyClick(at, Qt::Key_Insert);
+            test::settle();
+            test::enter();
+            taken = test::focused() != at || s->state() == State::Browsing;
+        }
+        if (!taken)
+            return out << form + QStringLiteral(": %1 refuses every value tried (%2)").arg(at->objectName(), msgs->last());
+    }
+    if (s->state() != State::Browsing)
+        fault(QStringLiteral("Enter through the fields never saves the new row"));
+    else if (rows() != before + 1)
+        fault(QStringLiteral("the new row was not saved (%1 rows, %2 before)").arg(rows()).arg(before));
+    return out;
+}
+
 } // namespace
 
 using ui::GridFit;
@@ -393,6 +476,68 @@ private slots:
         session::LinguaActiva = 0;
         i18n::setLanguage(0);
         QVERIFY(windows >= forms.size() / 2);
+        report(faults);
+    }
+
+    // Every registered table screen that needs a scroll area on the office monitor inserts, cancels
+    // and saves as one that fits (at least the customers, suppliers and articles do scroll).
+    void scrollingScreensInsert()
+    {
+        const QStringList forms = shell::registeredScreens();
+        QStringList faults, scrolled;
+        // The tables a new customer, supplier and article look their codes up in.
+        run(QStringLiteral("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')"));
+        run(QStringLiteral("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Retalho', 'RET')"));
+        run(QStringLiteral("INSERT INTO CLASFRN (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Bebidas', 'BEB')"));
+        run(QStringLiteral("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)"));
+        tables::refLookupAnswer = [](const QString &sql) -> std::optional<QVariantMap> {
+            QSqlQuery q;
+            try {
+                q = db::exec(db::club(), sql);
+            } catch (const db::DbError &) {
+                return std::nullopt;   // a lookup that needs its parameters
+            }
+            if (!q.next())
+                return std::nullopt;
+            QVariantMap row;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                row.insert(r.fieldName(i).toUpper(), q.value(i));
+            return row;
+        };
+        for (const QString &form : forms) {
+            QTimer timer;
+            timer.setInterval(40);
+            int ticks = 0;
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                QWidget *w = QApplication::activeModalWidget();
+                if (!w || !w->isVisible())
+                    return;
+                if (++ticks == 3) {
+                    auto *s = qobject_cast<tables::RefTableScreen *>(w);
+                    if (s && s->findChild<QScrollArea *>(QStringLiteral("ScreenScroll"))) {
+                        timer.stop();
+                        scrolled << form;
+                        msgs->script.clear();
+                        faults << insertFaults(s, form);
+                        s->abandon();
+                        timer.start();
+                    }
+                } else if (ticks > 3 && ticks < 6) {
+                    if (auto *d = qobject_cast<QDialog *>(w))
+                        d->reject();
+                } else if (ticks >= 6) {
+                    w->hide();
+                }
+            });
+            timer.start();
+            shell::openScreen(form, nullptr);
+            timer.stop();
+        }
+        tables::refLookupAnswer = nullptr;
+        qInfo("screens that scroll: %s", qPrintable(scrolled.join(QLatin1Char(' '))));
+        for (const char *f : {"TFACF032", "TFACF033", "TFACF035"})
+            QVERIFY2(scrolled.contains(QLatin1String(f)) || !forms.contains(QLatin1String(f)), f);
         report(faults);
     }
 

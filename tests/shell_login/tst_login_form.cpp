@@ -274,8 +274,8 @@ private slots:
         QCOMPARE(f->activationCounter(), 2);   // the workstation files are not read again
     }
 
-    // At the keyboard: Escape does not end the program; Enter walks the fields and presses
-    // "Entrar".
+    // At the keyboard: Escape does not end the program; Enter walks the fields, Enter in the
+    // password signs in (a wrong one keeps the focus there for another try).
     void keyboardLogin()
     {
         test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
@@ -292,11 +292,15 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), f->Edit_Password);
+        QTest::keyClicks(f->Edit_Password, QStringLiteral("errado"));
+        QTest::keyClick(f->Edit_Password, Qt::Key_Return);
+        QCOMPARE(menus, 0);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Palavra passe inválida ..."));
+        QCOMPARE(QApplication::focusWidget(), f->Edit_Password);
+        msgs->script.clear();
+        f->Edit_Password->clear();
         QTest::keyClicks(f->Edit_Password, QStringLiteral("segredo"));
         QTest::keyClick(f->Edit_Password, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // the date as shown
-        QCOMPARE(QApplication::focusWidget(), f->BotOk);
-        QTest::keyClick(f->BotOk, Qt::Key_Return);
         QCOMPARE(menus, 1);
         QVERIFY(msgs->script.shown.isEmpty());
         QCOMPARE(QApplication::focusWidget(), f->Edit_Utilizador);

@@ -12,6 +12,7 @@
 #include "common/accounts/screens/ageing_panel.h"
 #include "fixture.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
@@ -226,6 +227,51 @@ private slots:
         QTest::mouseClick(child<QPushButton>(&s, "BotTerminar"), Qt::LeftButton);
         settle();
         QVERIFY(!s.isVisible());
+    }
+
+    // With its chart shown the window keeps to the office monitor; a double click on a document
+    // pays it as Insert does (the screen says so), and the ageing panel shows the balance as it
+    // will be once the receipt is closed.
+    void payingFromTheGridShowsTheNewBalance()
+    {
+        TGTSF012 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("14/12/2026"));
+        enter();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("2"));   // cash
+        enter();
+        enter();
+        enter();
+        enter(QStringLiteral("120"));
+        enter();
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        QCOMPARE(focused(), grid);
+        QTest::qWait(50);
+        QVERIFY(s.panel()->chartShown());
+        const QSize room = ui::Screen::roomOn(s.screen());
+        QVERIFY2(s.width() <= room.width() && s.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(s.width()).arg(s.height())));
+        QVERIFY(child<QLabel>(&s, "Label_Pagar")->isVisible());
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("140,00"));
+
+        grid->setCurrentCell(0, 0);   // the credit note of 30
+        insertKey(grid);
+        QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last() + QString::number(s.width())));
+        enter();
+        enter();
+        settle();
+        QCOMPARE(s.state(), TGTSF012::State::Header);
+        QCOMPARE(s.panel()->amountText(7), QStringLiteral("170,00"));
+        QCOMPARE(count("CLICOBDET"), 0);   // still nothing written
+
+        const QRect cell = grid->visualItemRect(grid->item(0, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+        QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last()));
     }
 
     void deletionScreen()

@@ -414,6 +414,21 @@ private slots:
             QVERIFY(waits[1] > waits[0]);
         }
         {
+            // At the keyboard: Enter moves from the code to the password and signs in there.
+            SignInDialog d(&throttle);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            d.activateWindow();
+            box(&d, "Edit_Utilizador")->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), box(&d, "Edit_Password"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(d.lastResult(), SignIn::Ok);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        {
             SignInDialog d(&throttle);
             d.show();
             box(&d, "Edit_Utilizador")->setText(QStringLiteral("RUI"));
@@ -495,7 +510,7 @@ private slots:
         QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'ANA' AND SUPUTIL = 'S'"), 1);
 
         // The sign-in that follows, also by keyboard and in lower case, after a wrong password:
-        // the code stays, the focus goes to the password, Enter twice signs in.
+        // the code stays, the focus goes to the password, Enter in the password signs in.
         SignInThrottle throttle([](int) {});
         SignInDialog d(&throttle);
         d.show();
@@ -504,13 +519,11 @@ private slots:
         QCOMPARE(box(&d, "Edit_Password")->maxLength(), 15);
         typeAndEnter(QStringLiteral("ana"));
         typeAndEnter(QStringLiteral("errada"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(msgs->script.last(), QStringLiteral("Palavra passe inválida ..."));
         QVERIFY(d.isVisible());
         QCOMPARE(box(&d, "Edit_Utilizador")->text(), QStringLiteral("ANA"));
         QCOMPARE(QApplication::focusWidget(), box(&d, "Edit_Password"));
         typeAndEnter(QStringLiteral("segredo"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(session::UtilActual, QStringLiteral("ANA"));
     }

@@ -190,8 +190,10 @@ TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
             acceptNumber();   // shows its own refusals
         return QString();
     });
-    connect(number_, &QLineEdit::returnPressed, this, [this] { if (!key_) acceptNumber(); });
-    connect(date_, &QLineEdit::editingFinished, this, [this] { if (key_ && isNew_ && !customerPanel_->isEnabled()) acceptDate(); });
+    // Enter, Tab or a click elsewhere leaves the date: a date refused keeps the focus there.
+    addFieldCheck(date_, [this] {
+        return key_ && isNew_ && !customerPanel_->isEnabled() ? takeDate() : QString();
+    });
     connect(cliNro_, &QLineEdit::editingFinished, this, [this] { acceptCustomer(); });
     connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { acceptCondition(); });
     connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_) acceptArticle(); });
@@ -370,18 +372,24 @@ bool TFACF104::acceptDate()
 {
     if (!key_)
         return false;
-    const QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
-    if (!issue.isValid() || !dateInRange(issue)) {
-        ui::Messages::beep();
-        ui::Messages::error(this, issue.isValid() ? dateRangeMessage() : tr("Data Inválida ..."));
+    const QString refusal = takeDate();
+    if (!refusal.isEmpty()) {
+        ui::Messages::fieldError(this, refusal);
         date_->setFocus();
         return false;
     }
+    return true;
+}
+
+QString TFACF104::takeDate()
+{
+    const QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!issue.isValid() || !dateInRange(issue))
+        return issue.isValid() ? dateRangeMessage() : tr("Data Inválida ...");
     try {
         notices_->setIssueDate(*key_, issue);
     } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
+        return e.message;
     }
     date_->setEnabled(false);
     customerPanel_->setEnabled(true);
@@ -389,7 +397,7 @@ bool TFACF104::acceptDate()
     delete_->setEnabled(mayDelete_);
     manut_->setVisible(false);
     cliNro_->setFocus();
-    return true;
+    return {};
 }
 
 void TFACF104::showCustomer(const NoticeCustomer &c)
@@ -773,8 +781,8 @@ bool TFACF104::alterNotice()
     else if (picker.exec() == QDialog::Accepted)
         chosen = picker.chosen();
     if (!chosen) {
-        // Left without a choice: the notices screen ends too.
-        closeSoon();
+        // "Sair" leaves the picker only: back to a new notice.
+        setIdle();
         return false;
     }
     key_ = chosen;

@@ -72,6 +72,7 @@ protected:
 
 private:
     void propose();
+    QString takeDate();   // the typed issue date taken, or why it is refused
     void setIdle();
     void loadNotice();
     void showLines();

@@ -1217,7 +1217,8 @@ void TFACF101::openExisting()
             picked = picker.picked();
     }
     if (!picked) {
-        QTimer::singleShot(0, this, &QDialog::reject);
+        // "Sair" leaves the picker only: back to a new document.
+        toIdle();
         return;
     }
     const auto h = readHeader(db::club(), *picked);

@@ -789,6 +789,10 @@
         <source>Mét.Expedição</source>
         <translation>Shipping Method</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; não é um país da tabela de Países: escreva a designação ou a sigla de um país, ou prima &lt;Insert&gt; para o escolher.</source>
+        <translation>&quot;%1&quot; is not a country of the Countries table: type a country&apos;s name or code, or press &lt;Insert&gt; to choose it.</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::AuditListScreen</name>

@@ -789,6 +789,10 @@
         <source>Mét.Expedição</source>
         <translation>Mét.Expedición</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; não é um país da tabela de Países: escreva a designação ou a sigla de um país, ou prima &lt;Insert&gt; para o escolher.</source>
+        <translation>&quot;%1&quot; no es un país de la tabla de Países: escriba el nombre o la sigla de un país, o pulse &lt;Insert&gt; para elegirlo.</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::AuditListScreen</name>

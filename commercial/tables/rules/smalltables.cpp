@@ -4,6 +4,7 @@
 #include "platform/core/session.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 namespace rz::commercial {
 
@@ -34,6 +35,23 @@ bool vatCountryExists(const QString &designation)
     return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM CLB_PAISES WHERE DESIGNACAO = :WPAIS"),
                       {{QStringLiteral(":WPAIS"), designation.trimmed()}})
                .toInt() > 0;
+}
+
+QString vatCountryDesignation(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return {};
+    if (vatCountryExists(t))
+        return t;
+    QSqlQuery q = db::exec(db::club(),
+                           QStringLiteral("SELECT DISTINCT DESIGNACAO FROM CLB_PAISES WHERE UPPER(DESIGNACAO) = UPPER(:WPAIS) "
+                                          "OR UPPER(SIGLA) = UPPER(:WPAIS) OR UPPER(SIGLA_NIF) = UPPER(:WPAIS)"),
+                           {{QStringLiteral(":WPAIS"), t}});
+    QStringList found;
+    while (q.next())
+        found << q.value(0).toString().trimmed();
+    return found.size() == 1 ? found.first() : QString();
 }
 
 bool vatEndIsOpen(const QDate &end)

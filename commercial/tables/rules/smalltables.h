@@ -17,6 +17,9 @@ QString vatKindForRate(double rate, const QString &typedKind);
 bool vatClauseRequired(const QString &kind);
 // The country must be the designation of a country (exact).
 bool vatCountryExists(const QString &designation);
+// The designation of the country a typed text names: its designation in any case, or its sigla
+// or tax-number prefix; empty when no country (or more than one) answers to it.
+QString vatCountryDesignation(const QString &typed);
 // NULL and the zero date 30/12/1899 both mean no end.
 bool vatEndIsOpen(const QDate &end);
 

@@ -50,9 +50,10 @@ double number(const QString &text)
     return typedNumber(text);
 }
 
+// A price computed from another, shown as the typed and stored ones are: "18,45".
 QString money(double v)
 {
-    return QString::number(v, 'f', 2);
+    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 const QStringList &numberFields()
@@ -424,6 +425,11 @@ RefTableScreen *createTFACF035(QWidget *parent)
                                     money(ds->value(r, QStringLiteral("PULENTRA")).toDouble())));
         else
             costs->clear();
+        // The prices with two decimals after a comma, as the ones computed from them.
+        for (int n = 1; n <= 4; ++n)
+            for (const QString &f : {QStringLiteral("PRECO%1").arg(n), QStringLiteral("PRECOIVA%1").arg(n)})
+                if (QLineEdit *e = scr.lineEdit(f); e && r >= 0 && !ds->value(r, f).isNull())
+                    e->setText(money(ds->value(r, f).toDouble()));
         // The descriptions beside the coded fields follow the row.
         if (auto *rate = scr.findChild<QLabel *>(QStringLiteral("Label_PrcIva"))) {
             const auto v = r >= 0 ? vatRateOf(ds->value(r, QStringLiteral("CODIVA")).toInt()) : std::optional<double>();

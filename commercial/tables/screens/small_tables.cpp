@@ -280,10 +280,22 @@ RefTableScreen *createTFACF003(QWidget *parent)
     RefField country = textField(QStringLiteral("PAIS"), QT_TRANSLATE_NOOP("SmallTables", "País : "), 20);
     country.required = true;
     country.requiredMessage = QT_TRANSLATE_NOOP("SmallTables", "Insira o País de vigência do imposto !!!");
-    country.check = [](RefTableScreen &, const QString &value) {
+    country.hint = "(Tecla <Insert> Procurar País)";
+    // A country's designation in any case, its sigla or its tax prefix is taken as the country.
+    country.check = [](RefTableScreen &s, const QString &value) {
         try {
-            if (!vatCountryExists(value))
-                return RefCheck::fail(QCoreApplication::translate("SmallTables", "País de vigência do imposto Inexistente!!!"));
+            const QString found = vatCountryDesignation(value);
+            if (found.isEmpty())
+                return RefCheck::fail(QCoreApplication::translate("SmallTables", "País de vigência do imposto Inexistente!!!")
+                                      + QStringLiteral("\n")
+                                      + QCoreApplication::translate("SmallTables", "\"%1\" não é um país da tabela de Países: escreva a "
+                                                                                   "designação ou a sigla de um país, ou prima <Insert> "
+                                                                                   "para o escolher.")
+                                            .arg(value.trimmed()));
+            if (found != value.trimmed()) {
+                s.lineEdit(QStringLiteral("PAIS"))->setText(found);
+                s.dataset()->setValue(QStringLiteral("PAIS"), found);
+            }
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
         }

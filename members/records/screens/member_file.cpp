@@ -12,6 +12,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
@@ -940,7 +941,7 @@ bool TFACF1050::runCheck(QWidget *w)
     if (msg == BeepOnly)
         ui::Messages::beep();
     else if (msg != StayQuiet)
-        ui::Messages::fieldError(this, msg);
+        ui::Messages::fieldError(this, ui::nameInvalidData(w, msg));
     QPointer<QWidget> f(w);
     w->setFocus();
     QTimer::singleShot(0, this, [this, f] {

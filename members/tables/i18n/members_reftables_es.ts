@@ -97,6 +97,10 @@
         <source>Pessoal?</source>
         <translation>¿Personal?</translation>
     </message>
+    <message>
+        <source>Escreva X (sim) ou deixe em branco (não) ... &lt;Enter&gt;</source>
+        <translation>Escriba X (sí) o déjelo en blanco (no) ... &lt;Enter&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TFACF1004</name>

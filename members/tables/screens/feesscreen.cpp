@@ -40,6 +40,14 @@ QString numberText(const QVariant &v)
 {
     return ChangeHistory::valueText(v, HistoryField::Float);
 }
+// An amount in its field: two decimals after a comma ("25,00"), as it is typed.
+QString amountText(const QVariant &v)
+{
+    const QString t = numberText(v);
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return t.isEmpty() || !ok ? t : QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 QString wholeText(const QVariant &v)
 {
     return ChangeHistory::valueText(v, HistoryField::Whole);
@@ -583,10 +591,10 @@ void FeesScreen::loadRow()
 {
     const QVariantMap row = table_.loadOrCreate(db::club());
     const FeeTables &t = table_.tables();
-    editValor_->setText(numberText(row.value(t.valueColumn)));
+    editValor_->setText(amountText(row.value(t.valueColumn)));
     if (editAdmi_)
         editAdmi_->setText(wholeText(row.value(QStringLiteral("QUOTA_DIASPAG_APOSVENC"))));
-    editPenValor_->setText(numberText(row.value(QStringLiteral("PEN_VALOR"))));
+    editPenValor_->setText(amountText(row.value(QStringLiteral("PEN_VALOR"))));
     editPenPerc_->setText(numberText(row.value(QStringLiteral("PEN_PERC"))));
     {
         const QSignalBlocker b(chkAtrs_);
@@ -909,7 +917,14 @@ bool FeesScreen::canClose()
     if (mayChange_ && !rowFieldsValid())
         return false;
     const int l = session::LinguaActiva;
-    if (mayChange_
+    // Nothing is asked when the fields hold what is stored.
+    bool changed = true;
+    try {
+        changed = mayChange_ && table_.differs(db::club(), rowValues());
+    } catch (const db::DbError &) {
+        changed = mayChange_;   // asked, and the save shows what failed
+    }
+    if (changed
         && ui::Messages::ask(this, i18n::pick(l, QStringLiteral("Gravação !!! Confirma ?"), QStringLiteral("Record !!! Ok ?"),
                                               QStringLiteral("Grava !!! Confirma ?")))) {
         try {

@@ -68,6 +68,7 @@ RefTableScreen *createTFACF1003(QWidget *parent)
     activo.name = QStringLiteral("Edit_Activo");
     activo.maxLength = 1;
     activo.allowed = {QStringLiteral("X"), QString()};
+    activo.allowedMessage = QT_TRANSLATE_NOOP("TFACF1003", "Escreva X (sim) ou deixe em branco (não) ... <Enter>");
     // The sigla is counted again here: it may have been taken meanwhile.
     activo.check = [](RefTableScreen &s, const QString &) {
         const QString sig = s.lineEdit(QStringLiteral("SIGLA"))->text().trimmed();
@@ -89,6 +90,7 @@ RefTableScreen *createTFACF1003(QWidget *parent)
     geral.name = QStringLiteral("Edit_Geral");
     geral.maxLength = 1;
     geral.allowed = {QStringLiteral("X"), QString()};
+    geral.allowedMessage = activo.allowedMessage;
     geral.accepted = [](RefTableScreen &s, const QString &v) { exclusive(s, QStringLiteral("GERAL"), QStringLiteral("PESSOAL"), v); };
     RefField pessoal = geral;
     pessoal.field = QStringLiteral("PESSOAL");

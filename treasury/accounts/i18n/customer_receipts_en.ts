@@ -411,6 +411,10 @@
         <source>Nome do Banco</source>
         <translation>Bank Name</translation>
     </message>
+    <message>
+        <source>Para pagar um documento: tecla &lt;Insert&gt; ou duplo clique na sua linha</source>
+        <translation>To pay a document: the &lt;Insert&gt; key or a double click on its line</translation>
+    </message>
 </context>
 <context>
     <name>TGTSF013</name>

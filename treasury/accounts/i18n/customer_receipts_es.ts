@@ -411,6 +411,10 @@
         <source>Nome do Banco</source>
         <translation>Nombre del Banco</translation>
     </message>
+    <message>
+        <source>Para pagar um documento: tecla &lt;Insert&gt; ou duplo clique na sua linha</source>
+        <translation>Para pagar un documento: tecla &lt;Insert&gt; o doble clic en su línea</translation>
+    </message>
 </context>
 <context>
     <name>TGTSF013</name>

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/rules/ageing_buckets.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -59,13 +60,15 @@ void TGTSF012::addCaptioned(QGridLayout *g, int row, int col, const QString &cap
 
 void TGTSF012::build()
 {
+    // The header fields across the top; the documents and the ageing panel (with its chart)
+    // side by side below them, so that the window keeps to an office monitor's width.
     auto *top = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    top->addLayout(g);
     auto *body = new QHBoxLayout;
     top->addLayout(body, 1);
     auto *left = new QVBoxLayout;
     body->addLayout(left, 1);
-    auto *g = new QGridLayout;
-    left->addLayout(g);
 
     datRec_ = ui::makeDateField(this, "Edit_DatRec");
     recNro_ = ui::makeField(this, "Edit_RecNro", 90, 10);
@@ -122,6 +125,14 @@ void TGTSF012::build()
             payCurrent();
     });
     left->addWidget(grid_, 1);
+    // How a document is paid, said where the user looks.
+    auto *payHint = new QLabel(tr("Para pagar um documento: tecla <Insert> ou duplo clique na sua linha"), this);
+    payHint->setObjectName(QStringLiteral("Label_Pagar"));
+    left->addWidget(payHint);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        grid_->setCurrentCell(row, 0);
+        payCurrent();
+    });
 
     panel_ = new rz::accounts::PainelIdades(this);
     body->addWidget(panel_);
@@ -620,8 +631,17 @@ void TGTSF012::showPanel()
     std::array<Money4, 7> b{};
     for (int i = 0; i < 7; ++i)
         b[size_t(i)] = Money4::fromDouble(q.value(i).toDouble());
-    const Money4 predat = Money4::fromDouble(q.value(7).toDouble());
+    Money4 predat = Money4::fromDouble(q.value(7).toDouble());
     while (q.next()) {
+    }
+    // The lines paid in this receipt, written when it closes, already count: the panel shows the
+    // balance the customer will have.
+    for (const SettlementLine &l : settlement_.lines()) {
+        const rz::accounts::Bucket at = rz::accounts::bucketOf(l.doc.nrdias);
+        for (int i = 0; i < rz::accounts::kBucketCount; ++i)
+            if (rz::accounts::bucketAt(i) == at)
+                b[size_t(i)] -= l.ageing;
+        predat += l.postDated;
     }
     panel_->showAmounts(b, predat);
 }
@@ -721,6 +741,7 @@ void TGTSF012::applyLine()
     anular_->setEnabled(true);
     showRemainder();
     showDocuments();
+    showPanel();
     // What follows may close the receipt and clear the screen: after the focus has settled.
     QTimer::singleShot(0, this, [this] { endOfLine(); });
 }

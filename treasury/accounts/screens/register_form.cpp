@@ -48,9 +48,9 @@ RegisterForm::RegisterForm(Side side, QWidget *parent)
 
 void RegisterForm::build()
 {
-    auto *top = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    top->addLayout(left, 3);
+    // The documents and the ageing panel (with its chart) side by side, the entry below them:
+    // the window keeps to an office monitor's width.
+    auto *left = new QVBoxLayout(this);
 
     auto *partyRow = new QHBoxLayout;
     auto *partyLabel = new QLabel(partyCaption(), this);
@@ -81,7 +81,9 @@ void RegisterForm::build()
     grid_->setToolTip(tr("Click c/ o Botão do lado direito do Rato"));
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid_->verticalHeader()->hide();
-    left->addWidget(grid_, 1);
+    auto *docs = new QHBoxLayout;
+    docs->addWidget(grid_, 3);
+    left->addLayout(docs, 1);
 
     entry_ = new QWidget(this);
     auto *g = new QGridLayout(entry_);
@@ -139,7 +141,7 @@ void RegisterForm::build()
 
     panel_ = new rz::accounts::PainelIdades(this, side_ == Side::Supplier ? rz::accounts::PanelLook::Supplier
                                                                            : rz::accounts::PanelLook::Customer);
-    top->addWidget(panel_, 2);
+    docs->addWidget(panel_, 2);
 
     for (auto [b, caption] : {std::pair{insert_, tr("Inserir")}, std::pair{alter_, tr("Alterar")}, std::pair{delete_, tr("Eliminar")}}) {
         auto *a = new QAction(caption, grid_);

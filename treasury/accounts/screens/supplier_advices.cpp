@@ -59,7 +59,7 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     auto field = [this](const char *name, int width) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
-        e->setMaximumWidth(width);
+        e->setFixedWidth(width);   // never squeezed below what it shows
         return e;
     };
     auto label = [this](const QString &text) { return new QLabel(text, this); };
@@ -95,11 +95,11 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     g->addWidget(bank_, 4, 1);
     g->addWidget(bankName_, 4, 2, 1, 3);
     g->setColumnStretch(5, 1);
+    // The documents and the ageing panel (with its chart) side by side below the header fields,
+    // so that the window keeps to an office monitor's width.
+    v->addLayout(g);
     auto *top = new QHBoxLayout;
-    top->addLayout(g, 1);
     panel_ = new rz::accounts::PainelIdades(this);
-    top->addWidget(panel_);
-    v->addLayout(top);
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -114,7 +114,9 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     grid_->addAction(pay);
     connect(pay, &QAction::triggered, this, [this] { pickDocument(grid_->currentIndex().row()); });
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { pickDocument(i.row()); });
-    v->addWidget(grid_, 1);
+    top->addWidget(grid_, 1);
+    top->addWidget(panel_);
+    v->addLayout(top, 1);
 
     auto *bottom = new QHBoxLayout;
     amounts_ = new QGroupBox(this);
