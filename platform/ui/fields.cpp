@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 
 #include "platform/core/money.h"
@@ -132,6 +133,15 @@ std::optional<double> amountOf(const QString &text)
     if (!ok)
         return std::nullopt;
     return v;
+}
+
+void focusLater(QWidget *w)
+{
+    QPointer<QWidget> p(w);
+    QTimer::singleShot(0, w, [p] {
+        if (p && p->isEnabled())
+            p->setFocus();
+    });
 }
 
 } // namespace rz::ui

@@ -26,4 +26,8 @@ QString nameInvalidData(QWidget *field, const QString &message);
 // the callers check its range first (a rounded infinity would read as 0).
 std::optional<double> amountOf(const QString &text);
 
+// Gives the focus to a field once the current event is done (a field check or a key handler that
+// moves on), provided the field still exists and is enabled then.
+void focusLater(QWidget *w);
+
 } // namespace rz::ui

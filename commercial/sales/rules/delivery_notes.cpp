@@ -4,6 +4,7 @@
 
 #include "commercial/tables/rules/activitylog.h"
 #include "documents.h"
+#include "platform/core/sqlvalues.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -22,7 +23,6 @@ P keyParams(const NoteKey &k)
     return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
 }
 QString text(const QVariant &v) { return v.toString().trimmed(); }
-QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 QVariant momentOrNull(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
 } // namespace
 
@@ -211,7 +211,7 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
                        {QStringLiteral(":DM2"), h.descMorada2.left(30)},
                        {QStringLiteral(":DCP"), h.descCodpostal.left(8)},
                        {QStringLiteral(":DLOC"), h.descLocalidade.left(30)},
-                       {QStringLiteral(":DSAIDA"), dateOrNull(h.datasaida)},
+                       {QStringLiteral(":DSAIDA"), db::dateOrNull(h.datasaida)},
                        {QStringLiteral(":HSAIDA"), momentOrNull(h.horasaida)},
                        {QStringLiteral(":OBS1"), h.observ1.left(90)},
                        {QStringLiteral(":OBS2"), h.observ2.left(90)},

@@ -10,17 +10,13 @@
 #include "ageing.h"
 #include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
+#include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 
 namespace rz::members::accounts {
 
 namespace {
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
 
 db::Params keyParams(const DocumentKey &k)
 {
@@ -113,11 +109,11 @@ int Accounts::insertDocument(const NewDocument &d, bool creditNote)
                   {QStringLiteral(":WNRDIAS"), days},
                   {QStringLiteral(":WSALDO"), creditNote ? 0.0 : value},
                   {QStringLiteral(":WSVALAPAGAR"), creditNote ? -value : value},
-                  {QStringLiteral(":WOBSERV"), textOrNull(d.observ.left(25))},
-                  {QStringLiteral(":WPREST1"), textOrNull(d.prest1)},
-                  {QStringLiteral(":WPREST2"), textOrNull(d.prest2)},
-                  {QStringLiteral(":WFLAG"), textOrNull(d.proposeForPayment ? QStringLiteral("*") : QString())},
-                  {QStringLiteral(":WPRINTE"), textOrNull(d.printe)}});
+                  {QStringLiteral(":WOBSERV"), db::textOrNull(d.observ.left(25))},
+                  {QStringLiteral(":WPREST1"), db::textOrNull(d.prest1)},
+                  {QStringLiteral(":WPREST2"), db::textOrNull(d.prest2)},
+                  {QStringLiteral(":WFLAG"), db::textOrNull(d.proposeForPayment ? QStringLiteral("*") : QString())},
+                  {QStringLiteral(":WPRINTE"), db::textOrNull(d.printe)}});
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)
             throw;
@@ -183,9 +179,9 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
 
     db::Params lp = keyParams(doc);
     lp.insert(lp.end(), {{QStringLiteral(":WDETAIL"), line.detail},
-                         {QStringLiteral(":WDOCLIQ"), textOrNull(p.docliq.left(15))},
+                         {QStringLiteral(":WDOCLIQ"), db::textOrNull(p.docliq.left(15))},
                          {QStringLiteral(":WTIPDOCLIQ"), p.tipdocliq},
-                         {QStringLiteral(":WTIPOPAG"), textOrNull(p.tipopag)},
+                         {QStringLiteral(":WTIPOPAG"), db::textOrNull(p.tipopag)},
                          {QStringLiteral(":WDATPAG"), p.datpag},
                          {QStringLiteral(":WDATVENC"), datvenc},
                          {QStringLiteral(":WVALPAG"), paid.toDouble()},

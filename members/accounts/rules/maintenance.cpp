@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cmath>
 
+#include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 
@@ -27,11 +28,6 @@ db::Params keyParams(const DocumentKey &k)
 }
 
 const QString kKeyWhere = QStringLiteral("SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO");
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
 
 } // namespace
 
@@ -124,9 +120,9 @@ void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const 
                        {QStringLiteral(":WVALDOC"), v.toDouble()},
                        {QStringLiteral(":WVALAPAGAR"), v.toDouble()},
                        {QStringLiteral(":WSVALAPAGAR"), credit ? -v.toDouble() : v.toDouble()},
-                       {QStringLiteral(":WOBSERV"), textOrNull(m.observ.left(25))},
-                       {QStringLiteral(":WPREST1"), textOrNull(m.prest1)},
-                       {QStringLiteral(":WPREST2"), textOrNull(m.prest2)}});
+                       {QStringLiteral(":WOBSERV"), db::textOrNull(m.observ.left(25))},
+                       {QStringLiteral(":WPREST1"), db::textOrNull(m.prest1)},
+                       {QStringLiteral(":WPREST2"), db::textOrNull(m.prest2)}});
     db::exec(db_,
              QStringLiteral("UPDATE CLB_CLICOBMAS SET DATVENC = :WDATVENC, VALDOC = :WVALDOC, VALAPAGAR = :WVALAPAGAR, "
                             "SVALAPAGAR = :WSVALAPAGAR, TOTPAG = 'N', OBSERV = :WOBSERV, PREST1 = :WPREST1, PREST2 = :WPREST2 "

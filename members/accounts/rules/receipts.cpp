@@ -4,25 +4,13 @@
 #include <QVariant>
 
 #include "numbering.h"
+#include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
 
 namespace rz::members::accounts {
 
-namespace {
-
-QVariant dateOrNull(const QDate &d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
-}
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
-
-} // namespace
 
 std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, int codigo)
 {
@@ -229,11 +217,11 @@ CloseResult Receipts::close(const Receipt &r)
              QStringLiteral("UPDATE CLB_CLICOBREC SET NROCHQ = :WNROCHQ, TIPDOCLIQ = :WTIPDOCLIQ, DATDOCLIQ = :WDATDOCLIQ, "
                             "DATVENCLIQ = :WDATVENCLIQ, TIPOPAG = :WTIPOPAG, BANCO = :WBANCO, NRODEPOSITO = 0, DATDEPOSITO = NULL, "
                             "PRINTE = 'N', VALTOT = :WVALTOT, TESDOCNRO = 0 WHERE RECIBO = :WRECIBO"),
-             {{QStringLiteral(":WNROCHQ"), textOrNull(r.nrochq.left(15))},
+             {{QStringLiteral(":WNROCHQ"), db::textOrNull(r.nrochq.left(15))},
               {QStringLiteral(":WTIPDOCLIQ"), r.tipo.codigo},
-              {QStringLiteral(":WDATDOCLIQ"), dateOrNull(r.datdocliq)},
-              {QStringLiteral(":WDATVENCLIQ"), dateOrNull(r.datvencliq)},
-              {QStringLiteral(":WTIPOPAG"), textOrNull(r.tipo.tipopag)},
+              {QStringLiteral(":WDATDOCLIQ"), db::dateOrNull(r.datdocliq)},
+              {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(r.datvencliq)},
+              {QStringLiteral(":WTIPOPAG"), db::textOrNull(r.tipo.tipopag)},
               {QStringLiteral(":WBANCO"), r.banco},
               {QStringLiteral(":WVALTOT"), total},
               {QStringLiteral(":WRECIBO"), r.recibo}});
@@ -284,7 +272,7 @@ CloseResult Receipts::close(const Receipt &r)
              QStringLiteral("UPDATE CLB_CLICOBREC SET NRODEPOSITO = :WDEPNRO, DATDEPOSITO = :WDATDEP, TESDOCNRO = :WTESDOCNRO "
                             "WHERE RECIBO = :WRECIBO"),
              {{QStringLiteral(":WDEPNRO"), res.nrodeposito},
-              {QStringLiteral(":WDATDEP"), res.nrodeposito ? dateOrNull(r.datdeposito) : dateOrNull(QDate())},
+              {QStringLiteral(":WDATDEP"), res.nrodeposito ? db::dateOrNull(r.datdeposito) : db::dateOrNull(QDate())},
               {QStringLiteral(":WTESDOCNRO"), res.tesdocnro},
               {QStringLiteral(":WRECIBO"), r.recibo}});
     tx.commit();

@@ -227,15 +227,6 @@ void TFACF1062::enableEvents()
     readyNext();
 }
 
-void TFACF1062::goTo(QWidget *w)
-{
-    QPointer<QWidget> p(w);
-    QTimer::singleShot(0, this, [p] {
-        if (p && p->isEnabled())
-            p->setFocus();
-    });
-}
-
 // The receipt's own fields (settlement type to deposit date) open while a receipt is started.
 void TFACF1062::setInputs(bool on)
 {
@@ -273,7 +264,7 @@ void TFACF1062::readyNext()
     eliminar_->setEnabled(false);
     proposed_ = nextReceiptNumber(db::club(), session::DataTrabalho.year());
     recNro_->setText(QString::number(proposed_));
-    goTo(datRec_);
+    ui::focusLater(datRec_);
 }
 
 void TFACF1062::startNew()
@@ -351,7 +342,7 @@ QString TFACF1062::checkMember()
 {
     const QString text = socio_->text().trimmed();
     if (text.isEmpty()) {
-        goTo(socio_);
+        ui::focusLater(socio_);
         return {};
     }
     const int socio = text.toInt();
@@ -374,7 +365,7 @@ QString TFACF1062::checkMember()
         receipt_.socio = 0;
         socio_->clear();
         nomeSocio_->clear();
-        goTo(socio_);
+        ui::focusLater(socio_);
         return {};
     }
     panel_->showMember(socio);
@@ -426,7 +417,7 @@ QString TFACF1062::checkNumber()
     setInputs(true);
     grid_->setEnabled(true);
     valLiq_->setText(plain(receipt_.valtot));
-    goTo(tipDoc_);
+    ui::focusLater(tipDoc_);
     QTimer::singleShot(0, this, [this] { recNro_->setEnabled(false); });
     return {};
 }
@@ -512,7 +503,7 @@ QString TFACF1062::checkBank()
     receipt_.datvencliq = parseData(datVencLiq_->text());
     if (!receipt_.slipAllowed(banks_)) {
         receipt_.nrodeposito = 0;
-        goTo(grid_);
+        ui::focusLater(grid_);
     }
     return {};
 }
@@ -526,12 +517,12 @@ QString TFACF1062::checkDepNro()
         return {};
     }
     if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "))) {
-        goTo(depNro_);
+        ui::focusLater(depNro_);
         return {};
     }
     receipt_.nrodeposito = 0;
     depNro_->clear();
-    goTo(grid_);
+    ui::focusLater(grid_);
     return {};
 }
 
@@ -541,7 +532,7 @@ QString TFACF1062::checkDatDeposito()
     if (!d.isValid())
         return tr("Data inválida ...");
     receipt_.datdeposito = d;
-    goTo(grid_);
+    ui::focusLater(grid_);
     return {};
 }
 
@@ -694,7 +685,7 @@ void TFACF1062::closeReceipt()
         loadDocuments();
         showRemainder();
         panel_->showMember(receipt_.socio);
-        goTo(grid_);
+        ui::focusLater(grid_);
         return;
     }
     panel_->showMember(receipt_.socio);   // the account as written
@@ -757,7 +748,7 @@ bool TFACF1062::canClose()
     const Money4 t = Money4::fromDouble(RoundValor(receipt_.valtot));
     if (mode_ != Mode::None && !r.isZero() && r != t) {
         Messages::fieldError(this, tr("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS") + formatValor(r.toDouble()) + QLatin1Char(' ') + formatValor(t.toDouble()));
-        goTo(grid_);
+        ui::focusLater(grid_);
         return false;
     }
     if (mode_ != Mode::None) {

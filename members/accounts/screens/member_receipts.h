@@ -53,7 +53,6 @@ protected:
 private:
     void build();
     void addCaptioned(QGridLayout *g, int row, int col, const QString &caption, QWidget *field, QWidget *extra = nullptr);
-    void goTo(QWidget *w);
     void setInputs(bool on);
     void clearFields();
     void startNew();                  // entering the date: a new receipt

@@ -1,5 +1,6 @@
 #include "advices.h"
 
+#include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "treasury/accounts/rules/irs.h"
@@ -8,16 +9,6 @@
 
 namespace rz::treasury::accounts {
 
-namespace {
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
-QVariant dateOrNull(const QDate &d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
-} // namespace
 
 std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo)
 {
@@ -127,18 +118,18 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
              {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
               {QStringLiteral(":WDATEMI"), h.datemi},
               {QStringLiteral(":WIRS"), irs},
-              {QStringLiteral(":WOBS1"), textOrNull(h.observ1.left(50))},
-              {QStringLiteral(":WOBS2"), textOrNull(h.observ2.left(50))},
+              {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(50))},
+              {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(50))},
               {QStringLiteral(":WVALTOT"), res.valtot},
               {QStringLiteral(":WVALDESC"), RoundValor(liq.totalDiscount().toDouble())},
               {QStringLiteral(":WVALMER"), RoundValor(liq.totalDocuments().toDouble())},
               {QStringLiteral(":WCNDPGT"), h.cndpgt},
               {QStringLiteral(":WBANCO"), h.banco},
               {QStringLiteral(":WTIPDOCLIQ"), h.tipo.codigo},
-              {QStringLiteral(":WNROCHQ"), textOrNull(h.nrochq.left(10))},
-              {QStringLiteral(":WTIPOPAG"), textOrNull(h.tipo.tipopag)},
-              {QStringLiteral(":WLIQDOCDAT"), dateOrNull(h.liqdocdat)},
-              {QStringLiteral(":WDATVENCLIQ"), dateOrNull(h.datvencliq)},
+              {QStringLiteral(":WNROCHQ"), db::textOrNull(h.nrochq.left(10))},
+              {QStringLiteral(":WTIPOPAG"), db::textOrNull(h.tipo.tipopag)},
+              {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
+              {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
               {QStringLiteral(":WAVISOPAG"), h.avisopag}});
 
     if (posting) {

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/core/sqlvalues.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing.h"
@@ -12,25 +13,6 @@
 
 namespace rz::treasury::accounts {
 
-namespace {
-
-QVariant dateOrNull(const QDate &d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
-}
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
-
-void drain(QSqlQuery &q)
-{
-    while (q.next()) {
-    }
-}
-
-} // namespace
 
 CustomerReceipts::CustomerReceipts(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
@@ -54,7 +36,7 @@ QString CustomerReceipts::checkCustomer(int cliente, QString *sigla) const
         return tr("Cliente Inexistente ...");
     if (sigla)
         *sigla = q.value(0).toString().trimmed();
-    drain(q);
+    db::drain(q);
     if (!db::scalar(db_, QStringLiteral("SELECT 1 FROM CLICOBMAS WHERE CLIENTE = :WCLIENTE AND TOTPAG = 'N'"),
                     {{QStringLiteral(":WCLIENTE"), cliente}})
              .isValid())
@@ -79,7 +61,7 @@ QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettle
     t.recibo = q.value(3).toString().trimmed();
     t.tipopag = q.value(4).toString().trimmed();
     t.tipomov = q.value(5).toString().trimmed();
-    drain(q);
+    db::drain(q);
     if (t.recibo == QLatin1String("N"))
         return tr("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>");
     if (banks_ && t.tipopag != QLatin1String("L") && !readMovementType(db_, t.tipomov))
@@ -116,7 +98,7 @@ QString CustomerReceipts::checkBank(const CustomerReceipt &r, const QString &tex
         return tr("Banco Inexistente ... <Enter> ");
     if (nome)
         *nome = q.value(0).toString().trimmed();
-    drain(q);
+    db::drain(q);
     // With banks in use the receipt posts to the account of its movement type's class.
     if (banks_ && r.tipo.tipopag != QLatin1String("L")) {
         if (const auto type = readMovementType(db_, r.tipo.tipomov); type && !readAccount(db_, code, type->classif))
@@ -181,13 +163,13 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
     QSqlQuery q = db::exec(db_, QStringLiteral("SELECT TIPDOCLIQ FROM CLICOBREC WHERE RECIBO = :WRECIBO") + db::dialect::forUpdate(db_), who);
     if (!q.next() || !q.value(0).isNull())
         throw ReceiptError(tr("O Recibo nº %1 já não está reservado: foi fechado ou eliminado noutro posto.").arg(r.recibo));
-    drain(q);
+    db::drain(q);
     QSqlQuery c = db::exec(db_, QStringLiteral("SELECT NOME, CNDPGT FROM CLIENTES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), r.cliente}});
     if (!c.next())
         throw ReceiptError(tr("Cliente Inexistente ..."));
     const QString nome = c.value(0).toString().trimmed();
     const int clienteCndpgt = c.value(1).toInt();
-    drain(c);
+    db::drain(c);
     ReceiptSettlementType tipo;
     if (const QString refused = checkSettlementType(QString::number(r.tipo.codigo), &tipo); !refused.isEmpty())
         throw ReceiptError(refused);
@@ -232,7 +214,7 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
         t.next();
         const QString debcre = t.value(0).toString().trimmed();
         const QString cntsigla = t.value(1).toString().trimmed();
-        drain(t);
+        db::drain(t);
         const double v = remainder.toDouble();
         try {
             db::exec(db_,
@@ -245,14 +227,14 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
                       {QStringLiteral(":WDOCNRO"), r.recibo},
                       {QStringLiteral(":WNOME"), nome.left(60)},
                       {QStringLiteral(":WDATEMI"), r.datemi},
-                      {QStringLiteral(":WSIGLA"), textOrNull(cntsigla.left(5))},
+                      {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
                       {QStringLiteral(":WDATEMI2"), r.datemi},
                       {QStringLiteral(":WCNDPGT"), clienteCndpgt},
                       {QStringLiteral(":WV1"), v},
                       {QStringLiteral(":WV2"), v},
                       {QStringLiteral(":WV3"), v},
                       {QStringLiteral(":WSV"), signedAmount(Side::Customer, debcre, remainder).toDouble()},
-                      {QStringLiteral(":WDEBCRE"), textOrNull(debcre)},
+                      {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
                       {QStringLiteral(":WHOJE"), QDate::currentDate()}});
         } catch (const db::DbError &e) {
             if (e.kind != db::DbError::UniqueViolation)
@@ -273,11 +255,11 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
                             "PLANOOPER = :WPLANO, TESDOCNRO = :WTESDOC, TIPOREC = 'N' WHERE RECIBO = :WRECIBO AND TIPDOCLIQ IS NULL"),
              {{QStringLiteral(":WCLIENTE"), r.cliente},
               {QStringLiteral(":WDATEMI"), r.datemi},
-              {QStringLiteral(":WNROCHQ"), textOrNull(r.nrochq.left(15))},
+              {QStringLiteral(":WNROCHQ"), db::textOrNull(r.nrochq.left(15))},
               {QStringLiteral(":WTIPDOCLIQ"), tipo.codigo},
-              {QStringLiteral(":WDATDOCLIQ"), dateOrNull(r.datdocliq)},
-              {QStringLiteral(":WTIPOPAG"), textOrNull(tipo.tipopag)},
-              {QStringLiteral(":WDATVENCLIQ"), dateOrNull(r.datvencliq)},
+              {QStringLiteral(":WDATDOCLIQ"), db::dateOrNull(r.datdocliq)},
+              {QStringLiteral(":WTIPOPAG"), db::textOrNull(tipo.tipopag)},
+              {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(r.datvencliq)},
               {QStringLiteral(":WCNDPGT"), cndpgt},
               {QStringLiteral(":WBANCO"), r.banco},
               {QStringLiteral(":WVALTOT"), value.toDouble()},

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/accounts/rules/yearly_numbering.h"
+#include "platform/core/sqlvalues.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing.h"
@@ -37,11 +38,6 @@ bool sameDocument(const DocumentKey &a, const DocumentKey &b)
 {
     return a.side == b.side && a.entity == b.entity && a.tipdoc == b.tipdoc && a.docnro == b.docnro && a.serie == b.serie
            && (a.side == Side::Customer || a.datemi == b.datemi);
-}
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
 }
 
 } // namespace
@@ -348,11 +344,11 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
                                       .arg(k.docnro));
         db::Params lp = linesParams(k);
         lp.insert(lp.end(), {{QStringLiteral(":WDETAIL"), l.detail},
-                             {QStringLiteral(":WDOCLIQ"), textOrNull(header.docliq.left(10))},
-                             {QStringLiteral(":WCNTCCSIGLA"), textOrNull(l.doc.cntsigla.left(5))},
-                             {QStringLiteral(":WCNTLIQSIGLA"), textOrNull(header.cntliqsigla.left(5))},
+                             {QStringLiteral(":WDOCLIQ"), db::textOrNull(header.docliq.left(10))},
+                             {QStringLiteral(":WCNTCCSIGLA"), db::textOrNull(l.doc.cntsigla.left(5))},
+                             {QStringLiteral(":WCNTLIQSIGLA"), db::textOrNull(header.cntliqsigla.left(5))},
                              {QStringLiteral(":WTIPDOCLIQ"), header.tipdocliq},
-                             {QStringLiteral(":WTIPOPAG"), textOrNull(header.tipopag)},
+                             {QStringLiteral(":WTIPOPAG"), db::textOrNull(header.tipopag)},
                              {QStringLiteral(":WDATPAG"), header.datpag},
                              {QStringLiteral(":WDATVENC"), l.doc.datvenc.isValid() ? QVariant(l.doc.datvenc) : QVariant(QMetaType::fromType<QDate>())},
                              {QStringLiteral(":WVALPAG"), l.valpag.toDouble()},

@@ -225,15 +225,6 @@ void TGTSF012::enableEvents()
     nextReceipt();
 }
 
-void TGTSF012::goTo(QWidget *w)
-{
-    QPointer<QWidget> p(w);
-    QTimer::singleShot(0, this, [p] {
-        if (p && p->isEnabled())
-            p->setFocus();
-    });
-}
-
 // The header's fields from the settlement type to the deposit date.
 void TGTSF012::setHeaderInputs(bool on)
 {
@@ -278,7 +269,7 @@ void TGTSF012::nextReceipt()
     proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
     recNro_->setText(QString::number(proposed_));
     terminating_ = false;
-    goTo(datRec_);
+    ui::focusLater(datRec_);
 }
 
 void TGTSF012::startNew()
@@ -378,7 +369,7 @@ QString TGTSF012::checkNumber()
     if (kind == NumberRefusal::DateOrder) {
         // Back to the date; the number keeps what was typed.
         Messages::fieldError(this, refused);
-        goTo(datRec_);
+        ui::focusLater(datRec_);
         return {};
     }
     if (kind == NumberRefusal::Exists)
@@ -405,7 +396,7 @@ QString TGTSF012::checkNumber()
     depNro_->setEnabled(false);
     datDep_->setEnabled(false);
     cancelar_->setEnabled(true);
-    goTo(cliente_);
+    ui::focusLater(cliente_);
     QTimer::singleShot(0, this, [this] { recNro_->setEnabled(false); });
     return {};
 }
@@ -417,7 +408,7 @@ QString TGTSF012::checkCustomer()
     sigla_->clear();
     const QString text = cliente_->text().trimmed();
     if (text.isEmpty()) {
-        goTo(cliente_);
+        ui::focusLater(cliente_);
         return {};
     }
     bool ok = false;
@@ -428,7 +419,7 @@ QString TGTSF012::checkCustomer()
     if (refused == tr("Cliente não tem C/ Corrente ...")) {
         Messages::fieldError(this, refused);
         cliente_->clear();
-        goTo(cliente_);
+        ui::focusLater(cliente_);
         return {};
     }
     if (!refused.isEmpty())
@@ -440,7 +431,7 @@ QString TGTSF012::checkCustomer()
     setHeaderInputs(true);
     depNro_->setEnabled(false);
     datDep_->setEnabled(false);
-    goTo(tipDoc_);
+    ui::focusLater(tipDoc_);
     QTimer::singleShot(0, this, [this] { cliente_->setEnabled(false); });
     return {};
 }
@@ -492,7 +483,7 @@ QString TGTSF012::checkDatVencLiq()
     if (!d.isValid() || !dateInRange(d))
         return tr("Data inválida ...");
     receipt_.datvencliq = d;
-    goTo(valLiq_);
+    ui::focusLater(valLiq_);
     return {};
 }
 
@@ -515,7 +506,7 @@ QString TGTSF012::checkValue()
         receipt_.nrodeposito = 0;
         depNro_->clear();
     }
-    goTo(banco_);
+    ui::focusLater(banco_);
     return {};
 }
 
@@ -537,11 +528,11 @@ QString TGTSF012::checkBank()
     if (CustomerReceipts(db::club(), session::DataTrabalho, banks_).slipAllowed(receipt_)) {
         depNro_->setEnabled(true);
         datDep_->setEnabled(true);
-        goTo(depNro_);
+        ui::focusLater(depNro_);
     } else {
         receipt_.nrodeposito = 0;
         depNro_->clear();
-        goTo(grid_);
+        ui::focusLater(grid_);
     }
     return {};
 }
@@ -558,12 +549,12 @@ QString TGTSF012::checkDepNro()
         return {};
     }
     if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "))) {
-        goTo(depNro_);
+        ui::focusLater(depNro_);
         return {};
     }
     receipt_.nrodeposito = 0;
     depNro_->clear();
-    goTo(grid_);
+    ui::focusLater(grid_);
     return {};
 }
 
@@ -575,7 +566,7 @@ QString TGTSF012::checkDatDeposito()
     if (!d.isValid() || !dateInRange(d))
         return tr("Data inválida ...");
     receipt_.datdeposito = d;
-    goTo(grid_);
+    ui::focusLater(grid_);
     return {};
 }
 
@@ -708,18 +699,18 @@ QString TGTSF012::checkDiscount()
                                           settlement_.allowedDiscount(d, receipt_.datemi),
                                           [this] { return Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
     if (e.result == LineEntry::BackToDiscount) {
-        goTo(valDesc_);
+        ui::focusLater(valDesc_);
         return {};
     }
     if (e.result == LineEntry::BackToValue) {
         Messages::fieldError(this, e.message);
-        goTo(valDoc_);
+        ui::focusLater(valDoc_);
         return {};
     }
     const Liquidacao::Outcome o = settlement_.apply(d, e.payment, e.discount);
     if (!o.ok) {
         Messages::fieldError(this, o.message);
-        goTo(valDoc_);
+        ui::focusLater(valDoc_);
         return {};
     }
     if (!o.notice.isEmpty())
@@ -773,7 +764,7 @@ void TGTSF012::closeReceipt(bool advance)
         // Not closed, nothing written: the receipt stays open to be annulled or finished.
         if (advance)
             anular_->setEnabled(true);
-        goTo(grid_);
+        ui::focusLater(grid_);
         return;
     } catch (const SettlementError &e) {
         // A document changed meanwhile: the allocation starts again from the documents as they are.
@@ -781,11 +772,11 @@ void TGTSF012::closeReceipt(bool advance)
         settlement_.annul();
         loadDocuments();
         showRemainder();
-        goTo(grid_);
+        ui::focusLater(grid_);
         return;
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
-        goTo(grid_);
+        ui::focusLater(grid_);
         return;
     }
     terminar_->setEnabled(true);
@@ -834,7 +825,7 @@ bool TGTSF012::canClose()
     if (state_ != State::Idle && !settlement_.empty()) {
         Messages::fieldError(this, tr("Não pode terminar sem efectuar todos os Recebimentos ...") + formatValor(settlement_.remainder().toDouble())
                                        + QLatin1Char(' ') + formatValor(settlement_.value().toDouble()));
-        goTo(grid_);
+        ui::focusLater(grid_);
         return false;
     }
     terminating_ = true;

@@ -56,7 +56,6 @@ protected:
 private:
     void build();
     void addCaptioned(QGridLayout *g, int row, int col, const QString &caption, QWidget *field, QWidget *extra = nullptr);
-    void goTo(QWidget *w);
     void setHeaderInputs(bool on);
     void clearFields();
     void nextReceipt();               // a new receipt: after a close, an annulment or Cancelar

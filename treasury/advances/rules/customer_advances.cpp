@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typedtext.h"
@@ -14,20 +15,6 @@ using accounts::CustomerReceipt;
 using accounts::ReceiptError;
 using accounts::ReceiptSettlementType;
 
-namespace {
-
-void drain(QSqlQuery &q)
-{
-    while (q.next()) {
-    }
-}
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
-
-} // namespace
 
 VatSplit splitVat(double value, double rate)
 {
@@ -58,7 +45,7 @@ std::optional<AdvanceParameters> CustomerAdvances::parameters(const QSqlDatabase
         return std::nullopt;
     }
     p.advanceType = g.value(0).toInt();
-    drain(g);
+    db::drain(g);
     if (p.advanceType == 0
         || !db::scalar(db, QStringLiteral("SELECT 1 FROM CCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), p.advanceType}}).isValid()) {
         *refusal = tr("Parametrização de Adiantamentos Inexistente !!!");
@@ -84,7 +71,7 @@ QString CustomerAdvances::checkCustomer(const QString &text, int *cliente, QStri
         return tr("Cliente Inexistente ...");
     if (nome)
         *nome = q.value(0).toString().trimmed();
-    drain(q);
+    db::drain(q);
     *cliente = code;
     return {};
 }
@@ -106,7 +93,7 @@ QString CustomerAdvances::checkSettlementType(const QString &text, ReceiptSettle
     t.recibo = q.value(3).toString().trimmed();
     t.tipopag = q.value(4).toString().trimmed();
     t.tipomov = q.value(5).toString().trimmed();
-    drain(q);
+    db::drain(q);
     if (t.recibo == QLatin1String("N"))
         return tr("Tipo de Liquidação mal Parametrizado ...");
     if (banks_ && t.tipopag != QLatin1String("L") && !readMovementType(db_, t.tipomov))
@@ -142,7 +129,7 @@ QString CustomerAdvances::checkVat(const QString &text, int *codiva, double *rat
         return tr("Código de Iva Inexistente ...");
     *codiva = code;
     *rate = q.value(0).toDouble();
-    drain(q);
+    db::drain(q);
     return {};
 }
 
@@ -202,8 +189,8 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
               {QStringLiteral(":WVALMER"), value},
               {QStringLiteral(":WCODIVA"), a.codiva},
               {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
-              {QStringLiteral(":WOBS1"), textOrNull(a.observ1)},
-              {QStringLiteral(":WOBS2"), textOrNull(a.observ2)},
+              {QStringLiteral(":WOBS1"), db::textOrNull(a.observ1)},
+              {QStringLiteral(":WOBS2"), db::textOrNull(a.observ2)},
               {QStringLiteral(":WRECIBO"), own.recibo}});
     // The advance document carries the value without its VAT as its merchandise.
     db::exec(db_,

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typedtext.h"
@@ -18,25 +19,6 @@ using accounts::SettlementError;
 using accounts::Side;
 using accounts::SupplierSettlementType;
 
-namespace {
-
-void drain(QSqlQuery &q)
-{
-    while (q.next()) {
-    }
-}
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
-}
-
-QVariant dateOrNull(const QDate &d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
-}
-
-} // namespace
 
 SupplierAdvances::SupplierAdvances(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
@@ -107,7 +89,7 @@ QString SupplierAdvances::checkBank(const QString &tipopag, const QString &text,
         return tr("Banco Inexistente ...");
     if (nome)
         *nome = q.value(0).toString().trimmed();
-    drain(q);
+    db::drain(q);
     *banco = code;
     return {};
 }
@@ -150,7 +132,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     t.next();
     const QString debcre = t.value(0).toString().trimmed();
     const QString cntsigla = t.value(1).toString().trimmed();
-    drain(t);
+    db::drain(t);
     accounts::AdviceHeader h;
     h.banco = banco;
     h.tipo = a.tipo;
@@ -166,18 +148,18 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
              {{QStringLiteral(":WFORNECEDOR"), a.fornecedor},
               {QStringLiteral(":WDATEMI"), a.datemi},
               {QStringLiteral(":WTIPDOCLIQ"), a.tipo.codigo},
-              {QStringLiteral(":WTIPOPAG"), textOrNull(a.tipo.tipopag)},
-              {QStringLiteral(":WNROCHQ"), textOrNull(a.nrochq.left(15))},
-              {QStringLiteral(":WLIQDOCDAT"), dateOrNull(a.liqdocdat)},
-              {QStringLiteral(":WDATVENCLIQ"), dateOrNull(a.datvencliq)},
+              {QStringLiteral(":WTIPOPAG"), db::textOrNull(a.tipo.tipopag)},
+              {QStringLiteral(":WNROCHQ"), db::textOrNull(a.nrochq.left(15))},
+              {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(a.liqdocdat)},
+              {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(a.datvencliq)},
               {QStringLiteral(":WBANCO"), banco},
               {QStringLiteral(":WV1"), value},
               {QStringLiteral(":WV2"), value},
               {QStringLiteral(":WV3"), value},
               {QStringLiteral(":WCODIVA"), a.codiva},
               {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
-              {QStringLiteral(":WOBS1"), textOrNull(a.observ1)},
-              {QStringLiteral(":WOBS2"), textOrNull(a.observ2)},
+              {QStringLiteral(":WOBS1"), db::textOrNull(a.observ1)},
+              {QStringLiteral(":WOBS2"), db::textOrNull(a.observ2)},
               {QStringLiteral(":WAVISOPAG"), a.avisopag}});
     try {
         db::exec(db_,
@@ -190,14 +172,14 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
                   {QStringLiteral(":WDOCNRO"), a.avisopag},
                   {QStringLiteral(":WDATEMI"), a.datemi},
                   {QStringLiteral(":WNOME"), supplier->nome.left(60)},
-                  {QStringLiteral(":WSIGLA"), textOrNull(cntsigla.left(5))},
+                  {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
                   {QStringLiteral(":WDATVENC"), a.datemi},
                   {QStringLiteral(":WCNDPGT"), cndpgt},
                   {QStringLiteral(":WVALDOC"), value},
                   {QStringLiteral(":WVALMER"), split.net.toDouble()},
                   {QStringLiteral(":WAPAGAR"), value},
                   {QStringLiteral(":WSAPAGAR"), accounts::signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)).toDouble()},
-                  {QStringLiteral(":WDEBCRE"), textOrNull(debcre)},
+                  {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
                   {QStringLiteral(":WHOJE"), QDate::currentDate()}});
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)

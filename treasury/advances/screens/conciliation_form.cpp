@@ -198,16 +198,7 @@ void ConciliationForm::enableEvents()
     addFieldCheck(valDoc_, [this] { return checkValue(); });
     addFieldCheck(valDesc_, [this] { return checkDiscount(); });
     ui::Screen::enableEvents();
-    goTo(entity_);
-}
-
-void ConciliationForm::goTo(QWidget *w)
-{
-    QPointer<QWidget> p(w);
-    QTimer::singleShot(0, this, [p] {
-        if (p && p->isEnabled())
-            p->setFocus();
-    });
+    ui::focusLater(entity_);
 }
 
 QString ConciliationForm::checkEntity()
@@ -218,7 +209,7 @@ QString ConciliationForm::checkEntity()
     showAgeing();
     const QString t = entity_->text().trimmed();
     if (t.isEmpty()) {
-        goTo(entity_);
+        ui::focusLater(entity_);
         return {};
     }
     bool ok = false;
@@ -251,14 +242,14 @@ QString ConciliationForm::checkNumber()
         docs_->setEnabled(true);
         entity_->setEnabled(false);
         QTimer::singleShot(0, this, [this] { number_->setEnabled(false); });
-        goTo(docs_);
+        ui::focusLater(docs_);
     } else if (!free.isZero() && rule_->used().isZero()) {
         Messages::info(this, tr("Não existem Documentos a conciliar !!!"));
-        goTo(number_);
+        ui::focusLater(number_);
     } else {
         docs_->setEnabled(false);
         lines_->setEnabled(true);
-        goTo(lines_);
+        ui::focusLater(lines_);
     }
     return {};
 }
@@ -348,7 +339,7 @@ void ConciliationForm::startLine()
     current_ = rule_->documents()[r];
     if (!current_.conditionFound) {
         Messages::fieldError(this, tr("Condição de Pagamento Eliminada : %1 Actualize a Tabela !!").arg(current_.cndpgt));
-        goTo(docs_);
+        ui::focusLater(docs_);
         return;
     }
     proposedDiscount_ = rule_->proposedDiscount(current_).toDouble();
@@ -361,7 +352,7 @@ void ConciliationForm::startLine()
     valDoc_->setText(formatValor(rule_->proposedPayment(current_).toDouble()));
     valDesc_->clear();
     cancelar_->setEnabled(true);
-    goTo(valDoc_);
+    ui::focusLater(valDoc_);
 }
 
 QString ConciliationForm::checkValue()
@@ -394,14 +385,14 @@ QString ConciliationForm::checkDiscount()
     double value = value_;
     if (RoundValor(discount) > RoundValor(proposedDiscount_)) {
         if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
-            goTo(valDesc_);
+            ui::focusLater(valDesc_);
             return {};
         }
         value = RoundValor(value - discount);
     }
     if (RoundValor(value) == 0) {
         Messages::fieldError(this, tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!"));
-        goTo(valDoc_);
+        ui::focusLater(valDoc_);
         return {};
     }
     Conciliation::LineResult r;
@@ -409,13 +400,13 @@ QString ConciliationForm::checkDiscount()
         r = rule_->accept(current_, value, discount);
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
-        goTo(valDoc_);
+        ui::focusLater(valDoc_);
         return {};
     }
     if (!r.ok) {
         Messages::fieldError(this, r.message);
         fillGrids();
-        goTo(valDoc_);
+        ui::focusLater(valDoc_);
         return {};
     }
     if (!r.notice.isEmpty())
@@ -429,7 +420,7 @@ QString ConciliationForm::checkDiscount()
         descto_->hide();
     showAdvance();
     if (r.after == Conciliation::LineResult::After::Continue) {
-        goTo(docs_);
+        ui::focusLater(docs_);
         return {};
     }
     // Shown only now: the line, its document and the advance are committed.
@@ -456,7 +447,7 @@ void ConciliationForm::closeAdvance()
     showAgeing();
     entity_->setEnabled(true);
     number_->setEnabled(true);
-    goTo(entity_);
+    ui::focusLater(entity_);
 }
 
 void ConciliationForm::undo()
@@ -478,7 +469,7 @@ void ConciliationForm::undo()
     if (tabs_)
         tabs_->setCurrentIndex(0);
     docs_->setEnabled(true);
-    goTo(docs_);
+    ui::focusLater(docs_);
 }
 
 void ConciliationForm::lookupAdvance()
@@ -520,7 +511,7 @@ void ConciliationForm::cancel()
         valDesc_->setEnabled(false);
         if (descto_)
             descto_->hide();
-        goTo(docs_);
+        ui::focusLater(docs_);
         return;
     }
     entity_->clear();

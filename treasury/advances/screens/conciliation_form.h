@@ -55,7 +55,6 @@ protected:
     virtual void finishAdvance() { closeAdvance(); }
     virtual QString grantChapter() const = 0;
 
-    void goTo(QWidget *w);
     void showAdvance();
     void fillGrids();
     void showDocumentLines();

@@ -169,15 +169,6 @@ void TGTSF024::enableEvents()
     next();
 }
 
-void TGTSF024::goTo(QWidget *w)
-{
-    QPointer<QWidget> p(w);
-    QTimer::singleShot(0, this, [p] {
-        if (p && p->isEnabled())
-            p->setFocus();
-    });
-}
-
 void TGTSF024::next()
 {
     advance_ = CustomerAdvance();
@@ -196,7 +187,7 @@ void TGTSF024::next()
     terminar_->setEnabled(true);
     proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
     recNro_->setText(QString::number(proposed_));
-    goTo(datRec_);
+    ui::focusLater(datRec_);
 }
 
 void TGTSF024::release()
@@ -274,7 +265,7 @@ QString TGTSF024::checkNumber()
         return tr("O Recibo nº %1 Já existe !!!").arg(typed);
     case NumberRefusal::DateOrder:
         Messages::fieldError(this, tr("Já existe um Documento c/ Data Superior à data que introduziu ..."));
-        goTo(datRec_);
+        ui::focusLater(datRec_);
         return {};
     }
     if (!refused.isEmpty())
@@ -293,7 +284,7 @@ QString TGTSF024::checkNumber()
     datRec_->setEnabled(false);
     for (QLineEdit *f : {cliente_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_, depNro_, datDep_, obs1_, obs2_})
         f->setEnabled(true);
-    goTo(cliente_);
+    ui::focusLater(cliente_);
     QTimer::singleShot(0, this, [this] { recNro_->setEnabled(false); });
     return {};
 }
@@ -392,7 +383,7 @@ QString TGTSF024::checkBank()
         depNro_->clear();
         depNro_->setEnabled(false);
         datDep_->setEnabled(false);
-        goTo(obs1_);
+        ui::focusLater(obs1_);
     } else {
         depNro_->setEnabled(true);
         datDep_->setEnabled(true);
@@ -410,13 +401,13 @@ QString TGTSF024::checkDepNro()
         return {};
     }
     if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "))) {
-        goTo(depNro_);
+        ui::focusLater(depNro_);
         return {};
     }
     advance_.receipt.nrodeposito = 0;
     depNro_->clear();
     datDep_->setEnabled(false);
-    goTo(obs1_);
+    ui::focusLater(obs1_);
     return {};
 }
 
@@ -454,7 +445,7 @@ void TGTSF024::save()
             return;
     if (r.cliente == 0 || r.tipo.codigo == 0 || r.valtot <= 0) {
         Messages::fieldError(this, tr("Indique o Valor do Adiantamento ..."));
-        goTo(valLiq_);
+        ui::focusLater(valLiq_);
         return;
     }
     r.nrochq = docLiq_->text().trimmed();
@@ -469,7 +460,7 @@ void TGTSF024::save()
     } catch (const ReceiptError &e) {
         // Nothing written: the advance stays open to be corrected or cancelled.
         Messages::fieldError(this, e.message);
-        goTo(banco_);
+        ui::focusLater(banco_);
         return;
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

@@ -34,7 +34,6 @@ protected:
 
 private:
     void build();
-    void goTo(QWidget *w);
     void next();          // cleared for the next advance
     void release();       // gives an unsaved number back
     void save();

@@ -174,15 +174,6 @@ void TGTSF060::enableEvents()
     next();
 }
 
-void TGTSF060::goTo(QWidget *w)
-{
-    QPointer<QWidget> p(w);
-    QTimer::singleShot(0, this, [p] {
-        if (p && p->isEnabled())
-            p->setFocus();
-    });
-}
-
 void TGTSF060::next()
 {
     advance_ = SupplierAdvance();
@@ -201,7 +192,7 @@ void TGTSF060::next()
     terminar_->setEnabled(true);
     proposed_ = SettlementNumbering(db::club(), NumberSeries::Advices).propose(session::DataTrabalho.year());
     avisoPag_->setText(QString::number(proposed_));
-    goTo(datAviso_);
+    ui::focusLater(datAviso_);
 }
 
 void TGTSF060::release()
@@ -276,7 +267,7 @@ QString TGTSF060::checkNumber()
         return tr("O Aviso de Pagamento nº %1 Já existe !!!").arg(typed);
     case NumberRefusal::DateOrder:
         Messages::fieldError(this, tr("Já existe um Documento c/ Data Superior à data que introduziu ..."));
-        goTo(datAviso_);
+        ui::focusLater(datAviso_);
         return {};
     }
     if (!refused.isEmpty())
@@ -295,7 +286,7 @@ QString TGTSF060::checkNumber()
     datAviso_->setEnabled(false);
     for (QLineEdit *f : {fornecedor_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_, obs1_, obs2_})
         f->setEnabled(true);
-    goTo(fornecedor_);
+    ui::focusLater(fornecedor_);
     QTimer::singleShot(0, this, [this] { avisoPag_->setEnabled(false); });
     return {};
 }
@@ -407,7 +398,7 @@ void TGTSF060::save()
     } catch (const SettlementError &e) {
         // Nothing written: the advance stays open to be corrected or cancelled.
         Messages::fieldError(this, e.message);
-        goTo(banco_);
+        ui::focusLater(banco_);
         return;
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

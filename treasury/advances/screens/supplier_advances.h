@@ -31,7 +31,6 @@ protected:
 
 private:
     void build();
-    void goTo(QWidget *w);
     void next();
     void release();
     void save();
