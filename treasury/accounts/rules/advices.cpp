@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/irs.h"
 #include "treasury/accounts/rules/parameters.h"
 #include "treasury/banks/rules/posting.h"
@@ -140,6 +141,7 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
               {QStringLiteral(":WLIQDOCDAT"), dateOrNull(h.liqdocdat)},
               {QStringLiteral(":WDATVENCLIQ"), dateOrNull(h.datvencliq)},
               {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1);
 
     if (posting) {
         DocumentInput d;
