@@ -1,4 +1,4 @@
-// The customer ageing rows on every path that changes the documents: after each step of a generated
+// The customer and supplier ageing rows on every path that changes the documents: after each step of a generated
 // sequence the rows equal the full rebuild of the working date; two workstations on one customer
 // never overwrite each other's figures nor deadlock; a deletion acts only on the receipt the user
 // picked; days refreshed by the consultation and the letters carry the amounts with them; one rule
@@ -85,11 +85,13 @@ RegisterDocument invoice(int cliente, int docnro, double valor, const QDate &dat
     return d;
 }
 
-// The customers' ageing rows (amounts not 0) and their documents as the accounts hold them.
-QString state()
+// The ageing rows of one side (amounts not 0) and its documents as the accounts hold them.
+QString state(Side side)
 {
+    const SideTables &t = tables(side);
     QStringList out;
-    QSqlQuery q = db::exec(club(), "SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLIVALCOB ORDER BY CODIGO");
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM %1 "
+                                                  "ORDER BY CODIGO").arg(t.ageing));
     static const char *names[] = {"DEB0", "DEB30", "DEB3060", "DEB6090", "DEB90120", "DEB120180", "DEB180", "PREDAT"};
     while (q.next()) {
         QStringList cols;
@@ -101,7 +103,8 @@ QString state()
         if (!cols.isEmpty())
             out << QStringLiteral("%1: %2").arg(q.value(0).toInt()).arg(cols.join(QLatin1Char(' ')));
     }
-    QSqlQuery d = db::exec(club(), "SELECT CLIENTE, TIPDOC, DOCNRO, TOTPAG, NROPAG, VALAPAGAR_N FROM CLICOBMAS ORDER BY CLIENTE, TIPDOC, DOCNRO");
+    QSqlQuery d = db::exec(club(), QStringLiteral("SELECT %1, TIPDOC, DOCNRO, TOTPAG, NROPAG, VALAPAGAR_N FROM %2 ORDER BY %1, TIPDOC, DOCNRO, DATEMI")
+                                       .arg(t.entity, t.documents));
     while (d.next())
         out << QStringLiteral("doc %1/%2/%3 %4 n=%5 open=%6")
                    .arg(d.value(0).toInt())
@@ -113,15 +116,19 @@ QString state()
     return out.join(QLatin1Char('\n'));
 }
 
-// The rows as written (their days brought to `date` by the move the consultation makes) and what
-// the full rebuild writes for that date; nothing of either is kept.
+// The rows of both sides as written (their days brought to `date` by the move the consultation
+// makes) and what the full rebuild writes for that date; nothing of either is kept.
 QPair<QString, QString> writtenAndRebuilt(const QDate &date)
 {
     db::Transaction tx(club());
-    refreshDaysOverdue(club(), Side::Customer, 0, date);
-    const QString written = state();
-    rebuildSide(club(), Side::Customer, date);
-    const QString rebuilt = state();
+    QString written, rebuilt;
+    for (Side side : {Side::Customer, Side::Supplier}) {
+        refreshDaysOverdue(club(), side, 0, date);
+        written += state(side) + QLatin1Char('\n');
+    }
+    rebuildAll(club(), date);
+    for (Side side : {Side::Customer, Side::Supplier})
+        rebuilt += state(side) + QLatin1Char('\n');
     tx.rollback();
     return {written, rebuilt};
 }
@@ -377,26 +384,37 @@ private slots:
         AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the third payment"));
     }
 
-    // A generated sequence (fixed seed) of register inserts, changes and deletions, receipts by
-    // cash, cheque and post-dated cheque (whole and partial payments), receipt deletions,
-    // consultations and letters over three customers, with the working date moving on: after
-    // every step the rows equal the full rebuild of that date.
+    // A generated sequence (fixed seed) of customer and supplier register inserts, changes and
+    // deletions, receipts by cash, cheque and post-dated cheque (whole and partial payments),
+    // receipt deletions, consultations of both sides and letters over two customers and two
+    // suppliers, with the working date moving on: after every step the rows equal the full
+    // rebuild of that date.
     void generatedSequenceMatchesRebuild()
     {
+        for (const char *t : {"FORNECEDORES", "FCDOCPARAM", "FRNCOBMAS", "FRNCOBDET", "FRNVALCOB"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT) VALUES (1, 'MOAGEM SUL', 'MS', '501', 2), (2, 'OVOS NORTE', 'ON', '502', 2)");
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'C', 'S', 'N'), "
+            "(2, 'Nota Credito', 'NC', 'D', 'S', 'N')");
         QRandomGenerator rng(20261214);
         QDate date = kToday.addDays(-120);
         int docnro = 1000, recibo = 20260001;
-        for (int step = 0; step < 160; ++step) {
-            const int cliente = 1 + int(rng.bounded(2));
-            CurrentAccountRegister reg(club(), Side::Customer, date);
-            const QList<StoredDocument> unsettled = reg.openDocuments(cliente);
+        for (int step = 0; step < 200; ++step) {
+            const int entity = 1 + int(rng.bounded(2));
+            const Side side = rng.bounded(3) == 0 ? Side::Supplier : Side::Customer;
+            CurrentAccountRegister reg(club(), side, date);
+            const QList<StoredDocument> unsettled = reg.openDocuments(entity);
             QString what;
             switch (rng.bounded(9)) {
             case 0:
             case 1: {
                 const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
+                RegisterDocument d = invoice(entity, ++docnro, v, date.addDays(int(rng.bounded(120)) - 80));
+                d.side = side;
+                if (side == Side::Supplier)
+                    d.tipdoc = 1 + int(rng.bounded(2));
                 what = QStringLiteral("insert %1").arg(v);
-                QVERIFY(reg.insert(invoice(cliente, ++docnro, v, date.addDays(int(rng.bounded(120)) - 80))).ok());
+                QVERIFY(reg.insert(d).ok());
                 break;
             }
             case 2:
@@ -420,8 +438,8 @@ private slots:
                 break;
             case 4:
             case 5: {
-                Liquidacao probe = CustomerReceipts::newSettlement(receipt(0, cliente, kCash, 0, date));
-                const QList<OpenDocument> open = readOpenDocuments(club(), probe.policy(), cliente);
+                Liquidacao probe = CustomerReceipts::newSettlement(receipt(0, entity, kCash, 0, date));
+                const QList<OpenDocument> open = readOpenDocuments(club(), probe.policy(), entity);
                 if (open.isEmpty())
                     break;
                 QList<QPair<int, double>> pay;
@@ -432,7 +450,7 @@ private slots:
                     pay.append({open.first().key.docnro, 0.0});
                 const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
                 what = QStringLiteral("receipt %1 of %2 documents by %3").arg(recibo).arg(pay.size()).arg(tipo);
-                closeReceipt(recibo++, cliente, tipo, pay, date);
+                closeReceipt(recibo++, entity, tipo, pay, date);
                 break;
             }
             case 6: {
@@ -446,16 +464,16 @@ private slots:
             }
             case 7: {
                 ConsultRange range;
-                range.entity = cliente;
+                range.entity = entity;
                 range.first = QDate(2000, 1, 1);
                 range.last = QDate(2100, 1, 1);
                 what = QStringLiteral("consultation");
-                Consultation::run(club(), Side::Customer, range, date);
+                Consultation::run(club(), side, range, date);
                 break;
             }
             case 8: {
                 LetterRequest req;
-                req.cliente = rng.bounded(2) ? cliente : 0;
+                req.cliente = rng.bounded(2) ? entity : 0;
                 req.carta = QStringLiteral("01");
                 req.data = date;
                 what = QStringLiteral("letters");
