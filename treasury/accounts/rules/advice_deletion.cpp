@@ -152,12 +152,13 @@ AdviceDeletionResult AdviceDeletion::remove(const AdviceListRow &picked, bool ad
                            who);
     while (l.next())
         settled << DocumentKey{Side::Supplier, l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(), 1, l.value(3).toDate()};
+    QList<AgeingShare> before;
     for (const DocumentKey &k : std::as_const(settled))
-        lockDocumentShare(db_, k);
+        before << lockDocumentShare(db_, k);
     db::exec(db_, QStringLiteral("DELETE FROM FRNCOBDET WHERE AVISOPAG = :WAVISOPAG"), who);
     QMap<int, AgeingChange> ageing;
-    for (const DocumentKey &k : std::as_const(settled))
-        reopenDocument(db_, k, working_, ageing[k.entity]);
+    for (int i = 0; i < settled.size(); ++i)
+        reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
     if (advance) {
         QSqlQuery a = db::exec(db_, QStringLiteral("SELECT FORNECEDOR, TIPDOC, DOCNRO, DATEMI FROM FRNCOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
         QList<DocumentKey> advances;

@@ -209,25 +209,26 @@ void changeDocumentAgeing(const QSqlDatabase &db, const DocumentKey &key, const 
     scope.commit();
 }
 
-void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, AgeingChange &change)
+void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, const AgeingShare &before, AgeingChange &change)
 {
     const SideTables &t = tables(key.side);
-    change.take(lockDocumentShare(db, key));
+    change.take(before);
     QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
     if (key.side == Side::Supplier)
         match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    // The open amount from the lines left, and its signed copy from the same expression (a SET
+    // sees the row as it was).
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) "
+                                        "FROM %1 L WHERE %2), 0) AS NUMERIC), 4)")
+                             .arg(t.lines, match);
     db::Params p = documentParams(key);
     p.emplace_back(QStringLiteral(":WDATA"), workingDate);
     db::exec(db,
-             QStringLiteral("UPDATE %1 SET TOTPAG = 'N', NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), "
-                            "VALAPAGAR_N = ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) "
-                            "FROM %2 L WHERE %3), 0) AS NUMERIC), 4), NRDIAS = %4 WHERE %5")
-                 .arg(t.documents, t.lines, match, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
-                      documentWhere(key.side)),
+             QStringLiteral("UPDATE %1 SET TOTPAG = 'N', NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = %4, SVALAPAGAR_N = %5, "
+                            "NRDIAS = %6 WHERE %7")
+                 .arg(t.documents, t.lines, match, open, signedAmountSql(key.side, QStringLiteral("DEBCRE"), open),
+                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")), documentWhere(key.side)),
              p);
-    const QString signedOpen = signedAmountSql(key.side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
-    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE %3").arg(t.documents, signedOpen, documentWhere(key.side)),
-             documentParams(key));
     QSqlQuery q = readShare(db, key, false);
     if (q.next())
         change.put(shareOf(key.side, q));

@@ -82,8 +82,9 @@ AgeingShare lockDocumentShare(const QSqlDatabase &db, const DocumentKey &key);
 
 // An open document reopened after settlement lines were taken off it: payment count and open
 // amount from the lines it keeps (as the set-based rebuild computes them), days overdue on the
-// working date, signed open amount; its share taken off before and put back after into `change`.
-void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, AgeingChange &change);
+// working date, signed open amount; its share `before` (read by lockDocumentShare before the lines
+// went) taken off and the new one put back into `change`.
+void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, const AgeingShare &before, AgeingChange &change);
 
 // Runs `change`, which writes the one document `key` (an update, an insert or a delete), with the
 // entity's row moved by the document's share before and after, and its signed open amount

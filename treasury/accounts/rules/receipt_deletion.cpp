@@ -141,12 +141,13 @@ QStringList ReceiptDeletion::remove(const DeletableReceipt &picked, bool advance
                            who);
     while (d.next())
         settled << DocumentKey{Side::Customer, d.value(0).toInt(), d.value(1).toInt(), d.value(3).toInt(), d.value(2).toInt(), QDate()};
+    QList<AgeingShare> before;
     for (const DocumentKey &k : std::as_const(settled))
-        lockDocumentShare(db_, k);
+        before << lockDocumentShare(db_, k);
     db::exec(db_, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
     QMap<int, AgeingChange> ageing;
-    for (const DocumentKey &k : std::as_const(settled))
-        reopenDocument(db_, k, working_, ageing[k.entity]);
+    for (int i = 0; i < settled.size(); ++i)
+        reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
     if (!unfinished) {
         QSqlQuery a = db::exec(db_, QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
         QList<DocumentKey> advances;

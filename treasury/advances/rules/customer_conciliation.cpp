@@ -342,10 +342,13 @@ QString Conciliation::undo()
         QList<accounts::DocumentKey> reopened;
         while (k.next())
             reopened << accounts::DocumentKey{side_, k.value(0).toInt(), k.value(1).toInt(), k.value(3).toInt(), k.value(2).toInt(), k.value(4).toDate()};
+        QList<accounts::AgeingShare> before;
+        for (const accounts::DocumentKey &d : std::as_const(reopened))
+            before << accounts::lockDocumentShare(db_, d);
         db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2 = :WENTIDADE AND %3 = :WNUMERO").arg(t.lines, t.entity, lineNumber), p);
         accounts::AgeingChange ageing;
-        for (const accounts::DocumentKey &d : std::as_const(reopened))
-            accounts::reopenDocument(db_, d, working_, ageing);
+        for (int i = 0; i < reopened.size(); ++i)
+            accounts::reopenDocument(db_, reopened[i], working_, before[i], ageing);
         ageing.apply(db_, side_, entity_);
         QSqlQuery u = db::exec(db_,
                                QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE "
