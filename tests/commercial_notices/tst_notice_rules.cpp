@@ -249,13 +249,13 @@ private slots:
         QVERIFY(n.close(k).ok());
         QCOMPARE(account("VALDOC", k.docnro).toDouble(), 176.06);   // 150.05 + 23.0115 + 3.00
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE DOCNRO = :N", {{":N", k.docnro}}).toInt(), 2);
-        QCOMPARE(bucket("DEB0"), 176.06 + 1.0);   // with the other series' row, as the rebuild counts it
+        QCOMPARE(bucket("DEB0"), 176.06);   // only this notice's row moved: the other series' row is not touched
 
         // A credit notice lowers what the customer owes; its lines' sale value is negative.
         const NoticeKey cr = notice(n, "5", 1, kToday, {{20, 1}});
         QVERIFY(n.close(cr).ok());
         QCOMPARE(val("SELECT VAL_VENDA FROM FACMOVDET WHERE TIPDOC = '5' AND SERIE = 1 AND DOCNRO = :N", {{":N", cr.docnro}}).toDouble(), -20.0);
-        QCOMPARE(bucket("DEB0"), 177.06 - 24.6);
+        QCOMPARE(bucket("DEB0"), 176.06 - 24.6);
 
         // A zero total is refused and nothing changes.
         const NoticeKey zero = notice(n, "4", 1, kToday, {});

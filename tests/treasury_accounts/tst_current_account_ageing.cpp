@@ -389,12 +389,12 @@ private slots:
         addToAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(10.005));
         QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB3060=10.005"));
         run("UPDATE CLIVALCOB SET DEB0 = NULL, PREDAT = NULL, TITULOS = NULL");
-        addToAgeing(club(), Side::Customer, 4, -2, Money4::fromDouble(-7), true);
-        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=10.005 PREDAT=-7 TITULOS=NULL"));
+        addToAgeing(club(), Side::Customer, 4, -2, Money4::fromDouble(-7));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=10.005 PREDAT=NULL TITULOS=NULL"));
         settleInAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(4), Money4::fromDouble(4));
-        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=-3 TITULOS=NULL"));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=4 TITULOS=NULL"));
         addPostDated(club(), Side::Customer, 4, Money4::fromDouble(3), Money4::fromDouble(2));
-        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 TITULOS=2"));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=7 TITULOS=2"));
         addPostDated(club(), Side::Supplier, 5, Money4::fromDouble(12.5));
         QCOMPARE(ageingText(Side::Supplier, 5), QStringLiteral("PREDAT=12.5"));
         settleInAgeing(club(), Side::Supplier, 6, 200, Money4::fromDouble(-8), Money4());

@@ -207,7 +207,8 @@ private slots:
             db::Transaction tx(other);
             db::exec(other, "INSERT INTO CLICOBDET (CLIENTE, TIPDOC, SERIE, DOCNRO, DETAIL, VALPAG, VALDESC, RECIBONRO) "
                             "VALUES (1, 1, 1, 30, 1, 100, 0, 7)");
-            db::exec(other, "UPDATE CLICOBMAS SET NROPAG = 1, VALAPAGAR_N = 150 WHERE CLIENTE = 1 AND DOCNRO = 30");
+            db::exec(other, "UPDATE CLICOBMAS SET NROPAG = 1, VALAPAGAR_N = 150, SVALAPAGAR_N = 150 WHERE CLIENTE = 1 AND DOCNRO = 30");
+            db::exec(other, "UPDATE CLIVALCOB SET DEB0 = DEB0 - 100 WHERE CODIGO = 1");
             tx.commit();
             other.close();
         }

@@ -43,7 +43,10 @@ int saveAdvance(int avisopag, double valor, const QDate &datemi = kToday)
     return as.save(a).tesdocnro;
 }
 
-AdviceDeletionResult removeAdvance(int avisopag) { return AdviceDeletion(club(), kToday).remove(avisopag, true); }
+// The advice as the deletion list shows it (the number alone when it is not on file).
+AdviceListRow picked(int n) { return AdviceDeletion::find(rz::db::club(), n).value_or(AdviceListRow{n}); }
+
+AdviceDeletionResult removeAdvance(int avisopag) { return AdviceDeletion(club(), kToday).remove(picked(avisopag), true); }
 
 // A trigger that refuses every delete from `table`.
 void refuseDeletes(const QString &table, bool on)
@@ -133,7 +136,7 @@ private slots:
         if (!setup.isEmpty())
             run(setup);
         const QString before = snapshot();
-        const AdviceDeletionResult r = AdviceDeletion(club(), kToday).remove(20240001, advanceMode);
+        const AdviceDeletionResult r = AdviceDeletion(club(), kToday).remove(picked(20240001), advanceMode);
         QVERIFY(!r.deleted);
         QCOMPARE(r.messages, QStringList{message});
         QCOMPARE(snapshot(), before);
@@ -197,6 +200,7 @@ private slots:
         run("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DATVENC, CNDPGT, VALDOC, VALAPAGAR_N, TOTPAG, DEBCRE, NROPAG, CNTSIGLA) "
             "VALUES (3, 1, 20240001, :D, :D, 1, 50, 50, 'N', 'C', 0, 'FT')",
             {{":D", kToday}});
+        run("UPDATE FRNVALCOB SET DEB0 = DEB0 + 50 WHERE CODIGO = 3");   // as the register adds it
         const AdviceDeletionResult r = removeAdvance(20240001);
         QVERIFY2(r.deleted, qPrintable(r.messages.join('\n')));
         QCOMPARE(val("SELECT COUNT(*) FROM FRNCOBMAS WHERE TIPDOC = 9").toInt(), 0);

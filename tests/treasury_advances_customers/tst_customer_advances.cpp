@@ -70,6 +70,9 @@ QString snapshot()
 
 } // namespace
 
+// The receipt as the deletion list shows it (the number alone when it is not on file).
+DeletableReceipt picked(int n) { return ReceiptDeletion(rz::db::club(), kToday, true).find(n).value_or(DeletableReceipt{n}); }
+
 class TstCustomerAdvances : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
@@ -276,18 +279,18 @@ private slots:
         for (const DeletableReceipt &r : del.list(true))
             listed << r.recibo;
         QCOMPARE(listed, (QList<int>{20260001, 20260002, 20260003}));
-        QVERIFY(!del.remove(20260004, true).isEmpty());   // not an advance
-        QVERIFY(!del.remove(20260001).isEmpty());         // an advance is not deleted as an ordinary receipt
-        QVERIFY(!del.remove(20260005, true).isEmpty());   // conciliated
+        QVERIFY(!del.remove(picked(20260004), true).isEmpty());   // not an advance
+        QVERIFY(!del.remove(picked(20260001)).isEmpty());         // an advance is not deleted as an ordinary receipt
+        QVERIFY(!del.remove(picked(20260005), true).isEmpty());   // conciliated
         QCOMPARE(count("CLICOBREC", "RECIBO IN (20260001, 20260004, 20260005)"), 3);
 
         // Posted on its own: the movement goes, the balance comes back.
-        QCOMPARE(del.remove(20260001, true), QStringList());
+        QCOMPARE(del.remove(picked(20260001), true), QStringList());
         QCOMPARE(count("CLICOBREC", "RECIBO = 20260001"), 0);
         QCOMPARE(count("CLICOBMAS", "DOCNRO = 20260001"), 0);
         QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), opening + 100);
         // One of two on slip 7: the slip and its movement fall by its value.
-        QCOMPARE(del.remove(20260002, true), QStringList());
+        QCOMPARE(del.remove(picked(20260002), true), QStringList());
         QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 7").toDouble(), 40.0);
         QCOMPARE(val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble(), opening + 40);
         // The ageing row is rebuilt from what is left: the remaining free advances.

@@ -84,6 +84,9 @@ double balance() { return val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIG
 
 } // namespace
 
+// The advice as the deletion list shows it (the number alone when it is not on file).
+AdviceListRow picked(int n) { return AdviceDeletion::find(rz::db::club(), n).value_or(AdviceListRow{n}); }
+
 class TstAdvicesRules : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
@@ -354,7 +357,7 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM TESMOVIM").toInt(), 2);
         QCOMPARE(doc(c, "TOTPAG"), QStringLiteral("S"));
 
-        const AdviceDeletionResult del = AdviceDeletion(club(), kToday).remove(20240001);
+        const AdviceDeletionResult del = AdviceDeletion(club(), kToday).remove(picked(20240001));
         QVERIFY2(del.deleted, qPrintable(del.messages.join('\n')));
         QCOMPARE(count("TESMOVIM"), 0);
         QCOMPARE(count("FRNCOBDET"), 0);
@@ -384,10 +387,10 @@ private slots:
 
         run("UPDATE FRNAVISOPAG SET ACTCNT = 'S' WHERE AVISOPAG = 20240001");
         QString before = snapshot();
-        AdviceDeletionResult r = AdviceDeletion(club(), kToday).remove(20240001);
+        AdviceDeletionResult r = AdviceDeletion(club(), kToday).remove(picked(20240001));
         QVERIFY(!r.deleted);
         QVERIFY(!r.messages.isEmpty());
-        QVERIFY(!AdviceDeletion(club(), kToday).remove(20240009).deleted);
+        QVERIFY(!AdviceDeletion(club(), kToday).remove(picked(20240009)).deleted);
         QCOMPARE(snapshot(), before);
         run("UPDATE FRNAVISOPAG SET ACTCNT = 'N' WHERE AVISOPAG = 20240001");
 
@@ -395,13 +398,13 @@ private slots:
         const int mov = advice(20240001, "TESDOCNRO").toInt();
         run("UPDATE TESMOVIM SET VALDEB = 11 WHERE DOCNRO = :N", {{":N", mov}});
         before = snapshot();
-        r = AdviceDeletion(club(), kToday).remove(20240001);
+        r = AdviceDeletion(club(), kToday).remove(picked(20240001));
         QVERIFY(!r.deleted);
         QCOMPARE(snapshot(), before);
 
         // The movement deleted meanwhile: reported, the advice still goes.
         run("DELETE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", advice(20240002, "TESDOCNRO").toInt()}});
-        r = AdviceDeletion(club(), kToday).remove(20240002);
+        r = AdviceDeletion(club(), kToday).remove(picked(20240002));
         QVERIFY(r.deleted);
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(val("SELECT COUNT(*) FROM FRNAVISOPAG WHERE AVISOPAG = 20240002").toInt(), 0);
@@ -411,7 +414,35 @@ private slots:
         for (const AdviceListRow &x : AdviceDeletion::list(club()))
             listed << x.avisopag;
         QCOMPARE(listed, (QList<int>{20240001, 20240003}));
-        QVERIFY(AdviceDeletion(club(), kToday).remove(20240003).deleted);
+        QVERIFY(AdviceDeletion(club(), kToday).remove(picked(20240003)).deleted);
+    }
+
+    // Workstation 1 lists advice 20240002; workstation 2 deletes it and closes a new advice that is
+    // given the freed number; workstation 1 confirms: refused, the new advice and its movement stay.
+    void deletionActsOnThePickedAdviceOnly()
+    {
+        document(1, 1, 1, 10);
+        document(2, 1, 2, 20);
+        closeNew(header(20240001, 1), payAll(1));
+        closeNew(header(20240002, 2), payAll(2));
+        const AdviceListRow listed = picked(20240002);
+        {
+            QSqlDatabase w2 = QSqlDatabase::cloneDatabase(db::Club, QStringLiteral("W2"));
+            QVERIFY(w2.open());
+            QVERIFY(AdviceDeletion(w2, kToday).remove(*AdviceDeletion::find(w2, 20240002)).deleted);
+            document(1, 1, 3, 45);
+            QCOMPARE(SettlementNumbering(w2, NumberSeries::Advices).propose(2024), 20240002);
+            SettlementNumbering(w2, NumberSeries::Advices).reserve(20240002, kToday, 2024);
+            Advices(w2, kToday).close(header(20240002, 1, 0, w2), payAll(1, w2), true);
+            w2.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("W2"));
+        const QString before = snapshot();
+        const AdviceDeletionResult r = AdviceDeletion(club(), kToday).remove(listed);
+        QVERIFY(!r.deleted);
+        QCOMPARE(r.messages, QStringList{AdviceDeletion::changedMessage(20240002)});
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(advice(20240002, "FORNECEDOR").toInt(), 1);
     }
 
     // A failure inside the deletion (the row refused its delete) leaves everything as it was.
@@ -421,7 +452,7 @@ private slots:
         closeNew(header(20240001, 1), payAll(1));
         const QString before = snapshot();
         injectFailure(QStringLiteral("FRNAVISOPAG"), true);
-        QVERIFY_THROWS_EXCEPTION(db::DbError, AdviceDeletion(club(), kToday).remove(20240001));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, AdviceDeletion(club(), kToday).remove(picked(20240001)));
         injectFailure(QStringLiteral("FRNAVISOPAG"), false);
         QCOMPARE(snapshot(), before);
     }

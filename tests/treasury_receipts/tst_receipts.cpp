@@ -95,6 +95,9 @@ QString snapshot()
 
 } // namespace
 
+// The receipt as the deletion list shows it (the number alone when it is not on file).
+DeletableReceipt picked(int n) { return ReceiptDeletion(rz::db::club(), kToday, true).find(n).value_or(DeletableReceipt{n}); }
+
 class TstReceipts : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
@@ -300,7 +303,7 @@ private slots:
         QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 15").toDouble(), 180.0);
 
         // Deleting one customer receipt takes only its own line; the member's line stays.
-        QVERIFY(ReceiptDeletion(club(), kToday, true).remove(20260002).isEmpty());
+        QVERIFY(ReceiptDeletion(club(), kToday, true).remove(picked(20260002)).isEmpty());
         QCOMPARE(count("TESDEPOSITOSDET", "DEPNRO = 15"), 3);
         QCOMPARE(count("TESDEPOSITOSDET", "ORIGEM = 'S' AND RECIBO = 20260002"), 1);
         QCOMPARE(count("TESDEPOSITOSDET", "ORIGEM = 'C' AND RECIBO = 20260003"), 1);
@@ -315,12 +318,13 @@ private slots:
         QCOMPARE(count("CLICOBDET", "RECIBONRO = 20260001"), 4);
         CustomerReceipt later = receipt(20260002, 1, 5, 3);
         addDocument(1, 1, 108, 5, kToday, 0, 2);
+        addToAgeing(club(), Side::Customer, 1, 0, Money4::fromDouble(5));   // as the register adds it
         closeReceipt(later, {108});
         const int laterMovement = val("SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 20260002").toInt();
         QCOMPARE(balance(3), before + 145);
 
         ReceiptDeletion del(club(), kToday, true);
-        QVERIFY(del.remove(20260001).isEmpty());
+        QVERIFY(del.remove(picked(20260001)).isEmpty());
         for (int d : {101, 102, 103, 104}) {
             QCOMPARE(paid(d), QStringLiteral("N"));
             QCOMPARE(nropag(d), 0);
@@ -344,8 +348,8 @@ private slots:
         for (const DeletableReceipt &x : del.list())
             listed << x.recibo;
         QCOMPARE(listed, (QList<int>{20260002, 20260010, 20260011}));
-        QVERIFY(del.remove(20260010).isEmpty());
-        QVERIFY(!del.remove(20260012).isEmpty());   // advance receipts are not deleted here
+        QVERIFY(del.remove(picked(20260010)).isEmpty());
+        QVERIFY(!del.remove(picked(20260012)).isEmpty());   // advance receipts are not deleted here
     }
 
     void deletionFromPostedSlips()
@@ -365,12 +369,12 @@ private slots:
 
         // One of two: the slip and its movement drop by its total.
         ReceiptDeletion del(club(), kToday, true);
-        QVERIFY(del.remove(20260001).isEmpty());
+        QVERIFY(del.remove(picked(20260001)).isEmpty());
         QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 15").toDouble(), 20.0);
         QCOMPARE(val("SELECT VALCRE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", movement}}).toDouble(), 20.0);
         QCOMPARE(balance(3), before + 20);
         // The only one left: the slip, its line and its movement disappear.
-        QVERIFY(del.remove(20260002).isEmpty());
+        QVERIFY(del.remove(picked(20260002)).isEmpty());
         QCOMPARE(count("TESDEPOSITOSMAS"), 0);
         QCOMPARE(count("TESDEPOSITOSDET"), 0);
         QCOMPARE(count("TESMOVIM"), 0);
@@ -402,7 +406,7 @@ private slots:
         // after the slip-less receipt's documents would have been reopened: nothing changes.
         run("UPDATE TESMOVIM SET VALCRE = 121 WHERE DOCNRO = (SELECT TESDOCNRO FROM CLICOBREC WHERE RECIBO = 20260001)");
         const QString before3 = snapshot();
-        QVERIFY(!ReceiptDeletion(club(), kToday, true).remove(20260001).isEmpty());
+        QVERIFY(!ReceiptDeletion(club(), kToday, true).remove(picked(20260001)).isEmpty());
         QCOMPARE(snapshot(), before3);
     }
 

@@ -43,12 +43,6 @@ AccountRow accountRow(const QSqlDatabase &db, int customer, int code, const DocK
     return r;
 }
 
-ta::RebuildVariant salesVariant()
-{
-    ta::RebuildVariant v;
-    v.open = ta::RebuildVariant::OpenAmount::Stored;
-    return v;
-}
 // The delivery notes a sales document's lines name (by number, for its customer). A note counts
 // as invoiced while a closed, uncancelled sales document of that customer names it; the mark is
 // set and taken off inside the operation that changes the documents.
@@ -100,17 +94,10 @@ QString SalesClosing::postedQuestion() { return tr("ESTE DOCUMENTO JÁ FOI ACTUA
 QString SalesClosing::paymentsMessage() { return tr("JÁ FORAM EFECTUADOS PAGAMENTOS S/ ESTE DOCUMENTO !!!"); }
 QString SalesClosing::postingProblem() { return tr("PROBLEMAS COM ACTUALIZAÇÃO DE C/CORRENTE !!!"); }
 
-void SalesClosing::rebuildCustomer(int customer)
+void SalesClosing::changeAccountRow(int customer, int code, const DocKey &key, const std::function<void()> &change)
 {
-    ta::rebuildEntity(db_, ta::Side::Customer, customer, working_, salesVariant());
-}
-
-void SalesClosing::refreshSigned(int customer)
-{
-    db::exec(db_,
-             QStringLiteral("UPDATE CLICOBMAS SET SVALAPAGAR_N = CASE DEBCRE WHEN 'D' THEN VALAPAGAR_N WHEN 'C' THEN -VALAPAGAR_N "
-                            "ELSE 0 END WHERE CLIENTE = :WCLI AND TOTPAG = 'N'"),
-             {{QStringLiteral(":WCLI"), customer}});
+    // Only this document moves in the customer's ageing row, by increments.
+    ta::changeDocument(db_, ta::DocumentKey{ta::Side::Customer, customer, code, key.docnro, key.serie, QDate()}, change);
 }
 
 bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &t, QStringList &messages)
@@ -234,7 +221,6 @@ CloseResult SalesClosing::close(const CloseRequest &req)
 
     // The customer's current account.
     bool posted = altered && h->actcob == QLatin1String("S");
-    QSet<int> touched;
     if (settings_.postsAccounts() && req.key.tipdoc != TipVendaDinheiro) {
         const int code = settings_.accountTypeOf(req.key.tipdoc);
         SalesHeader now = *h;
@@ -244,7 +230,6 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                 QStringList msgs;
                 if (createAccountRow(now, t, msgs)) {
                     posted = true;
-                    touched.insert(now.clinro);
                 } else {
                     r.messages << msgs << postingProblem();
                 }
@@ -255,19 +240,18 @@ CloseResult SalesClosing::close(const CloseRequest &req)
             if (row.found && row.totpag != QLatin1String("S")) {
                 if (t.valtot.isZero() || before != h->clinro) {
                     // Taken off the account: no value left, or now another customer's.
-                    db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE "
-                                                 "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
-                             {{QStringLiteral(":WCLI"), before}, {QStringLiteral(":WCODE"), code},
-                              {QStringLiteral(":WSERIE"), req.key.serie}, {QStringLiteral(":WDOCNRO"), req.key.docnro}});
-                    rebuildCustomer(before);
-                    touched.insert(before);
+                    changeAccountRow(before, code, req.key, [&] {
+                        db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE "
+                                                     "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
+                                 {{QStringLiteral(":WCLI"), before}, {QStringLiteral(":WCODE"), code},
+                                  {QStringLiteral(":WSERIE"), req.key.serie}, {QStringLiteral(":WDOCNRO"), req.key.docnro}});
+                    });
                     posted = false;
                     if (!t.valtot.isZero()) {
                         QStringList msgs;
                         posted = createAccountRow(now, t, msgs);
                         if (!posted)
                             r.messages << msgs << postingProblem();
-                        touched.insert(now.clinro);
                     }
                 } else {
                     QSqlQuery c = db::exec(db_, QStringLiteral("SELECT NRDIAS, PRCDESC FROM CNDPGT WHERE CODIGO = :WCOD"),
@@ -285,32 +269,29 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                         // The same discount base as the first posting: the taxable base.
                         const bool discount = d.value(1).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
                         const double valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()).toDouble() : 0;
-                        db::exec(db_,
-                                 QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :CNDPGT, VALDOC = :VALDOC, VALMER = :VALMER, DATEMI = :DATEMI, "
-                                                "DATPAG = :DATEMI, DATVENC = :DATVENC, NRDIAS = :NRDIAS, VALDESC = :VALDESC, "
-                                                "VALAPAGAR_N = :VALDOC, CARTACOB = '' WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
-                                                "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
-                                 {{QStringLiteral(":CNDPGT"), h->cndpgt},
-                                  {QStringLiteral(":VALDOC"), t.valtot.toDouble()},
-                                  {QStringLiteral(":VALMER"), t.valincid.toDouble()},
-                                  {QStringLiteral(":DATEMI"), h->datemi},
-                                  {QStringLiteral(":DATVENC"), datvenc},
-                                  {QStringLiteral(":NRDIAS"), days},
-                                  {QStringLiteral(":VALDESC"), valdesc},
-                                  {QStringLiteral(":WCLI"), before},
-                                  {QStringLiteral(":WCODE"), code},
-                                  {QStringLiteral(":WSERIE"), req.key.serie},
-                                  {QStringLiteral(":WDOCNRO"), req.key.docnro}});
-                        refreshSigned(before);
-                        rebuildCustomer(before);
-                        touched.insert(before);
+                        changeAccountRow(before, code, req.key, [&] {
+                            db::exec(db_,
+                                     QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :CNDPGT, VALDOC = :VALDOC, VALMER = :VALMER, DATEMI = :DATEMI, "
+                                                    "DATPAG = :DATEMI, DATVENC = :DATVENC, NRDIAS = :NRDIAS, VALDESC = :VALDESC, "
+                                                    "VALAPAGAR_N = :VALDOC, CARTACOB = '' WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
+                                                    "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
+                                     {{QStringLiteral(":CNDPGT"), h->cndpgt},
+                                      {QStringLiteral(":VALDOC"), t.valtot.toDouble()},
+                                      {QStringLiteral(":VALMER"), t.valincid.toDouble()},
+                                      {QStringLiteral(":DATEMI"), h->datemi},
+                                      {QStringLiteral(":DATVENC"), datvenc},
+                                      {QStringLiteral(":NRDIAS"), days},
+                                      {QStringLiteral(":VALDESC"), valdesc},
+                                      {QStringLiteral(":WCLI"), before},
+                                      {QStringLiteral(":WCODE"), code},
+                                      {QStringLiteral(":WSERIE"), req.key.serie},
+                                      {QStringLiteral(":WDOCNRO"), req.key.docnro}});
+                        });
                     }
                 }
             }
         }
     }
-    for (int c : std::as_const(touched))
-        refreshSigned(c);
     P a = keyParams(req.key);
     a.push_back({QStringLiteral(":ACTCOB"), posted ? QStringLiteral("S") : QStringLiteral("N")});
     db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = :ACTCOB WHERE ") + kKeyWhere, a);
@@ -382,12 +363,12 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
             return r;
         }
         if (row.found) {
-            db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE AND "
-                                         "DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
-                     {{QStringLiteral(":WCLI"), h->clinro}, {QStringLiteral(":WCODE"), code}, {QStringLiteral(":WSERIE"), key.serie},
-                      {QStringLiteral(":WDOCNRO"), key.docnro}});
-            rebuildCustomer(h->clinro);
-            refreshSigned(h->clinro);
+            changeAccountRow(h->clinro, code, key, [&] {
+                db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND SERIE = :WSERIE AND "
+                                             "DOCNRO = :WDOCNRO AND TOTPAG = 'N'"),
+                         {{QStringLiteral(":WCLI"), h->clinro}, {QStringLiteral(":WCODE"), code}, {QStringLiteral(":WSERIE"), key.serie},
+                          {QStringLiteral(":WDOCNRO"), key.docnro}});
+            });
         }
         StockEngine stock(db_, settings_.calculoPmc, settings_.stkProdutos);
         QList<QPair<QString, int>> revalue;

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "activity_log.h"
@@ -82,8 +83,7 @@ public:
 
 private:
     bool createAccountRow(const SalesHeader &h, const DocumentTotals &t, QStringList &messages);
-    void rebuildCustomer(int customer);
-    void refreshSigned(int customer);
+    void changeAccountRow(int customer, int code, const DocKey &key, const std::function<void()> &change);
 
     QSqlDatabase db_;
     SalesSettings settings_;

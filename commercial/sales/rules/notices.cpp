@@ -18,7 +18,6 @@
 namespace rz::commercial::sales {
 
 using treasury::accounts::CurrentAccountRegister;
-using treasury::accounts::RebuildVariant;
 using treasury::accounts::Side;
 
 namespace {
@@ -31,6 +30,12 @@ db::Params keyParams(const NoticeKey &k)
 const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
 
 QString text(const QVariant &v) { return v.toString().trimmed(); }
+
+// The customer-account document a notice is posted as.
+treasury::accounts::DocumentKey accountKey(int customer, int type, const NoticeKey &k)
+{
+    return {Side::Customer, customer, type, k.docnro, k.serie, QDate()};
+}
 
 } // namespace
 
@@ -538,14 +543,14 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
     p.emplace_back(QStringLiteral(":WVALDESC"), valdesc);
     p.emplace_back(QStringLiteral(":WNRDIAS"), days);
     p.emplace_back(QStringLiteral(":WSVAL"), treasury::accounts::signedAmount(Side::Customer, type->debcre, Money4::fromDouble(valdoc)).toDouble());
-    db::exec(db_,
-             QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :WCNDPGT, DATEMI = :WDATEMI, DATVENC = :WDATVENC, VALDOC = :WVALDOC, "
-                            "VALMER = :WVALMER, VALDESC = :WVALDESC, VALAPAGAR_N = :WVALDOC, SVALAPAGAR_N = :WSVAL, NRDIAS = :WNRDIAS WHERE ") +
-                 rowWhere + QStringLiteral(" AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = 0"),
-             p);
-    const auto rebuilt = treasury::accounts::rebuildEntity(db_, Side::Customer, h.customer.clinro, working_, RebuildVariant::customerRegister());
-    if (!rebuilt.ok())
-        return CurrentAccountRegister::rebuildNotice(Side::Customer, false);
+    // Only this document moves in the customer's ageing row, by increments.
+    treasury::accounts::changeDocument(db_, accountKey(h.customer.clinro, t, h.key), [&] {
+        db::exec(db_,
+                 QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :WCNDPGT, DATEMI = :WDATEMI, DATVENC = :WDATVENC, VALDOC = :WVALDOC, "
+                                "VALMER = :WVALMER, VALDESC = :WVALDESC, VALAPAGAR_N = :WVALDOC, SVALAPAGAR_N = :WSVAL, NRDIAS = :WNRDIAS WHERE ") +
+                     rowWhere + QStringLiteral(" AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = 0"),
+                 p);
+    });
     return {};
 }
 
@@ -650,15 +655,16 @@ QString Notices::remove(const NoticeKey &key)
         if (!refusal.isEmpty())
             return refusal;
         const int t = par.accountType(key.tipdoc);
-        QSqlQuery d = db::exec(db_,
-                               QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLIENTE AND TIPDOC = :WT AND SERIE = :WSERIE "
-                                              "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = 0"),
-                               {{QStringLiteral(":WCLIENTE"), h->customer.clinro},
-                                {QStringLiteral(":WT"), t},
-                                {QStringLiteral(":WSERIE"), key.serie},
-                                {QStringLiteral(":WDOCNRO"), key.docnro}});
-        if (d.numRowsAffected() > 0)
-            treasury::accounts::rebuildEntity(db_, Side::Customer, h->customer.clinro, working_, RebuildVariant::customerRegister());
+        // Only this document moves in the customer's ageing row, by increments.
+        treasury::accounts::changeDocument(db_, accountKey(h->customer.clinro, t, key), [&] {
+            db::exec(db_,
+                     QStringLiteral("DELETE FROM CLICOBMAS WHERE CLIENTE = :WCLIENTE AND TIPDOC = :WT AND SERIE = :WSERIE "
+                                    "AND DOCNRO = :WDOCNRO AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = 0"),
+                     {{QStringLiteral(":WCLIENTE"), h->customer.clinro},
+                      {QStringLiteral(":WT"), t},
+                      {QStringLiteral(":WSERIE"), key.serie},
+                      {QStringLiteral(":WDOCNRO"), key.docnro}});
+        });
     }
     db::Params p = keyParams(key);
     p.emplace_back(QStringLiteral(":WUTIL"), util_.left(15));

@@ -12,6 +12,10 @@
         <translation>Payment advice no. %1 no longer exists ...</translation>
     </message>
     <message>
+        <source>O Aviso de Pagamento nº %1 foi alterado ou substituído noutro posto de trabalho: não foi eliminado. Veja a lista de novo ...</source>
+        <translation>Payment advice no. %1 was changed or replaced on another workstation: it was not deleted. Look at the list again ...</translation>
+    </message>
+    <message>
         <source>Este Pagamento já está na Contabilidade, Não pode Eliminá-lo</source>
         <translation>This payment is already in the accounts, it cannot be deleted</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>El Aviso de Pago nº %1 ya no existe ...</translation>
     </message>
     <message>
+        <source>O Aviso de Pagamento nº %1 foi alterado ou substituído noutro posto de trabalho: não foi eliminado. Veja a lista de novo ...</source>
+        <translation>El Aviso de Pago nº %1 fue modificado o sustituido en otro puesto de trabajo: no se ha eliminado. Vea la lista de nuevo ...</translation>
+    </message>
+    <message>
         <source>Este Pagamento já está na Contabilidade, Não pode Eliminá-lo</source>
         <translation>Este Pago ya está en la Contabilidad, no puede eliminarlo</translation>
     </message>

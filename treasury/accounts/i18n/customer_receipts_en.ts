@@ -118,6 +118,10 @@
         <translation>Receipt no. %1 no longer exists ...</translation>
     </message>
     <message>
+        <source>O Recibo nº %1 foi alterado ou substituído noutro posto de trabalho: não foi eliminado. Veja a lista de novo ...</source>
+        <translation>Receipt no. %1 was changed or replaced on another workstation: it was not deleted. Look at the list again ...</translation>
+    </message>
+    <message>
         <source>Os Recibos de Adiantamento não se eliminam aqui ...</source>
         <translation>Advance receipts are not deleted here ...</translation>
     </message>

@@ -118,6 +118,10 @@
         <translation>El recibo nº %1 ya no existe ...</translation>
     </message>
     <message>
+        <source>O Recibo nº %1 foi alterado ou substituído noutro posto de trabalho: não foi eliminado. Veja a lista de novo ...</source>
+        <translation>El recibo nº %1 fue modificado o sustituido en otro puesto de trabajo: no se ha eliminado. Vea la lista de nuevo ...</translation>
+    </message>
+    <message>
         <source>Os Recibos de Adiantamento não se eliminam aqui ...</source>
         <translation>Los recibos de anticipo no se eliminan aquí ...</translation>
     </message>

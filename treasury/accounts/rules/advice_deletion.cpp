@@ -1,5 +1,7 @@
 #include "advice_deletion.h"
 
+#include <QMap>
+
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "treasury/accounts/rules/ageing.h"
@@ -10,33 +12,59 @@ namespace rz::treasury::accounts {
 
 AdviceDeletion::AdviceDeletion(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
 
+namespace {
+
+QString listSelect()
+{
+    return QStringLiteral("SELECT A.AVISOPAG, A.DATEMI, A.FORNECEDOR, F.NOME, A.VALDESC, A.RETENSAO_IRS, A.VALTOT, "
+                          "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPDOCLIQ, F.SIGLA AS FSIGLA FROM FRNAVISOPAG A "
+                          "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO WHERE ");
+}
+
+AdviceListRow readListed(const QSqlQuery &q)
+{
+    AdviceListRow r;
+    r.avisopag = q.value(0).toInt();
+    r.datemi = q.value(1).toDate();
+    r.fornecedor = q.value(2).toInt();
+    r.nome = q.value(3).toString().trimmed();
+    r.valdesc = q.value(4).toDouble();
+    r.retensaoIrs = q.value(5).toDouble();
+    r.valtot = q.value(6).toDouble();
+    r.tesdocnro = q.value(7).toInt();
+    r.banco = q.value(8).toInt();
+    r.bancoSigla = q.value(9).toString().trimmed();
+    r.unfinished = q.value(10).isNull();
+    r.sigla = q.value(11).toString().trimmed();
+    return r;
+}
+
+} // namespace
+
 QList<AdviceListRow> AdviceDeletion::list(const QSqlDatabase &db, bool advances)
 {
     QList<AdviceListRow> out;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT A.AVISOPAG, A.DATEMI, A.FORNECEDOR, F.NOME, A.VALDESC, A.RETENSAO_IRS, A.VALTOT, "
-                                          "A.TESDOCNRO, A.BANCO, B.SIGLA, A.TIPDOCLIQ, F.SIGLA AS FSIGLA FROM FRNAVISOPAG A "
-                                          "LEFT JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR LEFT JOIN BANCOS B ON B.CODIGO = A.BANCO WHERE ") +
-                               (advances ? QStringLiteral("A.TIPOAVISO = 'A'")
-                                         : QStringLiteral("A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A'")) +
-                               QStringLiteral(" ORDER BY A.AVISOPAG"));
-    while (q.next()) {
-        AdviceListRow r;
-        r.avisopag = q.value(0).toInt();
-        r.datemi = q.value(1).toDate();
-        r.fornecedor = q.value(2).toInt();
-        r.nome = q.value(3).toString().trimmed();
-        r.valdesc = q.value(4).toDouble();
-        r.retensaoIrs = q.value(5).toDouble();
-        r.valtot = q.value(6).toDouble();
-        r.tesdocnro = q.value(7).toInt();
-        r.banco = q.value(8).toInt();
-        r.bancoSigla = q.value(9).toString().trimmed();
-        r.unfinished = q.value(10).isNull();
-        r.sigla = q.value(11).toString().trimmed();
-        out << r;
-    }
+    QSqlQuery q = db::exec(db, listSelect() +
+                                   (advances ? QStringLiteral("A.TIPOAVISO = 'A'")
+                                             : QStringLiteral("A.TIPOAVISO IS NULL OR A.TIPOAVISO <> 'A'")) +
+                                   QStringLiteral(" ORDER BY A.AVISOPAG"));
+    while (q.next())
+        out << readListed(q);
     return out;
+}
+
+std::optional<AdviceListRow> AdviceDeletion::find(const QSqlDatabase &db, int avisopag)
+{
+    QSqlQuery q = db::exec(db, listSelect() + QStringLiteral("A.AVISOPAG = :WAVISOPAG"), {{QStringLiteral(":WAVISOPAG"), avisopag}});
+    if (!q.next())
+        return std::nullopt;
+    return readListed(q);
+}
+
+QString AdviceDeletion::changedMessage(int avisopag)
+{
+    return tr("O Aviso de Pagamento nº %1 foi alterado ou substituído noutro posto de trabalho: não foi eliminado. Veja a lista de novo ...")
+        .arg(avisopag);
 }
 
 QString AdviceDeletion::confirmQuestion()
@@ -44,14 +72,15 @@ QString AdviceDeletion::confirmQuestion()
     return tr("Eliminação do Documento !!! Confirma ?");
 }
 
-AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
+AdviceDeletionResult AdviceDeletion::remove(const AdviceListRow &picked, bool advance)
 {
+    const int avisopag = picked.avisopag;
     AdviceDeletionResult res;
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), avisopag}};
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT FORNECEDOR, ACTCNT, TESDOCNRO, TIPDOCLIQ, BANCO, NROCHQ, VALTOT, TIPOAVISO, DATEMI "
-                                          "FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG") +
+                           QStringLiteral("SELECT FORNECEDOR, ACTCNT, TESDOCNRO, TIPDOCLIQ, BANCO, NROCHQ, VALTOT, TIPOAVISO, DATEMI, CONCILIADO, "
+                                          "TIPOPAG, DATVENCLIQ FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG") +
                                db::dialect::forUpdate(db_),
                            who);
     if (!q.next()) {
@@ -67,7 +96,16 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
     const double valtot = q.value(6).toDouble();
     const bool advanceAdvice = q.value(7).toString().trimmed() == QLatin1String("A");
     const QDate datemi = q.value(8).toDate();
+    const QString tipopag = q.value(10).toString();
+    const QDate datvencliq = q.value(11).toDate();
+    const bool unfinished = q.value(3).isNull();
     while (q.next()) {
+    }
+    // Still the advice the user picked: a number deleted and given again meanwhile is another one.
+    if (fornecedor != picked.fornecedor || datemi != picked.datemi || unfinished != picked.unfinished
+        || Money4::fromDouble(valtot) != Money4::fromDouble(picked.valtot)) {
+        res.messages << changedMessage(avisopag);
+        return res;
     }
     if (inAccounts) {
         res.messages << tr("Este Pagamento já está na Contabilidade, Não pode Eliminá-lo");
@@ -102,7 +140,38 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
         return res;
     }
 
-    // The bank side first: a refused reversal leaves everything as it was.
+    // The documents it settled, in key order (the order an advice's close locks them in); only
+    // they move in the ageing rows, by increments.
+    QList<DocumentKey> settled;
+    QSqlQuery l = db::exec(db_,
+                           QStringLiteral("SELECT DISTINCT FORNECEDOR, TIPDOC, DOCNRO, DATEMI FROM FRNCOBDET WHERE AVISOPAG = :WAVISOPAG "
+                                          "ORDER BY FORNECEDOR, TIPDOC, DOCNRO, DATEMI"),
+                           who);
+    while (l.next())
+        settled << DocumentKey{Side::Supplier, l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(), 1, l.value(3).toDate()};
+    QList<AgeingShare> before;
+    for (const DocumentKey &k : std::as_const(settled))
+        before << lockDocumentShare(db_, k);
+    db::exec(db_, QStringLiteral("DELETE FROM FRNCOBDET WHERE AVISOPAG = :WAVISOPAG"), who);
+    QMap<int, AgeingChange> ageing;
+    for (int i = 0; i < settled.size(); ++i)
+        reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
+    if (advance) {
+        QSqlQuery a = db::exec(db_, QStringLiteral("SELECT FORNECEDOR, TIPDOC, DOCNRO, DATEMI FROM FRNCOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
+        QList<DocumentKey> advances;
+        while (a.next())
+            advances << DocumentKey{Side::Supplier, a.value(0).toInt(), a.value(1).toInt(), a.value(2).toInt(), 1, a.value(3).toDate()};
+        for (const DocumentKey &k : std::as_const(advances))
+            ageing[k.entity].take(lockDocumentShare(db_, k));
+        db::exec(db_, QStringLiteral("DELETE FROM FRNCOBMAS WHERE ") + advWhere, adv);
+    }
+    if (!unfinished)
+        settlementPostDated(db_, Side::Supplier, fornecedor, tipopag, datvencliq, Money4::fromDouble(valtot), working_, -1);
+    for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
+        it.value().apply(db_, Side::Supplier, it.key());
+
+    // The bank side after the documents and the ageing rows, as in an advice's close: a refused
+    // reversal rolls everything back.
     if (tesdocnro != 0) {
         Posting posting(db_);
         if (posting.postingOf(tesdocnro).isEmpty()) {
@@ -124,60 +193,7 @@ AdviceDeletionResult AdviceDeletion::remove(int avisopag, bool advance)
             }
         }
     }
-
-    // The documents it settled open again: each line gives back its payment and discount.
-    struct Line {
-        DocumentKey doc;
-        double back = 0;
-    };
-    QList<Line> lines;
-    QSqlQuery l = db::exec(db_, QStringLiteral("SELECT FORNECEDOR, TIPDOC, DOCNRO, DATEMI, VALPAG, VALDESC FROM FRNCOBDET WHERE AVISOPAG = :WAVISOPAG "
-                                               "ORDER BY FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL"),
-                           who);
-    while (l.next()) {
-        Line x;
-        x.doc.side = Side::Supplier;
-        x.doc.entity = l.value(0).toInt();
-        x.doc.tipdoc = l.value(1).toInt();
-        x.doc.docnro = l.value(2).toInt();
-        x.doc.datemi = l.value(3).toDate();
-        x.back = RoundValor(l.value(4).toDouble() + l.value(5).toDouble());
-        lines << x;
-    }
-    QList<int> entities;
-    for (const Line &x : lines) {
-        const db::Params key = documentParams(x.doc);
-        QSqlQuery d = db::exec(db_, QStringLiteral("SELECT VALAPAGAR_N FROM FRNCOBMAS WHERE ") + documentWhere(Side::Supplier) + db::dialect::forUpdate(db_),
-                               key);
-        if (d.next()) {
-            const double open = RoundValor(d.value(0).toDouble() + x.back);
-            while (d.next()) {
-            }
-            db::Params p = key;
-            p.push_back({QStringLiteral(":WOPEN"), open});
-            db::exec(db_,
-                     QStringLiteral("UPDATE FRNCOBMAS SET VALAPAGAR_N = :WOPEN, "
-                                    "NROPAG = CASE WHEN COALESCE(NROPAG, 0) > 0 THEN NROPAG - 1 ELSE 0 END, TOTPAG = 'N' WHERE ") +
-                         documentWhere(Side::Supplier),
-                     p);
-        }
-        if (!entities.contains(x.doc.entity))
-            entities << x.doc.entity;
-    }
-    db::exec(db_, QStringLiteral("DELETE FROM FRNCOBDET WHERE AVISOPAG = :WAVISOPAG"), who);
-    if (advance)
-        db::exec(db_, QStringLiteral("DELETE FROM FRNCOBMAS WHERE ") + advWhere, adv);
     db::exec(db_, QStringLiteral("DELETE FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG"), who);
-
-    if (fornecedor != 0 && !entities.contains(fornecedor))
-        entities << fornecedor;
-    for (int e : entities) {
-        const RebuildResult r = rebuildEntity(db_, Side::Supplier, e, working_, RebuildVariant::adviceDeletion());
-        if (r.status == RebuildResult::Status::MissingType)
-            res.messages << tr("Tipo de Documento Eliminado, Documento: ") + r.cntsigla + QLatin1Char(' ') + QString::number(r.docnro);
-        else if (r.status == RebuildResult::Status::MissingCondition)
-            res.messages << tr("Registo sem Cond. Pagamento, Documento: ") + r.cntsigla + QLatin1Char(' ') + QString::number(r.docnro);
-    }
     tx.commit();
     res.deleted = true;
     return res;

@@ -2,7 +2,8 @@
 // Deleting a supplier payment advice with everything it did undone, in one transaction: the
 // documents it settled open again, its settlement lines go, the whole posting of its payment
 // (the movement and every mirror movement written with it) is reversed with the bank balances,
-// the advice row goes and the supplier's ageing row is rebuilt. When the reversal is refused
+// the advice row goes and the supplier's ageing row changes by what the reopened documents, the
+// advance document and a post-dated cheque add. When the reversal is refused
 // nothing is deleted and its message comes back.
 #include <QCoreApplication>
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace rz::treasury::accounts {
 
@@ -50,7 +52,12 @@ public:
     // open again), and so does that document (of whichever year's advance type it was written
     // with). Otherwise the advice must be an ordinary one. In list(), `advances` lists every
     // advance, conciliated or not.
-    AdviceDeletionResult remove(int avisopag, bool advance = false);
+    // Inside the transaction the advice must still be the one picked (supplier, date, total,
+    // finished or not): an advice deleted and its number given to another one meanwhile is refused.
+    AdviceDeletionResult remove(const AdviceListRow &picked, bool advance = false);
+    // One advice as the list shows it; none when the number is free.
+    static std::optional<AdviceListRow> find(const QSqlDatabase &db, int avisopag);
+    static QString changedMessage(int avisopag);
 
 private:
     QSqlDatabase db_;

@@ -3,6 +3,7 @@
 #include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/irs.h"
 #include "treasury/accounts/rules/parameters.h"
 #include "treasury/banks/rules/posting.h"
@@ -131,6 +132,7 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
               {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
               {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
               {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1);
 
     if (posting) {
         DocumentInput d;

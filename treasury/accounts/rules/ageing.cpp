@@ -76,24 +76,18 @@ void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity)
              {{QStringLiteral(":WCODIGO"), entity}});
 }
 
-void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount, bool predatFlag)
+void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount)
 {
     db::JoinedTransaction scope(db);
-    QList<QPair<QString, Money4>> changes = {{bucketColumn(bucketOf(days)), amount}};
-    if (predatFlag)
-        changes.append({QStringLiteral("PREDAT"), amount});
-    upsertAdd(db, side, entity, changes);
+    upsertAdd(db, side, entity, {{bucketColumn(bucketOf(days)), amount}});
     scope.commit();
 }
 
-void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated, bool predatFlag)
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated)
 {
     db::JoinedTransaction scope(db);
     const QString bucket = bucketColumn(bucketOf(storedDays));
-    Money4 predat = postDated;
-    if (predatFlag)
-        predat -= amount;
-    upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), predat}});
+    upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), postDated}});
     QStringList round;
     for (int i = 0; i < kBucketCount; ++i)
         round << rounded(bucketColumn(bucketAt(i)));
@@ -108,6 +102,204 @@ void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, 
     db::JoinedTransaction scope(db);
     upsertAdd(db, side, entity, {{QStringLiteral("PREDAT"), predat}, {QStringLiteral("TITULOS"), titulos}});
     scope.commit();
+}
+
+void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
+                         const QDate &workingDate, int sign)
+{
+    if (entity == 0 || total.isZero() || !maturity.isValid() || maturity < workingDate)
+        return;
+    const QString t = tipopag.trimmed();
+    if (t == QLatin1String("P"))
+        addPostDated(db, side, entity, sign < 0 ? -total : total);
+    else if (t == QLatin1String("L"))
+        addPostDated(db, side, entity, Money4(), sign < 0 ? -total : total);
+}
+
+void AgeingChange::add(Bucket b, Money4 amount)
+{
+    buckets_[size_t(b)] += amount;
+}
+
+void AgeingChange::add(const AgeingShare &s, int sign)
+{
+    if (s.counted)
+        buckets_[size_t(s.bucket)] += sign < 0 ? -s.amount : s.amount;
+}
+
+bool AgeingChange::empty() const
+{
+    for (const Money4 &m : buckets_)
+        if (!m.isZero())
+            return false;
+    return predat_.isZero();
+}
+
+void AgeingChange::apply(const QSqlDatabase &db, Side side, int entity) const
+{
+    if (empty())
+        return;
+    QList<QPair<QString, Money4>> changes;
+    for (int i = 0; i < kBucketCount; ++i)
+        if (!buckets_[size_t(i)].isZero())
+            changes.append({bucketColumn(bucketAt(i)), buckets_[size_t(i)]});
+    if (!predat_.isZero())
+        changes.append({QStringLiteral("PREDAT"), predat_});
+    db::JoinedTransaction scope(db);
+    upsertAdd(db, side, entity, changes);
+    scope.commit();
+}
+
+namespace {
+
+AgeingShare shareOf(Side side, const QSqlQuery &q)
+{
+    // TOTPAG, DEBCRE, VALAPAGAR_N, NRDIAS
+    AgeingShare s;
+    const QString debcre = q.value(1).toString().trimmed();
+    const Money4 open = Money4::fromDouble(q.value(2).toDouble());
+    s.counted = q.value(0).toString().trimmed() == QLatin1String("N") && !isForecast(side, debcre) && !q.value(3).isNull() && open > Money4();
+    s.bucket = bucketOf(q.value(3).toDouble());
+    s.amount = signedAmount(side, debcre, open);
+    return s;
+}
+
+QSqlQuery readShare(const QSqlDatabase &db, const DocumentKey &key, bool lock)
+{
+    return db::exec(db,
+                    QStringLiteral("SELECT TOTPAG, DEBCRE, VALAPAGAR_N, NRDIAS FROM %1 WHERE %2").arg(tables(key.side).documents, documentWhere(key.side))
+                        + (lock ? db::dialect::forUpdate(db) : QString()),
+                    documentParams(key));
+}
+
+} // namespace
+
+AgeingShare lockDocumentShare(const QSqlDatabase &db, const DocumentKey &key)
+{
+    QSqlQuery q = readShare(db, key, true);
+    AgeingShare s;
+    if (q.next())
+        s = shareOf(key.side, q);
+    while (q.next()) {
+    }
+    return s;
+}
+
+void changeDocumentAgeing(const QSqlDatabase &db, const DocumentKey &key, const AgeingShare &before)
+{
+    db::JoinedTransaction scope(db);
+    // The document was written by this transaction: its row is ours until the end.
+    QSqlQuery q = readShare(db, key, false);
+    AgeingShare after;
+    if (q.next()) {
+        after = shareOf(key.side, q);
+        while (q.next()) {
+        }
+        db::Params p = documentParams(key);
+        const QString signedOpen = signedAmountSql(key.side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
+        db::exec(db,
+                 QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE %3 AND SVALAPAGAR_N IS DISTINCT FROM %2")
+                     .arg(tables(key.side).documents, signedOpen, documentWhere(key.side)),
+                 p);
+    }
+    AgeingChange c;
+    c.take(before);
+    c.put(after);
+    c.apply(db, key.side, key.entity);
+    scope.commit();
+}
+
+void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, const AgeingShare &before, AgeingChange &change)
+{
+    const SideTables &t = tables(key.side);
+    change.take(before);
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (key.side == Side::Supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    // The open amount from the lines left, and its signed copy from the same expression (a SET
+    // sees the row as it was).
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) "
+                                        "FROM %1 L WHERE %2), 0) AS NUMERIC), 4)")
+                             .arg(t.lines, match);
+    db::Params p = documentParams(key);
+    p.emplace_back(QStringLiteral(":WDATA"), workingDate);
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET TOTPAG = 'N', NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = %4, SVALAPAGAR_N = %5, "
+                            "NRDIAS = %6 WHERE %7")
+                 .arg(t.documents, t.lines, match, open, signedAmountSql(key.side, QStringLiteral("DEBCRE"), open),
+                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")), documentWhere(key.side)),
+             p);
+    QSqlQuery q = readShare(db, key, false);
+    if (q.next())
+        change.put(shareOf(key.side, q));
+    while (q.next()) {
+    }
+}
+
+int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate)
+{
+    db::JoinedTransaction scope(db);
+    const SideTables &t = tables(side);
+    // Each statement names the working date once per use (a name bound once).
+    db::Params p;
+    const auto days = [&] {
+        const QString name = QStringLiteral(":WDATA%1").arg(p.size());
+        p.emplace_back(name, workingDate);
+        return db::dialect::daysBetween(db, QStringLiteral("DATVENC"), name);
+    };
+    const auto where = [&](bool counted) {
+        QString w = QStringLiteral("TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %1").arg(days());
+        if (entity != 0) {
+            w += QStringLiteral(" AND %1 = :WENTIDADE%2").arg(t.entity).arg(p.size());
+            p.emplace_back(QStringLiteral(":WENTIDADE%1").arg(p.size()), entity);
+        }
+        if (counted && side == Side::Supplier)
+            w += QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'");
+        return w;
+    };
+    // The documents whose days change are locked first, in key order, so that no settlement
+    // moves their amounts between the move below and the new days.
+    if (!db::dialect::forUpdate(db).isEmpty()) {
+        p.clear();
+        const QString order = side == Side::Supplier ? QStringLiteral("%1, TIPDOC, DOCNRO, DATEMI").arg(t.entity)
+                                                     : QStringLiteral("%1, TIPDOC, SERIE, DOCNRO").arg(t.entity);
+        const QString w = where(false);
+        QSqlQuery l = db::exec(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 ORDER BY %3").arg(t.documents, w, order) + db::dialect::forUpdate(db), p);
+        while (l.next()) {
+        }
+    }
+    const QString amount = signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
+    // Every entity concerned has its row.
+    QStringList zeros;
+    for (int i = 0; i < amountColumns().size(); ++i)
+        zeros << QStringLiteral("0");
+    p.clear();
+    QString w = where(true);
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT DISTINCT %3, %4 FROM %5 WHERE %6 ON CONFLICT (CODIGO) DO NOTHING")
+                 .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), t.entity, zeros.join(QStringLiteral(", ")), t.documents, w),
+             p);
+    p.clear();
+    QStringList moves, set;
+    for (int i = 0; i < kBucketCount; ++i) {
+        const QString c = bucketColumn(bucketAt(i));
+        moves << QStringLiteral("SUM(%1) - SUM(%2) AS M_%3")
+                     .arg(rz::accounts::bucketSql(bucketAt(i), days(), amount), rz::accounts::bucketSql(bucketAt(i), QStringLiteral("NRDIAS"), amount), c);
+        set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + M.M_%1").arg(c, t.ageing);
+    }
+    w = where(true);
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET %2 FROM (SELECT %3 AS M_CODIGO, %4 FROM %5 WHERE %6 AND VALAPAGAR_N > 0 GROUP BY %3) M "
+                            "WHERE %1.CODIGO = M.M_CODIGO")
+                 .arg(t.ageing, set.join(QStringLiteral(", ")), t.entity, moves.join(QStringLiteral(", ")), t.documents, w),
+             p);
+    p.clear();
+    const QString newDays = days();
+    w = where(false);
+    const int refreshed = db::exec(db, QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE %3").arg(t.documents, newDays, w), p)
+                              .numRowsAffected();
+    scope.commit();
+    return refreshed;
 }
 
 RebuildVariant RebuildVariant::customerRegister()
@@ -144,7 +336,6 @@ RebuildVariant RebuildVariant::receiptDeletion()
     v.days = DayCount::ClampedAtZero;
     v.sideOf = SideOf::DocumentType;
     v.bills = true;
-    v.predatFlag = true;
     return v;
 }
 
@@ -220,8 +411,6 @@ RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const
             days = 0;
         const Money4 s = signedAmount(side, d.debcre, open);
         row[int(bucketOf(days))] += s;
-        if (variant.predatFlag && d.predat)
-            row[kPredat] += s;
         db::Params p = documentParams(d.key);
         p.emplace_back(QStringLiteral(":WNRDIAS"), days);
         p.emplace_back(QStringLiteral(":WVALAPAGAR"), open.toDouble());

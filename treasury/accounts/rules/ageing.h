@@ -30,18 +30,73 @@ using rz::accounts::daysOverdue;
 void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity);
 
 // ActSaldos, add: the signed amount goes into the bucket of `days` (a negative amount subtracts).
-// With `predatFlag` (a document to be paid by post-dated cheque) PREDAT moves by the same amount.
-void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount, bool predatFlag = false);
+void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount);
 
 // ActSaldos, settle: `amount` (paid plus discount, already signed by the document's side) comes off
-// the bucket of the document's stored days; PREDAT rises by `postDated` (the amount when paid by
-// post-dated cheque) and, for a document flagged to be paid by post-dated cheque, falls by the
-// amount. Every bucket touched is then rounded to two decimals.
-void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated,
-                    bool predatFlag = false);
+// the bucket of the document's stored days; PREDAT rises by `postDated`. Every bucket touched is
+// then rounded to two decimals.
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated);
 
 // ActRecibo / ActPagamento: a post-dated amount onto PREDAT and a bills amount onto TITULOS.
 void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, Money4 titulos = Money4());
+
+// The one rule for post-dated amounts: PREDAT holds the totals of the entity's receipts (advices)
+// paid by post-dated cheque (form of payment "P") that mature on or after the working date, and
+// TITULOS those paid by bills ("L"). A document's own post-dated flag moves neither. A closed
+// receipt or advice adds its total (`sign` 1), its deletion takes it off (`sign` -1).
+void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
+                         const QDate &workingDate, int sign);
+
+// A document's part of its entity's ageing row: its signed open amount in the bucket of its stored
+// days, while it is open (supplier forecasts never count; a document without days counts nowhere,
+// as in the set-based rebuild).
+struct AgeingShare {
+    bool counted = false;
+    Bucket bucket = Bucket::Deb0;
+    Money4 amount;
+};
+
+// What one operation changes in one entity's row, applied by one relative increment: operations
+// that touch documents take each one's share off before the change and put it back after, so that
+// two workstations on one entity never overwrite each other's figures.
+class AgeingChange {
+public:
+    void take(const AgeingShare &s) { add(s, -1); }
+    void put(const AgeingShare &s) { add(s, 1); }
+    void add(Bucket b, Money4 amount);
+    void addPredat(Money4 v) { predat_ += v; }
+    bool empty() const;
+    // No statement when nothing changes.
+    void apply(const QSqlDatabase &db, Side side, int entity) const;
+
+private:
+    void add(const AgeingShare &s, int sign);
+    rz::accounts::BucketAmounts buckets_{};
+    Money4 predat_;
+};
+
+// The document's share as stored, its row locked until the transaction ends (one row at a time:
+// callers lock the documents of one operation in key order, and the ageing row last). A document
+// not found counts nothing.
+AgeingShare lockDocumentShare(const QSqlDatabase &db, const DocumentKey &key);
+
+// An open document reopened after settlement lines were taken off it: payment count and open
+// amount from the lines it keeps (as the set-based rebuild computes them), days overdue on the
+// working date, signed open amount; its share `before` (read by lockDocumentShare before the lines
+// went) taken off and the new one put back into `change`.
+void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, const AgeingShare &before, AgeingChange &change);
+
+// Runs `change`, which writes the one document `key` (an update, an insert or a delete), with the
+// entity's row moved by the document's share before and after, and its signed open amount
+// brought in line with its open amount.
+template <typename F>
+void changeDocument(const QSqlDatabase &db, const DocumentKey &key, F &&change);
+void changeDocumentAgeing(const QSqlDatabase &db, const DocumentKey &key, const AgeingShare &before);
+
+// Days overdue of the open documents of one entity (0: every entity of the side) rewritten for the
+// working date, each document's amount moved from the bucket of its old days to that of its new
+// ones in the same transaction. Returns how many documents had their days changed.
+int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate);
 
 // What sets the one-entity rebuilds of the screens apart.
 struct RebuildVariant {
@@ -56,8 +111,6 @@ struct RebuildVariant {
     enum class SideOf { Document, DocumentType } sideOf = SideOf::Document;
     // Bills of exchange not yet matured into TITULOS (the deletion screens).
     bool bills = false;
-    // Document lines flagged post-dated move PREDAT too (the customer receipt deletion).
-    bool predatFlag = false;
 
     static RebuildVariant customerRegister();
     static RebuildVariant supplierRegister();
@@ -91,5 +144,13 @@ void rebuildAll(const QSqlDatabase &db, const QDate &workingDate);
 // they exist) record the working date as their last update, and both sides are rebuilt; one
 // transaction.
 void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate);
+
+template <typename F>
+void changeDocument(const QSqlDatabase &db, const DocumentKey &key, F &&change)
+{
+    const AgeingShare before = lockDocumentShare(db, key);
+    change();
+    changeDocumentAgeing(db, key, before);
+}
 
 } // namespace rz::treasury::accounts

@@ -7,6 +7,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "treasury/accounts/rules/ageing.h"
 
 namespace rz::treasury::accounts {
 
@@ -50,19 +51,13 @@ QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const
                                                    const Progress &collecting)
 {
     const QString one = req.cliente != 0 ? QStringLiteral(" AND M.CLIENTE = :WCLI") : QString();
-    db::Params p{{":WHOJE", workingDate}};
-    if (req.cliente != 0)
-        p.push_back({":WCLI", req.cliente});
 
     db::Transaction tx(db);
     db::exec(db, QStringLiteral("DELETE FROM CLICOBIMPR WHERE UTIL = :WUtil"), {{":WUtil", util}});
-    // Days overdue as of the working date, on every open document of the selection.
+    // Days overdue as of the working date, on every open document of the selection, with their
+    // amounts moved between the buckets of the ageing rows.
     reportProgress(refreshing, 0, 0);
-    const int refreshed = db::exec(db,
-             QStringLiteral("UPDATE CLICOBMAS SET NRDIAS = %1 WHERE TOTPAG = 'N'%2")
-                 .arg(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WHOJE")),
-                      req.cliente != 0 ? QStringLiteral(" AND CLIENTE = :WCLI") : QString()),
-             p).numRowsAffected();
+    const int refreshed = refreshDaysOverdue(db, Side::Customer, req.cliente, workingDate);
     reportProgress(refreshing, refreshed, refreshed);
 
     const db::Params listParams = req.cliente != 0 ? db::Params{{":WCLI", req.cliente}} : db::Params{};

@@ -6,6 +6,7 @@
 
 #include "commercial/tables/rules/articles.h"
 #include "common/accounts/rules/ageing_buckets.h"
+#include "treasury/accounts/rules/ageing.h"
 
 namespace rz::treasury::accounts {
 
@@ -98,6 +99,8 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
         return r;
 
     db::JoinedTransaction tx(db);
+    // The open documents' days move their amounts between the ageing buckets with them.
+    refreshDaysOverdue(db, side, range.entity, workingDate);
     const QString update = QStringLiteral("UPDATE %1 SET SALDO_N = :WSALDO, NRDIAS = :WNRDIAS WHERE %2").arg(t.documents, documentWhere(side));
     for (int i = 0; i < r.rows.size(); ++i) {
         const BalanceRow &row = r.rows[i];

@@ -1,10 +1,12 @@
 #include "treasury/accounts/rules/receipt_deletion.h"
 
+#include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 #include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/documents.h"
 #include "treasury/banks/rules/deposits.h"
@@ -14,44 +16,76 @@ namespace rz::treasury::accounts {
 
 ReceiptDeletion::ReceiptDeletion(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
-QString ReceiptDeletion::listSql(bool advances)
+namespace {
+
+// The list's columns, up to its condition.
+QString listSelect()
 {
     return QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.CLIENTE, C.SIGLA, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, R.BANCO, B.SIGLA AS BANCOSIGLA, "
                           "R.TESDOCNRO, R.TIPDOCLIQ FROM CLICOBREC R LEFT JOIN CLIENTES C ON C.CODIGO = R.CLIENTE "
-                          "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE ")
+                          "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE ");
+}
+
+} // namespace
+
+QString ReceiptDeletion::listSql(bool advances)
+{
+    return listSelect()
            + (advances ? QStringLiteral("R.TIPOREC = 'A' AND COALESCE(R.CONCILIADO, 'N') = 'N'") : QStringLiteral("R.TIPOREC IS NULL OR R.TIPOREC <> 'A'"))
            + QStringLiteral(" ORDER BY R.RECIBO");
 }
+
+namespace {
+
+DeletableReceipt readListed(const QSqlQuery &q)
+{
+    DeletableReceipt r;
+    r.recibo = q.value(0).toInt();
+    r.datemi = q.value(1).toDate();
+    r.cliente = q.value(2).toInt();
+    r.sigla = q.value(3).toString().trimmed();
+    r.valtot = q.value(4).toDouble();
+    r.datdeposito = q.value(5).toDate();
+    r.nrodeposito = q.value(6).toInt();
+    r.banco = q.value(7).toInt();
+    r.bancoSigla = q.value(8).toString().trimmed();
+    r.tesdocnro = q.value(9).toInt();
+    r.unfinished = q.value(10).isNull();
+    return r;
+}
+
+} // namespace
 
 QList<DeletableReceipt> ReceiptDeletion::list(bool advances) const
 {
     QList<DeletableReceipt> out;
     QSqlQuery q = db::exec(db_, listSql(advances));
-    while (q.next()) {
-        DeletableReceipt r;
-        r.recibo = q.value(0).toInt();
-        r.datemi = q.value(1).toDate();
-        r.cliente = q.value(2).toInt();
-        r.sigla = q.value(3).toString().trimmed();
-        r.valtot = q.value(4).toDouble();
-        r.datdeposito = q.value(5).toDate();
-        r.nrodeposito = q.value(6).toInt();
-        r.banco = q.value(7).toInt();
-        r.bancoSigla = q.value(8).toString().trimmed();
-        r.tesdocnro = q.value(9).toInt();
-        r.unfinished = q.value(10).isNull();
-        out << r;
-    }
+    while (q.next())
+        out << readListed(q);
     return out;
 }
 
-QStringList ReceiptDeletion::remove(int recibo, bool advance)
+std::optional<DeletableReceipt> ReceiptDeletion::find(int recibo) const
 {
+    QSqlQuery q = db::exec(db_, listSelect() + QStringLiteral("R.RECIBO = :WRECIBO"), {{QStringLiteral(":WRECIBO"), recibo}});
+    if (!q.next())
+        return std::nullopt;
+    return readListed(q);
+}
+
+QString ReceiptDeletion::changedMessage(int recibo)
+{
+    return tr("O Recibo nº %1 foi alterado ou substituído noutro posto de trabalho: não foi eliminado. Veja a lista de novo ...").arg(recibo);
+}
+
+QStringList ReceiptDeletion::remove(const DeletableReceipt &picked, bool advance)
+{
+    const int recibo = picked.recibo;
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WRECIBO"), recibo}};
     QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT CLIENTE, BANCO, DATDEPOSITO, NRODEPOSITO, TESDOCNRO, TIPDOCLIQ, NROCHQ, VALTOT, TIPOREC, DATEMI, CONCILIADO "
-                                          "FROM CLICOBREC WHERE RECIBO = :WRECIBO") +
+                           QStringLiteral("SELECT CLIENTE, BANCO, DATDEPOSITO, NRODEPOSITO, TESDOCNRO, TIPDOCLIQ, NROCHQ, VALTOT, TIPOREC, DATEMI, "
+                                          "CONCILIADO, TIPOPAG, DATVENCLIQ FROM CLICOBREC WHERE RECIBO = :WRECIBO") +
                                db::dialect::forUpdate(db_),
                            who);
     if (!q.next())
@@ -72,8 +106,14 @@ QStringList ReceiptDeletion::remove(int recibo, bool advance)
     const bool advanceReceipt = q.value(8).toString().trimmed() == QLatin1String("A");
     const QDate datemi = q.value(9).toDate();
     const bool conciliated = q.value(10).toString().trimmed() == QLatin1String("S");
+    const QString tipopag = q.value(11).toString();
+    const QDate datvencliq = q.value(12).toDate();
     while (q.next()) {
     }
+    // Still the receipt the user picked: a number deleted and given again meanwhile is another one.
+    if (cliente != picked.cliente || datemi != picked.datemi || unfinished != picked.unfinished
+        || Money4::fromDouble(posted.valor) != Money4::fromDouble(picked.valtot))
+        return {changedMessage(recibo)};
     if (advanceReceipt && !advance)
         return {tr("Os Recibos de Adiantamento não se eliminam aqui ...")};
     if (advance && !advanceReceipt)
@@ -91,7 +131,39 @@ QStringList ReceiptDeletion::remove(int recibo, bool advance)
                .isValid())
         return {tr("O Adiantamento deste Recibo já foi utilizado noutro Recibo, não pode eliminá-lo ...")};
 
-    // The bank side first: when it cannot be undone nothing of the receipt is.
+    // The documents it settled, in key order (the order a receipt's close locks them in); only
+    // they move in the customer's ageing row, by increments.
+    QList<DocumentKey> settled;
+    QSqlQuery d = db::exec(db_,
+                           QStringLiteral("SELECT DISTINCT M.CLIENTE, M.TIPDOC, M.SERIE, M.DOCNRO FROM CLICOBDET L JOIN CLICOBMAS M ON M.CLIENTE = L.CLIENTE "
+                                          "AND M.TIPDOC = L.TIPDOC AND M.DOCNRO = L.DOCNRO WHERE L.RECIBONRO = :WRECIBO "
+                                          "ORDER BY M.CLIENTE, M.TIPDOC, M.SERIE, M.DOCNRO"),
+                           who);
+    while (d.next())
+        settled << DocumentKey{Side::Customer, d.value(0).toInt(), d.value(1).toInt(), d.value(3).toInt(), d.value(2).toInt(), QDate()};
+    QList<AgeingShare> before;
+    for (const DocumentKey &k : std::as_const(settled))
+        before << lockDocumentShare(db_, k);
+    db::exec(db_, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
+    QMap<int, AgeingChange> ageing;
+    for (int i = 0; i < settled.size(); ++i)
+        reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
+    if (!unfinished) {
+        QSqlQuery a = db::exec(db_, QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
+        QList<DocumentKey> advances;
+        while (a.next())
+            advances << DocumentKey{Side::Customer, a.value(0).toInt(), a.value(1).toInt(), a.value(3).toInt(), a.value(2).toInt(), QDate()};
+        for (const DocumentKey &k : std::as_const(advances))
+            ageing[k.entity].take(lockDocumentShare(db_, k));
+        db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE ") + advWhere, adv);
+    }
+    if (!unfinished)
+        settlementPostDated(db_, Side::Customer, cliente, tipopag, datvencliq, Money4::fromDouble(posted.valor), working_, -1);
+    for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
+        it.value().apply(db_, Side::Customer, it.key());
+
+    // The bank side: when it cannot be undone nothing of the receipt is (the transaction rolls
+    // back). It comes after the documents and the ageing row, as in a receipt's close.
     QStringList messages;
     if (slip.depnro != 0) {
         if (banks_) {
@@ -116,28 +188,7 @@ QStringList ReceiptDeletion::remove(int recibo, bool advance)
     if (!messages.isEmpty())
         return messages;   // rolled back by the transaction's end
 
-    // The documents it settled open again, their payment count from the lines of other receipts
-    // (one statement for all of them); their open amounts are recomputed from the lines left by
-    // the customer's rebuild below.
-    db::exec(db_,
-             QStringLiteral("UPDATE CLICOBMAS SET TOTPAG = 'N', NROPAG = (SELECT COALESCE(MAX(L.DETAIL), 0) FROM CLICOBDET L "
-                            "WHERE L.CLIENTE = CLICOBMAS.CLIENTE AND L.TIPDOC = CLICOBMAS.TIPDOC AND L.DOCNRO = CLICOBMAS.DOCNRO "
-                            "AND (L.RECIBONRO IS NULL OR L.RECIBONRO <> :WRECIBO1)) WHERE CLIENTE = :WCLIENTE AND EXISTS (SELECT 1 "
-                            "FROM CLICOBDET L WHERE L.RECIBONRO = :WRECIBO2 AND L.CLIENTE = CLICOBMAS.CLIENTE AND L.TIPDOC = CLICOBMAS.TIPDOC "
-                            "AND L.DOCNRO = CLICOBMAS.DOCNRO)"),
-             {{QStringLiteral(":WCLIENTE"), cliente}, {QStringLiteral(":WRECIBO1"), recibo}, {QStringLiteral(":WRECIBO2"), recibo}});
-    db::exec(db_, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
-    if (!unfinished)
-        db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE ") + advWhere, adv);
     db::exec(db_, QStringLiteral("DELETE FROM CLICOBREC WHERE RECIBO = :WRECIBO"), who);
-
-    if (cliente != 0) {
-        const RebuildResult rebuilt = rebuildEntity(db_, Side::Customer, cliente, working_, RebuildVariant::receiptDeletion());
-        if (!rebuilt.ok())
-            return {(rebuilt.status == RebuildResult::Status::MissingType ? tr("Tipo de Documento Eliminado, Documento: ")
-                                                                          : tr("Registo sem Cond. Pagamento, Documento: "))
-                    + rebuilt.cntsigla + QLatin1Char(' ') + QString::number(rebuilt.docnro)};
-    }
     tx.commit();
     return {};
 }

@@ -3,7 +3,7 @@
 // lines, its advance document (while nothing has settled it) and its row are removed, the bank
 // side is undone (its line leaves its deposit slip, the slip's movement lowered or deleted, or
 // its own movement and every mirror of its posting are reversed) and the customer's ageing row
-// is rebuilt. All of it is one transaction: when any part cannot be undone nothing is deleted
+// changes by what the reopened documents, the advance document and a post-dated cheque add. All of it is one transaction: when any part cannot be undone nothing is deleted
 // and the messages come back.
 #include <QCoreApplication>
 #include <QDate>
@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace rz::treasury::accounts {
 
@@ -40,10 +41,16 @@ public:
     static QString listSql(bool advances = false);
     QList<DeletableReceipt> list(bool advances = false) const;
 
-    // Deletes the receipt in one transaction; returns the messages that stopped it (nothing
-    // changed then), empty when done. `advance`: the receipt must be a free advance receipt (its
-    // advance document goes with it); otherwise it must be an ordinary one.
-    QStringList remove(int recibo, bool advance = false);
+    // One receipt as the list shows it (advance receipts too); none when the number is free.
+    std::optional<DeletableReceipt> find(int recibo) const;
+
+    // Deletes the receipt the user picked in one transaction; returns the messages that stopped
+    // it (nothing changed then), empty when done. Inside the transaction the receipt must still
+    // be the one picked (customer, date, total, finished or not): a receipt deleted and its number
+    // given to another one meanwhile is refused. `advance`: the receipt must be a free advance
+    // receipt (its advance document goes with it); otherwise it must be an ordinary one.
+    QStringList remove(const DeletableReceipt &picked, bool advance = false);
+    static QString changedMessage(int recibo);
 
 private:
     QSqlDatabase db_;

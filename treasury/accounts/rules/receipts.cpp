@@ -242,8 +242,7 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
             throw ReceiptError(tr("Já existe um Adiantamento nº %1 deste Cliente ... <Enter>").arg(r.recibo));
         }
         // The advance counts in the ageing row as its document does: signed by its side, not due.
-        settleInAgeing(db_, Side::Customer, r.cliente, 0, -signedAmount(Side::Customer, debcre, remainder),
-                       tipo.tipopag == QLatin1String("P") ? remainder : Money4());
+        settleInAgeing(db_, Side::Customer, r.cliente, 0, -signedAmount(Side::Customer, debcre, remainder), Money4());
         res.advance = true;
     }
 
@@ -267,6 +266,7 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
               {QStringLiteral(":WPLANO"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString())},
               {QStringLiteral(":WTESDOC"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<int>()) : QVariant(0)},
               {QStringLiteral(":WRECIBO"), r.recibo}});
+    settlementPostDated(db_, Side::Customer, r.cliente, tipo.tipopag, r.datvencliq, value, working_, 1);
 
     // The bank side: a failure here rolls the whole receipt back.
     if (onSlip) {

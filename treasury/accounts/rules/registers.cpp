@@ -320,14 +320,17 @@ RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, con
         p.emplace_back(QStringLiteral(":WNEWDATEMI"), changed.datemi);
     }
     db::Transaction tx(db_);
-    QSqlQuery q = db::exec(db_, QStringLiteral("UPDATE %1 SET %2 WHERE %3%4").arg(t.documents, set, documentWhere(side_), unsettledWhere(side_)), p);
-    if (q.numRowsAffected() != 1) {
+    // Only this document moves in the entity's ageing row.
+    int changedRows = 0;
+    changeDocument(db_, key, [&] {
+        changedRows = db::exec(db_, QStringLiteral("UPDATE %1 SET %2 WHERE %3%4").arg(t.documents, set, documentWhere(side_), unsettledWhere(side_)), p)
+                          .numRowsAffected();
+    });
+    if (changedRows != 1) {
         r.status = RegisterResult::Status::Settled;
         r.message = settledMessage();
-        return r;
+        return r;   // rolled back
     }
-    r.rebuild = rebuildEntity(db_, side_, original.doc.entity, working_,
-                              supplier ? RebuildVariant::supplierRegister() : RebuildVariant::customerRegister());
     tx.commit();
     return r;
 }
@@ -339,14 +342,16 @@ RegisterResult CurrentAccountRegister::remove(const StoredDocument &doc)
     db::Params p = documentParams(doc.doc.key());
     addUnsettledParams(p, doc);
     db::Transaction tx(db_);
-    QSqlQuery q = db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2%3").arg(t.documents, documentWhere(side_), unsettledWhere(side_)), p);
-    if (q.numRowsAffected() != 1) {
+    int deleted = 0;
+    changeDocument(db_, doc.doc.key(), [&] {
+        deleted = db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2%3").arg(t.documents, documentWhere(side_), unsettledWhere(side_)), p)
+                      .numRowsAffected();
+    });
+    if (deleted != 1) {
         r.status = RegisterResult::Status::Settled;
         r.message = deleteRefusedMessage();
-        return r;
+        return r;   // rolled back
     }
-    r.rebuild = rebuildEntity(db_, side_, doc.doc.entity, working_,
-                              isSupplier(side_) ? RebuildVariant::supplierRegister() : RebuildVariant::customerRegister());
     tx.commit();
     return r;
 }

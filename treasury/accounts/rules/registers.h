@@ -3,8 +3,8 @@
 // hand while they have never been settled. The due date follows the payment condition unless the
 // document type says otherwise; customer discount types propose the condition's discount while
 // the document is not overdue. Every write is one transaction that keeps the entity's ageing row
-// current (an insert adds to its bucket; a change or a delete rebuilds the entity's row) and
-// touches only that entity's rows. A change or a delete matches the document as it was read and
+// current by relative increments of what the document itself adds (an insert adds to its bucket; a
+// change or a delete moves the document's own amount) and touches no other document. A change or a delete matches the document as it was read and
 // still unsettled: a settlement made meanwhile on another workstation is never overwritten.
 #include <QCoreApplication>
 #include <QDate>
@@ -70,7 +70,7 @@ struct AgeingAmounts {
 struct RegisterResult {
     enum class Status { Done, Duplicate, Settled, Invalid } status = Status::Done;
     QString message;          // why it was refused (nothing written)
-    RebuildResult rebuild;    // a change or delete whose ageing rebuild stopped (the document is written)
+    RebuildResult rebuild;    // kept for the screens: the ageing row moves by increments and never stops
     bool ok() const { return status == Status::Done; }
 };
 

@@ -1,8 +1,10 @@
 #include "treasury/accounts/rules/settlement.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <tuple>
 
 #include "common/accounts/rules/yearly_numbering.h"
@@ -314,16 +316,38 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
     const SideTables &t = tables(policy.side);
     const bool supplier = policy.side == Side::Supplier;
     db::JoinedTransaction scope(db);
-    for (const SettlementLine &l : lines) {
+    // Documents are written in key order and the ageing rows last, the order every operation on
+    // the accounts takes its locks in; each amount comes off the bucket of the days the document
+    // holds when it is written (another workstation may have refreshed them since it was read).
+    QList<const SettlementLine *> ordered;
+    for (const SettlementLine &l : lines)
+        ordered << &l;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const SettlementLine *a, const SettlementLine *b) {
+        const DocumentKey &x = a->doc.key, &y = b->doc.key;
+        return std::tie(x.entity, x.tipdoc, x.serie, x.docnro, x.datemi) < std::tie(y.entity, y.tipdoc, y.serie, y.docnro, y.datemi);
+    });
+    QMap<int, AgeingChange> ageing;
+    // NROPAG counts the document's payments: each line adds one to what the first line of the
+    // document found.
+    const SettlementLine *first = nullptr;
+    int before = 0;
+    for (const SettlementLine *line : std::as_const(ordered)) {
+        const SettlementLine &l = *line;
         const DocumentKey &k = l.doc.key;
+        if (first && sameDocument(first->doc.key, k)) {
+            ++before;
+        } else {
+            first = line;
+            before = l.nropagBefore;
+        }
         const bool settled = l.apagar <= Money4();
         // The document must still be open at what the line was computed from.
         db::Params dp = documentParams(k);
         dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), l.apagar.toDouble()},
                              {QStringLiteral(":WSAPAGAR"), signedAmount(policy.side, l.doc.debcre, l.apagar).toDouble()},
-                             {QStringLiteral(":WNROPAG"), l.detail},
+                             {QStringLiteral(":WNROPAG"), before + 1},
                              {QStringLiteral(":WTOTPAG"), settled ? QStringLiteral("S") : QStringLiteral("N")},
-                             {QStringLiteral(":WOLDNROPAG"), l.nropagBefore},
+                             {QStringLiteral(":WOLDNROPAG"), before},
                              {QStringLiteral(":WLO"), (l.openBefore - Money4::fromUnits(1)).toDouble()},
                              {QStringLiteral(":WHI"), (l.openBefore + Money4::fromUnits(1)).toDouble()}});
         QString set = QStringLiteral("VALAPAGAR_N = :WAPAGAR, SVALAPAGAR_N = :WSAPAGAR, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG");
@@ -384,9 +408,13 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
                                       .arg(l.doc.cntsigla)
                                       .arg(k.docnro));
         }
-        settleInAgeing(db, policy.side, k.entity, l.doc.nrdias, l.ageing, l.postDated,
-                       policy.side == Side::Customer && l.doc.predat == QLatin1String("S"));
+        const QVariant days = db::scalar(db, QStringLiteral("SELECT NRDIAS FROM %1 WHERE %2").arg(t.documents, documentWhere(policy.side)),
+                                         documentParams(k));
+        if (!days.isNull())
+            ageing[k.entity].add(bucketOf(days.toDouble()), -l.ageing);
     }
+    for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
+        it.value().apply(db, policy.side, it.key());
     scope.commit();
 }
 

@@ -161,12 +161,13 @@ bool TGTSF052::deleteCurrent()
     const int n = current();
     if (n == 0 || !delete_->isEnabled())
         return false;
+    const AdviceListRow picked = rows_[grid_->currentIndex().row()];
     if (!ui::Messages::ask(this, advances_ ? tr("ELIMINAÇÃO DO DOCUMENTO !!! Confirma ?") : AdviceDeletion::confirmQuestion()))
         return false;
     AdviceDeletionResult res;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        res = AdviceDeletion(db::club(), session::DataTrabalho).remove(n, advances_);
+        res = AdviceDeletion(db::club(), session::DataTrabalho).remove(picked, advances_);
     } catch (const db::DbError &e) {
         QApplication::restoreOverrideCursor();
         ui::Messages::error(this, e.message);

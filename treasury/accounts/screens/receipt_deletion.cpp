@@ -164,9 +164,9 @@ void TGTSF013::deleteCurrent()
     }
     if (!Messages::ask(this, tr("Eliminação do Recibo !!! Confirma ?")))
         return;
-    const int recibo = rows_[row].recibo;
+    const DeletableReceipt picked = rows_[row];
     try {
-        for (const QString &m : ReceiptDeletion(db::club(), session::DataTrabalho, banks_).remove(recibo, advances_))
+        for (const QString &m : ReceiptDeletion(db::club(), session::DataTrabalho, banks_).remove(picked, advances_))
             Messages::fieldError(this, m);
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

@@ -329,31 +329,34 @@ QString Conciliation::undo()
     const db::Params p{{QStringLiteral(":WENTIDADE"), entity_}, {QStringLiteral(":WNUMERO"), advance_.number}};
     try {
         db::Transaction tx(db_);
-        // Every document the advance settled (its own document included) is reopened; its open
-        // amount is recomputed from the lines it keeps by the ageing rebuild below.
-        db::exec(db_,
-                 QStringLiteral("UPDATE %1 SET TOTPAG = 'N' WHERE %2 = :WENTIDADE AND EXISTS (SELECT 1 FROM %3 L WHERE L.%2 = %1.%2 AND %4 "
-                                "AND L.%5 = :WNUMERO)")
-                     .arg(t.documents, t.entity, t.lines, docKey, lineNumber),
-                 p);
+        // Every document the advance settled and the advance's own document as it was registered
+        // are reopened from the lines they keep; only they move in the ageing row. They are locked
+        // in key order before anything is written, as every operation on the accounts does.
+        const QString parameters = customer ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
+        const QString keyCols = QStringLiteral("M.%1, M.TIPDOC, %2, M.DOCNRO, M.DATEMI").arg(t.entity, customer ? QStringLiteral("M.SERIE") : QStringLiteral("1"));
+        QSqlQuery k = db::exec(db_,
+                               QStringLiteral("SELECT %1 FROM %2 M WHERE M.%3 = :WENTIDADE AND (EXISTS (SELECT 1 FROM %4 L WHERE L.%3 = M.%3 "
+                                              "AND %5 AND L.%6 = :WNUMERO) OR (M.DOCNRO = :WNUMERO2 AND M.DATEMI = :WDATEMI AND "
+                                              "M.TIPDOC = (SELECT DESCADIANT FROM %7 WHERE ANO = :WANO))) ORDER BY %1")
+                                   .arg(keyCols, t.documents, t.entity, t.lines, QString(docKey).replace(t.documents + QLatin1Char('.'), QStringLiteral("M.")),
+                                        lineNumber, parameters)
+                                   + db::dialect::forUpdate(db_),
+                               {{QStringLiteral(":WENTIDADE"), entity_},
+                                {QStringLiteral(":WNUMERO"), advance_.number},
+                                {QStringLiteral(":WNUMERO2"), advance_.number},
+                                {QStringLiteral(":WDATEMI"), advance_.datemi},
+                                {QStringLiteral(":WANO"), QString::number(advance_.datemi.year())}});
+        QList<accounts::DocumentKey> reopened;
+        while (k.next())
+            reopened << accounts::DocumentKey{side_, k.value(0).toInt(), k.value(1).toInt(), k.value(3).toInt(), k.value(2).toInt(), k.value(4).toDate()};
+        QList<accounts::AgeingShare> before;
+        for (const accounts::DocumentKey &d : std::as_const(reopened))
+            before << accounts::lockDocumentShare(db_, d);
         db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2 = :WENTIDADE AND %3 = :WNUMERO").arg(t.lines, t.entity, lineNumber), p);
-        {
-            // The advance document as it was registered.
-            const QString parameters = customer ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
-            db::exec(db_,
-                     QStringLiteral("UPDATE %1 SET TOTPAG = 'N' WHERE %2 = :WENTIDADE AND DOCNRO = :WNUMERO AND DATEMI = :WDATEMI "
-                                    "AND TIPDOC = (SELECT DESCADIANT FROM %3 WHERE ANO = :WANO)")
-                         .arg(t.documents, t.entity, parameters),
-                     {{QStringLiteral(":WENTIDADE"), entity_},
-                      {QStringLiteral(":WNUMERO"), advance_.number},
-                      {QStringLiteral(":WDATEMI"), advance_.datemi},
-                      {QStringLiteral(":WANO"), QString::number(advance_.datemi.year())}});
-        }
-        db::exec(db_,
-                 QStringLiteral("UPDATE %1 SET NROPAG = COALESCE((SELECT MAX(L.DETAIL) FROM %3 L WHERE L.%2 = %1.%2 AND %4), 0) "
-                                "WHERE %2 = :WENTIDADE AND TOTPAG = 'N'")
-                     .arg(t.documents, t.entity, t.lines, docKey),
-                 {{QStringLiteral(":WENTIDADE"), entity_}});
+        accounts::AgeingChange ageing;
+        for (int i = 0; i < reopened.size(); ++i)
+            accounts::reopenDocument(db_, reopened[i], working_, before[i], ageing);
+        ageing.apply(db_, side_, entity_);
         QSqlQuery u = db::exec(db_,
                                QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE "
                                               "AND VALPAG > :WLO AND VALPAG < :WHI")
@@ -364,14 +367,6 @@ QString Conciliation::undo()
                                 {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
         if (u.numRowsAffected() != 1)
             throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
-        accounts::RebuildVariant v;
-        if (!customer)
-            v.sideOf = accounts::RebuildVariant::SideOf::DocumentType;
-        const accounts::RebuildResult rb = accounts::rebuildEntity(db_, side_, entity_, working_, v);
-        if (rb.status == accounts::RebuildResult::Status::MissingType)
-            throw SettlementError(SettlementError::Refused, tr("TIPO DE DOCUMENTO ELIMINADO. Documento: %1 %2").arg(rb.cntsigla).arg(rb.docnro));
-        if (rb.status == accounts::RebuildResult::Status::MissingCondition)
-            throw SettlementError(SettlementError::Refused, tr("REGISTO SEM COND.DE PAGAMENTO. Documento: %1 %2").arg(rb.cntsigla).arg(rb.docnro));
         runBeforeCommit();
         tx.commit();
     } catch (const SettlementError &e) {

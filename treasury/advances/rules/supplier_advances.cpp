@@ -189,6 +189,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     // The advance counts in the ageing row as its document does: by its side, not yet due.
     accounts::settleInAgeing(db_, Side::Supplier, a.fornecedor, 0, -accounts::signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)),
                              Money4());
+    accounts::settlementPostDated(db_, Side::Supplier, a.fornecedor, a.tipo.tipopag, a.datvencliq, Money4::fromDouble(value), working_, 1);
 
     SupplierAdvanceSaved res;
     if (banks_) {

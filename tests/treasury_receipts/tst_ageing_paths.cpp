@@ -1,0 +1,494 @@
+// The customer and supplier ageing rows on every path that changes the documents: after each step of a generated
+// sequence the rows equal the full rebuild of the working date; two workstations on one customer
+// never overwrite each other's figures nor deadlock; a deletion acts only on the receipt the user
+// picked; days refreshed by the consultation and the letters carry the amounts with them; one rule
+// for post-dated amounts; the payment count after a deletion.
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "fixture.h"
+#include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/collection_letters.h"
+#include "treasury/accounts/rules/consultation.h"
+#include "treasury/accounts/rules/receipt_deletion.h"
+#include "treasury/accounts/rules/receipts.h"
+#include "treasury/accounts/rules/registers.h"
+
+using namespace rz;
+using namespace rz::treasury::accounts;
+using namespace rfx;
+
+namespace {
+
+// Settlement types of the fixture.
+constexpr int kCheque = 1, kCash = 2, kPostDated = 5;
+
+CustomerReceipt receipt(int recibo, int cliente, int tipo, double valtot, const QDate &date, const QSqlDatabase &db = club())
+{
+    CustomerReceipts rs(db, date, true);
+    CustomerReceipt r;
+    r.recibo = recibo;
+    r.datemi = date;
+    r.cliente = cliente;
+    const QString refused = rs.checkSettlementType(QString::number(tipo), &r.tipo);
+    Q_ASSERT(refused.isEmpty());
+    r.nrochq = QStringLiteral("CH%1").arg(recibo % 1000);
+    r.datdocliq = date;
+    // Post-dated cheques mature long after every date of the tests.
+    r.datvencliq = tipo == kPostDated ? date.addDays(400) : date;
+    r.valtot = valtot;
+    r.banco = tipo == kCash ? 900 : 3;
+    return r;
+}
+
+// Closes a receipt paying `amounts` of the documents named (the whole open amount when 0).
+void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, double>> &amounts, const QDate &date,
+                  const QSqlDatabase &db = club(), bool reserve = true)
+{
+    Liquidacao l = CustomerReceipts::newSettlement(receipt(recibo, cliente, tipo, 0, date, db));
+    double total = 0;
+    // First the value of the receipt: the sum of what it pays.
+    const QList<OpenDocument> open = readOpenDocuments(db, l.policy(), cliente);
+    for (const auto &a : amounts)
+        for (const OpenDocument &d : open)
+            if (d.key.docnro == a.first)
+                total += a.second > 0 ? a.second : d.valapagar;
+    CustomerReceipt r = receipt(recibo, cliente, tipo, RoundValor(total), date, db);
+    l = CustomerReceipts::newSettlement(r);
+    for (const auto &a : amounts)
+        for (const OpenDocument &d : open)
+            if (d.key.docnro == a.first) {
+                const auto o = l.apply(d, a.second > 0 ? a.second : l.openOf(d).toDouble(), 0);
+                Q_ASSERT(o.ok);
+            }
+    if (reserve)
+        SettlementNumbering(db, NumberSeries::Receipts).reserve(recibo, date, date.year());
+    CustomerReceipts(db, date, true).close(r, l);
+}
+
+RegisterDocument invoice(int cliente, int docnro, double valor, const QDate &datvenc)
+{
+    RegisterDocument d;
+    d.side = Side::Customer;
+    d.entity = cliente;
+    d.tipdoc = 1;
+    d.docnro = docnro;
+    d.datemi = datvenc.addDays(-30);
+    d.datvenc = datvenc;
+    d.cndpgt = 2;
+    d.valmer = d.valdoc = valor;
+    return d;
+}
+
+// The ageing rows of one side (amounts not 0) and its documents as the accounts hold them.
+QString state(Side side)
+{
+    const SideTables &t = tables(side);
+    QStringList out;
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM %1 "
+                                                  "ORDER BY CODIGO").arg(t.ageing));
+    static const char *names[] = {"DEB0", "DEB30", "DEB3060", "DEB6090", "DEB90120", "DEB120180", "DEB180", "PREDAT"};
+    while (q.next()) {
+        QStringList cols;
+        for (int i = 0; i < 8; ++i) {
+            const double v = RoundValor(q.value(i + 1).toDouble());
+            if (v != 0)
+                cols << QStringLiteral("%1=%2").arg(QLatin1String(names[i])).arg(v);
+        }
+        if (!cols.isEmpty())
+            out << QStringLiteral("%1: %2").arg(q.value(0).toInt()).arg(cols.join(QLatin1Char(' ')));
+    }
+    QSqlQuery d = db::exec(club(), QStringLiteral("SELECT %1, TIPDOC, DOCNRO, TOTPAG, NROPAG, VALAPAGAR_N FROM %2 ORDER BY %1, TIPDOC, DOCNRO, DATEMI")
+                                       .arg(t.entity, t.documents));
+    while (d.next())
+        out << QStringLiteral("doc %1/%2/%3 %4 n=%5 open=%6")
+                   .arg(d.value(0).toInt())
+                   .arg(d.value(1).toInt())
+                   .arg(d.value(2).toInt())
+                   .arg(d.value(3).toString().trimmed())
+                   .arg(d.value(4).toInt())
+                   .arg(RoundValor(d.value(5).toDouble()));
+    return out.join(QLatin1Char('\n'));
+}
+
+// The rows of both sides as written (their days brought to `date` by the move the consultation
+// makes) and what the full rebuild writes for that date; nothing of either is kept.
+QPair<QString, QString> writtenAndRebuilt(const QDate &date)
+{
+    db::Transaction tx(club());
+    QString written, rebuilt;
+    for (Side side : {Side::Customer, Side::Supplier}) {
+        refreshDaysOverdue(club(), side, 0, date);
+        written += state(side) + QLatin1Char('\n');
+    }
+    rebuildAll(club(), date);
+    for (Side side : {Side::Customer, Side::Supplier})
+        rebuilt += state(side) + QLatin1Char('\n');
+    tx.rollback();
+    return {written, rebuilt};
+}
+
+#define AGEING_MATCHES_REBUILD(date, step)                                                                                            \
+    do {                                                                                                                              \
+        const auto wr = writtenAndRebuilt(date);                                                                                      \
+        QVERIFY2(wr.first == wr.second, qPrintable(QStringLiteral("%1\nwritten:\n%2\nrebuilt:\n%3").arg(step, wr.first, wr.second))); \
+    } while (0)
+
+double bucket(int cliente, const char *column)
+{
+    return val(QStringLiteral("SELECT COALESCE(%1, 0) FROM CLIVALCOB WHERE CODIGO = :C").arg(QLatin1String(column)), {{":C", cliente}}).toDouble();
+}
+
+// A second workstation's connection, opened in the thread that uses it.
+struct Workstation {
+    QString name;
+    explicit Workstation(const QString &n) : name(n)
+    {
+        QSqlDatabase c = QSqlDatabase::cloneDatabase(db::Club, name);
+        if (!c.open())
+            qFatal("%s", qPrintable(c.lastError().text()));
+    }
+    ~Workstation()
+    {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
+};
+
+} // namespace
+
+class TstAgeingPaths : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(true, kToday); }
+    void init() { setUp(); }
+
+    // A receipt settling half of a document while another workstation deletes another document
+    // of the customer: the deletion touches only its own document, so the payment stays (the
+    // document was shown whole again and paid a second time). SQLite runs writers one at a time.
+    void deletionBesideAReceipt()
+    {
+        CurrentAccountRegister reg(club(), Side::Customer, kToday);
+        QVERIFY(reg.insert(invoice(1, 10, 99.23, kToday)).ok());
+        QVERIFY(reg.insert(invoice(1, 11, 40, kToday.addDays(-3))).ok());
+        StoredDocument other;
+        for (const StoredDocument &s : reg.openDocuments(1))
+            if (s.doc.docnro == 11)
+                other = s;
+
+        Workstation w2(QStringLiteral("W2"));
+        SettlementNumbering(w2.db(), NumberSeries::Receipts).reserve(20260001, kToday, kYear);
+        db::Transaction tx(w2.db());
+        closeReceipt(20260001, 1, kCheque, {{10, 49.62}}, kToday, w2.db(), false);
+
+        class Deleter : public QThread {
+        public:
+            StoredDocument doc;
+            RegisterResult result;
+            QString error;
+            void run() override
+            {
+                Workstation w1(QStringLiteral("W1"));
+                try {
+                    result = CurrentAccountRegister(w1.db(), Side::Customer, kToday).remove(doc);
+                } catch (const db::DbError &e) {
+                    error = e.message;
+                }
+            }
+        } deleter;
+        deleter.doc = other;
+        deleter.start();
+        QThread::msleep(600);   // the deletion waits for the receipt's locks (PostgreSQL) or the file (SQLite)
+        tx.commit();
+        QVERIFY(deleter.wait(20000));
+        QVERIFY2(deleter.error.isEmpty(), qPrintable(deleter.error));
+        QVERIFY(deleter.result.ok());
+        QCOMPARE(open(10), 49.61);
+        QCOMPARE(count("CLICOBMAS", "DOCNRO = 11"), 0);
+        QCOMPARE(bucket(1, "DEB0"), 49.61);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the race"));
+    }
+
+    // Receipts deleted on one workstation while another takes receipts of the same customer,
+    // paying its documents in descending order, both posting to the same bank: every operation
+    // finishes (no deadlock, nothing refused) and the row equals the rebuild.
+    void deletionsWhileReceiptsAreTaken()
+    {
+        for (int d = 100; d < 160; ++d)
+            addDocument(1, 1, d, 10, kToday.addDays(d % 7 - 3), 0, 2);
+        rebuildAll(club(), kToday);
+        // Receipts already closed, each of two documents, for the deleting workstation.
+        for (int i = 0; i < 12; ++i)
+            closeReceipt(20260001 + i, 1, kCheque, {{100 + 2 * i, 0}, {101 + 2 * i, 0}}, kToday);
+
+        class Clerk : public QThread {
+        public:
+            bool deleting = false;
+            QStringList errors;
+            int done = 0;
+            void run() override
+            {
+                Workstation w(deleting ? QStringLiteral("DEL") : QStringLiteral("REC"));
+                for (int i = 0; i < 12; ++i) {
+                    try {
+                        if (deleting) {
+                            ReceiptDeletion del(w.db(), kToday, true);
+                            const QStringList m = del.remove(*del.find(20260001 + i));
+                            if (!m.isEmpty())
+                                errors << m;
+                            else
+                                ++done;
+                        } else {
+                            const int a = 159 - 2 * i, b = 158 - 2 * i;
+                            closeReceipt(20260101 + i, 1, kCheque, {{a, 0}, {b, 0}}, kToday, w.db());
+                            ++done;
+                        }
+                    } catch (const db::DbError &e) {
+                        errors << e.message;
+                    } catch (const SettlementError &e) {
+                        errors << e.message;
+                    } catch (const ReceiptError &e) {
+                        errors << e.message;
+                    }
+                }
+            }
+        } deleter, taker;
+        deleter.deleting = true;
+        deleter.start();
+        taker.start();
+        QVERIFY(deleter.wait(120000));
+        QVERIFY(taker.wait(120000));
+        QVERIFY2(deleter.errors.isEmpty(), qPrintable(deleter.errors.join(QLatin1Char('\n'))));
+        QVERIFY2(taker.errors.isEmpty(), qPrintable(taker.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(deleter.done + taker.done, 24);
+        QCOMPARE(count("CLICOBREC"), 12);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after both workstations"));
+    }
+
+    // Workstation 1 lists receipt 20260002; workstation 2 deletes it; workstation 3 closes a new
+    // receipt that is given the freed number; workstation 1 confirms: refused, the new receipt and
+    // its bank movement stay.
+    void deletionActsOnThePickedReceiptOnly()
+    {
+        addDocument(1, 1, 1, 30, kToday, 0, 2);
+        addDocument(2, 1, 2, 50, kToday, 0, 2);
+        addDocument(2, 1, 3, 70, kToday, 0, 2);
+        rebuildAll(club(), kToday);
+        closeReceipt(20260001, 1, kCheque, {{1, 0}}, kToday);
+        closeReceipt(20260002, 2, kCheque, {{2, 0}}, kToday);
+        const DeletableReceipt picked = *ReceiptDeletion(club(), kToday, true).find(20260002);
+        {
+            Workstation w2(QStringLiteral("W2"));
+            ReceiptDeletion del(w2.db(), kToday, true);
+            QCOMPARE(del.remove(*del.find(20260002)), QStringList());
+            QCOMPARE(SettlementNumbering(w2.db(), NumberSeries::Receipts).propose(kYear), 20260002);
+            closeReceipt(20260002, 2, kCheque, {{3, 0}}, kToday, w2.db());
+        }
+        const int movements = count("TESMOVIM");
+        QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(picked), QStringList{ReceiptDeletion::changedMessage(20260002)});
+        QCOMPARE(count("CLICOBREC", "RECIBO = 20260002 AND VALTOT = 70"), 1);
+        QCOMPARE(paid(3), QStringLiteral("S"));
+        QCOMPARE(count("TESMOVIM"), movements);
+        // The row as listed now is deleted.
+        QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(*ReceiptDeletion(club(), kToday, true).find(20260002)), QStringList());
+        QCOMPARE(paid(3), QStringLiteral("N"));
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the deletions"));
+    }
+
+    // A 100,00 document entered 20 days overdue, its days refreshed 20 days later by the
+    // consultation or by the collection letters, then paid in full: every bucket back at 0.
+    void refreshedDaysCarryTheAmount_data()
+    {
+        QTest::addColumn<bool>("letters");
+        QTest::newRow("consultation") << false;
+        QTest::newRow("collection letters") << true;
+    }
+    void refreshedDaysCarryTheAmount()
+    {
+        QFETCH(bool, letters);
+        const QDate entered = kToday.addDays(-20);
+        QVERIFY(CurrentAccountRegister(club(), Side::Customer, entered).insert(invoice(1, 5, 100, entered.addDays(-20))).ok());
+        QCOMPARE(bucket(1, "DEB30"), 100.0);
+        if (letters) {
+            LetterRequest req;
+            req.cliente = 1;
+            req.carta = QStringLiteral("01");
+            req.data = kToday;
+            CollectionLetters::build(club(), QStringLiteral("ANA"), req, kToday);
+        } else {
+            ConsultRange range;
+            range.entity = 1;
+            range.first = QDate(2000, 1, 1);
+            range.last = QDate(2100, 1, 1);
+            QVERIFY(Consultation::run(club(), Side::Customer, range, kToday).complete());
+        }
+        QCOMPARE(bucket(1, "DEB30"), 0.0);
+        QCOMPARE(bucket(1, "DEB3060"), 100.0);
+        closeReceipt(20260001, 1, kCash, {{5, 0}}, kToday);
+        for (const char *c : {"DEB0", "DEB30", "DEB3060", "DEB6090", "PREDAT"})
+            QCOMPARE(bucket(1, c), 0.0);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the payment"));
+    }
+
+    // One rule for post-dated amounts: PREDAT holds the receipts paid by post-dated cheque not yet
+    // matured; a document's own post-dated flag moves nothing, on any path.
+    void postDatedAmounts()
+    {
+        addDocument(1, 1, 1, 100, kToday, 0, 2);
+        addDocument(1, 1, 2, 60, kToday, 0, 2);
+        addDocument(1, 1, 3, 80, kToday, 0, 2);
+        run("UPDATE CLICOBMAS SET PREDAT = 'S' WHERE DOCNRO IN (1, 3)");
+        rebuildAll(club(), kToday);
+        // A flagged document paid by an ordinary cheque.
+        closeReceipt(20260001, 1, kCheque, {{1, 0}}, kToday);
+        QCOMPARE(bucket(1, "PREDAT"), 0.0);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("flagged paid by cheque"));
+        // A receipt deleted while a flagged document is open.
+        closeReceipt(20260002, 1, kCheque, {{2, 0}}, kToday);
+        QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(*ReceiptDeletion(club(), kToday, true).find(20260002)), QStringList());
+        QCOMPARE(bucket(1, "PREDAT"), 0.0);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("receipt deleted"));
+        // Paid by post-dated cheque: the receipt's total, until its deletion.
+        closeReceipt(20260003, 1, kPostDated, {{3, 50}, {2, 0}}, kToday);
+        QCOMPARE(bucket(1, "PREDAT"), 110.0);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("post-dated cheque"));
+        QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(*ReceiptDeletion(club(), kToday, true).find(20260003)), QStringList());
+        QCOMPARE(bucket(1, "PREDAT"), 0.0);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("post-dated cheque deleted"));
+    }
+
+    // Deleting the first of two receipts on one document leaves the count of its payments, and
+    // the next payment numbers its line after the highest one.
+    void paymentCountAfterADeletion()
+    {
+        addDocument(1, 1, 1, 100, kToday, 0, 2);
+        rebuildAll(club(), kToday);
+        closeReceipt(20260001, 1, kCash, {{1, 40}}, kToday);
+        closeReceipt(20260002, 1, kCash, {{1, 30}}, kToday);
+        QCOMPARE(nropag(1), 2);
+        QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(*ReceiptDeletion(club(), kToday, true).find(20260001)), QStringList());
+        QCOMPARE(nropag(1), 1);
+        QCOMPARE(open(1), 70.0);
+        closeReceipt(20260003, 1, kCash, {{1, 0}}, kToday);
+        QCOMPARE(nropag(1), 2);
+        QCOMPARE(paid(1), QStringLiteral("S"));
+        QCOMPARE(val("SELECT MAX(DETAIL) FROM CLICOBDET WHERE DOCNRO = 1").toInt(), 3);
+        AGEING_MATCHES_REBUILD(kToday, QStringLiteral("after the third payment"));
+    }
+
+    // A generated sequence (fixed seed) of customer and supplier register inserts, changes and
+    // deletions, receipts by cash, cheque and post-dated cheque (whole and partial payments),
+    // receipt deletions, consultations of both sides and letters over two customers and two
+    // suppliers, with the working date moving on: after every step the rows equal the full
+    // rebuild of that date.
+    void generatedSequenceMatchesRebuild()
+    {
+        for (const char *t : {"FORNECEDORES", "FCDOCPARAM", "FRNCOBMAS", "FRNCOBDET", "FRNVALCOB"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT) VALUES (1, 'MOAGEM SUL', 'MS', '501', 2), (2, 'OVOS NORTE', 'ON', '502', 2)");
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'C', 'S', 'N'), "
+            "(2, 'Nota Credito', 'NC', 'D', 'S', 'N')");
+        QRandomGenerator rng(20261214);
+        QDate date = kToday.addDays(-120);
+        int docnro = 1000, recibo = 20260001;
+        for (int step = 0; step < 200; ++step) {
+            const int entity = 1 + int(rng.bounded(2));
+            const Side side = rng.bounded(3) == 0 ? Side::Supplier : Side::Customer;
+            CurrentAccountRegister reg(club(), side, date);
+            const QList<StoredDocument> unsettled = reg.openDocuments(entity);
+            QString what;
+            switch (rng.bounded(9)) {
+            case 0:
+            case 1: {
+                const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
+                RegisterDocument d = invoice(entity, ++docnro, v, date.addDays(int(rng.bounded(120)) - 80));
+                d.side = side;
+                if (side == Side::Supplier)
+                    d.tipdoc = 1 + int(rng.bounded(2));
+                what = QStringLiteral("insert %1").arg(v);
+                QVERIFY(reg.insert(d).ok());
+                break;
+            }
+            case 2:
+                if (!unsettled.isEmpty()) {
+                    const StoredDocument s = unsettled[int(rng.bounded(unsettled.size()))];
+                    RegisterDocument c = s.doc;
+                    c.valmer = c.valdoc = RoundValor(1 + rng.bounded(30000) / 100.0);
+                    c.datvenc = c.datvenc.addDays(int(rng.bounded(61)) - 30);
+                    if (c.datvenc < c.datemi)
+                        c.datvenc = c.datemi;
+                    what = QStringLiteral("alter %1").arg(s.doc.docnro);
+                    QVERIFY(reg.alter(s, c).ok());
+                }
+                break;
+            case 3:
+                if (!unsettled.isEmpty()) {
+                    const StoredDocument s = unsettled[int(rng.bounded(unsettled.size()))];
+                    what = QStringLiteral("delete %1").arg(s.doc.docnro);
+                    QVERIFY(reg.remove(s).ok());
+                }
+                break;
+            case 4:
+            case 5: {
+                Liquidacao probe = CustomerReceipts::newSettlement(receipt(0, entity, kCash, 0, date));
+                const QList<OpenDocument> open = readOpenDocuments(club(), probe.policy(), entity);
+                if (open.isEmpty())
+                    break;
+                QList<QPair<int, double>> pay;
+                for (const OpenDocument &d : open)
+                    if (d.key.tipdoc == 1 && rng.bounded(3) == 0)
+                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar / 2))});
+                if (pay.isEmpty())
+                    pay.append({open.first().key.docnro, 0.0});
+                const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
+                what = QStringLiteral("receipt %1 of %2 documents by %3").arg(recibo).arg(pay.size()).arg(tipo);
+                closeReceipt(recibo++, entity, tipo, pay, date);
+                break;
+            }
+            case 6: {
+                const QList<DeletableReceipt> listed = ReceiptDeletion(club(), date, true).list();
+                if (!listed.isEmpty()) {
+                    const DeletableReceipt r = listed[int(rng.bounded(listed.size()))];
+                    what = QStringLiteral("delete receipt %1").arg(r.recibo);
+                    QCOMPARE(ReceiptDeletion(club(), date, true).remove(r), QStringList());
+                }
+                break;
+            }
+            case 7: {
+                ConsultRange range;
+                range.entity = entity;
+                range.first = QDate(2000, 1, 1);
+                range.last = QDate(2100, 1, 1);
+                what = QStringLiteral("consultation");
+                Consultation::run(club(), side, range, date);
+                break;
+            }
+            case 8: {
+                LetterRequest req;
+                req.cliente = rng.bounded(2) ? entity : 0;
+                req.carta = QStringLiteral("01");
+                req.data = date;
+                what = QStringLiteral("letters");
+                CollectionLetters::build(club(), QStringLiteral("ANA"), req, date);
+                break;
+            }
+            }
+            AGEING_MATCHES_REBUILD(date, QStringLiteral("step %1 on %2: %3").arg(step).arg(date.toString(Qt::ISODate), what));
+            // The office moves on: some days later, the next day or the same day.
+            date = date.addDays(QList<int>{0, 0, 1, 7, 23}[int(rng.bounded(5))]);
+            if (date > kToday)
+                date = kToday;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAgeingPaths)
+#include "tst_ageing_paths.moc"
