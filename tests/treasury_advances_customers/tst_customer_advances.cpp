@@ -325,7 +325,7 @@ private slots:
         }
         save(a);
         QCOMPARE(val("SELECT NROCHQ FROM CLICOBREC WHERE RECIBO = 20260001").toString(), a.receipt.nrochq);
-        const QStringList refused = ReceiptDeletion(club(), kToday, true).remove(20260001, true);
+        const QStringList refused = ReceiptDeletion(club(), kToday, true).remove(picked(20260001), true);
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
         QCOMPARE(count("CLICOBREC", "RECIBO = 20260001"), 0);
         QCOMPARE(count("CLICOBMAS", "DOCNRO = 20260001"), 0);
