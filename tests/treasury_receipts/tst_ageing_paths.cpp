@@ -510,7 +510,7 @@ private slots:
     }
     // A generated sequence (fixed seed) over the same parties of what settles documents besides the
     // receipts: supplier advices by cheque, transfer and post-dated cheque (whole and partial
-    // payments) and their deletion, customer advance receipts and supplier advance advices, their
+    // payments, some with IRS withheld) and their deletion, customer advance receipts and supplier advance advices, their
     // conciliation against open documents, its undo and the advances' deletion, between register
     // inserts, receipts and consultations: after every step the rows equal the full rebuild.
     void generatedAdvicesAndAdvancesMatchRebuild()
@@ -563,14 +563,19 @@ private slots:
                 h.banco = 3;
                 liq.setTipopag(h.tipo.tipopag);
                 int lines = 0;
+                double total = 0;
                 for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), entity))
                     if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
                         const double full = liq.proposedPayment(d, date).toDouble();
-                        QVERIFY(liq.apply(d, rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2)), 0).ok);
+                        const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
+                        QVERIFY(liq.apply(d, v, 0).ok);
+                        total += v;
                         ++lines;
                     }
                 if (!lines)
                     break;
+                // Some with IRS withheld.
+                h.irs = rng.bounded(3) == 0 ? RoundValor(total / 4) : 0;
                 what = QStringLiteral("advice %1 of %2 documents by %3").arg(avisopag).arg(lines).arg(h.tipo.tipopag);
                 SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
                 Advices(club(), date).close(h, liq, true);
@@ -649,7 +654,7 @@ private slots:
                 if (!lines)
                     break;
                 if (side == Side::Supplier)
-                    QVERIFY(static_cast<SupplierConciliation *>(c.get())->close(0).isEmpty());
+                    QVERIFY(static_cast<SupplierConciliation *>(c.get())->close(rng.bounded(2) ? RoundValor(c->used().toDouble() / 4) : 0).isEmpty());
                 what = QStringLiteral("conciliation of %1 with %2 lines").arg(a.number).arg(lines);
                 break;
             }
