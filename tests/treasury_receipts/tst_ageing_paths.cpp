@@ -523,7 +523,7 @@ private slots:
             const int entity = 1 + int(rng.bounded(2));
             const Side side = rng.bounded(2) == 0 ? Side::Supplier : Side::Customer;
             QString what;
-            switch (rng.bounded(12)) {
+            switch (rng.bounded(13)) {
             case 0:
             case 1: {
                 const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
@@ -547,7 +547,8 @@ private slots:
                 closeReceipt(recibo++, entity, tipo, pay, date);
                 break;
             }
-            case 3: {
+            case 3:
+            case 12: {
                 // An advice paying some of the supplier's invoices, whole or half.
                 Liquidacao liq(Advices::policy(Advices::readParameters(club(), QStringLiteral("2026"))));
                 liq.begin();
