@@ -6,6 +6,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/ageing_analysis.h"
 #include "treasury/accounts/rules/ageing_maps.h"
 #include "treasury/accounts/rules/all_customers.h"
@@ -248,8 +249,8 @@ private slots:
     // The screen's default selection (issued today, due from today to a year on): an invoice of
     // 1 January paid today and a new one of 50,00. The receipt of today counts in the lines
     // although its document is due outside the range, as the invoice counts in the previous
-    // balance: the accounting statement closes where the document statement and the
-    // all-customers list do.
+    // balance: the accounting statement closes where the document statement, the all-customers
+    // list, the consultation and the ageing map's row do.
     void accountingStatementAgreesWithOpenDocuments()
     {
         customer(1, "A");
@@ -278,6 +279,12 @@ private slots:
         const ConsultResult consulted = Consultation::run(db::club(), Side::Customer, {1, QDate(2000, 1, 1), QDate(2030, 1, 1), false}, kToday);
         QVERIFY(consulted.complete());
         QCOMPARE(consulted.rows.last().saldo, a[0].balance());
+        // The ageing map's row, as the daily rebuild ("Act. Saldos Idades") writes it for the day.
+        rebuildAll(db::club(), kToday);
+        const AgeingMapData m = readAgeingMap(db::club(), {Side::Customer, 1, 1, false});
+        QCOMPARE(m.lines.size(), 1);
+        QVERIFY(m.lines[0].hasRow);
+        QCOMPARE(m.lines[0].total().toDouble(), a[0].balance());
     }
 
     void statementChecks()

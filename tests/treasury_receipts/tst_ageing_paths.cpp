@@ -12,15 +12,22 @@
 
 #include "fixture.h"
 #include "tests/support/testdb.h"
+#include "treasury/accounts/rules/advice_deletion.h"
+#include "treasury/accounts/rules/advices.h"
 #include "treasury/accounts/rules/ageing.h"
 #include "treasury/accounts/rules/collection_letters.h"
 #include "treasury/accounts/rules/consultation.h"
 #include "treasury/accounts/rules/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts.h"
 #include "treasury/accounts/rules/registers.h"
+#include "treasury/advances/rules/customer_advances.h"
+#include "treasury/advances/rules/customer_conciliation.h"
+#include "treasury/advances/rules/supplier_advances.h"
+#include "treasury/advances/rules/supplier_conciliation.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
+using namespace rz::treasury::advances;
 using namespace rfx;
 
 namespace {
@@ -69,6 +76,23 @@ void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, doub
     if (reserve)
         SettlementNumbering(db, NumberSeries::Receipts).reserve(recibo, date, date.year());
     CustomerReceipts(db, date, true).close(r, l);
+}
+
+// Two suppliers for the generated sequences, their document types (invoice, credit note, the
+// advance type 8), the year's supplier parameters, settlement types (cheque, transfer, post-dated
+// cheque) and the payment movement type.
+void setUpSuppliers()
+{
+    for (const char *t : {"FORNECEDORES", "FCDOCPARAM", "FRNCOBMAS", "FRNCOBDET", "FRNVALCOB", "FRNAVISOPAG", "GTSFRNPARGER", "FLIQDOCPARAM"})
+        run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT) VALUES (1, 'MOAGEM SUL', 'MS', '501', 2), (2, 'OVOS NORTE', 'ON', '502', 2)");
+    run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'C', 'S', 'N'), "
+        "(2, 'Nota Credito', 'NC', 'D', 'S', 'N'), (8, 'Adiantamento', 'AD', 'D', 'N', 'N')");
+    run("INSERT INTO GTSFRNPARGER (ANO, TIPOAVISO, LINHAS_AVISOPAG, DESCADIANT) VALUES ('2026', 'N', 0, 8)");
+    run("INSERT INTO FLIQDOCPARAM (CODIGO, SIGLA, CNTDESCRI, DEBCRE, TIPOPAG, TIPOMOV) VALUES (1, 'CH', 'Cheque', 'D', 'C', 'PAG'), "
+        "(2, 'TR', 'Transfer.', 'D', 'T', 'PAG'), (3, 'CP', 'Cheque Pred.', 'D', 'P', 'PAG')");
+    run("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, REFLEX, AFECTA_PLAFOND, AFECTA_DEPOSITO) VALUES "
+        "('PAG', 'Pagamentos', 'P', '0', 'PAG', 'N', NULL, 'N', 'N')");
 }
 
 RegisterDocument invoice(int cliente, int docnro, double valor, const QDate &datvenc)
@@ -391,11 +415,7 @@ private slots:
     // rebuild of that date.
     void generatedSequenceMatchesRebuild()
     {
-        for (const char *t : {"FORNECEDORES", "FCDOCPARAM", "FRNCOBMAS", "FRNCOBDET", "FRNVALCOB"})
-            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, CNDPGT) VALUES (1, 'MOAGEM SUL', 'MS', '501', 2), (2, 'OVOS NORTE', 'ON', '502', 2)");
-        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (1, 'Factura', 'FT', 'C', 'S', 'N'), "
-            "(2, 'Nota Credito', 'NC', 'D', 'S', 'N')");
+        setUpSuppliers();
         QRandomGenerator rng(20261214);
         QDate date = kToday.addDays(-120);
         int docnro = 1000, recibo = 20260001;
@@ -483,6 +503,228 @@ private slots:
             }
             AGEING_MATCHES_REBUILD(date, QStringLiteral("step %1 on %2: %3").arg(step).arg(date.toString(Qt::ISODate), what));
             // The office moves on: some days later, the next day or the same day.
+            date = date.addDays(QList<int>{0, 0, 1, 7, 23}[int(rng.bounded(5))]);
+            if (date > kToday)
+                date = kToday;
+        }
+    }
+    // A generated sequence (fixed seed) over the same parties of what settles documents besides the
+    // receipts: supplier advices by cheque, transfer and post-dated cheque (whole and partial
+    // payments, some with IRS withheld) and their deletion, customer advance receipts and supplier advance advices, their
+    // conciliation against open documents, its undo and the advances' deletion, between register
+    // inserts, receipts and consultations: after every step the rows equal the full rebuild.
+    void generatedAdvicesAndAdvancesMatchRebuild()
+    {
+        setUpSuppliers();
+        QRandomGenerator rng(20261215);
+        QDate date = kToday.addDays(-120);
+        int docnro = 1000, recibo = 20260001, avisopag = 20260001;
+        for (int step = 0; step < 240; ++step) {
+            const int entity = 1 + int(rng.bounded(2));
+            const Side side = rng.bounded(2) == 0 ? Side::Supplier : Side::Customer;
+            QString what;
+            switch (rng.bounded(13)) {
+            case 0:
+            case 1: {
+                const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
+                RegisterDocument d = invoice(entity, ++docnro, v, date.addDays(int(rng.bounded(120)) - 80));
+                d.side = side;
+                what = QStringLiteral("insert %1").arg(v);
+                QVERIFY(CurrentAccountRegister(club(), side, date).insert(d).ok());
+                break;
+            }
+            case 2: {
+                Liquidacao probe = CustomerReceipts::newSettlement(receipt(0, entity, kCash, 0, date));
+                const QList<OpenDocument> open = readOpenDocuments(club(), probe.policy(), entity);
+                QList<QPair<int, double>> pay;
+                for (const OpenDocument &d : open)
+                    if (d.key.tipdoc == 1 && rng.bounded(2) == 0)
+                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar / 2))});
+                if (pay.isEmpty())
+                    break;
+                const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
+                what = QStringLiteral("receipt %1 of %2 documents by %3").arg(recibo).arg(pay.size()).arg(tipo);
+                closeReceipt(recibo++, entity, tipo, pay, date);
+                break;
+            }
+            case 3:
+            case 12: {
+                // An advice paying some of the supplier's invoices, whole or half.
+                Liquidacao liq(Advices::policy(Advices::readParameters(club(), QStringLiteral("2026"))));
+                liq.begin();
+                const int tipo = 1 + int(rng.bounded(3));
+                AdviceHeader h;
+                h.avisopag = avisopag;
+                h.datemi = date;
+                h.fornecedor = entity;
+                h.tipo = *readSupplierSettlementType(club(), tipo);
+                h.nrochq = QStringLiteral("AV%1").arg(avisopag % 1000);
+                h.liqdocdat = date;
+                h.datvencliq = tipo == 3 ? date.addDays(400) : date;
+                h.banco = 3;
+                liq.setTipopag(h.tipo.tipopag);
+                int lines = 0;
+                double total = 0;
+                for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), entity))
+                    if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
+                        const double full = liq.proposedPayment(d, date).toDouble();
+                        const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
+                        QVERIFY(liq.apply(d, v, 0).ok);
+                        total += v;
+                        ++lines;
+                    }
+                if (!lines)
+                    break;
+                // Some with IRS withheld.
+                h.irs = rng.bounded(3) == 0 ? RoundValor(total / 4) : 0;
+                what = QStringLiteral("advice %1 of %2 documents by %3").arg(avisopag).arg(lines).arg(h.tipo.tipopag);
+                SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
+                Advices(club(), date).close(h, liq, true);
+                break;
+            }
+            case 4: {
+                QList<AdviceListRow> listed;
+                for (const AdviceListRow &r : AdviceDeletion::list(club()))
+                    if (!r.unfinished)
+                        listed << r;
+                if (listed.isEmpty())
+                    break;
+                const AdviceListRow r = listed[int(rng.bounded(listed.size()))];
+                what = QStringLiteral("delete advice %1").arg(r.avisopag);
+                const AdviceDeletionResult res = AdviceDeletion(club(), date).remove(r);
+                QVERIFY2(res.deleted, qPrintable(res.messages.join(QLatin1Char('\n'))));
+                break;
+            }
+            case 5: {
+                const double v = RoundValor(1 + rng.bounded(40000) / 100.0);
+                if (side == Side::Customer) {
+                    CustomerAdvances as(club(), date, true);
+                    CustomerAdvance a;
+                    a.receipt = receipt(recibo, entity, kCash, v, date);
+                    what = QStringLiteral("customer advance %1 of %2").arg(recibo).arg(v);
+                    SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo++, date, kYear);
+                    as.save(a);
+                } else {
+                    SupplierAdvances as(club(), date, true);
+                    SupplierAdvance a;
+                    a.avisopag = avisopag;
+                    a.datemi = date;
+                    a.fornecedor = entity;
+                    QVERIFY(as.checkSettlementType(QStringLiteral("1"), &a.tipo).isEmpty());
+                    a.nrochq = QStringLiteral("AD%1").arg(avisopag % 1000);
+                    a.liqdocdat = a.datvencliq = date;
+                    a.valtot = v;
+                    a.banco = 3;
+                    what = QStringLiteral("supplier advance %1 of %2").arg(avisopag).arg(v);
+                    SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
+                    as.save(a);
+                }
+                break;
+            }
+            case 6:
+            case 7: {
+                // Conciliation lines of a free advance against the open debits, whole or half.
+                std::unique_ptr<Conciliation> c;
+                if (side == Side::Customer)
+                    c = std::make_unique<CustomerConciliation>(club(), date);
+                else
+                    c = std::make_unique<SupplierConciliation>(club(), date);
+                QVERIFY(c->readParameters(kYear).isEmpty());
+                const QList<FreeAdvance> free = c->freeAdvances(entity);
+                if (free.isEmpty())
+                    break;
+                const FreeAdvance a = free[int(rng.bounded(free.size()))];
+                QVERIFY(c->choose(entity, QString::number(a.number)).isEmpty());
+                int lines = 0;
+                for (int tries = 0; tries < 3 && c->free().toDouble() > 0; ++tries) {
+                    QList<OpenDocument> debits;
+                    for (const OpenDocument &d : c->documents())
+                        if (d.key.tipdoc == 1)
+                            debits << d;
+                    if (debits.isEmpty())
+                        break;
+                    const OpenDocument d = debits[int(rng.bounded(debits.size()))];
+                    const double full = std::min(c->proposedPayment(d).toDouble(), c->free().toDouble());
+                    if (full <= 0)
+                        break;
+                    const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
+                    const Conciliation::LineResult r = c->accept(d, v, 0);
+                    QVERIFY2(r.ok, qPrintable(r.message));
+                    ++lines;
+                }
+                if (!lines)
+                    break;
+                if (side == Side::Supplier)
+                    QVERIFY(static_cast<SupplierConciliation *>(c.get())->close(rng.bounded(2) ? RoundValor(c->used().toDouble() / 4) : 0).isEmpty());
+                what = QStringLiteral("conciliation of %1 with %2 lines").arg(a.number).arg(lines);
+                break;
+            }
+            case 8: {
+                std::unique_ptr<Conciliation> c;
+                if (side == Side::Customer)
+                    c = std::make_unique<CustomerConciliation>(club(), date);
+                else
+                    c = std::make_unique<SupplierConciliation>(club(), date);
+                QVERIFY(c->readParameters(kYear).isEmpty());
+                const SideTables &t = tables(side);
+                const QString sql = side == Side::Customer
+                                        ? QStringLiteral("SELECT RECIBO FROM %1 WHERE CLIENTE = :E AND TIPOREC = 'A' AND CONCILIADO = 'S'")
+                                        : QStringLiteral("SELECT AVISOPAG FROM %1 WHERE FORNECEDOR = :E AND TIPOAVISO = 'A' AND CONCILIADO = 'S'");
+                QList<int> conciliated;
+                QSqlQuery q = db::exec(club(), sql.arg(t.receipts), {{":E", entity}});
+                while (q.next())
+                    conciliated << q.value(0).toInt();
+                if (conciliated.isEmpty())
+                    break;
+                const int n = conciliated[int(rng.bounded(conciliated.size()))];
+                QVERIFY(c->choose(entity, QString::number(n)).isEmpty());
+                what = QStringLiteral("undo the conciliation of %1").arg(n);
+                QCOMPARE(c->undo(), QString());
+                break;
+            }
+            case 9: {
+                if (side == Side::Customer) {
+                    const QList<DeletableReceipt> listed = ReceiptDeletion(club(), date, true).list(true);
+                    if (listed.isEmpty())
+                        break;
+                    const DeletableReceipt r = listed[int(rng.bounded(listed.size()))];
+                    what = QStringLiteral("delete customer advance %1").arg(r.recibo);
+                    QCOMPARE(ReceiptDeletion(club(), date, true).remove(r, true), QStringList());
+                } else {
+                    QList<AdviceListRow> listed;
+                    for (const AdviceListRow &r : AdviceDeletion::list(club(), true))
+                        if (!r.unfinished)
+                            listed << r;
+                    if (listed.isEmpty())
+                        break;
+                    const AdviceListRow r = listed[int(rng.bounded(listed.size()))];
+                    what = QStringLiteral("delete supplier advance %1").arg(r.avisopag);
+                    const AdviceDeletionResult res = AdviceDeletion(club(), date).remove(r, true);
+                    if (!res.deleted)
+                        what += QStringLiteral(" refused: ") + res.messages.join(QLatin1Char(' '));
+                }
+                break;
+            }
+            case 10: {
+                const QList<DeletableReceipt> listed = ReceiptDeletion(club(), date, true).list();
+                if (listed.isEmpty())
+                    break;
+                const DeletableReceipt r = listed[int(rng.bounded(listed.size()))];
+                what = QStringLiteral("delete receipt %1").arg(r.recibo);
+                QCOMPARE(ReceiptDeletion(club(), date, true).remove(r), QStringList());
+                break;
+            }
+            case 11: {
+                ConsultRange range;
+                range.entity = entity;
+                range.first = QDate(2000, 1, 1);
+                range.last = QDate(2100, 1, 1);
+                what = QStringLiteral("consultation");
+                Consultation::run(club(), side, range, date);
+                break;
+            }
+            }
+            AGEING_MATCHES_REBUILD(date, QStringLiteral("step %1 on %2: %3").arg(step).arg(date.toString(Qt::ISODate), what));
             date = date.addDays(QList<int>{0, 0, 1, 7, 23}[int(rng.bounded(5))]);
             if (date > kToday)
                 date = kToday;
