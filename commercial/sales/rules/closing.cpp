@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "closing.h"
 
 #include <QDateTime>
@@ -15,12 +16,6 @@ namespace ta = rz::treasury::accounts;
 
 namespace {
 using P = db::Params;
-P keyParams(const DocKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
-const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
-
 struct AccountRow {
     bool found = false;
     QString totpag;
@@ -49,7 +44,7 @@ AccountRow accountRow(const QSqlDatabase &db, int customer, int code, const DocK
 QList<int> notesNamed(const QSqlDatabase &db, const DocKey &key)
 {
     QList<int> out;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT GUINRO FROM FACMOVDET WHERE GUINRO > 0 AND ") + kKeyWhere, keyParams(key));
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT GUINRO FROM FACMOVDET WHERE GUINRO > 0 AND ") + kDocKeyWhere, docKeyParams(key));
     while (q.next())
         out << q.value(0).toInt();
     return out;
@@ -127,7 +122,7 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
     const double valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()).toDouble() : 0;
     const Money4 amount = t.valtot.to<4>();
     const Money4 signedAmount = ta::signedAmount(ta::Side::Customer, debcre, amount);
-    const QString nome = db::scalar(db_, QStringLiteral("SELECT CLINOM FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(h.key)).toString();
+    const QString nome = db::scalar(db_, QStringLiteral("SELECT CLINOM FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(h.key)).toString();
     db::exec(db_,
              QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
                             "VALDOC, VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, RECIBO, DATABERTURA, NROPAG, PREDAT, "
@@ -162,10 +157,10 @@ CloseResult SalesClosing::close(const CloseRequest &req)
         throw SalesError(tr("Documento Inválido ..."));
     const bool altered = !h->utilizador.isEmpty();
     if (h->iseiva == QLatin1String("S")) {
-        P p = keyParams(req.key);
+        P p = docKeyParams(req.key);
         db::exec(db_,
                  QStringLiteral("UPDATE FACMOVIM SET CODIVA = (SELECT MIN(CODIGO) FROM IVA WHERE TIPO = 'ISE' AND MERCADO = 'N') WHERE ")
-                     + kKeyWhere,
+                     + kDocKeyWhere,
                  p);
     }
     DocumentTotals t = SalesLines(db_, settings_, util_).recompute(req.key);
@@ -185,7 +180,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     }
     r.annulled = t.valtot.isZero();
     const QDateTime now = QDateTime::currentDateTime();
-    P p = keyParams(req.key);
+    P p = docKeyParams(req.key);
     p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
                        {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
                        {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
@@ -212,11 +207,11 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     } else {
         sql += QStringLiteral(", DTULTALTER = :NOW, UTILALTER = :UTIL");
     }
-    db::exec(db_, sql + QStringLiteral(" WHERE ") + kKeyWhere, p);
+    db::exec(db_, sql + QStringLiteral(" WHERE ") + kDocKeyWhere, p);
     for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
-        P v = keyParams(req.key);
+        P v = docKeyParams(req.key);
         v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), it->valtotiva.toDouble()}});
-        db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = :WVAL WHERE ") + kKeyWhere + QStringLiteral(" AND CODIVA = :WCOD"), v);
+        db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = :WVAL WHERE ") + kDocKeyWhere + QStringLiteral(" AND CODIVA = :WCOD"), v);
     }
 
     // The customer's current account.
@@ -292,9 +287,9 @@ CloseResult SalesClosing::close(const CloseRequest &req)
             }
         }
     }
-    P a = keyParams(req.key);
+    P a = docKeyParams(req.key);
     a.push_back({QStringLiteral(":ACTCOB"), posted ? QStringLiteral("S") : QStringLiteral("N")});
-    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = :ACTCOB WHERE ") + kKeyWhere, a);
+    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = :ACTCOB WHERE ") + kDocKeyWhere, a);
     markInvoicedNotes(db_, notesNamed(db_, req.key), h->clinro);
     tx.commit();
     r.posted = posted;
@@ -313,8 +308,8 @@ bool DocumentStamp::operator==(const DocumentStamp &o) const
 
 std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key)
 {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COALESCE(CLINRO, 0), DATEMI, COALESCE(VALTOT, 0), HORAABERTURA FROM FACMOVIM WHERE ") + kKeyWhere,
-                           keyParams(key));
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COALESCE(CLINRO, 0), DATEMI, COALESCE(VALTOT, 0), HORAABERTURA FROM FACMOVIM WHERE ") + kDocKeyWhere,
+                           docKeyParams(key));
     if (!q.next())
         return std::nullopt;
     DocumentStamp s;
@@ -391,13 +386,13 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
             throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
         }
         const QList<int> notes = notesNamed(db_, key);
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere, keyParams(key));
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(key));
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
         markInvoicedNotes(db_, notes, h->clinro);
-        P p = keyParams(key);
+        P p = docKeyParams(key);
         p.push_back({QStringLiteral(":WUTIL"), util_});
-        const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACTDELLOG WHERE UTIL = :WUTIL AND ") + kKeyWhere, p).toInt();
+        const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACTDELLOG WHERE UTIL = :WUTIL AND ") + kDocKeyWhere, p).toInt();
         p.insert(p.end(), {{QStringLiteral(":DETAIL"), detail}, {QStringLiteral(":NOW"), QDateTime::currentDateTime()}});
         db::exec(db_, QStringLiteral("INSERT INTO FACTDELLOG (UTIL, TIPDOC, SERIE, DOCNRO, DETAIL, DATAHORA) VALUES (:WUTIL, :WTIPDOC, "
                                      ":WSERIE, :WDOCNRO, :DETAIL, :NOW)"),

@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "delivery_notes.h"
 
 #include <QSqlQuery>
@@ -17,11 +18,6 @@ namespace rz::commercial::sales {
 
 namespace {
 using P = db::Params;
-const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
-P keyParams(const NoteKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
 QString text(const QVariant &v) { return v.toString().trimmed(); }
 QVariant momentOrNull(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
 } // namespace
@@ -121,7 +117,7 @@ NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datem
             int stkdoc = 0;
             if (settings_.postsStock())
                 stkdoc = StockEngine(db_, QStringLiteral("1"), QStringLiteral("S"), noteValuation()).allocateDocument(ano_);
-            P p = keyParams(key);
+            P p = docKeyParams(key);
             p.insert(p.end(), {{QStringLiteral(":WDATEMI"), datemi},
                                {QStringLiteral(":WHORA"), QDateTime::currentDateTime()},
                                {QStringLiteral(":WSTK"), stkdoc}});
@@ -148,8 +144,8 @@ std::optional<NoteHeader> DeliveryNotes::header(const NoteKey &key) const
                                           "LOCALCARGA, LOCALDESCARGA, DESC_MORADA1, DESC_MORADA2, DESC_CODPOSTAL, DESC_LOCALIDADE, DATASAIDA, "
                                           "HORASAIDA, OBSERV1, OBSERV2, CNDPGT, CODDES, DESFIX, UTILIZADOR, ACTFAC, IMPORTADO, DATAABERTURA, "
                                           "HORAABERTURA, TTOTQTD, STKDOCNRO FROM GUIMOVIM WHERE ")
-                               + kKeyWhere,
-                           keyParams(key));
+                               + kDocKeyWhere,
+                           docKeyParams(key));
     if (!q.next())
         return std::nullopt;
     NoteHeader h;
@@ -195,7 +191,7 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
                              &h.descMorada1, &h.descMorada2, &h.descCodpostal, &h.descLocalidade, &h.observ1, &h.observ2})
         if (text::hasControlCharacter(*t))
             throw SalesError(text::controlCharacterMessage());
-    P p = keyParams(h.key);
+    P p = docKeyParams(h.key);
     p.insert(p.end(), {{QStringLiteral(":CLINRO"), h.clinro},
                        {QStringLiteral(":CLINOM"), h.clinom.left(60)},
                        {QStringLiteral(":MORADA1"), h.morada1.left(30)},
@@ -224,7 +220,7 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
                             "LOCALCARGA = :LCARGA, LOCALDESCARGA = :LDESCARGA, DESC_MORADA1 = :DM1, DESC_MORADA2 = :DM2, "
                             "DESC_CODPOSTAL = :DCP, DESC_LOCALIDADE = :DLOC, DATASAIDA = :DSAIDA, HORASAIDA = :HSAIDA, "
                             "OBSERV1 = :OBS1, OBSERV2 = :OBS2, CNDPGT = :CNDPGT, CODDES = :CODDES, DESFIX = :DESFIX WHERE ")
-                 + kKeyWhere,
+                 + kDocKeyWhere,
              p);
 }
 
@@ -266,11 +262,11 @@ void DeliveryNotes::close(const NoteKey &key, bool isNew, const NoteHeader *open
     const auto h = header(key);
     if (!h)
         return;
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     db::exec(db_,
              QStringLiteral("UPDATE GUIMOVIM SET TTOTQTD = (SELECT COALESCE(SUM(QUANTID), 0) FROM GUIMOVDET D WHERE D.TIPDOC = :WTIPDOC "
                             "AND D.SERIE = :WSERIE AND D.DOCNRO = :WDOCNRO), ACTFAC = CASE WHEN ACTFAC = 'S' THEN 'S' ELSE 'N' END WHERE ")
-                 + kKeyWhere,
+                 + kDocKeyWhere,
              p);
     if (isNew) {
         p.insert(p.end(), {{QStringLiteral(":WDATA"), QDate::currentDate()},
@@ -279,7 +275,7 @@ void DeliveryNotes::close(const NoteKey &key, bool isNew, const NoteHeader *open
         db::exec(db_,
                  QStringLiteral("UPDATE GUIMOVIM SET DATAABERTURA = :WDATA, HORAABERTURA = :WHORA, UTILIZADOR = :WUTIL, ACTFAC = 'N' "
                                 "WHERE ")
-                     + kKeyWhere,
+                     + kDocKeyWhere,
                  p);
     }
     tx.commit();
@@ -310,15 +306,15 @@ void DeliveryNotes::logCancelled(const NoteKey &key, int clinro) const
 bool DeliveryNotes::cancel(const NoteKey &key)
 {
     db::Transaction tx(db_);
-    const int articles = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM GUIMOVDET WHERE ") + kKeyWhere
+    const int articles = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM GUIMOVDET WHERE ") + kDocKeyWhere
                                              + QStringLiteral(" AND TIPOREG = 'A'"),
-                                    keyParams(key))
+                                    docKeyParams(key))
                              .toInt();
     const auto h = header(key);
     if (articles > 0 || !h || !h->utilizador.isEmpty())
         return false;
-    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kKeyWhere, keyParams(key));
-    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVIM WHERE ") + kKeyWhere, keyParams(key));
+    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
+    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
     tx.commit();
     logCancelled(key, h->clinro);
     return true;
@@ -332,17 +328,17 @@ int DeliveryNotes::remove(const NoteKey &key)
     if (!h)
         return 0;
     StockEngine stock(db_, QStringLiteral("1"), QStringLiteral("S"), noteValuation());
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT STKDOCNRO, STKDETAIL FROM GUIMOVDET WHERE ") + kKeyWhere
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT STKDOCNRO, STKDETAIL FROM GUIMOVDET WHERE ") + kDocKeyWhere
                                     + QStringLiteral(" AND TIPOREG = 'A' AND COALESCE(STKDOCNRO, 0) <> 0 ORDER BY DETAIL"),
-                           keyParams(key));
+                           docKeyParams(key));
     QList<QPair<int, int>> moves;
     while (q.next())
         moves.append({q.value(0).toInt(), q.value(1).toInt()});
     for (const auto &m : moves)
         if (!stock.remove(m.first, m.second, true))
             ++missing;
-    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kKeyWhere, keyParams(key));
-    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVIM WHERE ") + kKeyWhere, keyParams(key));
+    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
+    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
     tx.commit();
     log(key, h->clinro, QStringLiteral("Docum.Eliminado"), QStringLiteral("Documento Eliminado Quantidade = ") + noteNumberText(h->ttotqtd));
     return missing;
@@ -362,7 +358,7 @@ bool DeliveryNotes::queueCopies(const NoteKey &key) const
         if (via.isEmpty() || done.contains(via))
             continue;
         done << via;
-        P p = keyParams(key);
+        P p = docKeyParams(key);
         p.insert(p.end(), {{QStringLiteral(":WUTIL"), util_}, {QStringLiteral(":WVIA"), via}});
         db::exec(db_, QStringLiteral("INSERT INTO GUIMOVIMIMPR (TIPDOC, SERIE, DOCNRO, UTIL, VIA) VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, "
                                      ":WUTIL, :WVIA)"),
@@ -377,9 +373,9 @@ QStringList DeliveryNotes::queuedCopies(const NoteKey &key) const
     // Queue rows come back in the order of the year's copy names.
     const NoteSettings s = readNoteSettings(db_, ano_);
     const QStringList order = key.tipdoc == QLatin1String("2") ? s.gtvia : s.grvia;
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WUTIL"), util_);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT VIA FROM GUIMOVIMIMPR WHERE UTIL = :WUTIL AND ") + kKeyWhere, p);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT VIA FROM GUIMOVIMIMPR WHERE UTIL = :WUTIL AND ") + kDocKeyWhere, p);
     QStringList vias;
     while (q.next())
         vias << q.value(0).toString().trimmed();

@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "commercial/sales/rules/invoice_print.h"
 
 #include <QSqlQuery>
@@ -8,11 +9,6 @@
 namespace rz::commercial::sales {
 
 namespace {
-
-db::Params keyParams(const SalesDocKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
 
 QString shortNumber(double v)
 {
@@ -56,7 +52,7 @@ QList<PrintedVatRow> SalesDocumentPrintData::vatRows(const QSqlDatabase &db, con
                            QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0), "
                                           "I.PRECEITO FROM FACMOVIMIVADET V LEFT JOIN IVA I ON I.CODIGO = V.CODIVA "
                                           "WHERE V.TIPDOC = :WTIPDOC AND V.SERIE = :WSERIE AND V.DOCNRO = :WDOCNRO ORDER BY V.CODIVA"),
-                           keyParams(doc));
+                           docKeyParams(doc));
     QList<PrintedVatRow> out;
     while (q.next()) {
         PrintedVatRow r;
@@ -87,8 +83,8 @@ QVector<QVariantMap> SalesDocumentPrintData::copies(const QSqlDatabase &db, cons
                                QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, MORADA1, MORADA2, CODPOSTAL, CNDPGT, SIGLA, NIF, "
                                               "METEXPEDICAO, VIATURA, LOCALCARGA, DESC_MORADA1, DESC_MORADA2, DESC_CODPOSTAL, DESC_LOCALIDADE, "
                                               "HORASAIDA, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT, OBSERV1, OBSERV2 FROM FACMOVIM "
-                                              "WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
-                               keyParams(c.doc));
+                                              "WHERE ") + kDocKeyWhere,
+                               docKeyParams(c.doc));
         if (!q.next())
             continue;
         QVariantMap m;
@@ -160,7 +156,7 @@ QVector<QVariantMap> SalesDocumentPrintData::lines(const QSqlDatabase &db, const
                            QStringLiteral("SELECT DETAIL, GUINRO, TIPOREG, ARTIGO, DESIGNACAO, PRECOVENDA, QUANTID, UNVEND, PRCDESCRI, PRCIVA, "
                                           "VALLIQUIDO FROM FACMOVDET WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO "
                                           "AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
-                           keyParams(doc));
+                           docKeyParams(doc));
     QVector<QVariantMap> out;
     while (q.next()) {
         QVariantMap m;

@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "lines.h"
 
 #include <cmath>
@@ -13,11 +14,6 @@ namespace rz::commercial::sales {
 namespace {
 using P = db::Params;
 
-P keyParams(const DocKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
-const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
 } // namespace
 
 double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra)
@@ -104,8 +100,8 @@ std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT DATEMI, CLINRO, ISEIVA, STKDOCNRO, CNDPGT, CODDES, DESFIX, ACTCOB, UTILIZADOR, "
                                           "VALTOT FROM FACMOVIM WHERE ")
-                               + kKeyWhere,
-                           keyParams(key));
+                               + kDocKeyWhere,
+                           docKeyParams(key));
     if (!q.next())
         return std::nullopt;
     SalesHeader h;
@@ -129,8 +125,8 @@ QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
                            QStringLiteral("SELECT DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, "
                                           "PRECOVENDA, QUANTID, UNVEND, CODDES, PRCDESC, PRCDESCRI, CODIVA, PRCIVA, VALILIQUIDO, "
                                           "VALLIQUIDO, PRCCUSTO, LUCROBRUTO, VAL_VENDA, STKDOCNRO, STKDETAIL FROM FACMOVDET WHERE ")
-                               + kKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
-                           keyParams(key));
+                               + kDocKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
+                           docKeyParams(key));
     QList<SalesLine> out;
     while (q.next()) {
         SalesLine l;
@@ -191,11 +187,11 @@ void SalesLines::createVatRows(const QSqlDatabase &db, const DocKey &key)
              QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
                             "SELECT :WTIPDOC, :WSERIE, :WDOCNRO, CODIGO, COALESCE(PRCIVA, 0), 0, 0 FROM IVA WHERE CODIGO <> 0 "
                             "ON CONFLICT (TIPDOC, SERIE, DOCNRO, CODIVA) DO NOTHING"),
-             keyParams(key));
+             docKeyParams(key));
     db::exec(db,
              QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
                             "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, 0, 0, 0, 0) ON CONFLICT (TIPDOC, SERIE, DOCNRO, CODIVA) DO NOTHING"),
-             keyParams(key));
+             docKeyParams(key));
 }
 
 DocumentTotals SalesLines::recompute(const DocKey &key)
@@ -220,7 +216,7 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
     }
     // A row of a code no longer in the VAT table keeps its rate.
     {
-        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIVA, TAXIVA FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIVA, TAXIVA FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
         while (q.next())
             if (!rates.contains(q.value(0).toInt()) && q.value(0).toInt() != 0)
                 rates.insert(q.value(0).toInt(), q.value(1).toDouble());
@@ -229,7 +225,7 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
     for (const SalesLine &l : std::as_const(lines)) {
         if (l.tiporeg == QLatin1String("O"))
             continue;
-        P p = keyParams(key);
+        P p = docKeyParams(key);
         p.insert(p.end(), {{QStringLiteral(":WDETAIL"), l.detail},
                            {QStringLiteral(":VALILIQUIDO"), l.valiliquido},
                            {QStringLiteral(":VALLIQUIDO"), l.valliquido},
@@ -240,15 +236,15 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
         db::exec(db_,
                  QStringLiteral("UPDATE FACMOVDET SET VALILIQUIDO = :VALILIQUIDO, VALLIQUIDO = :VALLIQUIDO, PRCCUSTO = :PRCCUSTO, "
                                 "LUCROBRUTO = :LUCROBRUTO, VAL_VENDA = :VAL_VENDA, TIPOARTIGO = :TIPOARTIGO WHERE ")
-                     + kKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL AND (VALILIQUIDO IS NULL OR VALILIQUIDO <> :VALILIQUIDO "
+                     + kDocKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL AND (VALILIQUIDO IS NULL OR VALILIQUIDO <> :VALILIQUIDO "
                                                   "OR VALLIQUIDO IS NULL OR VALLIQUIDO <> :VALLIQUIDO OR PRCCUSTO IS NULL OR "
                                                   "PRCCUSTO <> :PRCCUSTO OR LUCROBRUTO IS NULL OR LUCROBRUTO <> :LUCROBRUTO OR "
                                                   "VAL_VENDA IS NULL OR VAL_VENDA <> :VAL_VENDA OR TIPOARTIGO IS NULL)"),
                  p);
     }
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
     for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
-        P p = keyParams(key);
+        P p = docKeyParams(key);
         p.insert(p.end(), {{QStringLiteral(":CODIVA"), it.key()},
                            {QStringLiteral(":TAXIVA"), it->taxiva},
                            {QStringLiteral(":VALINCID"), it->valincid.toDouble()},
@@ -258,7 +254,7 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
                                 "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :CODIVA, :TAXIVA, :VALINCID, :VALTOTIVA)"),
                  p);
     }
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
                        {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
                        {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
@@ -275,7 +271,7 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
                             "VALISENTO = :VALISENTO, VALIVA = :VALIVA, VALTOT = :VALTOT, LUCROBRUTO = :LUCROBRUTO, "
                             "IRS_PERC = :IRS_PERC, IRS_VALOR = :IRS_VALOR, ANO = :ANO, MES = :MES, TIPFAC = 'N', "
                             "ACTCOB = COALESCE(ACTCOB, 'N') WHERE ")
-                 + kKeyWhere,
+                 + kDocKeyWhere,
              p);
     tx.commit();
     return t;
@@ -295,8 +291,8 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
         if (!original)
             throw SalesError(tr("A linha %1 do documento já não existe ...").arg(line.detail));
     } else {
-        line.detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACMOVDET WHERE ") + kKeyWhere,
-                                 keyParams(key))
+        line.detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACMOVDET WHERE ") + kDocKeyWhere,
+                                 docKeyParams(key))
                           .toInt();
     }
     line.artigo = line.artigo.trimmed();
@@ -342,9 +338,9 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
             int stkdoc = h->stkdocnro;
             if (stkdoc <= 0) {
                 stkdoc = stock.allocateDocument(settings_.ano);
-                P p = keyParams(key);
+                P p = docKeyParams(key);
                 p.push_back({QStringLiteral(":WSTK"), stkdoc});
-                db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET STKDOCNRO = :WSTK WHERE ") + kKeyWhere, p);
+                db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET STKDOCNRO = :WSTK WHERE ") + kDocKeyWhere, p);
             }
             StockMovement m;
             m.docnro = stkdoc;
@@ -371,7 +367,7 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
         throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
     }
 
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":DETAIL"), line.detail},
                        {QStringLiteral(":GUINRO"), line.guinro},
                        {QStringLiteral(":GUIDATA"), line.guinro != 0 && line.guidata.isValid() ? QVariant(line.guidata) : QVariant()},
@@ -392,7 +388,7 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
                        {QStringLiteral(":STKDOCNRO"), line.stkdocnro},
                        {QStringLiteral(":STKDETAIL"), line.stkdetail}});
     if (original)
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :DETAIL"),
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :DETAIL"),
                  {p[0], p[1], p[2], p[3]});
     db::exec(db_,
              QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, "
@@ -426,9 +422,9 @@ bool SalesLines::remove(const DocKey &key, int detail, SalesLine *removed)
             throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
         }
     }
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.push_back({QStringLiteral(":WDETAIL"), detail});
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
     recompute(key);
     tx.commit();
     if (removed)

@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "note_lines.h"
 
 #include <QSqlQuery>
@@ -12,11 +13,6 @@ namespace rz::commercial::sales {
 
 namespace {
 using P = db::Params;
-const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
-P keyParams(const NoteKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
 // Notes value stock by the weighted average cost and let every article kind but services move.
 StockEngine noteStock(const QSqlDatabase &db) { return StockEngine(db, QStringLiteral("1"), QStringLiteral("S"), noteValuation()); }
 const QString kLineColumns = QStringLiteral("DETAIL, TIPOREG, ARTIGO, DESIGNACAO, ARMAZEM, PRECOVENDA, QUANTID, UNVEND, STKDOCNRO, "
@@ -57,9 +53,9 @@ QString NoteLines::discountText(double prcdesc)
 
 QList<NoteLine> NoteLines::lines(const NoteKey &key) const
 {
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM GUIMOVDET WHERE ") + kKeyWhere
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM GUIMOVDET WHERE ") + kDocKeyWhere
                                     + QStringLiteral(" ORDER BY DETAIL"),
-                           keyParams(key));
+                           docKeyParams(key));
     QList<NoteLine> out;
     while (q.next())
         out.append(readLine(q));
@@ -68,9 +64,9 @@ QList<NoteLine> NoteLines::lines(const NoteKey &key) const
 
 std::optional<NoteLine> NoteLines::line(const NoteKey &key, int detail) const
 {
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WDETAIL"), detail);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM GUIMOVDET WHERE ") + kKeyWhere
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM GUIMOVDET WHERE ") + kDocKeyWhere
                                     + QStringLiteral(" AND DETAIL = :WDETAIL"),
                            p);
     if (!q.next())
@@ -80,8 +76,8 @@ std::optional<NoteLine> NoteLines::line(const NoteKey &key, int detail) const
 
 bool NoteLines::hasArticleLines(const NoteKey &key) const
 {
-    return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM GUIMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND TIPOREG = 'A'"),
-                      keyParams(key))
+    return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM GUIMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND TIPOREG = 'A'"),
+                      docKeyParams(key))
                .toInt() > 0;
 }
 
@@ -161,8 +157,8 @@ void NoteLines::writeTotal(const NoteKey &key)
     db::exec(db_,
              QStringLiteral("UPDATE GUIMOVIM SET TTOTQTD = (SELECT COALESCE(SUM(QUANTID), 0) FROM GUIMOVDET D WHERE D.TIPDOC = :WTIPDOC "
                             "AND D.SERIE = :WSERIE AND D.DOCNRO = :WDOCNRO) WHERE ")
-                 + kKeyWhere,
-             keyParams(key));
+                 + kDocKeyWhere,
+             docKeyParams(key));
 }
 
 void NoteLines::checkLine(const NoteLine &l)
@@ -184,8 +180,8 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
     NoteLine l = input;
     checkLine(l);
     db::Transaction tx(db_);
-    QSqlQuery h = db::exec(db_, QStringLiteral("SELECT DATEMI, STKDOCNRO FROM GUIMOVIM WHERE ") + kKeyWhere + db::dialect::forUpdate(db_),
-                           keyParams(key));
+    QSqlQuery h = db::exec(db_, QStringLiteral("SELECT DATEMI, STKDOCNRO FROM GUIMOVIM WHERE ") + kDocKeyWhere + db::dialect::forUpdate(db_),
+                           docKeyParams(key));
     if (!h.next())
         throw SalesError(tr("DOCUMENTO INVÁLIDO"));
     const QDate datemi = h.value(0).toDate();
@@ -194,7 +190,7 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
     if (l.detail > 0)
         original = line(key, l.detail);
     else
-        l.detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM GUIMOVDET WHERE ") + kKeyWhere, keyParams(key))
+        l.detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM GUIMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key))
                        .toInt();
     r.detail = l.detail;
 
@@ -232,9 +228,9 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
         if (stock) {
             if (stkdoc <= 0) {
                 stkdoc = engine.allocateDocument(QString::number(datemi.year()));
-                P s = keyParams(key);
+                P s = docKeyParams(key);
                 s.emplace_back(QStringLiteral(":WSTK"), stkdoc);
-                db::exec(db_, QStringLiteral("UPDATE GUIMOVIM SET STKDOCNRO = :WSTK WHERE ") + kKeyWhere, s);
+                db::exec(db_, QStringLiteral("UPDATE GUIMOVIM SET STKDOCNRO = :WSTK WHERE ") + kDocKeyWhere, s);
             }
             StockMovement m;
             m.docnro = stkdoc;
@@ -258,7 +254,7 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
         throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
     }
 
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":DETAIL"), l.detail},
                        {QStringLiteral(":TIPOREG"), l.tiporeg},
                        {QStringLiteral(":ARTIGO"), l.artigo.left(16)},
@@ -273,7 +269,7 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
                        {QStringLiteral(":PRCDESC"), l.prcdesc},
                        {QStringLiteral(":PRCDESCRI"), discountText(l.prcdesc).left(15)}});
     if (original)
-        db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :DETAIL"),
+        db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :DETAIL"),
                  {p[0], p[1], p[2], p[3]});
     db::exec(db_,
              QStringLiteral("INSERT INTO GUIMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, DESIGNACAO, ARMAZEM, PRECOVENDA, QUANTID, "
@@ -301,9 +297,9 @@ NoteLineResult NoteLines::remove(const NoteKey &key, int detail)
             throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
         }
     }
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WDETAIL"), detail);
-    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
+    db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
     writeTotal(key);
     tx.commit();
     return r;

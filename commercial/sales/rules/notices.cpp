@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "commercial/sales/rules/notices.h"
 
 #include <QDateTime>
@@ -21,13 +22,6 @@ using treasury::accounts::CurrentAccountRegister;
 using treasury::accounts::Side;
 
 namespace {
-
-db::Params keyParams(const NoticeKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
-
-const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
 
 QString text(const QVariant &v) { return v.toString().trimmed(); }
 
@@ -92,7 +86,7 @@ int Notices::propose(const QString &tipdoc, int serie) const
 
 void Notices::createVatRows(const NoticeKey &key)
 {
-    db::Params p = keyParams(key);
+    db::Params p = docKeyParams(key);
     db::exec(db_,
              QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
                             "SELECT :WTIPDOC, :WSERIE, :WDOCNRO, CODIGO, COALESCE(PRCIVA, 0), 0, 0 FROM IVA WHERE CODIGO <> 0"),
@@ -147,7 +141,7 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
                 return r;
             }
             const NoticeKey key{tipdoc, serie, docnro};
-            db::Params p = keyParams(key);
+            db::Params p = docKeyParams(key);
             p.emplace_back(QStringLiteral(":WDATEMI"), issue);
             p.emplace_back(QStringLiteral(":WHORA"), QDateTime::currentDateTime());
             p.emplace_back(QStringLiteral(":WSEQ"), next.seq);
@@ -185,8 +179,8 @@ std::optional<NoticeHeader> Notices::header(const NoticeKey &key) const
                            QStringLiteral("SELECT DATEMI, CLINRO, CLINOM, MORADA1, MORADA2, CODPOSTAL, SIGLA, NIF, ISEIVA, CNDPGT, TIPO_FACTURA, "
                                           "CODPRC, METEXPEDICAO, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, ACTCOB, CANC, TIPFAC, ANO "
                                           "FROM FACMOVIM WHERE ") +
-                               kKeyWhere,
-                           keyParams(key));
+                               kDocKeyWhere,
+                           docKeyParams(key));
     if (!q.next())
         return std::nullopt;
     NoticeHeader h;
@@ -222,8 +216,8 @@ QList<NoticeLine> Notices::lines(const NoticeKey &key) const
 {
     QSqlQuery q = db::exec(db_,
                            QStringLiteral("SELECT DETAIL, TIPOREG, ARTIGO, DESIGNACAO, UNVEND, PRECOVENDA, CODIVA, PRCIVA FROM FACMOVDET WHERE ") +
-                               kKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
-                           keyParams(key));
+                               kDocKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
+                           docKeyParams(key));
     QList<NoticeLine> out;
     while (q.next()) {
         NoticeLine l;
@@ -246,18 +240,18 @@ void Notices::setIssueDate(const NoticeKey &key, const QDate &issue)
         throw SalesError(tr("Data Inválida ..."));
     if (!dateInRange(issue))
         throw SalesError(dateRangeMessage());
-    db::Params p = keyParams(key);
+    db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WDATEMI"), issue);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(issue.year()));
     p.emplace_back(QStringLiteral(":WMES"), issue.month());
     db::Transaction tx(db_);
-    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :WDATEMI, ANO = :WANO, MES = :WMES WHERE ") + kKeyWhere, p);
+    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :WDATEMI, ANO = :WANO, MES = :WMES WHERE ") + kDocKeyWhere, p);
     tx.commit();
 }
 
 void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
 {
-    db::Params p = keyParams(key);
+    db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WCLINRO"), c.clinro);
     p.emplace_back(QStringLiteral(":WCLINOM"), c.clinom.left(60));
     p.emplace_back(QStringLiteral(":WMORADA1"), c.morada1.left(30));
@@ -275,7 +269,7 @@ void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
              QStringLiteral("UPDATE FACMOVIM SET CLINRO = :WCLINRO, CLINOM = :WCLINOM, MORADA1 = :WMORADA1, MORADA2 = :WMORADA2, "
                             "CODPOSTAL = :WCODPOSTAL, SIGLA = :WSIGLA, NIF = :WNIF, ISEIVA = :WISEIVA, CNDPGT = :WCNDPGT, "
                             "TIPO_FACTURA = :WTIPOFACT, CODPRC = :WCODPRC, METEXPEDICAO = :WMETEXP WHERE ") +
-                 kKeyWhere,
+                 kDocKeyWhere,
              p);
     tx.commit();
 }
@@ -338,12 +332,12 @@ std::optional<NoticeArticle> Notices::article(const QString &codigo, const QStri
 
 void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalRounding)
 {
-    const db::Params p = keyParams(key);
+    const db::Params p = docKeyParams(key);
     if (rebuildVatRows) {
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, p);
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, p);
         createVatRows(key);
     } else {
-        db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = 0, VALTOTIVA = 0 WHERE ") + kKeyWhere, p);
+        db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = 0, VALTOTIVA = 0 WHERE ") + kDocKeyWhere, p);
     }
     // Value lines; at closing only those whose article is still in the article file.
     QString sql = QStringLiteral("SELECT L.CODIVA, COALESCE(L.PRCIVA, 0), COALESCE(L.PRECOVENDA, 0) FROM FACMOVDET L WHERE L.TIPDOC = :WTIPDOC "
@@ -378,7 +372,7 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
         v.emplace_back(QStringLiteral(":WBASE"), it->base.rounded(2).toDouble());
         v.emplace_back(QStringLiteral(":WIVA"), (finalRounding ? it->vat.rounded(2) : it->vat).toDouble());
         QSqlQuery u = db::exec(db_,
-                               QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = :WBASE, VALTOTIVA = :WIVA WHERE ") + kKeyWhere +
+                               QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = :WBASE, VALTOTIVA = :WIVA WHERE ") + kDocKeyWhere +
                                    QStringLiteral(" AND CODIVA = :WCODIVA"),
                                v);
         if (u.numRowsAffected() == 0)
@@ -387,9 +381,9 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
                                     "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :WCODIVA, :WTAXA, :WBASE, :WIVA)"),
                      v);
     }
-    const double incid = RoundValor(db::scalar(db_, QStringLiteral("SELECT COALESCE(SUM(VALINCID), 0) FROM FACMOVIMIVADET WHERE ") + kKeyWhere, p).toDouble());
+    const double incid = RoundValor(db::scalar(db_, QStringLiteral("SELECT COALESCE(SUM(VALINCID), 0) FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, p).toDouble());
     const double isento =
-        RoundValor(db::scalar(db_, QStringLiteral("SELECT COALESCE(SUM(VALINCID), 0) FROM FACMOVIMIVADET WHERE ") + kKeyWhere +
+        RoundValor(db::scalar(db_, QStringLiteral("SELECT COALESCE(SUM(VALINCID), 0) FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere +
                                        QStringLiteral(" AND CODIVA = 0"),
                               p)
                        .toDouble());
@@ -406,7 +400,7 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
     db::exec(db_,
              QStringLiteral("UPDATE FACMOVIM SET VALMERC = :WMERC, VALDESC = 0, VALINCID = :WINCID, VALISENTO = :WISENTO, VALIVA = :WIVA, "
                             "VALTOT = :WTOT WHERE ") +
-                 kKeyWhere,
+                 kDocKeyWhere,
              h);
 }
 
@@ -432,8 +426,8 @@ int Notices::addLine(const NoticeKey &key, const NoticeLine &line)
     const bool text = line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty();
     const double valor = text ? 0.0 : line.valor;
     db::Transaction tx(db_);
-    db::Params p = keyParams(key);
-    const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) FROM FACMOVDET WHERE ") + kKeyWhere, p).toInt() + 1;
+    db::Params p = docKeyParams(key);
+    const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) FROM FACMOVDET WHERE ") + kDocKeyWhere, p).toInt() + 1;
     p.emplace_back(QStringLiteral(":WDETAIL"), detail);
     p.emplace_back(QStringLiteral(":WTIPOREG"), text ? QStringLiteral("O") : QStringLiteral("A"));
     p.emplace_back(QStringLiteral(":WARTIGO"), line.artigo.left(16));
@@ -457,11 +451,11 @@ int Notices::addLine(const NoticeKey &key, const NoticeLine &line)
 void Notices::deleteLine(const NoticeKey &key, int detail)
 {
     db::Transaction tx(db_);
-    db::Params p = keyParams(key);
+    db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WDETAIL"), detail);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
     recalculate(key, false, false);
-    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET PRINTE = 'N' WHERE ") + kKeyWhere, keyParams(key));
+    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET PRINTE = 'N' WHERE ") + kDocKeyWhere, docKeyParams(key));
     tx.commit();
 }
 
@@ -572,7 +566,7 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
     }
     if (!valorInRange(h->valtot))
         throw SalesError(valorRangeMessage());
-    db::Params p = keyParams(key);
+    db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(h->datemi.year()));
     p.emplace_back(QStringLiteral(":WMES"), h->datemi.month());
     p.emplace_back(QStringLiteral(":WHOJE"), QDate::currentDate());
@@ -583,13 +577,13 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
              QStringLiteral("UPDATE FACMOVIM SET ANO = :WANO, MES = :WMES, TIPFAC = 'N', CANC = 'N', ACTCOB = COALESCE(ACTCOB, 'N'), "
                             "DATAABERTURA = COALESCE(DATAABERTURA, :WHOJE), HORAABERTURA = COALESCE(HORAABERTURA, :WAGORA), "
                             "UTILIZADOR = COALESCE(UTILIZADOR, :WUTIL) WHERE ") +
-                 kKeyWhere,
+                 kDocKeyWhere,
              p);
     if (!authorisedBy.isEmpty()) {
-        db::Params a = keyParams(key);
+        db::Params a = docKeyParams(key);
         a.emplace_back(QStringLiteral(":WUTIL"), authorisedBy.left(15));
         a.emplace_back(QStringLiteral(":WAGORA"), QDateTime::currentDateTime());
-        db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET UTILALTER = :WUTIL, DTULTALTER = :WAGORA WHERE ") + kKeyWhere, a);
+        db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET UTILALTER = :WUTIL, DTULTALTER = :WAGORA WHERE ") + kDocKeyWhere, a);
     }
     if (!par.found) {
         r.status = NoticeCloseResult::Status::NoParameters;
@@ -602,7 +596,7 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
         bool posted = false;
         r.message = post(*h, par, first, &posted);
         if (first && posted)
-            db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = 'S' WHERE ") + kKeyWhere, keyParams(key));
+            db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET ACTCOB = 'S' WHERE ") + kDocKeyWhere, docKeyParams(key));
         r.posted = posted;
     } else {
         r.posted = h->actcob == QLatin1String("S");
@@ -666,7 +660,7 @@ QString Notices::remove(const NoticeKey &key)
                       {QStringLiteral(":WDOCNRO"), key.docnro}});
         });
     }
-    db::Params p = keyParams(key);
+    db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WUTIL"), util_.left(15));
     const int detail = db::scalar(db_,
                                   QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) FROM FACTDELLOG WHERE UTIL = :WUTIL AND TIPDOC = :WTIPDOC "
@@ -680,10 +674,10 @@ QString Notices::remove(const NoticeKey &key)
              QStringLiteral("INSERT INTO FACTDELLOG (UTIL, TIPDOC, SERIE, DOCNRO, DETAIL, DATAHORA) VALUES (:WUTIL, :WTIPDOC, :WSERIE, "
                             ":WDOCNRO, :WDETAIL, :WAGORA)"),
              p);
-    const db::Params k = keyParams(key);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kKeyWhere, k);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, k);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere, k);
+    const db::Params k = docKeyParams(key);
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, k);
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, k);
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, k);
     tx.commit();
     return {};
 }

@@ -1,3 +1,4 @@
+#include "commercial/sales/rules/doc_key.h"
 #include "numbering.h"
 
 #include "closing.h"
@@ -10,11 +11,6 @@ namespace rz::commercial::sales {
 
 namespace {
 using P = db::Params;
-P keyParams(const DocKey &k)
-{
-    return {{QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WSERIE"), k.serie}, {QStringLiteral(":WDOCNRO"), k.docnro}};
-}
-const QString kKeyWhere = QStringLiteral("TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO");
 } // namespace
 
 UserSalesSetup readUserSetup(const QSqlDatabase &general, const QString &util)
@@ -79,7 +75,7 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
             return r;
         }
         r.seqSerie = numbers.propose().seq;
-        P p = keyParams(r.key);
+        P p = docKeyParams(r.key);
         p.insert(p.end(), {{QStringLiteral(":SEQ"), r.seqSerie},
                            {QStringLiteral(":DATEMI"), provisionalDate},
                            {QStringLiteral(":HORA"), QDateTime::currentDateTime()}});
@@ -128,17 +124,17 @@ void SalesNumbering::setDate(const DocKey &key, const QDate &date, StockEngine *
     const QString refusal = checkDate(key, date);
     if (!refusal.isEmpty())
         throw SalesError(refusal);
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.push_back({QStringLiteral(":DATEMI"), date});
-    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DATEMI WHERE ") + kKeyWhere, p);
+    db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET DATEMI = :DATEMI WHERE ") + kDocKeyWhere, p);
     if (stock) {
-        const int current = db::scalar(db_, QStringLiteral("SELECT COALESCE(STKDOCNRO, 0) FROM FACMOVIM WHERE ") + kKeyWhere,
-                                       keyParams(key))
+        const int current = db::scalar(db_, QStringLiteral("SELECT COALESCE(STKDOCNRO, 0) FROM FACMOVIM WHERE ") + kDocKeyWhere,
+                                       docKeyParams(key))
                                 .toInt();
         if (current <= 0) {
-            P s = keyParams(key);
+            P s = docKeyParams(key);
             s.push_back({QStringLiteral(":WSTK"), stock->allocateDocument(ano_)});
-            db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET STKDOCNRO = :WSTK WHERE ") + kKeyWhere, s);
+            db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET STKDOCNRO = :WSTK WHERE ") + kDocKeyWhere, s);
         }
     }
     tx.commit();
@@ -155,24 +151,24 @@ SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &k
     db::JoinedTransaction tx(db);
     const YearlyNumbers numbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year);
     numbers.takeTurn();
-    QSqlQuery h = db::exec(db, QStringLiteral("SELECT COALESCE(UTILIZADOR, ''), DATEMI FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(key));
+    QSqlQuery h = db::exec(db, QStringLiteral("SELECT COALESCE(UTILIZADOR, ''), DATEMI FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
     if (!h.next())
         return A::Kept;   // gone already
     const bool closed = !h.value(0).toString().trimmed().isEmpty();
     const QDate datemi = h.value(1).toDate();
     h.finish();
-    if (closed || db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FACMOVDET WHERE ") + kKeyWhere, keyParams(key)).toInt() > 0)
+    if (closed || db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key)).toInt() > 0)
         return A::Kept;
     if (!numbers.inRange(key.docnro) || numbers.isLast(key.docnro)) {
-        db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kKeyWhere, keyParams(key));
-        db::exec(db, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kKeyWhere, keyParams(key));
+        db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
+        db::exec(db, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
         tx.commit();
         return A::Removed;
     }
     // A later number exists: the document stays in the series, closed without value and marked
     // annulled as a document closed at 0 is.
     const QDateTime now = QDateTime::currentDateTime();
-    P p = keyParams(key);
+    P p = docKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":ANO"), QString::number(year)},
                        {QStringLiteral(":MES"), datemi.isValid() ? datemi.month() : 0},
                        {QStringLiteral(":OBS"), SalesClosing::annulledText()},
@@ -183,7 +179,7 @@ SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &k
              QStringLiteral("UPDATE FACMOVIM SET VALMERC = 0, VALDESC = 0, VALINCID = 0, VALISENTO = 0, VALIVA = 0, VALTOT = 0, "
                             "IRS_VALOR = 0, LUCROBRUTO = 0, CANC = 'N', TIPFAC = 'N', ANO = :ANO, MES = :MES, OBSERV1 = :OBS, "
                             "OBSERV2 = '', DATAABERTURA = :TODAY, HORAABERTURA = :NOW, UTILIZADOR = :UTIL, UTILALTER = '', "
-                            "ACTCOB = 'N', PRINTE = 'N' WHERE ") + kKeyWhere,
+                            "ACTCOB = 'N', PRINTE = 'N' WHERE ") + kDocKeyWhere,
              p);
     tx.commit();
     return A::Annulled;
