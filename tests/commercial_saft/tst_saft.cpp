@@ -133,14 +133,10 @@ void business()
     // An exempt customer's invoice: its lines carry no code, the document its exemption.
     doc({QStringLiteral("1"), 201000003, d.addDays(3), 1, 40, QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("S"), 2});
     line(QStringLiteral("1"), 201000003, 1, QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("Cerveja"), 4, 10, 0, 0, 0);
-    // A cancelled invoice; an invoice still being entered; a deleted customer and article with a
-    // line taken over from a delivery note; a negative total.
+    // A cancelled invoice; a deleted customer and article with a line taken over from a delivery
+    // note; a negative total. (Invoice 201000005 was deleted.)
     doc({QStringLiteral("1"), 201000004, d.addDays(4), 1, 12.30, QStringLiteral("S")});
     line(QStringLiteral("1"), 201000004, 1, QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("Cerveja"), 1, 10, 0, 1, 23);
-    DocRow open{QStringLiteral("1"), 201000005, d.addDays(4), 1, 12.30};
-    open.closed = false;
-    doc(open);
-    line(QStringLiteral("1"), 201000005, 1, QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("Cerveja"), 1, 10, 0, 1, 23);
     doc({QStringLiteral("1"), 201000006, d.addDays(5), 77, 24.60});
     line(QStringLiteral("1"), 201000006, 1, QStringLiteral("A"), QStringLiteral("VELHO"), QStringLiteral("Artigo retirado"), 2, 10, 0, 1, 23,
          5, QDate(2010, 1, 2));
@@ -507,9 +503,8 @@ private slots:
                  QStringLiteral("S"));
         QVERIFY(text.contains(QStringLiteral("     <TaxExpirationDate>2010-06-30</TaxExpirationDate>\r\n     <TaxPercentage>13.00</TaxPercentage>")));
 
-        // Documents: unique numbers, types, statuses; the unclosed one and February left out.
+        // Documents: unique numbers, types, statuses; February left out.
         QCOMPARE(valueOf(text, QStringLiteral("NumberOfEntries")), QStringLiteral("10"));
-        QVERIFY(!text.contains(QStringLiteral("FT 1/201000005")));
         QVERIFY(!text.contains(QStringLiteral("FT 1/201000007")));
         const QString ft1 = invoiceOf(text, QStringLiteral("FT 1/201000001"));
         QCOMPARE(valueOf(ft1, QStringLiteral("InvoiceStatus")), QStringLiteral("N"));
@@ -556,12 +551,23 @@ private slots:
         const int entering = programPeriod();
         Company c;
         QCOMPARE(Export::loadCompany(1, &c), QString());
-        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+        const Period march{QDate(2010, 3, 1), QDate(2010, 3, 31), false};
+        // The document still being entered would be a hole in its series: no file, and the
+        // message names it.
+        Export::Result r = Export::run(c, march, Export::folder(), QDate(2010, 4, 1));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.contains(QStringLiteral(": FT 1/%1.").arg(entering)), qPrintable(r.message));
+        QVERIFY(QDir(Export::folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // Finished, it is carried like any other.
+        const DocKey open{QStringLiteral("1"), 1, entering};
+        QVERIFY(SalesClosing(club(), readSalesSettings(club(), QStringLiteral("2010")), QDate(2010, 3, 10), QStringLiteral("ZE"))
+                    .close({open}).posted);
+        r = Export::run(c, march, Export::folder(), QDate(2010, 4, 1));
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(schemaErrors(r.xmlPath), QString());
         const QString text = QString::fromLatin1(readAll(r.xmlPath));
         QCOMPARE(totalsProblems(text), QStringList());
-        QVERIFY(!text.contains(QStringLiteral("/%1<").arg(entering)));
+        QCOMPARE(valueOf(invoiceOf(text, QStringLiteral("FT 1/%1").arg(entering)), QStringLiteral("InvoiceStatus")), QStringLiteral("N"));
 
         const QList<FileInvoice> invoices = invoicesOf(text);
         QHash<QString, FileInvoice> byNumber;
@@ -723,6 +729,69 @@ private slots:
         QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
         QCOMPARE(readAll(first.xmlPath), before);
         QCOMPARE(readAll(QDir(dir).filePath(QStringLiteral("500123456_2010.txt"))), before);
+    }
+
+    // A run stopped at any step of switching the pair: the next run (or the export screen)
+    // finishes it, and the folder then holds one whole pair, the earlier one or the new one, and
+    // nothing else.
+    void interruptedSwitch_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("newPair");
+        QTest::addColumn<bool>("byScreen");
+        QTest::newRow("parts written") << int(SwitchStep::PartsWritten) << false << false;
+        QTest::newRow("journal written") << int(SwitchStep::JournalWritten) << true << true;
+        QTest::newRow("text switched") << int(SwitchStep::TextSwitched) << true << false;
+        QTest::newRow("XML switched") << int(SwitchStep::XmlSwitched) << true << true;
+    }
+    void interruptedSwitch()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, newPair);
+        QFETCH(bool, byScreen);
+        struct Stopped {};
+        company(QStringLiteral("500123456"));
+        business();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Period year{QDate(2010, 1, 1), QDate(2010, 12, 31), false};
+        const QString dir = Export::folder();
+        const QString txt = QDir(dir).filePath(QStringLiteral("500123456_2010.txt"));
+        const QString xml = QDir(dir).filePath(QStringLiteral("500123456_2010.XML"));
+        QVERIFY(Export::run(c, year, dir, QDate(2011, 1, 2)).ok);
+        const QByteArray earlier = readAll(xml);
+        Writer::afterStep = [step](SwitchStep s) {
+            if (int(s) == step)
+                throw Stopped{};
+        };
+        bool stopped = false;
+        try {
+            Export::run(c, year, dir, QDate(2011, 1, 3));
+        } catch (const Stopped &) {
+            stopped = true;
+        }
+        Writer::afterStep = nullptr;
+        QVERIFY(stopped);
+        if (step == int(SwitchStep::TextSwitched))
+            QVERIFY(readAll(txt) != readAll(xml));   // the mixed pair a stop there leaves
+        if (byScreen) {
+            rz::test::ScriptedMessages msgs;
+            rz::commercial::TFACF920 s;
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            QVERIFY(msgs.script.shown.isEmpty());
+        } else {
+            // Another period's run finishes this pair before it writes its own.
+            QVERIFY(Export::run(c, {QDate(2010, 1, 1), QDate(2010, 1, 31), false}, dir, QDate(2011, 1, 4)).ok);
+            QVERIFY(QFile::remove(QDir(dir).filePath(QStringLiteral("500123456_2010_1_31.txt"))));
+            QVERIFY(QFile::remove(QDir(dir).filePath(QStringLiteral("500123456_2010_1_31.XML"))));
+        }
+        QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.sort();
+        QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
+        QCOMPARE(readAll(txt), readAll(xml));
+        QCOMPARE(readAll(xml) == earlier, !newPair);
+        QVERIFY(readAll(xml).contains(newPair ? "<DateCreated>2011-01-03<" : "<DateCreated>2011-01-02<"));
     }
 
     void partialRunsAndFailures()

@@ -1,7 +1,8 @@
 // Sales documents: line values and rounding, cascaded discounts, numbering and the date order,
 // line saves with their totals and VAT rows, closing with the customer-account posting, deletion,
 // the stock engine (average cost, sequence, month marker, re-valuation, refusals rolling the line
-// back), the activity-log gates, and two workstations numbering and posting stock at once.
+// back), the activity-log gates, two workstations numbering and posting stock at once, the
+// documents a stopped workstation left open, and header text with control characters.
 #include <QRandomGenerator>
 #include <cmath>
 #include <QSqlError>
@@ -13,6 +14,7 @@
 #include "commercial/sales/rules/discounts.h"
 #include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/lines.h"
+#include "commercial/sales/rules/notices.h"
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/rules/stock.h"
 #include "commercial/sales/rules/warehouses.h"
@@ -895,6 +897,127 @@ private slots:
         QCOMPARE(posted.q, again.q);
         QVERIFY(qAbs(posted.v - again.v) < 1e-6);
         QVERIFY(qAbs(posted.p - again.p) < 1e-9);
+    }
+
+    // A workstation that stopped while entering documents (the second connection) leaves them
+    // numbered, with lines, never closed. The office sees them unfinished in the picker's list,
+    // closes one and deletes the others: the series keeps every number (a deleted one stays
+    // annulled unless it is the series' last) and the deleted lines give their stock back.
+    void documentsLeftOpenByAStoppedWorkstation()
+    {
+        setArticle("A1", 10, 50, 5);
+        QList<DocKey> left;
+        {
+            QSqlDatabase stopped = QSqlDatabase::cloneDatabase(db::Club, "SALES_STOPPED");
+            QVERIFY(stopped.open());
+            const SalesSettings theirs = readSalesSettings(stopped, "2010");
+            SalesNumbering n(stopped, "2010");
+            StockEngine stock(stopped, theirs.calculoPmc, theirs.stkProdutos);
+            for (int i = 0; i < 4; ++i) {
+                const AcceptResult r = n.accept("1", 9, n.propose("1", 9).docnro, kToday);
+                QVERIFY(r.ok());
+                n.setDate(r.key, kToday, &stock);
+                db::exec(stopped, "UPDATE FACMOVIM SET CLINRO = 2, CLINOM = 'BAR NOVO', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1'" + keyWhere(r.key));
+                SalesLines(stopped, theirs, "ANA").save(r.key, article("A1", 1, 10));
+                left << r.key;
+            }
+            stopped.close();
+        }
+        QSqlDatabase::removeDatabase("SALES_STOPPED");
+        QCOMPARE(article("A1").q, 6.0);
+        QList<ListedDocument> listed = documentsOfYear(db::club(), "1", 9, 2010);
+        QCOMPARE(listed.size(), 4);
+        QVERIFY(std::all_of(listed.cbegin(), listed.cend(), [](const ListedDocument &d) { return d.unfinished; }));
+
+        SalesClosing office(db::club(), salesSettings(), kToday, "ZE");
+        // Deleted in the middle of the series: kept, annulled, without lines or values.
+        DeleteResult d = office.remove(left[1], *readStamp(db::club(), left[1]), false);
+        QVERIFY(d.ok());
+        QVERIFY(d.annulled);
+        QSqlQuery q = db::exec(db::club(), "SELECT UTILIZADOR, VALTOT, OBSERV1, ANO FROM FACMOVIM" + keyWhere(left[1]));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString("ZE"));
+        QCOMPARE(q.value(1).toDouble(), 0.0);
+        QCOMPARE(q.value(2).toString(), SalesClosing::annulledText());
+        QCOMPARE(q.value(3).toString(), QString("2010"));
+        q.finish();
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET" + keyWhere(left[1])).toInt(), 0);
+        QCOMPARE(dval("SELECT SUM(VALTOTIVA) FROM FACMOVIMIVADET" + keyWhere(left[1])), 0.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACTDELLOG WHERE SERIE = 9").toInt(), 0);
+        // The series' last goes, and its number is proposed again.
+        d = office.remove(left[3], *readStamp(db::club(), left[3]), false);
+        QVERIFY(d.ok() && !d.annulled);
+        QVERIFY(!readStamp(db::club(), left[3]));
+        QCOMPARE(SalesNumbering(db::club(), "2010").propose("1", 9).docnro, left[3].docnro);
+        // Finished by the office: closed and posted as a first closing.
+        QVERIFY(office.close({left[0]}).posted);
+        QCOMPARE(val("SELECT UTILIZADOR FROM FACMOVIM" + keyWhere(left[0])).toString(), QString("ZE"));
+        // One still open stays listed as such.
+        listed = documentsOfYear(db::club(), "1", 9, 2010);
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(std::count_if(listed.cbegin(), listed.cend(), [](const ListedDocument &l) { return l.unfinished; }), 1);
+        QVERIFY(listed[2].unfinished && listed[2].key == left[2]);
+        QVERIFY(!listed[0].unfinished);
+
+        // Stock: every line left stands, the deleted ones gave theirs back.
+        QCOMPARE(article("A1").q, 10.0 - val("SELECT SUM(QUANTID) FROM FACMOVDET WHERE SERIE = 9").toDouble());
+        QCOMPARE(article("A1").q, 8.0);
+        // No number of the series is missing.
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 9").toInt(),
+                 val("SELECT MAX(DOCNRO) - MIN(DOCNRO) + 1 FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 9").toInt());
+        office.remove(left[2], *readStamp(db::club(), left[2]), false);
+        office.remove(left[0], *readStamp(db::club(), left[0]), true);
+        office.remove(left[1], *readStamp(db::club(), left[1]), true);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 9").toInt(), 0);
+    }
+
+    // The header and the notice's customer block written by the rules refuse control
+    // characters as the screens do; nothing is written.
+    void headerTextRefusesControlCharacters_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char *f : {"clinom", "morada1", "morada2", "codpostal", "nif", "observ1", "observ2", "descMorada1", "descLocalidade",
+                              "metexpedicao", "viatura"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void headerTextRefusesControlCharacters()
+    {
+        QFETCH(QString, field);
+        const DocKey k = newDocument("1", kToday);
+        const HeaderFields before = *readHeaderFields(db::club(), k);
+        HeaderFields f = before;
+        const QString bad = QString("AB") + QChar(field.size() % 2 ? 0 : 0x1b) + "C";
+        const QHash<QString, QString *> texts = {
+            {"clinom", &f.clinom}, {"morada1", &f.morada1}, {"morada2", &f.morada2}, {"codpostal", &f.codpostal}, {"nif", &f.nif},
+            {"observ1", &f.observ1}, {"observ2", &f.observ2}, {"descMorada1", &f.descMorada1}, {"descLocalidade", &f.descLocalidade},
+            {"metexpedicao", &f.metexpedicao}, {"viatura", &f.viatura}};
+        *texts.value(field) = bad;
+        f.clinro = 2;   // a good change beside the bad one is not written either
+        try {
+            writeHeaderFields(db::club(), k, f);
+            QFAIL("written");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, text::controlCharacterMessage());
+        }
+        QCOMPARE(readHeaderFields(db::club(), k)->clinro, before.clinro);
+
+        // The notice's customer block, the same field where it has one.
+        Notices notices(db::club(), kToday, "ANA");
+        const int p = notices.propose("4", 2);
+        const NoticeOpenResult r = notices.open("4", 2, p, p, kToday);
+        QCOMPARE(r.status, NoticeOpenResult::Status::Opened);
+        NoticeCustomer c = *notices.customer(1);
+        const QHash<QString, QString *> block = {{"clinom", &c.clinom}, {"morada1", &c.morada1}, {"morada2", &c.morada2},
+                                                 {"codpostal", &c.codpostal}, {"nif", &c.nif}, {"metexpedicao", &c.metexpedicao}};
+        if (QString *t = block.value(field)) {
+            *t = bad;
+            QVERIFY_THROWS_EXCEPTION(SalesError, notices.setCustomer(r.key, c));
+            QCOMPARE(val("SELECT COALESCE(CLINRO, 0) FROM FACMOVIM WHERE TIPDOC = '4' AND SERIE = 2 AND DOCNRO = :D", {{":D", p}}).toInt(), 0);
+        }
+        run("DELETE FROM FACMOVIMIVADET WHERE TIPDOC = '4'");
+        run("DELETE FROM FACMOVIM WHERE TIPDOC = '4'");
+        run("DELETE FROM FACMOVIMIVADET" + keyWhere(k));
+        run("DELETE FROM FACMOVIM" + keyWhere(k));
     }
 };
 

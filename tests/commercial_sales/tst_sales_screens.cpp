@@ -1,16 +1,19 @@
 // The sales entry screen as a user drives it: type, number and date, the customer, a line saved
 // with its totals, the number field locked once the header exists, a cancelled lookup, closing
 // with the account posting, abandoning a numbered document, opening one through the picker and
-// deleting it, and a user without a series.
+// deleting it, a document left open by a stopped workstation taken up and annulled, and a user
+// without a series.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTime>
 #include <QTest>
 
+#include "commercial/sales/rules/stock.h"
 #include "commercial/sales/screens/document_picker.h"
 #include "commercial/sales/screens/sales_documents.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -335,6 +338,66 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM FACTDELLOG").toInt(), 1);
         QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 10.0);
         s->close();
+    }
+
+    // A document a stopped workstation left open with a line: the picker shows it "Por fechar"
+    // and takes it up only once the user confirms; deleted, it stays annulled in the series
+    // (a later number exists) and its stock comes back.
+    void unfinishedDocumentTakenUpAndAnnulled()
+    {
+        const SalesSettings settings = readSalesSettings(db::club(), "2010");
+        SalesNumbering n(db::club(), "2010");
+        StockEngine stock(db::club(), settings.calculoPmc, settings.stkProdutos);
+        QList<DocKey> keys;
+        for (int i = 0; i < 2; ++i) {
+            const AcceptResult r = n.accept("1", 2, n.propose("1", 2).docnro, kToday);
+            QVERIFY(r.ok());
+            n.setDate(r.key, kToday, &stock);
+            run("UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE DOCNRO = :D",
+                {{":D", r.key.docnro}});
+            keys << r.key;
+        }
+        SalesLine l;
+        l.artigo = "A1";
+        l.designacao = "CAFE EM GRAO";
+        l.quantid = 2;
+        l.precovenda = 12.5;
+        l.codiva = 1;
+        l.prciva = 23;
+        l.armazem = 1;
+        SalesLines(db::club(), settings, "ANA").save(keys[0], l);
+        QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 8.0);
+
+        TFACF101DOCUM picker(2, true);
+        QCOMPARE(picker.rowCount(), 2);
+        const QAbstractItemModel *listed = child<QTableView>(&picker, "DBGrid1")->model();
+        QCOMPARE(listed->headerData(6, Qt::Horizontal).toString(), QString("Situação"));
+        QCOMPARE(listed->index(0, 6).data().toString(), TFACF101DOCUM::unfinishedText());
+        picker.selectRow(0);
+        msgs->script.clear();
+        msgs->script.answers = {false};
+        picker.pick();
+        QVERIFY(!picker.picked());
+        QCOMPARE(msgs->script.last(), TFACF101DOCUM::takeUpQuestion(keys[0].docnro));
+        msgs->script.answers = {true};
+        picker.pick();
+        QCOMPARE(picker.picked(), std::optional<DocKey>(keys[0]));
+
+        TFACF101::pickerAnswer = [k = keys[0]](const QString &, int) { return std::optional<DocKey>(k); };
+        auto s = open();
+        child<QPushButton>(s.get(), "BotManut")->click();
+        TFACF101::pickerAnswer = nullptr;
+        QCOMPARE(s->state(), TFACF101::State::Header);
+        msgs->script.answers = {true};
+        child<QPushButton>(s.get(), "BotDelete")->click();
+        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(msgs->script.last(), SalesClosing::keptAnnulledMessage());
+        QCOMPARE(val("SELECT OBSERV1 FROM FACMOVIM WHERE TIPDOC = '1' AND DOCNRO = :D", {{":D", keys[0].docnro}}).toString(),
+                 SalesClosing::annulledText());
+        QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 10.0);
+        s->close();
+        run("DELETE FROM FACMOVIMIVADET WHERE TIPDOC = '1'");
+        run("DELETE FROM FACMOVIM WHERE TIPDOC = '1'");
     }
 
     void userWithoutSeries()

@@ -107,6 +107,18 @@
         <source>Não foi possível escrever o ficheiro %1 : %2</source>
         <translation>Could not write the file %1 : %2</translation>
     </message>
+    <message>
+        <source>Não foi possível concluir a exportação interrompida na pasta %1 : %2</source>
+        <translation>Could not finish the interrupted export in the folder %1 : %2</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Há documentos do período numerados e ainda não fechados: %1. Feche-os ou anule-os (Facturação, Avisos de Lançamento) antes de exportar: o ficheiro não pode ter números em falta ...</source>
+        <translation>The period holds documents that were numbered and never closed: %1. Close or annul them (Invoicing, Posting Notices) before exporting: the file may not have missing numbers ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::TFACF920</name>

@@ -107,6 +107,18 @@
         <source>Não foi possível escrever o ficheiro %1 : %2</source>
         <translation>No se ha podido escribir el fichero %1 : %2</translation>
     </message>
+    <message>
+        <source>Não foi possível concluir a exportação interrompida na pasta %1 : %2</source>
+        <translation>No fue posible concluir la exportación interrumpida en la carpeta %1 : %2</translation>
+    </message>
+    <message>
+        <source>e mais %1</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Há documentos do período numerados e ainda não fechados: %1. Feche-os ou anule-os (Facturação, Avisos de Lançamento) antes de exportar: o ficheiro não pode ter números em falta ...</source>
+        <translation>Hay documentos del período numerados y aún no cerrados: %1. Ciérrelos o anúlelos (Facturación, Avisos de Lanzamiento) antes de exportar: el fichero no puede tener números en falta ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::TFACF920</name>

@@ -43,6 +43,10 @@
         <source>TIPO DE DOCUMENTO C/CORRENTE NÃO PARAMETRIZADO !!!</source>
         <translation>CURRENT-ACCOUNT DOCUMENT TYPE NOT SET UP !!!</translation>
     </message>
+    <message>
+        <source>O número não pode ficar vago na série: o documento fica ANULADO ...</source>
+        <translation>The number may not be left vacant in the series: the document stays ANNULLED ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesLines</name>
@@ -701,6 +705,18 @@
     <message>
         <source>Écran Anterior</source>
         <translation>Previous screen</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Por fechar</source>
+        <translation>Not closed</translation>
+    </message>
+    <message>
+        <source>O documento nº %1 nunca foi fechado: pode estar a ser digitado noutro posto de trabalho. Retomar o documento (para o fechar, ou eliminar para o anular) ?</source>
+        <translation>Document no. %1 was never closed: it may be being entered on another workstation. Take the document up (to close it, or delete it to annul it) ?</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>TIPO DE DOCUMENTO C/CORRENTE NÃO PARAMETRIZADO !!!</source>
         <translation>¡¡¡ TIPO DE DOCUMENTO DE CUENTA CORRIENTE NO PARAMETRIZADO !!!</translation>
     </message>
+    <message>
+        <source>O número não pode ficar vago na série: o documento fica ANULADO ...</source>
+        <translation>El número no puede quedar vacío en la serie: el documento queda ANULADO ...</translation>
+    </message>
 </context>
 <context>
     <name>SalesLines</name>
@@ -701,6 +705,18 @@
     <message>
         <source>Écran Anterior</source>
         <translation>Pantalla anterior</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Por fechar</source>
+        <translation>Por cerrar</translation>
+    </message>
+    <message>
+        <source>O documento nº %1 nunca foi fechado: pode estar a ser digitado noutro posto de trabalho. Retomar o documento (para o fechar, ou eliminar para o anular) ?</source>
+        <translation>El documento nº %1 nunca fue cerrado: puede estar siendo introducido en otro puesto de trabajo. ¿Retomar el documento (para cerrarlo, o eliminarlo para anularlo) ?</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,12 @@
 #include <QSet>
 #include <algorithm>
 
+#include "numbering.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "stock.h"
 #include "treasury/accounts/rules/ageing.h"
+#include "yearly_numbers.h"
 
 namespace rz::commercial::sales {
 
@@ -320,6 +322,11 @@ std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key
     return s;
 }
 
+QString SalesClosing::keptAnnulledMessage()
+{
+    return tr("O número não pode ficar vago na série: o documento fica ANULADO ...");
+}
+
 QString SalesClosing::changedMessage()
 {
     return tr("O documento foi alterado ou eliminado noutro posto de trabalho. Nada foi eliminado ...");
@@ -342,7 +349,12 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
             r.message = changedMessage();
             return r;
         }
-        const bool posted = h->actcob == QLatin1String("S") && !h->utilizador.isEmpty();
+        // A document never closed (left so by a workstation that stopped) leaves no gap either:
+        // its number goes back only while it is the series' last.
+        const bool unfinished = h->utilizador.isEmpty();
+        if (unfinished)
+            YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, settings_.ano.toInt()).takeTurn();
+        const bool posted = h->actcob == QLatin1String("S") && !unfinished;
         const int code = settings_.accountTypeOf(key.tipdoc);
         AccountRow row;
         if (settings_.postsAccounts() && key.tipdoc != TipVendaDinheiro && h->actcob != QLatin1String("N"))
@@ -387,11 +399,19 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
         }
         const QList<int> notes = notesNamed(db_, key);
         db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
-        db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
+        if (unfinished) {
+            r.annulled = releaseNumber(db_, key, settings_.ano.toInt(), util_) == SalesNumbering::Abandoned::Annulled;
+        } else {
+            db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
+            db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
+        }
         markInvoicedNotes(db_, notes, h->clinro);
         P p = docKeyParams(key);
         p.push_back({QStringLiteral(":WUTIL"), util_});
+        if (r.annulled) {
+            tx.commit();
+            return r;   // kept in the series: nothing was deleted
+        }
         const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACTDELLOG WHERE UTIL = :WUTIL AND ") + kDocKeyWhere, p).toInt();
         p.insert(p.end(), {{QStringLiteral(":DETAIL"), detail}, {QStringLiteral(":NOW"), QDateTime::currentDateTime()}});
         db::exec(db_, QStringLiteral("INSERT INTO FACTDELLOG (UTIL, TIPDOC, SERIE, DOCNRO, DETAIL, DATAHORA) VALUES (:WUTIL, :WTIPDOC, "

@@ -40,6 +40,7 @@ struct DeleteResult {
     enum class Status { Deleted, Missing, Changed, NeedsPostedConfirmation, Refused } status = Status::Deleted;
     QString message;
     QStringList warnings;
+    bool annulled = false;   // a document never closed, kept in its series as annulled (not the last number)
     bool ok() const { return status == Status::Deleted; }
 };
 
@@ -71,8 +72,12 @@ public:
     // `picked`: the document as the user has it (readStamp when it was opened, or after the
     // user's own changes); anything else under the number is refused (Changed), nothing deleted.
     // `confirmedPosted`: the user confirmed deleting a document already posted to the account.
+    // A document never closed (a workstation stopped while entering it) keeps the series whole:
+    // its lines go, and its header too only while it is the series' last number; otherwise it
+    // stays closed as annulled (`annulled`, no deletion recorded).
     DeleteResult remove(const DocKey &key, const DocumentStamp &picked, bool confirmedPosted);
     static QString changedMessage();      // the document is no longer the one picked
+    static QString keptAnnulledMessage(); // the deleted document stays in its series as annulled
 
     static QString annulledText();        // " ++++++ DOCUMENTO ANULADO +++++ "
     static QString zeroQuestion();        // "Documento sem valores ! ..."

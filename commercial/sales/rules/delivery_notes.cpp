@@ -187,10 +187,8 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
 {
     if (h.datasaida.isValid() && !dateInRange(h.datasaida))
         throw SalesError(dateRangeMessage());
-    for (const QString *t : {&h.clinom, &h.morada1, &h.morada2, &h.codpostal, &h.sigla, &h.nif, &h.metexpedicao, &h.viatura,
-                             &h.descMorada1, &h.descMorada2, &h.descCodpostal, &h.descLocalidade, &h.observ1, &h.observ2})
-        if (text::hasControlCharacter(*t))
-            throw SalesError(text::controlCharacterMessage());
+    refuseControlCharacters({&h.clinom, &h.morada1, &h.morada2, &h.codpostal, &h.sigla, &h.nif, &h.metexpedicao, &h.viatura,
+                             &h.descMorada1, &h.descMorada2, &h.descCodpostal, &h.descLocalidade, &h.observ1, &h.observ2});
     P p = docKeyParams(h.key);
     p.insert(p.end(), {{QStringLiteral(":CLINRO"), h.clinro},
                        {QStringLiteral(":CLINOM"), h.clinom.left(60)},

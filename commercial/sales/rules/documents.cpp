@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "platform/core/db.h"
+#include "platform/core/typedtext.h"
 
 namespace rz::commercial::sales {
 
@@ -117,8 +118,18 @@ std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKe
     return f;
 }
 
+void refuseControlCharacters(std::initializer_list<const QString *> texts)
+{
+    for (const QString *t : texts)
+        if (text::hasControlCharacter(*t))
+            throw SalesError(text::controlCharacterMessage());
+}
+
 void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f)
 {
+    refuseControlCharacters({&f.clinom, &f.morada1, &f.morada2, &f.codpostal, &f.sigla, &f.nif, &f.iseiva, &f.codprc, &f.observ1,
+                             &f.observ2, &f.tipoFactura, &f.descMorada1, &f.descMorada2, &f.descCodpostal, &f.descLocalidade,
+                             &f.metexpedicao, &f.viatura});
     db::exec(db,
              QStringLiteral("UPDATE FACMOVIM SET CLINRO = :CLINRO, CLINOM = :CLINOM, MORADA1 = :MORADA1, MORADA2 = :MORADA2, "
                             "CODPOSTAL = :CODPOSTAL, SIGLA = :SIGLA, NIF = :NIF, ISEIVA = :ISEIVA, CODPRC = :CODPRC, CODDES = :CODDES, "

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -72,8 +73,13 @@ struct HeaderFields {
     QString descMorada1, descMorada2, descCodpostal, descLocalidade, metexpedicao, viatura;
     QDateTime horasaida;
 };
+// Refuses (SalesError with the typed-text message) when any of the texts holds a control
+// character: the rules refuse what the screens refuse as it is typed, whoever calls them.
+void refuseControlCharacters(std::initializer_list<const QString *> texts);
+
 std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKey &key);
-// Writes the fields (cut to their columns' widths); one statement.
+// Writes the fields (cut to their columns' widths); one statement. Text with a control character
+// is refused (refuseControlCharacters), nothing written.
 void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f);
 // What a new document copies from its customer; nothing when the customer does not exist.
 std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro);

@@ -108,7 +108,7 @@ QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tip
 {
     const YearlyNumbers numbers(db, NumberedFile::Documents, tipdoc, serie, year);
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DOCNRO, DATEMI, CLINRO, CLINOM, VALTOT FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
+                           QStringLiteral("SELECT DOCNRO, DATEMI, CLINRO, CLINOM, VALTOT, COALESCE(UTILIZADOR, '') FROM FACMOVIM WHERE TIPDOC = :WTIPDOC "
                                           "AND SERIE = :WSERIE AND TIPFAC = 'N' AND COALESCE(CANC, 'N') <> 'S' AND (ANO = :WANO OR "
                                           "(COALESCE(ANO, '') = '' AND DOCNRO >= :WFIRST AND DOCNRO <= :WLAST)) ORDER BY TIPDOC, SERIE, DOCNRO"),
                            {{QStringLiteral(":WTIPDOC"), tipdoc},
@@ -118,7 +118,8 @@ QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tip
                             {QStringLiteral(":WLAST"), numbers.last()}});
     QList<ListedDocument> out;
     while (q.next())
-        out.append({DocKey{tipdoc, serie, q.value(0).toInt()}, q.value(1).toDate(), q.value(2).toInt(), q.value(3).toString(), q.value(4).toDouble()});
+        out.append({DocKey{tipdoc, serie, q.value(0).toInt()}, q.value(1).toDate(), q.value(2).toInt(), q.value(3).toString(), q.value(4).toDouble(),
+                    q.value(5).toString().trimmed().isEmpty()});
     return out;
 }
 

@@ -61,6 +61,7 @@ struct ListedDocument {
     int clinro = 0;
     QString clinom;
     double valtot = 0;
+    bool unfinished = false;   // numbered and never closed (no closing user)
 };
 QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tipdoc, int serie, int year);
 

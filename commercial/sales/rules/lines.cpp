@@ -160,9 +160,7 @@ QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
 
 void SalesLines::checkLine(const QSqlDatabase &db, bool exempt, const SalesLine &line)
 {
-    for (const QString *t : {&line.designacao, &line.unvend, &line.prcdescri})
-        if (text::hasControlCharacter(*t))
-            throw SalesError(text::controlCharacterMessage());
+    refuseControlCharacters({&line.designacao, &line.unvend, &line.prcdescri});
     if (line.tiporeg == QLatin1String("O"))
         return;
     if (!valorInRange(line.quantid))

@@ -163,9 +163,7 @@ void NoteLines::writeTotal(const NoteKey &key)
 
 void NoteLines::checkLine(const NoteLine &l)
 {
-    for (const QString *t : {&l.artigo, &l.designacao, &l.unvend, &l.prcdescri})
-        if (text::hasControlCharacter(*t))
-            throw SalesError(text::controlCharacterMessage());
+    refuseControlCharacters({&l.artigo, &l.designacao, &l.unvend, &l.prcdescri});
     if (l.artigo.trimmed().isEmpty())
         return;
     if (!valorInRange(l.quantid) || !valorInRange(l.precovenda))

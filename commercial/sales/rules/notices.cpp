@@ -251,6 +251,8 @@ void Notices::setIssueDate(const NoticeKey &key, const QDate &issue)
 
 void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
 {
+    refuseControlCharacters({&c.clinom, &c.morada1, &c.morada2, &c.codpostal, &c.sigla, &c.nif, &c.iseiva, &c.tipoFactura, &c.codprc,
+                             &c.metexpedicao});
     db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WCLINRO"), c.clinro);
     p.emplace_back(QStringLiteral(":WCLINOM"), c.clinom.left(60));
@@ -406,9 +408,7 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
 
 void Notices::checkLine(const NoticeLine &line) const
 {
-    for (const QString *t : {&line.artigo, &line.designacao, &line.unvend})
-        if (rz::text::hasControlCharacter(*t))
-            throw SalesError(rz::text::controlCharacterMessage());
+    refuseControlCharacters({&line.artigo, &line.designacao, &line.unvend});
     if (line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty())
         return;
     // A notice's value is typed without sign: a credit notice is a credit by its type.

@@ -113,6 +113,7 @@ public:
     std::optional<NoticeHeader> header(const NoticeKey &key) const;
     QList<NoticeLine> lines(const NoticeKey &key) const;
     void setIssueDate(const NoticeKey &key, const QDate &issue);
+    // Text with a control character is refused (SalesError), nothing written.
     void setCustomer(const NoticeKey &key, const NoticeCustomer &c);
     // The customer file's block for a new notice; nothing when the customer does not exist.
     std::optional<NoticeCustomer> customer(int codigo) const;

@@ -149,24 +149,31 @@ SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &k
 {
     using A = SalesNumbering::Abandoned;
     db::JoinedTransaction tx(db);
-    const YearlyNumbers numbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year);
-    numbers.takeTurn();
-    QSqlQuery h = db::exec(db, QStringLiteral("SELECT COALESCE(UTILIZADOR, ''), DATEMI FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
+    YearlyNumbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year).takeTurn();
+    QSqlQuery h = db::exec(db, QStringLiteral("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
     if (!h.next())
         return A::Kept;   // gone already
     const bool closed = !h.value(0).toString().trimmed().isEmpty();
-    const QDate datemi = h.value(1).toDate();
     h.finish();
     if (closed || db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key)).toInt() > 0)
         return A::Kept;
+    const A done = releaseNumber(db, key, year, util);
+    tx.commit();
+    return done;
+}
+
+SalesNumbering::Abandoned releaseNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util)
+{
+    using A = SalesNumbering::Abandoned;
+    const YearlyNumbers numbers(db, NumberedFile::Documents, key.tipdoc, key.serie, year);
     if (!numbers.inRange(key.docnro) || numbers.isLast(key.docnro)) {
         db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
         db::exec(db, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
-        tx.commit();
         return A::Removed;
     }
     // A later number exists: the document stays in the series, closed without value and marked
     // annulled as a document closed at 0 is.
+    const QDate datemi = db::scalar(db, QStringLiteral("SELECT DATEMI FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key)).toDate();
     const QDateTime now = QDateTime::currentDateTime();
     P p = docKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":ANO"), QString::number(year)},
@@ -181,7 +188,7 @@ SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &k
                             "OBSERV2 = '', DATAABERTURA = :TODAY, HORAABERTURA = :NOW, UTILIZADOR = :UTIL, UTILALTER = '', "
                             "ACTCOB = 'N', PRINTE = 'N' WHERE ") + kDocKeyWhere,
              p);
-    tx.commit();
+    db::exec(db, QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = 0, VALTOTIVA = 0 WHERE ") + kDocKeyWhere, docKeyParams(key));
     return A::Annulled;
 }
 

@@ -77,6 +77,11 @@ private:
 // The number of a sales document or notice (FACMOVIM) abandoned before its first line goes back
 // under the no-gap rule above; one transaction (or the caller's). `year` is the numbering year.
 SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util);
+// The no-gap rule itself, for a header never closed whose lines are gone: Removed (header and VAT
+// rows deleted) while it is the series' last number or lies outside the year's range, else
+// Annulled (kept closed by `util` without value, marked annulled). Inside the caller's
+// transaction, after the year's turn was taken.
+SalesNumbering::Abandoned releaseNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util);
 // Refusal of a typed number outside the year's range of its series ("Nº de FACTURA fora da
 // série do ano ..."); `typeName` as the type is shown.
 QString outOfRangeMessage(const QString &typeName, int first, int last);

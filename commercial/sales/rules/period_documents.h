@@ -15,4 +15,13 @@ inline const QString &closedSalesDocument()
     return clause;
 }
 
+// The other side: a sales document or notice numbered and never closed (being entered, or left
+// so by a workstation that stopped). A period's file cannot be made while it holds one.
+inline const QString &unfinishedSalesDocument()
+{
+    static const QString clause = QStringLiteral(
+        "COALESCE(M.TIPDOC, '') IN ('1', '2', '3', '4', '5') AND COALESCE(M.UTILIZADOR, '') = ''");
+    return clause;
+}
+
 } // namespace rz::commercial::sales

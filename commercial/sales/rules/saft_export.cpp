@@ -164,6 +164,7 @@ private:
     void party(Writer &w, bool supplier, const QSqlQuery &q);
     QString products(Writer &w);
     QString taxTable(Writer &w);
+    QString unfinishedDocuments();
     QString invoices(Writer &w);
     QString invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines);
     std::vector<Doc> docPage(const Doc *after);
@@ -186,6 +187,9 @@ QString Run::write(Writer &w)
                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""));
     w.line(QStringLiteral("    xsi:schemaLocation=\"urn:OECD:StandardAuditFile-Tax:PT_1.01_01 ../schemas/SAF-T.xsd\" "
                           "xmlns:doc=\"urn:schemas-basda-org:schema-extensions:documentation\">"));
+    // A numbered document never closed would be a hole in its series: the file waits for it.
+    if (const QString stop = unfinishedDocuments(); !stop.isEmpty())
+        return stop;
     header(w);
     w.line(QStringLiteral(" <MasterFiles>"));
     parties(w, false);
@@ -438,6 +442,33 @@ QString Run::taxTable(Writer &w)
         w.line(QStringLiteral("  </TaxTable>"));
     }
     return {};
+}
+
+QString Run::unfinishedDocuments()
+{
+    constexpr int kNamed = 10;
+    QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+        "SELECT M.TIPDOC, M.SERIE, M.DOCNRO FROM FACMOVIM M WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 AND ")
+        + rz::commercial::sales::unfinishedSalesDocument() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
+        periodParams());
+    QStringList numbers;
+    int count = 0;
+    while (q.next()) {
+        if (++count > kNamed)
+            continue;
+        Doc d;
+        d.tipdoc = str(q, 0);
+        d.serie = q.value(1).toInt();
+        d.docnro = q.value(2).toLongLong();
+        numbers << invoiceNo(d);
+    }
+    if (count == 0)
+        return {};
+    if (count > kNamed)
+        numbers << Export::tr("e mais %1").arg(count - kNamed);
+    return Export::tr("Há documentos do período numerados e ainda não fechados: %1. Feche-os ou anule-os (Facturação, "
+                      "Avisos de Lançamento) antes de exportar: o ficheiro não pode ter números em falta ...")
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 
 std::vector<Doc> Run::docPage(const Doc *after)
@@ -801,6 +832,14 @@ QString Export::folder()
     return rz::folderPath(QStringLiteral("C:\\Velmorad\\Xml\\"));
 }
 
+QString Export::finishInterrupted(const QString &folder)
+{
+    const QString failed = finishInterruptedSwitches(folder);
+    if (failed.isEmpty())
+        return {};
+    return tr("Não foi possível concluir a exportação interrompida na pasta %1 : %2").arg(QDir::toNativeSeparators(folder), failed);
+}
+
 Export::Result Export::run(const Company &company, const Period &period, const QString &folder, const QDate &today,
                            const std::function<void()> &afterTotals)
 {
@@ -821,6 +860,10 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         return r;
     }
     const QString basePath = dir.filePath(base);
+    // What an interrupted run left is finished first: the folder holds whole pairs only.
+    r.message = finishInterrupted(folder);
+    if (!r.message.isEmpty())
+        return r;
     Writer w;
     if (!w.open(basePath)) {
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());

@@ -44,6 +44,10 @@ public:
     static QString baseName(const Company &company, const Period &period);
     // The folder of the files: the folder root's "Xml".
     static QString folder();
+    // Finishes the switch of a pair that an interrupted run left in `folder` (the new pair when
+    // its switch was due, else the earlier one stays) and drops its part files. Empty when done,
+    // else the message for the user.
+    static QString finishInterrupted(const QString &folder);
 
     struct Result {
         bool ok = false;
@@ -53,9 +57,10 @@ public:
         qint64 documents = 0;
         qint64 lines = 0;
     };
-    // Writes "<folder>/<baseName>.txt" and its ".XML" twin; today is the file's creation date.
-    // Everything is read in one snapshot of the database. On failure the earlier files stay as
-    // they were. `afterTotals` (tests) runs once the header's totals are read.
+    // Writes "<folder>/<baseName>.txt" and its ".XML" twin (after finishInterrupted); today is
+    // the file's creation date. Everything is read in one snapshot of the database. On failure
+    // the earlier files stay as they were. `afterTotals` (tests) runs once the header's totals
+    // are read.
     static Result run(const Company &company, const Period &period, const QString &folder,
                       const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {});
 };

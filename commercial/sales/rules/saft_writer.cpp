@@ -1,6 +1,13 @@
 #include "saft_writer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 #include "platform/core/money.h"
 
@@ -26,7 +33,78 @@ int cp1252Byte(char32_t c)
 
 constexpr qsizetype kFlushAt = 256 * 1024;
 
+const QString kPart = QStringLiteral(".part");
+const QString kJournal = QStringLiteral(".switch");
+const QString kExtensions[] = {QStringLiteral(".txt"), QStringLiteral(".XML")};
+
+std::filesystem::path fsPath(const QString &p)
+{
+    return std::filesystem::path(QFile::encodeName(p).toStdString());
+}
+
+// Makes the folder's renames and removals durable.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Renames `from` over `to` in one step; the system's message on failure.
+QString replaceFile(const QString &from, const QString &to)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    return ec ? QString::fromLocal8Bit(ec.message().c_str()) : QString();
+}
+
+// The switch of one pair once its journal is written: each part still there goes over its
+// target, then the journal goes.
+QString completeSwitch(const QString &basePath)
+{
+    for (const QString &ext : kExtensions) {
+        const QString part = basePath + ext + kPart;
+        if (QFileInfo::exists(part)) {
+            const QString failed = replaceFile(part, basePath + ext);
+            if (!failed.isEmpty())
+                return failed;
+        }
+    }
+    const QString folder = QFileInfo(basePath).absolutePath();
+    syncFolder(folder);
+    QFile journal(basePath + kJournal);
+    if (!journal.remove())
+        return journal.errorString();
+    syncFolder(folder);
+    return {};
+}
+
 } // namespace
+
+QString finishInterruptedSwitches(const QString &folder)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    for (const QString &journal : dir.entryList({QStringLiteral("*") + kJournal}, QDir::Files | QDir::Hidden)) {
+        const QString failed = completeSwitch(dir.filePath(journal.chopped(kJournal.size())));
+        if (!failed.isEmpty())
+            return failed;
+    }
+    // Parts without a journal belong to a run that stopped before its switch: the earlier pair stays.
+    bool removed = false;
+    for (const QString &part : dir.entryList({QStringLiteral("*.txt") + kPart, QStringLiteral("*.XML") + kPart}, QDir::Files | QDir::Hidden)) {
+        QFile f(dir.filePath(part));
+        if (!f.remove())
+            return f.errorString();
+        removed = true;
+    }
+    if (removed)
+        syncFolder(dir.absolutePath());
+    return {};
+}
 
 QString escape(const QString &text)
 {
@@ -157,8 +235,10 @@ void appendCp1252(QByteArray &out, const QString &text)
 
 bool Writer::open(const QString &basePath)
 {
-    txt_ = std::make_unique<QSaveFile>(basePath + QStringLiteral(".txt"));
-    xml_ = std::make_unique<QSaveFile>(basePath + QStringLiteral(".XML"));
+    base_ = basePath;
+    // Each part appears only once complete (a run stopped while writing leaves none).
+    txt_ = std::make_unique<QSaveFile>(basePath + kExtensions[0] + kPart);
+    xml_ = std::make_unique<QSaveFile>(basePath + kExtensions[1] + kPart);
     // Never write in place: a failed run must leave the earlier files whole.
     txt_->setDirectWriteFallback(false);
     xml_->setDirectWriteFallback(false);
@@ -231,14 +311,42 @@ bool Writer::commit()
     if (!txt_->commit()) {
         error_ = txt_->errorString();
         xml_->cancelWriting();
-        xml_->commit();
+        xml_->commit();   // with writing cancelled this only drops the temporary file
         return false;
     }
     if (!xml_->commit()) {
         error_ = xml_->errorString();
+        QFile::remove(txt_->fileName());
         return false;
     }
-    return true;
+    step(SwitchStep::PartsWritten);
+    // From the journal on, the switch is due: an interrupted one is completed, never undone.
+    QSaveFile journal(base_ + kJournal);
+    journal.setDirectWriteFallback(false);
+    if (!journal.open(QIODevice::WriteOnly)) {
+        error_ = journal.errorString();
+        QFile::remove(txt_->fileName());
+        QFile::remove(xml_->fileName());
+        return false;
+    }
+    const QByteArray names = QFileInfo(base_).fileName().toUtf8();
+    journal.write(names + ".txt\r\n" + names + ".XML\r\n");
+    if (!journal.commit()) {
+        error_ = journal.errorString();
+        QFile::remove(txt_->fileName());
+        QFile::remove(xml_->fileName());
+        return false;
+    }
+    syncFolder(QFileInfo(base_).absolutePath());
+    step(SwitchStep::JournalWritten);
+    for (const QString &ext : kExtensions) {
+        error_ = replaceFile(base_ + ext + kPart, base_ + ext);
+        if (!error_.isEmpty())
+            return false;   // the journal stays: the next run completes the switch
+        step(ext == kExtensions[0] ? SwitchStep::TextSwitched : SwitchStep::XmlSwitched);
+    }
+    error_ = completeSwitch(base_);
+    return error_.isEmpty();
 }
 
 void Writer::cancel()

@@ -2,10 +2,18 @@
 // The line writer of the SAF-T (PT) audit file: windows-1252 bytes, CR LF line ends, the text and
 // number forms of the file, written as it goes (nothing but the current buffer is kept), into a
 // ".txt" file and its ".XML" twin that both replace their earlier versions only once complete.
+//
+// The pair is switched so that a run stopped at any moment leaves one whole pair, the earlier or
+// the new one: both files are first written complete beside their targets ("<base>.txt.part",
+// "<base>.XML.part"), then a journal "<base>.switch" records that the switch is due, the two
+// files are renamed over their targets and the journal is removed. Whatever a stopped run left
+// is finished by `finishInterruptedSwitches` before the next run writes (and when the export
+// screen opens): a journalled switch is completed, a part without a journal is dropped.
 #include <QByteArray>
 #include <QDate>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace rz::commercial::saft {
@@ -35,25 +43,42 @@ QString dateForm(const QDate &d);
 // windows-1252 bytes of a text already escaped (characters it lacks as character references).
 void appendCp1252(QByteArray &out, const QString &text);
 
+// The steps of the switch, in their order.
+enum class SwitchStep { PartsWritten, JournalWritten, TextSwitched, XmlSwitched };
+
+// Completes or undoes what an interrupted run left in `folder` (see above). Empty when the folder
+// holds no unfinished switch any more, else the system's message of what failed.
+QString finishInterruptedSwitches(const QString &folder);
+
 class Writer {
 public:
-    // Opens "<base>.txt" and "<base>.XML" for writing (each into a temporary file beside it).
-    // False with errorString() when either cannot be opened.
+    // Opens "<base>.txt" and "<base>.XML" for writing (each into its part file). False with
+    // errorString() when either cannot be opened.
     bool open(const QString &basePath);
     // One line: the text followed by CR LF. The text must already be escaped.
     void line(const QString &text);
     // Start tag + escaped value + end tag, as one line with the given indent (blanks) and
     // anything that follows the end tag.
     void element(int indent, const char *name, const QString &value, const char *after = "");
-    // Writes out the buffer and replaces both files (the ".txt" first); false on a write error.
+    // Writes out the buffer and switches both files (the ".txt" first); false on a write error.
     bool commit();
     // Drops both temporary files; the earlier files stay as they were.
     void cancel();
     QString errorString() const { return error_; }
     qint64 bytesWritten() const { return written_; }
 
+    // Tests: called after each step of the switch; a throw there leaves the folder as a run
+    // killed at that point would.
+    static inline std::function<void(SwitchStep)> afterStep;
+
 private:
     bool flush();
+    void step(SwitchStep s) const
+    {
+        if (afterStep)
+            afterStep(s);
+    }
+    QString base_;
     std::unique_ptr<QSaveFile> txt_, xml_;
     QByteArray buf_;
     QString error_;

@@ -62,8 +62,9 @@ TFACF101DOCUM::TFACF101DOCUM(int serie, bool mayAlter, QWidget *parent) : ui::Sc
     types->addStretch(1);
     top->addLayout(types);
     top->addWidget(new QLabel(tr("D o c u m  e n t o s"), this));
-    docModel_ = new QStandardItemModel(0, 6, this);
-    docModel_->setHorizontalHeaderLabels({tr("TD"), tr("Docum.Nº"), tr("Dat.Emis."), tr("Cli. Nº"), tr("Nome do Cliente"), tr("Total Documento")});
+    docModel_ = new QStandardItemModel(0, 7, this);
+    docModel_->setHorizontalHeaderLabels(
+        {tr("TD"), tr("Docum.Nº"), tr("Dat.Emis."), tr("Cli. Nº"), tr("Nome do Cliente"), tr("Total Documento"), tr("Situação")});
     docs_ = grid(this, docModel_, QStringLiteral("DBGrid1"));
     top->addWidget(docs_, 2);
     top->addWidget(new QLabel(tr("A r t i g o s  d o  D o c u m e n t o  . . . ."), this));
@@ -101,11 +102,14 @@ void TFACF101DOCUM::listType(const QString &tipdoc)
     tipdoc_ = tipdoc;
     docModel_->removeRows(0, docModel_->rowCount());
     keys_.clear();
+    unfinished_.clear();
     try {
         for (const ListedDocument &d : documentsOfYear(db::club(), tipdoc, serie_, session::AnoTrabalho.toInt())) {
             keys_ << d.key;
+            unfinished_ << d.unfinished;
             docModel_->appendRow({new QStandardItem(tipdoc), right(QString::number(d.key.docnro)), new QStandardItem(formatData(d.datemi)),
-                                  right(d.clinro ? QString::number(d.clinro) : QString()), new QStandardItem(d.clinom), right(formatValor(d.valtot))});
+                                  right(d.clinro ? QString::number(d.clinro) : QString()), new QStandardItem(d.clinom), right(formatValor(d.valtot)),
+                                  new QStandardItem(d.unfinished ? unfinishedText() : QString())});
         }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
@@ -163,8 +167,21 @@ void TFACF101DOCUM::pick()
         Messages::error(this, e.message);
         return;
     }
+    // Nothing marks a document that a workstation is entering right now: the user is told.
+    if (unfinished_.value(row) && !Messages::ask(this, takeUpQuestion(keys_[row].docnro))) {
+        docs_->setFocus();
+        return;
+    }
     picked_ = keys_[row];
     accept();
+}
+
+QString TFACF101DOCUM::unfinishedText() { return tr("Por fechar"); }
+
+QString TFACF101DOCUM::takeUpQuestion(int docnro)
+{
+    return tr("O documento nº %1 nunca foi fechado: pode estar a ser digitado noutro posto de trabalho. Retomar o documento "
+              "(para o fechar, ou eliminar para o anular) ?").arg(docnro);
 }
 
 } // namespace rz::commercial::sales

@@ -499,6 +499,9 @@ bool TFACF104::acceptCondition()
     } catch (const db::DbError &e) {
         failed(e.message);
         return false;
+    } catch (const SalesError &e) {
+        failed(e.message);
+        return false;
     }
     lines_->setEnabled(true);
     linePanel_->setEnabled(true);
@@ -716,6 +719,9 @@ void TFACF104::abandonNotice()
         writeCustomer();
         notices_->abandon(*key_);
     } catch (const db::DbError &e) {
+        failed(e.message);
+        return;
+    } catch (const SalesError &e) {
         failed(e.message);
         return;
     }

@@ -78,6 +78,10 @@ void TFACF920::openDatasets()
         return;
     }
     companyOk_ = true;
+    // A run interrupted earlier: its pair is finished before anything else.
+    const QString unfinished = saft::Export::finishInterrupted(saft::Export::folder());
+    if (!unfinished.isEmpty())
+        Messages::error(this, unfinished);
     const int year = (rz::session::DataTrabalho.isValid() ? rz::session::DataTrabalho : QDate::currentDate()).year();
     period_.start = QDate(year, 1, 1);
     period_.end = QDate(year, 12, 31);

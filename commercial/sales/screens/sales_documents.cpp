@@ -481,7 +481,8 @@ void TFACF101::toHeader()
 
 void TFACF101::toLines()
 {
-    storeHeader();
+    if (!storeHeader())
+        return;
     state_ = State::Lines;
     tabs_->setCurrentIndex(0);
     tabs_->setEnabled(false);
@@ -896,10 +897,10 @@ void TFACF101::showHeader()
     horaSaida_->setText(f->horasaida.isValid() ? f->horasaida.time().toString(QStringLiteral("HH:mm:ss")) : QString());
 }
 
-void TFACF101::storeHeader()
+bool TFACF101::storeHeader()
 {
     if (!doc_)
-        return;
+        return false;
     HeaderFields f;
     if (const auto stored = readHeaderFields(db::club(), *doc_))
         f = *stored;
@@ -932,9 +933,15 @@ void TFACF101::storeHeader()
         f.horasaida = QDateTime(QDate(), t);
     try {
         writeHeaderFields(db::club(), *doc_, f);
+    } catch (const SalesError &e) {
+        Messages::beep();
+        Messages::warning(this, e.message);
+        return false;
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
+        return false;
     }
+    return true;
 }
 
 void TFACF101::refreshTotals()
@@ -1028,9 +1035,8 @@ void TFACF101::clearLineFields()
 
 void TFACF101::beginLine(bool alter)
 {
-    if (!doc_)
+    if (!doc_ || !storeHeader())
         return;
-    storeHeader();
     clearLineFields();
     lineBefore_.reset();
     if (alter) {
@@ -1255,9 +1261,8 @@ void TFACF101::abandon()
 
 void TFACF101::closeDocument()
 {
-    if (!doc_ || lineOpen_)
+    if (!doc_ || lineOpen_ || !storeHeader())
         return;
-    storeHeader();
     CloseRequest req;
     req.key = *doc_;
     if (altered_) {
@@ -1308,6 +1313,8 @@ void TFACF101::deleteDocument()
             Messages::beep();
             Messages::warning(this, w);
         }
+        if (r.annulled)
+            Messages::info(this, SalesClosing::keptAnnulledMessage());
     } catch (const SalesError &e) {
         Messages::warning(this, e.message);
         return;

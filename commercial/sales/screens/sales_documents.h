@@ -58,7 +58,7 @@ private:
     void closeDocument();
     void deleteDocument();
     void showHeader();
-    void storeHeader();
+    bool storeHeader();   // false when the header was refused (message shown)
     void refreshLines();
     void refreshTotals();
     void beginLine(bool alter);
