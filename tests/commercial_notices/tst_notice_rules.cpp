@@ -161,6 +161,36 @@ private slots:
         run("DELETE FROM FACMOVIM WHERE SERIE = 7");
     }
 
+    // Notices a stopped workstation left open with lines: deleted by the office, one in the
+    // middle of the series stays annulled without lines, the series' last goes.
+    void unfinishedNoticesDeletedLeaveNoGap()
+    {
+        QList<NoticeKey> left;
+        {
+            QSqlDatabase stopped = QSqlDatabase::cloneDatabase(db::Club, "NOTICES_STOPPED");
+            QVERIFY(stopped.open());
+            Notices theirs(stopped, kToday, "RUI");
+            left << notice(theirs, "4", 8, kToday, {{10, 1}}) << notice(theirs, "4", 8, kToday, {{20, 1}});
+            stopped.close();
+        }
+        QSqlDatabase::removeDatabase("NOTICES_STOPPED");
+        Notices office(db::club(), kToday, "ANA");
+        QCOMPARE(office.remove(left[0]), QString());
+        const auto kept = office.header(left[0]);
+        QVERIFY(kept);
+        QCOMPARE(kept->valtot, 0.0);
+        QCOMPARE(val("SELECT UTILIZADOR FROM FACMOVIM WHERE TIPDOC = '4' AND SERIE = 8 AND DOCNRO = :D", {{":D", left[0].docnro}}).toString(),
+                 QStringLiteral("ANA"));
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET WHERE TIPDOC = '4' AND SERIE = 8").toInt(), 1);
+        QCOMPARE(office.remove(left[1]), QString());
+        QVERIFY(!office.header(left[1]));
+        QCOMPARE(office.propose("4", 8), left[1].docnro);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET WHERE TIPDOC = '4' AND SERIE = 8").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACTDELLOG WHERE SERIE = 8").toInt(), 1);   // the one deleted
+        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 8");
+        run("DELETE FROM FACMOVIM WHERE SERIE = 8");
+    }
+
     // Two workstations taking notice numbers at the same time never keep the same number.
     void twoConnectionsNumberAtOnce()
     {
@@ -391,7 +421,7 @@ private slots:
         QVERIFY(!n.header(edge));
         QVERIFY(!account("VALDOC", edge.docnro).isValid());
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 0);
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO) VALUES ('4', 1, :N)", {{":N", edge.docnro}});
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, UTILIZADOR) VALUES ('4', 1, :N, 'ANA')", {{":N", edge.docnro}});
         QCOMPARE(n.remove(edge), QString());
         QCOMPARE(val("SELECT MAX(DETAIL) FROM FACTDELLOG WHERE UTIL = 'ANA' AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 2);
 

@@ -643,8 +643,22 @@ QString Notices::remove(const NoticeKey &key)
     const auto h = header(key);
     if (!h)
         return {};
-    // A posted notice leaves the account with it, or not at all.
-    if (par.posts() && h->actcob == QLatin1String("S")) {
+    // A notice never closed (a workstation stopped while entering it) leaves no gap: its lines
+    // go, and its number too only while it is the series' last, else it stays annulled.
+    const bool unfinished =
+        db::scalar(db_, QStringLiteral("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key))
+            .toString()
+            .trimmed()
+            .isEmpty();
+    if (unfinished) {
+        YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, year_).takeTurn();
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
+        if (releaseNumber(db_, DocKey{key.tipdoc, key.serie, key.docnro}, year_, util_) == SalesNumbering::Abandoned::Annulled) {
+            tx.commit();
+            return {};   // kept in the series: nothing was deleted
+        }
+    } else if (par.posts() && h->actcob == QLatin1String("S")) {
+        // A posted notice leaves the account with it, or not at all.
         const QString refusal = alterationRefusal(key);
         if (!refusal.isEmpty())
             return refusal;
@@ -677,7 +691,7 @@ QString Notices::remove(const NoticeKey &key)
     const db::Params k = docKeyParams(key);
     db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, k);
     db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, k);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, k);
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, k);   // none left when its number went back
     tx.commit();
     return {};
 }

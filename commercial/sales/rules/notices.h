@@ -136,7 +136,8 @@ public:
     // "&C": removes a notice without lines (header and VAT rows); one with lines stays. True when removed.
     bool abandon(const NoticeKey &key);
     // "&E": removes the account row while the posting window allows, logs the deletion and removes
-    // the notice. A message when refused (nothing written).
+    // the notice. A message when refused (nothing written). A notice never closed loses its lines
+    // and keeps its number as a sales document does (releaseNumber: annulled unless the last).
     QString remove(const NoticeKey &key);
     // The picker's checks before a notice is taken for alteration; empty when it may be.
     QString alterationRefusal(const NoticeKey &key) const;

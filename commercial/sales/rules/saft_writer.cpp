@@ -33,8 +33,8 @@ int cp1252Byte(char32_t c)
 
 constexpr qsizetype kFlushAt = 256 * 1024;
 
-const QString kPart = QStringLiteral(".part");
-const QString kJournal = QStringLiteral(".switch");
+const QString kPart = QStringLiteral(".saft-part");
+const QString kJournal = QStringLiteral(".saft-switch");
 const QString kExtensions[] = {QStringLiteral(".txt"), QStringLiteral(".XML")};
 
 std::filesystem::path fsPath(const QString &p)

@@ -4,11 +4,11 @@
 // ".txt" file and its ".XML" twin that both replace their earlier versions only once complete.
 //
 // The pair is switched so that a run stopped at any moment leaves one whole pair, the earlier or
-// the new one: both files are first written complete beside their targets ("<base>.txt.part",
-// "<base>.XML.part"), then a journal "<base>.switch" records that the switch is due, the two
-// files are renamed over their targets and the journal is removed. Whatever a stopped run left
-// is finished by `finishInterruptedSwitches` before the next run writes (and when the export
-// screen opens): a journalled switch is completed, a part without a journal is dropped.
+// the new one: both files are first written complete beside their targets ("<base>.txt.saft-part",
+// "<base>.XML.saft-part"), then a journal "<base>.saft-switch" records that the switch is due,
+// the two files are renamed over their targets and the journal is removed. Whatever a stopped
+// run left is finished by `finishInterruptedSwitches` before the next run writes (and when the
+// export screen opens): a journalled switch is completed, a part without a journal is dropped.
 #include <QByteArray>
 #include <QDate>
 #include <QSaveFile>
@@ -61,6 +61,8 @@ public:
     // anything that follows the end tag.
     void element(int indent, const char *name, const QString &value, const char *after = "");
     // Writes out the buffer and switches both files (the ".txt" first); false on a write error.
+    // A rename that fails once the journal is written leaves the journal: the next run (or the
+    // export screen) completes the switch.
     bool commit();
     // Drops both temporary files; the earlier files stay as they were.
     void cancel();
