@@ -8,7 +8,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "stock.h"
-#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
 
 namespace rz::commercial::sales {
 
