@@ -17,12 +17,12 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/ageing_analysis.h"
-#include "treasury/accounts/rules/ageing_maps.h"
-#include "treasury/accounts/rules/all_customers.h"
-#include "treasury/accounts/rules/statements.h"
-#include "treasury/accounts/screens/ageing_map_print.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/ageing/ageing_analysis.h"
+#include "treasury/accounts/rules/ageing/ageing_maps.h"
+#include "treasury/accounts/rules/reports/all_customers.h"
+#include "treasury/accounts/rules/reports/statements.h"
+#include "treasury/accounts/screens/ageing/ageing_map_print.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -21,10 +21,10 @@
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/receipt_deletion.h"
-#include "treasury/accounts/rules/receipts.h"
-#include "treasury/accounts/rules/registers.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
+#include "treasury/accounts/rules/registers/registers.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -6,12 +6,12 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/ageing_analysis.h"
-#include "treasury/accounts/rules/ageing_maps.h"
-#include "treasury/accounts/rules/all_customers.h"
-#include "treasury/accounts/rules/deposit_lists.h"
-#include "treasury/accounts/rules/statements.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/ageing/ageing_analysis.h"
+#include "treasury/accounts/rules/ageing/ageing_maps.h"
+#include "treasury/accounts/rules/reports/all_customers.h"
+#include "treasury/accounts/rules/reports/deposit_lists.h"
+#include "treasury/accounts/rules/reports/statements.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -24,12 +24,12 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/screens/account_detail.h"
-#include "treasury/accounts/screens/account_statements.h"
-#include "treasury/accounts/screens/ageing_analysis.h"
-#include "treasury/accounts/screens/ageing_maps.h"
-#include "treasury/accounts/screens/all_customers.h"
-#include "treasury/accounts/screens/deposit_lists.h"
+#include "treasury/accounts/screens/reports/account_detail.h"
+#include "treasury/accounts/screens/reports/account_statements.h"
+#include "treasury/accounts/screens/ageing/ageing_analysis.h"
+#include "treasury/accounts/screens/ageing/ageing_maps.h"
+#include "treasury/accounts/screens/reports/all_customers.h"
+#include "treasury/accounts/screens/reports/deposit_lists.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -7,7 +7,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/screens/ageing_update.h"
+#include "treasury/accounts/screens/ageing/ageing_update.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -22,9 +22,9 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/consultation.h"
-#include "treasury/accounts/screens/account_consultation.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/reports/consultation.h"
+#include "treasury/accounts/screens/reports/account_consultation.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

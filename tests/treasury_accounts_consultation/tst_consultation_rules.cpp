@@ -10,8 +10,8 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/consultation.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/reports/consultation.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

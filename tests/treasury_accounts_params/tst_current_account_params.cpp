@@ -17,8 +17,8 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/parameters.h"
-#include "treasury/accounts/screens/parameter_commands.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/parameters/parameter_commands.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

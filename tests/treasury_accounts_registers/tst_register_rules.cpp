@@ -7,7 +7,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/registers.h"
+#include "treasury/accounts/rules/registers/registers.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -12,8 +12,8 @@
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 #include "common/tables/screens/reference_table_forms.h"
-#include "treasury/accounts/rules/parameters.h"
-#include "treasury/accounts/screens/register_form.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/registers/register_form.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -7,8 +7,8 @@
 
 #include "tests/support/testdb.h"
 #include "tests/treasury_advices/fixture.h"
-#include "treasury/accounts/rules/advice_deletion.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
 

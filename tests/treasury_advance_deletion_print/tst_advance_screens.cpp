@@ -12,7 +12,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_advices/fixture.h"
-#include "treasury/accounts/screens/receipt_print.h"
+#include "treasury/accounts/screens/receipts/receipt_print.h"
 #include "treasury/advances/screens/advance_issue.h"
 #include "treasury/advances/screens/supplier_advance_deletion.h"
 

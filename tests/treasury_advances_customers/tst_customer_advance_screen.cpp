@@ -12,7 +12,7 @@
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "shell/rules/rights.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/screens/advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
 #include <QTableWidget>

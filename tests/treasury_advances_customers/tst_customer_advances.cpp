@@ -12,8 +12,8 @@
 #include "tests/support/decimal_reference.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
-#include "treasury/accounts/rules/receipt_deletion.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
 
 using namespace rz;

@@ -5,7 +5,7 @@
 
 #include "tests/support/testdb.h"
 #include "tests/treasury_advices/fixture.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
 
 using namespace rz;

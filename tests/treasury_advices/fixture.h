@@ -10,7 +10,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "treasury/accounts/rules/registers.h"
+#include "treasury/accounts/rules/registers/registers.h"
 
 namespace fx {
 

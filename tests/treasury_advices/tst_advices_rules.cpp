@@ -9,9 +9,9 @@
 #include "fixture.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/advice_deletion.h"
-#include "treasury/accounts/rules/advices.h"
-#include "treasury/accounts/rules/irs.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "treasury/accounts/rules/advices/advices.h"
+#include "treasury/accounts/rules/advices/irs.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

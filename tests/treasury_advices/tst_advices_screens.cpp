@@ -19,12 +19,12 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/screens/advice_deletion.h"
-#include "treasury/accounts/screens/advice_irs.h"
-#include "treasury/accounts/screens/advice_observations.h"
-#include "treasury/accounts/screens/irs_map.h"
-#include "treasury/accounts/screens/irs_map_print.h"
-#include "treasury/accounts/screens/supplier_advices.h"
+#include "treasury/accounts/screens/advices/advice_deletion.h"
+#include "treasury/accounts/screens/advices/advice_irs.h"
+#include "treasury/accounts/screens/advices/advice_observations.h"
+#include "treasury/accounts/screens/advices/irs_map.h"
+#include "treasury/accounts/screens/advices/irs_map_print.h"
+#include "treasury/accounts/screens/advices/supplier_advices.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -2,7 +2,7 @@
 // depend on the length of the text in characters (the words carry accented letters).
 #include <QTest>
 
-#include "treasury/accounts/rules/amount_in_words.h"
+#include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 
 using rz::treasury::accounts::ExtensoRout;
 

@@ -12,9 +12,9 @@
 #include "platform/core/settings.h"
 #include "platform/report/report.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/collection_letters.h"
-#include "treasury/accounts/screens/collection_letter_print.h"
-#include "treasury/accounts/screens/collection_letters.h"
+#include "treasury/accounts/rules/cheques_letters/collection_letters.h"
+#include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
+#include "treasury/accounts/screens/cheques_letters/collection_letters.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

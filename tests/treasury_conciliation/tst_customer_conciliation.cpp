@@ -7,8 +7,8 @@
 
 #include "tests/support/testdb.h"
 #include "tests/treasury_receipts/fixture.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
 #include "treasury/advances/rules/customer_conciliation.h"
 

@@ -14,7 +14,7 @@
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 #include "tests/treasury_advices/fixture.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/screens/supplier_conciliation.h"
 

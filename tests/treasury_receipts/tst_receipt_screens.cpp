@@ -16,9 +16,9 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/screens/customer_receipts.h"
-#include "treasury/accounts/screens/receipt_deletion.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/screens/receipts/customer_receipts.h"
+#include "treasury/accounts/screens/receipts/receipt_deletion.h"
 
 using namespace rz;
 using test::child;

@@ -10,9 +10,9 @@
 
 #include "fixture.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/receipt_deletion.h"
-#include "treasury/accounts/rules/receipts.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

@@ -6,7 +6,7 @@
 
 #include "fixture.h"
 #include "tests/support/testdb.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

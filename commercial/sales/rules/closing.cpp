@@ -9,7 +9,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "stock.h"
-#include "treasury/accounts/rules/ageing.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
 #include "yearly_numbers.h"
 
 namespace rz::commercial::sales {

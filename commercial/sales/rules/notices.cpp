@@ -13,8 +13,8 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typedtext.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/registers.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/registers/registers.h"
 
 namespace rz::commercial::sales {
 

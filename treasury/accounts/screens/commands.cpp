@@ -1,7 +1,7 @@
 #include "treasury/accounts/screens/commands.h"
 
 #include "shell/screens/commandregistry.h"
-#include "treasury/accounts/screens/ageing_update.h"
+#include "treasury/accounts/screens/ageing/ageing_update.h"
 
 namespace rz::treasury::accounts {
 

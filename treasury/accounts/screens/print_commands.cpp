@@ -1,10 +1,10 @@
 #include "treasury/accounts/screens/print_commands.h"
 
 #include "shell/screens/commandregistry.h"
-#include "treasury/accounts/screens/advice_issue.h"
-#include "treasury/accounts/screens/payments_journal.h"
-#include "treasury/accounts/screens/receipt_issue.h"
-#include "treasury/accounts/screens/receipts_journal.h"
+#include "treasury/accounts/screens/advices/advice_issue.h"
+#include "treasury/accounts/screens/reports/payments_journal.h"
+#include "treasury/accounts/screens/receipts/receipt_issue.h"
+#include "treasury/accounts/screens/reports/receipts_journal.h"
 
 namespace rz::treasury::accounts {
 

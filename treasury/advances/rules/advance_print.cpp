@@ -5,7 +5,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "treasury/accounts/rules/advice_print.h"
+#include "treasury/accounts/rules/advices/advice_print.h"
 
 namespace rz::treasury::advances {
 

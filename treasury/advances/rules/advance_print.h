@@ -14,7 +14,7 @@
 #include <QVector>
 #include <functional>
 
-#include "treasury/accounts/rules/receipt_print.h"
+#include "treasury/accounts/rules/receipts/receipt_print.h"
 
 namespace rz::treasury::advances {
 

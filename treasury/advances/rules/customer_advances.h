@@ -13,7 +13,7 @@
 #include <QString>
 #include <optional>
 
-#include "treasury/accounts/rules/receipts.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
 
 namespace rz::treasury::advances {
 

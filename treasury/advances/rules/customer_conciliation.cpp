@@ -4,8 +4,8 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/documents.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/settlement/documents.h"
 
 namespace rz::treasury::advances {
 

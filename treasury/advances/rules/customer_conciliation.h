@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "platform/core/money.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 
 namespace rz::treasury::advances {
 

@@ -7,10 +7,10 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typedtext.h"
-#include "treasury/accounts/rules/ageing.h"
-#include "treasury/accounts/rules/documents.h"
-#include "treasury/accounts/rules/irs.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/settlement/documents.h"
+#include "treasury/accounts/rules/advices/irs.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/banks/rules/posting.h"
 
 namespace rz::treasury::advances {

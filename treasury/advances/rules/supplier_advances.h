@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-#include "treasury/accounts/rules/advices.h"
+#include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/advances/rules/customer_advances.h"
 
 namespace rz::treasury::advances {

@@ -4,7 +4,7 @@
 // closed by the IRS withheld on the advice for suppliers who are individuals.
 #include <optional>
 
-#include "treasury/accounts/rules/irs.h"
+#include "treasury/accounts/rules/advices/irs.h"
 #include "treasury/advances/rules/customer_conciliation.h"
 
 namespace rz::treasury::advances {

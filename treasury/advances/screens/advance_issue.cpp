@@ -6,8 +6,8 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "treasury/accounts/rules/advice_print.h"
-#include "treasury/accounts/screens/receipt_print.h"
+#include "treasury/accounts/rules/advices/advice_print.h"
+#include "treasury/accounts/screens/receipts/receipt_print.h"
 #include "treasury/advances/screens/advance_print.h"
 
 namespace rz::treasury::advances {

@@ -4,7 +4,7 @@
 // Avisos de Pagamento s/Adiantamentos" (TGTSF061, supplier advance payment advices). The copies
 // ticked go to the preview; the documents are marked printed once its pages went to a printer
 // or a PDF file.
-#include "treasury/accounts/screens/receipt_issue.h"
+#include "treasury/accounts/screens/receipts/receipt_issue.h"
 #include "treasury/advances/rules/advance_print.h"
 
 namespace rz::treasury::advances {

@@ -9,7 +9,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/ui/grids.h"
-#include "treasury/accounts/rules/consultation.h"
+#include "treasury/accounts/rules/reports/consultation.h"
 
 namespace rz::treasury::advances {
 

@@ -19,7 +19,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 
 namespace rz::treasury::advances {
 

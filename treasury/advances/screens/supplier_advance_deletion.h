@@ -3,7 +3,7 @@
 // never conciliated, the last one current; "Eliminar Recibo" deletes the current one with its
 // advance document and payment movement and rebuilds the supplier's ageing row, all at once or
 // not at all.
-#include "treasury/accounts/screens/advice_deletion.h"
+#include "treasury/accounts/screens/advices/advice_deletion.h"
 
 namespace rz::treasury::advances {
 

@@ -21,7 +21,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
-#include "treasury/accounts/rules/settlement.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 
 namespace rz::treasury::advances {
 

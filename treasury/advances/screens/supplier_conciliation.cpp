@@ -6,7 +6,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "treasury/accounts/screens/advice_irs.h"
+#include "treasury/accounts/screens/advices/advice_irs.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
 
 namespace rz::treasury::advances {

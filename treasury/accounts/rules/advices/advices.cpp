@@ -1,0 +1,163 @@
+#include "advices.h"
+
+#include "platform/core/sqlvalues.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/advices/irs.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/banks/rules/posting.h"
+
+namespace rz::treasury::accounts {
+
+
+std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, TIPOPAG, TIPOMOV FROM FLIQDOCPARAM WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    SupplierSettlementType t;
+    t.codigo = q.value(0).toInt();
+    t.cntdescri = q.value(1).toString().trimmed();
+    t.debcre = q.value(2).toString().trimmed();
+    t.tipopag = q.value(3).toString().trimmed();
+    t.tipomov = q.value(4).toString().trimmed();
+    while (q.next()) {
+    }
+    return t;
+}
+
+Advices::Advices(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
+
+AdviceParameters Advices::readParameters(const QSqlDatabase &db, const QString &ano)
+{
+    AdviceParameters p;
+    const auto frn = CurrentAccountParameters::supplier(db, ano);
+    if (!frn) {
+        p.message = tr("Parâmetros Gerais de Tesouraria, não estão definidos ...");
+        return p;
+    }
+    p.lineLimit = frn->linhasAvisoPag;
+    p.tipoaviso = frn->tipoAviso;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
+    if (!q.next()) {
+        p.message = tr("Parâmetros Gerais (Facturação) não definidos ...");
+        return p;
+    }
+    p.banks = q.value(0).toString().trimmed().left(1) == QLatin1String("S");
+    while (q.next()) {
+    }
+    return p;
+}
+
+bool Advices::posts(bool banks, Money4 total, double irs)
+{
+    return banks && total - Money4::fromDouble(RoundValor(irs)) > Money4();
+}
+
+QString Advices::checkBankSide(const AdviceHeader &h) const
+{
+    if (h.banco == 0)
+        return tr("Não Digitou o Banco, o movimento não vai ser executado ..");
+    if (!bankExists(db_, h.banco))
+        return tr("Banco Inexistente ... <Enter> ");
+    const auto type = readMovementType(db_, h.tipo.tipomov);
+    if (h.tipo.tipomov.isEmpty() || !type)
+        return tr("Tipo de Movimento de Tesouraria Inexistente : ") + h.tipo.tipomov;
+    if (!readAccount(db_, h.banco, type->classif))
+        return tr("O Movimento não vai ser executado, Conta Inexistente");
+    if (!db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM TESPARGER WHERE CODIGO = 1")).toInt())
+        return tr("Parâmetros gerais de tesouraria Inexistente");
+    return {};
+}
+
+AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, bool banks)
+{
+    if (liq.empty())
+        throw SettlementError(SettlementError::Refused, tr("O Aviso de Pagamento não tem documentos pagos ..."));
+    const Money4 total = liq.total();
+    if (total < Money4())
+        throw SettlementError(SettlementError::Refused, tr("O Valor Liquidado não pode ser negativo: anule o pagamento ou pague mais documentos ..."));
+    if (!valorInRange(h.irs))
+        throw SettlementError(SettlementError::Refused, valorRangeMessage());
+    const double irs = RoundValor(h.irs);
+    if (const QString m = AdviceIrs::check(irs, total.toDouble()); !m.isEmpty())
+        throw SettlementError(SettlementError::Refused, m);
+    const bool posting = posts(banks, total, irs);
+
+    db::Transaction tx(db_);
+    const db::Params who = {{QStringLiteral(":WAVISOPAG"), h.avisopag}};
+    db::exec(db_, QStringLiteral("UPDATE FRNAVISOPAG SET AVISOPAG = AVISOPAG WHERE AVISOPAG = :WAVISOPAG"), who);   // row lock
+    if (!SettlementNumbering(db_, NumberSeries::Advices).reserved(h.avisopag))
+        throw SettlementError(SettlementError::NotFound,
+                              tr("O Aviso de Pagamento nº %1 já não está reservado: foi fechado ou eliminado noutro posto.").arg(h.avisopag));
+    const auto supplier = readSupplier(db_, h.fornecedor);
+    if (!supplier)
+        throw SettlementError(SettlementError::NotFound, tr("Fornecedor Inexistente ... "));
+    if (posting)
+        if (const QString m = checkBankSide(h); !m.isEmpty())
+            throw SettlementError(SettlementError::Refused, m);
+
+    LineHeader lh;
+    lh.number = h.avisopag;
+    lh.docliq = h.nrochq.left(10);
+    lh.tipdocliq = h.tipo.codigo;
+    lh.cntliqsigla = h.tipo.cntdescri.left(5);
+    lh.tipopag = h.tipo.tipopag;
+    lh.datpag = h.datemi;
+    writeLines(db_, liq.policy(), liq.lines(), lh);
+
+    AdviceCloseResult res;
+    res.valtot = RoundValor((total - Money4::fromDouble(irs)).toDouble());
+    db::exec(db_,
+             QStringLiteral("UPDATE FRNAVISOPAG SET FORNECEDOR = :WFORNECEDOR, DATEMI = :WDATEMI, RETENSAO_IRS = :WIRS, OBSERV1 = :WOBS1, "
+                            "OBSERV2 = :WOBS2, VALTOT = :WVALTOT, VALDESC = :WVALDESC, VALMER = :WVALMER, CNDPGT = :WCNDPGT, "
+                            "BANCO = :WBANCO, TIPDOCLIQ = :WTIPDOCLIQ, NROCHQ = :WNROCHQ, PRINTE = 'N', TIPOPAG = :WTIPOPAG, "
+                            "LIQDOCDAT = :WLIQDOCDAT, DATVENCLIQ = :WDATVENCLIQ, ACTCNT = 'N', CHQPRINT = 'N', TESDOCNRO = 0, "
+                            "TIPOAVISO = 'N' WHERE AVISOPAG = :WAVISOPAG"),
+             {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
+              {QStringLiteral(":WDATEMI"), h.datemi},
+              {QStringLiteral(":WIRS"), irs},
+              {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(50))},
+              {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(50))},
+              {QStringLiteral(":WVALTOT"), res.valtot},
+              {QStringLiteral(":WVALDESC"), RoundValor(liq.totalDiscount().toDouble())},
+              {QStringLiteral(":WVALMER"), RoundValor(liq.totalDocuments().toDouble())},
+              {QStringLiteral(":WCNDPGT"), h.cndpgt},
+              {QStringLiteral(":WBANCO"), h.banco},
+              {QStringLiteral(":WTIPDOCLIQ"), h.tipo.codigo},
+              {QStringLiteral(":WNROCHQ"), db::textOrNull(h.nrochq.left(10))},
+              {QStringLiteral(":WTIPOPAG"), db::textOrNull(h.tipo.tipopag)},
+              {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
+              {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
+              {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1);
+
+    if (posting) {
+        DocumentInput d;
+        d.banco = h.banco;
+        d.tipomov = h.tipo.tipomov;
+        d.debcre = QStringLiteral("P");
+        d.datdoc = h.datemi;
+        d.tipoent = QStringLiteral("F");
+        d.entidade = h.fornecedor;
+        d.entnome = supplier->nome.left(35);
+        d.docaux = h.nrochq.left(10);
+        d.dataux = h.liqdocdat;
+        d.vencaux = h.datvencliq;
+        d.valor = res.valtot;
+        const PostResult posted = Posting(db_).postDocument(d);
+        if (!posted.ok() || !posted.messages.isEmpty())
+            throw SettlementError(SettlementError::Refused,
+                                  posted.messages.isEmpty() ? tr("O pagamento não foi lançado na Tesouraria ...") : posted.messages.join(QLatin1Char('\n')));
+        res.tesdocnro = posted.first;
+        res.movements = posted.numbers;
+        db::exec(db_, QStringLiteral("UPDATE FRNAVISOPAG SET TESDOCNRO = :WTESDOCNRO WHERE AVISOPAG = :WAVISOPAG"),
+                 {{QStringLiteral(":WTESDOCNRO"), res.tesdocnro}, {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    }
+    tx.commit();
+    return res;
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,90 @@
+#pragma once
+// Supplier payment advices: the year's parameters the advice screen needs, the supplier
+// settlement types, and closing an advice.
+//
+// An advice is built in memory: its number is reserved (the row written at once, unfinished)
+// when the user accepts it, the documents the user pays are lines of a Liquidacao with the
+// supplier policy, and nothing else is written until the close. Closing writes the lines, the
+// documents and the ageing row, completes the advice row and posts the payment to the bank, all
+// in one transaction: a failure anywhere leaves nothing written, the reserved row aside.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "treasury/accounts/rules/advices/irs.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
+
+namespace rz::treasury::accounts {
+
+// A supplier settlement document type (FLIQDOCPARAM).
+struct SupplierSettlementType {
+    int codigo = 0;
+    QString cntdescri;
+    QString debcre;
+    QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, M cash machine, F factoring
+    QString tipomov;     // treasury movement type
+};
+std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo);
+
+// The working year's rows the advice screen needs: the supplier parameters (line limit, advice
+// kind) and the commercial parameters (banks in use).
+struct AdviceParameters {
+    QString message;     // why the screen cannot open; empty when both rows exist
+    int lineLimit = 0;   // LINHAS_AVISOPAG; 0 or less: no limit
+    QString tipoaviso;
+    bool banks = false;
+    bool ok() const { return message.isEmpty(); }
+};
+
+// What the header of the advice holds when it closes.
+struct AdviceHeader {
+    int avisopag = 0;
+    QDate datemi;
+    int fornecedor = 0;
+    SupplierSettlementType tipo;
+    QString nrochq;               // cheque or transfer number, up to 10 characters
+    QDate liqdocdat, datvencliq;
+    int banco = 0;
+    int cndpgt = 0;               // condition of the document under the grid's cursor; 0 when none is left
+    double irs = 0;               // RETENSAO_IRS
+    QString observ1, observ2;     // at most 50 characters each
+};
+
+struct AdviceCloseResult {
+    double valtot = 0;            // the net amount paid (total less the IRS)
+    int tesdocnro = 0;            // first movement of the posting; 0 when nothing was posted
+    QList<int> movements;         // every movement of the posting (the movement and its mirrors)
+};
+
+class Advices {
+    Q_DECLARE_TR_FUNCTIONS(Advices)
+public:
+    Advices(const QSqlDatabase &db, const QDate &workingDate);
+
+    static AdviceParameters readParameters(const QSqlDatabase &db, const QString &ano);
+    static SettlementPolicy policy(const AdviceParameters &p) { return SettlementPolicy::supplier(p.lineLimit); }
+
+    // The bank side of a closing that will post: bank typed and known, the settlement type's
+    // movement type known, the account of the bank and that type's class open, the treasury
+    // parameters present. Returns the message, empty when it may post.
+    QString checkBankSide(const AdviceHeader &h) const;
+
+    // Whether the close posts to the bank: banks in use and a net amount above 0.
+    static bool posts(bool banks, Money4 total, double irs);
+
+    // Closes the advice in one transaction (see above). An advice total below 0 is refused; a
+    // total of 0 closes the lines with the advice row and posts nothing. Throws SettlementError
+    // (the reserved row gone or closed, a document changed meanwhile, the bank side refused, the
+    // IRS out of bounds) or db::DbError; nothing is written then.
+    AdviceCloseResult close(const AdviceHeader &h, const Liquidacao &liq, bool banks);
+
+private:
+    QSqlDatabase db_;
+    QDate working_;
+};
+
+} // namespace rz::treasury::accounts

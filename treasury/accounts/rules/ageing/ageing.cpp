@@ -1,0 +1,549 @@
+#include "treasury/accounts/rules/ageing/ageing.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "platform/core/db.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+
+using rz::accounts::bucketAt;
+using rz::accounts::bucketColumn;
+using rz::accounts::bucketSumsSql;
+using rz::accounts::kBucketCount;
+
+// Every column of an ageing row after CODIGO, in table order.
+QStringList amountColumns()
+{
+    QStringList c;
+    for (int i = 0; i < kBucketCount; ++i)
+        c << bucketColumn(bucketAt(i));
+    c << QStringLiteral("PREDAT") << QStringLiteral("TITULOS");
+    return c;
+}
+
+// Relative change of one column, a NULL read as 0.
+QString plus(const QString &column, const QString &param)
+{
+    return QStringLiteral("%1 = COALESCE(%1, 0) + %2").arg(column, param);
+}
+
+QString rounded(const QString &column)
+{
+    return QStringLiteral("%1 = ROUND(CAST(COALESCE(%1, 0) AS NUMERIC), 2)").arg(column);
+}
+
+// The one statement of every increment: the row created with the changes as its values when
+// missing, else the changes added to what it holds.
+void upsertAdd(const QSqlDatabase &db, Side side, int entity, const QList<QPair<QString, Money4>> &changes, const QStringList &extra = {})
+{
+    const QString table = tables(side).ageing;
+    QStringList values, set;
+    db::Params p = {{QStringLiteral(":WCODIGO"), entity}};
+    for (const QString &c : amountColumns()) {
+        QString v = QStringLiteral("0");
+        for (int i = 0; i < changes.size(); ++i)
+            if (changes[i].first == c) {
+                const QString name = QStringLiteral(":W%1").arg(c);
+                p.emplace_back(name, changes[i].second.toDouble());
+                p.emplace_back(name + QStringLiteral("_U"), changes[i].second.toDouble());
+                v = name;
+                set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + %3").arg(c, table, name + QStringLiteral("_U"));
+            }
+        values << v;
+    }
+    set << extra;
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO UPDATE SET %4")
+                 .arg(table, amountColumns().join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), set.join(QStringLiteral(", "))),
+             p);
+}
+
+} // namespace
+
+void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity)
+{
+    QStringList zeros;
+    for (int i = 0; i < amountColumns().size(); ++i)
+        zeros << QStringLiteral("0");
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO NOTHING")
+                 .arg(tables(side).ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", "))),
+             {{QStringLiteral(":WCODIGO"), entity}});
+}
+
+void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount)
+{
+    db::JoinedTransaction scope(db);
+    upsertAdd(db, side, entity, {{bucketColumn(bucketOf(days)), amount}});
+    scope.commit();
+}
+
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated)
+{
+    db::JoinedTransaction scope(db);
+    const QString bucket = bucketColumn(bucketOf(storedDays));
+    upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), postDated}});
+    QStringList round;
+    for (int i = 0; i < kBucketCount; ++i)
+        round << rounded(bucketColumn(bucketAt(i)));
+    round << rounded(QStringLiteral("PREDAT"));
+    db::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE CODIGO = :WCODIGO").arg(tables(side).ageing, round.join(QStringLiteral(", "))),
+             {{QStringLiteral(":WCODIGO"), entity}});
+    scope.commit();
+}
+
+void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, Money4 titulos)
+{
+    db::JoinedTransaction scope(db);
+    upsertAdd(db, side, entity, {{QStringLiteral("PREDAT"), predat}, {QStringLiteral("TITULOS"), titulos}});
+    scope.commit();
+}
+
+void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
+                         const QDate &workingDate, int sign)
+{
+    if (entity == 0 || total.isZero() || !maturity.isValid() || maturity < workingDate)
+        return;
+    const QString t = tipopag.trimmed();
+    if (t == QLatin1String("P"))
+        addPostDated(db, side, entity, sign < 0 ? -total : total);
+    else if (t == QLatin1String("L"))
+        addPostDated(db, side, entity, Money4(), sign < 0 ? -total : total);
+}
+
+void AgeingChange::add(Bucket b, Money4 amount)
+{
+    buckets_[size_t(b)] += amount;
+}
+
+void AgeingChange::add(const AgeingShare &s, int sign)
+{
+    if (s.counted)
+        buckets_[size_t(s.bucket)] += sign < 0 ? -s.amount : s.amount;
+}
+
+bool AgeingChange::empty() const
+{
+    for (const Money4 &m : buckets_)
+        if (!m.isZero())
+            return false;
+    return predat_.isZero();
+}
+
+void AgeingChange::apply(const QSqlDatabase &db, Side side, int entity) const
+{
+    if (empty())
+        return;
+    QList<QPair<QString, Money4>> changes;
+    for (int i = 0; i < kBucketCount; ++i)
+        if (!buckets_[size_t(i)].isZero())
+            changes.append({bucketColumn(bucketAt(i)), buckets_[size_t(i)]});
+    if (!predat_.isZero())
+        changes.append({QStringLiteral("PREDAT"), predat_});
+    db::JoinedTransaction scope(db);
+    upsertAdd(db, side, entity, changes);
+    scope.commit();
+}
+
+namespace {
+
+AgeingShare shareOf(Side side, const QSqlQuery &q)
+{
+    // TOTPAG, DEBCRE, VALAPAGAR_N, NRDIAS
+    AgeingShare s;
+    const QString debcre = q.value(1).toString().trimmed();
+    const Money4 open = Money4::fromDouble(q.value(2).toDouble());
+    s.counted = q.value(0).toString().trimmed() == QLatin1String("N") && !isForecast(side, debcre) && !q.value(3).isNull() && open > Money4();
+    s.bucket = bucketOf(q.value(3).toDouble());
+    s.amount = signedAmount(side, debcre, open);
+    return s;
+}
+
+QSqlQuery readShare(const QSqlDatabase &db, const DocumentKey &key, bool lock)
+{
+    return db::exec(db,
+                    QStringLiteral("SELECT TOTPAG, DEBCRE, VALAPAGAR_N, NRDIAS FROM %1 WHERE %2").arg(tables(key.side).documents, documentWhere(key.side))
+                        + (lock ? db::dialect::forUpdate(db) : QString()),
+                    documentParams(key));
+}
+
+} // namespace
+
+AgeingShare lockDocumentShare(const QSqlDatabase &db, const DocumentKey &key)
+{
+    QSqlQuery q = readShare(db, key, true);
+    AgeingShare s;
+    if (q.next())
+        s = shareOf(key.side, q);
+    while (q.next()) {
+    }
+    return s;
+}
+
+void changeDocumentAgeing(const QSqlDatabase &db, const DocumentKey &key, const AgeingShare &before)
+{
+    db::JoinedTransaction scope(db);
+    // The document was written by this transaction: its row is ours until the end.
+    QSqlQuery q = readShare(db, key, false);
+    AgeingShare after;
+    if (q.next()) {
+        after = shareOf(key.side, q);
+        while (q.next()) {
+        }
+        db::Params p = documentParams(key);
+        const QString signedOpen = signedAmountSql(key.side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
+        db::exec(db,
+                 QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE %3 AND SVALAPAGAR_N IS DISTINCT FROM %2")
+                     .arg(tables(key.side).documents, signedOpen, documentWhere(key.side)),
+                 p);
+    }
+    AgeingChange c;
+    c.take(before);
+    c.put(after);
+    c.apply(db, key.side, key.entity);
+    scope.commit();
+}
+
+void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, const AgeingShare &before, AgeingChange &change)
+{
+    const SideTables &t = tables(key.side);
+    change.take(before);
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (key.side == Side::Supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    // The open amount from the lines left, and its signed copy from the same expression (a SET
+    // sees the row as it was).
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(VALDOC, 0) - COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) "
+                                        "FROM %1 L WHERE %2), 0) AS NUMERIC), 4)")
+                             .arg(t.lines, match);
+    db::Params p = documentParams(key);
+    p.emplace_back(QStringLiteral(":WDATA"), workingDate);
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET TOTPAG = 'N', NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = %4, SVALAPAGAR_N = %5, "
+                            "NRDIAS = %6 WHERE %7")
+                 .arg(t.documents, t.lines, match, open, signedAmountSql(key.side, QStringLiteral("DEBCRE"), open),
+                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")), documentWhere(key.side)),
+             p);
+    QSqlQuery q = readShare(db, key, false);
+    if (q.next())
+        change.put(shareOf(key.side, q));
+    while (q.next()) {
+    }
+}
+
+int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate)
+{
+    db::JoinedTransaction scope(db);
+    const SideTables &t = tables(side);
+    // Each statement names the working date once per use (a name bound once).
+    db::Params p;
+    const auto days = [&] {
+        const QString name = QStringLiteral(":WDATA%1").arg(p.size());
+        p.emplace_back(name, workingDate);
+        return db::dialect::daysBetween(db, QStringLiteral("DATVENC"), name);
+    };
+    const auto where = [&](bool counted) {
+        QString w = QStringLiteral("TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %1").arg(days());
+        if (entity != 0) {
+            w += QStringLiteral(" AND %1 = :WENTIDADE%2").arg(t.entity).arg(p.size());
+            p.emplace_back(QStringLiteral(":WENTIDADE%1").arg(p.size()), entity);
+        }
+        if (counted && side == Side::Supplier)
+            w += QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'");
+        return w;
+    };
+    // The documents whose days change are locked first, in key order, so that no settlement
+    // moves their amounts between the move below and the new days.
+    if (!db::dialect::forUpdate(db).isEmpty()) {
+        p.clear();
+        const QString order = side == Side::Supplier ? QStringLiteral("%1, TIPDOC, DOCNRO, DATEMI").arg(t.entity)
+                                                     : QStringLiteral("%1, TIPDOC, SERIE, DOCNRO").arg(t.entity);
+        const QString w = where(false);
+        QSqlQuery l = db::exec(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 ORDER BY %3").arg(t.documents, w, order) + db::dialect::forUpdate(db), p);
+        while (l.next()) {
+        }
+    }
+    const QString amount = signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
+    // Every entity concerned has its row.
+    QStringList zeros;
+    for (int i = 0; i < amountColumns().size(); ++i)
+        zeros << QStringLiteral("0");
+    p.clear();
+    QString w = where(true);
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT DISTINCT %3, %4 FROM %5 WHERE %6 ON CONFLICT (CODIGO) DO NOTHING")
+                 .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), t.entity, zeros.join(QStringLiteral(", ")), t.documents, w),
+             p);
+    p.clear();
+    QStringList moves, set;
+    for (int i = 0; i < kBucketCount; ++i) {
+        const QString c = bucketColumn(bucketAt(i));
+        moves << QStringLiteral("SUM(%1) - SUM(%2) AS M_%3")
+                     .arg(rz::accounts::bucketSql(bucketAt(i), days(), amount), rz::accounts::bucketSql(bucketAt(i), QStringLiteral("NRDIAS"), amount), c);
+        set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + M.M_%1").arg(c, t.ageing);
+    }
+    w = where(true);
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET %2 FROM (SELECT %3 AS M_CODIGO, %4 FROM %5 WHERE %6 AND VALAPAGAR_N > 0 GROUP BY %3) M "
+                            "WHERE %1.CODIGO = M.M_CODIGO")
+                 .arg(t.ageing, set.join(QStringLiteral(", ")), t.entity, moves.join(QStringLiteral(", ")), t.documents, w),
+             p);
+    p.clear();
+    const QString newDays = days();
+    w = where(false);
+    const int refreshed = db::exec(db, QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE %3").arg(t.documents, newDays, w), p)
+                              .numRowsAffected();
+    scope.commit();
+    return refreshed;
+}
+
+RebuildVariant RebuildVariant::customerRegister()
+{
+    return {};
+}
+
+RebuildVariant RebuildVariant::supplierRegister()
+{
+    RebuildVariant v;
+    v.open = OpenAmount::Stored;
+    return v;
+}
+
+RebuildVariant RebuildVariant::customerReceipts()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    return v;
+}
+
+RebuildVariant RebuildVariant::supplierPayments()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    v.open = OpenAmount::RecomputedRounded;
+    return v;
+}
+
+RebuildVariant RebuildVariant::receiptDeletion()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    v.days = DayCount::ClampedAtZero;
+    v.sideOf = SideOf::DocumentType;
+    v.bills = true;
+    return v;
+}
+
+RebuildVariant RebuildVariant::adviceDeletion()
+{
+    RebuildVariant v;
+    v.reset = Reset::Recreate;
+    v.days = DayCount::ClampedAtZero;
+    v.bills = true;
+    return v;
+}
+
+RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate, const RebuildVariant &variant)
+{
+    db::JoinedTransaction scope(db);
+    const SideTables &t = tables(side);
+    const db::Params who = {{QStringLiteral(":WENTIDADE"), entity}};
+    const bool supplier = side == Side::Supplier;
+
+    struct Doc {
+        DocumentKey key;
+        QString debcre;
+        QDate datvenc;
+        Money4 stored;
+        bool predat = false;
+    };
+    QList<Doc> docs;
+    // The open documents with their type's side; a type or condition that no longer exists stops
+    // the rebuild before anything is written.
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("SELECT M.TIPDOC, M.DOCNRO, %1, M.DATEMI, M.DEBCRE, M.DATVENC, M.VALAPAGAR_N, M.PREDAT, M.CNTSIGLA, "
+                       "T.CODIGO, T.DEBCRE, M.CNDPGT, C.CODIGO FROM %2 M LEFT JOIN %3 T ON T.CODIGO = M.TIPDOC "
+                       "LEFT JOIN CNDPGT C ON C.CODIGO = M.CNDPGT WHERE M.%4 = :WENTIDADE AND M.TOTPAG = 'N'%5 "
+                       "ORDER BY M.DATVENC, M.TIPDOC, M.DOCNRO%6")
+            .arg(supplier ? QStringLiteral("0") : QStringLiteral("M.SERIE"), t.documents, t.documentTypes, t.entity,
+                 supplier ? QStringLiteral(" AND COALESCE(M.DEBCRE, '') <> 'P'") : QString(),
+                 supplier ? QStringLiteral(", M.DATEMI") : QStringLiteral(", M.SERIE")),
+        who);
+    while (q.next()) {
+        RebuildResult stop;
+        stop.cntsigla = q.value(8).toString();
+        stop.docnro = q.value(1).toInt();
+        if (q.value(9).isNull()) {
+            stop.status = RebuildResult::Status::MissingType;
+            return stop;
+        }
+        // A document without a payment condition (none given) passes; one naming a condition
+        // that is gone stops the rebuild.
+        if (!q.value(11).isNull() && q.value(11).toInt() != 0 && q.value(12).isNull()) {
+            stop.status = RebuildResult::Status::MissingCondition;
+            return stop;
+        }
+        Doc d;
+        d.key = {side, entity, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDate()};
+        d.debcre = variant.sideOf == RebuildVariant::SideOf::DocumentType ? q.value(10).toString() : q.value(4).toString();
+        d.datvenc = q.value(5).toDate();
+        d.stored = Money4::fromDouble(q.value(6).toDouble());
+        d.predat = q.value(7).toString() == QLatin1String("S");
+        docs << d;
+    }
+
+    std::array<Money4, 9> row{};   // the seven buckets, PREDAT, TITULOS
+    const int kPredat = kBucketCount, kTitulos = kBucketCount + 1;
+    for (const Doc &d : docs) {
+        Money4 open = d.stored;
+        if (variant.open != RebuildVariant::OpenAmount::Stored)
+            open = *openAmount(db, d.key,
+                               variant.open == RebuildVariant::OpenAmount::RecomputedRounded ? OpenRounding::TwoDecimals
+                                                                                             : OpenRounding::FourDecimals);
+        int days = daysOverdue(d.datvenc, workingDate);
+        if (variant.days == RebuildVariant::DayCount::ClampedAtZero && days < 0)
+            days = 0;
+        const Money4 s = signedAmount(side, d.debcre, open);
+        row[int(bucketOf(days))] += s;
+        db::Params p = documentParams(d.key);
+        p.emplace_back(QStringLiteral(":WNRDIAS"), days);
+        p.emplace_back(QStringLiteral(":WVALAPAGAR"), open.toDouble());
+        p.emplace_back(QStringLiteral(":WSVALAPAGAR"), signedAmount(side, d.debcre, open).toDouble());
+        db::exec(db,
+                 QStringLiteral("UPDATE %1 SET NRDIAS = :WNRDIAS, VALAPAGAR_N = :WVALAPAGAR, SVALAPAGAR_N = :WSVALAPAGAR WHERE %2")
+                     .arg(t.documents, documentWhere(side)),
+                 p);
+    }
+
+    // Post-dated cheques (and bills, where counted) maturing on or after the working date.
+    QSqlQuery r = db::exec(db,
+                           QStringLiteral("SELECT TIPOPAG, SUM(VALTOT) FROM %1 WHERE %2 = :WENTIDADE AND TIPOPAG IN ('P', 'L') "
+                                          "AND DATVENCLIQ >= :WDATA GROUP BY TIPOPAG")
+                               .arg(t.receipts, t.entity),
+                           {{QStringLiteral(":WENTIDADE"), entity}, {QStringLiteral(":WDATA"), workingDate}});
+    while (r.next()) {
+        const Money4 v = Money4::fromDouble(r.value(1).toDouble());
+        if (r.value(0).toString() == QLatin1String("P"))
+            row[kPredat] += v;
+        else if (variant.bills)
+            row[kTitulos] += v;
+    }
+
+    const QStringList cols = amountColumns();
+    QStringList values, set;
+    db::Params p = {{QStringLiteral(":WCODIGO"), entity}};
+    for (int i = 0; i < cols.size(); ++i) {
+        values << QStringLiteral(":W") + cols[i];
+        p.emplace_back(QStringLiteral(":W") + cols[i], row[i].toDouble());
+        const bool keep = i == kTitulos && variant.reset == RebuildVariant::Reset::ZeroRow && !variant.bills;
+        set << (keep ? QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing) : QStringLiteral("%1 = EXCLUDED.%1").arg(cols[i]));
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO UPDATE SET %4")
+                 .arg(t.ageing, cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), set.join(QStringLiteral(", "))),
+             p);
+    scope.commit();
+    return {};
+}
+
+void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
+{
+    db::JoinedTransaction scope(db);
+    const SideTables &t = tables(side);
+    const bool supplier = side == Side::Supplier;
+    // The document's lines, from inside a statement on the documents table.
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+
+    // 1. A row for every entity of the file and every entity with documents.
+    QStringList zeros;
+    for (int i = 0; i < amountColumns().size(); ++i)
+        zeros << QStringLiteral("0");
+    db::exec(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6) U "
+                                "WHERE U.C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING")
+                     .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
+                          t.documents));
+    // 2. Payment counts and open amounts of every document from its lines (a NULL counts as 0).
+    // Only the documents whose values change are written: on a big file nearly all are settled
+    // and already right, and rewriting them costs far more than comparing.
+    const QStringList lineKey = supplier ? QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"), QStringLiteral("DATEMI")}
+                                         : QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")};
+    const QStringList docKey = supplier ? lineKey : QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO")};
+    QStringList lineCols, lineJoin, docCols, docJoin;
+    for (int i = 0; i < lineKey.size(); ++i) {
+        lineCols << QStringLiteral("%1 AS K%2").arg(lineKey[i]).arg(i);
+        lineJoin << QStringLiteral("L.K%1 = M.%2").arg(i).arg(lineKey[i]);
+    }
+    for (int i = 0; i < docKey.size(); ++i) {
+        docCols << QStringLiteral("M.%1 AS X_K%2").arg(docKey[i]).arg(i);
+        docJoin << QStringLiteral("%1.%2 = X.X_K%3").arg(t.documents, docKey[i]).arg(i);
+    }
+    db::exec(db, QStringLiteral("UPDATE %1 SET NROPAG = X.N_NROPAG, VALAPAGAR_N = X.N_VALAPAGAR FROM (SELECT %2, COALESCE(L.N, 0) AS N_NROPAG, "
+                                "ROUND(CAST(COALESCE(M.VALDOC, 0) - COALESCE(L.PAID, 0) AS NUMERIC), 4) AS N_VALAPAGAR FROM %1 M "
+                                "LEFT JOIN (SELECT %3, COUNT(*) AS N, SUM(COALESCE(VALPAG, 0) + COALESCE(VALDESC, 0)) AS PAID FROM %4 "
+                                "GROUP BY %5) L ON %6) X WHERE %7 AND (%1.NROPAG IS DISTINCT FROM X.N_NROPAG "
+                                "OR %1.VALAPAGAR_N IS DISTINCT FROM X.N_VALAPAGAR)")
+                     .arg(t.documents, docCols.join(QStringLiteral(", ")), lineCols.join(QStringLiteral(", ")), t.lines,
+                          lineKey.join(QStringLiteral(", ")), lineJoin.join(QStringLiteral(" AND ")), docJoin.join(QStringLiteral(" AND "))));
+    // 3. Days overdue of the open documents on the working date, and every signed open amount.
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %3")
+                 .arg(t.documents, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
+                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
+             {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WDATA2"), workingDate}});
+    const QString signedOpen = signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"));
+    db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2 WHERE SVALAPAGAR_N IS DISTINCT FROM %2").arg(t.documents, signedOpen));
+    // 4. Documents found settled are closed before they are aged, so that a run leaves what the
+    // next run finds.
+    db::exec(db, QStringLiteral("UPDATE %1 SET TOTPAG = 'S' WHERE TOTPAG = 'N' AND VALAPAGAR_N <= 0").arg(t.documents));
+    // 5. Every row's buckets from the open documents (forecasts aside) and PREDAT from the
+    // post-dated cheques maturing on or after the working date; an empty bucket is 0.
+    // Rows already right are left alone.
+    QStringList newValues, set, differs;
+    for (int i = 0; i < kBucketCount; ++i) {
+        const QString c = bucketColumn(bucketAt(i));
+        newValues << QStringLiteral("COALESCE(ROUND(CAST(S.%1 AS NUMERIC), 4), 0) AS N_%1").arg(c);
+        set << QStringLiteral("%1 = N.N_%1").arg(c);
+        differs << QStringLiteral("%1.%2 IS DISTINCT FROM N.N_%2").arg(t.ageing, c);
+    }
+    newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0) AS N_PREDAT");
+    set << QStringLiteral("PREDAT = N.N_PREDAT") << QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing);
+    differs << QStringLiteral("%1.PREDAT IS DISTINCT FROM N.N_PREDAT").arg(t.ageing) << QStringLiteral("%1.TITULOS IS NULL").arg(t.ageing);
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET %2 FROM (SELECT V.CODIGO AS N_CODIGO, %3 FROM %1 V "
+                            "LEFT JOIN (SELECT %4 AS E, %5 FROM %6 WHERE TOTPAG = 'N'%7 GROUP BY %4) S ON S.E = V.CODIGO "
+                            "LEFT JOIN (SELECT %4 AS E, SUM(VALTOT) AS TOTAL FROM %8 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
+                            "GROUP BY %4) P ON P.E = V.CODIGO) N WHERE %1.CODIGO = N.N_CODIGO AND (%9)")
+                 .arg(t.ageing, set.join(QStringLiteral(", ")), newValues.join(QStringLiteral(", ")), t.entity,
+                      bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")), t.documents,
+                      supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts, differs.join(QStringLiteral(" OR "))),
+             {{QStringLiteral(":WDATA"), workingDate}});
+    scope.commit();
+}
+
+void rebuildAll(const QSqlDatabase &db, const QDate &workingDate)
+{
+    db::JoinedTransaction scope(db);
+    rebuildSide(db, Side::Customer, workingDate);
+    rebuildSide(db, Side::Supplier, workingDate);
+    scope.commit();
+}
+
+void updateAgeingBalances(const QSqlDatabase &db, const QDate &workingDate)
+{
+    db::JoinedTransaction scope(db);
+    const db::Params p = {{QStringLiteral(":WDATA"), workingDate}, {QStringLiteral(":WANO"), QString::number(workingDate.year())}};
+    for (const char *table : {"GTSPARGER", "GTSFRNPARGER"})
+        db::exec(db, QStringLiteral("UPDATE %1 SET DATULTACT = :WDATA WHERE ANO = :WANO").arg(QLatin1String(table)), p);
+    rebuildAll(db, workingDate);
+    scope.commit();
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,129 @@
+#pragma once
+// The current-account registers: customer and supplier documents entered, changed and deleted by
+// hand while they have never been settled. The due date follows the payment condition unless the
+// document type says otherwise; customer discount types propose the condition's discount while
+// the document is not overdue. Every write is one transaction that keeps the entity's ageing row
+// current by relative increments of what the document itself adds (an insert adds to its bucket; a
+// change or a delete moves the document's own amount) and touches no other document. A change or a delete matches the document as it was read and
+// still unsettled: a settlement made meanwhile on another workstation is never overwritten.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "platform/core/money.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/settlement/documents.h"
+
+namespace rz::treasury::accounts {
+
+struct RegisterDocType {
+    int codigo = 0;
+    QString descri, sigla, debcre, datavenc, desconto;
+    // The due date follows the payment condition (DATAVENC other than "N").
+    bool dueFromCondition() const { return datavenc != QLatin1String("N"); }
+    bool takesDiscount() const { return desconto != QLatin1String("N"); }
+};
+
+struct PaymentCondition {
+    int codigo = 0;
+    double nrdias = 0;
+    QString tipdoc, descri;
+    double prcdesc = 0;
+};
+
+struct RegisterParty {
+    int codigo = 0;
+    QString nome, sigla;
+    int cndpgt = 0;
+};
+
+// A document as the register writes it.
+struct RegisterDocument {
+    Side side = Side::Customer;
+    int entity = 0;
+    int tipdoc = 0;
+    int serie = 1;
+    int docnro = 0;
+    QDate datemi, datvenc;
+    int cndpgt = 0;
+    QString predat = QStringLiteral("N");
+    double valmer = 0, valdesc = 0, valdoc = 0;
+    QString debcre, cntsigla;
+    DocumentKey key() const { return {side, entity, tipdoc, docnro, serie, datemi}; }
+};
+
+// A document as read for the grid: what a change or a delete must still find.
+struct StoredDocument {
+    RegisterDocument doc;
+    double valapagar = 0;
+};
+
+struct AgeingAmounts {
+    std::array<Money4, 7> buckets{};
+    Money4 predat;
+};
+
+struct RegisterResult {
+    enum class Status { Done, Duplicate, Settled, Invalid } status = Status::Done;
+    QString message;          // why it was refused (nothing written)
+    RebuildResult rebuild;    // kept for the screens: the ageing row moves by increments and never stops
+    bool ok() const { return status == Status::Done; }
+};
+
+class CurrentAccountRegister {
+    Q_DECLARE_TR_FUNCTIONS(CurrentAccountRegister)
+public:
+    CurrentAccountRegister(const QSqlDatabase &db, Side side, const QDate &workingDate);
+
+    Side side() const { return side_; }
+    std::optional<RegisterParty> party(int codigo) const;
+    std::optional<RegisterDocType> documentType(int codigo) const;
+    std::optional<PaymentCondition> condition(int codigo) const;
+    // Whether the working year's commercial parameters exist, and their ALTER_DATVENC is not "N".
+    bool commercialParametersExist() const;
+    bool mayAlterDueDate() const;
+
+    // "30 Pronto pagamento 3%" (suppliers: "3 %").
+    QString conditionText(const PaymentCondition &c) const;
+    // The issue date plus the condition's days when the type follows the condition, else the issue date.
+    static QDate dueDate(const QDate &issue, const RegisterDocType &type, const std::optional<PaymentCondition> &cond);
+    // Days overdue on the working date, 0 when not yet due.
+    int daysOverdue(const QDate &due) const;
+    // The customer discount proposed: the condition's percentage of the merchandise, rounded to
+    // two decimals, on a discount type, for a document not overdue; 0 otherwise.
+    static double automaticDiscount(const RegisterDocType &type, double prcdesc, double merchandise, int daysOverdue);
+    // Whether the post-dated flag may be typed: a cheque condition and a document on the side
+    // that is paid by cheque (customers: not a credit; suppliers: not a debit).
+    bool postDatedAllowed(const PaymentCondition &c, const QString &debcre) const;
+
+    // Customers: the type and number already used (any series). Suppliers: type, number and issue date.
+    bool isDuplicate(int entity, int tipdoc, int docnro, const QDate &datemi) const;
+    // Never-settled documents of the entity by issue date (suppliers: forecasts aside).
+    QList<StoredDocument> openDocuments(int entity) const;
+    std::optional<AgeingAmounts> ageingRow(int entity) const;
+
+    // The checks made when the total is typed; empty when the document may be saved.
+    QString validate(const RegisterDocument &doc) const;
+
+    RegisterResult insert(const RegisterDocument &doc);
+    // The original as read for the grid; the change keeps its key.
+    RegisterResult alter(const StoredDocument &original, const RegisterDocument &changed);
+    RegisterResult remove(const StoredDocument &doc);
+
+    static QString duplicateMessage(Side side);
+    static QString settledMessage();
+    static QString deleteRefusedMessage();
+    static QString rebuildNotice(Side side, bool afterDelete);
+    static QString commercialMissingMessage();
+
+private:
+    QSqlDatabase db_;
+    Side side_;
+    QDate working_;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,123 @@
+#include "treasury/accounts/rules/reports/all_customers.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+#include "platform/core/money.h"
+#include "treasury/accounts/rules/settlement/documents.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+
+QString orderBy(OverviewOrder order)
+{
+    switch (order) {
+    case OverviewOrder::Nome: return QStringLiteral("SIGLA, CLIENTE");
+    case OverviewOrder::RespTotal: return QStringLiteral("VALTOT DESC, CLIENTE");
+    case OverviewOrder::ValAtraso: return QStringLiteral("VALOR_ATRASO DESC, CLIENTE");
+    case OverviewOrder::Meses12: return QStringLiteral("ATZ12 DESC, CLIENTE");
+    case OverviewOrder::Meses6: return QStringLiteral("ATZ6 DESC, CLIENTE");
+    case OverviewOrder::Meses3: return QStringLiteral("ATZ3 DESC, CLIENTE");
+    }
+    return QStringLiteral("CLIENTE");
+}
+
+// The average delay of the lines paid on or after the window's first day `from`.
+QString averageSql(const QString &from, const QString &name)
+{
+    return QStringLiteral("SUM(CASE WHEN X.DATPAG >= X.%1 THEN X.D END) / NULLIF(COUNT(CASE WHEN X.DATPAG >= X.%1 THEN X.D END), 0) AS %2")
+        .arg(from, name);
+}
+
+// Per customer the three averages: each line's delay computed once, only the lines of the
+// longest window read past the first pass.
+QString averagesSql(const QSqlDatabase &db)
+{
+    const QString delay = db::dialect::daysBetween(db, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
+    const QString from = db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -365);
+    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT L.CLIENTE, L.DATPAG, %4 AS D, M.W12, M.W6, M.W3 FROM CLICOBDET L "
+                          "JOIN (SELECT CLIENTE, %5 AS W12, %6 AS W6, %7 AS W3 FROM CLICOBDET GROUP BY CLIENTE) M ON M.CLIENTE = L.CLIENTE "
+                          "WHERE L.DATPAG >= M.W12) X GROUP BY X.CLIENTE")
+        .arg(averageSql(QStringLiteral("W12"), QStringLiteral("ATZ12")), averageSql(QStringLiteral("W6"), QStringLiteral("ATZ6")),
+             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay, from,
+             db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -180), db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -90));
+}
+
+} // namespace
+
+OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate)
+{
+    const QString signedOpen = signedAmountSql(Side::Customer, QStringLiteral("D.DEBCRE"), QStringLiteral("COALESCE(D.VALAPAGAR_N, 0)"));
+    OverviewStatement s;
+    s.sql = QStringLiteral(
+                "SELECT CLIENTE, SIGLA, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO FROM ("
+                "SELECT O.CLIENTE, COALESCE(C.SIGLA, '') AS SIGLA, O.VALTOT, O.VALOR_ATRASO, "
+                "COALESCE(A.ATZ12, 0) AS ATZ12, COALESCE(A.ATZ6, 0) AS ATZ6, COALESCE(A.ATZ3, 0) AS ATZ3, "
+                "CASE WHEN O.VALOR_ATRASO >= 0.005 THEN '#' ELSE '' END AS ATRASO "
+                "FROM (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
+                "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE) O "
+                "JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
+                "LEFT JOIN (%2) A ON A.CLIENTE = O.CLIENTE "
+                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) Y ORDER BY %3")
+                .arg(signedOpen, averagesSql(db), orderBy(order));
+    s.params = {{QStringLiteral(":WDATA"), workingDate}};
+    return s;
+}
+
+QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate)
+{
+    const OverviewStatement s = overviewStatement(db, order, workingDate);
+    QSqlQuery q = db::exec(db, s.sql, s.params);
+    QVector<CustomerOverview> rows;
+    while (q.next()) {
+        CustomerOverview r;
+        r.cliente = q.value(0).toInt();
+        r.sigla = q.value(1).toString();
+        r.valtot = RoundValor(q.value(2).toDouble());
+        r.valorAtraso = RoundValor(q.value(3).toDouble());
+        r.atz12 = q.value(4).toInt();
+        r.atz6 = q.value(5).toInt();
+        r.atz3 = q.value(6).toInt();
+        r.atraso = q.value(7).toString();
+        rows << r;
+    }
+    return rows;
+}
+
+void sortOverview(QVector<CustomerOverview> &rows, OverviewOrder order)
+{
+    auto key = [order](const CustomerOverview &r) -> double {
+        switch (order) {
+        case OverviewOrder::RespTotal: return -r.valtot;
+        case OverviewOrder::ValAtraso: return -r.valorAtraso;
+        case OverviewOrder::Meses12: return -r.atz12;
+        case OverviewOrder::Meses6: return -r.atz6;
+        case OverviewOrder::Meses3: return -r.atz3;
+        case OverviewOrder::Nome: break;
+        }
+        return 0;
+    };
+    std::sort(rows.begin(), rows.end(), [&](const CustomerOverview &a, const CustomerOverview &b) {
+        if (order == OverviewOrder::Nome) {
+            if (a.sigla != b.sigla)
+                return a.sigla < b.sigla;
+        } else if (key(a) != key(b)) {
+            return key(a) < key(b);
+        }
+        return a.cliente < b.cliente;
+    });
+}
+
+OverviewTotals overviewTotals(const QVector<CustomerOverview> &rows)
+{
+    Money4 t, a;
+    for (const CustomerOverview &r : rows) {
+        t += Money4::fromDouble(r.valtot);
+        a += Money4::fromDouble(r.valorAtraso);
+    }
+    return {t.toDouble(), a.toDouble()};
+}
+
+} // namespace rz::treasury::accounts

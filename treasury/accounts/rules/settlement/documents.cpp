@@ -1,0 +1,135 @@
+#include "treasury/accounts/rules/settlement/documents.h"
+
+#include <QSqlQuery>
+#include <memory>
+
+namespace rz::treasury::accounts {
+
+const SideTables &tables(Side side)
+{
+    static const SideTables customer{QStringLiteral("CLICOBMAS"), QStringLiteral("CLICOBDET"), QStringLiteral("CLICOBREC"),
+                                     QStringLiteral("CLIVALCOB"), QStringLiteral("CLIENTE"),  QStringLiteral("CLIENTES"),
+                                     QStringLiteral("CCDOCPARAM")};
+    static const SideTables supplier{QStringLiteral("FRNCOBMAS"), QStringLiteral("FRNCOBDET"),  QStringLiteral("FRNAVISOPAG"),
+                                     QStringLiteral("FRNVALCOB"), QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDORES"),
+                                     QStringLiteral("FCDOCPARAM")};
+    return side == Side::Customer ? customer : supplier;
+}
+
+int documentSign(Side side, const QString &debcre)
+{
+    if (side == Side::Customer) {
+        if (debcre == QLatin1String("D"))
+            return 1;
+        if (debcre == QLatin1String("C"))
+            return -1;
+        return 0;
+    }
+    if (debcre == QLatin1String("C") || debcre == QLatin1String("P"))
+        return 1;
+    if (debcre == QLatin1String("D"))
+        return -1;
+    return 0;
+}
+
+Money4 signedAmount(Side side, const QString &debcre, Money4 amount)
+{
+    const int s = documentSign(side, debcre);
+    return s > 0 ? amount : s < 0 ? -amount : Money4();
+}
+
+QString signedAmountSql(Side side, const QString &debcreExpr, const QString &amountExpr)
+{
+    if (side == Side::Customer)
+        return QStringLiteral("CASE WHEN %1 = 'D' THEN %2 WHEN %1 = 'C' THEN -(%2) ELSE 0 END").arg(debcreExpr, amountExpr);
+    return QStringLiteral("CASE WHEN %1 IN ('C', 'P') THEN %2 WHEN %1 = 'D' THEN -(%2) ELSE 0 END").arg(debcreExpr, amountExpr);
+}
+
+bool isForecast(Side side, const QString &debcre)
+{
+    return side == Side::Supplier && debcre == QLatin1String("P");
+}
+
+QString linesWhere(Side side)
+{
+    QString w = QStringLiteral("%1 = :WENTIDADE AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO").arg(tables(side).entity);
+    if (side == Side::Supplier)
+        w += QStringLiteral(" AND DATEMI = :WDATEMI");
+    return w;
+}
+
+db::Params linesParams(const DocumentKey &doc)
+{
+    db::Params p = {{QStringLiteral(":WENTIDADE"), doc.entity}, {QStringLiteral(":WTIPDOC"), doc.tipdoc}, {QStringLiteral(":WDOCNRO"), doc.docnro}};
+    if (doc.side == Side::Supplier)
+        p.emplace_back(QStringLiteral(":WDATEMI"), doc.datemi);
+    return p;
+}
+
+QString documentWhere(Side side)
+{
+    return side == Side::Customer ? linesWhere(side) + QStringLiteral(" AND SERIE = :WSERIE") : linesWhere(side);
+}
+
+db::Params documentParams(const DocumentKey &doc)
+{
+    db::Params p = linesParams(doc);
+    if (doc.side == Side::Customer)
+        p.emplace_back(QStringLiteral(":WSERIE"), doc.serie);
+    return p;
+}
+
+namespace {
+
+struct OpenDocument {
+    Money4 open;
+    QString debcre;
+};
+
+std::optional<OpenDocument> readOpen(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding, bool lock)
+{
+    const SideTables &t = tables(doc.side);
+    QSqlQuery d = db::exec(db,
+                           QStringLiteral("SELECT VALDOC, DEBCRE FROM %1 WHERE %2%3")
+                               .arg(t.documents, documentWhere(doc.side), lock ? db::dialect::forUpdate(db) : QString()),
+                           documentParams(doc));
+    if (!d.next())
+        return std::nullopt;
+    OpenDocument r;
+    r.open = Money4::fromDouble(d.value(0).toDouble());
+    r.debcre = d.value(1).toString();
+    // Each line's payment and discount come off in four decimals; a NULL counts as 0.
+    QSqlQuery l = db::exec(db, QStringLiteral("SELECT VALPAG, VALDESC FROM %1 WHERE %2").arg(t.lines, linesWhere(doc.side)), linesParams(doc));
+    while (l.next())
+        r.open -= Money4::fromDouble(l.value(0).toDouble() + l.value(1).toDouble());
+    if (rounding == OpenRounding::TwoDecimals)
+        r.open = Money4::fromDouble(RoundValor(r.open.toDouble()));
+    return r;
+}
+
+} // namespace
+
+std::optional<Money4> openAmount(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding)
+{
+    const auto r = readOpen(db, doc, rounding, false);
+    return r ? std::optional<Money4>(r->open) : std::nullopt;
+}
+
+std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding)
+{
+    db::JoinedTransaction tx(db);
+    const auto r = readOpen(db, doc, rounding, true);
+    if (!r)
+        return std::nullopt;
+    db::Params p = documentParams(doc);
+    p.emplace_back(QStringLiteral(":WVALAPAGAR"), r->open.toDouble());
+    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), signedAmount(doc.side, r->debcre, r->open).toDouble());
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET VALAPAGAR_N = :WVALAPAGAR, SVALAPAGAR_N = :WSVALAPAGAR WHERE %2")
+                 .arg(tables(doc.side).documents, documentWhere(doc.side)),
+             p);
+    tx.commit();
+    return r->open;
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,46 @@
+#include "treasury/accounts/rules/settlement/line_entry.h"
+
+namespace rz::treasury::accounts {
+
+std::optional<double> LineEntries::amount(const QString &text)
+{
+    bool ok = false;
+    const double v = parseValor(text, &ok);
+    if (!ok || !valorInRange(v))
+        return std::nullopt;   // out of range: refused as not an amount
+    return RoundValor(v);
+}
+
+QString LineEntries::notAnAmountMessage()
+{
+    return tr("O valor digitado não é válido ...");
+}
+
+LineEntry LineEntries::read(Side side, const QString &valDoc, const QString &valDesc, const Money4 &allowed,
+                            const std::function<bool()> &confirmDiscount)
+{
+    LineEntry e;
+    const auto pay = amount(valDoc);
+    const auto disc = amount(valDesc);
+    if (!pay || !disc) {
+        e.message = notAnAmountMessage();
+        return e;
+    }
+    e.payment = *pay;
+    e.discount = *disc;
+    if (Money4::fromDouble(e.discount) > allowed) {
+        if (!confirmDiscount()) {
+            e.result = LineEntry::BackToDiscount;
+            return e;
+        }
+        e.payment = RoundValor(e.payment - e.discount);
+    }
+    if (e.payment == 0) {
+        e.message = side == Side::Customer ? tr("O Valor do Pagamento não pode ser =(0) ...") : tr("O Valor do Pagamento não pode ser = 0 ");
+        return e;
+    }
+    e.result = LineEntry::Apply;
+    return e;
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,43 @@
+#pragma once
+// TGTSF052 "Eliminação de Pagamentos": the payment advices (advances aside), and the deletion of
+// the current one with everything it did undone.
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace rz::treasury::accounts {
+
+class TGTSF052 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF052(QWidget *parent = nullptr);
+    QTableView *grid() const { return grid_; }
+    QPushButton *deleteButton() const { return delete_; }
+    // The advice under the cursor; 0 when the list is empty.
+    int current() const;
+    bool select(int avisopag);
+    // "&Eliminar" on the current advice: asks, deletes, shows what came back; true when deleted.
+    bool deleteCurrent();
+    void reload();
+    bool advances() const { return advances_; }
+
+protected:
+    // The supplier advances' deletion (TGTSF063) is this screen over the free advance advices.
+    TGTSF052(QWidget *parent, bool advances);
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+
+private:
+    QTableView *grid_ = nullptr;
+    QStandardItemModel *model_ = nullptr;
+    QPushButton *first_ = nullptr, *prior_ = nullptr, *next_ = nullptr, *last_ = nullptr;
+    QPushButton *delete_ = nullptr, *close_ = nullptr;
+    QList<AdviceListRow> rows_;
+    bool advances_ = false;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,93 @@
+#include "advice_irs.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/core/money.h"
+#include "platform/ui/messages.h"
+#include "treasury/accounts/rules/advices/irs.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+std::optional<double> parseAmount(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+} // namespace
+
+TGTSF051A::TGTSF051A(const SupplierInfo &s, double adviceTotal, QWidget *parent) : ui::Screen(parent), total_(adviceTotal)
+{
+    setObjectName(QStringLiteral("TGTSF051A"));
+    auto *v = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    auto ro = [this](const QString &text) {
+        auto *e = new QLineEdit(text, this);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    f->addRow(tr("Fornecedor : "), ro(QString::number(s.codigo)));
+    f->addRow(tr("Nome : "), ro(s.nome));
+    f->addRow(tr("Nº Contrib. : "), ro((s.siglanif + QLatin1Char(' ') + s.nif).trimmed()));
+    irs_ = new QLineEdit(this);
+    irs_->setObjectName(QStringLiteral("Edit_Retensao_Irs"));
+    f->addRow(tr("Retenção de IRS : "), irs_);
+    v->addLayout(f);
+    auto *b = new QHBoxLayout;
+    close_ = new QPushButton(tr("Terminar"), this);
+    close_->setObjectName(QStringLiteral("BotTerminar"));
+    close_->setAutoDefault(false);
+    b->addStretch();
+    b->addWidget(close_);
+    v->addLayout(b);
+    connect(close_, &QPushButton::clicked, this, &TGTSF051A::finish);
+    irs_->setFocus();
+}
+
+void TGTSF051A::setLanguage()
+{
+    setWindowTitle(tr("Retenção de Irs"));
+    irs_->setFocus();
+}
+
+bool TGTSF051A::finish()
+{
+    const auto v = parseAmount(irs_->text());
+    if (!v) {
+        ui::Messages::fieldError(this, tr("'%1' não é um valor válido").arg(irs_->text()));
+        irs_->setFocus();
+        return false;
+    }
+    const QString m = AdviceIrs::check(*v, total_);
+    if (!m.isEmpty()) {
+        ui::Messages::fieldError(this, m);
+        irs_->setFocus();
+        return false;
+    }
+    amount_ = RoundValor(*v);
+    accepted_ = true;
+    accept();
+    return true;
+}
+
+bool TGTSF051A::canClose()
+{
+    // Closed by the window: no amount withheld.
+    if (!accepted_)
+        amount_ = 0;
+    return true;
+}
+
+} // namespace rz::treasury::accounts

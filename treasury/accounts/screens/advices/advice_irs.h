@@ -1,0 +1,34 @@
+#pragma once
+// TGTSF051A "Retenção de Irs": the IRS amount withheld on the advice being closed, between 0 and
+// the advice total.
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/advices/irs.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace rz::treasury::accounts {
+
+class TGTSF051A : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    TGTSF051A(const SupplierInfo &supplier, double adviceTotal, QWidget *parent = nullptr);
+    QLineEdit *amountField() const { return irs_; }
+    QPushButton *closeButton() const { return close_; }
+    double amount() const { return amount_; }
+    // "Terminar": the amount checked; false (the dialog stays open) when refused.
+    bool finish();
+
+protected:
+    void setLanguage() override;
+    bool canClose() override;
+
+private:
+    double total_ = 0;
+    double amount_ = 0;
+    bool accepted_ = false;
+    QLineEdit *irs_ = nullptr;
+    QPushButton *close_ = nullptr;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,35 @@
+#pragma once
+// TGTSF051B "Registo de Observações": two observation lines of the advice being closed, at most
+// 50 characters each, with a counter of the characters typed.
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/advices/irs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rz::treasury::accounts {
+
+class TGTSF051B : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    static constexpr int kMaxChars = 50;
+    explicit TGTSF051B(const SupplierInfo &supplier, QWidget *parent = nullptr);
+    QLineEdit *line1() const { return obs1_; }
+    QLineEdit *line2() const { return obs2_; }
+    QLabel *counter1() const { return tam1_; }
+    QPushButton *closeButton() const { return close_; }
+    QString observ1() const;
+    QString observ2() const;
+
+protected:
+    void setLanguage() override;
+
+private:
+    void typed(QLineEdit *e, QLabel *counter);
+    QLineEdit *obs1_ = nullptr, *obs2_ = nullptr;
+    QLabel *tam1_ = nullptr, *tam2_ = nullptr;
+    QPushButton *close_ = nullptr;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,48 @@
+#pragma once
+// TGTSF057A "Mapa Retenção de IRS": the advices that withheld IRS in a range of issue dates and
+// suppliers, shown in a grid and printed with TGTSFPR057A. A refused selection never prints.
+#include <optional>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/advices/irs.h"
+
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace rz::treasury::accounts {
+
+class TGTSF057A : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF057A(QWidget *parent = nullptr);
+
+    QLineEdit *date1() const { return date1_; }
+    QLineEdit *date2() const { return date2_; }
+    QLineEdit *supplier1() const { return frn1_; }
+    QLineEdit *supplier2() const { return frn2_; }
+    QPushButton *printButton() const { return print_; }
+    QTableView *grid() const { return grid_; }
+    // The selection as typed; nothing when a field is not a date or a number.
+    std::optional<IrsMapSelection> selection(QString *message = nullptr) const;
+    // "Imprimir": the selection checked, then the preview; false when refused (nothing printed).
+    bool printMap();
+    // Reads the grid again from the selection; false (grid emptied) when it is refused.
+    bool reload();
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void reactivated() override;
+
+private:
+    QLineEdit *date1_ = nullptr, *date2_ = nullptr, *frn1_ = nullptr, *frn2_ = nullptr;
+    QPushButton *print_ = nullptr, *close_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QStandardItemModel *model_ = nullptr;
+    QList<IrsMapRow> rows_;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,733 @@
+#include "supplier_advices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/accounts/screens/ageing_panel.h"
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
+#include "treasury/accounts/rules/advices/irs.h"
+#include "treasury/accounts/rules/settlement/line_entry.h"
+#include "treasury/accounts/rules/registers/registers.h"
+#include "treasury/accounts/screens/advices/advice_irs.h"
+#include "treasury/accounts/screens/advices/advice_observations.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+
+QString money(Money4 m)
+{
+    return formatValor(m.toDouble());
+}
+
+void runDialog(QDialog &d)
+{
+    if (TGTSF051::dialogAnswer)
+        TGTSF051::dialogAnswer(d);
+    else
+        d.exec();
+}
+
+} // namespace
+
+TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy::supplier(0))
+{
+    setObjectName(QStringLiteral("TGTSF051"));
+    auto *v = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    auto field = [this](const char *name, int width) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setFixedWidth(width);   // never squeezed below what it shows
+        return e;
+    };
+    auto label = [this](const QString &text) { return new QLabel(text, this); };
+    date_ = field("Edit_DatAviso", 110);
+    number_ = field("Edit_AvisoPag", 110);
+    supplier_ = field("Edit_FrnNro", 110);
+    tipdoc_ = field("Edit_TipDoc", 70);
+    tipdoc_->setToolTip(tr("Tecla <Ins> Procurar Tabela"));
+    docliq_ = field("Edit_DocLiq", 130);
+    datdocliq_ = field("Edit_DatDocLiq", 110);
+    datvencliq_ = field("Edit_DatVencLiq", 110);
+    bank_ = field("Edit_BncNro", 70);
+    supplierName_ = label(QString());
+    typeName_ = label(QString());
+    bankName_ = label(QString());
+    g->addWidget(label(tr("Data : ")), 0, 0);
+    g->addWidget(date_, 0, 1);
+    g->addWidget(label(tr("Aviso Pag. Nº : ")), 0, 2);
+    g->addWidget(number_, 0, 3);
+    g->addWidget(label(tr("Forn. Nrº : ")), 1, 0);
+    g->addWidget(supplier_, 1, 1);
+    g->addWidget(supplierName_, 1, 2, 1, 4);
+    g->addWidget(label(tr("Doc.Liquid. : ")), 2, 0);
+    g->addWidget(tipdoc_, 2, 1);
+    g->addWidget(typeName_, 2, 2);
+    g->addWidget(label(tr("Nº Doc. : ")), 2, 3);
+    g->addWidget(docliq_, 2, 4);
+    g->addWidget(label(tr("Dat.Emis. : ")), 3, 0);
+    g->addWidget(datdocliq_, 3, 1);
+    g->addWidget(label(tr("Data Venc. : ")), 3, 2);
+    g->addWidget(datvencliq_, 3, 3);
+    g->addWidget(label(tr("Banco Nrº : ")), 4, 0);
+    g->addWidget(bank_, 4, 1);
+    g->addWidget(bankName_, 4, 2, 1, 3);
+    g->setColumnStretch(5, 1);
+    // The documents and the ageing panel (with its chart) side by side below the header fields,
+    // so that the window keeps to an office monitor's width.
+    v->addLayout(g);
+    auto *top = new QHBoxLayout;
+    panel_ = new rz::accounts::PainelIdades(this);
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    model_ = new QStandardItemModel(0, 8, this);
+    grid_->setModel(model_);
+    grid_->installEventFilter(this);
+    auto *pay = new QAction(tr("Efectuar Pagamento"), grid_);
+    grid_->addAction(pay);
+    connect(pay, &QAction::triggered, this, [this] { pickDocument(grid_->currentIndex().row()); });
+    connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { pickDocument(i.row()); });
+    top->addWidget(grid_, 1);
+    top->addWidget(panel_);
+    v->addLayout(top, 1);
+
+    auto *bottom = new QHBoxLayout;
+    amounts_ = new QGroupBox(this);
+    auto *ag = new QGridLayout(amounts_);
+    valdoc_ = field("Edit_ValDoc", 120);
+    valdesc_ = field("Edit_ValDesc", 120);
+    invalidDiscount_ = label(tr("Descto.Inválido!"));
+    invalidDiscount_->setObjectName(QStringLiteral("LabelDescInvalido"));
+    invalidDiscount_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    invalidDiscount_->hide();
+    ag->addWidget(label(tr("Val.Documento")), 0, 0);
+    ag->addWidget(valdoc_, 1, 0);
+    ag->addWidget(label(tr("Val.Desconto")), 0, 1);
+    ag->addWidget(valdesc_, 1, 1);
+    ag->addWidget(invalidDiscount_, 1, 2);
+    amounts_->setEnabled(false);
+    bottom->addWidget(amounts_);
+    auto *tg = new QGridLayout;
+    totDocs_ = label(QStringLiteral("0,00"));
+    totDesc_ = label(QStringLiteral("0,00"));
+    total_ = label(QStringLiteral("0,00"));
+    for (QLabel *l : {totDocs_, totDesc_, total_})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tg->addWidget(label(tr("Tot. Documts")), 0, 0);
+    tg->addWidget(totDocs_, 1, 0);
+    tg->addWidget(label(tr("Tot. Desctos.")), 0, 1);
+    tg->addWidget(totDesc_, 1, 1);
+    tg->addWidget(label(tr("Valor Liquidado")), 0, 2);
+    tg->addWidget(total_, 1, 2);
+    bottom->addLayout(tg);
+    v->addLayout(bottom);
+
+    auto *b = new QHBoxLayout;
+    auto button = [this, b](const QString &text, const char *name, const QString &hint) {
+        auto *p = new QPushButton(text, this);
+        p->setObjectName(QLatin1String(name));
+        p->setToolTip(hint);
+        p->setAutoDefault(false);
+        b->addWidget(p);
+        return p;
+    };
+    types_ = button(tr("Doc.Liq."), "BotLiquidacao", tr("Documentos Liquidação"));
+    b->addStretch();
+    annul_ = button(tr("Anular"), "BotDelete", tr("Anular Pagamento"));
+    close_ = button(tr("Fechar"), "BotNovoAviso", tr("Fechar Pagamento"));
+    cancel_ = button(tr("Cancelar"), "BotCancelar", tr("Cancelar Pagamento"));
+    end_ = button(tr("Terminar"), "BotTerminar", tr("Terminar"));
+    v->addLayout(b);
+    for (QWidget *w : {static_cast<QWidget *>(cancel_), static_cast<QWidget *>(end_), static_cast<QWidget *>(annul_)})
+        skipChecksOnFocus(w);
+    connect(annul_, &QPushButton::clicked, this, &TGTSF051::annulAdvice);
+    connect(close_, &QPushButton::clicked, this, &TGTSF051::closeAdvice);
+    connect(cancel_, &QPushButton::clicked, this, &TGTSF051::cancel);
+    connect(end_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(types_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012A"), this); });
+
+    date_->installEventFilter(this);
+    valdesc_->installEventFilter(this);
+    // "Próximo Cheque": the last number typed in "Nº Doc." during this run, as it was typed.
+    docliq_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *nextCheque = new QAction(tr("Próximo Cheque"), docliq_);
+    nextCheque->setObjectName(QStringLiteral("PrximoCheque1"));
+    docliq_->addAction(nextCheque);
+    connect(nextCheque, &QAction::triggered, this, [this] { docliq_->setText(lastDocNumber_); });
+
+    // Lookups: the chosen code goes into the field; all but "Procura Simples" then run its check.
+    auto lookup = [this](QLineEdit *field, const QString &caption, const char *name, const QString &title, const QString &sql,
+                         const QList<tables::RefLookupColumn> &columns, bool check) {
+        field->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto *a = new QAction(caption, field);
+        a->setObjectName(QLatin1String(name));
+        field->addAction(a);
+        connect(a, &QAction::triggered, this, [this, field, title, sql, columns, check] {
+            if (!field->isEnabled())
+                return;
+            std::optional<QVariantMap> row;
+            try {
+                row = tables::refLookup(this, title, sql, columns);
+            } catch (const db::DbError &e) {
+                ui::Messages::error(this, e.message);
+                return;
+            }
+            if (!row)
+                return;
+            field->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+            field->setFocus();
+            if (check)
+                checkField(field);
+        });
+    };
+    lookup(supplier_, tr("Procura Simples"), "ProcuraSimples", tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM FORNECEDORES ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("Forn. Nº")}, {QStringLiteral("NOME"), tr("Nome do Fornecedor")}}, false);
+    lookup(supplier_, tr("Procura Alfabética"), "ProcuraAlfabetica", tr("Localizar"),
+           QStringLiteral("SELECT NOME, TELEFONE, CODIGO FROM FORNECEDORES ORDER BY NOME"),
+           {{QStringLiteral("NOME"), tr("Nome do Fornecedor")}, {QStringLiteral("TELEFONE"), tr("Telefone")}}, true);
+    lookup(tipdoc_, tr("Seleccionar Tipo de Documento"), "SeleccionarTipo", tr("Localizar"),
+           QStringLiteral("SELECT CODIGO, CNTDESCRI FROM FLIQDOCPARAM ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("CNTDESCRI"), tr("Descrição")}}, true);
+    lookup(bank_, tr("Procurar"), "ProcurarBanco", tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"),
+           {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOME"), tr("Nome do Banco")}}, true);
+    tipdoc_->installEventFilter(this);
+    addFieldCheck(date_, [this] { return checkDate(); });
+    addFieldCheck(number_, [this] { return checkNumber(); });
+    addFieldCheck(supplier_, [this] { return checkSupplier(); });
+    addFieldCheck(tipdoc_, [this] { return checkType(); });
+    addFieldCheck(docliq_, [this]() -> QString {
+        if (docliq_->text().size() > 10)
+            return tr("Insira até 10 caracteres ...");
+        lastDocNumber_ = docliq_->text();
+        return {};
+    });
+    addFieldCheck(datdocliq_, [this]() -> QString {
+        const QDate d = parseData(datdocliq_->text());
+        if (!d.isValid() || !dateInRange(d))
+            return dateRangeMessage();
+        datvencliq_->setText(datdocliq_->text());
+        return {};
+    });
+    addFieldCheck(datvencliq_, [this]() -> QString {
+        const QDate d = parseData(datvencliq_->text());
+        if (!d.isValid() || !dateInRange(d))
+            return dateRangeMessage();
+        return {};
+    });
+    addFieldCheck(bank_, [this] { return checkBank(); });
+    addFieldCheck(valdesc_, [this]() -> QString {
+        applyLine();
+        return {};
+    });
+    resize(980, 640);
+}
+
+TGTSF051::~TGTSF051() = default;
+
+void TGTSF051::setLanguage()
+{
+    setWindowTitle(tr("Pagamentos a Fornecedores"));
+    model_->setHorizontalHeaderLabels({tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Dias"), tr("Valor"), tr("Saldo Doc."),
+                                       tr("Saldo C/C")});
+    ui::fitColumns(grid_);
+}
+
+void TGTSF051::readGrants()
+{
+    rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Pagamentos"));
+    types_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Pagamentos")).acederNotN);
+}
+
+void TGTSF051::openDatasets()
+{
+    try {
+        params_ = Advices::readParameters(db::club(), session::AnoTrabalho);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        refused_ = true;
+    }
+    if (!refused_ && !params_.ok()) {
+        ui::Messages::fieldError(this, params_.message);
+        refused_ = true;
+    }
+    if (refused_) {
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    liq_ = Liquidacao(Advices::policy(params_));
+    resetForNext();
+}
+
+void TGTSF051::closeDatasets()
+{
+    // An advice not closed is dropped: nothing of it was written but its reserved number.
+    if (avisopag_ != 0) {
+        try {
+            SettlementNumbering(db::club(), NumberSeries::Advices).release(avisopag_);
+        } catch (const db::DbError &) {
+        }
+        avisopag_ = 0;
+    }
+}
+
+bool TGTSF051::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == date_ && e->type() == QEvent::FocusIn && mode_ == Mode::Idle && avisopag_ == 0 && date_->isEnabled())
+        startAdvice();
+    if (o == valdesc_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            applyLine();   // the line is applied here; the focus goes where the outcome says
+            return true;
+        }
+    }
+    if (o == tipdoc_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+        if (auto *a = tipdoc_->findChild<QAction *>(QStringLiteral("SeleccionarTipo")))
+            a->trigger();
+        return true;
+    }
+    if (o == grid_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+        pickDocument(grid_->currentIndex().row());
+        return true;
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void TGTSF051::startAdvice()
+{
+    mode_ = Mode::Idle;
+    liq_.begin();
+    docs_.clear();
+    picked_ = -1;
+    model_->removeRows(0, model_->rowCount());
+    ui::fitColumns(grid_);
+    panel_->clear();
+    annul_->setEnabled(false);
+    close_->setEnabled(false);
+    cancel_->setEnabled(false);
+    end_->setEnabled(true);
+    showTotals();
+    try {
+        number_->setText(QString::number(SettlementNumbering(db::club(), NumberSeries::Advices).propose(session::AnoTrabalho.toInt())));
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+}
+
+QString TGTSF051::checkDate()
+{
+    const QDate d = parseData(date_->text());
+    if (!d.isValid() || !dateInRange(d))
+        return dateRangeMessage();
+    datemi_ = d;
+    end_->setEnabled(false);
+    number_->setEnabled(true);
+    number_->setFocus();
+    return {};
+}
+
+QString TGTSF051::checkNumber()
+{
+    if (mode_ != Mode::Idle || !number_->isEnabled())
+        return {};
+    SettlementNumbering numbering(db::club(), NumberSeries::Advices);
+    const int year = session::AnoTrabalho.toInt();
+    try {
+        const QString m = numbering.check(number_->text(), datemi_, year);
+        if (!m.isEmpty()) {
+            bool isNumber = false;
+            const int typed = number_->text().trimmed().toInt(&isNumber);
+            const bool exists = isNumber && (typed <= 0 || db::scalar(db::club(), QStringLiteral("SELECT 1 FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG"),
+                                                                      {{QStringLiteral(":WAVISOPAG"), typed}})
+                                                               .isValid());
+            if (exists)
+                number_->setText(QString::number(numbering.propose(year)));
+            else if (isNumber)
+                date_->setFocus();   // out of the date order of the year's advices
+            return m;
+        }
+        const int n = number_->text().trimmed().toInt();
+        numbering.reserve(n, datemi_, year);
+        avisopag_ = n;
+    } catch (const SettlementError &e) {
+        number_->setText(QString::number(numbering.propose(year)));
+        return e.message;
+    } catch (const db::DbError &e) {
+        return e.message;
+    }
+    mode_ = Mode::Header;
+    date_->setEnabled(false);
+    number_->setEnabled(false);
+    cancel_->setEnabled(true);
+    supplier_->setEnabled(true);
+    supplier_->setFocus();
+    return {};
+}
+
+QString TGTSF051::checkSupplier()
+{
+    if (mode_ == Mode::Idle)
+        return {};
+    bool ok = false;
+    const int code = supplier_->text().trimmed().toInt(&ok);
+    if (!ok || code <= 0)
+        return tr("Fornecedor Inexistente ... ");
+    if (!liq_.empty() && supplierInfo_ && supplierInfo_->codigo != code) {
+        supplier_->setText(QString::number(supplierInfo_->codigo));
+        return tr("Este Pagamento já tem documentos de outro Fornecedor ...");
+    }
+    try {
+        supplierInfo_ = readSupplier(db::club(), code);
+        if (!supplierInfo_) {
+            supplierName_->clear();
+            return tr("Fornecedor Inexistente ... ");
+        }
+        if (liq_.empty())
+            docs_ = readOpenDocuments(db::club(), liq_.policy(), code);
+        if (docs_.isEmpty()) {
+            supplierInfo_.reset();
+            supplierName_->clear();
+            supplier_->clear();
+            return tr("Fornecedor sem C/ Corrente ...") + QLatin1Char('\n') + tr("Fornecedor não tem C/Corrente ...");
+        }
+        supplierName_->setText(supplierInfo_->nome);
+        if (const auto row = CurrentAccountRegister(db::club(), Side::Supplier, session::DataTrabalho).ageingRow(code))
+            panel_->showAmounts(row->buckets, row->predat);
+        else
+            panel_->clear();
+    } catch (const db::DbError &e) {
+        return e.message;
+    }
+    loadDocuments();
+    tipdoc_->setFocus();
+    return {};
+}
+
+QString TGTSF051::checkType()
+{
+    bool ok = false;
+    const int code = tipdoc_->text().trimmed().toInt(&ok);
+    if (!ok || code < 1 || code > 999)
+        return tr("Digite de (1...999) ...");
+    try {
+        type_ = readSupplierSettlementType(db::club(), code);
+    } catch (const db::DbError &e) {
+        return e.message;
+    }
+    if (!type_) {
+        typeName_->clear();
+        return tr("Código de Movimento Inexistente ... <Enter>");
+    }
+    typeName_->setText(type_->cntdescri);
+    liq_.setTipopag(type_->tipopag);
+    return {};
+}
+
+QString TGTSF051::checkBank()
+{
+    const QString text = bank_->text().trimmed();
+    bankName_->clear();
+    if (text.isEmpty()) {
+        if (type_ && type_->tipopag == QLatin1String("T"))
+            return tr("Tem de inserir o Banco de onde vai fazer a transferência ...");
+        if (type_ && type_->tipopag == QLatin1String("F"))
+            return tr("Tem de inserir o Banco para Factoring ...");
+        if (params_.banks)
+            return tr("Não Digitou o Banco, o movimento não vai ser executado ..");
+        grid_->setFocus();
+        return {};
+    }
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    try {
+        const QVariant name = ok ? db::scalar(db::club(), QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"),
+                                              {{QStringLiteral(":WCODIGO"), code}})
+                                 : QVariant();
+        if (!name.isValid())
+            return tr("Banco Inexistente ... <Enter> ");
+        bankName_->setText(name.toString().trimmed());
+        // The bank side is checked now, before any document is paid.
+        if (params_.banks && type_) {
+            AdviceHeader h;
+            h.banco = code;
+            h.tipo = *type_;
+            if (const QString m = Advices(db::club(), session::DataTrabalho).checkBankSide(h); !m.isEmpty())
+                return m;
+        }
+    } catch (const db::DbError &e) {
+        return e.message;
+    }
+    close_->setEnabled(true);
+    grid_->setFocus();
+    return {};
+}
+
+void TGTSF051::loadDocuments()
+{
+    model_->removeRows(0, model_->rowCount());
+    QList<OpenDocument> left;
+    for (const OpenDocument &d : docs_)
+        if (liq_.openOf(d) > Money4())
+            left << d;
+    docs_ = left;
+    auto num = [](const QString &t) {
+        auto *i = new QStandardItem(t);
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return i;
+    };
+    for (const OpenDocument &d : docs_)
+        model_->appendRow({new QStandardItem(d.cntsigla), num(QString::number(d.key.docnro)), new QStandardItem(formatData(d.key.datemi)),
+                           new QStandardItem(formatData(d.datvenc)), num(QString::number(int(d.nrdias))), num(formatValor(d.valdoc)),
+                           num(money(liq_.openOf(d))), num(formatValor(d.saldo))});
+    ui::fitColumns(grid_);
+    if (!docs_.isEmpty())
+        grid_->selectRow(0);
+}
+
+int TGTSF051::currentCondition() const
+{
+    const int r = grid_->currentIndex().row();
+    return r >= 0 && r < docs_.size() ? docs_[r].cndpgt : 0;
+}
+
+bool TGTSF051::pickDocument(int row)
+{
+    if (mode_ == Mode::Idle || row < 0 || row >= docs_.size())
+        return false;
+    if (!type_) {
+        ui::Messages::fieldError(this, tr("Digite de (1...999) ..."));
+        tipdoc_->setFocus();
+        return false;
+    }
+    if (!checkField(bank_))
+        return false;
+    if (liq_.lineLimitReached()) {
+        ui::Messages::fieldError(this, liq_.lineLimitMessage());
+        return false;
+    }
+    const OpenDocument &d = docs_[row];
+    if (!d.conditionFound) {
+        ui::Messages::fieldError(this, tr("Condição de Pagamento Eliminada : ") + QString::number(d.cndpgt) + tr(" Actualize a Tabela !!"));
+        grid_->setFocus();
+        return false;
+    }
+    picked_ = row;
+    allowed_ = liq_.allowedDiscount(d, datemi_);
+    valdoc_->setText(money(liq_.proposedPayment(d, datemi_)));
+    valdesc_->setText(d.prcdesc != 0 ? money(allowed_) : QString());
+    invalidDiscount_->setVisible(daysPastDue(datemi_, d.datvenc) > 0 && allowed_ > Money4());
+    mode_ = Mode::Paying;
+    amounts_->setEnabled(true);
+    supplier_->setEnabled(false);
+    valdoc_->setFocus();
+    valdoc_->selectAll();
+    return true;
+}
+
+bool TGTSF051::applyLine()
+{
+    if (picked_ < 0 || picked_ >= docs_.size())
+        return false;
+    const LineEntry e = LineEntries::read(Side::Supplier, valdoc_->text(), valdesc_->text(), allowed_,
+                                          [this] { return ui::Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
+    if (e.result == LineEntry::BackToDiscount) {
+        valdesc_->setFocus();
+        return false;
+    }
+    if (e.result == LineEntry::BackToValue) {
+        ui::Messages::fieldError(this, e.message);
+        valdoc_->setFocus();
+        return false;
+    }
+    const Liquidacao::Outcome o = liq_.apply(docs_[picked_], e.payment, e.discount);
+    if (!o.ok) {
+        ui::Messages::fieldError(this, o.message);
+        valdoc_->setFocus();
+        return false;
+    }
+    if (!o.notice.isEmpty())
+        ui::Messages::info(this, o.notice);
+    picked_ = -1;
+    valdoc_->clear();
+    valdesc_->clear();
+    invalidDiscount_->hide();
+    amounts_->setEnabled(false);
+    annul_->setEnabled(true);
+    close_->setEnabled(true);
+    showTotals();
+    loadDocuments();
+    if (docs_.isEmpty()) {
+        ui::Messages::info(this, tr("C/Corrente Totalmente Liquidada ..."));
+        finishAdvice(true);
+        return true;
+    }
+    grid_->setFocus();
+    return true;
+}
+
+void TGTSF051::showTotals()
+{
+    totDocs_->setText(money(liq_.totalDocuments()));
+    totDesc_->setText(money(liq_.totalDiscount()));
+    total_->setText(money(liq_.total()));
+}
+
+QString TGTSF051::totalText() const
+{
+    return total_->text();
+}
+
+QString TGTSF051::documentsText() const
+{
+    return totDocs_->text();
+}
+
+bool TGTSF051::closeAdvice()
+{
+    return finishAdvice(false);
+}
+
+bool TGTSF051::finishAdvice(bool automatic)
+{
+    Q_UNUSED(automatic);
+    if (mode_ == Mode::Idle)
+        return false;
+    if (liq_.empty()) {
+        // Nothing paid: the number goes back and the next advice starts.
+        closeDatasets();
+        resetForNext();
+        return true;
+    }
+    if (liq_.total() < Money4()) {
+        ui::Messages::fieldError(this, tr("O Valor Liquidado não pode ser negativo: anule o pagamento ou pague mais documentos ..."));
+        return false;
+    }
+    AdviceHeader h;
+    h.avisopag = avisopag_;
+    h.datemi = datemi_;
+    h.fornecedor = supplierInfo_ ? supplierInfo_->codigo : 0;
+    h.tipo = type_ ? *type_ : SupplierSettlementType();
+    h.nrochq = docliq_->text().left(10);
+    h.liqdocdat = parseData(datdocliq_->text());
+    h.datvencliq = parseData(datvencliq_->text());
+    if (!h.liqdocdat.isValid() || !h.datvencliq.isValid()) {
+        ui::Messages::fieldError(this, dateRangeMessage());
+        datdocliq_->setFocus();
+        return false;
+    }
+    h.banco = bank_->text().trimmed().toInt();
+    h.cndpgt = currentCondition();
+    const SupplierInfo who = supplierInfo_ ? *supplierInfo_ : SupplierInfo();
+    const double total = liq_.total().toDouble();
+    if (total > 0 && asksIrs(who.nif) && ui::Messages::ask(this, AdviceIrs::question(who.nif))) {
+        TGTSF051A irs(who, total, this);
+        runDialog(irs);
+        h.irs = irs.amount();
+    }
+    {
+        TGTSF051B obs(who, this);
+        runDialog(obs);
+        h.observ1 = obs.observ1();
+        h.observ2 = obs.observ2();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Advices(db::club(), session::DataTrabalho).close(h, liq_, params_.banks);
+    } catch (const SettlementError &e) {
+        QApplication::restoreOverrideCursor();
+        ui::Messages::error(this, e.message);
+        return false;
+    } catch (const db::DbError &e) {
+        QApplication::restoreOverrideCursor();
+        ui::Messages::error(this, e.message);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    avisopag_ = 0;   // closed: its number stays used
+    ui::Messages::info(this, tr("Liquidação Efectuada !!"));
+    resetForNext();
+    return true;
+}
+
+void TGTSF051::annulAdvice()
+{
+    liq_.annul();
+    closeDatasets();
+    resetForNext();
+}
+
+void TGTSF051::cancel()
+{
+    if (mode_ == Mode::Paying && picked_ >= 0) {
+        // The document being paid is dropped; the documents already paid stay in the advice.
+        picked_ = -1;
+        valdoc_->clear();
+        valdesc_->clear();
+        invalidDiscount_->hide();
+        amounts_->setEnabled(false);
+        grid_->setFocus();
+        return;
+    }
+    if (mode_ == Mode::Paying)
+        return;
+    closeDatasets();
+    resetForNext();
+}
+
+void TGTSF051::clearFields()
+{
+    const QString today = formatData(session::DataTrabalho);
+    date_->setText(today);
+    datdocliq_->setText(today);
+    datvencliq_->setText(today);
+    for (QLineEdit *e : {supplier_, tipdoc_, docliq_, bank_, valdoc_, valdesc_})
+        e->clear();
+    for (QLabel *l : {supplierName_, typeName_, bankName_})
+        l->clear();
+    invalidDiscount_->hide();
+}
+
+void TGTSF051::resetForNext()
+{
+    mode_ = Mode::Idle;
+    avisopag_ = 0;
+    supplierInfo_.reset();
+    type_.reset();
+    clearFields();
+    amounts_->setEnabled(false);
+    supplier_->setEnabled(true);
+    date_->setEnabled(true);
+    number_->setEnabled(false);
+    datemi_ = session::DataTrabalho;
+    startAdvice();
+    date_->setFocus();
+}
+
+} // namespace rz::treasury::accounts

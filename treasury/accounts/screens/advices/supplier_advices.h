@@ -1,0 +1,108 @@
+#pragma once
+// TGTSF051 "Pagamentos a Fornecedores": a payment to one supplier settling its open documents one
+// by one. The number is reserved when accepted; the documents paid are kept in memory and the
+// whole advice (lines, documents, ageing, advice row, bank movement) is written when it closes:
+// by "Fechar", or at once when the supplier has no open document left.
+#include <QList>
+#include <functional>
+#include <optional>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/advices/advices.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+
+namespace rz::accounts {
+class PainelIdades;
+}
+
+namespace rz::treasury::accounts {
+
+class TGTSF051 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    enum class Mode { Idle, Header, Paying };
+    explicit TGTSF051(QWidget *parent = nullptr);
+    ~TGTSF051() override;
+
+    // Tests answer the IRS and observation dialogs here instead of running them modally.
+    static inline std::function<void(QDialog &)> dialogAnswer;
+
+    QLineEdit *dateField() const { return date_; }
+    QLineEdit *numberField() const { return number_; }
+    QLineEdit *supplierField() const { return supplier_; }
+    QLineEdit *typeField() const { return tipdoc_; }
+    QLineEdit *docField() const { return docliq_; }
+    QLineEdit *bankField() const { return bank_; }
+    QLineEdit *valueField() const { return valdoc_; }
+    QLineEdit *discountField() const { return valdesc_; }
+    QLabel *invalidDiscountLabel() const { return invalidDiscount_; }
+    QTableView *grid() const { return grid_; }
+    QPushButton *annulButton() const { return annul_; }
+    QPushButton *closeAdviceButton() const { return close_; }
+    QPushButton *cancelButton() const { return cancel_; }
+    QPushButton *endButton() const { return end_; }
+    Mode mode() const { return mode_; }
+    int adviceNumber() const { return avisopag_; }
+    const Liquidacao &settlement() const { return liq_; }
+    QString totalText() const;      // "Valor Liquidado"
+    QString documentsText() const;  // "Tot. Documts"
+
+    // The steps the keys and buttons run.
+    void startAdvice();             // entering "Data : "
+    bool pickDocument(int row);     // "Efectuar Pagamento" on a grid row
+    bool applyLine();               // leaving "Val.Desconto"
+    bool closeAdvice();             // "Fechar"
+    void annulAdvice();             // "Anular"
+    void cancel();                  // "Cancelar"
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QString checkDate();
+    QString checkNumber();
+    QString checkSupplier();
+    QString checkType();
+    QString checkBank();
+    void loadDocuments();
+    void showTotals();
+    void clearFields();
+    void resetForNext();
+    bool finishAdvice(bool automatic);
+    int currentCondition() const;
+
+    QLineEdit *date_ = nullptr, *number_ = nullptr, *supplier_ = nullptr, *tipdoc_ = nullptr, *docliq_ = nullptr, *datdocliq_ = nullptr,
+              *datvencliq_ = nullptr, *bank_ = nullptr, *valdoc_ = nullptr, *valdesc_ = nullptr;
+    QLabel *supplierName_ = nullptr, *typeName_ = nullptr, *bankName_ = nullptr, *invalidDiscount_ = nullptr;
+    QLabel *totDocs_ = nullptr, *totDesc_ = nullptr, *total_ = nullptr;
+    QWidget *amounts_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QStandardItemModel *model_ = nullptr;
+    rz::accounts::PainelIdades *panel_ = nullptr;
+    QPushButton *annul_ = nullptr, *close_ = nullptr, *cancel_ = nullptr, *end_ = nullptr, *types_ = nullptr;
+
+    AdviceParameters params_;
+    bool refused_ = false;
+    Mode mode_ = Mode::Idle;
+    int avisopag_ = 0;
+    QDate datemi_;
+    std::optional<SupplierInfo> supplierInfo_;
+    std::optional<SupplierSettlementType> type_;
+    QString lastDocNumber_;
+    Liquidacao liq_;
+    QList<OpenDocument> docs_;   // the supplier's open documents as read, less those this advice paid
+    int picked_ = -1;            // the row being paid
+    Money4 allowed_;             // the discount proposal of the document being paid
+};
+
+} // namespace rz::treasury::accounts

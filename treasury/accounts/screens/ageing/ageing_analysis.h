@@ -1,0 +1,89 @@
+#pragma once
+// TGTSF043 "Análise de Saldos por Idades ( Clientes )" and TGTSF073 "... ( Fornecedores )": per
+// ageing bucket how many parties of the range have an amount and its sum, the range's chart, the
+// parties of a bucket, and the account of the party chosen in that list.
+#include <QList>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/ageing/ageing_analysis.h"
+
+class QChartView;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::treasury::accounts {
+
+class AccountDetail;
+
+class AgeingAnalysisScreen : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    AgeingAnalysisScreen(Side side, QWidget *parent);
+    void begin();                 // "&Iniciar"
+    void listBucket(int number);  // a bucket button: 1 .. 8 (supplier 9 for post-dated cheques)
+
+    QLineEdit *partyEdit() const { return party_; }
+    QLabel *nameLabel() const { return name_; }
+    QCheckBox *historyBox() const { return history_; }
+    QPushButton *beginButton() const { return begin_; }
+    QPushButton *bucketButton(int index) const { return buttons_.value(index); }
+    QLabel *countLabel(int index) const { return counts_.value(index); }
+    QLabel *sumLabel(int index) const { return sums_.value(index); }
+    QLabel *totalLabel() const { return total_; }
+    QLabel *respTotalLabel() const { return respTotal_; }
+    QChartView *chart() const { return chart_; }
+    QTabWidget *notebook() const { return nb_; }
+    Dataset *bucketList() const { return list_; }
+    AccountDetail *detail() const { return detail_; }
+    const AnalysisTotals &totals() const { return totals_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    QString checkParty();
+    void clearFigures();
+    void showCurrent();
+
+    Side side_;
+    int first_ = kAllPartiesFirst, last_ = kAllPartiesLast;
+    int selected_ = 1;
+    bool following_ = false;
+    AnalysisTotals totals_;
+    QLineEdit *party_;
+    QLabel *name_, *total_, *respTotal_, *listCount_, *listSum_;
+    QCheckBox *history_;
+    QPushButton *begin_;
+    QList<QPushButton *> buttons_;
+    QList<QLabel *> counts_, sums_;
+    QChartView *chart_;
+    QTabWidget *nb_;
+    QTableView *listGrid_;
+    Dataset *list_;
+    AccountDetail *detail_;
+};
+
+class TGTSF043 : public AgeingAnalysisScreen {
+    Q_OBJECT
+public:
+    explicit TGTSF043(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Customer, parent) {}
+};
+
+class TGTSF073 : public AgeingAnalysisScreen {
+    Q_OBJECT
+public:
+    explicit TGTSF073(QWidget *parent = nullptr) : AgeingAnalysisScreen(Side::Supplier, parent) {}
+};
+
+} // namespace rz::treasury::accounts

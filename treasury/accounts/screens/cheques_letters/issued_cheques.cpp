@@ -1,0 +1,202 @@
+#include "issued_cheques.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/accounts/screens/account_report_helpers.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
+#include "treasury/accounts/screens/cheques_letters/printing_fields.h"
+
+namespace rz::treasury::accounts {
+
+TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TGTSF058"));
+    list_ = new Dataset(db::Club, this);
+    list_->setRowKey({QStringLiteral("AVISOPAG")});
+
+    auto *v = new QVBoxLayout(this);
+    auto *f = new QGridLayout;
+    Edit_FrnNro1 = makePartyNumberField(this, QStringLiteral("Edit_FrnNro1"), PartyFile::Suppliers, tr("Procura Alfabética"), {});
+    Edit_FrnNro2 = makePartyNumberField(this, QStringLiteral("Edit_FrnNro2"), PartyFile::Suppliers, tr("Procura Alfabética"), {});
+    f->addWidget(new QLabel(tr("Do Fornecedor Nº : "), this), 0, 0);
+    f->addWidget(Edit_FrnNro1, 0, 1);
+    f->addWidget(new QLabel(tr("ao : "), this), 0, 2);
+    f->addWidget(Edit_FrnNro2, 0, 3);
+    Edit_DatEmi1 = new QDateEdit(this);
+    Edit_DatEmi1->setObjectName(QStringLiteral("Edit_DatEmi1"));
+    Edit_DatEmi2 = new QDateEdit(this);
+    Edit_DatEmi2->setObjectName(QStringLiteral("Edit_DatEmi2"));
+    for (QDateEdit *d : {Edit_DatEmi1, Edit_DatEmi2}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    f->addWidget(new QLabel(tr("Doc(s) c/ Emissão de : "), this), 1, 0);
+    f->addWidget(Edit_DatEmi1, 1, 1);
+    f->addWidget(new QLabel(tr("a : "), this), 1, 2);
+    f->addWidget(Edit_DatEmi2, 1, 3);
+    Edit_FrnNome = new QLineEdit(this);
+    Edit_FrnNome->setObjectName(QStringLiteral("Edit_FrnNome"));
+    Edit_FrnNome->setMaxLength(60);
+    f->addWidget(new QLabel(tr("Nome do Fornecedor : "), this), 2, 0);
+    f->addWidget(Edit_FrnNome, 2, 1, 1, 3);
+    RadCompleta = new QRadioButton(tr("Listagem Completa"), this);
+    RadCompleta->setObjectName(QStringLiteral("RadCompleta"));
+    RadCompleta->setChecked(true);
+    RadSimples = new QRadioButton(tr("Listagem Simples"), this);
+    RadSimples->setObjectName(QStringLiteral("RadSimples"));
+    f->addWidget(RadCompleta, 3, 1);
+    f->addWidget(RadSimples, 3, 3);
+    v->addLayout(f);
+
+    grid = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
+                        {{QStringLiteral("FORNECEDOR"), tr("Forn. Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                         {QStringLiteral("DATEMI"), tr("Data")},
+                         {QStringLiteral("NOME"), tr("Nome do Fornecedor")},
+                         {QStringLiteral("CNTDESCRI"), tr("Banco")},
+                         {QStringLiteral("NROCHQ"), tr("Cheque Nº")},
+                         {QStringLiteral("VALTOT"), tr("Valor"), Qt::AlignRight | Qt::AlignVCenter, 2}});
+    v->addWidget(grid, 1);
+    auto *b = new QHBoxLayout;
+    b->addLayout(rz::accounts::makeListNavigator(this, list_));
+    b->addStretch();
+    BotPrint = new QPushButton(tr("Imprimir"), this);
+    BotPrint->setObjectName(QStringLiteral("BotPrint"));
+    BotTerminar = new QPushButton(tr("Terminar"), this);
+    BotTerminar->setObjectName(QStringLiteral("BotTerminar"));
+    ui::Screen::skipChecksOnFocus(BotTerminar);
+    b->addWidget(BotPrint);
+    b->addWidget(BotTerminar);
+    v->addLayout(b);
+
+    connect(BotPrint, &QPushButton::clicked, this, &TGTSF058::print);
+    connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
+    addFieldCheck(Edit_FrnNro1, [this] { return checkFrom(); });
+    addFieldCheck(Edit_FrnNro2, [this] { return checkTo(); });
+    addFieldCheck(Edit_DatEmi1, [this] { return checkDates(false); });
+    addFieldCheck(Edit_DatEmi2, [this] { return checkDates(true); });
+    addFieldCheck(Edit_FrnNome, [this] { return checkName(); });
+    resize(820, 480);
+}
+
+void TGTSF058::setLanguage()
+{
+    setWindowTitle(tr("Relação de Cheques"));
+}
+
+void TGTSF058::readGrants()
+{
+    BotPrint->setVisible(
+        rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Relacao de Cheques Emitidos")).imprimir);
+}
+
+void TGTSF058::openDatasets()
+{
+    Edit_FrnNro1->setText(QStringLiteral("1"));
+    Edit_FrnNro2->setText(QStringLiteral("999999999"));
+    Edit_DatEmi1->setDate(session::DataTrabalho);
+    Edit_DatEmi2->setDate(session::DataTrabalho);
+    Edit_FrnNome->setText(QStringLiteral("%"));
+    sel_ = IssuedChequeSelection{1, 999999999, QStringLiteral("%"), session::DataTrabalho, session::DataTrabalho};
+    openList();
+    Edit_FrnNro1->setFocus();
+}
+
+void TGTSF058::closeDatasets()
+{
+    list_->close();
+}
+
+void TGTSF058::openList()
+{
+    list_->close();
+    list_->setSql(IssuedCheques::sql());
+    for (const auto &[name, value] : IssuedCheques::params(sel_))
+        list_->setParam(name, value);
+    try {
+        list_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+}
+
+QString TGTSF058::checkFrom()
+{
+    const QString msg = IssuedCheques::checkSupplierNumber(Edit_FrnNro1->text());
+    if (!msg.isEmpty())
+        return msg;
+    sel_.frnDe = Edit_FrnNro1->text().trimmed().toInt();
+    openList();
+    return {};
+}
+
+QString TGTSF058::checkTo()
+{
+    QString msg = IssuedCheques::checkSupplierNumber(Edit_FrnNro2->text());
+    if (!msg.isEmpty())
+        return msg;
+    const int to = Edit_FrnNro2->text().trimmed().toInt();
+    msg = IssuedCheques::checkSupplierRange(Edit_FrnNro1->text().trimmed().toInt(), to);
+    if (!msg.isEmpty()) {
+        // The list stays as it was; the first number is the one to correct.
+        ui::Messages::fieldError(this, msg);
+        QTimer::singleShot(0, Edit_FrnNro1, [this] { Edit_FrnNro1->setFocus(); });
+        return {};
+    }
+    sel_.frnAte = to;
+    openList();
+    return {};
+}
+
+QString TGTSF058::checkDates(bool second)
+{
+    if (second) {
+        const QString msg = IssuedCheques::checkDates(Edit_DatEmi1->date(), Edit_DatEmi2->date());
+        if (!msg.isEmpty()) {
+            ui::Messages::fieldError(this, msg);
+            QTimer::singleShot(0, Edit_DatEmi1, [this] { Edit_DatEmi1->setFocus(); });
+            return {};
+        }
+    }
+    sel_.dataDe = Edit_DatEmi1->date();
+    sel_.dataAte = Edit_DatEmi2->date();
+    openList();
+    return {};
+}
+
+QString TGTSF058::checkName()
+{
+    if (Edit_FrnNome->text().trimmed().isEmpty())
+        Edit_FrnNome->setText(QStringLiteral("%"));
+    sel_.nome = Edit_FrnNome->text();
+    openList();
+    return {};
+}
+
+void TGTSF058::print()
+{
+    const int row = list_->current();
+    auto form = issuedChequesForm(*list_, sel_, RadSimples->isChecked());
+    if (issuedChequesPreviewAnswer)
+        issuedChequesPreviewAnswer(*form);
+    else
+        form->preview(this);
+    if (row >= 0 && row < list_->rowCount())
+        list_->setCurrent(row);
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,56 @@
+#pragma once
+// TGTSF058 "Relação de Cheques": the cheques issued to suppliers by supplier range, name pattern
+// and advice dates, printed full (TGTSFPR058) or short (TGTSFPR058A).
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/cheques_letters/cheques.h"
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+namespace rz::report {
+class Report;
+}
+
+namespace rz::treasury::accounts {
+
+class TGTSF058 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF058(QWidget *parent = nullptr);
+
+    QLineEdit *Edit_FrnNro1 = nullptr, *Edit_FrnNro2 = nullptr, *Edit_FrnNome = nullptr;
+    QDateEdit *Edit_DatEmi1 = nullptr, *Edit_DatEmi2 = nullptr;
+    QRadioButton *RadCompleta = nullptr, *RadSimples = nullptr;
+    QPushButton *BotPrint = nullptr, *BotTerminar = nullptr;
+    QTableView *grid = nullptr;
+    Dataset *list() const { return list_; }
+
+    IssuedChequeSelection selection() const { return sel_; }
+    void openList();
+    void print();
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    QString checkFrom();
+    QString checkTo();
+    QString checkDates(bool second);
+    QString checkName();
+    Dataset *list_ = nullptr;
+    IssuedChequeSelection sel_;
+};
+
+// Tests take the print form here instead of the modal preview.
+inline std::function<void(rz::report::Report &)> issuedChequesPreviewAnswer;
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,918 @@
+#include "treasury/accounts/screens/receipts/customer_receipts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/accounts/rules/ageing_buckets.h"
+#include "common/accounts/screens/ageing_panel.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/commandregistry.h"
+#include "treasury/accounts/rules/settlement/line_entry.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
+
+namespace rz::treasury::accounts {
+
+using ui::Messages;
+
+TGTSF012::TGTSF012(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TGTSF012"));
+    setWindowTitle(tr("Recebimentos"));
+    build();
+}
+
+void TGTSF012::addCaptioned(QGridLayout *g, int row, int col, const QString &caption, QWidget *field, QWidget *extra)
+{
+    auto *c = new QLabel(caption, this);
+    c->setAutoFillBackground(true);
+    g->addWidget(c, row, col);
+    if (extra) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(field);
+        h->addWidget(extra, 1);
+        g->addLayout(h, row, col + 1);
+    } else {
+        g->addWidget(field, row, col + 1, Qt::AlignLeft);
+    }
+    captions_.insert(field, c);
+}
+
+void TGTSF012::build()
+{
+    // The header fields across the top; the documents and the ageing panel (with its chart)
+    // side by side below them, so that the window keeps to an office monitor's width.
+    auto *top = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    top->addLayout(g);
+    auto *body = new QHBoxLayout;
+    top->addLayout(body, 1);
+    auto *left = new QVBoxLayout;
+    body->addLayout(left, 1);
+
+    datRec_ = ui::makeDateField(this, "Edit_DatRec");
+    recNro_ = ui::makeField(this, "Edit_RecNro", 90, 10);
+    cliente_ = ui::makeField(this, "Edit_CliNro", 90, 9);
+    cliente_->setToolTip(tr("Tecla <Ins> Procura Simples, <Ctrl+Ins> Procura Alfabética"));
+    sigla_ = ui::makeLabel(this, "Label_Cliente", 200);
+    tipDoc_ = ui::makeField(this, "Edit_TipDoc", 50, 3);
+    tipDoc_->setToolTip(tr("Tecla <Ins> Procurar Tabela"));
+    tipDocDesc_ = ui::makeLabel(this, "Label_TipDoc", 150);
+    docLiq_ = ui::makeField(this, "Edit_DocLiq", 120, 15);
+    datDocLiq_ = ui::makeDateField(this, "Edit_DatDocLiq");
+    datVencLiq_ = ui::makeDateField(this, "Edit_DatVencLiq");
+    valLiq_ = ui::makeField(this, "Edit_ValLiq", 110, 16);
+    banco_ = ui::makeField(this, "Edit_BncNro", 50, 4);
+    nomeBanco_ = ui::makeLabel(this, "Label_Banco", 200);
+    depNro_ = ui::makeField(this, "Edit_DepNro", 80, 9);
+    datDep_ = ui::makeDateField(this, "Edit_DatDeposito");
+    valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 16);
+    valDesc_ = ui::makeField(this, "Edit_ValDesc", 110, 16);
+
+    addCaptioned(g, 0, 0, tr("Data : "), datRec_);
+    addCaptioned(g, 1, 0, tr("Recibo Nº : "), recNro_);
+    addCaptioned(g, 2, 0, tr("Cliente Nrº : "), cliente_, sigla_);
+    addCaptioned(g, 3, 0, tr("Doc.Liquid. : "), tipDoc_, tipDocDesc_);
+    addCaptioned(g, 4, 0, tr("Nº Documento : "), docLiq_);
+    addCaptioned(g, 5, 0, tr("Data Emissão : "), datDocLiq_);
+    addCaptioned(g, 6, 0, tr("Data Venc. : "), datVencLiq_);
+    addCaptioned(g, 0, 2, tr("Val.Liquidação : "), valLiq_);
+    addCaptioned(g, 1, 2, tr("Banco/Caixa  : "), banco_, nomeBanco_);
+    addCaptioned(g, 2, 2, tr("Depósito Nº : "), depNro_);
+    addCaptioned(g, 3, 2, tr("Data : "), datDep_);
+    addCaptioned(g, 4, 2, tr(" Valor  : "), valDoc_);
+    addCaptioned(g, 5, 2, tr(" Desconto  : "), valDesc_);
+    g->addWidget(new QLabel(tr("Por Liquidar : "), this), 6, 2);
+    porLiquidar_ = ui::makeLabel(this, "Label_PorLiquidar", 110);
+    porLiquidar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(porLiquidar_, 6, 3, Qt::AlignLeft);
+
+    grid_ = new QTableWidget(0, 6, this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
+    grid_->setHorizontalHeaderLabels({tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")});
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    ui::fitColumns(grid_);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QMenu menu(this);
+        QAction *pay = menu.addAction(tr("Efectuar Pagamento"));
+        pay->setEnabled(state_ == State::Header && grid_->currentRow() >= 0);
+        if (menu.exec(grid_->viewport()->mapToGlobal(pos)) == pay)
+            payCurrent();
+    });
+    left->addWidget(grid_, 1);
+    // How a document is paid, said where the user looks.
+    auto *payHint = new QLabel(tr("Para pagar um documento: tecla <Insert> ou duplo clique na sua linha"), this);
+    payHint->setObjectName(QStringLiteral("Label_Pagar"));
+    left->addWidget(payHint);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        grid_->setCurrentCell(row, 0);
+        payCurrent();
+    });
+
+    panel_ = new rz::accounts::PainelIdades(this);
+    body->addWidget(panel_);
+
+    auto *buttons = new QHBoxLayout;
+    liquidacao_ = new QPushButton(tr("Documentos Liquidação"), this);
+    liquidacao_->setObjectName(QStringLiteral("BotLiquidacao"));
+    anular_ = new QPushButton(tr("Anular Recebimento"), this);
+    anular_->setObjectName(QStringLiteral("BotDelete"));
+    cancelar_ = new QPushButton(tr("Cancelar"), this);
+    cancelar_->setObjectName(QStringLiteral("BotCancelar"));
+    terminar_ = new QPushButton(tr("Terminar"), this);
+    terminar_->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *b : {liquidacao_, anular_, cancelar_, terminar_}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::ClickFocus);
+        skipChecksOnFocus(b);
+        buttons->addWidget(b);
+    }
+    buttons->insertStretch(1);
+    top->addLayout(buttons);
+
+    connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
+    connect(cancelar_, &QPushButton::clicked, this, &TGTSF012::cancelLevel);
+    connect(anular_, &QPushButton::clicked, this, &TGTSF012::annulReceipt);
+    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012"), this); });
+
+    const QList<QWidget *> order = {datRec_, recNro_, cliente_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_,
+                                    banco_,  depNro_, datDep_,  grid_,   valDoc_, valDesc_};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget *w : order)
+        w->installEventFilter(this);
+    resize(1000, 640);
+}
+
+void TGTSF012::setLanguage()
+{
+    // The screen speaks Portuguese only.
+}
+
+void TGTSF012::readGrants()
+{
+    rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Recebimentos"));
+    liquidacao_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Recebimentos")).acederNotN);
+    rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Recebimentos"));
+}
+
+void TGTSF012::openDatasets()
+{
+    const QSqlDatabase db = db::club();
+    if (!CurrentAccountParameters::exists(db, ParamSide::Customers, session::AnoTrabalho)) {
+        Messages::fieldError(this, tr("Parâmetros gerais da Tesouraria não estão definidos ..."));
+        closeNow_ = true;
+        return;
+    }
+    const auto flag = CustomerReceipts::banksInUse(db, session::AnoTrabalho);
+    if (!flag) {
+        Messages::fieldError(this, tr("Parâmetros gerais da Facturação não estão definidos ..."));
+        closeNow_ = true;
+        return;
+    }
+    banks_ = *flag;
+    if (banks_ && !CustomerReceipts::treasuryParametersExist(db)) {
+        Messages::fieldError(this, tr("Parâmetros gerais de tesouraria Inexistente"));
+        closeNow_ = true;
+    }
+}
+
+void TGTSF012::enableEvents()
+{
+    if (closeNow_) {
+        QTimer::singleShot(0, this, [this] { done(Rejected); });
+        return;
+    }
+    addFieldCheck(datRec_, [this] { return checkDate(); });
+    addFieldCheck(recNro_, [this] { return checkNumber(); });
+    addFieldCheck(cliente_, [this] { return checkCustomer(); });
+    addFieldCheck(tipDoc_, [this] { return checkType(); });
+    addFieldCheck(docLiq_, [this] { return checkDocLiq(); });
+    addFieldCheck(datDocLiq_, [this] { return checkDatDocLiq(); });
+    addFieldCheck(datVencLiq_, [this] { return checkDatVencLiq(); });
+    addFieldCheck(valLiq_, [this] { return checkValue(); });
+    addFieldCheck(banco_, [this] { return checkBank(); });
+    addFieldCheck(depNro_, [this] { return checkDepNro(); });
+    addFieldCheck(datDep_, [this] { return checkDatDeposito(); });
+    addFieldCheck(valDoc_, [this] { return checkPayment(); });
+    addFieldCheck(valDesc_, [this] { return checkDiscount(); });
+    ui::Screen::enableEvents();
+    nextReceipt();
+}
+
+// The header's fields from the settlement type to the deposit date.
+void TGTSF012::setHeaderInputs(bool on)
+{
+    for (QWidget *w : {tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, banco_, depNro_, datDep_})
+        w->setEnabled(on);
+}
+
+void TGTSF012::clearFields()
+{
+    const QString today = formatData(session::DataTrabalho);
+    for (QLineEdit *e : {cliente_, tipDoc_, docLiq_, valLiq_, banco_, depNro_, valDoc_, valDesc_})
+        e->clear();
+    for (QLabel *l : {sigla_, tipDocDesc_, nomeBanco_, porLiquidar_})
+        l->clear();
+    for (QLineEdit *e : {datRec_, datDocLiq_, datVencLiq_, datDep_})
+        e->setText(today);
+    grid_->setRowCount(0);
+    docs_.clear();
+    shown_.clear();
+    panel_->clear();
+}
+
+void TGTSF012::nextReceipt()
+{
+    state_ = State::Idle;
+    paying_ = -1;
+    valueEntered_ = false;
+    receipt_ = CustomerReceipt();
+    receipt_.datemi = session::DataTrabalho;
+    settlement_ = Liquidacao(SettlementPolicy::customer());
+    clearFields();
+    datRec_->setEnabled(true);
+    recNro_->setEnabled(true);
+    cliente_->setEnabled(false);
+    setHeaderInputs(false);
+    valDoc_->setEnabled(false);
+    valDesc_->setEnabled(false);
+    grid_->setEnabled(false);
+    terminar_->setEnabled(true);
+    cancelar_->setEnabled(false);
+    anular_->setEnabled(false);
+    proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
+    recNro_->setText(QString::number(proposed_));
+    terminating_ = false;
+    ui::focusLater(datRec_);
+}
+
+void TGTSF012::startNew()
+{
+    if (state_ != State::Idle)
+        return;
+    terminating_ = false;
+    panel_->clear();
+    porLiquidar_->clear();
+    cliente_->clear();
+    sigla_->clear();
+    valLiq_->clear();
+    valueEntered_ = false;
+    grid_->setRowCount(0);
+    docs_.clear();
+    terminar_->setEnabled(true);
+    anular_->setEnabled(false);
+    cancelar_->setEnabled(false);
+    proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
+    recNro_->setText(QString::number(proposed_));
+}
+
+void TGTSF012::releaseNumber()
+{
+    if (receipt_.recibo == 0)
+        return;
+    try {
+        CustomerReceipts(db::club(), session::DataTrabalho, banks_).abandon(receipt_.recibo);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+}
+
+bool TGTSF012::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        for (auto it = captions_.begin(); it != captions_.end(); ++it)
+            it.value()->setStyleSheet(it.key() == o ? QStringLiteral("background-color: rgb(255, 255, 128);")
+                                                    : QStringLiteral("background-color: rgb(175, 202, 228);"));
+        if (o == datRec_) {
+            startNew();
+        } else if (o == cliente_) {
+            cancelar_->setEnabled(true);
+        } else if (o == valLiq_ && settlement_.empty()) {
+            settlement_.begin(Money4());
+        } else if (o == banco_) {
+            receipt_.nrodeposito = 0;
+            depNro_->clear();
+        } else if (o == grid_ && state_ != State::Idle) {
+            terminating_ = false;
+            setHeaderInputs(false);
+            terminar_->setEnabled(false);
+            if (state_ != State::Paying) {
+                anular_->setEnabled(true);
+                showRemainder();
+            }
+        }
+    } else if (e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Insert) {
+            if (o == grid_)
+                payCurrent();
+            else
+                insertLookup(qobject_cast<QWidget *>(o));
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+QString TGTSF012::checkDate()
+{
+    if (terminating_)
+        return {};
+    terminar_->setEnabled(false);
+    const QDate d = parseData(datRec_->text());
+    if (ui::blankDate(datRec_) || !d.isValid())
+        return tr("Digite a data do Recibo ...");
+    if (!dateInRange(d))
+        return dateRangeMessage();
+    receipt_.datemi = d;
+    for (QLineEdit *e : {datDocLiq_, datVencLiq_, datDep_})
+        e->setText(datRec_->text());
+    recNro_->setEnabled(true);
+    return {};
+}
+
+QString TGTSF012::checkNumber()
+{
+    if (terminating_ || state_ != State::Idle)
+        return {};
+    const QSqlDatabase db = db::club();
+    SettlementNumbering numbering(db, NumberSeries::Receipts);
+    const int year = session::DataTrabalho.year();
+    NumberRefusal kind = NumberRefusal::None;
+    const QString refused = numbering.check(recNro_->text(), receipt_.datemi, year, &kind);
+    if (kind == NumberRefusal::DateOrder) {
+        // Back to the date; the number keeps what was typed.
+        Messages::fieldError(this, refused);
+        ui::focusLater(datRec_);
+        return {};
+    }
+    if (kind == NumberRefusal::Exists)
+        recNro_->setText(QString::number(proposed_));
+    if (!refused.isEmpty())
+        return refused;
+    const int number = recNro_->text().trimmed().toInt();
+    try {
+        numbering.reserve(number, receipt_.datemi, year);
+    } catch (const SettlementError &e) {
+        proposed_ = numbering.propose(year);
+        recNro_->setText(QString::number(proposed_));
+        return e.message;
+    } catch (const db::DbError &e) {
+        return e.message;
+    }
+    receipt_.recibo = number;
+    state_ = State::Header;
+    datRec_->setEnabled(false);
+    cliente_->setEnabled(true);
+    // The fields after the customer stay reachable, so that leaving the customer runs its
+    // check; an empty or refused customer keeps the focus.
+    setHeaderInputs(true);
+    depNro_->setEnabled(false);
+    datDep_->setEnabled(false);
+    cancelar_->setEnabled(true);
+    ui::focusLater(cliente_);
+    QTimer::singleShot(0, this, [this] { recNro_->setEnabled(false); });
+    return {};
+}
+
+QString TGTSF012::checkCustomer()
+{
+    if (terminating_ || state_ != State::Header)
+        return {};
+    sigla_->clear();
+    const QString text = cliente_->text().trimmed();
+    if (text.isEmpty()) {
+        ui::focusLater(cliente_);
+        return {};
+    }
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    CustomerReceipts rs(db::club(), session::DataTrabalho, banks_);
+    QString sigla;
+    const QString refused = ok ? rs.checkCustomer(code, &sigla) : tr("Cliente Inexistente ...");
+    if (refused == tr("Cliente não tem C/ Corrente ...")) {
+        Messages::fieldError(this, refused);
+        cliente_->clear();
+        ui::focusLater(cliente_);
+        return {};
+    }
+    if (!refused.isEmpty())
+        return refused;
+    sigla_->setText(sigla);
+    receipt_.cliente = code;
+    loadDocuments();
+    showPanel();
+    setHeaderInputs(true);
+    depNro_->setEnabled(false);
+    datDep_->setEnabled(false);
+    ui::focusLater(tipDoc_);
+    QTimer::singleShot(0, this, [this] { cliente_->setEnabled(false); });
+    return {};
+}
+
+QString TGTSF012::checkType()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    grid_->setEnabled(true);
+    ReceiptSettlementType t;
+    const QString refused = CustomerReceipts(db::club(), session::DataTrabalho, banks_).checkSettlementType(tipDoc_->text(), &t);
+    if (!refused.isEmpty()) {
+        tipDocDesc_->clear();
+        return refused;
+    }
+    tipDocDesc_->setText(t.descricao);
+    receipt_.tipo = t;
+    return {};
+}
+
+QString TGTSF012::checkDocLiq()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    if (const QString refused = CustomerReceipts::checkDocumentNumber(docLiq_->text()); !refused.isEmpty())
+        return refused;
+    receipt_.nrochq = docLiq_->text().trimmed();
+    return {};
+}
+
+QString TGTSF012::checkDatDocLiq()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    const QDate d = parseData(datDocLiq_->text());
+    if (!d.isValid() || !dateInRange(d))
+        return tr("Data inválida ...");
+    receipt_.datdocliq = d;
+    datVencLiq_->setText(datDocLiq_->text());
+    valueEntered_ = false;
+    return {};
+}
+
+QString TGTSF012::checkDatVencLiq()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    const QDate d = parseData(datVencLiq_->text());
+    if (!d.isValid() || !dateInRange(d))
+        return tr("Data inválida ...");
+    receipt_.datvencliq = d;
+    ui::focusLater(valLiq_);
+    return {};
+}
+
+QString TGTSF012::checkValue()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    const auto typed = ui::amountOf(valLiq_->text());
+    const QString refused = CustomerReceipts::checkValue(typed.value_or(0));
+    if (!refused.isEmpty())
+        return refused;
+    if (!settlement_.empty())
+        return {};   // the value of a receipt with lines stays as allocated
+    receipt_.valtot = RoundValor(*typed);
+    valLiq_->setText(formatValor(receipt_.valtot));
+    settlement_ = CustomerReceipts::newSettlement(receipt_);
+    valueEntered_ = true;
+    if (receipt_.tipo.tipopag == QLatin1String("D")) {
+        banco_->setText(QString::number(kCashBox));
+        receipt_.nrodeposito = 0;
+        depNro_->clear();
+    }
+    ui::focusLater(banco_);
+    return {};
+}
+
+QString TGTSF012::checkBank()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    receipt_.banco = 0;
+    receipt_.datdeposito = QDate();
+    nomeBanco_->clear();
+    int banco = 0;
+    QString nome;
+    const QString refused = CustomerReceipts(db::club(), session::DataTrabalho, banks_).checkBank(receipt_, banco_->text(), &banco, &nome);
+    if (!refused.isEmpty())
+        return refused;
+    receipt_.banco = banco;
+    nomeBanco_->setText(nome);
+    grid_->setEnabled(true);
+    if (CustomerReceipts(db::club(), session::DataTrabalho, banks_).slipAllowed(receipt_)) {
+        depNro_->setEnabled(true);
+        datDep_->setEnabled(true);
+        ui::focusLater(depNro_);
+    } else {
+        receipt_.nrodeposito = 0;
+        depNro_->clear();
+        ui::focusLater(grid_);
+    }
+    return {};
+}
+
+QString TGTSF012::checkDepNro()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    const int n = depNro_->text().trimmed().toInt();
+    if (n > 0) {
+        receipt_.nrodeposito = n;
+        receipt_.datdeposito = session::DataTrabalho;
+        datDep_->setText(formatData(session::DataTrabalho));
+        return {};
+    }
+    if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "))) {
+        ui::focusLater(depNro_);
+        return {};
+    }
+    receipt_.nrodeposito = 0;
+    depNro_->clear();
+    ui::focusLater(grid_);
+    return {};
+}
+
+QString TGTSF012::checkDatDeposito()
+{
+    if (terminating_ || receipt_.cliente == 0)
+        return {};
+    const QDate d = parseData(datDep_->text());
+    if (!d.isValid() || !dateInRange(d))
+        return tr("Data inválida ...");
+    receipt_.datdeposito = d;
+    ui::focusLater(grid_);
+    return {};
+}
+
+void TGTSF012::loadDocuments()
+{
+    docs_ = readOpenDocuments(db::club(), SettlementPolicy::customer(), receipt_.cliente);
+    showDocuments();
+}
+
+void TGTSF012::showDocuments()
+{
+    // Each document as this receipt leaves it; a document settled in it leaves the grid.
+    const int current = grid_->currentRow() >= 0 && grid_->currentRow() < shown_.size() ? shown_[grid_->currentRow()] : -1;
+    grid_->setRowCount(0);
+    shown_.clear();
+    for (int i = 0; i < docs_.size(); ++i) {
+        const OpenDocument &d = docs_[i];
+        const Money4 open = settlement_.openOf(d);
+        if (open <= Money4())
+            continue;
+        const int row = grid_->rowCount();
+        grid_->insertRow(row);
+        const QStringList cells = {d.cntsigla, QString::number(d.key.docnro), formatData(d.datemi), formatData(d.datvenc), formatValor(d.valdoc),
+                                   formatValor(open.toDouble())};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c >= 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(row, c, item);
+        }
+        shown_ << i;
+    }
+    const int again = shown_.indexOf(current);
+    if (grid_->rowCount() > 0)
+        grid_->setCurrentCell(again >= 0 ? again : 0, 0);
+    ui::fitColumns(grid_);
+}
+
+void TGTSF012::showRemainder()
+{
+    porLiquidar_->setText(formatValor(settlement_.remainder().toDouble()));
+}
+
+void TGTSF012::showPanel()
+{
+    QSqlQuery q = db::exec(db::club(),
+                           QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLIVALCOB WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), receipt_.cliente}});
+    if (!q.next()) {
+        panel_->clear();
+        return;
+    }
+    std::array<Money4, 7> b{};
+    for (int i = 0; i < 7; ++i)
+        b[size_t(i)] = Money4::fromDouble(q.value(i).toDouble());
+    Money4 predat = Money4::fromDouble(q.value(7).toDouble());
+    while (q.next()) {
+    }
+    // The lines paid in this receipt, written when it closes, already count: the panel shows the
+    // balance the customer will have.
+    for (const SettlementLine &l : settlement_.lines()) {
+        const rz::accounts::Bucket at = rz::accounts::bucketOf(l.doc.nrdias);
+        for (int i = 0; i < rz::accounts::kBucketCount; ++i)
+            if (rz::accounts::bucketAt(i) == at)
+                b[size_t(i)] -= l.ageing;
+        predat += l.postDated;
+    }
+    panel_->showAmounts(b, predat);
+}
+
+void TGTSF012::payCurrent()
+{
+    if (state_ != State::Header)
+        return;
+    const int row = grid_->currentRow();
+    if (row < 0 || row >= shown_.size())
+        return;
+    // Everything the header needs is checked before anything is settled.
+    QLineEdit *missing = receipt_.tipo.codigo == 0 ? tipDoc_ : !valueEntered_ ? valLiq_ : nullptr;
+    if (!missing && receipt_.banco == 0 && receipt_.tipo.tipopag != QLatin1String("L"))
+        missing = banco_;
+    if (missing) {
+        Messages::fieldError(this, missing == tipDoc_ ? tr("DIGITE DE [1] a [999]")
+                                   : missing == valLiq_ ? tr("O Valor da Liquidação não pode ser =(0) ...")
+                                                        : tr("Indique o Banco da Operação ..."));
+        setHeaderInputs(true);
+        terminar_->setEnabled(false);
+        missing->setFocus();
+        return;
+    }
+    const OpenDocument &d = docs_[shown_[row]];
+    if (!d.conditionFound) {
+        Messages::fieldError(this, tr("Condição de Pagamento Eliminada : %1 Actualize a Tabela ...").arg(d.cndpgt));
+        grid_->setFocus();
+        return;
+    }
+    paying_ = shown_[row];
+    state_ = State::Paying;
+    anular_->setEnabled(false);
+    payment_ = settlement_.proposedPayment(d, receipt_.datemi).toDouble();
+    valDoc_->setEnabled(true);
+    valDesc_->setEnabled(true);
+    valDoc_->setText(formatValor(payment_));
+    valDesc_->clear();
+    valDoc_->setFocus();
+    valDoc_->selectAll();
+}
+
+QString TGTSF012::checkPayment()
+{
+    if (terminating_ || state_ != State::Paying || paying_ < 0)
+        return {};
+    const OpenDocument &d = docs_[paying_];
+    const Money4 allowed = settlement_.allowedDiscount(d, receipt_.datemi);
+    valDesc_->setText(allowed > Money4() ? formatValor(allowed.toDouble()) : QString());
+    // An emptied value field pays 0 (refused when the discount is left), never the proposal.
+    const auto v = LineEntries::amount(valDoc_->text());
+    if (!v)
+        return LineEntries::notAnAmountMessage();
+    payment_ = *v;
+    return {};
+}
+
+QString TGTSF012::checkDiscount()
+{
+    if (terminating_ || state_ != State::Paying || paying_ < 0)
+        return {};
+    const OpenDocument &d = docs_[paying_];
+    const LineEntry e = LineEntries::read(Side::Customer, formatValor(payment_), valDesc_->text(),
+                                          settlement_.allowedDiscount(d, receipt_.datemi),
+                                          [this] { return Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?")); });
+    if (e.result == LineEntry::BackToDiscount) {
+        ui::focusLater(valDesc_);
+        return {};
+    }
+    if (e.result == LineEntry::BackToValue) {
+        Messages::fieldError(this, e.message);
+        ui::focusLater(valDoc_);
+        return {};
+    }
+    const Liquidacao::Outcome o = settlement_.apply(d, e.payment, e.discount);
+    if (!o.ok) {
+        Messages::fieldError(this, o.message);
+        ui::focusLater(valDoc_);
+        return {};
+    }
+    if (!o.notice.isEmpty())
+        Messages::info(this, o.notice);
+    applyLine();
+    return {};
+}
+
+void TGTSF012::applyLine()
+{
+    paying_ = -1;
+    state_ = State::Header;
+    valDoc_->clear();
+    valDesc_->clear();
+    QTimer::singleShot(0, this, [this] {
+        valDoc_->setEnabled(false);
+        valDesc_->setEnabled(false);
+    });
+    anular_->setEnabled(true);
+    showRemainder();
+    showDocuments();
+    showPanel();
+    // What follows may close the receipt and clear the screen: after the focus has settled.
+    QTimer::singleShot(0, this, [this] { endOfLine(); });
+}
+
+void TGTSF012::endOfLine()
+{
+    if (settlement_.remainder().isZero()) {
+        closeReceipt(false);
+        return;
+    }
+    if (grid_->rowCount() > 0) {
+        grid_->setFocus();
+        return;
+    }
+    if (Messages::ask(this, tr("C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?"))) {
+        closeReceipt(true);
+        return;
+    }
+    Messages::info(this, tr("Todos os Pagamentos Registados serão anulados"));
+    annulReceipt();
+}
+
+void TGTSF012::closeReceipt(bool advance)
+{
+    try {
+        CustomerReceipts(db::club(), session::DataTrabalho, banks_).close(receipt_, settlement_, advance);
+    } catch (const ReceiptError &e) {
+        Messages::fieldError(this, e.message);
+        // Not closed, nothing written: the receipt stays open to be annulled or finished.
+        if (advance)
+            anular_->setEnabled(true);
+        ui::focusLater(grid_);
+        return;
+    } catch (const SettlementError &e) {
+        // A document changed meanwhile: the allocation starts again from the documents as they are.
+        Messages::fieldError(this, e.message);
+        settlement_.annul();
+        loadDocuments();
+        showRemainder();
+        ui::focusLater(grid_);
+        return;
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        ui::focusLater(grid_);
+        return;
+    }
+    terminar_->setEnabled(true);
+    Messages::info(this, tr("Liquidação Efectuada !!"));
+    nextReceipt();
+}
+
+void TGTSF012::cancelLevel()
+{
+    terminating_ = true;
+    switch (state_) {
+    case State::Paying:
+        // Only the line being typed is dropped; the receipt goes on.
+        paying_ = -1;
+        state_ = State::Header;
+        valDoc_->clear();
+        valDesc_->clear();
+        valDoc_->setEnabled(false);
+        valDesc_->setEnabled(false);
+        showDocuments();
+        grid_->setFocus();
+        return;
+    case State::Header:
+        releaseNumber();
+        break;
+    case State::Idle:
+        break;
+    }
+    nextReceipt();
+}
+
+void TGTSF012::annulReceipt()
+{
+    if (state_ == State::Idle)
+        return;
+    terminating_ = true;
+    releaseNumber();
+    nextReceipt();
+}
+
+bool TGTSF012::canClose()
+{
+    if (closeNow_)
+        return true;
+    // A receipt with lines is finished or annulled first, even when they net to nothing.
+    if (state_ != State::Idle && !settlement_.empty()) {
+        Messages::fieldError(this, tr("Não pode terminar sem efectuar todos os Recebimentos ...") + formatValor(settlement_.remainder().toDouble())
+                                       + QLatin1Char(' ') + formatValor(settlement_.value().toDouble()));
+        ui::focusLater(grid_);
+        return false;
+    }
+    terminating_ = true;
+    // A header left without lines: its number goes back.
+    releaseNumber();
+    receipt_.recibo = 0;
+    return true;
+}
+
+std::optional<QString> TGTSF012::chooseRow(const QString &title, const QString &sql, const QStringList &captions)
+{
+    if (lookupAnswer)
+        return lookupAnswer(title);
+    QDialog dlg(this);
+    dlg.setWindowTitle(title);
+    auto *lay = new QVBoxLayout(&dlg);
+    auto *table = new QTableWidget(0, captions.size(), &dlg);
+    table->setHorizontalHeaderLabels(captions);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    db::Params params;
+    if (sql.contains(QStringLiteral(":WBANCO")))
+        params.push_back({QStringLiteral(":WBANCO"), banco_->text().toInt()});
+    QSqlQuery q = db::exec(db::club(), sql, params);
+    while (q.next()) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        for (int c = 0; c < captions.size(); ++c) {
+            const QVariant v = q.value(c);
+            table->setItem(row, c, new QTableWidgetItem(v.typeId() == QMetaType::Double ? formatValor(v.toDouble()) : v.toString().trimmed()));
+        }
+    }
+    if (table->rowCount() > 0)
+        table->setCurrentCell(table->rowCount() - 1, 0);
+    ui::fitColumns(table);
+    lay->addWidget(table);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    lay->addWidget(box);
+    connect(box, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    connect(table, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
+    dlg.resize(520, 400);
+    if (dlg.exec() != QDialog::Accepted || table->currentRow() < 0)
+        return std::nullopt;
+    return table->item(table->currentRow(), 0)->text();
+}
+
+void TGTSF012::insertLookup(QWidget *field)
+{
+    if (field == cliente_) {
+        const bool alpha = (QApplication::keyboardModifiers() & Qt::ControlModifier) || lookupAnswer;
+        const auto code = alpha ? chooseRow(tr("Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME, SIGLAPAIS FROM CLIENTES ORDER BY NOME"),
+                                            {tr("CÓDIGO"), tr("NOME"), tr("PAÍS")})
+                                : chooseRow(tr("Procura Simples"), QStringLiteral("SELECT CODIGO, NOME, SIGLA FROM CLIENTES ORDER BY CODIGO"),
+                                            {tr("CÓDIGO"), tr("NOME"), tr("SIGLA")});
+        if (code) {
+            cliente_->setText(*code);
+            if (alpha)
+                checkField(cliente_);
+        }
+    } else if (field == tipDoc_) {
+        if (const auto code = chooseRow(tr("Seleccionar Tipo de Documento"), QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO"),
+                                        {tr("Código"), tr("Descrição Documento")})) {
+            tipDoc_->setText(*code);
+            checkField(tipDoc_);
+        }
+    } else if (field == banco_) {
+        if (const auto code =
+                chooseRow(tr("Procurar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"), {tr("Código"), tr("Instituição Bancária")})) {
+            banco_->setText(*code);
+            checkField(banco_);
+        }
+    } else if (field == depNro_) {
+        const QString sql = QStringLiteral("SELECT DEPNRO, DATDEP, BANCONOME, VALOR FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO "
+                                           "ORDER BY BANCO, DATDEP, DEPNRO");
+        if (const auto n = chooseRow(tr("Localizar Depósito"), sql, {tr("Dep.Nº"), tr("Data Depósito"), tr("Nome do Banco"), tr("Valor")})) {
+            depNro_->setText(*n);
+            const QVariant d = db::scalar(db::club(),
+                                          QStringLiteral("SELECT DATDEP FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DEPNRO = :WDEPNRO "
+                                                         "ORDER BY DATDEP DESC LIMIT 1"),
+                                          {{QStringLiteral(":WBANCO"), banco_->text().toInt()}, {QStringLiteral(":WDEPNRO"), n->toInt()}});
+            if (d.isValid())
+                datDep_->setText(formatData(d.toDate()));
+            depNro_->setFocus();
+        }
+    }
+}
+
+} // namespace rz::treasury::accounts

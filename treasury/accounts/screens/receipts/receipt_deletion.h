@@ -1,0 +1,42 @@
+#pragma once
+// "Eliminação de Recibos" (TGTSF013): the customer receipts, the last one current; "Eliminar" on
+// the current one deletes it and undoes what its close did, all at once or not at all.
+#include <QList>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace rz::treasury::accounts {
+
+class TGTSF013 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF013(QWidget *parent = nullptr);
+    bool advances() const { return advances_; }
+
+    QTableWidget *grid() const { return grid_; }
+    QPushButton *deleteButton() const { return delete_; }
+    void openReceipts();
+    void deleteCurrent();       // "Eliminar": asks, then deletes the current receipt
+
+protected:
+    // The advance receipts' deletion (TGTSF025) is this screen over the free advance receipts.
+    TGTSF013(QWidget *parent, bool advances);
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void enableEvents() override;
+
+private:
+    bool advances_ = false;
+    bool banks_ = false;
+    bool closeNow_ = false;
+    QList<DeletableReceipt> rows_;
+    QTableWidget *grid_ = nullptr;
+    QPushButton *delete_, *terminar_;
+};
+
+} // namespace rz::treasury::accounts

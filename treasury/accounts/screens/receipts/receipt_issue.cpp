@@ -1,0 +1,411 @@
+#include "treasury/accounts/screens/receipts/receipt_issue.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <QAction>
+#include <QKeyEvent>
+
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/dataset.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/batch.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "treasury/accounts/screens/receipts/receipt_print.h"
+
+namespace rz::treasury::accounts {
+
+namespace {
+
+QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaxLength(9);
+    e->setMaximumWidth(110);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    return e;
+}
+
+QDateEdit *dateField(QWidget *parent, const QString &name)
+{
+    auto *d = new QDateEdit(session::DataTrabalho, parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// Insert runs the first action, Ctrl+Insert the second.
+class InsertKeys : public QObject {
+public:
+    InsertKeys(QWidget *w, QAction *plain, QAction *ctrl) : QObject(w), plain_(plain), ctrl_(ctrl) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(o, e);
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Insert)
+            return QObject::eventFilter(o, e);
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();   // the key comes to the field, not to a shortcut
+            return true;
+        }
+        (k->modifiers() & Qt::ControlModifier ? ctrl_ : plain_)->trigger();
+        return true;
+    }
+
+private:
+    QAction *plain_, *ctrl_;
+};
+
+} // namespace
+
+void addPartyLookups(QLineEdit *field, bool suppliers, std::function<void(int)> chosen)
+{
+    const QString table = suppliers ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
+    const QString number = suppliers ? IssueScreen::tr("Nº Fornecedor") : IssueScreen::tr("Cliente Nº");
+    const QString name = suppliers ? IssueScreen::tr("Nome do Fornecedor") : IssueScreen::tr("Nome do Cliente");
+    auto pick = [field, chosen](const QString &title, const QString &sql, const QList<tables::RefLookupColumn> &cols) {
+        const auto row = tables::refLookup(field->window(), title, sql, cols);
+        if (!row)
+            return;
+        const int code = row->value(QStringLiteral("CODIGO")).toInt();
+        field->setText(QString::number(code));
+        if (chosen)
+            chosen(code);
+    };
+    auto *simple = new QAction(IssueScreen::tr("Procura Simples"), field);
+    QObject::connect(simple, &QAction::triggered, field, [=] {
+        pick(IssueScreen::tr("Procura Simples"), QStringLiteral("SELECT CODIGO, NOME FROM ") + table + QStringLiteral(" ORDER BY CODIGO"),
+             {{QStringLiteral("CODIGO"), number}, {QStringLiteral("NOME"), name}});
+    });
+    auto *alpha = new QAction(IssueScreen::tr("Procura Alfabética"), field);
+    QObject::connect(alpha, &QAction::triggered, field, [=] {
+        pick(IssueScreen::tr("Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME FROM ") + table + QStringLiteral(" ORDER BY NOME, CODIGO"),
+             {{QStringLiteral("NOME"), name}, {QStringLiteral("CODIGO"), number}});
+    });
+    field->addAction(simple);
+    field->addAction(alpha);
+    // The keys: Insert and Ctrl+Insert (the latter is also the line edit's copy key).
+    new InsertKeys(field, simple, alpha);
+    field->setContextMenuPolicy(Qt::ActionsContextMenu);
+    field->setToolTip(IssueScreen::tr("Tecla <Insert> - Procura Simples, <Ctrl-Insert> - Procura Alfabética"));
+}
+
+IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::Screen(parent), kind_(kind), texts_(t)
+{
+    setObjectName(t.form);
+    auto *lay = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    entity_ = numberField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"), QString());
+    entityName_ = new QLabel(this);
+    entityName_->setObjectName(kind == IssueKind::Receipts ? QStringLiteral("Label_CliNome") : QStringLiteral("Label_FrnNome"));
+    entityName_->setMinimumWidth(240);
+    const QString n1 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1");
+    const QString n2 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2");
+    num1_ = numberField(this, n1, QStringLiteral("1"));
+    num2_ = numberField(this, n2, QStringLiteral("999999999"));
+    data1_ = dateField(this, QStringLiteral("Edit_Data1"));
+    data2_ = dateField(this, QStringLiteral("Edit_Data2"));
+    reprint_ = new QCheckBox(tr("Reimpressão ?"), this);
+    reprint_->setObjectName(QStringLiteral("ChkImpress"));
+    grid->addWidget(new QLabel(t.entityLabel, this), 0, 0);
+    grid->addWidget(entity_, 0, 1);
+    grid->addWidget(entityName_, 0, 2, 1, 2);
+    grid->addWidget(new QLabel(t.numberLabel, this), 1, 0);
+    grid->addWidget(num1_, 1, 1);
+    grid->addWidget(new QLabel(tr("ao Nº : "), this), 1, 2);
+    grid->addWidget(num2_, 1, 3);
+    grid->addWidget(new QLabel(tr("Limite Datas : "), this), 2, 0);
+    grid->addWidget(data1_, 2, 1);
+    grid->addWidget(new QLabel(tr("a : "), this), 2, 2);
+    grid->addWidget(data2_, 2, 3);
+    grid->addWidget(reprint_, 3, 1);
+    top->addLayout(grid);
+    auto *viasBox = new QGridLayout;
+    viasBox->addWidget(new QLabel(tr("Seleccione as Vias do Documento"), this), 0, 0, 1, 2);
+    for (int n = 1; n <= 8; ++n) {
+        auto *c = new QCheckBox(this);
+        c->setObjectName(QStringLiteral("ChkVia%1").arg(n));
+        auto *l = new QLabel(this);
+        l->setObjectName(QStringLiteral("Label_Via%1").arg(n));
+        l->setMinimumWidth(120);
+        vias_ << c;
+        viaLabels_ << l;
+        viasBox->addWidget(c, n, 0);
+        viasBox->addWidget(l, n, 1);
+    }
+    top->addLayout(viasBox);
+    lay->addLayout(top);
+
+    list_ = new Dataset(db::Club, this);
+    list_->setRowKey({t.columns.value(0).first});
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    auto *model = new ui::DatasetModel(list_, grid_);
+    QList<ui::DatasetModel::Column> cols;
+    for (const auto &[field, caption] : t.columns) {
+        ui::DatasetModel::Column c{field, caption};
+        if (field.startsWith(QLatin1String("VAL")) || field == QLatin1String("RETENSAO_IRS")) {
+            c.align = Qt::AlignRight | Qt::AlignVCenter;
+            c.decimals = 2;
+        }
+        cols << c;
+    }
+    model->setColumns(cols);
+    grid_->setModel(model);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->setMinimumSize(560, 220);
+    ui::fitColumns(grid_);
+    lay->addWidget(grid_, 1);
+    connect(reprint_, &QCheckBox::toggled, this, [this] { openList(); });
+    addPartyLookups(entity_, kind == IssueKind::Advices, [this](int) { checkEntity(); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    print_ = new QPushButton(tr("Imprimir"), this);
+    print_->setObjectName(QStringLiteral("BotPrint"));
+    auto *fim = new QPushButton(tr("Terminar"), this);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    ui::Screen::skipChecksOnFocus(fim);
+    ui::Screen::skipChecksOnFocus(print_);   // Print checks every limit itself
+    buttons->addWidget(print_);
+    buttons->addWidget(fim);
+    lay->addLayout(buttons);
+    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+IssueSelection IssueScreen::selection() const
+{
+    IssueSelection s;
+    s.entity = entity_->text().trimmed().toInt();
+    s.first = num1_->text().trimmed().toInt();
+    s.lastEmpty = num2_->text().trimmed().isEmpty();
+    s.last = s.lastEmpty ? 0 : num2_->text().trimmed().toInt();
+    s.from = data1_->date();
+    s.to = data2_->date();
+    s.reprint = reprint_->isChecked();
+    return s;
+}
+
+void IssueScreen::readGrants()
+{
+    print_->setVisible(rights::ReadAcessosUtil(texts_.chapter, texts_.program).imprimir);
+}
+
+void IssueScreen::openDatasets()
+{
+    // The copy boxes: ticked where the year names a copy; none offered without the year's row.
+    viaNames_.clear();
+    try {
+        if (const auto names = issueCopyNames(db::club(), kind_, session::AnoTrabalho))
+            viaNames_ = *names;
+        else
+            ui::Messages::fieldError(this, missingCopyNamesMessage(kind_));
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    for (int n = 0; n < 8; ++n) {
+        const QString name = viaNames_.value(n);
+        vias_[n]->setChecked(!name.isEmpty());
+        viaLabels_[n]->setText(name);
+    }
+    num1_->setText(QStringLiteral("1"));
+    num2_->setText(QStringLiteral("999999999"));
+    data1_->setDate(session::DataTrabalho);
+    data2_->setDate(session::DataTrabalho);
+    if (untickReprintOnOpen()) {
+        reprint_->blockSignals(true);
+        reprint_->setChecked(false);
+        reprint_->blockSignals(false);
+    }
+    if (kind_ == IssueKind::Advices) {
+        entity_->clear();
+        entityName_->clear();
+    }
+    openList();
+    entity_->setFocus();
+}
+
+void IssueScreen::enableEvents()
+{
+    ui::Screen::enableEvents();
+    addFieldCheck(entity_, [this] { return checkEntity(); });
+    addFieldCheck(num2_, [this] { return checkUpperNumber(); });
+    addFieldCheck(data1_, [this] { return checkDates(); });
+    addFieldCheck(data2_, [this] { return checkDates(); });
+}
+
+void IssueScreen::reactivated()
+{
+    openList();
+}
+
+void IssueScreen::closeDatasets()
+{
+    list_->close();
+}
+
+QString IssueScreen::checkEntity()
+{
+    entityName_->clear();
+    const int code = entity_->text().trimmed().toInt();
+    if (entity_->text().trimmed().isEmpty())
+        return {};
+    // An unknown number is accepted: no name, and the list finds nothing.
+    entityName_->setText(entityName(code));
+    openList();
+    return {};
+}
+
+QString IssueScreen::checkUpperNumber()
+{
+    const IssueSelection s = selection();
+    const QString m = checkIssueSelection(s, kind_);
+    if (s.lastEmpty) {
+        ui::Messages::fieldError(this, m);
+        QTimer::singleShot(0, num2_, [this] { num2_->setFocus(); });
+        return {};
+    }
+    if (s.last < s.first) {
+        ui::Messages::fieldError(this, m);
+        QTimer::singleShot(0, num1_, [this] { num1_->setFocus(); });
+        return {};
+    }
+    openList();
+    return {};
+}
+
+QString IssueScreen::checkDates()
+{
+    IssueSelection s = selection();
+    s.lastEmpty = false;
+    s.first = 0;
+    s.last = 1;
+    if (const QString m = checkIssueSelection(s, kind_); !m.isEmpty()) {
+        ui::Messages::fieldError(this, m);
+        QTimer::singleShot(0, data1_, [this] { data1_->setFocus(); });
+        return {};
+    }
+    openList();
+    return {};
+}
+
+void IssueScreen::openList()
+{
+    const IssueSelection s = selection();
+    list_->close();
+    if (!checkIssueSelection(s, kind_).isEmpty())
+        return;   // limits refused: nothing listed
+    list_->setSql(listSql(s));
+    for (const auto &[name, value] : listParams(s))
+        list_->setParam(name, value);
+    try {
+        list_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    ui::fitColumns(grid_);
+}
+
+bool IssueScreen::print()
+{
+    const IssueSelection s = selection();
+    if (const QString m = checkIssueSelection(s, kind_); !m.isEmpty()) {
+        ui::Messages::fieldError(this, m);
+        return false;
+    }
+    QList<bool> ticks;
+    for (QCheckBox *c : vias_)
+        ticks << c->isChecked();
+    const bool delivered = printRun(s, PrintCopies::chosen(viaNames_, ticks), PrintCopies::tickedCount(ticks));
+    openList();
+    entity_->setFocus();
+    return delivered;
+}
+
+// ---- "Emissão de Recibos" -------------------------------------------------------------------
+
+TGTSF014::TGTSF014(QWidget *parent)
+    : IssueScreen(IssueKind::Receipts,
+                  {QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Emissao Recibos"),
+                   tr("Cliente Nº : "), tr("Do Recibo Nº : "),
+                   {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
+                    {QStringLiteral("DATEMI"), tr("Data Emis.")},
+                    {QStringLiteral("CLIENTE"), tr("Cliente")},
+                    {QStringLiteral("VALTOT"), tr("Total Recibo")},
+                    {QStringLiteral("PRINTE"), tr("Prt")}}},
+                  parent)
+{
+}
+
+void TGTSF014::setLanguage()
+{
+    setWindowTitle(tr("Emissão de Recibos"));
+}
+
+QString TGTSF014::entityName(int code) const
+{
+    try {
+        return db::scalar(db::club(), QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), code}})
+            .toString()
+            .trimmed();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(const_cast<TGTSF014 *>(this), e.message);
+    }
+    return {};
+}
+
+bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
+{
+    const QSqlDatabase db = db::club();
+    const QString util = session::UtilActual;
+    bool delivered = false;
+    try {
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, ReceiptIssue::select(db, sel), vias, CopyQueue::Receipts, batch.gauge(tr("Emissão de Recibos")));
+        }
+        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, CopyQueue::Receipts);
+        auto report = receiptCopiesReport(ReceiptIssue::copies(db, util, vias));
+        delivered = deliverReport(*report, IssueOutput::Preview, this);
+        // Printed only once the copies went to a printer or a PDF file.
+        if (delivered && !queue.isEmpty())
+            ReceiptIssue::markPrinted(db, PrintCopies::numbers(queue));
+        PrintCopies::clear(db, util, CopyQueue::Receipts);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        try {
+            PrintCopies::clear(db, util, CopyQueue::Receipts);
+        } catch (const db::DbError &) {
+            // Left for the user's next run, which empties the queue first.
+        }
+        return false;
+    }
+    return delivered;
+}
+
+} // namespace rz::treasury::accounts

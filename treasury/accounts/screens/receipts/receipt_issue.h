@@ -1,0 +1,101 @@
+#pragma once
+// "Emissão de Recibos" (TGTSF014): customer receipts chosen by number range, issue dates and
+// optionally one customer, printed in the copies ticked among the year's copy names and marked
+// printed once the copies went to a printer or a PDF file.
+//
+// IssueScreen is the screen both issue screens share (the payment advices' TGTSF055 in
+// advice_issue.h): the selection fields, the eight copy boxes, the list of what will print and
+// the print run.
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/receipts/receipt_print.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::treasury::accounts {
+
+// The customer (or supplier) number lookups of a number field: "Procura Simples" (Insert key) by
+// number and "Procura Alfabética" (Ctrl+Insert) by name, also in the field's pop-up menu. The
+// chosen number is written into the field and handed to `chosen`.
+void addPartyLookups(QLineEdit *field, bool suppliers, std::function<void(int)> chosen);
+
+class IssueScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    struct Texts {
+        QString form, chapter, program;
+        QString entityLabel, numberLabel;
+        QList<QPair<QString, QString>> columns;   // list columns: field, caption
+    };
+    IssueScreen(IssueKind kind, const Texts &t, QWidget *parent);
+
+    IssueKind kind() const { return kind_; }
+    Dataset *list() const { return list_; }
+    // The limits as the fields stand.
+    IssueSelection selection() const;
+    // The Print button: refuses bad limits with their message (nothing printed), else queues the
+    // selected documents in the ticked copies, sends the copies out and marks the documents
+    // printed once they went to a printer or a PDF file. True when they did.
+    bool print();
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void enableEvents() override;
+    void reactivated() override;
+    void closeDatasets() override;
+
+    // The kind's pieces.
+    virtual QString listSql(const IssueSelection &sel) const = 0;
+    virtual db::Params listParams(const IssueSelection &sel) const = 0;
+    virtual QString entityName(int code) const = 0;
+    // Selects, queues, sends and marks; true when delivered.
+    virtual bool printRun(const IssueSelection &sel, const QStringList &vias, int ticked) = 0;
+    virtual bool untickReprintOnOpen() const = 0;
+
+private:
+    void openList();
+    QString checkEntity();
+    QString checkUpperNumber();
+    QString checkDates();
+    IssueKind kind_;
+    Texts texts_;
+    QLineEdit *entity_, *num1_, *num2_;
+    QDateEdit *data1_, *data2_;
+    QLabel *entityName_;
+    QCheckBox *reprint_;
+    QList<QCheckBox *> vias_;
+    QList<QLabel *> viaLabels_;
+    QStringList viaNames_;
+    QPushButton *print_;
+    QTableView *grid_;
+    Dataset *list_;
+};
+
+class TGTSF014 : public IssueScreen {
+    Q_OBJECT
+public:
+    explicit TGTSF014(QWidget *parent = nullptr);
+
+protected:
+    void setLanguage() override;
+    QString listSql(const IssueSelection &sel) const override { return ReceiptIssue::listSql(sel); }
+    db::Params listParams(const IssueSelection &sel) const override { return ReceiptIssue::listParams(sel); }
+    QString entityName(int code) const override;
+    bool printRun(const IssueSelection &sel, const QStringList &vias, int ticked) override;
+    bool untickReprintOnOpen() const override { return true; }
+};
+
+} // namespace rz::treasury::accounts

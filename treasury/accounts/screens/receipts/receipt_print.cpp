@@ -1,0 +1,152 @@
+#include "treasury/accounts/screens/receipts/receipt_print.h"
+
+#include <QPrinterInfo>
+
+#include "platform/core/db.h"
+#include "platform/report/letterhead.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "treasury/accounts/rules/receipts/receipt_print.h"
+
+namespace rz::treasury::accounts {
+
+using namespace rz::report;
+
+bool deliverReport(Report &r, IssueOutput output, QWidget *parent)
+{
+    Document doc;
+    try {
+        doc = r.layout();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(parent, e.message);
+        return false;
+    }
+    if (issueOutputAnswer)
+        return issueOutputAnswer(doc, output);
+    if (output == IssueOutput::Printer)
+        return printDocument(doc, parent, QPrinterInfo::defaultPrinter().isNull());
+    PreviewDialog dlg(std::move(doc), parent);
+    bool delivered = false;
+    QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    dlg.exec();
+    return delivered;
+}
+
+namespace {
+
+// A captioned box: the caption small on top, the value below.
+void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value,
+                bool bold = false)
+{
+    b.box({x, y, w, 11}, 0.2);
+    b.label({x + 1, y + 0.5, w - 2, 4}, caption).size(6.5);
+    b.expr({x + 1, y + 5, w - 2, 5.5}, std::move(value)).bold(bold).center();
+}
+
+QString text(const Context &c, const char *field)
+{
+    return c.value(QString::fromLatin1(field)).toString().trimmed();
+}
+
+} // namespace
+
+std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
+{
+    auto r = std::make_unique<Report>(QStringLiteral("Emissão Recibos"));
+    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r->setMargins(10, 10, 10, 10);
+    r->setSource(RowsSource::fromMaps(copies));
+    const double W = r->contentWidth();   // 190
+
+    // Every queued copy is a document of its own: a new page, pages numbered from 1.
+    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
+    g.newPage = true;
+    g.restartPageNumbers = true;
+    g.keepWithNext = false;
+
+    Band &h = g.header(104);
+    LetterheadPlacement place;
+    place.logo = QRectF(0, 0, 45, 22);
+    place.lines = QPointF(0, 23);
+    place.lineWidth = 92;
+    place.lineHeight = 4.5;
+    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+
+    h.field({W - 70, 0, 70, 6}, QStringLiteral("VIA")).bold().size(11).right();
+    const double bx = W - 90;
+    captionBox(h, bx, 8, 30, QStringLiteral("Documento"), [](const Context &) { return QStringLiteral("RECIBO"); }, true);
+    captionBox(h, bx + 30, 8, 30, QStringLiteral("Número"), [](const Context &c) { return text(c, "RECIBO"); }, true);
+    captionBox(h, bx + 60, 8, 30, QStringLiteral("Data Emissão"),
+               [](const Context &c) { return formatValue(c.value(QStringLiteral("DATEMI")), Format::Date); });
+
+    const double X = 100;
+    h.label({X, 24, W - X, 4.5}, QStringLiteral("Exmo(s) Sr(s)."));
+    h.field({X, 29, W - X, 5}, QStringLiteral("NOME")).bold().size(10);
+    h.field({X, 34.5, W - X, 4.5}, QStringLiteral("MORADA1"));
+    h.field({X, 39, W - X, 4.5}, QStringLiteral("MORADA2"));
+    h.field({X, 43.5, W - X, 4.5}, QStringLiteral("LOCALIDADE"));
+    captionBox(h, X, 50, 30, QStringLiteral("Cliente Nº"), [](const Context &c) { return text(c, "CLIENTE"); });
+    captionBox(h, X + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
+               [](const Context &c) { return (text(c, "SIGLANIF") + QLatin1Char(' ') + text(c, "NIF")).trimmed(); });
+
+    h.label({0, 66, 60, 5}, QStringLiteral("Exmos. Senhores,"));
+    h.label({0, 72, 44, 5}, QStringLiteral("Acusamos a recepção de  : "));
+    h.field({45, 72, 43, 5}, QStringLiteral("LIQDESCRI")).bold();
+    h.label({90, 72, 20, 5}, QStringLiteral("com o nº : "));
+    h.field({110, 72, 40, 5}, QStringLiteral("NROCHQ"));
+    h.label({0, 77, 27, 5}, QStringLiteral("c/ emissão em : "));
+    h.date({27, 77, 22, 5}, QStringLiteral("DATDOCLIQ"));
+    h.label({52, 77, 32, 5}, QStringLiteral("c/ vencimento em : "));
+    h.date({84, 77, 22, 5}, QStringLiteral("DATVENCLIQ"));
+    h.label({110, 77, 25, 5}, QStringLiteral("no valor de : "));
+    h.money({135, 77, 30, 5}, QStringLiteral("VALTOT")).bold();
+    h.label({0, 82, W, 5}, QStringLiteral("para liquidação dos documentos abaixo discriminados."));
+
+    struct Col {
+        double x, w;
+        const char *title, *field;
+        Format format;
+    };
+    const Col cols[] = {{0, 28, "DOCUMENTO", "TIPODESCRI", Format::Text},
+                        {28, 18, "NÚMERO", "DOCNRO", Format::Integer},
+                        {48, 22, "DATA EMISSÃO", "DATEMI", Format::Date},
+                        {71, 22, "DATA VENCIM.", "DATVENC", Format::Date},
+                        {93, 29, "VALOR DOCUMENTO", "VALDOC", Format::Money},
+                        {122, 22, "LIQUIDADO", "VALPAG", Format::Money},
+                        {144, 22, "DESCONTO", "VALDESC", Format::Money},
+                        {166, 24, "P/ LIQUIDAR", "APAGAR", Format::Money}};
+    for (const Col &c : cols) {
+        Element &e = h.label({c.x, 93, c.w, 5}, QString::fromUtf8(c.title)).bold().size(6.5);
+        if (c.format == Format::Money || c.format == Format::Integer)
+            e.right();
+    }
+    h.hline(99, 0, W, 0.3);
+
+    SubDetail &sd = r->addSubDetail([](const Row &m) {
+        return RowsSource::fromMaps(ReceiptIssue::lines(db::club(), m.value(QStringLiteral("RECIBO")).toInt()));
+    });
+    Band &d = sd.detail(5);
+    for (const Col &c : cols) {
+        Element &e = d.field({c.x, 0, c.w, 5}, QString::fromLatin1(c.field), c.format).size(8);
+        if (c.format == Format::Money || c.format == Format::Integer)
+            e.right();
+    }
+
+    Band &f = g.footer(40);
+    f.hline(1, 0, W, 0.3);
+    f.label({110, 3, 35, 5}, QStringLiteral("Descontos "));
+    f.label({145, 3, 8, 5}, QStringLiteral(" € "));
+    f.money({153, 3, 37, 5}, QStringLiteral("VALDESC"));
+    f.label({110, 9, 35, 6}, QStringLiteral("Total Docum.")).bold().size(10);
+    f.label({145, 9, 8, 6}, QStringLiteral(" € ")).bold().size(10);
+    f.money({153, 9, 37, 6}, QStringLiteral("VALTOT")).bold().size(10);
+    f.label({110, 20, 80, 5}, QStringLiteral("Atentamente")).center();
+    f.label({110, 26, 80, 5}, QStringLiteral("A Gerência ")).center();
+    f.label({0, 34, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+    addStandardFooter(*r);
+    return r;
+}
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,140 @@
+#pragma once
+// The current-account register form shared by the customer (TGTSF010) and supplier (TGTSF050)
+// screens: one party at a time, its never-settled documents in a grid, the input fields of a new
+// or changed document and the party's ageing panel beside. Nothing is written until the total
+// is accepted; the rules (treasury/accounts/rules/registers/registers.h) write each document in one
+// transaction with its ageing row.
+#include <QHash>
+#include <QList>
+#include <memory>
+#include <optional>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/registers/registers.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+
+namespace rz::accounts {
+class PainelIdades;
+}
+
+namespace rz::treasury::accounts {
+
+class RegisterForm : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    enum class Mode { Browse, Insert, Alter };
+
+    // "Inserir", "Alterar", "Eliminar", "Cancelar", "Novo ..." as the buttons do them.
+    void beginInsert();
+    void beginAlter();
+    void deleteCurrent();
+    void cancelEntry();
+    void newParty();
+    // The total accepted: validates and writes the document; false when refused or failed.
+    bool save();
+
+    Mode mode() const { return mode_; }
+    bool refusedToOpen() const { return refused_; }
+    int partyCode() const { return party_ ? party_->codigo : 0; }
+    QLineEdit *partyField() const { return entity_; }
+    QLineEdit *typeField() const { return type_; }
+    QLineEdit *numberField() const { return number_; }
+    QLineEdit *issueField() const { return issue_; }
+    QLineEdit *dueField() const { return due_; }
+    QLineEdit *conditionField() const { return cond_; }
+    QLineEdit *postDatedField() const { return predat_; }
+    QLineEdit *merchandiseField() const { return merch_; }
+    QLineEdit *discountField() const { return disc_; }
+    QLineEdit *totalField() const { return total_; }
+    QTableView *grid() const { return grid_; }
+    QPushButton *insertButton() const { return insert_; }
+    QPushButton *alterButton() const { return alter_; }
+    QPushButton *deleteButton() const { return delete_; }
+    rz::accounts::PainelIdades *ageingPanel() const { return panel_; }
+
+protected:
+    explicit RegisterForm(Side side, QWidget *parent);
+    void readGrants() override;
+    void openDatasets() override;
+    void reactivated() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    // Captions and the tables buttons that differ by side.
+    virtual QString partyCaption() const = 0;
+    virtual QString newPartyCaption() const = 0;
+    virtual QString partyMissingMessage() const = 0;
+    virtual QStringList gridCaptions() const = 0;
+    virtual QString grantChapter() const = 0;
+    virtual void addTableButtons(QWidget *row) = 0;
+
+    void build();
+    QPushButton *tableButton(QWidget *row, const QString &caption, const QString &hint, const QString &form, const QString &chapterProgram);
+    bool checkParameters();
+    void loadParty();
+    void showAgeing();
+    void clearEntry();
+    void previewRow(int row);
+    void setEntryEnabled(bool on);
+    void recomputeDue();
+    void refreshPostDated();
+    RegisterDocument entered() const;
+
+    Side side_;
+    CurrentAccountRegister rules_;
+    Mode mode_ = Mode::Browse;
+    bool refused_ = false;
+    bool mayInsert_ = false, mayAlterRows_ = false, mayDelete_ = false, panelAllowed_ = true;
+    std::optional<RegisterParty> party_;
+    std::optional<RegisterDocType> docType_;
+    std::optional<PaymentCondition> condition_;
+    QList<StoredDocument> docs_;
+    StoredDocument editing_;
+
+    QLineEdit *entity_ = nullptr, *type_ = nullptr, *number_ = nullptr, *issue_ = nullptr, *due_ = nullptr, *cond_ = nullptr,
+              *predat_ = nullptr, *merch_ = nullptr, *disc_ = nullptr, *total_ = nullptr;
+    QLabel *entityName_ = nullptr, *typeName_ = nullptr, *condName_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QStandardItemModel *model_ = nullptr;
+    rz::accounts::PainelIdades *panel_ = nullptr;
+    QWidget *entry_ = nullptr;
+    QPushButton *newEntity_ = nullptr, *insert_ = nullptr, *cancel_ = nullptr, *alter_ = nullptr, *delete_ = nullptr, *close_ = nullptr;
+    QList<QPair<QPushButton *, QString>> tableButtons_;   // button, "chapter|program" of its grant
+};
+
+// TGTSF010 "Registo de C/Corrente": customers.
+class TGTSF010 : public RegisterForm {
+    Q_OBJECT
+public:
+    explicit TGTSF010(QWidget *parent = nullptr);
+protected:
+    void setLanguage() override;
+    QString partyCaption() const override;
+    QString newPartyCaption() const override;
+    QString partyMissingMessage() const override;
+    QStringList gridCaptions() const override;
+    QString grantChapter() const override;
+    void addTableButtons(QWidget *row) override;
+};
+
+// TGTSF050 "Registo de C/Corrente": suppliers (treasury forecasts are never entered here).
+class TGTSF050 : public RegisterForm {
+    Q_OBJECT
+public:
+    explicit TGTSF050(QWidget *parent = nullptr);
+protected:
+    void setLanguage() override;
+    QString partyCaption() const override;
+    QString newPartyCaption() const override;
+    QString partyMissingMessage() const override;
+    QStringList gridCaptions() const override;
+    QString grantChapter() const override;
+    void addTableButtons(QWidget *row) override;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,73 @@
+#pragma once
+// TGTSF041 "Extractos C/Corrente Clientes" and TGTSF071 "Extractos C/Corrente Fornecedores": the
+// party range, the issue and due date ranges, the kind of statement and the history flag; the
+// parties the statement will hold; the statement in the preview.
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/reports/statements.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::treasury::accounts {
+
+class StatementScreen : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    StatementScreen(Side side, QWidget *parent);
+    // "Imprimir": the dates checked, then the chosen statement; false when refused.
+    bool print();
+
+    QLineEdit *firstField() const { return first_; }
+    QLineEdit *lastField() const { return last_; }
+    QLineEdit *emi1() const { return emi1_; }
+    QLineEdit *emi2() const { return emi2_; }
+    QLineEdit *venc1() const { return venc1_; }
+    QLineEdit *venc2() const { return venc2_; }
+    QRadioButton *accountingKind() const { return accounting_; }
+    QCheckBox *historyBox() const { return history_; }
+    QPushButton *printButton() const { return print_; }
+    Dataset *parties() const { return list_; }
+    StatementSelection selection() const { return sel_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    bool readDates();
+    void rebuild();
+    QString checkFirst();
+    QString checkLast();
+
+    Side side_;
+    StatementSelection sel_;
+    QLineEdit *first_, *last_, *emi1_, *emi2_, *venc1_, *venc2_;
+    QRadioButton *normal_, *accounting_;
+    QCheckBox *history_;
+    QPushButton *print_;
+    QTableView *grid_;
+    Dataset *list_;
+};
+
+class TGTSF041 : public StatementScreen {
+    Q_OBJECT
+public:
+    explicit TGTSF041(QWidget *parent = nullptr) : StatementScreen(Side::Customer, parent) {}
+};
+
+class TGTSF071 : public StatementScreen {
+    Q_OBJECT
+public:
+    explicit TGTSF071(QWidget *parent = nullptr) : StatementScreen(Side::Supplier, parent) {}
+};
+
+} // namespace rz::treasury::accounts

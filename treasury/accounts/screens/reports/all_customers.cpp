@@ -1,0 +1,215 @@
+#include "treasury/accounts/screens/reports/all_customers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "treasury/accounts/rules/reports/consultation.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/reports/account_detail.h"
+#include "treasury/accounts/screens/reports/report_fields.h"
+
+namespace rz::treasury::accounts {
+
+using ui::Messages;
+
+TGTSF032::TGTSF032(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TGTSF032"));
+    resize(1150, 700);
+    auto *body = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    body->addLayout(left, 2);
+
+    auto *orderBox = new QGroupBox(this);
+    auto *ol = new QHBoxLayout(orderBox);
+    const QStringList names = {tr("Nome"), tr("Resp.Total"), tr("Val.Atrazo"), tr("12 Meses"), tr("6 Meses"), tr("3 Meses")};
+    const char *objects[] = {"RadNome", "RadRespTotal", "RadValAtrazo", "Rad12Meses", "Rad6Meses", "Rad3Meses"};
+    for (int i = 0; i < names.size(); ++i) {
+        auto *r = new QRadioButton(names[i], orderBox);
+        r->setObjectName(QString::fromLatin1(objects[i]));
+        connect(r, &QRadioButton::clicked, this, [this, i] { setOrder(OverviewOrder(i)); });
+        orders_ << r;
+        ol->addWidget(r);
+    }
+    left->addWidget(orderBox);
+
+    model_ = new QStandardItemModel(0, 7, this);
+    model_->setHorizontalHeaderLabels({tr("Atrs?"), tr("Cliente"), tr("Valor Total"), tr("Val. Atrz."), tr("12"), tr("06"), tr("03")});
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGridClientes"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(20);
+    ui::fitColumns(grid_);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (realTime_->isChecked())
+            showDetails();
+    });
+    auto *avg = new QLabel(tr("Média") + QStringLiteral(" - ") + tr("Atrs, dias"), this);
+    avg->setAlignment(Qt::AlignRight);
+    left->addWidget(avg);
+    left->addWidget(grid_, 1);
+
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(tr("Total Empresa : "), this));
+    total_ = new QLabel(this);
+    total_->setObjectName(QStringLiteral("Label_Total"));
+    overdue_ = new QLabel(this);
+    overdue_->setObjectName(QStringLiteral("Label_Atraso"));
+    totals->addWidget(total_);
+    totals->addWidget(overdue_);
+    totals->addStretch();
+    left->addLayout(totals);
+
+    auto *buttons = new QHBoxLayout;
+    realTime_ = new QCheckBox(tr("Tempo Real ?"), this);
+    realTime_->setObjectName(QStringLiteral("RadTempoReal"));
+    realTime_->setToolTip(tr("Em tempo real não necessita do Botão Iniciar"));
+    history_ = new QCheckBox(tr(" Histórico ? "), this);
+    history_->setObjectName(QStringLiteral("ChkHistorico"));
+    begin_ = reportButton(this, QStringLiteral("BotBegin"), tr("&Iniciar"), tr("Iniciar Consulta"));
+    auto *fim = reportButton(this, QStringLiteral("BotTerminar"), tr("Terminar"));
+    buttons->addWidget(realTime_);
+    buttons->addWidget(history_);
+    buttons->addStretch();
+    buttons->addWidget(begin_);
+    buttons->addWidget(fim);
+    left->addLayout(buttons);
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(begin_, &QPushButton::clicked, this, [this] { showDetails(); });
+    connect(realTime_, &QCheckBox::clicked, this, [this] { realTimeChanged(); });
+
+    detail_ = new AccountDetail(Side::Customer, this);
+    body->addWidget(detail_, 3);
+}
+
+void TGTSF032::setLanguage()
+{
+    setWindowTitle(tr("Consulta de C/ Correntes ( CLIENTES )"));
+}
+
+void TGTSF032::readGrants()
+{
+    const auto g = rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Consulta C/Corrente, todos Clientes"));
+    begin_->setVisible(g.aceder);
+}
+
+void TGTSF032::openDatasets()
+{
+    try {
+        if (!CurrentAccountParameters::exists(db::club(), ParamSide::Customers, session::AnoTrabalho)) {
+            Messages::beep();
+            Messages::error(this, tr("Parâmetros Teesouraia Inexistentes ..."));
+            QTimer::singleShot(0, this, &QDialog::reject);
+            return;
+        }
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    // The figures are read once, when the screen opens; the order buttons only sort them.
+    try {
+        rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        rows_.clear();
+    }
+    orders_[int(OverviewOrder::ValAtraso)]->setChecked(true);
+    setOrder(OverviewOrder::ValAtraso);
+    const OverviewTotals t = overviewTotals(rows_);
+    total_->setText(formatValor(t.valtot));
+    overdue_->setText(formatValor(t.valorAtraso));
+    realTime_->setChecked(true);
+    realTimeChanged();
+    grid_->setFocus();
+}
+
+void TGTSF032::setOrder(OverviewOrder order)
+{
+    order_ = order;
+    fill();
+    if (realTime_->isChecked())
+        showDetails();
+    else
+        begin_->setEnabled(true);
+}
+
+void TGTSF032::fill()
+{
+    sortOverview(rows_, order_);
+    const QSignalBlocker block(grid_->selectionModel());
+    model_->removeRows(0, model_->rowCount());
+    auto item = [](const QString &text, bool right) {
+        auto *i = new QStandardItem(text);
+        if (right)
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return i;
+    };
+    for (const CustomerOverview &r : rows_)
+        model_->appendRow({item(r.atraso, false), item(r.sigla, false), item(formatValor(r.valtot), true), item(formatValor(r.valorAtraso), true),
+                           item(QString::number(r.atz12), true), item(QString::number(r.atz6), true), item(QString::number(r.atz3), true)});
+    ui::fitColumns(grid_);
+    if (!rows_.isEmpty())
+        grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+int TGTSF032::currentCustomer() const
+{
+    const int row = grid_->currentIndex().row();
+    return row >= 0 && row < rows_.size() ? rows_[row].cliente : 0;
+}
+
+void TGTSF032::realTimeChanged()
+{
+    if (realTime_->isChecked()) {
+        showDetails();
+        begin_->setEnabled(false);
+    } else {
+        begin_->setEnabled(true);
+    }
+}
+
+void TGTSF032::showDetails()
+{
+    const int cliente = currentCustomer();
+    if (cliente == 0) {
+        detail_->clear();
+        if (rows_.isEmpty() && realTime_->isChecked()) {
+            Messages::beep();
+            Messages::info(this, tr("Cliente Inexistente ..."));
+        }
+        return;
+    }
+    const QDate today = session::DataTrabalho;
+    const AccountView v = detail_->show(cliente, history_->isChecked(), QDate(1899, 12, 31), today.addDays(730));
+    if (v.complete() && v.lines.isEmpty()) {
+        Messages::info(this, tr("Cliente s/ C/Corrente ..."));
+        detail_->clear();
+        history_->setChecked(false);
+        begin_->setEnabled(true);
+        return;
+    }
+    if (!realTime_->isChecked())
+        begin_->setEnabled(false);
+}
+
+} // namespace rz::treasury::accounts

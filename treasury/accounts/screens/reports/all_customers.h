@@ -1,0 +1,59 @@
+#pragma once
+// TGTSF032 "Consulta de C/ Correntes ( CLIENTES )": every customer with open documents, his open
+// and overdue amounts and average payment delays, in six orders with the company totals; the
+// account of the customer chosen in the list.
+#include <QVector>
+
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/reports/all_customers.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace rz::treasury::accounts {
+
+class AccountDetail;
+
+class TGTSF032 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF032(QWidget *parent = nullptr);
+    void setOrder(OverviewOrder order);
+    void showDetails();   // "&Iniciar": the account of the list's current customer
+
+    const QVector<CustomerOverview> &rows() const { return rows_; }
+    QStandardItemModel *listModel() const { return model_; }
+    QTableView *listGrid() const { return grid_; }
+    QLabel *totalLabel() const { return total_; }
+    QLabel *overdueLabel() const { return overdue_; }
+    QCheckBox *realTimeBox() const { return realTime_; }
+    QCheckBox *historyBox() const { return history_; }
+    QPushButton *beginButton() const { return begin_; }
+    AccountDetail *detail() const { return detail_; }
+    int currentCustomer() const;
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+
+private:
+    void fill();
+    void realTimeChanged();
+
+    QVector<CustomerOverview> rows_;
+    OverviewOrder order_ = OverviewOrder::ValAtraso;
+    QStandardItemModel *model_;
+    QTableView *grid_;
+    QLabel *total_, *overdue_;
+    QCheckBox *realTime_, *history_;
+    QPushButton *begin_;
+    QList<QRadioButton *> orders_;
+    AccountDetail *detail_;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,56 @@
+#pragma once
+// TGTSF047 "Relação de Depósitos": the deposit slips of a range of banks and dates with the
+// documents of the current slip, the deposit list by bank and the slips as taken to the bank.
+#include "platform/ui/screen.h"
+#include "treasury/accounts/rules/reports/deposit_lists.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::treasury::accounts {
+
+class TGTSF047 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TGTSF047(QWidget *parent = nullptr);
+    void printList();    // "&Rel.Dep."
+    void printSlips();   // "&Emis.Dep."
+
+    QLineEdit *bank1() const { return bank1_; }
+    QLineEdit *bank2() const { return bank2_; }
+    QLineEdit *date1() const { return date1_; }
+    QLineEdit *date2() const { return date2_; }
+    QPushButton *listButton() const { return list_; }
+    QPushButton *slipsButton() const { return slips_; }
+    Dataset *slipSet() const { return slipsDs_; }
+    Dataset *documentSet() const { return docsDs_; }
+    DepositSelection selection() const { return sel_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    void refresh();
+    QString checkBank(QLineEdit *field, QLabel *name, bool first);
+    QString checkDate(bool first);
+    void lookupBank(QLineEdit *field);
+    bool selectionValid();
+
+    DepositSelection sel_;
+    QLineEdit *bank1_, *bank2_, *date1_, *date2_;
+    QLabel *name1_, *name2_;
+    QPushButton *list_, *slips_;
+    QTableView *slipsGrid_, *docsGrid_;
+    Dataset *slipsDs_, *docsDs_;
+};
+
+} // namespace rz::treasury::accounts

@@ -1,0 +1,40 @@
+#pragma once
+// Pieces the customer and supplier report screens share: a party number field with the
+// "Procura Simples" / "Procura Alfabética" pop-up, a date field, a read-only grid over a dataset
+// and a button.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/readonly_grid.h"
+#include "treasury/accounts/rules/settlement/documents.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::treasury::accounts {
+
+// A whole-number field of a party with the two lookups in its pop-up menu: the chosen party's
+// number goes into the field and `chosen` runs with it.
+QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::function<void(int)> chosen = {});
+// The two lookups of a side's parties ("Localizar"): the chosen number, or 0.
+int simpleLookup(QWidget *parent, Side side);
+int alphabeticLookup(QWidget *parent, Side side);
+
+// A date field "dd/mm/yyyy".
+QLineEdit *dateField(QWidget *parent, const QString &name);
+QDate fieldDate(const QLineEdit *e);   // invalid when the text is not a date
+void setFieldDate(QLineEdit *e, const QDate &d);
+
+
+QPushButton *reportButton(QWidget *parent, const QString &name, const QString &text, const QString &hint = {});
+
+} // namespace rz::treasury::accounts
