@@ -55,18 +55,6 @@
         <source>As Observações têm no máximo 80 caracteres ...</source>
         <translation>Observations take at most 80 characters ...</translation>
     </message>
-    <message>
-        <source>O Aviso de Pagamento nº %1 já não está reservado: foi fechado ou eliminado noutro posto.</source>
-        <translation>Payment advice no. %1 is no longer reserved: it was closed or deleted at another workstation.</translation>
-    </message>
-    <message>
-        <source>Já existe um Adiantamento nº %1 deste Fornecedor ...</source>
-        <translation>Advance no. %1 of this supplier already exists ...</translation>
-    </message>
-    <message>
-        <source>O pagamento não foi lançado na Tesouraria ...</source>
-        <translation>The payment was not posted to the treasury ...</translation>
-    </message>
 </context>
 <context>
     <name>TGTSF060</name>

@@ -55,18 +55,6 @@
         <source>As Observações têm no máximo 80 caracteres ...</source>
         <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
     </message>
-    <message>
-        <source>O Aviso de Pagamento nº %1 já não está reservado: foi fechado ou eliminado noutro posto.</source>
-        <translation>El Aviso de Pago nº %1 ya no está reservado: fue cerrado o eliminado en otro puesto.</translation>
-    </message>
-    <message>
-        <source>Já existe um Adiantamento nº %1 deste Fornecedor ...</source>
-        <translation>Ya existe un Anticipo nº %1 de este Proveedor ...</translation>
-    </message>
-    <message>
-        <source>O pagamento não foi lançado na Tesouraria ...</source>
-        <translation>El pago no fue registrado en Tesorería ...</translation>
-    </message>
 </context>
 <context>
     <name>TGTSF060</name>
