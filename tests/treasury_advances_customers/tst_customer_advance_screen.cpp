@@ -13,7 +13,7 @@
 #include "tests/treasury_receipts/fixture.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/settlement.h"
-#include "treasury/advances/screens/advance_deletion.h"
+#include "treasury/advances/screens/customer_advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
 #include <QTableWidget>
 

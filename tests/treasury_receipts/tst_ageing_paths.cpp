@@ -20,8 +20,8 @@
 #include "treasury/accounts/rules/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts.h"
 #include "treasury/accounts/rules/registers.h"
+#include "treasury/advances/rules/conciliation.h"
 #include "treasury/advances/rules/customer_advances.h"
-#include "treasury/advances/rules/customer_conciliation.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
 

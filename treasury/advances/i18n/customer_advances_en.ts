@@ -269,4 +269,11 @@
         <translation>Treasury general parameters do not exist</translation>
     </message>
 </context>
+<context>
+    <name>AdvanceVat</name>
+    <message>
+        <source>Código de Iva Inexistente ...</source>
+        <translation>VAT code does not exist ...</translation>
+    </message>
+</context>
 </TS>

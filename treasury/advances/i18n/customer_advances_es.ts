@@ -269,4 +269,11 @@
         <translation>Parámetros generales de tesorería Inexistentes</translation>
     </message>
 </context>
+<context>
+    <name>AdvanceVat</name>
+    <message>
+        <source>Código de Iva Inexistente ...</source>
+        <translation>Código de IVA Inexistente ...</translation>
+    </message>
+</context>
 </TS>
