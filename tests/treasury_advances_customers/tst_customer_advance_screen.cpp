@@ -13,7 +13,7 @@
 #include "tests/treasury_receipts/fixture.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
-#include "treasury/advances/screens/advance_deletion.h"
+#include "treasury/advances/screens/customer_advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
 #include <QTableWidget>
 
@@ -112,6 +112,43 @@ private slots:
         // Ready for the next one.
         QCOMPARE(focused(), date);
         QCOMPARE(number->text(), QStringLiteral("20260002"));
+    }
+
+    // A cheque on a bank goes on a deposit slip: the slip's rows open after the bank, in the
+    // keyboard order, and the advance lands on the slip typed.
+    void chequeOnADepositSlip()
+    {
+        TGTSF024 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *depNro = child<QLineEdit>(&s, "Edit_DepNro");
+        QVERIFY(!depNro->isEnabled());
+        enter(QStringLiteral("14/12/2026"));
+        enter();   // number
+        QVERIFY(depNro->isEnabled());
+        enter(QStringLiteral("2"));
+        enter(QStringLiteral("1"));   // cheque
+        enter(QStringLiteral("CH-9"));
+        enter();
+        enter();
+        enter(QStringLiteral("50"));
+        enter();   // no VAT
+        enter(QStringLiteral("3"));
+        QCOMPARE(focused(), depNro);
+        enter(QStringLiteral("5"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatDeposito"));
+        enter();
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_Observ1"));
+        enter();
+        msgs->script.answers = {true};
+        enter();
+        settle();
+        QVERIFY(!s.open());
+        QCOMPARE(val("SELECT NRODEPOSITO FROM CLICOBREC WHERE RECIBO = 20260001").toInt(), 5);
+        QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSDET WHERE BANCO = 3 AND DEPNRO = 5 AND RECIBO = 20260001").toDouble(), 50.0);
+        QVERIFY(!depNro->isEnabled());
+        QVERIFY(depNro->text().isEmpty());
     }
 
     void deletionScreen()

@@ -9,8 +9,8 @@
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
+#include "treasury/advances/rules/conciliation.h"
 #include "treasury/advances/rules/customer_advances.h"
-#include "treasury/advances/rules/customer_conciliation.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;

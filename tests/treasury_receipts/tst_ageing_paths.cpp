@@ -20,8 +20,8 @@
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
 #include "treasury/accounts/rules/registers/registers.h"
+#include "treasury/advances/rules/conciliation.h"
 #include "treasury/advances/rules/customer_advances.h"
-#include "treasury/advances/rules/customer_conciliation.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
 

@@ -97,6 +97,10 @@
         <source>O pagamento não foi lançado na Tesouraria ...</source>
         <translation>The payment was not posted to the treasury ...</translation>
     </message>
+    <message>
+        <source>Já existe um Adiantamento nº %1 deste Fornecedor ...</source>
+        <translation>Advance no. %1 of this supplier already exists ...</translation>
+    </message>
 </context>
 <context>
     <name>IrsMap</name>

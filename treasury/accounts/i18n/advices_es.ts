@@ -97,6 +97,10 @@
         <source>O pagamento não foi lançado na Tesouraria ...</source>
         <translation>El pago no fue registrado en la Tesorería ...</translation>
     </message>
+    <message>
+        <source>Já existe um Adiantamento nº %1 deste Fornecedor ...</source>
+        <translation>Ya existe un Anticipo nº %1 de este Proveedor ...</translation>
+    </message>
 </context>
 <context>
     <name>IrsMap</name>

@@ -71,20 +71,8 @@
         <translation>Advance Register</translation>
     </message>
     <message>
-        <source>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</source>
-        <translation>&lt;Ins&gt; key: choose document type</translation>
-    </message>
-    <message>
-        <source>Tecla &lt;Ins&gt; Procurar</source>
-        <translation>&lt;Ins&gt; key: search</translation>
-    </message>
-    <message>
         <source>Tecla &lt;Ins&gt; Seleccione o Depósito</source>
         <translation>&lt;Ins&gt; key: choose the deposit</translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Date : </translation>
     </message>
     <message>
         <source>Recibo Nº : </source>
@@ -95,52 +83,12 @@
         <translation>Customer No. : </translation>
     </message>
     <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Settl.Doc. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Document No. : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Issue Date : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Due Date : </translation>
-    </message>
-    <message>
-        <source>Valor : </source>
-        <translation>Value : </translation>
-    </message>
-    <message>
-        <source>Taxa Iva : </source>
-        <translation>VAT Rate : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Bank/Cash  : </translation>
-    </message>
-    <message>
         <source>Depósito : </source>
         <translation>Deposit : </translation>
     </message>
     <message>
         <source>Data Depósito : </source>
         <translation>Deposit Date : </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Observations : </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>DIGITE A DATA DO RECIBO !!!</source>
@@ -155,52 +103,12 @@
         <translation>Receipt no. %1 already exists !!!</translation>
     </message>
     <message>
-        <source>Já existe um Documento c/ Data Superior à data que introduziu ...</source>
-        <translation>A document dated after the date you typed already exists ...</translation>
-    </message>
-    <message>
         <source>Se desejar Adicionar a um talão de Depósito, Digite um Nº </source>
         <translation>To add it to a deposit slip, type a number </translation>
     </message>
     <message>
-        <source>As Observações têm no máximo 80 caracteres ...</source>
-        <translation>Observations take at most 80 characters ...</translation>
-    </message>
-    <message>
-        <source>Deseja Gravar ? </source>
-        <translation>Save it ? </translation>
-    </message>
-    <message>
         <source>Indique o Valor do Adiantamento ...</source>
         <translation>Give the value of the advance ...</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Choose Document Type</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Document Description</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Cód.Iva</source>
-        <translation>VAT Code</translation>
-    </message>
-    <message>
-        <source>Taxa</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Bank</translation>
     </message>
     <message>
         <source>Seleccione o Depósito</source>
@@ -267,6 +175,13 @@
     <message>
         <source>Parâmetros gerais de tesouraria Inexistente</source>
         <translation>Treasury general parameters do not exist</translation>
+    </message>
+</context>
+<context>
+    <name>AdvanceVat</name>
+    <message>
+        <source>Código de Iva Inexistente ...</source>
+        <translation>VAT code does not exist ...</translation>
     </message>
 </context>
 </TS>

@@ -71,20 +71,8 @@
         <translation>Registro de Anticipos</translation>
     </message>
     <message>
-        <source>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</source>
-        <translation>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</translation>
-    </message>
-    <message>
-        <source>Tecla &lt;Ins&gt; Procurar</source>
-        <translation>Tecla &lt;Ins&gt; Buscar</translation>
-    </message>
-    <message>
         <source>Tecla &lt;Ins&gt; Seleccione o Depósito</source>
         <translation>Tecla &lt;Ins&gt; Seleccione el Depósito</translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Fecha : </translation>
     </message>
     <message>
         <source>Recibo Nº : </source>
@@ -95,52 +83,12 @@
         <translation>Cliente Nº : </translation>
     </message>
     <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Doc.Liquid. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Nº Documento : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Fecha Emisión : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Fecha Venc. : </translation>
-    </message>
-    <message>
-        <source>Valor : </source>
-        <translation>Valor : </translation>
-    </message>
-    <message>
-        <source>Taxa Iva : </source>
-        <translation>Tasa IVA : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Banco/Caja  : </translation>
-    </message>
-    <message>
         <source>Depósito : </source>
         <translation>Depósito : </translation>
     </message>
     <message>
         <source>Data Depósito : </source>
         <translation>Fecha Depósito : </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Observaciones : </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
     </message>
     <message>
         <source>DIGITE A DATA DO RECIBO !!!</source>
@@ -155,52 +103,12 @@
         <translation>¡¡¡ El Recibo nº %1 Ya existe !!!</translation>
     </message>
     <message>
-        <source>Já existe um Documento c/ Data Superior à data que introduziu ...</source>
-        <translation>Ya existe un Documento con Fecha Superior a la que introdujo ...</translation>
-    </message>
-    <message>
         <source>Se desejar Adicionar a um talão de Depósito, Digite um Nº </source>
         <translation>Si desea Añadir a un talón de Depósito, Introduzca un Nº </translation>
     </message>
     <message>
-        <source>As Observações têm no máximo 80 caracteres ...</source>
-        <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
-    </message>
-    <message>
-        <source>Deseja Gravar ? </source>
-        <translation>¿Desea Grabar ? </translation>
-    </message>
-    <message>
         <source>Indique o Valor do Adiantamento ...</source>
         <translation>Indique el Valor del Anticipo ...</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Seleccionar Tipo de Documento</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Descripción Documento</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Cód.Iva</source>
-        <translation>Cód.IVA</translation>
-    </message>
-    <message>
-        <source>Taxa</source>
-        <translation>Tasa</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Institución Bancaria</translation>
     </message>
     <message>
         <source>Seleccione o Depósito</source>
@@ -267,6 +175,13 @@
     <message>
         <source>Parâmetros gerais de tesouraria Inexistente</source>
         <translation>Parámetros generales de tesorería Inexistentes</translation>
+    </message>
+</context>
+<context>
+    <name>AdvanceVat</name>
+    <message>
+        <source>Código de Iva Inexistente ...</source>
+        <translation>Código de IVA Inexistente ...</translation>
     </message>
 </context>
 </TS>

@@ -55,18 +55,6 @@
         <source>As Observações têm no máximo 80 caracteres ...</source>
         <translation>Observations take at most 80 characters ...</translation>
     </message>
-    <message>
-        <source>O Aviso de Pagamento nº %1 já não está reservado: foi fechado ou eliminado noutro posto.</source>
-        <translation>Payment advice no. %1 is no longer reserved: it was closed or deleted at another workstation.</translation>
-    </message>
-    <message>
-        <source>Já existe um Adiantamento nº %1 deste Fornecedor ...</source>
-        <translation>Advance no. %1 of this supplier already exists ...</translation>
-    </message>
-    <message>
-        <source>O pagamento não foi lançado na Tesouraria ...</source>
-        <translation>The payment was not posted to the treasury ...</translation>
-    </message>
 </context>
 <context>
     <name>TGTSF060</name>
@@ -75,20 +63,8 @@
         <translation>Advance Register</translation>
     </message>
     <message>
-        <source>Tecla &lt;Ins&gt; Seleccionar Tipo de Documento</source>
-        <translation>&lt;Ins&gt; key: choose document type</translation>
-    </message>
-    <message>
         <source>Documentos Liquidação</source>
         <translation>Settlement Documents</translation>
-    </message>
-    <message>
-        <source>Tecla &lt;Ins&gt; Procurar</source>
-        <translation>&lt;Ins&gt; key: search</translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Date : </translation>
     </message>
     <message>
         <source>Aviso Pagamento Nº : </source>
@@ -99,46 +75,6 @@
         <translation>Supplier No. : </translation>
     </message>
     <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Settl.Doc. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Document No. : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Issue Date : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Due Date : </translation>
-    </message>
-    <message>
-        <source>Valor : </source>
-        <translation>Value : </translation>
-    </message>
-    <message>
-        <source>Taxa Iva : </source>
-        <translation>VAT Rate : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Bank/Cash  : </translation>
-    </message>
-    <message>
-        <source>Observações : </source>
-        <translation>Observations : </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Nº de Aviso de Pagamento inválido !!!</source>
         <translation>Invalid payment advice number !!!</translation>
     </message>
@@ -147,48 +83,8 @@
         <translation>Payment advice no. %1 already exists !!!</translation>
     </message>
     <message>
-        <source>Já existe um Documento c/ Data Superior à data que introduziu ...</source>
-        <translation>A document dated after the date you typed already exists ...</translation>
-    </message>
-    <message>
-        <source>As Observações têm no máximo 80 caracteres ...</source>
-        <translation>Observations take at most 80 characters ...</translation>
-    </message>
-    <message>
-        <source>Deseja Gravar ? </source>
-        <translation>Save it ? </translation>
-    </message>
-    <message>
         <source>Liquidação Efectuada !!</source>
         <translation>Settlement done !!</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Choose Document Type</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Document Description</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Cód.Iva</source>
-        <translation>VAT Code</translation>
-    </message>
-    <message>
-        <source>Taxa</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Bank</translation>
     </message>
 </context>
 </TS>

@@ -16,24 +16,6 @@ using accounts::ReceiptError;
 using accounts::ReceiptSettlementType;
 
 
-VatSplit splitVat(double value, double rate)
-{
-    VatSplit s;
-    s.net = withoutVat(Money8::fromDouble(value), rate, Rounding::unrounded());
-    s.vat = percentOf(s.net, rate, Rounding::unrounded());
-    return s;
-}
-
-QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate)
-{
-    if (codiva == 0)
-        return {};
-    if (!percentInRange(rate)
-        || !db::scalar(db, QStringLiteral("SELECT 1 FROM IVA WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), codiva}}).isValid())
-        return CustomerAdvances::tr("Código de Iva Inexistente ...");
-    return {};
-}
-
 CustomerAdvances::CustomerAdvances(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
 std::optional<AdvanceParameters> CustomerAdvances::parameters(const QSqlDatabase &db, const QString &ano, QString *refusal)

@@ -2,10 +2,11 @@
 // Supplier advance payment advices: money paid to a supplier before any document exists.
 //
 // An advance is a payment advice of kind "A" numbered in the year's advice series. Its number is
-// reserved when the header is accepted (as for every advice); the save then writes, in one
-// transaction, the advice row, the advance document (of the year's supplier advance type, free
-// until a conciliation uses it), the supplier's ageing row and, with banks in use, the payment
-// movement with its mirrors. Any failure leaves nothing written but the reserved number.
+// reserved when the header is accepted (as for every advice); the save then closes it through the
+// advice close as an advance, in one transaction: the advice row, the advance document (of the
+// year's supplier advance type, free until a conciliation uses it), the supplier's ageing row and,
+// with banks in use, the payment movement with its mirrors; then the advance's VAT. Any failure
+// leaves nothing written but the reserved number.
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlDatabase>

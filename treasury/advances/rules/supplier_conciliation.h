@@ -1,11 +1,11 @@
 #pragma once
-// Conciliation of supplier advance advices: the customer conciliation's rules on the supplier
+// Conciliation of supplier advance advices: the conciliation's rules on the supplier
 // side (an advice may settle other advances of the supplier, never its own advance document),
 // closed by the IRS withheld on the advice for suppliers who are individuals.
 #include <optional>
 
 #include "treasury/accounts/rules/advices/irs.h"
-#include "treasury/advances/rules/customer_conciliation.h"
+#include "treasury/advances/rules/conciliation.h"
 
 namespace rz::treasury::advances {
 

@@ -1,7 +1,7 @@
 #include "treasury/advances/screens/advance_commands.h"
 
 #include "shell/screens/commandregistry.h"
-#include "treasury/advances/screens/advance_deletion.h"
+#include "treasury/advances/screens/customer_advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
 #include "treasury/advances/screens/supplier_advances.h"
 

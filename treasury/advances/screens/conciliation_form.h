@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/ui/screen.h"
-#include "treasury/advances/rules/customer_conciliation.h"
+#include "treasury/advances/rules/conciliation.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 
-#include "treasury/advances/rules/customer_conciliation.h"
+#include "treasury/advances/rules/conciliation.h"
 
 class QLabel;
 class QTableWidget;

@@ -1,60 +1,43 @@
 #pragma once
 // "Registo de Adiantamentos" of suppliers (TGTSF060): money paid to a supplier before any
-// document exists. The date, the advice number (reserved as soon as it is accepted, in the
-// advices' series), the supplier, the payment document, the value with its VAT split, the bank
-// and two observation lines; leaving the second line asks whether to save, and the save writes
-// the whole advance at once. "Cancelar" drops the advance in progress and gives its number back.
-#include "platform/ui/screen.h"
+// document exists, the advance screen on the supplier side: the advice number in the advices'
+// series, the supplier, the bank it is paid from, and the settlement types' table at hand.
 #include "treasury/advances/rules/supplier_advances.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "treasury/advances/screens/advance_screen.h"
 
 namespace rz::treasury::advances {
 
-class TGTSF060 : public rz::ui::Screen {
+class TGTSF060 : public AdvanceScreen {
     Q_OBJECT
 public:
     explicit TGTSF060(QWidget *parent = nullptr);
 
-    bool open() const { return advance_.avisopag != 0; }
-    void cancel();   // "Cancelar"
-
 protected:
-    void setLanguage() override;
     void readGrants() override;
-    void openDatasets() override;
-    void enableEvents() override;
-    bool canClose() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
+
+    int number() const override { return advance_.avisopag; }
+    void setNumber(int n) override { advance_.avisopag = n; }
+    QDate date() const override { return advance_.datemi; }
+    void setDate(const QDate &d) override { advance_.datemi = d; }
+    double value() const override { return advance_.valtot; }
+    void setValue(double v) override { advance_.valtot = v; }
+    int &vatCode() override { return advance_.codiva; }
+    double &vatRate() override { return advance_.rate; }
+    void resetAdvance() override;
+
+    std::optional<AdvanceParameters> readParameters(QString *refusal) const override;
+    void checkingDate() override;
+    QString blankDateMessage() const override;
+    QString numberRefusal(accounts::NumberRefusal kind, const QString &typed) const override;
+    QString checkParty() override;
+    QString checkType() override;
+    QString checkBank() override;
+    QString writeAdvance() override;
+    void saved() override;
 
 private:
-    void build();
-    void next();
-    void release();
-    void save();
-    void lookup(QWidget *field);
-    void showVat();
-
-    QString checkDate();
-    QString checkNumber();
-    QString checkSupplier();
-    QString checkType();
-    QString checkValue();
-    QString checkVat();
-    QString checkBank();
-    QString checkObservation(QLineEdit *e);
-
-    AdvanceParameters params_;
-    bool closeNow_ = false;
-    bool cancelling_ = false;
-    int proposed_ = 0;
     SupplierAdvance advance_;
-
-    QLineEdit *datAviso_, *avisoPag_, *fornecedor_, *tipDoc_, *docLiq_, *datDocLiq_, *datVencLiq_, *valLiq_, *codIva_, *banco_, *obs1_, *obs2_;
-    QLabel *nome_, *tipDocDesc_, *iva_, *nomeBanco_, *count1_, *count2_;
-    QPushButton *liquidacao_, *cancelar_, *terminar_;
+    QPushButton *liquidacao_;
 };
 
 } // namespace rz::treasury::advances

@@ -1,5 +1,7 @@
 #include "advices.h"
 
+#include <stdexcept>
+
 #include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -72,11 +74,15 @@ QString Advices::checkBankSide(const AdviceHeader &h) const
     return {};
 }
 
-AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, bool banks)
+AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, bool banks, const std::optional<AdviceAdvance> &advance)
 {
-    if (liq.empty())
+    if (advance && !liq.empty())
+        throw std::logic_error("an advance advice pays no document");
+    if (liq.empty() && !advance)
         throw SettlementError(SettlementError::Refused, tr("O Aviso de Pagamento não tem documentos pagos ..."));
-    const Money4 total = liq.total();
+    if (advance && !valorInRange(advance->value))
+        throw SettlementError(SettlementError::Refused, valorRangeMessage());
+    const Money4 total = advance ? Money4::fromDouble(RoundValor(advance->value)) : liq.total();
     if (total < Money4())
         throw SettlementError(SettlementError::Refused, tr("O Valor Liquidado não pode ser negativo: anule o pagamento ou pague mais documentos ..."));
     if (!valorInRange(h.irs))
@@ -86,7 +92,7 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
         throw SettlementError(SettlementError::Refused, m);
     const bool posting = posts(banks, total, irs);
 
-    db::Transaction tx(db_);
+    db::JoinedTransaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), h.avisopag}};
     db::exec(db_, QStringLiteral("UPDATE FRNAVISOPAG SET AVISOPAG = AVISOPAG WHERE AVISOPAG = :WAVISOPAG"), who);   // row lock
     if (!SettlementNumbering(db_, NumberSeries::Advices).reserved(h.avisopag))
@@ -110,28 +116,54 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
 
     AdviceCloseResult res;
     res.valtot = RoundValor((total - Money4::fromDouble(irs)).toDouble());
-    db::exec(db_,
-             QStringLiteral("UPDATE FRNAVISOPAG SET FORNECEDOR = :WFORNECEDOR, DATEMI = :WDATEMI, RETENSAO_IRS = :WIRS, OBSERV1 = :WOBS1, "
-                            "OBSERV2 = :WOBS2, VALTOT = :WVALTOT, VALDESC = :WVALDESC, VALMER = :WVALMER, CNDPGT = :WCNDPGT, "
-                            "BANCO = :WBANCO, TIPDOCLIQ = :WTIPDOCLIQ, NROCHQ = :WNROCHQ, PRINTE = 'N', TIPOPAG = :WTIPOPAG, "
-                            "LIQDOCDAT = :WLIQDOCDAT, DATVENCLIQ = :WDATVENCLIQ, ACTCNT = 'N', CHQPRINT = 'N', TESDOCNRO = 0, "
-                            "TIPOAVISO = 'N' WHERE AVISOPAG = :WAVISOPAG"),
-             {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
-              {QStringLiteral(":WDATEMI"), h.datemi},
-              {QStringLiteral(":WIRS"), irs},
-              {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(50))},
-              {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(50))},
-              {QStringLiteral(":WVALTOT"), res.valtot},
-              {QStringLiteral(":WVALDESC"), RoundValor(liq.totalDiscount().toDouble())},
-              {QStringLiteral(":WVALMER"), RoundValor(liq.totalDocuments().toDouble())},
-              {QStringLiteral(":WCNDPGT"), h.cndpgt},
-              {QStringLiteral(":WBANCO"), h.banco},
-              {QStringLiteral(":WTIPDOCLIQ"), h.tipo.codigo},
-              {QStringLiteral(":WNROCHQ"), db::textOrNull(h.nrochq.left(10))},
-              {QStringLiteral(":WTIPOPAG"), db::textOrNull(h.tipo.tipopag)},
-              {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
-              {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
-              {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    // An advance keeps the paying document's number at its full width.
+    const int docWidth = advance ? 15 : 10;
+    if (advance) {
+        writeAdvance(h, *advance, supplier->nome);
+        db::exec(db_,
+                 QStringLiteral("UPDATE FRNAVISOPAG SET FORNECEDOR = :WFORNECEDOR, DATEMI = :WDATEMI, CNDPGT = :WCNDPGT, TIPDOCLIQ = :WTIPDOCLIQ, "
+                                "TIPOPAG = :WTIPOPAG, NROCHQ = :WNROCHQ, LIQDOCDAT = :WLIQDOCDAT, DATVENCLIQ = :WDATVENCLIQ, BANCO = :WBANCO, "
+                                "VALTOT = :WV1, VALMER = :WV2, VALPAG = :WV3, VALDESC = 0, PRINTE = 'N', TIPOAVISO = 'A', CONCILIADO = 'N', "
+                                "OBSERV1 = :WOBS1, OBSERV2 = :WOBS2, TESDOCNRO = 0 WHERE AVISOPAG = :WAVISOPAG"),
+                 {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
+                  {QStringLiteral(":WDATEMI"), h.datemi},
+                  {QStringLiteral(":WCNDPGT"), h.cndpgt},
+                  {QStringLiteral(":WTIPDOCLIQ"), h.tipo.codigo},
+                  {QStringLiteral(":WTIPOPAG"), db::textOrNull(h.tipo.tipopag)},
+                  {QStringLiteral(":WNROCHQ"), db::textOrNull(h.nrochq.left(docWidth))},
+                  {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
+                  {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
+                  {QStringLiteral(":WBANCO"), h.banco},
+                  {QStringLiteral(":WV1"), res.valtot},
+                  {QStringLiteral(":WV2"), res.valtot},
+                  {QStringLiteral(":WV3"), res.valtot},
+                  {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(80))},
+                  {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(80))},
+                  {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    } else {
+        db::exec(db_,
+                 QStringLiteral("UPDATE FRNAVISOPAG SET FORNECEDOR = :WFORNECEDOR, DATEMI = :WDATEMI, RETENSAO_IRS = :WIRS, OBSERV1 = :WOBS1, "
+                                "OBSERV2 = :WOBS2, VALTOT = :WVALTOT, VALDESC = :WVALDESC, VALMER = :WVALMER, CNDPGT = :WCNDPGT, "
+                                "BANCO = :WBANCO, TIPDOCLIQ = :WTIPDOCLIQ, NROCHQ = :WNROCHQ, PRINTE = 'N', TIPOPAG = :WTIPOPAG, "
+                                "LIQDOCDAT = :WLIQDOCDAT, DATVENCLIQ = :WDATVENCLIQ, ACTCNT = 'N', CHQPRINT = 'N', TESDOCNRO = 0, "
+                                "TIPOAVISO = 'N' WHERE AVISOPAG = :WAVISOPAG"),
+                 {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
+                  {QStringLiteral(":WDATEMI"), h.datemi},
+                  {QStringLiteral(":WIRS"), irs},
+                  {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(50))},
+                  {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(50))},
+                  {QStringLiteral(":WVALTOT"), res.valtot},
+                  {QStringLiteral(":WVALDESC"), RoundValor(liq.totalDiscount().toDouble())},
+                  {QStringLiteral(":WVALMER"), RoundValor(liq.totalDocuments().toDouble())},
+                  {QStringLiteral(":WCNDPGT"), h.cndpgt},
+                  {QStringLiteral(":WBANCO"), h.banco},
+                  {QStringLiteral(":WTIPDOCLIQ"), h.tipo.codigo},
+                  {QStringLiteral(":WNROCHQ"), db::textOrNull(h.nrochq.left(10))},
+                  {QStringLiteral(":WTIPOPAG"), db::textOrNull(h.tipo.tipopag)},
+                  {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
+                  {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
+                  {QStringLiteral(":WAVISOPAG"), h.avisopag}});
+    }
     settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1);
 
     if (posting) {
@@ -143,7 +175,7 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
         d.tipoent = QStringLiteral("F");
         d.entidade = h.fornecedor;
         d.entnome = supplier->nome.left(35);
-        d.docaux = h.nrochq.left(10);
+        d.docaux = h.nrochq.left(docWidth);
         d.dataux = h.liqdocdat;
         d.vencaux = h.datvencliq;
         d.valor = res.valtot;
@@ -158,6 +190,45 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
     }
     tx.commit();
     return res;
+}
+
+void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const QString &nome)
+{
+    const double value = RoundValor(a.value);
+    const int cndpgt =
+        db::scalar(db_, QStringLiteral("SELECT CNDPGT FROM FORNECEDORES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), h.fornecedor}}).toInt();
+    QSqlQuery t = db::exec(db_, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM FCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), a.tipdoc}});
+    t.next();
+    const QString debcre = t.value(0).toString().trimmed();
+    const QString cntsigla = t.value(1).toString().trimmed();
+    db::drain(t);
+    try {
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, FRNNOME, CNTSIGLA, DATVENC, CNDPGT, DATPAG, VALDOC, VALMER, "
+                                "VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, AVISOPAG, DATABERTURA, NROPAG, PREDAT, NRDIAS) VALUES "
+                                "(:WFORNECEDOR, :WTIPDOC, :WDOCNRO, :WDATEMI, :WNOME, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WVALDOC, :WVALMER, 0, "
+                                ":WAPAGAR, :WSAPAGAR, 'N', :WDEBCRE, 0, :WHOJE, 0, 'N', 0)"),
+                 {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
+                  {QStringLiteral(":WTIPDOC"), a.tipdoc},
+                  {QStringLiteral(":WDOCNRO"), h.avisopag},
+                  {QStringLiteral(":WDATEMI"), h.datemi},
+                  {QStringLiteral(":WNOME"), nome.left(60)},
+                  {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
+                  {QStringLiteral(":WDATVENC"), h.datemi},
+                  {QStringLiteral(":WCNDPGT"), cndpgt},
+                  {QStringLiteral(":WVALDOC"), value},
+                  {QStringLiteral(":WVALMER"), value},
+                  {QStringLiteral(":WAPAGAR"), value},
+                  {QStringLiteral(":WSAPAGAR"), signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)).toDouble()},
+                  {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
+                  {QStringLiteral(":WHOJE"), QDate::currentDate()}});
+    } catch (const db::DbError &e) {
+        if (e.kind != db::DbError::UniqueViolation)
+            throw;
+        throw SettlementError(SettlementError::Refused, tr("Já existe um Adiantamento nº %1 deste Fornecedor ...").arg(h.avisopag));
+    }
+    // The advance counts in the ageing row as its document does: by its side, not yet due.
+    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)), Money4());
 }
 
 } // namespace rz::treasury::accounts

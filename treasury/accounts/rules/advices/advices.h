@@ -46,12 +46,21 @@ struct AdviceHeader {
     QDate datemi;
     int fornecedor = 0;
     SupplierSettlementType tipo;
-    QString nrochq;               // cheque or transfer number, up to 10 characters
+    QString nrochq;               // cheque or transfer number, up to 10 characters (15 on an advance)
     QDate liqdocdat, datvencliq;
     int banco = 0;
     int cndpgt = 0;               // condition of the document under the grid's cursor; 0 when none is left
     double irs = 0;               // RETENSAO_IRS
-    QString observ1, observ2;     // at most 50 characters each
+    QString observ1, observ2;     // at most 50 characters each (80 on an advance)
+};
+
+// An advance advice: money paid to the supplier before any document exists. It pays no document:
+// the close books its value as a document of the year's supplier advance type, numbered like the
+// advice and free until a conciliation uses it, counts it in the ageing row, and keeps the advice
+// row as an advance ("A", not yet conciliated).
+struct AdviceAdvance {
+    int tipdoc = 0;               // the year's supplier advance type (GTSFRNPARGER.DESCADIANT)
+    double value = 0;             // VAT included
 };
 
 struct AdviceCloseResult {
@@ -79,10 +88,14 @@ public:
     // Closes the advice in one transaction (see above). An advice total below 0 is refused; a
     // total of 0 closes the lines with the advice row and posts nothing. Throws SettlementError
     // (the reserved row gone or closed, a document changed meanwhile, the bank side refused, the
-    // IRS out of bounds) or db::DbError; nothing is written then.
-    AdviceCloseResult close(const AdviceHeader &h, const Liquidacao &liq, bool banks);
+    // IRS out of bounds) or db::DbError; nothing is written then. With `advance` the advice is an
+    // advance (see AdviceAdvance) and `liq` holds no line. Joins the caller's transaction.
+    AdviceCloseResult close(const AdviceHeader &h, const Liquidacao &liq, bool banks, const std::optional<AdviceAdvance> &advance = std::nullopt);
 
 private:
+    // The advance document and its part of the ageing row, inside the close.
+    void writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const QString &nome);
+
     QSqlDatabase db_;
     QDate working_;
 };

@@ -1,4 +1,4 @@
-#include "treasury/advances/rules/customer_conciliation.h"
+#include "treasury/advances/rules/conciliation.h"
 
 #include <QSqlQuery>
 #include <QVariant>
