@@ -1,7 +1,9 @@
 #pragma once
-// The read-only grid over a dataset used by lists and consultations: whole rows selected, one at a
-// time, nothing edited in place, compact rows without row headers, columns fitted to captions and
-// values; the grid's current row and the dataset's current row kept together.
+// The read-only grid used by lists and consultations: whole rows selected, one at a time, nothing
+// edited in place, compact rows without row headers. Over a dataset the columns are fitted to
+// captions and values and the grid's current row and the dataset's current row are kept together
+// (unless the screen links them itself); a grid over another model (a table of its own items, a
+// standard item model) takes the same look with `setReadOnlyLook`.
 #include <QList>
 #include <QString>
 
@@ -9,10 +11,23 @@
 #include "platform/ui/datasetmodel.h"
 
 class QTableView;
+class QTableWidget;
 class QWidget;
 
 namespace rz::ui {
 
-QTableView *makeReadOnlyGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<DatasetModel::Column> &cols);
+// Who keeps the grid's current row and the dataset's together.
+enum class GridCurrent {
+    Follow,   // the grid: each follows the other
+    Own,      // the screen, by its own rules (a row being typed that the grid must not move), or nobody
+};
+
+QTableView *makeReadOnlyGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<DatasetModel::Column> &cols,
+                             GridCurrent current = GridCurrent::Follow);
+
+// The read-only look on a grid of any model.
+void setReadOnlyLook(QTableView *g);
+// A table of its own items with that look (the caller fits the columns once it has filled them).
+QTableWidget *makeReadOnlyTable(QWidget *parent, const QString &name);
 
 } // namespace rz::ui

@@ -1,10 +1,12 @@
 // The ageing update screen: "&Iniciar" needs the grant to insert; it stamps the working year's
-// parameter rows and rebuilds both sides; without the year's rows it still rebuilds.
+// parameter rows and rebuilds both sides; without the year's rows it still rebuilds; a second start
+// while the rebuild runs is refused.
 #include <QPushButton>
 #include <QTest>
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/screens/ageing/ageing_update.h"
@@ -73,6 +75,29 @@ private slots:
         QCOMPARE(val("SELECT DATULTACT FROM GTSPARGER WHERE ANO = '2026'").toDate(), kToday);
         QVERIFY(val("SELECT DATULTACT FROM GTSPARGER WHERE ANO = '2025'").isNull());
         QCOMPARE(msgs.script.shown.size(), 0);
+    }
+
+    // While the same rebuild runs (a click that reaches the screen again, another screen), a start
+    // is refused with a beep and rebuilds nothing.
+    void secondStartRefused()
+    {
+        test::ScriptedMessages msgs;
+        grant(QStringLiteral("S"));
+        run("DELETE FROM CLIVALCOB");
+        auto s = open();
+        ui::Batch::Watch watch;
+        ui::Batch::setWatch(&watch);
+        {
+            ui::Batch running(s.get(), s->objectName());
+            QVERIFY(!s->start());
+        }
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.refused, 1);
+        QCOMPARE(msgs.script.beeps, 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLIVALCOB").toInt(), 0);
+        QCOMPARE(msgs.script.shown.size(), 0);
+        QVERIFY(s->start());
+        QCOMPARE(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 80.0);
     }
 };
 

@@ -532,26 +532,6 @@
         <translation>Transport Notes</translation>
     </message>
     <message>
-        <source>A r t i g o s  d o  D o c u m e n t o  . . . .</source>
-        <translation>D o c u m e n t  A r t i c l e s  . . . .</translation>
-    </message>
-    <message>
-        <source>&amp;Alteração</source>
-        <translation>&amp;Change</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Change Document</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Écran Anterior</source>
-        <translation>Previous Screen</translation>
-    </message>
-    <message>
         <source>Guias de Remessa e de Transporte</source>
         <translation>Delivery and Transport Notes</translation>
     </message>
@@ -578,6 +558,29 @@
     <message>
         <source>Qtd. Total</source>
         <translation>Total Qty.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListPicker</name>
+    <message>
+        <source>A r t i g o s  d o  D o c u m e n t o  . . . .</source>
+        <translation>D o c u m e n t  A r t i c l e s  . . . .</translation>
+    </message>
+    <message>
+        <source>&amp;Alteração</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Alterar Documento</source>
+        <translation>Change Document</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Écran Anterior</source>
+        <translation>Previous Screen</translation>
     </message>
     <message>
         <source>Artigo Nº</source>

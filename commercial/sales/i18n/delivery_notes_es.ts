@@ -532,26 +532,6 @@
         <translation>Albaranes de Transporte</translation>
     </message>
     <message>
-        <source>A r t i g o s  d o  D o c u m e n t o  . . . .</source>
-        <translation>A r t í c u l o s  d e l  D o c u m e n t o  . . . .</translation>
-    </message>
-    <message>
-        <source>&amp;Alteração</source>
-        <translation>&amp;Modificación</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Modificar Documento</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Écran Anterior</source>
-        <translation>Pantalla Anterior</translation>
-    </message>
-    <message>
         <source>Guias de Remessa e de Transporte</source>
         <translation>Albaranes de Entrega y de Transporte</translation>
     </message>
@@ -578,6 +558,29 @@
     <message>
         <source>Qtd. Total</source>
         <translation>Cant. Total</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListPicker</name>
+    <message>
+        <source>A r t i g o s  d o  D o c u m e n t o  . . . .</source>
+        <translation>A r t í c u l o s  d e l  D o c u m e n t o  . . . .</translation>
+    </message>
+    <message>
+        <source>&amp;Alteração</source>
+        <translation>&amp;Modificación</translation>
+    </message>
+    <message>
+        <source>Alterar Documento</source>
+        <translation>Modificar Documento</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Écran Anterior</source>
+        <translation>Pantalla Anterior</translation>
     </message>
     <message>
         <source>Artigo Nº</source>

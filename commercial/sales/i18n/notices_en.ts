@@ -757,28 +757,8 @@ Fill them in and close the document again to post it.</translation>
         <translation>Credit</translation>
     </message>
     <message>
-        <source>A r t i g o s  d o  D o c u m e n t o  . . . .</source>
-        <translation>D o c u m e n t  I t e m s  . . . .</translation>
-    </message>
-    <message>
-        <source>&amp;Alteração</source>
-        <translation>&amp;Change</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Change Document</translation>
-    </message>
-    <message>
         <source>&amp;Imprimir</source>
         <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Écran Anterior</source>
-        <translation>Previous Screen</translation>
     </message>
     <message>
         <source>Avisos Lançamento S/ Vendas ( Mercado Interno )</source>
@@ -807,22 +787,6 @@ Fill them in and close the document again to post it.</translation>
     <message>
         <source>Valor Total</source>
         <translation>Total Value</translation>
-    </message>
-    <message>
-        <source>Artigo Nº</source>
-        <translation>Item No.</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Quantid.</source>
-        <translation>Qty.</translation>
-    </message>
-    <message>
-        <source>Und</source>
-        <translation>Unit</translation>
     </message>
     <message>
         <source>DOCUMENTO INVÁLIDO</source>

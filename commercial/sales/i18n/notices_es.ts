@@ -757,28 +757,8 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <translation>N/Crédito</translation>
     </message>
     <message>
-        <source>A r t i g o s  d o  D o c u m e n t o  . . . .</source>
-        <translation>A r t í c u l o s  d e l  D o c u m e n t o  . . . .</translation>
-    </message>
-    <message>
-        <source>&amp;Alteração</source>
-        <translation>&amp;Modificación</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Modificar Documento</translation>
-    </message>
-    <message>
         <source>&amp;Imprimir</source>
         <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Écran Anterior</source>
-        <translation>Pantalla Anterior</translation>
     </message>
     <message>
         <source>Avisos Lançamento S/ Vendas ( Mercado Interno )</source>
@@ -807,22 +787,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     <message>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
-    </message>
-    <message>
-        <source>Artigo Nº</source>
-        <translation>Artículo Nº</translation>
-    </message>
-    <message>
-        <source>Designação</source>
-        <translation>Designación</translation>
-    </message>
-    <message>
-        <source>Quantid.</source>
-        <translation>Cantid.</translation>
-    </message>
-    <message>
-        <source>Und</source>
-        <translation>Ud</translation>
     </message>
     <message>
         <source>DOCUMENTO INVÁLIDO</source>

@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +19,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::commercial::sales {
 
@@ -31,10 +31,7 @@ QTableView *grid(QWidget *parent, QStandardItemModel *model, const QString &name
     auto *g = new QTableView(parent);
     g->setObjectName(name);
     g->setModel(model);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    ui::setReadOnlyLook(g);
     return g;
 }
 QStandardItem *right(const QString &text)

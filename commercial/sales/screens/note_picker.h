@@ -5,46 +5,29 @@
 #include <optional>
 
 #include "commercial/sales/rules/delivery_notes.h"
-#include "platform/ui/screen.h"
-
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
+#include "commercial/sales/screens/document_list_picker.h"
 
 namespace rz::commercial::sales {
 
-class TFACF103DOCUM : public rz::ui::Screen {
+class TFACF103DOCUM : public DocumentListPicker {
     Q_OBJECT
 public:
     TFACF103DOCUM(DeliveryNotes &notes, int serie, bool mayAlter, QWidget *parent = nullptr);
 
     // The note taken for alteration; nothing after "Sair" or the close box.
-    std::optional<NoteKey> chosen() const { return chosen_; }
-    QString type() const { return type_; }
-    void setType(const QString &tipdoc);
-    bool select(int docnro);
-    // "&Alteração" on the current row.
-    void alter();
-    QTableWidget *list() const { return list_; }
-    QTableWidget *lines() const { return lines_; }
-    QPushButton *alterButton() const { return alter_; }
+    std::optional<NoteKey> chosen() const;
 
 protected:
     void setLanguage() override;
+    QStringList listCaptions() const override;
+    QList<PickerRow> readRows(const QString &tipdoc) override;
+    QList<PickerLine> readLines(const PickedKey &key) override;
+    Take checkAlteration(PickedKey &key, QString &refusal) override;
 
 private:
-    void reload();
-    void showLines();
-    std::optional<NoteKey> current() const;
-
+    static Form form();
     DeliveryNotes &notes_;
     int serie_;
-    QString type_ = QStringLiteral("1");
-    QList<NoteHeader> rows_;
-    std::optional<NoteKey> chosen_;
-    QRadioButton *delivery_, *transport_;
-    QTableWidget *list_, *lines_;
-    QPushButton *alter_, *leave_;
 };
 
 } // namespace rz::commercial::sales

@@ -2,9 +2,8 @@
 
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
-#include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/grids.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/screens/spreadsheetexport.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,20 +26,6 @@
 namespace rz::commercial {
 
 namespace {
-QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<rz::ui::DatasetModel::Column> &cols, const QString &name)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(name);
-    auto *m = new rz::ui::DatasetModel(ds, g);
-    m->setColumns(cols);
-    g->setModel(m);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    rz::ui::fitColumns(g);
-    return g;
-}
-
 QDateEdit *dateEdit(QWidget *parent, const QString &name)
 {
     auto *d = new QDateEdit(parent);
@@ -122,11 +106,12 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     auto *openPage = new QWidget;
     auto *opl = new QVBoxLayout(openPage);
     opl->addWidget(new QLabel(cust ? tr("Abertura de Clientes") : tr("Abertura de Fornecedores"), openPage));
-    openedGrid_ = makeGrid(openPage, opened_,
-                           {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")},
-                            {QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DATAABERTURA"), tr("Data Abertura")},
-                            {QStringLiteral("UTIL_ABERTURA"), tr("Utilizador")}},
-                           QStringLiteral("DBGridAbertura"));
+    // The screen moves the datasets itself: the detail follows the altered record picked.
+    openedGrid_ = rz::ui::makeReadOnlyGrid(openPage, QStringLiteral("DBGridAbertura"), opened_,
+                                           {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")},
+                                            {QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DATAABERTURA"), tr("Data Abertura")},
+                                            {QStringLiteral("UTIL_ABERTURA"), tr("Utilizador")}},
+                                           rz::ui::GridCurrent::Own);
     opl->addWidget(openedGrid_);
     auto *exportOpen = new QPushButton(tr("Excel"), openPage);
     exportOpen->setObjectName(QStringLiteral("BotExcelAbertura"));
@@ -137,16 +122,16 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     auto *altPage = new QWidget;
     auto *apl = new QVBoxLayout(altPage);
     apl->addWidget(new QLabel(cust ? tr("Alteração de Clientes") : tr("Alteração de Fornecedores"), altPage));
-    alteredGrid_ = makeGrid(altPage, altered_,
-                            {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")},
-                             {QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DATAABERTURA"), tr("Data Abertura")},
-                             {QStringLiteral("UTIL_ABERTURA"), tr("Utilizador")}, {QStringLiteral("DATA_ACT"), tr("Alteração")},
-                             {QStringLiteral("UTIL"), tr("Utilizador")}},
-                            QStringLiteral("DBGridAlteracao"));
-    detailGrid_ = makeGrid(altPage, detail_,
-                           {{QStringLiteral("DATA_ACT"), tr("Data/Hora")}, {QStringLiteral("CAMPO"), tr("Campo")},
-                            {QStringLiteral("OLD_VALOR"), tr("Valor Anterior")}, {QStringLiteral("NEW_VALOR"), tr("Novo Valor")}},
-                           QStringLiteral("DBGridDetalhe"));
+    alteredGrid_ = rz::ui::makeReadOnlyGrid(altPage, QStringLiteral("DBGridAlteracao"), altered_,
+                                            {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")},
+                                             {QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DATAABERTURA"), tr("Data Abertura")},
+                                             {QStringLiteral("UTIL_ABERTURA"), tr("Utilizador")}, {QStringLiteral("DATA_ACT"), tr("Alteração")},
+                                             {QStringLiteral("UTIL"), tr("Utilizador")}},
+                                            rz::ui::GridCurrent::Own);
+    detailGrid_ = rz::ui::makeReadOnlyGrid(altPage, QStringLiteral("DBGridDetalhe"), detail_,
+                                           {{QStringLiteral("DATA_ACT"), tr("Data/Hora")}, {QStringLiteral("CAMPO"), tr("Campo")},
+                                            {QStringLiteral("OLD_VALOR"), tr("Valor Anterior")}, {QStringLiteral("NEW_VALOR"), tr("Novo Valor")}},
+                                           rz::ui::GridCurrent::Own);
     apl->addWidget(alteredGrid_, 2);
     apl->addWidget(detailGrid_, 1);
     auto *exportAlt = new QPushButton(tr("Excel"), altPage);

@@ -40,4 +40,15 @@
         <translation>Total Liability : </translation>
     </message>
 </context>
+<context>
+    <name>AgeingUpdateScreen</name>
+    <message>
+        <source>&amp;Iniciar</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -40,4 +40,15 @@
         <translation>Respons.Total : </translation>
     </message>
 </context>
+<context>
+    <name>AgeingUpdateScreen</name>
+    <message>
+        <source>&amp;Iniciar</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+</context>
 </TS>

@@ -367,16 +367,8 @@
         <translation>Update of Balances by Age</translation>
     </message>
     <message>
-        <source>&amp;Iniciar</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
         <source>Iniciar Consulta</source>
         <translation>Start Consultation</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Actualização de  Saldos Idades</source>

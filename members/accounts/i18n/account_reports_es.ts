@@ -367,16 +367,8 @@
         <translation>Actualización de Saldos por Antigüedad</translation>
     </message>
     <message>
-        <source>&amp;Iniciar</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
         <source>Iniciar Consulta</source>
         <translation>Iniciar Consulta</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
     </message>
     <message>
         <source>Actualização de  Saldos Idades</source>

@@ -50,11 +50,7 @@ QTableView *plainGrid(QWidget *parent, const QString &name, QStandardItemModel *
     auto *g = new QTableView(parent);
     g->setObjectName(name);
     g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->verticalHeader()->hide();
+    ui::setReadOnlyLook(g);
     ui::fitColumns(g);
     return g;
 }

@@ -1,25 +1,18 @@
 #pragma once
 // TFACF1079 "Actualização de  Saldos Idades": rebuilds every member's ageing balances and his
 // documents' open amounts, paid flags and days as of the working date, on request.
-#include "platform/ui/screen.h"
-
-class QPushButton;
+#include "common/accounts/screens/ageing_update_screen.h"
 
 namespace rz::members::accounts {
 
-class TFACF1079 : public rz::ui::Screen {
+class TFACF1079 : public rz::accounts::AgeingUpdateScreen {
     Q_OBJECT
 public:
     explicit TFACF1079(QWidget *parent = nullptr);
-    bool start();   // "&Iniciar"; false when the database refused (the message is shown)
-    QPushButton *beginButton() const { return begin_; }
 
 protected:
     void setLanguage() override;
-    void readGrants() override;
-
-private:
-    QPushButton *begin_ = nullptr;
+    void rebuild(const QDate &date) override;
 };
 
 } // namespace rz::members::accounts

@@ -21,6 +21,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/screens/commandregistry.h"
 
 namespace rz::members {
@@ -29,14 +30,9 @@ namespace {
 
 QTableWidget *table(QWidget *parent, const QString &name, const QStringList &captions)
 {
-    auto *t = new QTableWidget(0, int(captions.size()), parent);
-    t->setObjectName(name);
+    auto *t = ui::makeReadOnlyTable(parent, name);
+    t->setColumnCount(int(captions.size()));
     t->setHorizontalHeaderLabels(captions);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(20);
     ui::fitColumns(t);
     return t;
 }

@@ -7,9 +7,8 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "platform/ui/datasetmodel.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/grids.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
@@ -22,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,20 +54,6 @@ bool isZeroOrEmpty(const QString &t)
 {
     const QString s = t.trimmed();
     return s.isEmpty() || s == QLatin1String("0");
-}
-QTableView *makeGrid(const char *name, Dataset *ds, const QList<ui::DatasetModel::Column> &cols, QObject *owner)
-{
-    auto *g = new QTableView;
-    g->setObjectName(QLatin1String(name));
-    auto *m = new ui::DatasetModel(ds, owner);
-    m->setColumns(cols);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    ui::fitColumns(g);
-    return g;
 }
 } // namespace
 
@@ -186,16 +170,17 @@ void FeesScreen::buildUi()
     // ---- "Pagamento": the instalments ----
     auto *pag = new QWidget;
     auto *pagLay = new QGridLayout(pag);
-    grid_ = joias ? makeGrid("DBGrid1", inst_,
-                             {{QStringLiteral("PREST_NRO"), tr("Prestação Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                              {QStringLiteral("PREST_PERC"), tr("% a liquidar"), Qt::AlignRight | Qt::AlignVCenter, 2},
-                              {QStringLiteral("PREST_DIAS"), tr("Nº Dias"), Qt::AlignRight | Qt::AlignVCenter}},
-                             this)
-                  : makeGrid("DBGrid1", inst_,
-                             {{QStringLiteral("PREST_NRO"), tr("Prestação Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                              {QStringLiteral("PREST_EMIS_DIAMES"), tr("Dia/Mês (Emissão)"), Qt::AlignHCenter | Qt::AlignVCenter},
-                              {QStringLiteral("PREST_VENC_DIAMES"), tr("Dia/Mês (Vencim)"), Qt::AlignHCenter | Qt::AlignVCenter}},
-                             this);
+    // The instalments' grid and dataset are linked by the screen: a row being typed stays put.
+    grid_ = joias ? ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid1"), inst_,
+                                         {{QStringLiteral("PREST_NRO"), tr("Prestação Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                                          {QStringLiteral("PREST_PERC"), tr("% a liquidar"), Qt::AlignRight | Qt::AlignVCenter, 2},
+                                          {QStringLiteral("PREST_DIAS"), tr("Nº Dias"), Qt::AlignRight | Qt::AlignVCenter}},
+                                         ui::GridCurrent::Own)
+                  : ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid1"), inst_,
+                                         {{QStringLiteral("PREST_NRO"), tr("Prestação Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                                          {QStringLiteral("PREST_EMIS_DIAMES"), tr("Dia/Mês (Emissão)"), Qt::AlignHCenter | Qt::AlignVCenter},
+                                          {QStringLiteral("PREST_VENC_DIAMES"), tr("Dia/Mês (Vencim)"), Qt::AlignHCenter | Qt::AlignVCenter}},
+                                         ui::GridCurrent::Own);
     pagLay->addWidget(grid_, 0, 0, 6, 1);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &c) {
         if (c.isValid() && !editingNro_)
@@ -358,32 +343,32 @@ void FeesScreen::buildUi()
     auto *red = new QWidget;
     auto *redLay = new QGridLayout(red);
     if (joias) {
-        redLay->addWidget(makeGrid("DBGrid10", modos_,
-                                   {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
-                                    {QStringLiteral("DESIGNACAO"), tr("Designação")},
-                                    {QStringLiteral("REDUZJOIA_SN"), tr("Reduz Joia?"), Qt::AlignHCenter | Qt::AlignVCenter},
-                                    {QStringLiteral("REDUZJOIA_PERC"), tr("% Redução"), Qt::AlignRight | Qt::AlignVCenter, 2}},
-                                   this),
+        redLay->addWidget(ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid10"), modos_,
+                                               {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
+                                                {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                                {QStringLiteral("REDUZJOIA_SN"), tr("Reduz Joia?"), Qt::AlignHCenter | Qt::AlignVCenter},
+                                                {QStringLiteral("REDUZJOIA_PERC"), tr("% Redução"), Qt::AlignRight | Qt::AlignVCenter, 2}},
+                                               ui::GridCurrent::Own),
                           0, 0);
         botModos_ = new QPushButton(tr("Modos de Admissão"));
         botModos_->setObjectName(QStringLiteral("BotModosAdmissao"));
         botModos_->setToolTip(tr("Abertura de Modos de Admissão"));
         connect(botModos_, &QPushButton::clicked, this, [this] { openTableScreen(QStringLiteral("TFACF1002"), modos_); });
         redLay->addWidget(botModos_, 0, 1, Qt::AlignTop);
-        redLay->addWidget(makeGrid("DBGrid11", categorias_,
-                                   {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
-                                    {QStringLiteral("DESIGNACAO"), tr("Designação")},
-                                    {QStringLiteral("PAGAJOIA"), tr("Paga Jóia?"), Qt::AlignHCenter | Qt::AlignVCenter},
-                                    {QStringLiteral("PERCJOIA"), tr("% Jóia"), Qt::AlignRight | Qt::AlignVCenter}},
-                                   this),
+        redLay->addWidget(ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid11"), categorias_,
+                                               {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
+                                                {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                                {QStringLiteral("PAGAJOIA"), tr("Paga Jóia?"), Qt::AlignHCenter | Qt::AlignVCenter},
+                                                {QStringLiteral("PERCJOIA"), tr("% Jóia"), Qt::AlignRight | Qt::AlignVCenter}},
+                                               ui::GridCurrent::Own),
                           1, 0);
     } else {
-        redLay->addWidget(makeGrid("DBGrid20", categorias_,
-                                   {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
-                                    {QStringLiteral("DESIGNACAO"), tr("Designação")},
-                                    {QStringLiteral("PAGAQUOTA"), tr("Paga Quota?"), Qt::AlignHCenter | Qt::AlignVCenter},
-                                    {QStringLiteral("PERCQUOTA"), tr("% Quota"), Qt::AlignRight | Qt::AlignVCenter}},
-                                   this),
+        redLay->addWidget(ui::makeReadOnlyGrid(nullptr, QStringLiteral("DBGrid20"), categorias_,
+                                               {{QStringLiteral("CODIGO"), tr("Código"), Qt::AlignRight | Qt::AlignVCenter},
+                                                {QStringLiteral("DESIGNACAO"), tr("Designação")},
+                                                {QStringLiteral("PAGAQUOTA"), tr("Paga Quota?"), Qt::AlignHCenter | Qt::AlignVCenter},
+                                                {QStringLiteral("PERCQUOTA"), tr("% Quota"), Qt::AlignRight | Qt::AlignVCenter}},
+                                               ui::GridCurrent::Own),
                           1, 0);
         auto *susp = new QHBoxLayout;
         susp->addWidget(new QLabel(tr("Redução em caso de suspensão : ")));

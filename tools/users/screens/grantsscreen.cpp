@@ -3,6 +3,7 @@
 #include "platform/core/dataset.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/catalogue.h"
 #include "shell/screens/updateerrorform.h"
 #include "tools/users/rules/grants.h"
@@ -23,16 +24,6 @@ using rz::ui::Messages;
 namespace {
 const QString S = QStringLiteral("S");
 const QString N = QStringLiteral("N");
-
-QTableView *makeGrid(QWidget *parent, const char *name)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    return g;
-}
 } // namespace
 
 // ---- GrantsModel -----------------------------------------------------------------------------
@@ -92,15 +83,22 @@ TCLBFUTIL003::TCLBFUTIL003(QWidget *parent) : Screen(parent)
                                                               QStringLiteral("PROGRAMA"), QStringLiteral("UTIL")});
     workDet_->setUpdateErrorHandler(rz::shell::updateErrorHandler(this));
 
-    gridUtil_ = makeGrid(this, "DBGrid1");
-    gridUtil_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Users and chapters are read-only lists; the grants grid edits its flags in place.
+    gridUtil_ = new QTableView(this);
+    gridUtil_->setObjectName(QStringLiteral("DBGrid1"));
+    rz::ui::setReadOnlyLook(gridUtil_);
     utilModel_ = new rz::ui::DatasetModel(util_.get(), this);
     gridUtil_->setModel(utilModel_);
-    gridCap_ = makeGrid(this, "DBGrid4");
-    gridCap_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridCap_ = new QTableView(this);
+    gridCap_->setObjectName(QStringLiteral("DBGrid4"));
+    rz::ui::setReadOnlyLook(gridCap_);
     capModel_ = new rz::ui::DatasetModel(cap_.get(), this);
     gridCap_->setModel(capModel_);
-    gridDet_ = makeGrid(this, "DBGridWorkDet");
+    gridDet_ = new QTableView(this);
+    gridDet_->setObjectName(QStringLiteral("DBGridWorkDet"));
+    gridDet_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridDet_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridDet_->verticalHeader()->hide();
     detModel_ = new GrantsModel(workDet_.get(), this);
     gridDet_->setModel(detModel_);
     // The title row of a grid turns light yellow while the grid has the focus.

@@ -8,16 +8,8 @@
         <translation>Ageing Balances Update</translation>
     </message>
     <message>
-        <source>&amp;Iniciar</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
         <source>Iniciar Processamento</source>
         <translation>Start Processing</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Act. Saldos Idades</source>

@@ -8,16 +8,8 @@
         <translation>Reactualización de Saldos por Antigüedad</translation>
     </message>
     <message>
-        <source>&amp;Iniciar</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
         <source>Iniciar Processamento</source>
         <translation>Iniciar Procesamiento</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
     </message>
     <message>
         <source>Act. Saldos Idades</source>

@@ -3,14 +3,12 @@
 #include "platform/ui/messages.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
-#include "platform/ui/grids.h"
+#include "platform/ui/readonly_grid.h"
 #include "treasury/banks/rules/posting.h"
 
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -18,7 +16,6 @@ namespace rz::treasury {
 
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name)
 {
-    auto *model = new ui::DatasetModel(ds, parent);
     QList<ui::DatasetModel::Column> mc;
     for (const GridColumn &c : cols) {
         ui::DatasetModel::Column m;
@@ -29,31 +26,7 @@ QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols
             m.align = Qt::AlignRight | Qt::AlignVCenter;
         mc << m;
     }
-    model->setColumns(mc);
-    auto *v = new QTableView(parent);
-    v->setObjectName(name);
-    v->setModel(model);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->verticalHeader()->setDefaultSectionSize(20);
-    v->verticalHeader()->hide();
-    ui::fitColumns(v);
-    followCurrent(v, ds);
-    return v;
-}
-
-void followCurrent(QTableView *grid, Dataset *ds)
-{
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-                     [ds](const QModelIndex &cur) {
-                         if (cur.isValid() && ds->current() != cur.row())
-                             ds->setCurrent(cur.row());
-                     });
-    QObject::connect(ds, &Dataset::currentChanged, grid, [grid](int row) {
-        if (row >= 0 && grid->currentIndex().row() != row)
-            grid->setCurrentIndex(grid->model()->index(row, 0));
-    });
+    return ui::makeReadOnlyGrid(parent, name, ds, mc);
 }
 
 void showReport(report::Report &r, QWidget *parent)

@@ -30,8 +30,6 @@ struct GridColumn {
     int decimals = -1;
 };
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
-// The grid's current row follows the dataset's and the other way round.
-void followCurrent(QTableView *grid, Dataset *ds);
 
 QString money(double v);   // "1.234,50"
 QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d);

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPixmap>
@@ -17,6 +16,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/reports/report_fields.h"
@@ -43,11 +43,7 @@ AccountDetail::AccountDetail(Side side, QWidget *parent) : QWidget(parent), side
     docsGrid_ = new QTableView(docsBox);
     docsGrid_->setObjectName(QStringLiteral("DBGridDocs"));
     docsGrid_->setModel(model_);
-    docsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    docsGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    docsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    docsGrid_->verticalHeader()->hide();
-    docsGrid_->verticalHeader()->setDefaultSectionSize(20);
+    ui::setReadOnlyLook(docsGrid_);
     ui::fitColumns(docsGrid_);
     connect(docsGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) { documentChanged(cur.row()); });
     dl->addWidget(docsGrid_);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
@@ -53,11 +53,7 @@ TGTSF032::TGTSF032(QWidget *parent) : ui::Screen(parent)
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGridClientes"));
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(20);
+    ui::setReadOnlyLook(grid_);
     ui::fitColumns(grid_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (realTime_->isChecked())
