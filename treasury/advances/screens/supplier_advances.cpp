@@ -286,8 +286,10 @@ QString TGTSF060::checkNumber()
     datAviso_->setEnabled(false);
     for (QLineEdit *f : {fornecedor_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_, obs1_, obs2_})
         f->setEnabled(true);
-    ui::focusLater(fornecedor_);
-    QTimer::singleShot(0, this, [this] { avisoPag_->setEnabled(false); });
+    // The number is taken: the focus goes on now and the field shuts at once, so that nothing
+    // typed after the Enter lands in it.
+    fornecedor_->setFocus();
+    avisoPag_->setEnabled(false);
     return {};
 }
 
@@ -376,8 +378,16 @@ QString TGTSF060::checkObservation(QLineEdit *e)
     (e == obs1_ ? count1_ : count2_)->setText(QString::number(e->text().size()));
     if (!CustomerAdvances::observationFits(e->text()))
         return tr("As Observações têm no máximo 80 caracteres ...");
-    if (e == obs2_ && Messages::ask(this, tr("Deseja Gravar ? ")))
-        QTimer::singleShot(0, this, [this] { save(); });
+    if (e == obs2_) {
+        if (Messages::ask(this, tr("Deseja Gravar ? "))) {
+            QTimer::singleShot(0, this, [this] { save(); });
+        } else {
+            // Not saved: the advance stays as typed, on its last line (the next Enter asks again),
+            // rather than back at the supplier as if a new one had started.
+            obs2_->setFocus();
+            ui::focusLater(obs2_);
+        }
+    }
     return {};
 }
 
