@@ -14,6 +14,10 @@ public:
     InsertKeys(QLineEdit *field, QAction *first, QAction *second) : QObject(field), first_(first), second_(second) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+            e->accept();   // the key comes to the field, not to a shortcut of the screen
+            return true;
+        }
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
             QAction *a = static_cast<QKeyEvent *>(e)->modifiers() & Qt::ControlModifier ? second_ : first_;
             if (a)

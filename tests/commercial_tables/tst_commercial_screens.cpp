@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +23,9 @@
 #include "commercial/tables/screens/small_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
+#include "platform/ui/binder.h"
 #include "platform/ui/desktop.h"
+#include "shell/rules/schema/catalog.h"
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
@@ -158,6 +161,33 @@ private slots:
         QCOMPARE(ctest::value("SELECT TIPOCUSTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("2"));
         QCOMPARE(ctest::value("SELECT EXTFOTO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral(".Jpg"));
         QCOMPARE(ctest::value("SELECT LOG_CLIELIMINADO FROM PARGER WHERE ANO = '2026'").toString(), QStringLiteral("S"));
+    }
+
+    // Every text field of the parameters takes at most what its column holds (and no less).
+    void parameterFieldsTakeWhatTheirColumnsHold()
+    {
+        ctest::grant("Parametros Gerais");
+        TFACF000 s;
+        show(s);
+        int checked = 0;
+        for (ui::Binder *b : s.findChildren<ui::Binder *>()) {
+            const schema::Table *t = schema::findTable(b->dataset()->updateTable().toLatin1().constData());
+            QVERIFY(t);
+            for (QWidget *w : b->widgets()) {
+                auto *e = qobject_cast<QLineEdit *>(w);
+                if (!e)
+                    continue;
+                const QString column = b->fieldOf(w);
+                const auto c = std::find_if(t->columns.begin(), t->columns.end(),
+                                            [&](const schema::Column &c) { return column == QLatin1String(c.name); });
+                QVERIFY2(c != t->columns.end(), qPrintable(column));
+                if (c->type != schema::ColType::Varchar)
+                    continue;
+                QVERIFY2(e->maxLength() == c->length, qPrintable(QStringLiteral("%1: field %2, column %3").arg(column).arg(e->maxLength()).arg(c->length)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 20);
     }
 
     void parametersCancelWritesNothing()

@@ -16,6 +16,7 @@
 #include <QGraphicsTextItem>
 #include <QtCharts/QChartView>
 
+#include "common/tables/screens/reference_table_forms.h"
 #include "fixture.h"
 #include "members/accounts/rules/receipts.h"
 #include "members/accounts/screens/member_ageing_panel.h"
@@ -173,9 +174,25 @@ private slots:
         enter(QStringLiteral("3"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Sócio não tem C/Corrente ..."));
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_SocioNro"));
+        // The searches: by number (Insert) the member is only copied, by name (Ctrl+Insert) he is
+        // checked at once.
+        tables::refLookupAnswer = [](const QString &sql) {
+            return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), sql.contains(QLatin1String("ORDER BY NOMESOCIO")) ? 3 : 99}});
+        };
+        const int shown = int(msgs->script.shown.size());
+        QTest::keyClick(focused(), Qt::Key_Insert);
+        settle();
+        QCOMPARE(child<QLineEdit>(&s, "Edit_SocioNro")->text(), QStringLiteral("99"));
+        QCOMPARE(int(msgs->script.shown.size()), shown);
+        QTest::keyClick(focused(), Qt::Key_Insert, Qt::ControlModifier);
+        settle();
+        tables::refLookupAnswer = nullptr;
+        QCOMPARE(int(msgs->script.shown.size()), shown + 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Sócio não tem C/Corrente ..."));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_SocioNro"));
         enter(QStringLiteral("1"));
         QCOMPARE(child<QLabel>(&s, "Label_NomeSocio")->text(), QStringLiteral("Sócio 1"));
-        QCOMPARE(penalties, QList<int>({3, 1}));
+        QCOMPARE(penalties, QList<int>({3, 3, 1}));   // member 3 typed, then chosen by name
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("*"));   // overdue: proposed
         QCOMPARE(grid->item(2, 6)->text(), QString());

@@ -77,6 +77,62 @@ private slots:
         QCOMPARE(child<QLineEdit>(&s, "Edit_AvisoPag")->text(), QStringLiteral("20240002"));
     }
 
+    // The number taken by Enter shuts at once and the focus is on the supplier before anything
+    // else runs: keys typed straight after the Enter go to the supplier, never into the number.
+    void numberShutsAtOnce()
+    {
+        TGTSF060 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        auto *number = child<QLineEdit>(&s, "Edit_AvisoPag");
+        enter();   // date
+        QCOMPARE(focused(), number);
+        QTest::keyClick(number, Qt::Key_Return);
+        QTest::keyClicks(focused(), "3");   // typed ahead, before any queued work runs
+        QVERIFY(s.open());
+        QVERIFY(!number->isEnabled());
+        QCOMPARE(number->text(), QStringLiteral("20240001"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_FrnNro")->text(), QStringLiteral("3"));
+        settle();
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_FrnNro"));
+    }
+
+    // Enter on the last line answered "No" to the save question (its default, as an extra Enter
+    // gives): the advance stays open as typed on that line, and the next Enter asks again.
+    void noToTheSaveQuestionKeepsTheAdvance()
+    {
+        TGTSF060 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter();
+        enter();
+        enter(QStringLiteral("3"));
+        enter(QStringLiteral("1"));   // cheque
+        enter(QStringLiteral("CH-9"));
+        enter();
+        enter();
+        enter(QStringLiteral("300"));
+        enter();
+        enter(QStringLiteral("1"));
+        enter();
+        auto *line2 = child<QLineEdit>(&s, "Edit_Observ2");
+        QCOMPARE(focused(), line2);
+        msgs->script.answers = {false};
+        enter();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Deseja Gravar ? "));
+        QVERIFY(s.open());
+        QCOMPARE(focused(), line2);
+        QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("300,00"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_FrnNro")->text(), QStringLiteral("3"));
+        msgs->script.answers = {true};
+        enter();
+        QVERIFY(!s.open());
+        QCOMPARE(advice(20240001, "VALTOT").toDouble(), 300.0);
+        QCOMPARE(advice(20240001, "FORNECEDOR").toInt(), 3);
+    }
+
     void cancelGivesTheNumberBack()
     {
         TGTSF060 s;

@@ -301,6 +301,37 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM FRNAVISOPAG WHERE AVISOPAG = 20240006").toInt(), 0);
     }
 
+    // The supplier field's keys: Insert copies the code by number (checked when the field is
+    // left), Ctrl+Insert by name and checks it at once (on to the settlement type).
+    void supplierSearchKeys()
+    {
+        document(2, 1, 1, 10);
+        TGTSF051 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("15/06/2024"));
+        enter();
+        QCOMPARE(focused(), s.supplierField());
+        QStringList reads;
+        tables::refLookupAnswer = [&](const QString &sql) {
+            reads << sql;
+            return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 2}});
+        };
+        QTest::keyClick(s.supplierField(), Qt::Key_Insert);
+        settle();
+        QCOMPARE(s.supplierField()->text(), QStringLiteral("2"));
+        QCOMPARE(focused(), s.supplierField());
+        QVERIFY(reads.last().contains(QLatin1String("ORDER BY CODIGO")));
+        s.supplierField()->clear();
+        QTest::keyClick(s.supplierField(), Qt::Key_Insert, Qt::ControlModifier);
+        settle();
+        QVERIFY(reads.last().contains(QLatin1String("TELEFONE")));
+        QCOMPARE(s.supplierField()->text(), QStringLiteral("2"));
+        QCOMPARE(focused(), s.typeField());
+        QCOMPARE(s.grid()->model()->rowCount(), 1);
+    }
+
     // The map: a reversed supplier range or dates refuse and never print; a good selection
     // prints the advices that withheld IRS with the totals.
     void irsMapPrintsOnlyGoodSelections()

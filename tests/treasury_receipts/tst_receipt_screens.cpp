@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/accounts/screens/ageing_panel.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "fixture.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
@@ -92,7 +93,15 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Cliente Inexistente ..."));
         enter(QStringLiteral("2"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Cliente não tem C/ Corrente ..."));
-        enter(QStringLiteral("1"));
+        // Customer 1 chosen by name (Ctrl+Insert): checked at once.
+        tables::refLookupAnswer = [](const QString &sql) {
+            return sql.contains(QLatin1String("ORDER BY NOME")) ? std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}})
+                                                                 : std::nullopt;
+        };
+        QTest::keyClick(focused(), Qt::Key_Insert, Qt::ControlModifier);
+        settle();
+        tables::refLookupAnswer = nullptr;
+        QCOMPARE(child<QLineEdit>(&s, "Edit_CliNro")->text(), QStringLiteral("1"));
         QCOMPARE(child<QLabel>(&s, "Label_Cliente")->text(), QStringLiteral("CAFE"));
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("NC"));   // credits first

@@ -1,22 +1,23 @@
 #pragma once
-// The customer and supplier number fields of the account screens: their pop-up menu offers
-// "Procura Simples" (by number) and "Procura Alfabética" (by name); Insert opens the search by
-// number, Ctrl+Insert the one by name. The chosen code is written into the field and handed back,
-// so that the screen decides whether its check runs at once or when the field is left.
+// The customer and supplier number fields: the shared number field
+// (`common/tables/screens/party_number_field.h`) with the customers' or suppliers' searches:
+// "Procura Simples" (by number, Insert) and "Procura Alfabética" (by name, Ctrl+Insert), on the
+// field and in its pop-up menu. The chosen code is written into the field and handed back, so
+// that the screen decides whether its check runs at once or when the field is left.
 #include <functional>
 
 #include "commercial/tables/rules/parties.h"
+#include "common/tables/screens/party_number_field.h"
 
 class QLineEdit;
-class QWidget;
 
 namespace rz::commercial {
 
-enum class PartySearch { Simple, Alphabetical };
+using PartySearch = tables::PartyNumberField::Search;
 
-// Runs one search over the customers or suppliers; 0 when the user chose nothing.
-int searchParty(QWidget *parent, PartyKind kind, PartySearch how);
+// What the number field of a customer or supplier searches and how it names a number.
+tables::NumberFieldPolicy partyNumberPolicy(PartyKind kind);
 
-void addPartySearches(QLineEdit *field, PartyKind kind, std::function<void(PartySearch, int codigo)> chosen);
+tables::PartyNumberField *addPartySearches(QLineEdit *field, PartyKind kind, std::function<void(PartySearch, int codigo)> chosen);
 
 } // namespace rz::commercial

@@ -47,10 +47,6 @@
         <translation>Receipts</translation>
     </message>
     <message>
-        <source>Tecla &lt;Insert&gt; - Procura Simples / Procura Alfabética</source>
-        <translation>&lt;Insert&gt; key - Simple Search / Alphabetical Search</translation>
-    </message>
-    <message>
         <source>Data : </source>
         <translation>Date : </translation>
     </message>

@@ -47,10 +47,6 @@
         <translation>Cobros</translation>
     </message>
     <message>
-        <source>Tecla &lt;Insert&gt; - Procura Simples / Procura Alfabética</source>
-        <translation>Tecla &lt;Insert&gt; - Búsqueda Simple / Búsqueda Alfabética</translation>
-    </message>
-    <message>
         <source>Data : </source>
         <translation>Fecha : </translation>
     </message>

@@ -1,19 +1,21 @@
 #pragma once
-// The member-number fields of the account screens: their pop-up menu offers "Procura Simples"
-// (members by number) and "Procura Alfabética" (members by name); the Insert key opens the search
-// by number, Ctrl+Insert the one by name. The chosen member's number is written into the field
-// and handed back.
+// The member-number fields of the account screens: the shared number field
+// (`common/tables/screens/party_number_field.h`) with the members' searches: "Procura Simples"
+// (members by number, Insert) and "Procura Alfabética" (members by name, Ctrl+Insert), on the
+// field and in its pop-up menu. The chosen member's number is written into the field and handed back.
 #include <functional>
 
+#include "common/tables/screens/party_number_field.h"
+
 class QLineEdit;
-class QWidget;
 
 namespace rz::members::accounts {
 
 enum class MemberSearch { ByNumber, ByName };
 
-void addMemberSearches(QLineEdit *field, std::function<void(MemberSearch, int socio)> chosen);
-// Runs one search over the member file; 0 when the user chose nothing.
-int searchMember(QWidget *parent, MemberSearch how);
+// What a member-number field searches and how it names a number.
+tables::NumberFieldPolicy memberNumberPolicy();
+
+tables::PartyNumberField *addMemberSearches(QLineEdit *field, std::function<void(MemberSearch, int socio)> chosen);
 
 } // namespace rz::members::accounts

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/screens/member_ageing_panel.h"
+#include "members/accounts/screens/member_number_field.h"
 #include "members/accounts/rules/numbering.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -89,7 +90,6 @@ void TFACF1062::build()
 
     datRec_ = ui::makeDateField(this, "Edit_DatRec");
     socio_ = ui::makeField(this, "Edit_SocioNro", 90, 9);
-    socio_->setToolTip(tr("Tecla <Insert> - Procura Simples / Procura Alfabética"));
     nomeSocio_ = ui::makeLabel(this, "Label_NomeSocio", 250);
     recNro_ = ui::makeField(this, "Edit_RecNro", 90, 9);
     tipDoc_ = ui::makeField(this, "Edit_TipDoc", 50, 3);
@@ -175,6 +175,20 @@ void TFACF1062::build()
         setTabOrder(order[i], order[i + 1]);
     for (QWidget *w : order)
         w->installEventFilter(this);
+    // The member's searches (Insert, Ctrl+Insert and the pop-up menu): by number the code is
+    // checked when the field is left, by name at once.
+    tables::NumberFieldPolicy members = memberNumberPolicy();
+    const QList<tables::RefLookupColumn> columns = {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}};
+    members.simple.title = tr("Procura Simples");
+    members.simple.sql = QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+    members.simple.columns = columns;
+    members.alphabetical.title = tr("Procura Alfabética");
+    members.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY NOMESOCIO");
+    members.alphabetical.columns = columns;
+    tables::PartyNumberField::attach(socio_, std::move(members), [this](tables::PartyNumberField::Search how, int) {
+        if (how == tables::PartyNumberField::Search::Alphabetical)
+            checkField(socio_);
+    });
     resize(900, 640);
 }
 
@@ -318,7 +332,7 @@ bool TFACF1062::eventFilter(QObject *o, QEvent *e)
             payCurrent();
             return true;
         }
-    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert && o != socio_) {
         insertLookup(qobject_cast<QWidget *>(o));
         return true;
     }
@@ -365,6 +379,7 @@ QString TFACF1062::checkMember()
         receipt_.socio = 0;
         socio_->clear();
         nomeSocio_->clear();
+        penaltyArmed_ = true;   // the next member typed here is offered his penalties, even when the focus never left
         ui::focusLater(socio_);
         return {};
     }
@@ -807,24 +822,7 @@ std::optional<QString> TFACF1062::chooseRow(const QString &title, const QString 
 
 void TFACF1062::insertLookup(QWidget *field)
 {
-    if (field == socio_) {
-        QMenu menu(this);
-        QAction *simple = menu.addAction(tr("Procura Simples"));
-        QAction *alpha = menu.addAction(tr("Procura Alfabética"));
-        QAction *chosen = lookupAnswer ? alpha : menu.exec(socio_->mapToGlobal(QPoint(0, socio_->height())));
-        if (!chosen)
-            return;
-        const auto code = chosen == simple
-                              ? chooseRow(tr("Procura Simples"), QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"),
-                                          {tr("Sócio Nº"), tr("Nome do Sócio")})
-                              : chooseRow(tr("Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY NOMESOCIO"),
-                                          {tr("Sócio Nº"), tr("Nome do Sócio")});
-        if (code) {
-            socio_->setText(*code);
-            if (chosen == alpha)
-                checkField(socio_);
-        }
-    } else if (field == tipDoc_) {
+    if (field == tipDoc_) {
         if (const auto code = chooseRow(tr("Seleccionar Tipo de Documento"),
                                         QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO"),
                                         {tr("Código"), tr("Descrição Documento")})) {

@@ -391,24 +391,12 @@
         <translation>Next cheque</translation>
     </message>
     <message>
-        <source>Procura Simples</source>
-        <translation>Simple search</translation>
-    </message>
-    <message>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>
     <message>
-        <source>Forn. Nº</source>
-        <translation>Supplier no.</translation>
-    </message>
-    <message>
         <source>Nome do Fornecedor</source>
         <translation>Supplier name</translation>
-    </message>
-    <message>
-        <source>Procura Alfabética</source>
-        <translation>Alphabetical search</translation>
     </message>
     <message>
         <source>Telefone</source>

@@ -391,24 +391,12 @@
         <translation>Próximo Cheque</translation>
     </message>
     <message>
-        <source>Procura Simples</source>
-        <translation>Búsqueda simple</translation>
-    </message>
-    <message>
         <source>Localizar</source>
         <translation>Localizar</translation>
     </message>
     <message>
-        <source>Forn. Nº</source>
-        <translation>Prov. Nº</translation>
-    </message>
-    <message>
         <source>Nome do Fornecedor</source>
         <translation>Nombre del Proveedor</translation>
-    </message>
-    <message>
-        <source>Procura Alfabética</source>
-        <translation>Búsqueda alfabética</translation>
     </message>
     <message>
         <source>Telefone</source>

@@ -722,37 +722,6 @@
     </message>
 </context>
 <context>
-    <name>PartyReports</name>
-    <message>
-        <source>Cliente Nº</source>
-        <translation>Customer No.</translation>
-    </message>
-    <message>
-        <source>Forn. Nº</source>
-        <translation>Suppl. No.</translation>
-    </message>
-    <message>
-        <source>Nome do Cliente</source>
-        <translation>Customer Name</translation>
-    </message>
-    <message>
-        <source>Nome do Fornecedor</source>
-        <translation>Supplier Name</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Procura Simples</source>
-        <translation>Simple Search</translation>
-    </message>
-    <message>
-        <source>Procura Alfabética</source>
-        <translation>Alphabetical Search</translation>
-    </message>
-</context>
-<context>
     <name>StatementPrint</name>
     <message>
         <source>Extracto de C/Corrente (Clientes)</source>

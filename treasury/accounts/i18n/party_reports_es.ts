@@ -722,37 +722,6 @@
     </message>
 </context>
 <context>
-    <name>PartyReports</name>
-    <message>
-        <source>Cliente Nº</source>
-        <translation>Cliente Nº</translation>
-    </message>
-    <message>
-        <source>Forn. Nº</source>
-        <translation>Prov. Nº</translation>
-    </message>
-    <message>
-        <source>Nome do Cliente</source>
-        <translation>Nombre del Cliente</translation>
-    </message>
-    <message>
-        <source>Nome do Fornecedor</source>
-        <translation>Nombre del Proveedor</translation>
-    </message>
-    <message>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>Procura Simples</source>
-        <translation>Búsqueda Simple</translation>
-    </message>
-    <message>
-        <source>Procura Alfabética</source>
-        <translation>Búsqueda Alfabética</translation>
-    </message>
-</context>
-<context>
     <name>StatementPrint</name>
     <message>
         <source>Extracto de C/Corrente (Clientes)</source>

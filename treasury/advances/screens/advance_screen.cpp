@@ -284,8 +284,10 @@ QString AdvanceScreen::checkNumber()
         f->setEnabled(true);
     for (const auto &r : side_.bankRows)
         r.second->setEnabled(true);
-    ui::focusLater(party_);
-    QTimer::singleShot(0, this, [this] { number_->setEnabled(false); });
+    // The number is taken: the focus goes on now and the field shuts at once, so that nothing
+    // typed after the Enter lands in it.
+    party_->setFocus();
+    number_->setEnabled(false);
     return {};
 }
 
@@ -330,8 +332,16 @@ QString AdvanceScreen::checkObservation(QLineEdit *e)
     (e == obs1_ ? count1_ : count2_)->setText(QString::number(e->text().size()));
     if (!CustomerAdvances::observationFits(e->text()))
         return tr("As Observações têm no máximo 80 caracteres ...");
-    if (e == obs2_ && Messages::ask(this, tr("Deseja Gravar ? ")))
-        QTimer::singleShot(0, this, [this] { save(); });
+    if (e == obs2_) {
+        if (Messages::ask(this, tr("Deseja Gravar ? "))) {
+            QTimer::singleShot(0, this, [this] { save(); });
+        } else {
+            // Not saved: the advance stays as typed, on its last line (the next Enter asks again),
+            // rather than back at the party as if a new one had started.
+            obs2_->setFocus();
+            ui::focusLater(obs2_);
+        }
+    }
     return {};
 }
 

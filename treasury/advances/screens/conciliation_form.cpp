@@ -212,16 +212,11 @@ QString ConciliationForm::checkEntity()
         ui::focusLater(entity_);
         return {};
     }
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    const QVariant nome = ok ? db::scalar(db::club(),
-                                          customer ? QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO")
-                                                   : QStringLiteral("SELECT NOME FROM FORNECEDORES WHERE CODIGO = :WCODIGO"),
-                                          {{QStringLiteral(":WCODIGO"), n}})
-                             : QVariant();
-    if (!nome.isValid())
+    const std::optional<QString> nome = tables::PartyNumberField::of(entity_)->typedName();
+    if (!nome)
         return customer ? tr("CLIENTE INEXISTENTE !!") : tr("Fornecedor Inexistente !!! ");
-    nome_->setText(nome.toString().trimmed());
+    const int n = t.toInt();
+    nome_->setText(*nome);
     shownEntity_ = n;
     showAgeing();
     number_->setEnabled(true);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/screens/party_search.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
@@ -207,11 +208,15 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
                 checkField(field);
         });
     };
-    lookup(supplier_, tr("Procura Simples"), "ProcuraSimples", tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM FORNECEDORES ORDER BY CODIGO"),
-           {{QStringLiteral("CODIGO"), tr("Forn. Nº")}, {QStringLiteral("NOME"), tr("Nome do Fornecedor")}}, false);
-    lookup(supplier_, tr("Procura Alfabética"), "ProcuraAlfabetica", tr("Localizar"),
-           QStringLiteral("SELECT NOME, TELEFONE, CODIGO FROM FORNECEDORES ORDER BY NOME"),
-           {{QStringLiteral("NOME"), tr("Nome do Fornecedor")}, {QStringLiteral("TELEFONE"), tr("Telefone")}}, true);
+    // The supplier's searches: by name it shows the telephone and runs the check at once; by
+    // number the check runs when the field is left.
+    tables::NumberFieldPolicy suppliers = commercial::partyNumberPolicy(commercial::PartyKind::Supplier);
+    suppliers.alphabetical.sql = QStringLiteral("SELECT NOME, TELEFONE, CODIGO FROM FORNECEDORES ORDER BY NOME");
+    suppliers.alphabetical.columns = {{QStringLiteral("NOME"), tr("Nome do Fornecedor")}, {QStringLiteral("TELEFONE"), tr("Telefone")}};
+    tables::PartyNumberField::attach(supplier_, std::move(suppliers), [this](tables::PartyNumberField::Search how, int) {
+        if (how == tables::PartyNumberField::Search::Alphabetical)
+            checkField(supplier_);
+    });
     lookup(tipdoc_, tr("Seleccionar Tipo de Documento"), "SeleccionarTipo", tr("Localizar"),
            QStringLiteral("SELECT CODIGO, CNTDESCRI FROM FLIQDOCPARAM ORDER BY CODIGO"),
            {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("CNTDESCRI"), tr("Descrição")}}, true);

@@ -1,15 +1,13 @@
 #include "printing_fields.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QTableView>
 
-#include "common/tables/screens/reference_table_forms.h"
+#include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/ui/grids.h"
@@ -24,26 +22,20 @@ QLineEdit *makePartyNumberField(QWidget *parent, const QString &name, PartyFile 
     e->setMaxLength(9);
     e->setMaximumWidth(110);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    e->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The shared searches, under these screens' own titles and captions.
+    tables::NumberFieldPolicy p =
+        commercial::partyNumberPolicy(file == PartyFile::Customers ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier);
+    const QList<tables::RefLookupColumn> columns = {{QStringLiteral("CODIGO"), QCoreApplication::translate("ChequeFields", "CÓDIGO")},
+                                                    {QStringLiteral("NOME"), QCoreApplication::translate("ChequeFields", "NOME")}};
     const QString table = file == PartyFile::Customers ? QStringLiteral("CLIENTES") : QStringLiteral("FORNECEDORES");
-    auto pick = [e, table, chosen](const QString &sql) {
-        const auto row = tables::refLookup(e, QCoreApplication::translate("ChequeFields", "Procura"), sql,
-                                           {{QStringLiteral("CODIGO"), QCoreApplication::translate("ChequeFields", "CÓDIGO")}, {QStringLiteral("NOME"), QCoreApplication::translate("ChequeFields", "NOME")}});
-        if (!row)
-            return;
-        e->setText(row->value(QStringLiteral("CODIGO")).toString());
+    p.simple.caption = QCoreApplication::translate("ChequeFields", "Procura Simples");
+    p.simple.title = p.alphabetical.title = QCoreApplication::translate("ChequeFields", "Procura");
+    p.simple.columns = p.alphabetical.columns = columns;
+    p.alphabetical.caption = second;
+    p.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY NOME").arg(table);
+    tables::PartyNumberField::attach(e, std::move(p), [chosen](tables::PartyNumberField::Search, int) {
         if (chosen)
             chosen();
-    };
-    QObject::connect(e, &QWidget::customContextMenuRequested, e, [e, table, second, pick](const QPoint &at) {
-        QMenu menu(e);
-        QAction *simple = menu.addAction(QCoreApplication::translate("ChequeFields", "Procura Simples"));
-        QAction *full = menu.addAction(second);
-        QAction *got = menu.exec(e->mapToGlobal(at));
-        if (got == simple)
-            pick(QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY CODIGO").arg(table));
-        else if (got == full)
-            pick(QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY NOME").arg(table));
     });
     return e;
 }

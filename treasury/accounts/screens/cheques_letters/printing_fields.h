@@ -1,6 +1,6 @@
 #pragma once
 // Pieces shared by the cheque and letter screens: a customer or supplier number field with its
-// two lookups on the context menu, the party's name, and a read-only list grid.
+// two searches (keys and context menu), the party's name, and a read-only list grid.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -16,9 +16,9 @@ namespace rz::treasury::accounts {
 
 enum class PartyFile { Customers, Suppliers };
 
-// A number field (digits only) whose context menu offers "Procura Simples" and a second lookup
-// (`second`: "Procura Completa" or "Procura Alfabética"); the chosen code is typed in and
-// `chosen` runs.
+// A number field (digits only) with the shared party searches: "Procura Simples" (Insert) and a
+// second one by name (Ctrl+Insert; `second` is its caption: "Procura Completa" or "Procura
+// Alfabética"), also on the context menu; the chosen code is typed in and `chosen` runs.
 QLineEdit *makePartyNumberField(QWidget *parent, const QString &name, PartyFile file, const QString &second,
                                 std::function<void()> chosen);
 // The party's name, empty when there is none (or the number is 0).

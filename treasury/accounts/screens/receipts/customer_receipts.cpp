@@ -1,6 +1,5 @@
 #include "treasury/accounts/screens/receipts/customer_receipts.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -17,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/screens/party_search.h"
 #include "common/accounts/rules/ageing_buckets.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
@@ -166,6 +166,20 @@ void TGTSF012::build()
         setTabOrder(order[i], order[i + 1]);
     for (QWidget *w : order)
         w->installEventFilter(this);
+    // The customer's searches (keys and pop-up menu): by number the code is checked when the
+    // field is left, by name at once.
+    tables::NumberFieldPolicy customers = commercial::partyNumberPolicy(commercial::PartyKind::Customer);
+    customers.toolTip.clear();   // the field keeps its own hint
+    customers.simple.title = tr("Procura Simples");
+    customers.simple.sql = QStringLiteral("SELECT CODIGO, NOME, SIGLA FROM CLIENTES ORDER BY CODIGO");
+    customers.simple.columns = {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}, {QStringLiteral("SIGLA"), tr("SIGLA")}};
+    customers.alphabetical.title = tr("Procura Alfabética");
+    customers.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOME, SIGLAPAIS FROM CLIENTES ORDER BY NOME");
+    customers.alphabetical.columns = {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}, {QStringLiteral("SIGLAPAIS"), tr("PAÍS")}};
+    tables::PartyNumberField::attach(cliente_, std::move(customers), [this](tables::PartyNumberField::Search how, int) {
+        if (how == tables::PartyNumberField::Search::Alphabetical)
+            checkField(cliente_);
+    });
     resize(1000, 640);
 }
 
@@ -329,7 +343,7 @@ bool TGTSF012::eventFilter(QObject *o, QEvent *e)
         }
     } else if (e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Insert) {
+        if (k->key() == Qt::Key_Insert && o != cliente_) {
             if (o == grid_)
                 payCurrent();
             else
@@ -876,18 +890,7 @@ std::optional<QString> TGTSF012::chooseRow(const QString &title, const QString &
 
 void TGTSF012::insertLookup(QWidget *field)
 {
-    if (field == cliente_) {
-        const bool alpha = (QApplication::keyboardModifiers() & Qt::ControlModifier) || lookupAnswer;
-        const auto code = alpha ? chooseRow(tr("Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME, SIGLAPAIS FROM CLIENTES ORDER BY NOME"),
-                                            {tr("CÓDIGO"), tr("NOME"), tr("PAÍS")})
-                                : chooseRow(tr("Procura Simples"), QStringLiteral("SELECT CODIGO, NOME, SIGLA FROM CLIENTES ORDER BY CODIGO"),
-                                            {tr("CÓDIGO"), tr("NOME"), tr("SIGLA")});
-        if (code) {
-            cliente_->setText(*code);
-            if (alpha)
-                checkField(cliente_);
-        }
-    } else if (field == tipDoc_) {
+    if (field == tipDoc_) {
         if (const auto code = chooseRow(tr("Seleccionar Tipo de Documento"), QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO"),
                                         {tr("Código"), tr("Descrição Documento")})) {
             tipDoc_->setText(*code);

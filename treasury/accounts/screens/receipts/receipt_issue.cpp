@@ -13,10 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <QAction>
-#include <QKeyEvent>
-
-#include "common/tables/screens/reference_table_forms.h"
+#include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -50,63 +47,23 @@ QDateEdit *dateField(QWidget *parent, const QString &name)
     return d;
 }
 
-// Insert runs the first action, Ctrl+Insert the second.
-class InsertKeys : public QObject {
-public:
-    InsertKeys(QWidget *w, QAction *plain, QAction *ctrl) : QObject(w), plain_(plain), ctrl_(ctrl) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
-            return QObject::eventFilter(o, e);
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() != Qt::Key_Insert)
-            return QObject::eventFilter(o, e);
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept();   // the key comes to the field, not to a shortcut
-            return true;
-        }
-        (k->modifiers() & Qt::ControlModifier ? ctrl_ : plain_)->trigger();
-        return true;
-    }
-
-private:
-    QAction *plain_, *ctrl_;
-};
-
 } // namespace
 
 void addPartyLookups(QLineEdit *field, bool suppliers, std::function<void(int)> chosen)
 {
-    const QString table = suppliers ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
+    // The shared searches, under this screen's own titles and captions.
+    tables::NumberFieldPolicy p = commercial::partyNumberPolicy(suppliers ? commercial::PartyKind::Supplier : commercial::PartyKind::Customer);
     const QString number = suppliers ? IssueScreen::tr("Nº Fornecedor") : IssueScreen::tr("Cliente Nº");
     const QString name = suppliers ? IssueScreen::tr("Nome do Fornecedor") : IssueScreen::tr("Nome do Cliente");
-    auto pick = [field, chosen](const QString &title, const QString &sql, const QList<tables::RefLookupColumn> &cols) {
-        const auto row = tables::refLookup(field->window(), title, sql, cols);
-        if (!row)
-            return;
-        const int code = row->value(QStringLiteral("CODIGO")).toInt();
-        field->setText(QString::number(code));
+    p.simple.caption = p.simple.title = IssueScreen::tr("Procura Simples");
+    p.simple.columns = {{QStringLiteral("CODIGO"), number}, {QStringLiteral("NOME"), name}};
+    p.alphabetical.caption = p.alphabetical.title = IssueScreen::tr("Procura Alfabética");
+    p.alphabetical.columns = {{QStringLiteral("NOME"), name}, {QStringLiteral("CODIGO"), number}};
+    p.toolTip = IssueScreen::tr("Tecla <Insert> - Procura Simples, <Ctrl-Insert> - Procura Alfabética");
+    tables::PartyNumberField::attach(field, std::move(p), [chosen](tables::PartyNumberField::Search, int code) {
         if (chosen)
             chosen(code);
-    };
-    auto *simple = new QAction(IssueScreen::tr("Procura Simples"), field);
-    QObject::connect(simple, &QAction::triggered, field, [=] {
-        pick(IssueScreen::tr("Procura Simples"), QStringLiteral("SELECT CODIGO, NOME FROM ") + table + QStringLiteral(" ORDER BY CODIGO"),
-             {{QStringLiteral("CODIGO"), number}, {QStringLiteral("NOME"), name}});
     });
-    auto *alpha = new QAction(IssueScreen::tr("Procura Alfabética"), field);
-    QObject::connect(alpha, &QAction::triggered, field, [=] {
-        pick(IssueScreen::tr("Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME FROM ") + table + QStringLiteral(" ORDER BY NOME, CODIGO"),
-             {{QStringLiteral("NOME"), name}, {QStringLiteral("CODIGO"), number}});
-    });
-    field->addAction(simple);
-    field->addAction(alpha);
-    // The keys: Insert and Ctrl+Insert (the latter is also the line edit's copy key).
-    new InsertKeys(field, simple, alpha);
-    field->setContextMenuPolicy(Qt::ActionsContextMenu);
-    field->setToolTip(IssueScreen::tr("Tecla <Insert> - Procura Simples, <Ctrl-Insert> - Procura Alfabética"));
 }
 
 IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::Screen(parent), kind_(kind), texts_(t)

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the customer and supplier report screens share: a party number field with the
-// "Procura Simples" / "Procura Alfabética" pop-up, a date field, a read-only grid over a dataset
+// Pieces the customer and supplier report screens share: a party number field with its
+// searches, a date field, a read-only grid over a dataset
 // and a button.
 #include <QDate>
 #include <QList>
@@ -22,12 +22,9 @@ class Dataset;
 
 namespace rz::treasury::accounts {
 
-// A whole-number field of a party with the two lookups in its pop-up menu: the chosen party's
-// number goes into the field and `chosen` runs with it.
+// A whole-number field of a party with its searches (Insert, Ctrl+Insert and the pop-up menu):
+// the chosen party's number goes into the field and `chosen` runs with it.
 QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::function<void(int)> chosen = {});
-// The two lookups of a side's parties ("Localizar"): the chosen number, or 0.
-int simpleLookup(QWidget *parent, Side side);
-int alphabeticLookup(QWidget *parent, Side side);
 
 // A date field "dd/mm/yyyy".
 QLineEdit *dateField(QWidget *parent, const QString &name);
