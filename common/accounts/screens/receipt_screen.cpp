@@ -164,6 +164,26 @@ void ReceiptScreen::clearFields()
     clearPartyFields();
 }
 
+void ReceiptScreen::startNew()
+{
+    if (stage_ != Stage::Idle)
+        return;
+    startingNew();
+    clearPartyFields();
+    porLiquidar_->clear();
+    valLiq_->clear();
+    grid_->setRowCount(0);
+    terminar_->setEnabled(true);
+    drop_->setEnabled(false);
+    showProposedNumber();
+}
+
+void ReceiptScreen::showProposedNumber()
+{
+    proposed_ = nextNumber();
+    recNro_->setText(QString::number(proposed_));
+}
+
 void ReceiptScreen::showRemainder()
 {
     porLiquidar_->setText(formatValor(left().toDouble()));

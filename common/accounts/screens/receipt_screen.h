@@ -58,7 +58,8 @@ protected:
     // The field checks in the variant's order, then the screen's own first receipt.
     virtual void addChecks() = 0;
     virtual void nextReceipt() = 0;
-    virtual void startNew() = 0;             // the focus entered the date
+    virtual void startingNew() = 0;          // the focus entered the date: the variant's part
+    virtual int nextNumber() const = 0;      // the receipt number proposed for the working year
     virtual void clearPartyFields() = 0;     // the party, its documents and the panel
     virtual Money4 left() const = 0;         // what is left of the value to spread
     virtual void closeReceipt(bool advance) = 0;
@@ -88,6 +89,10 @@ protected:
 
     void setHeaderInputs(bool on);
     void clearFields();
+    // The focus entered the date with no receipt started: the party, value and documents clear
+    // and the next number is proposed.
+    void startNew();
+    void showProposedNumber();
     void showRemainder();
     // The grid refilled from `count` documents: `row(i)` gives a document's cells, or nothing when
     // it leaves the grid; columns `rightFrom`..`rightTo` are right-aligned. The current document

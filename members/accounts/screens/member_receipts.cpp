@@ -161,27 +161,13 @@ void TFACF1062::readyNext()
     grid_->setEnabled(false);
     terminar_->setEnabled(true);
     drop_->setEnabled(false);
-    proposed_ = nextReceiptNumber(db::club(), session::DataTrabalho.year());
-    recNro_->setText(QString::number(proposed_));
+    showProposedNumber();
     ui::focusLater(datRec_);
 }
 
-void TFACF1062::startNew()
+int TFACF1062::nextNumber() const
 {
-    if (stage_ != Stage::Idle)
-        return;
-    panel_->clear();
-    receipt_ = Receipt();
-    porLiquidar_->clear();
-    socio_->clear();
-    nomeSocio_->clear();
-    valLiq_->clear();
-    grid_->setRowCount(0);
-    docs_.clear();
-    terminar_->setEnabled(true);
-    drop_->setEnabled(false);
-    proposed_ = nextReceiptNumber(db::club(), session::DataTrabalho.year());
-    recNro_->setText(QString::number(proposed_));
+    return nextReceiptNumber(db::club(), session::DataTrabalho.year());
 }
 
 void TFACF1062::focusEntered(QObject *o)
@@ -261,8 +247,7 @@ QString TFACF1062::checkNumber()
     try {
         Receipts(db, session::DataTrabalho, banks_).start(number, receipt_.socio, receipt_.datemi, total.toDouble());
     } catch (const AccountError &e) {
-        proposed_ = nextReceiptNumber(db, session::DataTrabalho.year());
-        recNro_->setText(QString::number(proposed_));
+        showProposedNumber();
         return e.message;
     } catch (const ReceiptError &e) {
         return e.message;

@@ -37,7 +37,8 @@ protected:
     QString text(Text t) const override;
     void addChecks() override;
     void nextReceipt() override { readyNext(); }
-    void startNew() override;        // entering the date: a new receipt
+    void startingNew() override { receipt_ = Receipt(); }
+    int nextNumber() const override;
     void clearPartyFields() override;
     Money4 left() const override { return receipt_.remainder(); }
     void closeReceipt(bool advance) override;

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -172,30 +171,21 @@ void TGTSF012::nextReceipt()
     terminar_->setEnabled(true);
     cancelar_->setEnabled(false);
     drop_->setEnabled(false);
-    proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
-    recNro_->setText(QString::number(proposed_));
+    showProposedNumber();
     terminating_ = false;
     ui::focusLater(datRec_);
 }
 
-void TGTSF012::startNew()
+void TGTSF012::startingNew()
 {
-    if (stage_ != Stage::Idle)
-        return;
     terminating_ = false;
-    panel_->clear();
-    porLiquidar_->clear();
-    cliente_->clear();
-    sigla_->clear();
-    valLiq_->clear();
     valueEntered_ = false;
-    grid_->setRowCount(0);
-    docs_.clear();
-    terminar_->setEnabled(true);
-    drop_->setEnabled(false);
     cancelar_->setEnabled(false);
-    proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
-    recNro_->setText(QString::number(proposed_));
+}
+
+int TGTSF012::nextNumber() const
+{
+    return SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
 }
 
 void TGTSF012::releaseNumber()
@@ -251,8 +241,7 @@ QString TGTSF012::checkNumber()
     try {
         numbering.reserve(number, receipt_.datemi, year);
     } catch (const SettlementError &e) {
-        proposed_ = numbering.propose(year);
-        recNro_->setText(QString::number(proposed_));
+        showProposedNumber();
         return e.message;
     } catch (const db::DbError &e) {
         return e.message;

@@ -37,7 +37,8 @@ protected:
     QString text(Text t) const override;
     void addChecks() override;
     void nextReceipt() override;      // a new receipt: after a close, an annulment or Cancelar
-    void startNew() override;         // entering the date
+    void startingNew() override;      // entering the date
+    int nextNumber() const override;
     void clearPartyFields() override;
     Money4 left() const override { return settlement_.remainder(); }
     void closeReceipt(bool advance) override;
