@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>ReceiptScreen</name>
+    <message>
+        <source>Recebimentos</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Settl.Doc. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Document No. : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Issue Date : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Due Date : </translation>
+    </message>
+    <message>
+        <source>Val.Liquidação : </source>
+        <translation>Settl.Amount : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Bank/Cash  : </translation>
+    </message>
+    <message>
+        <source>Depósito Nº : </source>
+        <translation>Deposit No. : </translation>
+    </message>
+    <message>
+        <source>Efectuar Pagamento</source>
+        <translation>Make Payment</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Select Document Type</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Document Description</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Localizar Depósito</source>
+        <translation>Find Deposit</translation>
+    </message>
+    <message>
+        <source>Dep.Nº</source>
+        <translation>Dep.No.</translation>
+    </message>
+    <message>
+        <source>Data Depósito</source>
+        <translation>Deposit Date</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Bank Name</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
     <name>rz::accounts::PainelIdades</name>
     <message>
         <source>Saldos por Idades</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>ReceiptScreen</name>
+    <message>
+        <source>Recebimentos</source>
+        <translation>Cobros</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Data : </source>
+        <translation>Fecha : </translation>
+    </message>
+    <message>
+        <source>Doc.Liquid. : </source>
+        <translation>Doc.Liquid. : </translation>
+    </message>
+    <message>
+        <source>Nº Documento : </source>
+        <translation>Nº Documento : </translation>
+    </message>
+    <message>
+        <source>Data Emissão : </source>
+        <translation>Fecha Emisión : </translation>
+    </message>
+    <message>
+        <source>Data Venc. : </source>
+        <translation>Fecha Venc. : </translation>
+    </message>
+    <message>
+        <source>Val.Liquidação : </source>
+        <translation>Val.Liquidación : </translation>
+    </message>
+    <message>
+        <source>Banco/Caixa  : </source>
+        <translation>Banco/Caja  : </translation>
+    </message>
+    <message>
+        <source>Depósito Nº : </source>
+        <translation>Depósito Nº : </translation>
+    </message>
+    <message>
+        <source>Efectuar Pagamento</source>
+        <translation>Efectuar Pago</translation>
+    </message>
+    <message>
+        <source>Seleccionar Tipo de Documento</source>
+        <translation>Seleccionar Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Documento</source>
+        <translation>Descripción Documento</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Instituição Bancária</source>
+        <translation>Institución Bancaria</translation>
+    </message>
+    <message>
+        <source>Localizar Depósito</source>
+        <translation>Localizar Depósito</translation>
+    </message>
+    <message>
+        <source>Dep.Nº</source>
+        <translation>Dep.Nº</translation>
+    </message>
+    <message>
+        <source>Data Depósito</source>
+        <translation>Fecha Depósito</translation>
+    </message>
+    <message>
+        <source>Nome do Banco</source>
+        <translation>Nombre del Banco</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>rz::accounts::PainelIdades</name>
     <message>
         <source>Saldos por Idades</source>

@@ -19,4 +19,27 @@ ChainedLine chainLine(Money4 openBefore, Money4 allowedBefore, Money4 paid, Mone
     return l;
 }
 
+Money4 inCents(double amount)
+{
+    return Money4::fromDouble(RoundValor(amount));
+}
+
+Money4 spreadOf(const QList<double> &payments)
+{
+    Money4 s;
+    for (double p : payments)
+        s += inCents(p);
+    return s;
+}
+
+Money4 leftToSpread(double value, const QList<double> &payments)
+{
+    return inCents(value) - spreadOf(payments);
+}
+
+Money4 openAfter(double open, const QList<double> &paidOnIt)
+{
+    return Money4::fromDouble(open) - spreadOf(paidOnIt);
+}
+
 } // namespace rz::accounts

@@ -7,6 +7,8 @@
 // the discount still allowed is the one allowed before less the discount taken. Both are rounded
 // to two decimals; a line that pays more than was open leaves the document at 0 with no discount
 // left. Sums are kept in four-decimal fixed point (Money4), each step rounded with RoundValor.
+#include <QList>
+
 #include "platform/core/money.h"
 
 namespace rz::accounts {
@@ -23,5 +25,15 @@ struct ChainedLine {
 // The line after `openBefore` / `allowedBefore` (the document's, or the previous line's APAGAR and
 // ADESCONTAR) for a payment and a discount.
 ChainedLine chainLine(Money4 openBefore, Money4 allowedBefore, Money4 paid, Money4 discount);
+
+// A value received up front and spread over documents one payment at a time. Every amount is
+// taken in cents (RoundValor of the double, then fixed point).
+Money4 inCents(double amount);
+// The sum of the payments spread.
+Money4 spreadOf(const QList<double> &payments);
+// What is left of the value once the payments are spread: below 0 when they exceed it.
+Money4 leftToSpread(double value, const QList<double> &payments);
+// What a document still has open after the payments this settlement put on it.
+Money4 openAfter(double open, const QList<double> &paidOnIt);
 
 } // namespace rz::accounts

@@ -43,48 +43,12 @@
 <context>
     <name>rz::members::accounts::TFACF1062</name>
     <message>
-        <source>Recebimentos</source>
-        <translation>Receipts</translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Date : </translation>
-    </message>
-    <message>
         <source>Sócio Nrº : </source>
         <translation>Member No. : </translation>
     </message>
     <message>
         <source>Recibo Nº : </source>
         <translation>Receipt No. : </translation>
-    </message>
-    <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Settl.Doc. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Document No. : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Issue Date : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Due Date : </translation>
-    </message>
-    <message>
-        <source>Val.Liquidação : </source>
-        <translation>Settl.Amount : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Bank/Cash  : </translation>
-    </message>
-    <message>
-        <source>Depósito Nº : </source>
-        <translation>Deposit No. : </translation>
     </message>
     <message>
         <source>Data Depósito : </source>
@@ -123,20 +87,8 @@
         <translation>Days</translation>
     </message>
     <message>
-        <source>Efectuar Pagamento</source>
-        <translation>Make Payment</translation>
-    </message>
-    <message>
         <source>Mais informações do Sócio</source>
         <translation>More member information</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Eliminar</source>
@@ -237,42 +189,6 @@
     <message>
         <source>Nome do Sócio</source>
         <translation>Member Name</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Select Document Type</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Document Description</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Localizar Depósito</source>
-        <translation>Find Deposit</translation>
-    </message>
-    <message>
-        <source>Dep.Nº</source>
-        <translation>Dep.No.</translation>
-    </message>
-    <message>
-        <source>Data Depósito</source>
-        <translation>Deposit Date</translation>
-    </message>
-    <message>
-        <source>Nome do Banco</source>
-        <translation>Bank Name</translation>
     </message>
     <message>
         <source>A Pagar</source>

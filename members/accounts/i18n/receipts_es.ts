@@ -43,48 +43,12 @@
 <context>
     <name>rz::members::accounts::TFACF1062</name>
     <message>
-        <source>Recebimentos</source>
-        <translation>Cobros</translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Fecha : </translation>
-    </message>
-    <message>
         <source>Sócio Nrº : </source>
         <translation>Socio Nº : </translation>
     </message>
     <message>
         <source>Recibo Nº : </source>
         <translation>Recibo Nº : </translation>
-    </message>
-    <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Doc.Liquid. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Nº Documento : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Fecha Emisión : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Fecha Venc. : </translation>
-    </message>
-    <message>
-        <source>Val.Liquidação : </source>
-        <translation>Val.Liquidación : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Banco/Caja  : </translation>
-    </message>
-    <message>
-        <source>Depósito Nº : </source>
-        <translation>Depósito Nº : </translation>
     </message>
     <message>
         <source>Data Depósito : </source>
@@ -123,20 +87,8 @@
         <translation>Nº Días</translation>
     </message>
     <message>
-        <source>Efectuar Pagamento</source>
-        <translation>Efectuar Pago</translation>
-    </message>
-    <message>
         <source>Mais informações do Sócio</source>
         <translation>Más información del Socio</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Eliminar</source>
@@ -237,42 +189,6 @@
     <message>
         <source>Nome do Sócio</source>
         <translation>Nombre del Socio</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Seleccionar Tipo de Documento</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Descripción Documento</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Institución Bancaria</translation>
-    </message>
-    <message>
-        <source>Localizar Depósito</source>
-        <translation>Localizar Depósito</translation>
-    </message>
-    <message>
-        <source>Dep.Nº</source>
-        <translation>Dep.Nº</translation>
-    </message>
-    <message>
-        <source>Data Depósito</source>
-        <translation>Fecha Depósito</translation>
-    </message>
-    <message>
-        <source>Nome do Banco</source>
-        <translation>Nombre del Banco</translation>
     </message>
     <message>
         <source>A Pagar</source>

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
 #include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
@@ -107,17 +108,37 @@ void proposeOverdue(const QSqlDatabase &db, int socio)
     tx.commit();
 }
 
+namespace {
+
+QList<double> amountsOf(const QList<ReceiptPayment> &payments, const DocumentKey *on = nullptr)
+{
+    QList<double> out;
+    for (const ReceiptPayment &p : payments)
+        if (!on || (p.doc.socio == on->socio && p.doc.tipdoc == on->tipdoc && p.doc.docnro == on->docnro))
+            out << p.valpag;
+    return out;
+}
+
+} // namespace
+
 Money4 Receipt::spread() const
 {
-    Money4 s;
-    for (const ReceiptPayment &p : payments)
-        s += Money4::fromDouble(RoundValor(p.valpag));
-    return s;
+    return rz::accounts::spreadOf(amountsOf(payments));
 }
 
 Money4 Receipt::remainder() const
 {
-    return Money4::fromDouble(RoundValor(valtot)) - spread();
+    return rz::accounts::leftToSpread(valtot, amountsOf(payments));
+}
+
+bool Receipt::paysOn(const DocumentKey &k) const
+{
+    return !amountsOf(payments, &k).isEmpty();
+}
+
+Money4 Receipt::openOn(const DocumentKey &k, double valapagar) const
+{
+    return rz::accounts::openAfter(valapagar, amountsOf(payments, &k));
 }
 
 bool Receipt::slipAllowed(bool banks) const
@@ -139,7 +160,7 @@ QString Receipts::checkPayment(const Receipt &r, double valpag)
 {
     if (!valorInRange(valpag) || !valorInRange(r.valtot))
         return valorRangeMessage();
-    const Money4 p = Money4::fromDouble(RoundValor(valpag));
+    const Money4 p = rz::accounts::inCents(valpag);
     if (p <= Money4())
         return tr("O valor tem de ser superior a zero ... <Enter>");
     const Money4 left = r.remainder() - p;
@@ -154,11 +175,8 @@ QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, double v
         return valorRangeMessage();
     if (const QString refused = checkPayment(r, valpag); !refused.isEmpty())
         return refused;
-    const Money4 p = Money4::fromDouble(RoundValor(valpag));
-    Money4 open = Money4::fromDouble(d.valapagar);
-    for (const ReceiptPayment &x : r.payments)
-        if (x.doc.socio == d.key.socio && x.doc.tipdoc == d.key.tipdoc && x.doc.docnro == d.key.docnro)
-            open -= Money4::fromDouble(RoundValor(x.valpag));
+    const Money4 p = rz::accounts::inCents(valpag);
+    const Money4 open = r.openOn(d.key, d.valapagar);
     if (p > open)
         return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor((open - p).toDouble());
     return {};

@@ -87,6 +87,10 @@ struct Receipt {
 
     Money4 spread() const;       // the sum of the payments
     Money4 remainder() const;    // total less the payments
+    // Whether the receipt pays on document `k`, and what `k` (open at `valapagar` as read) still
+    // has open after this receipt's payments on it.
+    bool paysOn(const DocumentKey &k) const;
+    Money4 openOn(const DocumentKey &k, double valapagar) const;
     // Whether the receipt may go on a deposit slip: a bank (not a cash box), a payment type that
     // is neither transfer, post-dated cheque nor debit card, banks in use and a settlement
     // document that falls due on its issue date.

@@ -172,10 +172,6 @@
 <context>
     <name>TGTSF012</name>
     <message>
-        <source>Recebimentos</source>
-        <translation>Receipts</translation>
-    </message>
-    <message>
         <source>Tecla &lt;Ins&gt; Procura Simples, &lt;Ctrl+Ins&gt; Procura Alfabética</source>
         <translation>&lt;Ins&gt; key Simple Search, &lt;Ctrl+Ins&gt; Alphabetical Search</translation>
     </message>
@@ -194,34 +190,6 @@
     <message>
         <source>Cliente Nrº : </source>
         <translation>Customer No. : </translation>
-    </message>
-    <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Settl.Doc. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Document No. : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Issue Date : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Due Date : </translation>
-    </message>
-    <message>
-        <source>Val.Liquidação : </source>
-        <translation>Settl.Amount : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Bank/Cash  : </translation>
-    </message>
-    <message>
-        <source>Depósito Nº : </source>
-        <translation>Deposit No. : </translation>
     </message>
     <message>
         <source> Valor  : </source>
@@ -264,24 +232,12 @@
         <translation>Balance</translation>
     </message>
     <message>
-        <source>Efectuar Pagamento</source>
-        <translation>Make Payment</translation>
-    </message>
-    <message>
         <source>Documentos Liquidação</source>
         <translation>Settlement Documents</translation>
     </message>
     <message>
         <source>Anular Recebimento</source>
         <translation>Annul Receipt</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Finish</translation>
     </message>
     <message>
         <source>Parâmetros gerais da Tesouraria não estão definidos ...</source>
@@ -336,10 +292,6 @@
         <translation>Invalid discount !! Continue ?</translation>
     </message>
     <message>
-        <source>O Valor do Pagamento não pode ser =(0) ...</source>
-        <translation>The payment amount cannot be =(0) ...</translation>
-    </message>
-    <message>
         <source>C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?</source>
         <translation>Current account fully settled !! Register an advance ?</translation>
     </message>
@@ -378,42 +330,6 @@
     <message>
         <source>SIGLA</source>
         <translation>SHORT NAME</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Select Document Type</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Document Description</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Localizar Depósito</source>
-        <translation>Find Deposit</translation>
-    </message>
-    <message>
-        <source>Dep.Nº</source>
-        <translation>Dep.No.</translation>
-    </message>
-    <message>
-        <source>Data Depósito</source>
-        <translation>Deposit Date</translation>
-    </message>
-    <message>
-        <source>Nome do Banco</source>
-        <translation>Bank Name</translation>
     </message>
     <message>
         <source>Para pagar um documento: tecla &lt;Insert&gt; ou duplo clique na sua linha</source>

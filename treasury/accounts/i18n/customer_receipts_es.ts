@@ -172,10 +172,6 @@
 <context>
     <name>TGTSF012</name>
     <message>
-        <source>Recebimentos</source>
-        <translation>Cobros</translation>
-    </message>
-    <message>
         <source>Tecla &lt;Ins&gt; Procura Simples, &lt;Ctrl+Ins&gt; Procura Alfabética</source>
         <translation>Tecla &lt;Ins&gt; Búsqueda Simple, &lt;Ctrl+Ins&gt; Búsqueda Alfabética</translation>
     </message>
@@ -194,34 +190,6 @@
     <message>
         <source>Cliente Nrº : </source>
         <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Doc.Liquid. : </source>
-        <translation>Doc.Liquid. : </translation>
-    </message>
-    <message>
-        <source>Nº Documento : </source>
-        <translation>Nº Documento : </translation>
-    </message>
-    <message>
-        <source>Data Emissão : </source>
-        <translation>Fecha Emisión : </translation>
-    </message>
-    <message>
-        <source>Data Venc. : </source>
-        <translation>Fecha Venc. : </translation>
-    </message>
-    <message>
-        <source>Val.Liquidação : </source>
-        <translation>Val.Liquidación : </translation>
-    </message>
-    <message>
-        <source>Banco/Caixa  : </source>
-        <translation>Banco/Caja  : </translation>
-    </message>
-    <message>
-        <source>Depósito Nº : </source>
-        <translation>Depósito Nº : </translation>
     </message>
     <message>
         <source> Valor  : </source>
@@ -264,24 +232,12 @@
         <translation>Saldo</translation>
     </message>
     <message>
-        <source>Efectuar Pagamento</source>
-        <translation>Efectuar Pago</translation>
-    </message>
-    <message>
         <source>Documentos Liquidação</source>
         <translation>Documentos Liquidación</translation>
     </message>
     <message>
         <source>Anular Recebimento</source>
         <translation>Anular Cobro</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
     </message>
     <message>
         <source>Parâmetros gerais da Tesouraria não estão definidos ...</source>
@@ -336,10 +292,6 @@
         <translation>¡¡ Descuento inválido !! ¿ Desea continuar ?</translation>
     </message>
     <message>
-        <source>O Valor do Pagamento não pode ser =(0) ...</source>
-        <translation>El valor del pago no puede ser =(0) ...</translation>
-    </message>
-    <message>
         <source>C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?</source>
         <translation>¡¡ Cuenta corriente totalmente liquidada !! ¿ Desea registrar un anticipo ?</translation>
     </message>
@@ -378,42 +330,6 @@
     <message>
         <source>SIGLA</source>
         <translation>SIGLA</translation>
-    </message>
-    <message>
-        <source>Seleccionar Tipo de Documento</source>
-        <translation>Seleccionar Tipo de Documento</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descrição Documento</source>
-        <translation>Descripción Documento</translation>
-    </message>
-    <message>
-        <source>Procurar</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Instituição Bancária</source>
-        <translation>Institución Bancaria</translation>
-    </message>
-    <message>
-        <source>Localizar Depósito</source>
-        <translation>Localizar Depósito</translation>
-    </message>
-    <message>
-        <source>Dep.Nº</source>
-        <translation>Dep.Nº</translation>
-    </message>
-    <message>
-        <source>Data Depósito</source>
-        <translation>Fecha Depósito</translation>
-    </message>
-    <message>
-        <source>Nome do Banco</source>
-        <translation>Nombre del Banco</translation>
     </message>
     <message>
         <source>Para pagar um documento: tecla &lt;Insert&gt; ou duplo clique na sua linha</source>

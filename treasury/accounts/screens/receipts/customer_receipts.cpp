@@ -1,15 +1,10 @@
 #include "treasury/accounts/screens/receipts/customer_receipts.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -35,27 +30,18 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-TGTSF012::TGTSF012(QWidget *parent) : ui::Screen(parent)
+TGTSF012::TGTSF012(QWidget *parent) : ReceiptScreen(parent, "TGTSF012", Captions::Coloured, {10, 110, 16})
 {
-    setObjectName(QStringLiteral("TGTSF012"));
-    setWindowTitle(tr("Recebimentos"));
     build();
 }
 
-void TGTSF012::addCaptioned(QGridLayout *g, int row, int col, const QString &caption, QWidget *field, QWidget *extra)
+QString TGTSF012::text(Text t) const
 {
-    auto *c = new QLabel(caption, this);
-    c->setAutoFillBackground(true);
-    g->addWidget(c, row, col);
-    if (extra) {
-        auto *h = new QHBoxLayout;
-        h->addWidget(field);
-        h->addWidget(extra, 1);
-        g->addLayout(h, row, col + 1);
-    } else {
-        g->addWidget(field, row, col + 1, Qt::AlignLeft);
-    }
-    captions_.insert(field, c);
+    // In the order of Text, as this screen's translations word them.
+    const QString texts[] = {tr("Digite a data do Recibo ..."), tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "),
+                             tr("C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?"),
+                             tr("Todos os Pagamentos Registados serão anulados")};
+    return texts[int(t)];
 }
 
 void TGTSF012::build()
@@ -70,102 +56,9 @@ void TGTSF012::build()
     auto *left = new QVBoxLayout;
     body->addLayout(left, 1);
 
-    datRec_ = ui::makeDateField(this, "Edit_DatRec");
-    recNro_ = ui::makeField(this, "Edit_RecNro", 90, 10);
     cliente_ = ui::makeField(this, "Edit_CliNro", 90, 9);
     cliente_->setToolTip(tr("Tecla <Ins> Procura Simples, <Ctrl+Ins> Procura Alfabética"));
     sigla_ = ui::makeLabel(this, "Label_Cliente", 200);
-    tipDoc_ = ui::makeField(this, "Edit_TipDoc", 50, 3);
-    tipDoc_->setToolTip(tr("Tecla <Ins> Procurar Tabela"));
-    tipDocDesc_ = ui::makeLabel(this, "Label_TipDoc", 150);
-    docLiq_ = ui::makeField(this, "Edit_DocLiq", 120, 15);
-    datDocLiq_ = ui::makeDateField(this, "Edit_DatDocLiq");
-    datVencLiq_ = ui::makeDateField(this, "Edit_DatVencLiq");
-    valLiq_ = ui::makeField(this, "Edit_ValLiq", 110, 16);
-    banco_ = ui::makeField(this, "Edit_BncNro", 50, 4);
-    nomeBanco_ = ui::makeLabel(this, "Label_Banco", 200);
-    depNro_ = ui::makeField(this, "Edit_DepNro", 80, 9);
-    datDep_ = ui::makeDateField(this, "Edit_DatDeposito");
-    valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 16);
-    valDesc_ = ui::makeField(this, "Edit_ValDesc", 110, 16);
-
-    addCaptioned(g, 0, 0, tr("Data : "), datRec_);
-    addCaptioned(g, 1, 0, tr("Recibo Nº : "), recNro_);
-    addCaptioned(g, 2, 0, tr("Cliente Nrº : "), cliente_, sigla_);
-    addCaptioned(g, 3, 0, tr("Doc.Liquid. : "), tipDoc_, tipDocDesc_);
-    addCaptioned(g, 4, 0, tr("Nº Documento : "), docLiq_);
-    addCaptioned(g, 5, 0, tr("Data Emissão : "), datDocLiq_);
-    addCaptioned(g, 6, 0, tr("Data Venc. : "), datVencLiq_);
-    addCaptioned(g, 0, 2, tr("Val.Liquidação : "), valLiq_);
-    addCaptioned(g, 1, 2, tr("Banco/Caixa  : "), banco_, nomeBanco_);
-    addCaptioned(g, 2, 2, tr("Depósito Nº : "), depNro_);
-    addCaptioned(g, 3, 2, tr("Data : "), datDep_);
-    addCaptioned(g, 4, 2, tr(" Valor  : "), valDoc_);
-    addCaptioned(g, 5, 2, tr(" Desconto  : "), valDesc_);
-    g->addWidget(new QLabel(tr("Por Liquidar : "), this), 6, 2);
-    porLiquidar_ = ui::makeLabel(this, "Label_PorLiquidar", 110);
-    porLiquidar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(porLiquidar_, 6, 3, Qt::AlignLeft);
-
-    grid_ = new QTableWidget(0, 6, this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
-    grid_->setHorizontalHeaderLabels({tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")});
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
-    ui::fitColumns(grid_);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QMenu menu(this);
-        QAction *pay = menu.addAction(tr("Efectuar Pagamento"));
-        pay->setEnabled(state_ == State::Header && grid_->currentRow() >= 0);
-        if (menu.exec(grid_->viewport()->mapToGlobal(pos)) == pay)
-            payCurrent();
-    });
-    left->addWidget(grid_, 1);
-    // How a document is paid, said where the user looks.
-    auto *payHint = new QLabel(tr("Para pagar um documento: tecla <Insert> ou duplo clique na sua linha"), this);
-    payHint->setObjectName(QStringLiteral("Label_Pagar"));
-    left->addWidget(payHint);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        grid_->setCurrentCell(row, 0);
-        payCurrent();
-    });
-
-    panel_ = new rz::accounts::PainelIdades(this);
-    body->addWidget(panel_);
-
-    auto *buttons = new QHBoxLayout;
-    liquidacao_ = new QPushButton(tr("Documentos Liquidação"), this);
-    liquidacao_->setObjectName(QStringLiteral("BotLiquidacao"));
-    anular_ = new QPushButton(tr("Anular Recebimento"), this);
-    anular_->setObjectName(QStringLiteral("BotDelete"));
-    cancelar_ = new QPushButton(tr("Cancelar"), this);
-    cancelar_->setObjectName(QStringLiteral("BotCancelar"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {liquidacao_, anular_, cancelar_, terminar_}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::ClickFocus);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
-    buttons->insertStretch(1);
-    top->addLayout(buttons);
-
-    connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
-    connect(cancelar_, &QPushButton::clicked, this, &TGTSF012::cancelLevel);
-    connect(anular_, &QPushButton::clicked, this, &TGTSF012::annulReceipt);
-    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012"), this); });
-
-    const QList<QWidget *> order = {datRec_, recNro_, cliente_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_,
-                                    banco_,  depNro_, datDep_,  grid_,   valDoc_, valDesc_};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    for (QWidget *w : order)
-        w->installEventFilter(this);
     // The customer's searches (keys and pop-up menu): by number the code is checked when the
     // field is left, by name at once.
     tables::NumberFieldPolicy customers = commercial::partyNumberPolicy(commercial::PartyKind::Customer);
@@ -180,12 +73,44 @@ void TGTSF012::build()
         if (how == tables::PartyNumberField::Search::Alphabetical)
             checkField(cliente_);
     });
-    resize(1000, 640);
-}
+    tipDoc_->setToolTip(tr("Tecla <Ins> Procurar Tabela"));
+    valDesc_ = ui::makeField(this, "Edit_ValDesc", 110, 16);
 
-void TGTSF012::setLanguage()
-{
-    // The screen speaks Portuguese only.
+    addSharedCaptions(g);
+    addCaptioned(g, 1, 0, tr("Recibo Nº : "), recNro_);
+    addCaptioned(g, 2, 0, tr("Cliente Nrº : "), cliente_, sigla_);
+    addCaptioned(g, 3, 2, tr("Data : "), datDep_);
+    addCaptioned(g, 4, 2, tr(" Valor  : "), valDoc_);
+    addCaptioned(g, 5, 2, tr(" Desconto  : "), valDesc_);
+    g->addWidget(new QLabel(tr("Por Liquidar : "), this), 6, 2);
+    g->addWidget(porLiquidar_, 6, 3, Qt::AlignLeft);
+
+    makeGrid("DBGrid1", {tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")});
+    grid_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
+    left->addWidget(grid_, 1);
+    // How a document is paid, said where the user looks.
+    auto *payHint = new QLabel(tr("Para pagar um documento: tecla <Insert> ou duplo clique na sua linha"), this);
+    payHint->setObjectName(QStringLiteral("Label_Pagar"));
+    left->addWidget(payHint);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        grid_->setCurrentCell(row, 0);
+        payCurrent();
+    });
+
+    panel_ = new rz::accounts::PainelIdades(this);
+    body->addWidget(panel_);
+
+    liquidacao_ = new QPushButton(tr("Documentos Liquidação"), this);
+    liquidacao_->setObjectName(QStringLiteral("BotLiquidacao"));
+    drop_ = new QPushButton(tr("Anular Recebimento"), this);
+    drop_->setObjectName(QStringLiteral("BotDelete"));
+    placeButtons(top, {liquidacao_, drop_, cancelar_, terminar_});
+
+    connect(drop_, &QPushButton::clicked, this, &TGTSF012::annulReceipt);
+    connect(liquidacao_, &QPushButton::clicked, this, [this] { shell::openScreen(QStringLiteral("TFACF1012"), this); });
+
+    chainFields({datRec_, recNro_, cliente_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, banco_, depNro_, datDep_, grid_, valDoc_, valDesc_});
+    resize(1000, 640);
 }
 
 void TGTSF012::readGrants()
@@ -216,12 +141,8 @@ void TGTSF012::openDatasets()
     }
 }
 
-void TGTSF012::enableEvents()
+void TGTSF012::addChecks()
 {
-    if (closeNow_) {
-        QTimer::singleShot(0, this, [this] { done(Rejected); });
-        return;
-    }
     addFieldCheck(datRec_, [this] { return checkDate(); });
     addFieldCheck(recNro_, [this] { return checkNumber(); });
     addFieldCheck(cliente_, [this] { return checkCustomer(); });
@@ -235,35 +156,20 @@ void TGTSF012::enableEvents()
     addFieldCheck(datDep_, [this] { return checkDatDeposito(); });
     addFieldCheck(valDoc_, [this] { return checkPayment(); });
     addFieldCheck(valDesc_, [this] { return checkDiscount(); });
-    ui::Screen::enableEvents();
-    nextReceipt();
 }
 
-// The header's fields from the settlement type to the deposit date.
-void TGTSF012::setHeaderInputs(bool on)
+void TGTSF012::clearPartyFields()
 {
-    for (QWidget *w : {tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, banco_, depNro_, datDep_})
-        w->setEnabled(on);
-}
-
-void TGTSF012::clearFields()
-{
-    const QString today = formatData(session::DataTrabalho);
-    for (QLineEdit *e : {cliente_, tipDoc_, docLiq_, valLiq_, banco_, depNro_, valDoc_, valDesc_})
-        e->clear();
-    for (QLabel *l : {sigla_, tipDocDesc_, nomeBanco_, porLiquidar_})
-        l->clear();
-    for (QLineEdit *e : {datRec_, datDocLiq_, datVencLiq_, datDep_})
-        e->setText(today);
-    grid_->setRowCount(0);
+    cliente_->clear();
+    valDesc_->clear();
+    sigla_->clear();
     docs_.clear();
-    shown_.clear();
     panel_->clear();
 }
 
 void TGTSF012::nextReceipt()
 {
-    state_ = State::Idle;
+    stage_ = Stage::Idle;
     paying_ = -1;
     valueEntered_ = false;
     receipt_ = CustomerReceipt();
@@ -279,31 +185,22 @@ void TGTSF012::nextReceipt()
     grid_->setEnabled(false);
     terminar_->setEnabled(true);
     cancelar_->setEnabled(false);
-    anular_->setEnabled(false);
-    proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
-    recNro_->setText(QString::number(proposed_));
+    drop_->setEnabled(false);
+    showProposedNumber();
     terminating_ = false;
     ui::focusLater(datRec_);
 }
 
-void TGTSF012::startNew()
+void TGTSF012::startingNew()
 {
-    if (state_ != State::Idle)
-        return;
     terminating_ = false;
-    panel_->clear();
-    porLiquidar_->clear();
-    cliente_->clear();
-    sigla_->clear();
-    valLiq_->clear();
     valueEntered_ = false;
-    grid_->setRowCount(0);
-    docs_.clear();
-    terminar_->setEnabled(true);
-    anular_->setEnabled(false);
     cancelar_->setEnabled(false);
-    proposed_ = SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
-    recNro_->setText(QString::number(proposed_));
+}
+
+int TGTSF012::nextNumber() const
+{
+    return SettlementNumbering(db::club(), NumberSeries::Receipts).propose(session::DataTrabalho.year());
 }
 
 void TGTSF012::releaseNumber()
@@ -317,41 +214,12 @@ void TGTSF012::releaseNumber()
     }
 }
 
-bool TGTSF012::eventFilter(QObject *o, QEvent *e)
+void TGTSF012::focusEntered(QObject *o)
 {
-    if (e->type() == QEvent::FocusIn) {
-        for (auto it = captions_.begin(); it != captions_.end(); ++it)
-            it.value()->setStyleSheet(it.key() == o ? QStringLiteral("background-color: rgb(255, 255, 128);")
-                                                    : QStringLiteral("background-color: rgb(175, 202, 228);"));
-        if (o == datRec_) {
-            startNew();
-        } else if (o == cliente_) {
-            cancelar_->setEnabled(true);
-        } else if (o == valLiq_ && settlement_.empty()) {
-            settlement_.begin(Money4());
-        } else if (o == banco_) {
-            receipt_.nrodeposito = 0;
-            depNro_->clear();
-        } else if (o == grid_ && state_ != State::Idle) {
-            terminating_ = false;
-            setHeaderInputs(false);
-            terminar_->setEnabled(false);
-            if (state_ != State::Paying) {
-                anular_->setEnabled(true);
-                showRemainder();
-            }
-        }
-    } else if (e->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Insert && o != cliente_) {
-            if (o == grid_)
-                payCurrent();
-            else
-                insertLookup(qobject_cast<QWidget *>(o));
-            return true;
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
+    if (o == cliente_)
+        cancelar_->setEnabled(true);
+    else if (o == valLiq_ && settlement_.empty())
+        settlement_.begin(Money4());
 }
 
 QString TGTSF012::checkDate()
@@ -359,21 +227,15 @@ QString TGTSF012::checkDate()
     if (terminating_)
         return {};
     terminar_->setEnabled(false);
-    const QDate d = parseData(datRec_->text());
-    if (ui::blankDate(datRec_) || !d.isValid())
-        return tr("Digite a data do Recibo ...");
-    if (!dateInRange(d))
-        return dateRangeMessage();
-    receipt_.datemi = d;
-    for (QLineEdit *e : {datDocLiq_, datVencLiq_, datDep_})
-        e->setText(datRec_->text());
+    if (const QString refused = readDate(&receipt_.datemi); !refused.isEmpty())
+        return refused;
     recNro_->setEnabled(true);
     return {};
 }
 
 QString TGTSF012::checkNumber()
 {
-    if (terminating_ || state_ != State::Idle)
+    if (terminating_ || stage_ != Stage::Idle)
         return {};
     const QSqlDatabase db = db::club();
     SettlementNumbering numbering(db, NumberSeries::Receipts);
@@ -394,14 +256,13 @@ QString TGTSF012::checkNumber()
     try {
         numbering.reserve(number, receipt_.datemi, year);
     } catch (const SettlementError &e) {
-        proposed_ = numbering.propose(year);
-        recNro_->setText(QString::number(proposed_));
+        showProposedNumber();
         return e.message;
     } catch (const db::DbError &e) {
         return e.message;
     }
     receipt_.recibo = number;
-    state_ = State::Header;
+    stage_ = Stage::Open;
     datRec_->setEnabled(false);
     cliente_->setEnabled(true);
     // The fields after the customer stay reachable, so that leaving the customer runs its
@@ -417,7 +278,7 @@ QString TGTSF012::checkNumber()
 
 QString TGTSF012::checkCustomer()
 {
-    if (terminating_ || state_ != State::Header)
+    if (terminating_ || stage_ != Stage::Open)
         return {};
     sigla_->clear();
     const QString text = cliente_->text().trimmed();
@@ -551,25 +412,11 @@ QString TGTSF012::checkBank()
     return {};
 }
 
-QString TGTSF012::checkDepNro()
+void TGTSF012::setDeposit(int depnro)
 {
-    if (terminating_ || receipt_.cliente == 0)
-        return {};
-    const int n = depNro_->text().trimmed().toInt();
-    if (n > 0) {
-        receipt_.nrodeposito = n;
+    receipt_.nrodeposito = depnro;
+    if (depnro > 0)
         receipt_.datdeposito = session::DataTrabalho;
-        datDep_->setText(formatData(session::DataTrabalho));
-        return {};
-    }
-    if (Messages::ask(this, tr("Se desejar Adicionar a um talão de Depósito, Digite um Nº "))) {
-        ui::focusLater(depNro_);
-        return {};
-    }
-    receipt_.nrodeposito = 0;
-    depNro_->clear();
-    ui::focusLater(grid_);
-    return {};
 }
 
 QString TGTSF012::checkDatDeposito()
@@ -593,35 +440,17 @@ void TGTSF012::loadDocuments()
 void TGTSF012::showDocuments()
 {
     // Each document as this receipt leaves it; a document settled in it leaves the grid.
-    const int current = grid_->currentRow() >= 0 && grid_->currentRow() < shown_.size() ? shown_[grid_->currentRow()] : -1;
-    grid_->setRowCount(0);
-    shown_.clear();
-    for (int i = 0; i < docs_.size(); ++i) {
-        const OpenDocument &d = docs_[i];
-        const Money4 open = settlement_.openOf(d);
-        if (open <= Money4())
-            continue;
-        const int row = grid_->rowCount();
-        grid_->insertRow(row);
-        const QStringList cells = {d.cntsigla, QString::number(d.key.docnro), formatData(d.datemi), formatData(d.datvenc), formatValor(d.valdoc),
-                                   formatValor(open.toDouble())};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (c >= 4)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid_->setItem(row, c, item);
-        }
-        shown_ << i;
-    }
-    const int again = shown_.indexOf(current);
-    if (grid_->rowCount() > 0)
-        grid_->setCurrentCell(again >= 0 ? again : 0, 0);
-    ui::fitColumns(grid_);
-}
-
-void TGTSF012::showRemainder()
-{
-    porLiquidar_->setText(formatValor(settlement_.remainder().toDouble()));
+    fillGrid(
+        int(docs_.size()),
+        [this](int i) -> std::optional<QStringList> {
+            const OpenDocument &d = docs_[i];
+            const Money4 open = settlement_.openOf(d);
+            if (open <= Money4())
+                return std::nullopt;
+            return QStringList{d.cntsigla, QString::number(d.key.docnro), formatData(d.datemi), formatData(d.datvenc), formatValor(d.valdoc),
+                               formatValor(open.toDouble())};
+        },
+        4, 5, true);
 }
 
 void TGTSF012::showPanel()
@@ -653,7 +482,7 @@ void TGTSF012::showPanel()
 
 void TGTSF012::payCurrent()
 {
-    if (state_ != State::Header)
+    if (stage_ != Stage::Open)
         return;
     const int row = grid_->currentRow();
     if (row < 0 || row >= shown_.size())
@@ -678,8 +507,8 @@ void TGTSF012::payCurrent()
         return;
     }
     paying_ = shown_[row];
-    state_ = State::Paying;
-    anular_->setEnabled(false);
+    stage_ = Stage::Paying;
+    drop_->setEnabled(false);
     payment_ = settlement_.proposedPayment(d, receipt_.datemi).toDouble();
     valDoc_->setEnabled(true);
     valDesc_->setEnabled(true);
@@ -691,7 +520,7 @@ void TGTSF012::payCurrent()
 
 QString TGTSF012::checkPayment()
 {
-    if (terminating_ || state_ != State::Paying || paying_ < 0)
+    if (terminating_ || stage_ != Stage::Paying || paying_ < 0)
         return {};
     const OpenDocument &d = docs_[paying_];
     const Money4 allowed = settlement_.allowedDiscount(d, receipt_.datemi);
@@ -706,7 +535,7 @@ QString TGTSF012::checkPayment()
 
 QString TGTSF012::checkDiscount()
 {
-    if (terminating_ || state_ != State::Paying || paying_ < 0)
+    if (terminating_ || stage_ != Stage::Paying || paying_ < 0)
         return {};
     const OpenDocument &d = docs_[paying_];
     const LineEntry e = LineEntries::read(Side::Customer, formatValor(payment_), valDesc_->text(),
@@ -736,37 +565,19 @@ QString TGTSF012::checkDiscount()
 void TGTSF012::applyLine()
 {
     paying_ = -1;
-    state_ = State::Header;
+    stage_ = Stage::Open;
     valDoc_->clear();
     valDesc_->clear();
     QTimer::singleShot(0, this, [this] {
         valDoc_->setEnabled(false);
         valDesc_->setEnabled(false);
     });
-    anular_->setEnabled(true);
+    drop_->setEnabled(true);
     showRemainder();
     showDocuments();
     showPanel();
     // What follows may close the receipt and clear the screen: after the focus has settled.
-    QTimer::singleShot(0, this, [this] { endOfLine(); });
-}
-
-void TGTSF012::endOfLine()
-{
-    if (settlement_.remainder().isZero()) {
-        closeReceipt(false);
-        return;
-    }
-    if (grid_->rowCount() > 0) {
-        grid_->setFocus();
-        return;
-    }
-    if (Messages::ask(this, tr("C/Corrente Totalmente Liquidada !! Deseja Registar Adiantamento ?"))) {
-        closeReceipt(true);
-        return;
-    }
-    Messages::info(this, tr("Todos os Pagamentos Registados serão anulados"));
-    annulReceipt();
+    QTimer::singleShot(0, this, [this] { endOfPayment(); });
 }
 
 void TGTSF012::closeReceipt(bool advance)
@@ -777,7 +588,7 @@ void TGTSF012::closeReceipt(bool advance)
         Messages::fieldError(this, e.message);
         // Not closed, nothing written: the receipt stays open to be annulled or finished.
         if (advance)
-            anular_->setEnabled(true);
+            drop_->setEnabled(true);
         ui::focusLater(grid_);
         return;
     } catch (const SettlementError &e) {
@@ -801,11 +612,11 @@ void TGTSF012::closeReceipt(bool advance)
 void TGTSF012::cancelLevel()
 {
     terminating_ = true;
-    switch (state_) {
-    case State::Paying:
+    switch (stage_) {
+    case Stage::Paying:
         // Only the line being typed is dropped; the receipt goes on.
         paying_ = -1;
-        state_ = State::Header;
+        stage_ = Stage::Open;
         valDoc_->clear();
         valDesc_->clear();
         valDoc_->setEnabled(false);
@@ -813,10 +624,10 @@ void TGTSF012::cancelLevel()
         showDocuments();
         grid_->setFocus();
         return;
-    case State::Header:
+    case Stage::Open:
         releaseNumber();
         break;
-    case State::Idle:
+    case Stage::Idle:
         break;
     }
     nextReceipt();
@@ -824,7 +635,7 @@ void TGTSF012::cancelLevel()
 
 void TGTSF012::annulReceipt()
 {
-    if (state_ == State::Idle)
+    if (stage_ == Stage::Idle)
         return;
     terminating_ = true;
     releaseNumber();
@@ -836,7 +647,7 @@ bool TGTSF012::canClose()
     if (closeNow_)
         return true;
     // A receipt with lines is finished or annulled first, even when they net to nothing.
-    if (state_ != State::Idle && !settlement_.empty()) {
+    if (stage_ != Stage::Idle && !settlement_.empty()) {
         Messages::fieldError(this, tr("Não pode terminar sem efectuar todos os Recebimentos ...") + formatValor(settlement_.remainder().toDouble())
                                        + QLatin1Char(' ') + formatValor(settlement_.value().toDouble()));
         ui::focusLater(grid_);
@@ -849,73 +660,9 @@ bool TGTSF012::canClose()
     return true;
 }
 
-std::optional<QString> TGTSF012::chooseRow(const QString &title, const QString &sql, const QStringList &captions)
+QWidget *TGTSF012::partyField() const
 {
-    if (lookupAnswer)
-        return lookupAnswer(title);
-    QDialog dlg(this);
-    dlg.setWindowTitle(title);
-    auto *lay = new QVBoxLayout(&dlg);
-    auto *table = new QTableWidget(0, captions.size(), &dlg);
-    table->setHorizontalHeaderLabels(captions);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    db::Params params;
-    if (sql.contains(QStringLiteral(":WBANCO")))
-        params.push_back({QStringLiteral(":WBANCO"), banco_->text().toInt()});
-    QSqlQuery q = db::exec(db::club(), sql, params);
-    while (q.next()) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        for (int c = 0; c < captions.size(); ++c) {
-            const QVariant v = q.value(c);
-            table->setItem(row, c, new QTableWidgetItem(v.typeId() == QMetaType::Double ? formatValor(v.toDouble()) : v.toString().trimmed()));
-        }
-    }
-    if (table->rowCount() > 0)
-        table->setCurrentCell(table->rowCount() - 1, 0);
-    ui::fitColumns(table);
-    lay->addWidget(table);
-    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    lay->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    connect(table, &QTableWidget::cellDoubleClicked, &dlg, &QDialog::accept);
-    dlg.resize(520, 400);
-    if (dlg.exec() != QDialog::Accepted || table->currentRow() < 0)
-        return std::nullopt;
-    return table->item(table->currentRow(), 0)->text();
-}
-
-void TGTSF012::insertLookup(QWidget *field)
-{
-    if (field == tipDoc_) {
-        if (const auto code = chooseRow(tr("Seleccionar Tipo de Documento"), QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO"),
-                                        {tr("Código"), tr("Descrição Documento")})) {
-            tipDoc_->setText(*code);
-            checkField(tipDoc_);
-        }
-    } else if (field == banco_) {
-        if (const auto code =
-                chooseRow(tr("Procurar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"), {tr("Código"), tr("Instituição Bancária")})) {
-            banco_->setText(*code);
-            checkField(banco_);
-        }
-    } else if (field == depNro_) {
-        const QString sql = QStringLiteral("SELECT DEPNRO, DATDEP, BANCONOME, VALOR FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO "
-                                           "ORDER BY BANCO, DATDEP, DEPNRO");
-        if (const auto n = chooseRow(tr("Localizar Depósito"), sql, {tr("Dep.Nº"), tr("Data Depósito"), tr("Nome do Banco"), tr("Valor")})) {
-            depNro_->setText(*n);
-            const QVariant d = db::scalar(db::club(),
-                                          QStringLiteral("SELECT DATDEP FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DEPNRO = :WDEPNRO "
-                                                         "ORDER BY DATDEP DESC LIMIT 1"),
-                                          {{QStringLiteral(":WBANCO"), banco_->text().toInt()}, {QStringLiteral(":WDEPNRO"), n->toInt()}});
-            if (d.isValid())
-                datDep_->setText(formatData(d.toDate()));
-            depNro_->setFocus();
-        }
-    }
+    return cliente_;
 }
 
 } // namespace rz::treasury::accounts

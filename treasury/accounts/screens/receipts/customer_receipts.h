@@ -5,19 +5,12 @@
 // discounts. The lines are kept in memory and the whole receipt (lines, documents, ageing,
 // advance, receipt row and bank side) is written when the value is fully allocated. "Cancelar"
 // goes back one level, "Anular Recebimento" drops the receipt and gives its number back.
-#include <QHash>
-#include <QList>
-#include <functional>
-#include <optional>
-
-#include "platform/ui/screen.h"
+#include "common/accounts/screens/receipt_screen.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace rz::accounts {
 class PainelIdades;
@@ -25,51 +18,48 @@ class PainelIdades;
 
 namespace rz::treasury::accounts {
 
-class TGTSF012 : public rz::ui::Screen {
+class TGTSF012 : public rz::accounts::ReceiptScreen {
     Q_OBJECT
 public:
     explicit TGTSF012(QWidget *parent = nullptr);
 
     enum class State { Idle, Header, Paying };
-    State state() const { return state_; }
+    State state() const { return State(int(stage_)); }
     const CustomerReceipt &receipt() const { return receipt_; }
     const Liquidacao &settlement() const { return settlement_; }
-    int proposedNumber() const { return proposed_; }
-    bool banksInUse() const { return banks_; }
     rz::accounts::PainelIdades *panel() const { return panel_; }
 
-    void payCurrent();       // Insert on the grid, "Efectuar Pagamento"
-    void cancelLevel();      // "Cancelar"
-    void annulReceipt();     // "Anular Recebimento"
-
-    // Tests answer the lookups here: given the lookup's title, the chosen row's first column.
-    static inline std::function<std::optional<QString>(const QString &title)> lookupAnswer;
+    void payCurrent() override;     // Insert on the grid, "Efectuar Pagamento"
+    void cancelLevel() override;    // "Cancelar"
+    void annulReceipt();            // "Anular Recebimento"
 
 protected:
-    void setLanguage() override;
+    QString text(Text t) const override;
+    void addChecks() override;
+    void nextReceipt() override;      // a new receipt: after a close, an annulment or Cancelar
+    void startingNew() override;      // entering the date
+    int nextNumber() const override;
+    void clearPartyFields() override;
+    Money4 left() const override { return settlement_.remainder(); }
+    void closeReceipt(bool advance) override;
+    void annul() override { annulReceipt(); }
+    void focusEntered(QObject *o) override;
+    void enteringGrid() override { terminating_ = false; }
+    QWidget *partyField() const override;
+    bool headerChecksOff() const override { return terminating_ || receipt_.cliente == 0; }
+    void setDeposit(int depnro) override;
+
     void readGrants() override;
     void openDatasets() override;
-    void enableEvents() override;
     bool canClose() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void build();
-    void addCaptioned(QGridLayout *g, int row, int col, const QString &caption, QWidget *field, QWidget *extra = nullptr);
-    void setHeaderInputs(bool on);
-    void clearFields();
-    void nextReceipt();               // a new receipt: after a close, an annulment or Cancelar
-    void startNew();                  // entering the date
     void releaseNumber();
     void loadDocuments();
     void showDocuments();
-    void showRemainder();
     void showPanel();
     void applyLine();
-    void endOfLine();
-    void closeReceipt(bool advance);
-    void insertLookup(QWidget *field);
-    std::optional<QString> chooseRow(const QString &title, const QString &sql, const QStringList &captions);
 
     QString checkDate();
     QString checkNumber();
@@ -80,31 +70,21 @@ private:
     QString checkDatVencLiq();
     QString checkValue();
     QString checkBank();
-    QString checkDepNro();
     QString checkDatDeposito();
     QString checkPayment();
     QString checkDiscount();
 
-    bool banks_ = false;
-    bool closeNow_ = false;
     bool terminating_ = false;
     bool valueEntered_ = false;
-    State state_ = State::Idle;
-    int proposed_ = 0;
-    int paying_ = -1;                 // index into docs_ of the document being paid
     double payment_ = 0;              // the line in progress
     CustomerReceipt receipt_;
     Liquidacao settlement_{SettlementPolicy::customer()};
     QList<OpenDocument> docs_;        // as read when the customer was accepted
-    QList<int> shown_;                // grid row -> index into docs_
 
-    QLineEdit *datRec_, *recNro_, *cliente_, *tipDoc_, *docLiq_, *datDocLiq_, *datVencLiq_, *valLiq_, *banco_, *depNro_, *datDep_,
-        *valDoc_, *valDesc_;
-    QLabel *sigla_, *tipDocDesc_, *nomeBanco_, *porLiquidar_;
-    QTableWidget *grid_;
+    QLineEdit *cliente_, *valDesc_;
+    QLabel *sigla_;
     rz::accounts::PainelIdades *panel_;
-    QPushButton *terminar_, *cancelar_, *anular_, *liquidacao_;
-    QHash<QWidget *, QLabel *> captions_;
+    QPushButton *liquidacao_;
 };
 
 } // namespace rz::treasury::accounts
