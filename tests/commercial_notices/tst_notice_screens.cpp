@@ -20,6 +20,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/testdb.h"
@@ -271,7 +272,12 @@ private slots:
         QCOMPARE(pages, 2);   // one copy of each invoice
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 0);
         salesPreviewAnswer = [](const report::Document &) { return true; };
+        ui::Batch::Watch watch;   // the run's gauge goes through the two invoices listed
+        ui::Batch::setWatch(&watch);
         QVERIFY(s->print());
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.last(QStringLiteral("TFACF120")).done, 2);
+        QCOMPARE(watch.last(QStringLiteral("TFACF120")).total, 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND PRINTE = 'S'").toInt(), 2);
         QCOMPARE(s->list()->rowCount(), 0);
         s->reprintBox()->setChecked(true);

@@ -360,7 +360,12 @@ private slots:
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         tick(screen, {true, true});
+        ui::Batch::Watch watch;   // the run's gauge goes through the two advices listed
+        ui::Batch::setWatch(&watch);
         QVERIFY(screen.print());
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.last(QStringLiteral("TGTSF055")).done, 2);
+        QCOMPARE(watch.last(QStringLiteral("TGTSF055")).total, 2);
         QCOMPARE(kinds, QList<IssueOutput>{IssueOutput::Printer});
         const report::Document d = outputs.first();
         QCOMPARE(printe("FRNAVISOPAG", "AVISOPAG", 20260001), QStringLiteral("S"));

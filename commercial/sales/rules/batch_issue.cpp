@@ -43,13 +43,13 @@ QList<BatchDocument> BatchIssue::select(const QSqlDatabase &db, const BatchSelec
 }
 
 QList<QueuedSalesCopy> BatchIssue::queue(const QSqlDatabase &db, const QString &util, const QList<BatchDocument> &docs, const QStringList &names,
-                                          const QList<bool> &ticks)
+                                          const QList<bool> &ticks, const Progress &progress)
 {
     const QStringList vias = accounts::PrintCopies::chosen(names, ticks);
     QList<SalesDocKey> keys;
     for (const BatchDocument &d : docs)
         keys << d.key;
-    SalesPrintQueue::queue(db, util, keys, vias);
+    SalesPrintQueue::queue(db, util, keys, vias, progress);
     // The form prints document by document, each document's copies in the order of the settings.
     return SalesPrintQueue::queued(db, util, vias);
 }

@@ -39,7 +39,7 @@ public:
     // Replaces the user's queue with the documents' ticked copies (copy names in the order of the
     // settings, each once per document); one transaction. Returns the queue as the form reads it.
     static QList<QueuedSalesCopy> queue(const QSqlDatabase &db, const QString &util, const QList<BatchDocument> &docs,
-                                        const QStringList &names, const QList<bool> &ticks);
+                                        const QStringList &names, const QList<bool> &ticks, const Progress &progress = {});
 };
 
 } // namespace rz::commercial::sales

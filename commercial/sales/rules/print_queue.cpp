@@ -42,12 +42,15 @@ std::optional<QStringList> SalesPrintQueue::copyNames(const QSqlDatabase &db, co
     return accounts::PrintCopies::chosen(names, QList<bool>(8, true));
 }
 
-void SalesPrintQueue::queue(const QSqlDatabase &db, const QString &util, const QList<SalesDocKey> &docs, const QStringList &vias)
+void SalesPrintQueue::queue(const QSqlDatabase &db, const QString &util, const QList<SalesDocKey> &docs, const QStringList &vias,
+                            const Progress &progress)
 {
     db::Transaction tx(db);
     db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIMPR WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
     QList<QueuedSalesCopy> done;
+    int listed = 0;
     for (const SalesDocKey &d : docs) {
+        reportProgress(progress, listed++, int(docs.size()));
         for (const QString &name : vias) {
             const QString via = name.trimmed().left(15);
             if (via.isEmpty())
@@ -66,6 +69,7 @@ void SalesPrintQueue::queue(const QSqlDatabase &db, const QString &util, const Q
         }
     }
     tx.commit();
+    reportProgress(progress, int(docs.size()), int(docs.size()));
 }
 
 QList<QueuedSalesCopy> SalesPrintQueue::queued(const QSqlDatabase &db, const QString &util, const QStringList &order)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/core/progress.h"
+
 namespace rz::commercial::sales {
 
 struct SalesDocKey {
@@ -33,7 +35,8 @@ public:
     // out; nothing when the year has no parameter row.
     static std::optional<QStringList> copyNames(const QSqlDatabase &db, const QString &year, const QString &tipdoc);
     // Replaces the user's rows with one per document and copy name; one transaction.
-    static void queue(const QSqlDatabase &db, const QString &util, const QList<SalesDocKey> &docs, const QStringList &vias);
+    static void queue(const QSqlDatabase &db, const QString &util, const QList<SalesDocKey> &docs, const QStringList &vias,
+                      const Progress &progress = {});
     // The user's rows: documents in key order, each document's copies in the order of `order`
     // (names not in it last, by name).
     static QList<QueuedSalesCopy> queued(const QSqlDatabase &db, const QString &util, const QStringList &order = {});

@@ -18,6 +18,7 @@
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/ui/grids.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 
@@ -240,16 +241,25 @@ bool TFACF120::print()
     const QSqlDatabase db = db::club();
     bool delivered = false;
     try {
-        const QList<QueuedSalesCopy> queue = BatchIssue::queue(db, session::UtilActual, docs_, names_, ticks);
-        SalesFormSettings settings;
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT PRC_DECIMAIS, FCOBSERVFIM1, FCOBSERVFIM2 FROM PARGER WHERE ANO = :WANO"),
-                               {{QStringLiteral(":WANO"), session::AnoTrabalho}});
-        if (q.next()) {
-            settings.prcDecimais = q.value(0).isNull() ? 2 : std::clamp(q.value(0).toInt(), 0, 6);
-            settings.closing = q.value(1).toString() + q.value(2).toString();
+        // The queue and the pages of the whole run are made under the batch (busy cursor, gauge,
+        // no second start); the preview comes after.
+        QList<QueuedSalesCopy> queue;
+        report::Document pages;
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            queue = BatchIssue::queue(db, session::UtilActual, docs_, names_, ticks, batch.gauge(windowTitle()));
+            SalesFormSettings settings;
+            QSqlQuery q = db::exec(db, QStringLiteral("SELECT PRC_DECIMAIS, FCOBSERVFIM1, FCOBSERVFIM2 FROM PARGER WHERE ANO = :WANO"),
+                                   {{QStringLiteral(":WANO"), session::AnoTrabalho}});
+            if (q.next()) {
+                settings.prcDecimais = q.value(0).isNull() ? 2 : std::clamp(q.value(0).toInt(), 0, 6);
+                settings.closing = q.value(1).toString() + q.value(2).toString();
+            }
+            auto report = salesDocumentReport(SalesDocumentPrintData::copies(db, queue), settings);
+            pages = report->layout();
         }
-        auto report = salesDocumentReport(SalesDocumentPrintData::copies(db, queue), settings);
-        report::Document pages = report->layout();
         if (salesPreviewAnswer) {
             delivered = salesPreviewAnswer(pages);
         } else {

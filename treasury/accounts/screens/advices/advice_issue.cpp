@@ -2,6 +2,7 @@
 
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "treasury/accounts/screens/advices/advice_print.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
@@ -45,7 +46,13 @@ bool TGTSF055::printRun(const IssueSelection &sel, const QStringList &vias, int 
     const QString util = session::UtilActual;
     bool delivered = false;
     try {
-        PrintCopies::queue(db, util, AdviceIssue::select(db, sel), vias, CopyQueue::Advices);
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, AdviceIssue::select(db, sel), vias, CopyQueue::Advices,
+                               batch.gauge(tr("Emissão de Avisos de Pagamento")));
+        }
         const QList<QueuedCopy> queue = PrintCopies::queued(db, util, CopyQueue::Advices);
         std::optional<AdviceIssue::LetterheadPositions> positions;
         if (issueCopyNames(db, IssueKind::Advices, session::AnoTrabalho))
