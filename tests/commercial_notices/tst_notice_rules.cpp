@@ -7,6 +7,7 @@
 #include <QThread>
 #include <cmath>
 
+#include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/new_year_parameters.h"
 #include "commercial/sales/rules/notices.h"
@@ -416,12 +417,14 @@ private slots:
         QCOMPARE(n.alterationRefusal(edge), Notices::paymentsMessage());
         run("UPDATE CLICOBMAS SET NROPAG = 0 WHERE TIPDOC = 11 AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}});
 
-        // Deleting removes the account row and logs each deletion of the number.
+        // Deleting removes the account row and logs each deletion of the number; a later number
+        // exists, so the notice stays in its series annulled, without value (no gap).
         QCOMPARE(n.remove(edge), QString());
-        QVERIFY(!n.header(edge));
         QVERIFY(!account("VALDOC", edge.docnro).isValid());
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 0);
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, UTILIZADOR) VALUES ('4', 1, :N, 'ANA')", {{":N", edge.docnro}});
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 0);
+        QCOMPARE(val("SELECT VALTOT FROM FACMOVIM WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}}).toDouble(), 0.0);
+        QCOMPARE(val("SELECT OBSERV1 FROM FACMOVIM WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", edge.docnro}}).toString(),
+                 SalesClosing::annulledText());
         QCOMPARE(n.remove(edge), QString());
         QCOMPARE(val("SELECT MAX(DETAIL) FROM FACTDELLOG WHERE UTIL = 'ANA' AND DOCNRO = :N", {{":N", edge.docnro}}).toInt(), 2);
 

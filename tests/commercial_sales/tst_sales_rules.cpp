@@ -966,9 +966,16 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 9").toInt(),
                  val("SELECT MAX(DOCNRO) - MIN(DOCNRO) + 1 FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 9").toInt());
         office.remove(left[2], *readStamp(db::club(), left[2]), false);
-        office.remove(left[0], *readStamp(db::club(), left[0]), true);
-        office.remove(left[1], *readStamp(db::club(), left[1]), true);
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 9").toInt(), 0);
+        // A closed document deleted while a later number exists stays annulled too, its deletion
+        // recorded; the last one goes.
+        const int logged = val("SELECT COUNT(*) FROM FACTDELLOG WHERE SERIE = 9").toInt();
+        d = office.remove(left[0], *readStamp(db::club(), left[0]), true);
+        QVERIFY(d.ok() && d.annulled);
+        QCOMPARE(val("SELECT VALTOT FROM FACMOVIM" + keyWhere(left[0])).toDouble(), 0.0);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACTDELLOG WHERE SERIE = 9").toInt(), logged + 1);
+        d = office.remove(left[1], *readStamp(db::club(), left[1]), true);
+        QVERIFY(d.ok() && !d.annulled);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 9").toInt(), 1);
     }
 
     // The header and the notice's customer block written by the rules refuse control

@@ -349,11 +349,11 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
             r.message = changedMessage();
             return r;
         }
-        // A document never closed (left so by a workstation that stopped) leaves no gap either:
-        // its number goes back only while it is the series' last.
+        // A deleted document leaves no gap in its series, closed or never closed (left so by a
+        // workstation that stopped): its number goes back only while it is the series' last,
+        // otherwise the document stays in the series as annulled.
         const bool unfinished = h->utilizador.isEmpty();
-        if (unfinished)
-            YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, settings_.ano.toInt()).takeTurn();
+        YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, settings_.ano.toInt()).takeTurn();
         const bool posted = h->actcob == QLatin1String("S") && !unfinished;
         const int code = settings_.accountTypeOf(key.tipdoc);
         AccountRow row;
@@ -399,18 +399,13 @@ DeleteResult SalesClosing::remove(const DocKey &key, const DocumentStamp &picked
         }
         const QList<int> notes = notesNamed(db_, key);
         db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
-        if (unfinished) {
-            r.annulled = releaseNumber(db_, key, settings_.ano.toInt(), util_) == SalesNumbering::Abandoned::Annulled;
-        } else {
-            db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
-            db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
-        }
+        r.annulled = releaseNumber(db_, key, settings_.ano.toInt(), util_) == SalesNumbering::Abandoned::Annulled;
         markInvoicedNotes(db_, notes, h->clinro);
         P p = docKeyParams(key);
         p.push_back({QStringLiteral(":WUTIL"), util_});
-        if (r.annulled) {
+        if (r.annulled && unfinished) {
             tx.commit();
-            return r;   // kept in the series: nothing was deleted
+            return r;   // kept in the series, and it never held a closed value: nothing to record
         }
         const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACTDELLOG WHERE UTIL = :WUTIL AND ") + kDocKeyWhere, p).toInt();
         p.insert(p.end(), {{QStringLiteral(":DETAIL"), detail}, {QStringLiteral(":NOW"), QDateTime::currentDateTime()}});

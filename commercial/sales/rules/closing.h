@@ -72,9 +72,10 @@ public:
     // `picked`: the document as the user has it (readStamp when it was opened, or after the
     // user's own changes); anything else under the number is refused (Changed), nothing deleted.
     // `confirmedPosted`: the user confirmed deleting a document already posted to the account.
-    // A document never closed (a workstation stopped while entering it) keeps the series whole:
-    // its lines go, and its header too only while it is the series' last number; otherwise it
-    // stays closed as annulled (`annulled`, no deletion recorded).
+    // A deletion keeps the series whole: the lines go, and the header too only while it is the
+    // series' last number; otherwise the document stays closed as annulled (`annulled`). The
+    // deletion of a closed document is recorded either way; that of a document never closed (a
+    // workstation stopped while entering it) is not.
     DeleteResult remove(const DocKey &key, const DocumentStamp &picked, bool confirmedPosted);
     static QString changedMessage();      // the document is no longer the one picked
     static QString keptAnnulledMessage(); // the deleted document stays in its series as annulled

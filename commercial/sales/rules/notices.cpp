@@ -643,15 +643,16 @@ QString Notices::remove(const NoticeKey &key)
     const auto h = header(key);
     if (!h)
         return {};
-    // A notice never closed (a workstation stopped while entering it) leaves no gap: its lines
-    // go, and its number too only while it is the series' last, else it stays annulled.
+    // A deleted notice leaves no gap, closed or never closed (a workstation stopped while entering
+    // it): its lines go, and its number too only while it is the series' last, else it stays
+    // annulled. The deletion of a closed notice is recorded.
     const bool unfinished =
         db::scalar(db_, QStringLiteral("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key))
             .toString()
             .trimmed()
             .isEmpty();
+    YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, year_).takeTurn();
     if (unfinished) {
-        YearlyNumbers(db_, NumberedFile::Documents, key.tipdoc, key.serie, year_).takeTurn();
         db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
         if (releaseNumber(db_, DocKey{key.tipdoc, key.serie, key.docnro}, year_, util_) == SalesNumbering::Abandoned::Annulled) {
             tx.commit();
@@ -688,10 +689,8 @@ QString Notices::remove(const NoticeKey &key)
              QStringLiteral("INSERT INTO FACTDELLOG (UTIL, TIPDOC, SERIE, DOCNRO, DETAIL, DATAHORA) VALUES (:WUTIL, :WTIPDOC, :WSERIE, "
                             ":WDOCNRO, :WDETAIL, :WAGORA)"),
              p);
-    const db::Params k = docKeyParams(key);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, k);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, k);
-    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIM WHERE ") + kDocKeyWhere, k);   // none left when its number went back
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
+    releaseNumber(db_, DocKey{key.tipdoc, key.serie, key.docnro}, year_, util_);   // none left when its number went back
     tx.commit();
     return {};
 }
