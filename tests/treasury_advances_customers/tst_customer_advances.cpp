@@ -37,7 +37,7 @@ CustomerAdvance advance(int recibo, int tipo, double valor, int banco, int codiv
     a.receipt.valtot = valor;
     a.receipt.banco = banco;
     if (codiva) {
-        const QString vat = as.checkVat(QString::number(codiva), &a.codiva, &a.rate);
+        const QString vat = AdvanceChecks::checkVat(club(), QString::number(codiva), &a.codiva, &a.rate);
         Q_ASSERT(vat.isEmpty());
     }
     a.observ1 = QStringLiteral("Sinal da encomenda");
@@ -160,20 +160,20 @@ private slots:
         QCOMPARE(as.checkSettlementType("7", &t),
                  QStringLiteral("Tipo de Movimento de Tesouraria Inexistente : QQQ Veja a Parametrização de Documentos de Liquidação !!"));
         double v = 0;
-        QCOMPARE(CustomerAdvances::checkValue("", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
-        QCOMPARE(CustomerAdvances::checkValue("0", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
-        QVERIFY(CustomerAdvances::checkValue("1.234,50", &v).isEmpty());
+        QCOMPARE(AdvanceChecks::checkValue("", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
+        QCOMPARE(AdvanceChecks::checkValue("0", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
+        QVERIFY(AdvanceChecks::checkValue("1.234,50", &v).isEmpty());
         QCOMPARE(v, 1234.5);
         int codiva = -1;
         double rate = -1;
-        QVERIFY(as.checkVat("", &codiva, &rate).isEmpty());
+        QVERIFY(AdvanceChecks::checkVat(club(), "", &codiva, &rate).isEmpty());
         QCOMPARE(codiva, 0);
-        QCOMPARE(as.checkVat("8", &codiva, &rate), QStringLiteral("Código de Iva Inexistente ..."));
+        QCOMPARE(AdvanceChecks::checkVat(club(), "8", &codiva, &rate), QStringLiteral("Código de Iva Inexistente ..."));
         int banco = -1;
         QVERIFY(as.checkBank(advance(1, 3, 10, 0).receipt, "", &banco).isEmpty());   // a bill goes without a bank
         QCOMPARE(as.checkBank(advance(1, 1, 10, 0).receipt, "", &banco), QStringLiteral("Indique o Banco da Operação ..."));
         QCOMPARE(as.checkBank(advance(1, 1, 10, 0).receipt, "44", &banco), QStringLiteral("Banco Inexistente ..."));
-        QVERIFY(!CustomerAdvances::observationFits(QString(81, QLatin1Char('x'))));
+        QVERIFY(!AdvanceChecks::observationFits(QString(81, QLatin1Char('x'))));
     }
 
     void numberingContinuesReceipts()

@@ -44,10 +44,6 @@
         <translation>Give the value of the advance ...</translation>
     </message>
     <message>
-        <source>Código de Iva Inexistente ...</source>
-        <translation>VAT code does not exist ...</translation>
-    </message>
-    <message>
         <source>Indique o Banco da Operação ...</source>
         <translation>Give the bank of the operation ...</translation>
     </message>
@@ -178,7 +174,11 @@
     </message>
 </context>
 <context>
-    <name>AdvanceVat</name>
+    <name>AdvanceChecks</name>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Give the value of the advance ...</translation>
+    </message>
     <message>
         <source>Código de Iva Inexistente ...</source>
         <translation>VAT code does not exist ...</translation>

@@ -44,10 +44,6 @@
         <translation>Indique el Valor del Anticipo ...</translation>
     </message>
     <message>
-        <source>Código de Iva Inexistente ...</source>
-        <translation>Código de IVA Inexistente ...</translation>
-    </message>
-    <message>
         <source>Indique o Banco da Operação ...</source>
         <translation>Indique el Banco de la Operación ...</translation>
     </message>
@@ -178,7 +174,11 @@
     </message>
 </context>
 <context>
-    <name>AdvanceVat</name>
+    <name>AdvanceChecks</name>
+    <message>
+        <source>Indique o Valor do Adiantamento ...</source>
+        <translation>Indique el Valor del Anticipo ...</translation>
+    </message>
     <message>
         <source>Código de Iva Inexistente ...</source>
         <translation>Código de IVA Inexistente ...</translation>

@@ -84,37 +84,6 @@ QString CustomerAdvances::checkSettlementType(const QString &text, ReceiptSettle
     return {};
 }
 
-QString CustomerAdvances::checkValue(const QString &text, double *value)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    const double v = parseValor(t, &ok);
-    if (t.isEmpty() || !ok || v == 0)
-        return tr("Indique o Valor do Adiantamento ...");
-    if (v < 0 || !valorInRange(v))
-        return valorRangeMessage();
-    *value = RoundValor(v);
-    return {};
-}
-
-QString CustomerAdvances::checkVat(const QString &text, int *codiva, double *rate) const
-{
-    *codiva = 0;
-    *rate = 0;
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    bool ok = false;
-    const int code = t.toInt(&ok);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT PRCIVA FROM IVA WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
-    if (!ok || !q.next())
-        return tr("Código de Iva Inexistente ...");
-    *codiva = code;
-    *rate = q.value(0).toDouble();
-    db::drain(q);
-    return {};
-}
-
 QString CustomerAdvances::checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome) const
 {
     // An unknown bank is worded here without the receipt screen's key prompt; the rest is the
@@ -133,15 +102,10 @@ bool CustomerAdvances::slipAllowed(const CustomerReceipt &r) const
     return accounts::CustomerReceipts(db_, working_, banks_).slipAllowed(r) && r.tipo.tipopag != QLatin1String("L");
 }
 
-bool CustomerAdvances::observationFits(const QString &text)
-{
-    return text.size() <= 80;
-}
-
 accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
 {
     const CustomerReceipt &r = a.receipt;
-    if (!observationFits(a.observ1) || !observationFits(a.observ2))
+    if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
         throw ReceiptError(tr("As Observações têm no máximo 80 caracteres ..."));
     if (r.valtot <= 0)
         throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));

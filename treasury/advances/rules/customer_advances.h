@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "treasury/accounts/rules/receipts/receipts.h"
-#include "treasury/advances/rules/advance_vat.h"
+#include "treasury/advances/rules/advance_checks.h"
 
 namespace rz::treasury::advances {
 
@@ -42,15 +42,10 @@ public:
     // Field checks; each returns the message that refuses the value, empty when accepted.
     QString checkCustomer(const QString &text, int *cliente, QString *nome = nullptr) const;
     QString checkSettlementType(const QString &text, accounts::ReceiptSettlementType *out) const;
-    static QString checkValue(const QString &text, double *value);
-    // Empty: no VAT (code 0, rate 0).
-    QString checkVat(const QString &text, int *codiva, double *rate) const;
     QString checkBank(const accounts::CustomerReceipt &r, const QString &text, int *banco, QString *nome = nullptr) const;
     // Whether the advance goes on a deposit slip: banks in use, a bank below the cash boxes, not a
     // transfer, post-dated cheque or bill, and a document due on its own date.
     bool slipAllowed(const accounts::CustomerReceipt &r) const;
-    // An observation line longer than 80 characters is refused.
-    static bool observationFits(const QString &text);
 
     // Writes the advance in one transaction (see the top of this file). Throws
     // accounts::ReceiptError with the message to show; nothing is written then.

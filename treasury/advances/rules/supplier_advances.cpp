@@ -96,7 +96,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
         throw SettlementError(SettlementError::Refused, tr("Indique o Valor do Adiantamento ..."));
     if (!valorInRange(a.valtot))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
-    if (!CustomerAdvances::observationFits(a.observ1) || !CustomerAdvances::observationFits(a.observ2))
+    if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
         throw SettlementError(SettlementError::Refused, tr("As Observações têm no máximo 80 caracteres ..."));
     if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);

@@ -17,6 +17,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "treasury/advances/rules/advance_checks.h"
 
 namespace rz::treasury::advances {
 
@@ -294,7 +295,7 @@ QString AdvanceScreen::checkNumber()
 QString AdvanceScreen::checkValue()
 {
     double v = 0;
-    const QString refused = CustomerAdvances::checkValue(valLiq_->text(), &v);
+    const QString refused = AdvanceChecks::checkValue(valLiq_->text(), &v);
     if (!refused.isEmpty())
         return refused;
     setValue(v);
@@ -306,8 +307,7 @@ QString AdvanceScreen::checkValue()
 QString AdvanceScreen::checkVat()
 {
     iva_->clear();
-    const QString refused =
-        CustomerAdvances(db::club(), session::DataTrabalho, params_.banks).checkVat(codIva_->text(), &vatCode(), &vatRate());
+    const QString refused = AdvanceChecks::checkVat(db::club(), codIva_->text(), &vatCode(), &vatRate());
     if (!refused.isEmpty())
         return refused;
     showVat();
@@ -330,7 +330,7 @@ QString AdvanceScreen::checkObservation(QLineEdit *e)
     if (!entering())
         return {};
     (e == obs1_ ? count1_ : count2_)->setText(QString::number(e->text().size()));
-    if (!CustomerAdvances::observationFits(e->text()))
+    if (!AdvanceChecks::observationFits(e->text()))
         return tr("As Observações têm no máximo 80 caracteres ...");
     if (e == obs2_) {
         if (Messages::ask(this, tr("Deseja Gravar ? "))) {

@@ -31,30 +31,6 @@ namespace rz::treasury::advances {
 
 using ui::Messages;
 
-namespace {
-
-QTableWidget *makeGrid(QWidget *parent, const char *name, const QStringList &captions)
-{
-    auto *g = new QTableWidget(0, int(captions.size()), parent);
-    g->setObjectName(QLatin1String(name));
-    g->setHorizontalHeaderLabels(captions);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-QTableWidgetItem *cell(const QString &text, bool number = false)
-{
-    auto *i = new QTableWidgetItem(text);
-    if (number)
-        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return i;
-}
-
-} // namespace
-
 ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Conciliation> rule, QWidget *parent)
     : ui::Screen(parent), side_(side), rule_(std::move(rule))
 {
@@ -106,11 +82,12 @@ ConciliationForm::ConciliationForm(accounts::Side side, std::unique_ptr<Concilia
     add(tr(" Desconto  : "), valDesc_, descto_);
     number_->setToolTip(tr("Tecla <Insert>, Procurar"));
 
-    docs_ = makeGrid(this, "DBGrid1",
-                     customer ? QStringList{tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")}
-                              : QStringList{tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
+    docs_ = ConciliationPanel::grid(
+        this, QStringLiteral("DBGrid1"),
+        customer ? QStringList{tr("TD"), tr("Doc.Nº"), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor"), tr("Saldo")}
+                 : QStringList{tr("Doc."), tr("Nº Doc."), tr("Dat.Emi."), tr("Dat.Venc."), tr("Valor Doc."), tr("Saldo Doc.")});
     docs_->setToolTip(tr("Tecla <Insert>, efectuar pagamento"));
-    lines_ = makeGrid(this, "DBGrid3", {tr("Doc."), tr("NºDoc."), tr("Valor Pago")});
+    lines_ = ConciliationPanel::grid(this, QStringLiteral("DBGrid3"), {tr("Doc."), tr("NºDoc."), tr("Valor Pago")});
     lines_->setToolTip(tr("Tecla <Delete>, Eliminar Conciliação"));
     settle_ = ConciliationPanel::settlementGrid(this, side);
     if (customer) {
@@ -305,19 +282,19 @@ void ConciliationForm::fillGrids()
         docs_->setRowCount(int(docs.size()));
         for (int r = 0; r < docs.size(); ++r) {
             const accounts::OpenDocument &d = docs[r];
-            docs_->setItem(r, 0, cell(d.cntsigla));
-            docs_->setItem(r, 1, cell(QString::number(d.key.docnro), true));
-            docs_->setItem(r, 2, cell(formatData(d.datemi)));
-            docs_->setItem(r, 3, cell(formatData(d.datvenc)));
-            docs_->setItem(r, 4, cell(formatValor(d.valdoc), true));
-            docs_->setItem(r, 5, cell(formatValor(d.valapagar), true));
+            docs_->setItem(r, 0, ConciliationPanel::cell(d.cntsigla));
+            docs_->setItem(r, 1, ConciliationPanel::cell(QString::number(d.key.docnro), true));
+            docs_->setItem(r, 2, ConciliationPanel::cell(formatData(d.datemi)));
+            docs_->setItem(r, 3, ConciliationPanel::cell(formatData(d.datvenc)));
+            docs_->setItem(r, 4, ConciliationPanel::cell(formatValor(d.valdoc), true));
+            docs_->setItem(r, 5, ConciliationPanel::cell(formatValor(d.valapagar), true));
         }
         const QList<ConciliatedLine> lines = rule_->lines();
         lines_->setRowCount(int(lines.size()));
         for (int r = 0; r < lines.size(); ++r) {
-            lines_->setItem(r, 0, cell(lines[r].cntccsigla));
-            lines_->setItem(r, 1, cell(QString::number(lines[r].docnro), true));
-            lines_->setItem(r, 2, cell(formatValor(lines[r].valpag), true));
+            lines_->setItem(r, 0, ConciliationPanel::cell(lines[r].cntccsigla));
+            lines_->setItem(r, 1, ConciliationPanel::cell(QString::number(lines[r].docnro), true));
+            lines_->setItem(r, 2, ConciliationPanel::cell(formatValor(lines[r].valpag), true));
         }
         if (!docs.isEmpty())
             docs_->setCurrentCell(0, 0);
@@ -475,12 +452,13 @@ void ConciliationForm::lookupAdvance()
     d.setObjectName(QStringLiteral("ProcurarAdiantamento"));
     d.setWindowTitle(tr("&Procurar").remove(QLatin1Char('&')));
     auto *v = new QVBoxLayout(&d);
-    QTableWidget *g = makeGrid(&d, "GridAdiantamentos", {customer ? tr("Recibo Nº") : tr("Aviso Pag. nº"), tr("Data"), tr("Valor (€)")});
+    QTableWidget *g = ConciliationPanel::grid(&d, QStringLiteral("GridAdiantamentos"),
+                                              {customer ? tr("Recibo Nº") : tr("Aviso Pag. nº"), tr("Data"), tr("Valor (€)")});
     g->setRowCount(int(free.size()));
     for (int r = 0; r < free.size(); ++r) {
-        g->setItem(r, 0, cell(QString::number(free[r].number), true));
-        g->setItem(r, 1, cell(formatData(free[r].datemi)));
-        g->setItem(r, 2, cell(formatValor(free[r].free), true));
+        g->setItem(r, 0, ConciliationPanel::cell(QString::number(free[r].number), true));
+        g->setItem(r, 1, ConciliationPanel::cell(formatData(free[r].datemi)));
+        g->setItem(r, 2, ConciliationPanel::cell(formatValor(free[r].free), true));
     }
     if (!free.isEmpty())
         g->setCurrentCell(0, 0);

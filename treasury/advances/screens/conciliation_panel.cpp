@@ -13,9 +13,19 @@
 
 namespace rz::treasury::advances {
 
-namespace {
+QTableWidget *ConciliationPanel::grid(QWidget *parent, const QString &name, const QStringList &captions)
+{
+    auto *g = new QTableWidget(0, int(captions.size()), parent);
+    g->setObjectName(name);
+    g->setHorizontalHeaderLabels(captions);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
+}
 
-QTableWidgetItem *item(const QString &text, bool number = false)
+QTableWidgetItem *ConciliationPanel::cell(const QString &text, bool number)
 {
     auto *i = new QTableWidgetItem(text);
     if (number)
@@ -23,21 +33,13 @@ QTableWidgetItem *item(const QString &text, bool number = false)
     return i;
 }
 
-} // namespace
-
 QTableWidget *ConciliationPanel::settlementGrid(QWidget *parent, accounts::Side side)
 {
     const QStringList captions = side == accounts::Side::Customer
                                      ? QStringList{tr("Recibo Nº"), tr("Doc.Liq."), tr("Doc.Liq.Nº"), tr("TP"), tr("Data Pag."),
                                                    tr("Data Venc."), tr("Valor Liq.")}
                                      : QStringList{tr("Doc."), tr("Nº Doc."), tr("Valor")};
-    auto *g = new QTableWidget(0, int(captions.size()), parent);
-    g->setObjectName(QStringLiteral("DBGrid2"));
-    g->setHorizontalHeaderLabels(captions);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
+    auto *g = grid(parent, QStringLiteral("DBGrid2"), captions);
     ui::fitColumns(g);
     return g;
 }
@@ -48,17 +50,17 @@ void ConciliationPanel::showSettlements(QTableWidget *g, accounts::Side side, co
     for (int r = 0; r < lines.size(); ++r) {
         const DocumentLine &l = lines[r];
         if (side == accounts::Side::Customer) {
-            g->setItem(r, 0, item(l.number ? QString::number(l.number) : QString(), true));
-            g->setItem(r, 1, item(l.cntliqsigla));
-            g->setItem(r, 2, item(l.docliq));
-            g->setItem(r, 3, item(l.tipopag));
-            g->setItem(r, 4, item(formatData(l.datpag)));
-            g->setItem(r, 5, item(formatData(l.datvenc)));
-            g->setItem(r, 6, item(formatValor(l.valpag), true));
+            g->setItem(r, 0, cell(l.number ? QString::number(l.number) : QString(), true));
+            g->setItem(r, 1, cell(l.cntliqsigla));
+            g->setItem(r, 2, cell(l.docliq));
+            g->setItem(r, 3, cell(l.tipopag));
+            g->setItem(r, 4, cell(formatData(l.datpag)));
+            g->setItem(r, 5, cell(formatData(l.datvenc)));
+            g->setItem(r, 6, cell(formatValor(l.valpag), true));
         } else {
-            g->setItem(r, 0, item(l.cntliqsigla));
-            g->setItem(r, 1, item(l.docliq));
-            g->setItem(r, 2, item(formatValor(l.valpag), true));
+            g->setItem(r, 0, cell(l.cntliqsigla));
+            g->setItem(r, 1, cell(l.docliq));
+            g->setItem(r, 2, cell(formatValor(l.valpag), true));
         }
     }
     if (!lines.isEmpty())

@@ -4,11 +4,13 @@
 // still gets a discount proposed.
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 
 #include "treasury/advances/rules/conciliation.h"
 
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 namespace rz::accounts {
@@ -23,6 +25,11 @@ public:
     static QString accountTab() { return tr("C/Corrente"); }
     static QString settlementsTab() { return tr("Recebimentos"); }
     static QString ageingTab() { return tr("Idade dos Saldos"); }
+
+    // A read-only table of its own items with the given captions, whole rows selected, at the
+    // style's own row height; a cell of it, right-aligned for a number.
+    static QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &captions);
+    static QTableWidgetItem *cell(const QString &text, bool number = false);
 
     // "DBGrid2": customers see receipt, settlement document, payment kind and dates; suppliers
     // the settlement document and the amount.

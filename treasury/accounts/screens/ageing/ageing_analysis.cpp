@@ -22,8 +22,8 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/party_fields.h"
 #include "treasury/accounts/screens/reports/account_detail.h"
-#include "treasury/accounts/screens/reports/report_fields.h"
 
 namespace rz::treasury::accounts {
 

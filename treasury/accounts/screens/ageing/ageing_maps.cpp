@@ -22,7 +22,7 @@
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/ageing/ageing_map_print.h"
-#include "treasury/accounts/screens/reports/report_fields.h"
+#include "treasury/accounts/screens/party_fields.h"
 
 namespace rz::treasury::accounts {
 

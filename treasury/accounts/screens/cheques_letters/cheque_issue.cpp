@@ -20,7 +20,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_print.h"
-#include "treasury/accounts/screens/cheques_letters/printing_fields.h"
+#include "treasury/accounts/screens/party_fields.h"
 
 namespace rz::treasury::accounts {
 
@@ -69,8 +69,8 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
             f->addWidget(extra, row, 2);
         ++row;
     };
-    Edit_FrnNro = makePartyNumberField(this, QStringLiteral("Edit_FrnNro"), PartyFile::Suppliers, tr("Procura Completa"),
-                                       [this] { checkField(Edit_FrnNro); });
+    Edit_FrnNro = partyField(
+        this, QStringLiteral("Edit_FrnNro"), Side::Supplier, [this](int) { checkField(Edit_FrnNro); }, tr("Procura Completa"));
     Label_FrnNome = new QLabel(this);
     Label_FrnNome->setObjectName(QStringLiteral("Label_FrnNome"));
     add(tr("Fornecedor Nº : "), Edit_FrnNro, Label_FrnNome);
@@ -215,7 +215,7 @@ QString TGTSF077::checkSupplier()
     Label_FrnNome->clear();
     const int code = Edit_FrnNro->text().trimmed().toInt();
     try {
-        Label_FrnNome->setText(partyName(PartyFile::Suppliers, code));
+        Label_FrnNome->setText(partyName(Side::Supplier, code));
     } catch (const db::DbError &e) {
         return e.message;
     }

@@ -17,7 +17,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
-#include "treasury/accounts/screens/cheques_letters/printing_fields.h"
+#include "treasury/accounts/screens/party_fields.h"
 
 namespace rz::treasury::accounts {
 
@@ -26,8 +26,8 @@ TGTSF018::TGTSF018(QWidget *parent) : ui::Screen(parent)
     setObjectName(QStringLiteral("TGTSF018"));
     auto *v = new QVBoxLayout(this);
     auto *f = new QGridLayout;
-    Edit_CliNro = makePartyNumberField(this, QStringLiteral("Edit_CliNro"), PartyFile::Customers, tr("Procura Alfabética"),
-                                       [this] { checkField(Edit_CliNro); });
+    Edit_CliNro = partyField(
+        this, QStringLiteral("Edit_CliNro"), Side::Customer, [this](int) { checkField(Edit_CliNro); }, tr("Procura Alfabética"));
     Label_CliNome = new QLabel(this);
     Label_CliNome->setObjectName(QStringLiteral("Label_CliNome"));
     f->addWidget(new QLabel(tr("Do Cliente : "), this), 0, 0);
@@ -116,7 +116,7 @@ QString TGTSF018::checkCustomer()
 {
     Label_CliNome->clear();
     try {
-        Label_CliNome->setText(partyName(PartyFile::Customers, Edit_CliNro->text().trimmed().toInt()));
+        Label_CliNome->setText(partyName(Side::Customer, Edit_CliNro->text().trimmed().toInt()));
     } catch (const db::DbError &e) {
         return e.message;
     }

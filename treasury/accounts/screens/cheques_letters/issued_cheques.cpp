@@ -19,7 +19,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
-#include "treasury/accounts/screens/cheques_letters/printing_fields.h"
+#include "treasury/accounts/screens/party_fields.h"
 
 namespace rz::treasury::accounts {
 
@@ -31,8 +31,8 @@ TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
 
     auto *v = new QVBoxLayout(this);
     auto *f = new QGridLayout;
-    Edit_FrnNro1 = makePartyNumberField(this, QStringLiteral("Edit_FrnNro1"), PartyFile::Suppliers, tr("Procura Alfabética"), {});
-    Edit_FrnNro2 = makePartyNumberField(this, QStringLiteral("Edit_FrnNro2"), PartyFile::Suppliers, tr("Procura Alfabética"), {});
+    Edit_FrnNro1 = partyField(this, QStringLiteral("Edit_FrnNro1"), Side::Supplier, {}, tr("Procura Alfabética"));
+    Edit_FrnNro2 = partyField(this, QStringLiteral("Edit_FrnNro2"), Side::Supplier, {}, tr("Procura Alfabética"));
     f->addWidget(new QLabel(tr("Do Fornecedor Nº : "), this), 0, 0);
     f->addWidget(Edit_FrnNro1, 0, 1);
     f->addWidget(new QLabel(tr("ao : "), this), 0, 2);

@@ -29,21 +29,13 @@
 #include "shell/screens/spreadsheetexport.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/party_fields.h"
 
 namespace rz::treasury::accounts {
 
 namespace {
 
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-QLineEdit *dateEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(100);
-    return e;
-}
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &hint = {})
 {
@@ -99,8 +91,8 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     mark_->setObjectName(QStringLiteral("Label_Atraso"));
     mark_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     mark_->setMinimumWidth(mark_->fontMetrics().horizontalAdvance(tr("C/Corrente em Atraso")) + 12);
-    venc1_ = dateEdit(this, QStringLiteral("Edit_DatVenc1"));
-    venc2_ = dateEdit(this, QStringLiteral("Edit_DatVenc2"));
+    venc1_ = dateField(this, QStringLiteral("Edit_DatVenc1"));
+    venc2_ = dateField(this, QStringLiteral("Edit_DatVenc2"));
     history_ = new QCheckBox(tr("Histórico ? "), this);
     history_->setObjectName(QStringLiteral("RadHistor"));
     begin_ = button(this, QStringLiteral("BotBegin"), tr("&Consultar"), tr("Iniciar Consulta"));

@@ -19,8 +19,8 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/screens/party_fields.h"
 #include "treasury/accounts/screens/reports/accounting_statement_print.h"
-#include "treasury/accounts/screens/reports/report_fields.h"
 #include "treasury/accounts/screens/reports/statement_print.h"
 
 namespace rz::treasury::accounts {

@@ -20,8 +20,8 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "treasury/accounts/screens/party_fields.h"
 #include "treasury/accounts/screens/reports/deposit_list_print.h"
-#include "treasury/accounts/screens/reports/report_fields.h"
 
 namespace rz::treasury::accounts {
 

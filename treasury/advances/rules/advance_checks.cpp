@@ -1,0 +1,66 @@
+#include "treasury/advances/rules/advance_checks.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "platform/core/db.h"
+#include "platform/core/sqlvalues.h"
+#include "platform/core/typedtext.h"
+
+namespace rz::treasury::advances {
+
+VatSplit splitVat(double value, double rate)
+{
+    VatSplit s;
+    s.net = withoutVat(Money8::fromDouble(value), rate, Rounding::unrounded());
+    s.vat = percentOf(s.net, rate, Rounding::unrounded());
+    return s;
+}
+
+QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate)
+{
+    if (codiva == 0)
+        return {};
+    if (!percentInRange(rate)
+        || !db::scalar(db, QStringLiteral("SELECT 1 FROM IVA WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), codiva}}).isValid())
+        return AdvanceChecks::tr("Código de Iva Inexistente ...");
+    return {};
+}
+
+QString AdvanceChecks::checkValue(const QString &text, double *value)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const double v = parseValor(t, &ok);
+    if (t.isEmpty() || !ok || v == 0)
+        return tr("Indique o Valor do Adiantamento ...");
+    if (v < 0 || !valorInRange(v))
+        return valorRangeMessage();
+    *value = RoundValor(v);
+    return {};
+}
+
+QString AdvanceChecks::checkVat(const QSqlDatabase &db, const QString &text, int *codiva, double *rate)
+{
+    *codiva = 0;
+    *rate = 0;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const int code = t.toInt(&ok);
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT PRCIVA FROM IVA WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), ok ? code : -1}});
+    if (!ok || !q.next())
+        return tr("Código de Iva Inexistente ...");
+    *codiva = code;
+    *rate = q.value(0).toDouble();
+    db::drain(q);
+    return {};
+}
+
+bool AdvanceChecks::observationFits(const QString &text)
+{
+    return text.size() <= 80;
+}
+
+} // namespace rz::treasury::advances

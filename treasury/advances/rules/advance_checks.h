@@ -1,0 +1,36 @@
+#pragma once
+// What a customer's and a supplier's advance check alike: the value, the VAT and the observations.
+// The value received or paid includes the VAT, and the advance keeps the VAT code, the VAT amount
+// and the value without it.
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "platform/core/money.h"
+
+namespace rz::treasury::advances {
+
+// An amount with its VAT included, split by a rate in percent. Both parts are kept unrounded, as
+// they are stored: 123 at 23 % gives 100 and 23.
+struct VatSplit {
+    Money8 net;
+    Money8 vat;
+};
+VatSplit splitVat(double value, double rate);
+// The VAT of an advance as a rule receives it: no code, or a code of the VAT table with a rate
+// from 0 to 100. Empty when it may be saved, else the screen's message.
+QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate);
+
+// The field checks of both advance screens; each returns the message that refuses the value,
+// empty when accepted.
+class AdvanceChecks {
+    Q_DECLARE_TR_FUNCTIONS(AdvanceChecks)
+public:
+    static QString checkValue(const QString &text, double *value);
+    // Empty: no VAT (code 0, rate 0).
+    static QString checkVat(const QSqlDatabase &db, const QString &text, int *codiva, double *rate);
+    // An observation line longer than 80 characters is refused.
+    static bool observationFits(const QString &text);
+};
+
+} // namespace rz::treasury::advances
