@@ -67,12 +67,15 @@ Values openValues(Batch &b, const QString &open, const QString &count, bool with
     return v;
 }
 
-// Whether the document's values differ from `v`.
-QString changed(const Values &v)
+// Whether the document's values differ from those of an open document with the open amount
+// `open`. The open amount is worked out once: where the stored one equals it, the other
+// columns' terms read the stored one (the same value, and a plain column).
+QString changed(Batch &b, const QString &open, const QString &count, bool withLines)
 {
+    const Values v = openValues(b, QStringLiteral("M.VALAPAGAR"), count, withLines);
     return QStringLiteral("(M.NROPAG IS DISTINCT FROM %1 OR M.VALAPAGAR IS DISTINCT FROM %2 OR M.SVALAPAGAR IS DISTINCT FROM %3 "
                           "OR M.TOTPAG IS DISTINCT FROM %4 OR M.NRDIAS IS DISTINCT FROM %5)")
-        .arg(v.nropag, v.valapagar, v.svalapagar, v.totpag, v.nrdias);
+        .arg(count, open, v.svalapagar, v.totpag, v.nrdias);
 }
 
 // How the document pass reads each document's payment lines and whether it is a credit note
@@ -85,6 +88,7 @@ struct Source {
     QString groupBy;                    // " GROUP BY ..." or nothing
     QString keep;                       // "HAVING" or "WHERE"
     QString lines, open, noteSettled;   // line count, open amount, the note settled documents
+    QString kind;                       // the document is of a kind (%1: the bound pattern)
     bool noteFirst = false;             // test the note's settling before its kind (it is the cheaper)
 };
 
@@ -100,6 +104,9 @@ Source groupedSource(Batch &b)
     s.lines = QStringLiteral("COUNT(D.DOCNRO)");
     s.open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
     s.noteSettled = QStringLiteral("EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)");
+    // SQLite's LIKE ignores the case of ASCII letters and its UPPER changes those alone: the
+    // plain LIKE matches the same kinds without two upper-case copies per document.
+    s.kind = QStringLiteral("M.TIPDOC LIKE %1");
     return s;
 }
 
@@ -124,6 +131,7 @@ Source hashedSource(Batch &b)
     // NULL where the document has no lines (read only where it has).
     s.open = QStringLiteral("M.R_ABERTO");
     s.noteSettled = QStringLiteral("M.R_NOTA");
+    s.kind = QStringLiteral("UPPER(M.TIPDOC) LIKE UPPER(%1)");
     s.noteFirst = true;
     return s;
 }
@@ -148,7 +156,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
     // A closing note is tested once per case expression; each use binds its own value.
     auto closingNote = [&b, &src] {
-        const QString kind = QStringLiteral("UPPER(M.TIPDOC) LIKE UPPER(%1)").arg(b.bind(QStringLiteral("%N/Crédito%")));
+        const QString kind = src.kind.arg(b.bind(QStringLiteral("%N/Crédito%")));
         return src.noteFirst ? QStringLiteral("(%1 AND %2)").arg(src.noteSettled, kind) : QStringLiteral("(%1 AND %2)").arg(kind, src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
@@ -170,11 +178,30 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         pick(&Values::totpag, QStringLiteral("'S'"), QStringLiteral("'S'")),
         pick(&Values::nrdias, QStringLiteral("M.NRDIAS"), QStringLiteral("M.NRDIAS")),
     };
-    const QString differs =
-        QStringLiteral("CASE WHEN %1 THEN (%2 OR M.NROPAG IS NULL OR M.NROPAG < %3) WHEN %4 THEN (%5 OR M.NROPAG IS DISTINCT FROM %6) "
-                       "WHEN %7 = 0 THEN %8 ELSE %9 END")
+    // Whether the document's values change, over the columns of M and the aggregates `lines` and
+    // `open` of its payment lines (each use binds its own values).
+    auto differsFrom = [&](const QString &lines, const QString &open) {
+        return QStringLiteral("CASE WHEN %1 THEN (%2 OR M.NROPAG IS NULL OR M.NROPAG < %3) WHEN %4 THEN (%5 OR M.NROPAG IS DISTINCT FROM %6) "
+                              "WHEN %7 = 0 THEN %8 ELSE %9 END")
             .arg(settled, closedDiffers, lines, closingNote(), closedDiffers, lines, lines,
-                 changed(openValues(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false)), changed(openValues(b, open, lines, true)));
+                 changed(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false), changed(b, open, lines, true));
+    };
+    const QString differs = differsFrom(lines, open);
+    const bool pg = db::backend(db) == db::Backend::PostgreSQL;
+
+    // SQLite, every member: the documents are first read in the order of the table, each with
+    // one look into its payment lines that tells whether its values change (an aggregate of its
+    // lines, in a subquery of its own); the pass that works out the new values then reads those
+    // documents alone (CROSS JOIN: SQLite keeps that order). Walking every document by key with
+    // its lines grouped costs a lookup of its row in the table and a group for each document:
+    // about half as much again as the whole check.
+    QString from = src.from;
+    if (!pg && !socio)
+        from = QStringLiteral("(SELECT M.SOCIONRO AS K_SOCIONRO, M.TIPDOC AS K_TIPDOC, M.DOCNRO AS K_DOCNRO FROM CLB_CLICOBMAS M WHERE "
+                              "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO)) K "
+                              "CROSS JOIN CLB_CLICOBMAS M ON M.SOCIONRO = K.K_SOCIONRO AND M.TIPDOC = K.K_TIPDOC AND M.DOCNRO = K.K_DOCNRO "
+                              "LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
+                   .arg(differsFrom(lines, open));
 
     QStringList select, set, unindexed;
     for (int i = 0; i < columns.size(); ++i) {
@@ -185,7 +212,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     }
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
                                                "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
-                                    .arg(select.join(QStringLiteral(", ")), src.from, src.groupBy, src.keep, differs);
+                                    .arg(select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
     const QString byKey = QStringLiteral("CLB_CLICOBMAS.SOCIONRO = X.X_SOCIONRO AND CLB_CLICOBMAS.TIPDOC = X.X_TIPDOC "
                                          "AND CLB_CLICOBMAS.DOCNRO = X.X_DOCNRO");
     if (socio) {
@@ -202,7 +229,6 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // open documents' index (as a plain update of the days would), and no index entry is written.
     // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
     // it in the order of the table or of the document numbers.
-    const bool pg = db::backend(db) == db::Backend::PostgreSQL;
     const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
     db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
