@@ -1,8 +1,11 @@
 // SAF-T (PT) audit file of a busy shop's year: RZ_BENCH_INVOICES invoices (default 100,000) of
 // five lines each, exported by the rule beside a raw loop that reads the same rows and writes the
-// same elements with Qt's XML stream writer. Goals: under 30 s and under 200 MB of memory the
-// export allocates (the database file mapped for reading is reported apart).
+// same elements with Qt's XML stream writer. Goals: under 30 s up to 100,000 invoices and time
+// growing with the file beyond (17 s per 100,000, what a year of 100,000 takes on a loaded
+// machine), and under 200 MB of memory the export allocates (the database file mapped for
+// reading is reported apart).
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,7 +229,7 @@ int main(int argc, char **argv)
     std::printf("file %s MB, raw file %s MB\n", qPrintable(bench::num(QFileInfo(r.xmlPath).size() / 1048576.0)),
                 qPrintable(bench::num(QFileInfo(rawPath).size() / 1048576.0)));
     bench::atMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0, "s",
-                  30, rawMs / 1000.0, QStringLiteral("Qt XML writer"));
+                  std::max(30.0, 17.0 * invoices / 100000), rawMs / 1000.0, QStringLiteral("Qt XML writer"));
     bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, rawMb,
                   QStringLiteral("Qt XML writer"));
     std::printf("files mapped during the export, not allocated: %s MB\n", qPrintable(bench::num(mappedMb)));
