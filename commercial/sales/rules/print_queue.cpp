@@ -1,5 +1,6 @@
 #include "commercial/sales/rules/print_queue.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void SalesPrintQueue::queue(const QSqlDatabase &db, const QString &util, const Q
 {
     db::Transaction tx(db);
     db::exec(db, QStringLiteral("DELETE FROM FACMOVIMIMPR WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
-    QList<QueuedSalesCopy> done;
+    QSet<QString> done;   // document and copy name already queued (a document listed twice, a name given twice)
     int listed = 0;
     for (const SalesDocKey &d : docs) {
         reportProgress(progress, listed++, int(docs.size()));
@@ -55,10 +56,10 @@ void SalesPrintQueue::queue(const QSqlDatabase &db, const QString &util, const Q
             const QString via = name.trimmed().left(15);
             if (via.isEmpty())
                 continue;
-            const QueuedSalesCopy c{d, via};
-            if (std::any_of(done.cbegin(), done.cend(), [&](const QueuedSalesCopy &o) { return o.doc == c.doc && o.via == c.via; }))
+            const QString seen = QStringLiteral("%1\x1f%2\x1f%3\x1f%4").arg(d.tipdoc).arg(d.serie).arg(d.docnro).arg(via);
+            if (done.contains(seen))
                 continue;
-            done << c;
+            done.insert(seen);
             db::exec(db,
                      QStringLiteral("INSERT INTO FACMOVIMIMPR (TIPDOC, SERIE, DOCNRO, UTIL, VIA) VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :WUTIL, :WVIA)"),
                      {{QStringLiteral(":WTIPDOC"), d.tipdoc},

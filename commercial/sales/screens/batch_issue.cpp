@@ -269,9 +269,10 @@ bool TFACF120::print()
             dlg.exec();
         }
         if (delivered) {
+            // The queue holds each document's copies together.
             QList<SalesDocKey> keys;
             for (const QueuedSalesCopy &c : queue)
-                if (!keys.contains(c.doc))
+                if (keys.isEmpty() || !(keys.last() == c.doc))
                     keys << c.doc;
             SalesPrintQueue::markPrinted(db, keys);
         }
