@@ -258,10 +258,17 @@ private slots:
     }
 
     // A damaged database file opens nowhere and says to restore it: the restore puts it right.
+    // On a server the damage is a lost table: reading it fails, the restore brings it back.
     void damagedDatabaseIsRestored()
     {
-        if (dbs->isPostgres())
-            QSKIP("a damaged file is an embedded database's fault");
+        if (dbs->isPostgres()) {
+            backupAll();
+            db::execScript(db::club(), {QStringLiteral("DROP TABLE CLB_SOCIOS")});
+            QVERIFY_THROWS_EXCEPTION(db::DbError, members());
+            restore(db::Club);
+            QCOMPARE(members(), 2);
+            return;
+        }
         backupAll();
         db::Connections::closeAll();
         const QString live = db::Connections::target(db::Club).sqliteFile;

@@ -64,18 +64,10 @@ QString CustomerAdvances::checkSettlementType(const QString &text, ReceiptSettle
     const int codigo = text.trimmed().toInt(&ok);
     if (!ok || codigo < 1 || codigo > 999)
         return tr("Digite de (1..999)");
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
+    const std::optional<ReceiptSettlementType> found = accounts::readReceiptSettlementType(db_, codigo);
+    if (!found)
         return tr("Tipo de Liquidação Inexistente ...");
-    ReceiptSettlementType t;
-    t.codigo = q.value(0).toInt();
-    t.descricao = q.value(1).toString().trimmed();
-    t.debcre = q.value(2).toString().trimmed();
-    t.recibo = q.value(3).toString().trimmed();
-    t.tipopag = q.value(4).toString().trimmed();
-    t.tipomov = q.value(5).toString().trimmed();
-    db::drain(q);
+    const ReceiptSettlementType &t = *found;
     if (t.recibo == QLatin1String("N"))
         return tr("Tipo de Liquidação mal Parametrizado ...");
     if (banks_ && t.tipopag != QLatin1String("L") && !readMovementType(db_, t.tipomov))

@@ -44,16 +44,12 @@ QString CustomerReceipts::checkCustomer(int cliente, QString *sigla) const
     return {};
 }
 
-QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettlementType *out) const
+std::optional<ReceiptSettlementType> readReceiptSettlementType(const QSqlDatabase &db, int codigo)
 {
-    bool ok = false;
-    const int codigo = text.trimmed().toInt(&ok);
-    if (!ok || codigo < 1 || codigo > 999)
-        return tr("DIGITE DE [1] a [999]");
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
                            {{QStringLiteral(":WCODIGO"), codigo}});
     if (!q.next())
-        return tr("CÓDIGO DE MOVIMENTO INEXISTENTE ... <ENTER>");
+        return std::nullopt;
     ReceiptSettlementType t;
     t.codigo = q.value(0).toInt();
     t.descricao = q.value(1).toString().trimmed();
@@ -62,6 +58,19 @@ QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettle
     t.tipopag = q.value(4).toString().trimmed();
     t.tipomov = q.value(5).toString().trimmed();
     db::drain(q);
+    return t;
+}
+
+QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettlementType *out) const
+{
+    bool ok = false;
+    const int codigo = text.trimmed().toInt(&ok);
+    if (!ok || codigo < 1 || codigo > 999)
+        return tr("DIGITE DE [1] a [999]");
+    const std::optional<ReceiptSettlementType> found = readReceiptSettlementType(db_, codigo);
+    if (!found)
+        return tr("CÓDIGO DE MOVIMENTO INEXISTENTE ... <ENTER>");
+    const ReceiptSettlementType &t = *found;
     if (t.recibo == QLatin1String("N"))
         return tr("TIPO DE DOCUMENTO DE LIQUIDAÇÃO MAL PARAMETRIZADO... <ENTER>");
     if (banks_ && t.tipopag != QLatin1String("L") && !readMovementType(db_, t.tipomov))

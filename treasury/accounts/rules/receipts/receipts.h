@@ -31,6 +31,8 @@ struct ReceiptSettlementType {
     QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, ...
     QString tipomov;     // treasury movement type
 };
+// The settlement type `codigo` as the table holds it; nothing when there is none.
+std::optional<ReceiptSettlementType> readReceiptSettlementType(const QSqlDatabase &db, int codigo);
 
 // The receipt as the header holds it.
 struct CustomerReceipt {
