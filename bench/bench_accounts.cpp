@@ -15,15 +15,21 @@ int main(int argc, char **argv)
     const int members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0
                             ? qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") : 20000;
     rz::test::TestDatabases dbs;
-    // RZ_BENCH_REUSE=<file> (SQLite): the club an earlier run kept, copied instead of built.
+    // RZ_BENCH_REUSE=<file> (SQLite) or <database> (PostgreSQL, on the same server): the club an
+    // earlier run kept, copied instead of built.
     const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
-    const bench::accounts::Club club = !reuse.isEmpty() && !dbs.isPostgres() ? bench::accounts::reuseClub(reuse, members, 10)
-                                                                             : bench::accounts::buildClub(members, 10);
-    // RZ_BENCH_KEEP=<file>: a copy of the generated club (SQLite) for looking at queries by hand.
+    const bench::accounts::Club club = !reuse.isEmpty() ? bench::accounts::reuseClub(dbs, reuse, members, 10)
+                                                        : bench::accounts::buildClub(members, 10);
+    // RZ_BENCH_KEEP=<file> or <database>: a copy of the generated club, for later runs and for
+    // looking at queries by hand.
     const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
-    if (!keep.isEmpty() && !dbs.isPostgres()) {
-        QFile::remove(keep);
-        rz::db::exec(rz::db::club(), QStringLiteral("VACUUM INTO :F"), {{QStringLiteral(":F"), keep}});
+    if (!keep.isEmpty() && reuse.isEmpty()) {
+        if (dbs.isPostgres()) {
+            dbs.keepClubAs(keep);
+        } else {
+            QFile::remove(keep);
+            rz::db::exec(rz::db::club(), QStringLiteral("VACUUM INTO :F"), {{QStringLiteral(":F"), keep}});
+        }
     }
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
     // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements.

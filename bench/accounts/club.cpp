@@ -189,21 +189,25 @@ Club buildClub(int members, int years)
     return c;
 }
 
-Club reuseClub(const QString &file, int members, int years)
+Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, int years)
 {
     Club c;
     c.members = members;
     c.years = years;
     c.today = QDate(2026, 12, 14);
     rz::session::setDataTrabalho(c.today);
-    const QString path = rz::db::club().databaseName();
     bench::printBackend(rz::db::club());
-    rz::db::Connections::closeAll();
-    for (const char *suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    if (!QFile::copy(file, path)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(file));
-        std::exit(2);
+    if (dbs.isPostgres()) {
+        dbs.replaceClubWith(file);
+    } else {
+        const QString path = rz::db::club().databaseName();
+        rz::db::Connections::closeAll();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        if (!QFile::copy(file, path)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(file));
+            std::exit(2);
+        }
     }
     const QSqlDatabase db = rz::db::club();
     c.documents = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toLongLong();

@@ -4,6 +4,10 @@
 // club database of the benchmark's connection.
 #include <QDate>
 
+namespace rz::test {
+class TestDatabases;
+}
+
 namespace bench::accounts {
 
 struct Club {
@@ -15,9 +19,9 @@ struct Club {
 };
 
 Club buildClub(int members, int years);
-// SQLite: the club database replaced by a copy of a club an earlier run kept (RZ_BENCH_KEEP) with
-// the same members and years, instead of building it again.
-Club reuseClub(const QString &file, int members, int years);
+// The club database replaced by a copy of a club an earlier run kept (RZ_BENCH_KEEP) with the same
+// members and years, instead of building it again: a file on SQLite, a database on PostgreSQL.
+Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, int years);
 
 // The parts of rz_bench_accounts, each in its own file; each prints its figures.
 void benchLaunch(const Club &club);         // dues launch and the per-member rebuild

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -110,6 +111,30 @@ void TestDatabases::createDatabases()
         g.sqliteFile = generalDb_;
         db::Connections::setTarget(db::General, g);
     }
+}
+
+namespace {
+QString checkedName(const QString &name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[a-z][a-z0-9_]{0,62}$"));
+    if (!valid.match(name).hasMatch())
+        throw std::runtime_error(("not a database name: " + name).toStdString());
+    return name;
+}
+} // namespace
+
+void TestDatabases::keepClubAs(const QString &name)
+{
+    db::Connections::closeAll();
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(checkedName(name)));
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, clubDb_));
+}
+
+void TestDatabases::replaceClubWith(const QString &name)
+{
+    db::Connections::closeAll();
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(clubDb_));
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(clubDb_, checkedName(name)));
 }
 
 void TestDatabases::dropDatabases()

@@ -28,6 +28,11 @@ public:
     // A target for one more database of the same backend (e.g. a restore test).
     QString clubName() const { return clubDb_; }
     QString generalName() const { return generalDb_; }
+    // PostgreSQL (benchmarks): the club database copied to a database named `name` that outlives
+    // the program, and the club database replaced by a copy of such a database. A name is lower
+    // case letters, digits and underscores.
+    void keepClubAs(const QString &name);
+    void replaceClubWith(const QString &name);
 
 private:
     void createDatabases();
