@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -629,6 +630,44 @@ private slots:
         QVERIFY2(restored, qPrintable(msgs.script.last()));
         QCOMPARE(users(), 3);
         QCOMPARE(members(), 2);
+    }
+
+    // The users the sign-in reads from the backup are the backup's, every character as stored.
+    void backupUsersAreTheBackupsUsers()
+    {
+        db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM, PASSWOR, SUPUTIL) VALUES (:N, :M, :P, 'S')"),
+                 {{QStringLiteral(":N"), QStringLiteral("JOÃO\\1")},
+                  {QStringLiteral(":M"), QStringLiteral("a\tb\\n\nc \\N \"d\" \\.")},
+                  {QStringLiteral(":P"), passwords::hash(QStringLiteral("SEGREDO"))}});
+        addUser(QStringLiteral("SEM"), QStringLiteral("X"), false);
+        db::exec(db::general(), QStringLiteral("UPDATE UTILIZADORES SET PASSWOR = NULL WHERE NRO = 'SEM'"));
+        const auto rows = [](const QSqlDatabase &d) {
+            QStringList out;
+            QSqlQuery q = db::exec(d, QStringLiteral("SELECT NRO, NOM, PASSWOR, SUPUTIL FROM UTILIZADORES ORDER BY NRO"));
+            while (q.next())
+                out << QStringLiteral("%1|%2|%3|%4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                          q.isNull(2) ? QStringLiteral("<null>") : q.value(2).toString(),
+                                                          q.value(3).toString());
+            return out;
+        };
+        const QStringList expected = rows(db::general());
+        QCOMPARE(expected.size(), 3);
+        backupAll();
+        QTemporaryDir dir;
+        const std::optional<db::Target> users = backupUsers(dir.path());
+        QVERIFY(users);
+        QCOMPARE(users->backend, db::Backend::SQLite);
+        QVERIFY(users->sqliteFile.startsWith(dir.path()));
+        QCOMPARE(QFileInfo(users->sqliteFile).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        const db::Target live = db::Connections::target(db::General);
+        db::Connections::setTarget(db::General, *users);
+        const QStringList copied = rows(db::general());
+        db::Connections::setTarget(db::General, live);
+        QCOMPARE(copied, expected);
+
+        QFile::remove(backupFile(db::General).path);
+        QTemporaryDir none;
+        QVERIFY(!backupUsers(none.path()));
     }
 
     void menuEntriesAndLanguage()
