@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -133,6 +135,8 @@ db::ErrorText restoreError(const QString &alias)
 }
 
 } // namespace
+
+enum class Damage { DamagedFile, Missing, UsersTableLost, EveryTableLost };
 
 class TstTenbrisk : public QObject {
     Q_OBJECT
@@ -516,23 +520,84 @@ private slots:
         }
     }
 
-    // A damaged general database holds no user to sign in: the supervisors of its backup restore it.
+    // A damaged or missing general database holds no user to sign in: the supervisors of its
+    // backup sign in and restore it. A file is damaged or gone; a server loses tables, or the
+    // database is not there at all. A missing database is an error naming it, never a new empty one.
+    void damagedGeneralDatabaseRestoredByABackupSupervisor_data()
+    {
+        QTest::addColumn<int>("damage");
+        if (test::wantPostgres()) {
+            QTest::newRow("users table lost") << int(Damage::UsersTableLost);
+            QTest::newRow("every table lost") << int(Damage::EveryTableLost);
+            QTest::newRow("database missing") << int(Damage::Missing);
+        } else {
+            QTest::newRow("damaged file") << int(Damage::DamagedFile);
+            QTest::newRow("file missing") << int(Damage::Missing);
+        }
+    }
     void damagedGeneralDatabaseRestoredByABackupSupervisor()
     {
-        if (dbs->isPostgres())
-            QSKIP("a damaged file is an embedded database's fault");
+        QFETCH(int, damage);
         addUser(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), true);
         addUser(QStringLiteral("RUI"), QStringLiteral("RUI"), false);
         backupAll();
         const QByteArray backup = bytes(backupFile(db::General).path);
-        db::Connections::closeAll();
-        const QString live = db::Connections::target(db::General).sqliteFile;
-        for (const char *side : {"-wal", "-shm"})
-            QFile::remove(live + QLatin1String(side));
-        {
-            QFile f(live);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(8192, 'x'));
+        const db::Target live = db::Connections::target(db::General);
+        // As the backup program runs: a missing database is never created.
+        struct Restore {
+            db::Target target;
+            bool createMissing = db::Connections::createMissing();
+            ~Restore()
+            {
+                db::Connections::setTarget(db::General, target);
+                db::Connections::setCreateMissing(createMissing);
+            }
+        } restoreAfter{live};
+        db::Connections::setCreateMissing(false);
+        db::Target lost = live;
+        switch (Damage(damage)) {
+        case Damage::DamagedFile:
+        case Damage::Missing:
+            if (dbs->isPostgres()) {
+                lost.database = live.database + QStringLiteral("_perdida");
+                db::Connections::setTarget(db::General, lost);
+                break;
+            }
+            db::Connections::closeAll();
+            for (const char *side : {"-wal", "-shm"})
+                QFile::remove(live.sqliteFile + QLatin1String(side));
+            if (Damage(damage) == Damage::Missing) {
+                QVERIFY(QFile::remove(live.sqliteFile));
+            } else {
+                QFile f(live.sqliteFile);
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(QByteArray(8192, 'x'));
+            }
+            break;
+        case Damage::UsersTableLost:
+            db::execScript(db::general(), {QStringLiteral("DROP TABLE UTILIZADORES")});
+            break;
+        case Damage::EveryTableLost: {
+            QStringList drops;
+            QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'"));
+            while (q.next())
+                drops << QStringLiteral("DROP TABLE \"%1\" CASCADE").arg(q.value(0).toString());
+            QVERIFY(!drops.isEmpty());
+            db::execScript(db::general(), drops);
+            break;
+        }
+        }
+        if (Damage(damage) == Damage::Missing) {
+            try {
+                users();
+                QFAIL("a missing general database opened");
+            } catch (const db::DbError &e) {
+                QVERIFY2(e.message.contains(QStringLiteral("VIDOVOVUDAR")), qPrintable(e.message));
+            }
+            if (!dbs->isPostgres())
+                QVERIFY(!QFileInfo::exists(live.sqliteFile));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(db::DbError, users());
         }
 
         test::ScriptedMessages msgs;
@@ -546,13 +611,63 @@ private slots:
         answerSignIn(QStringLiteral("RUI"), QStringLiteral("RUI"), &answered);
         QVERIFY(!f.BotRestaurarGeralClick());
         QCOMPARE(answered, shell::supervisor::SignIn::NotSupervisor);
+        msgs.script.clear();
         msgs.script.answers = {true};
         answerSignIn(QStringLiteral("CHEFE"), QStringLiteral("SEGREDO"), &answered);
-        QVERIFY2(f.BotRestaurarGeralClick(), qPrintable(msgs.script.last()));
+        const bool restored = f.BotRestaurarGeralClick();
         QCOMPARE(answered, shell::supervisor::SignIn::Ok);
-        QCOMPARE(users(), 3);
-        QCOMPARE(db::Connections::target(db::General).sqliteFile, live);
+        QCOMPARE(db::Connections::target(db::General).sqliteFile, lost.sqliteFile);
+        QCOMPARE(db::Connections::target(db::General).database, lost.database);
         QCOMPARE(bytes(backupFile(db::General).path), backup);   // the backup itself untouched
+        if (dbs->isPostgres() && Damage(damage) == Damage::Missing) {
+            // A server's database is made by its administrator: the restore says it cannot reach it.
+            QVERIFY(!restored);
+            QCOMPARE(msgs.script.shown.last().kind, ui::Messages::Kind::Error);
+            QVERIFY2(msgs.script.last().contains(QStringLiteral("VIDOVOVUDAR")), qPrintable(msgs.script.last()));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, users());   // still not there
+            return;
+        }
+        QVERIFY2(restored, qPrintable(msgs.script.last()));
+        QCOMPARE(users(), 3);
+        QCOMPARE(members(), 2);
+    }
+
+    // The users the sign-in reads from the backup are the backup's, every character as stored.
+    void backupUsersAreTheBackupsUsers()
+    {
+        db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM, PASSWOR, SUPUTIL) VALUES (:N, :M, :P, 'S')"),
+                 {{QStringLiteral(":N"), QStringLiteral("JOÃO\\1")},
+                  {QStringLiteral(":M"), QStringLiteral("a\tb\\n\nc \\N \"d\" \\.")},
+                  {QStringLiteral(":P"), passwords::hash(QStringLiteral("SEGREDO"))}});
+        addUser(QStringLiteral("SEM"), QStringLiteral("X"), false);
+        db::exec(db::general(), QStringLiteral("UPDATE UTILIZADORES SET PASSWOR = NULL WHERE NRO = 'SEM'"));
+        const auto rows = [](const QSqlDatabase &d) {
+            QStringList out;
+            QSqlQuery q = db::exec(d, QStringLiteral("SELECT NRO, NOM, PASSWOR, SUPUTIL FROM UTILIZADORES ORDER BY NRO"));
+            while (q.next())
+                out << QStringLiteral("%1|%2|%3|%4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                          q.isNull(2) ? QStringLiteral("<null>") : q.value(2).toString(),
+                                                          q.value(3).toString());
+            return out;
+        };
+        const QStringList expected = rows(db::general());
+        QCOMPARE(expected.size(), 3);
+        backupAll();
+        QTemporaryDir dir;
+        const std::optional<db::Target> users = backupUsers(dir.path());
+        QVERIFY(users);
+        QCOMPARE(users->backend, db::Backend::SQLite);
+        QVERIFY(users->sqliteFile.startsWith(dir.path()));
+        QCOMPARE(QFileInfo(users->sqliteFile).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        const db::Target live = db::Connections::target(db::General);
+        db::Connections::setTarget(db::General, *users);
+        const QStringList copied = rows(db::general());
+        db::Connections::setTarget(db::General, live);
+        QCOMPARE(copied, expected);
+
+        QFile::remove(backupFile(db::General).path);
+        QTemporaryDir none;
+        QVERIFY(!backupUsers(none.path()));
     }
 
     void menuEntriesAndLanguage()

@@ -4,6 +4,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
+#include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
@@ -293,6 +294,118 @@ void restorePostgres(const BackupFile &f, const db::Target &t)
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1:\n%2").arg(f.name, o.err));
 }
 
+// One field of a row of a COPY block in text form: \N is null; a backslash starts an escape.
+QVariant copyField(const QString &field)
+{
+    if (field == QLatin1String("\\N"))
+        return QVariant(QMetaType(QMetaType::QString));
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == field.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = field.at(++i);
+        switch (e.unicode()) {
+        case 'b': out += QLatin1Char('\b'); break;
+        case 'f': out += QLatin1Char('\f'); break;
+        case 'n': out += QLatin1Char('\n'); break;
+        case 'r': out += QLatin1Char('\r'); break;
+        case 't': out += QLatin1Char('\t'); break;
+        case 'v': out += QLatin1Char('\v'); break;
+        default: out += e; break;   // a backslash, or any other character, stands for itself
+        }
+    }
+    return out;
+}
+
+struct CopyBlock {
+    QStringList columns;                 // upper case
+    std::vector<QVariantList> rows;
+};
+
+// The data of one table in the script pg_restore writes: its COPY block's columns and rows.
+std::optional<CopyBlock> copyBlock(const QString &script, const QString &table)
+{
+    const QRegularExpression header(QStringLiteral("^COPY (?:\\S+\\.)?\"?%1\"? \\(([^)]*)\\) FROM stdin;$").arg(table),
+                                    QRegularExpression::CaseInsensitiveOption);
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = header.match(lines.at(i));
+        if (!m.hasMatch())
+            continue;
+        CopyBlock block;
+        for (const QString &c : m.captured(1).split(QLatin1Char(',')))
+            block.columns << c.trimmed().remove(QLatin1Char('"')).toUpper();
+        for (++i; i < lines.size() && lines.at(i) != QLatin1String("\\."); ++i) {
+            const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+            if (fields.size() != block.columns.size())
+                return std::nullopt;
+            QVariantList row;
+            for (const QString &f : fields)
+                row << copyField(f);
+            block.rows.push_back(row);
+        }
+        return i < lines.size() ? std::optional<CopyBlock>(block) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A new SQLite database at `file` (readable by its owner only) with the users table of the
+// layout, filled with the columns of `users` that the layout has.
+bool writeUsers(const QString &file, const CopyBlock &users)
+{
+    const schema::Table *table = schema::findTable("UTILIZADORES");
+    if (!table)
+        return false;
+    QStringList columns;
+    QList<qsizetype> from;
+    for (qsizetype i = 0; i < users.columns.size(); ++i)
+        for (const schema::Column &c : table->columns)
+            if (users.columns.at(i) == QLatin1String(c.name)) {
+                columns << QString::fromLatin1(c.name);
+                from << i;
+            }
+    if (!columns.contains(QStringLiteral("NRO")))
+        return false;
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+    }
+    const QString conn = QStringLiteral("tenbrisk_users_") + uniqueSuffix();
+    bool ok = false;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+        d.setDatabaseName(file);
+        if (d.open()) {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral(":C%1").arg(i);
+            try {
+                db::execScript(d, schema::createTableSql(*table, true));
+                db::Transaction tx(d);
+                for (const QVariantList &row : users.rows) {
+                    db::Params params;
+                    for (qsizetype i = 0; i < columns.size(); ++i)
+                        params.emplace_back(marks.at(i), row.at(from.at(i)));
+                    db::exec(d, QStringLiteral("INSERT INTO UTILIZADORES (%1) VALUES (%2)")
+                                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                             params);
+                }
+                tx.commit();
+                ok = true;
+            } catch (const db::DbError &) {
+            }
+            d.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return ok;
+}
+
 } // namespace
 
 BackupFile backupFile(const QString &alias)
@@ -402,6 +515,37 @@ void restoreBoth()
     }
     restoreUnchecked(db::General);
     restoreUnchecked(db::Club);
+}
+
+std::optional<db::Target> backupUsers(const QString &folder)
+{
+    const BackupFile f = backupFile(db::General);
+    if (!QFileInfo(f.path).isFile())
+        return std::nullopt;
+    const db::Target general = db::Connections::target(db::General);
+    db::Target users;
+    users.sqliteFile = QDir(folder).filePath(f.name + QStringLiteral(".db"));
+    if (general.backend == db::Backend::SQLite) {
+        if (!QFile::copy(f.path, users.sqliteFile) || !QFile::setPermissions(users.sqliteFile, QFile::ReadOwner | QFile::WriteOwner))
+            return std::nullopt;
+        return users;
+    }
+    // The dump's table data only, written out as a script: the server is not asked.
+    const QString table = markerTable(db::General).toLower();
+    Output o;
+    try {
+        o = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), table,
+                                         QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), f.path},
+                    general);
+    } catch (const BackupError &) {
+        return std::nullopt;
+    }
+    if (o.exitCode != 0)
+        return std::nullopt;
+    const std::optional<CopyBlock> block = copyBlock(o.out, table);
+    if (!block || !writeUsers(users.sqliteFile, *block))
+        return std::nullopt;
+    return users;
 }
 
 QString pgRestoreProgram()

@@ -12,10 +12,12 @@
 // SQLite: the backup is a consistent copy of the database file (VACUUM INTO); the restore checks
 // the copy and moves it into place. PostgreSQL: pg_dump in its custom format; pg_restore (next to
 // pg_dump) restores it in one transaction. Passwords go through the environment.
+#include "platform/core/db.h"
 #include "shell/rules/backup.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace rz::tenbrisk {
 
@@ -47,6 +49,14 @@ QString versionMismatch(const QString &alias);
 // Both databases from the restorable pair, the general database first; both files are checked
 // before either database is touched.
 void restoreBoth();
+
+// The users of the general database's backup, for the supervisor's sign-in before a restore when
+// the general database itself cannot be read (a damaged file, lost tables, a missing database):
+// a SQLite database written in `folder` (the caller's, readable by its owner only) holding the
+// users of "VIDOVOVUDAR.bak", the backup itself untouched. SQLite: a copy of the backup file;
+// PostgreSQL: the users table read out of the dump by pg_restore (no server involved). Nothing
+// when there is no backup file or no users could be read from it.
+std::optional<db::Target> backupUsers(const QString &folder);
 
 // Name of the restore program that goes with the configured pg_dump: "pg_restore" in the same folder.
 QString pgRestoreProgram();

@@ -6,8 +6,6 @@
 #include "tools/backup/rules/tenbrisk.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,27 +106,20 @@ bool TBACKUPF002::BotRestaurarGeralClick()
 
 bool TBACKUPF002::supervisorSignedIn()
 {
-    // The supervisors are those of the general database. When it cannot be read (damaged or
-    // missing: the very reason to restore it), they are those of its backup; an embedded
-    // database's backup is read from a copy of the owner's only, the backup itself untouched.
+    // The supervisors are those of the general database. When it cannot be read (a damaged file,
+    // lost tables, a missing database: the very reason to restore it), they are those of its
+    // backup, read from a database of the owner's only, the backup itself untouched.
     const db::Target general = db::Connections::target(db::General);
     std::unique_ptr<QTemporaryDir> fromBackup;
     try {
         db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES"));
     } catch (const db::DbError &) {
-        const BackupFile f = backupFile(db::General);
-        if (general.backend == db::Backend::SQLite && QFileInfo(f.path).isFile()) {
-            fromBackup = std::make_unique<QTemporaryDir>();
-            const QString copy = fromBackup->filePath(QStringLiteral("VIDOVOVUDAR.db"));
-            if (fromBackup->isValid() && QFile::copy(f.path, copy)
-                && QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner)) {
-                db::Target t = general;
-                t.sqliteFile = copy;
-                db::Connections::setTarget(db::General, t);
-            } else {
-                fromBackup.reset();
-            }
-        }
+        fromBackup = std::make_unique<QTemporaryDir>();
+        const std::optional<db::Target> users = fromBackup->isValid() ? backupUsers(fromBackup->path()) : std::nullopt;
+        if (users)
+            db::Connections::setTarget(db::General, *users);
+        else
+            fromBackup.reset();
     }
     bool signedIn = false;
     {

@@ -4,7 +4,7 @@
 // restore does; they are for reading only. The screen stays open after a restore, so that the
 // other database can be restored next. Each restore first asks for a supervisor's code and
 // password (the users program's sign-in): nobody else may replace a database. When the general
-// database cannot be read, the supervisors of its backup sign in (embedded databases).
+// database cannot be read (damaged, tables lost, missing), the supervisors of its backup sign in.
 #include "platform/ui/screen.h"
 #include "shell/rules/supervisor.h"
 
