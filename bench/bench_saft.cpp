@@ -3,8 +3,10 @@
 // same elements with Qt's XML stream writer. Goals: under 30 s up to 100,000 invoices and time
 // growing with the file beyond (17 s per 100,000, what a year of 100,000 takes on a loaded
 // machine), and under 200 MB of memory the export allocates (the database file mapped for
-// reading is reported apart).
+// reading is reported apart). The raw loop runs first; the heap it freed is given back before the
+// export's figure starts, so that the figure is the export's own.
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -211,10 +213,14 @@ int main(int argc, char **argv)
     bench::memory().reset();
     const double rawMs = bench::bestMs(1, [&] { rawLines = rawExport(club, rawPath); });
     const double rawMb = bench::memory().allocatedPeakMb();
+    // Only its size is compared: the disk it takes is given back before the export writes its pair.
+    const qint64 rawBytes = QFileInfo(rawPath).size();
+    QFile::remove(rawPath);
 
     Company c;
     const QString problem = Export::loadCompany(1, &c);
     bench::memory().reset();
+    const double startMb = bench::memory().allocatedNowMb();
     Export::Result r;
     const double ms = bench::bestMs(1, [&] {
         r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 12, 31), false}, Export::folder(), QDate(2011, 1, 15));
@@ -227,11 +233,18 @@ int main(int argc, char **argv)
         ++bench::missed;
     }
     std::printf("file %s MB, raw file %s MB\n", qPrintable(bench::num(QFileInfo(r.xmlPath).size() / 1048576.0)),
-                qPrintable(bench::num(QFileInfo(rawPath).size() / 1048576.0)));
+                qPrintable(bench::num(rawBytes / 1048576.0)));
     bench::atMost(QStringLiteral("SAF-T export of %1 invoices, %2 lines").arg(invoices).arg(r.lines), ms / 1000.0, "s",
                   std::max(30.0, 17.0 * invoices / 100000), rawMs / 1000.0, QStringLiteral("Qt XML writer"));
     bench::atMost(QStringLiteral("peak memory allocated by the export"), mb, "MB", 200, rawMb,
                   QStringLiteral("Qt XML writer"));
+    std::printf("held by the program when the export started (within the peak): %s MB\n", qPrintable(bench::num(startMb)));
     std::printf("files mapped during the export, not allocated: %s MB\n", qPrintable(bench::num(mappedMb)));
+    // The file's fingerprint: a change of the export that must keep the file alike compares it
+    // before and after on the same generated data.
+    QFile written(r.xmlPath);
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    if (written.open(QIODevice::ReadOnly) && sha.addData(&written))
+        std::printf("file sha256 %s\n", sha.result().toHex().constData());
     return bench::finish();
 }

@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 #include <unistd.h>
 
@@ -91,10 +94,22 @@ public:
         stop_ = true;
         thread_.join();
     }
-    // The peaks from now on.
+    // The peaks from now on, counted from the memory the program holds now: heap memory freed by
+    // earlier work (a baseline loop run before the figure's own) that the allocator kept is given
+    // back first, else the next peak starts from it.
     void reset()
     {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
         sample(true);
+    }
+    // What the program holds at this moment (anonymous pages), in MB.
+    double allocatedNowMb()
+    {
+        long size = 0, resident = 0, shared = 0;
+        statm(&size, &resident, &shared);
+        return (resident - shared) * pageMb();
     }
     double allocatedPeakMb()
     {
@@ -109,14 +124,18 @@ public:
 
 private:
     static double pageMb() { return double(sysconf(_SC_PAGESIZE)) / 1048576.0; }
+    static void statm(long *size, long *resident, long *shared)
+    {
+        if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld %ld", size, resident, shared) != 3)
+                *resident = *shared = 0;
+            std::fclose(f);
+        }
+    }
     void sample(bool restart)
     {
         long size = 0, resident = 0, shared = 0;
-        if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld %ld %ld", &size, &resident, &shared) != 3)
-                resident = shared = 0;
-            std::fclose(f);
-        }
+        statm(&size, &resident, &shared);
         const long anon = resident - shared;
         if (restart) {
             anonPeak_ = anon;
