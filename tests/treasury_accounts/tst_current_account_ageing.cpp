@@ -224,10 +224,12 @@ private slots:
         QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toDouble(), 34.5);
 
         run("UPDATE CLICOBMAS SET VALAPAGAR_N = 1");
-        run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1");
+        run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1, NROPAG = 3");   // counts of lines since taken off
         rebuildAll(club(), kToday);
         QCOMPARE(open(Side::Customer, 1, 1), 60.0);
         QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 2 AND SERIE = 2").toInt(), 1);
+        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toInt(), 2);
+        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-20)}}).toInt(), 0);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=180"));
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB30=134.5"));
     }
@@ -349,6 +351,10 @@ private slots:
         QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 0);
         QCOMPARE(ageingText(Side::Customer, 1), customer);
         QCOMPARE(ageingText(Side::Supplier, 1), supplier);
+        QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
+        // A row whose only fault is an empty TITULOS gets 0 there and nothing else.
+        run("UPDATE CLIVALCOB SET TITULOS = NULL WHERE CODIGO = 2");
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 1);
         QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
 
         // The four open documents (the forecast's day count included) and the supplier's row,
