@@ -5,7 +5,6 @@
 #include "figures.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include "platform/core/db.h"
 
@@ -23,14 +22,8 @@ int main(int argc, char **argv)
     // RZ_BENCH_KEEP=<file> or <database>: a copy of the generated club, for later runs and for
     // looking at queries by hand.
     const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
-    if (!keep.isEmpty() && reuse.isEmpty()) {
-        if (dbs.isPostgres()) {
-            dbs.keepClubAs(keep);
-        } else {
-            QFile::remove(keep);
-            rz::db::exec(rz::db::club(), QStringLiteral("VACUUM INTO :F"), {{QStringLiteral(":F"), keep}});
-        }
-    }
+    if (!keep.isEmpty() && reuse.isEmpty())
+        bench::keepClub(dbs, keep);
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
     // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements.
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");

@@ -136,6 +136,25 @@ Business build(const QSqlDatabase &db, int customers)
     return b;
 }
 
+// The business an earlier run kept, copied in place of the club database.
+Business reused(test::TestDatabases &dbs, const QString &name, int customers)
+{
+    bench::reuseClub(dbs, name);
+    const QSqlDatabase db = db::club();
+    Business b;
+    b.customers = customers;
+    b.suppliers = std::max(1, customers / 5);
+    b.customerDocs = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS")).toLongLong();
+    b.supplierDocs = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FRNCOBMAS")).toLongLong();
+    b.lines = db::scalar(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM CLICOBDET) + (SELECT COUNT(*) FROM FRNCOBDET)")).toLongLong();
+    if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt() != customers)
+        throw std::runtime_error("the kept business has another number of customers");
+    std::printf("business copied from %s: %lld customer and %lld supplier documents, %lld settlement lines\n", qPrintable(name),
+                b.customerDocs, b.supplierDocs, b.lines);
+    std::fflush(stdout);
+    return b;
+}
+
 QString matchLines(Side side, const QString &doc)
 {
     const SideTables &t = tables(side);
@@ -147,8 +166,9 @@ QString matchLines(Side side, const QString &doc)
 
 // The same results as the set-based rebuild of one side, written plainly: every document's count,
 // open amount, day count, signed amount and paid flag in two passes, then every ageing row from
-// one grouped read of the open documents and the post-dated cheques; like the rule, only rows
-// whose values change are written.
+// one grouped read of the open documents and the post-dated cheques for every entity of the file,
+// every entity with documents and every row already there (a row of neither is emptied), a
+// missing TITULOS made 0; like the rule, only rows whose values change are written.
 void rawRebuildSide(const QSqlDatabase &db, Side side)
 {
     const SideTables &t = tables(side);
@@ -177,14 +197,14 @@ void rawRebuildSide(const QSqlDatabase &db, Side side)
         set << QStringLiteral("%1 = EXCLUDED.%1").arg(c);
         differ << QStringLiteral("%1.%2 IS DISTINCT FROM EXCLUDED.%2").arg(t.ageing, c);
     }
-    differ << QStringLiteral("%1.PREDAT IS DISTINCT FROM EXCLUDED.PREDAT").arg(t.ageing);
+    differ << QStringLiteral("%1.PREDAT IS DISTINCT FROM EXCLUDED.PREDAT").arg(t.ageing) << QStringLiteral("%1.TITULOS IS NULL").arg(t.ageing);
     db::exec(db,
              QStringLiteral("INSERT INTO %1 (CODIGO, %2, PREDAT, TITULOS) SELECT U.C, %3, COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 4), 0), 0 "
-                            "FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6) U "
+                            "FROM (SELECT CODIGO AS C FROM %1 UNION SELECT CODIGO FROM %4 UNION SELECT %5 FROM %6) U "
                             "LEFT JOIN (SELECT %5 AS E, %7 FROM %6 WHERE TOTPAG = 'N'%8 GROUP BY %5) S ON S.E = U.C "
                             "LEFT JOIN (SELECT %5 AS E, SUM(VALTOT) AS TOTAL FROM %9 WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA "
                             "GROUP BY %5) P ON P.E = U.C WHERE U.C IS NOT NULL "
-                            "ON CONFLICT (CODIGO) DO UPDATE SET %10, PREDAT = EXCLUDED.PREDAT WHERE %11")
+                            "ON CONFLICT (CODIGO) DO UPDATE SET %10, PREDAT = EXCLUDED.PREDAT, TITULOS = COALESCE(%1.TITULOS, 0) WHERE %11")
                  .arg(t.ageing, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")), t.entities, t.entity, t.documents,
                       rz::accounts::bucketSumsSql(QStringLiteral("NRDIAS"), QStringLiteral("COALESCE(SVALAPAGAR_N, 0)")),
                       supplier ? QStringLiteral(" AND COALESCE(DEBCRE, '') <> 'P'") : QString(), t.receipts)
@@ -396,11 +416,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int customers = qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") : 5000;
     test::TestDatabases dbs(true, kWorking);
-    const QSqlDatabase club = db::club();
-    bench::printBackend(club);
+    bench::printBackend(db::club());
     session::setDataTrabalho(kWorking);
     session::UtilActual = QStringLiteral("BENCH");
-    const Business b = build(club, customers);
+    // RZ_BENCH_KEEP=<file> (SQLite) or <database> (PostgreSQL): a copy of the business as built, for
+    // later runs and for looking at queries by hand; RZ_BENCH_REUSE=<same>: that copy instead of a
+    // new build (same RZ_BENCH_CUSTOMERS).
+    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
+    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
+    const Business b = reuse.isEmpty() ? build(db::club(), customers) : reused(dbs, reuse, customers);
+    if (!keep.isEmpty() && reuse.isEmpty())
+        bench::keepClub(dbs, keep);
+    const QSqlDatabase club = db::club();
     // RZ_BENCH_EXPLAIN=1 (PostgreSQL): the plans of the statements taking 100 ms or more go to the server's log.
     if (!db::isSqlite(club) && qEnvironmentVariableIntValue("RZ_BENCH_EXPLAIN") == 1)
         db::execScript(club, {QStringLiteral("LOAD 'auto_explain'"), QStringLiteral("SET auto_explain.log_min_duration = 100"),

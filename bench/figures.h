@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -202,6 +203,35 @@ inline void printBackend(const QSqlDatabase &db)
     std::printf("backend: %s%s; load average %s on %d CPUs\n", qPrintable(rz::test::backendName()), qPrintable(extra),
                 avg.constData(), QThread::idealThreadCount());
     std::fflush(stdout);
+}
+
+// RZ_BENCH_KEEP / RZ_BENCH_REUSE: a generated club database kept for later runs (and for looking
+// at queries by hand), and the club database replaced by such a copy instead of being built again.
+// SQLite: a file path; PostgreSQL: a database on the same server.
+inline void keepClub(rz::test::TestDatabases &dbs, const QString &name)
+{
+    if (dbs.isPostgres()) {
+        dbs.keepClubAs(name);
+        return;
+    }
+    QFile::remove(name);
+    rz::db::exec(rz::db::club(), QStringLiteral("VACUUM INTO :F"), {{QStringLiteral(":F"), name}});
+}
+
+inline void reuseClub(rz::test::TestDatabases &dbs, const QString &name)
+{
+    if (dbs.isPostgres()) {
+        dbs.replaceClubWith(name);
+        return;
+    }
+    const QString path = rz::db::club().databaseName();
+    rz::db::Connections::closeAll();
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    if (!QFile::copy(name, path)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(name));
+        std::exit(2);
+    }
 }
 
 inline int finish()

@@ -19,10 +19,8 @@
 #include "club.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlQuery>
 #include <cstdio>
-#include <cstdlib>
 
 #include "bench/figures.h"
 #include "members/accounts/rules/ageing.h"
@@ -197,18 +195,7 @@ Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, i
     c.today = QDate(2026, 12, 14);
     rz::session::setDataTrabalho(c.today);
     bench::printBackend(rz::db::club());
-    if (dbs.isPostgres()) {
-        dbs.replaceClubWith(file);
-    } else {
-        const QString path = rz::db::club().databaseName();
-        rz::db::Connections::closeAll();
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(path + QLatin1String(suffix));
-        if (!QFile::copy(file, path)) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(file));
-            std::exit(2);
-        }
-    }
+    bench::reuseClub(dbs, file);
     const QSqlDatabase db = rz::db::club();
     c.documents = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS")).toLongLong();
     c.paymentLines = rz::db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toLongLong();

@@ -1,8 +1,11 @@
 // Customer and supplier ageing rows: the set-based rebuild (buckets, signs, post-dated cheques,
 // open amounts from the lines), the one-entity rebuilds of every screen against it, and the
 // increments; on the backend of the run.
+#include <QMap>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -224,10 +227,12 @@ private slots:
         QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toDouble(), 34.5);
 
         run("UPDATE CLICOBMAS SET VALAPAGAR_N = 1");
-        run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1");
+        run("UPDATE FRNCOBMAS SET VALAPAGAR_N = 1, NROPAG = 3");   // counts of lines since taken off
         rebuildAll(club(), kToday);
         QCOMPARE(open(Side::Customer, 1, 1), 60.0);
         QCOMPARE(val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = 2 AND SERIE = 2").toInt(), 1);
+        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-10)}}).toInt(), 2);
+        QCOMPARE(val("SELECT NROPAG FROM FRNCOBMAS WHERE DATEMI = :D", {{":D", kToday.addDays(-20)}}).toInt(), 0);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB30=180"));
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB30=134.5"));
     }
@@ -350,12 +355,125 @@ private slots:
         QCOMPARE(ageingText(Side::Customer, 1), customer);
         QCOMPARE(ageingText(Side::Supplier, 1), supplier);
         QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
+        // A row whose only fault is an empty TITULOS gets 0 there and nothing else.
+        run("UPDATE CLIVALCOB SET TITULOS = NULL WHERE CODIGO = 2");
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 1);
+        QCOMPARE(ageingText(Side::Customer, 2), QStringLiteral("zero"));
 
         // The four open documents (the forecast's day count included) and the supplier's row,
         // whose document moves to the next bucket; the customer's buckets stay as they were.
         QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday.addDays(1)); }), 5);
         QCOMPARE(ageingText(Side::Customer, 1), customer);
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=60"));
+    }
+
+    // Generated documents, lines and cheques of both sides, stored with stale figures (counts, open
+    // amounts, days, signed amounts, empty columns, documents open although paid and the reverse)
+    // beside rows of no entity: every figure the set-based rebuild writes equals its recomputation
+    // here, and a second run writes nothing.
+    void rebuildEqualsRecomputation()
+    {
+        QRandomGenerator rnd(20261214);
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'A', 'A', 1), (2, 'B', 'B', 1), (3, 'C', 'C', 1)");
+        run("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, CNDPGT) VALUES (1, 'A', 'A', 1), (2, 'B', 'B', 1)");
+        ensureAgeingRow(club(), Side::Customer, 9);   // of no entity and no document
+        run("UPDATE CLIVALCOB SET DEB30 = 5, PREDAT = NULL, TITULOS = NULL");
+        struct Expected {
+            Side side;
+            int entity, docnro;
+            QDate datemi;
+            int nropag;
+            Money4 open;
+            QString totpag;
+            int days;   // -1: kept as stored (a document already closed)
+        };
+        QList<Expected> docs;
+        QMap<QPair<int, int>, std::array<Money4, 8>> rows;   // (side, entity): buckets and PREDAT
+        const auto m = [](qint64 cents) { return Money4::fromDouble(double(cents) / 100); };
+        for (Side side : {Side::Customer, Side::Supplier}) {
+            const int s = int(side);
+            for (int e : side == Side::Customer ? QList<int>{1, 2, 3, 9} : QList<int>{1, 2})
+                rows[{s, e}] = {};
+            for (int n = 0; n < 60; ++n) {
+                const bool supplier = side == Side::Supplier;
+                // Supplier numbers come in pairs told apart by their issue date.
+                Doc d{side, 1 + int(rnd.bounded(5)), 10, supplier ? 1 + n / 2 : 1 + n, "D", 0, int(rnd.bounded(-250, 30)),
+                      kToday.addDays(-300 - (supplier ? n % 2 : 0))};
+                const char *sides[] = {"D", "C", "P"};
+                d.debcre = sides[rnd.bounded(supplier ? 3 : 2)];
+                const qint64 valdoc = rnd.bounded(100, 50000);
+                d.valdoc = double(valdoc) / 100;
+                put(d);
+                const QString totpag = rnd.bounded(5) == 0 ? QStringLiteral("S") : QStringLiteral("N");
+                run(QStringLiteral("UPDATE %1 SET TOTPAG = :T, NROPAG = :N, VALAPAGAR_N = :V, SVALAPAGAR_N = :SV, NRDIAS = :D WHERE %2 = :E "
+                                   "AND DOCNRO = :NR AND DATEMI = :DE")
+                        .arg(tables(side).documents, tables(side).entity),
+                    {{":T", totpag}, {":N", rnd.bounded(3) == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(int(rnd.bounded(4)))},
+                     {":V", double(rnd.bounded(0, 50000)) / 100}, {":SV", rnd.bounded(2) ? QVariant(QMetaType::fromType<double>()) : QVariant(1.5)},
+                     {":D", rnd.bounded(3) == 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(int(rnd.bounded(-9, 400)))},
+                     {":E", d.entity}, {":NR", d.docnro}, {":DE", d.datemi}});
+                Money4 paid;
+                const int nlines = rnd.bounded(6) == 0 ? -1 : int(rnd.bounded(4));
+                for (int l = 1; l <= qMax(nlines, 1) && nlines != 0; ++l) {
+                    const qint64 valpag = nlines < 0 ? valdoc : rnd.bounded(0, valdoc / 2 + 1);
+                    const qint64 valdesc = rnd.bounded(3) == 0 ? -1 : rnd.bounded(0, 300);
+                    line(d, l, double(valpag) / 100, valdesc < 0 ? QVariant() : QVariant(double(valdesc) / 100));
+                    paid += m(valpag) + (valdesc < 0 ? Money4() : m(valdesc));
+                }
+                Expected x{side, d.entity, d.docnro, d.datemi, nlines < 0 ? 1 : nlines, m(valdoc) - paid, totpag, -1};
+                if (totpag == QLatin1String("N")) {
+                    x.days = -d.dueInDays;
+                    if (x.open <= Money4())
+                        x.totpag = QStringLiteral("S");
+                }
+                docs << x;
+                auto &row = rows[{s, d.entity}];
+                if (x.totpag == QLatin1String("N") && !isForecast(side, QString::fromLatin1(d.debcre)))
+                    row[size_t(bucketOf(x.days))] += signedAmount(side, QString::fromLatin1(d.debcre), x.open);
+            }
+            for (int r = 1; r <= 12; ++r) {
+                const char *forms[] = {"P", "L", "C"};
+                const char *form = forms[rnd.bounded(3)];
+                const int entity = 1 + int(rnd.bounded(6)), matures = int(rnd.bounded(-3, 4));
+                const qint64 valtot = rnd.bounded(100, 9000);
+                receipt(side, r, entity, form, matures, double(valtot) / 100);
+                if (rows.contains({s, entity}) && form == QLatin1String("P") && matures >= 0)
+                    rows[{s, entity}][7] += m(valtot);
+            }
+        }
+
+        rebuildAll(club(), kToday);
+        for (const Expected &x : docs) {
+            QSqlQuery q = db::exec(club(),
+                                   QStringLiteral("SELECT NROPAG, VALAPAGAR_N, TOTPAG, NRDIAS, SVALAPAGAR_N, DEBCRE FROM %1 WHERE %2 = :E "
+                                                  "AND DOCNRO = :N AND DATEMI = :D")
+                                       .arg(tables(x.side).documents, tables(x.side).entity),
+                                   {{":E", x.entity}, {":N", x.docnro}, {":D", x.datemi}});
+            QVERIFY(q.next());
+            const QString what = QStringLiteral("side %1 document %2").arg(int(x.side)).arg(x.docnro);
+            QVERIFY2(q.value(0).toInt() == x.nropag, qPrintable(what));
+            QVERIFY2(Money4::fromDouble(q.value(1).toDouble()) == x.open, qPrintable(what));
+            QVERIFY2(q.value(2).toString() == x.totpag, qPrintable(what));
+            if (x.days != -1)
+                QVERIFY2(q.value(3).toInt() == x.days, qPrintable(what));
+            QVERIFY2(Money4::fromDouble(q.value(4).toDouble()) == signedAmount(x.side, q.value(5).toString(), x.open), qPrintable(what));
+        }
+        for (Side side : {Side::Customer, Side::Supplier}) {
+            QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT, "
+                                                          "TITULOS FROM %1").arg(tables(side).ageing));
+            int n = 0;
+            while (q.next()) {
+                ++n;
+                const QPair<int, int> key{int(side), q.value(0).toInt()};
+                QVERIFY2(rows.contains(key), qPrintable(QStringLiteral("row %1").arg(key.second)));
+                for (int i = 0; i < 8; ++i)
+                    QVERIFY2(!q.value(i + 1).isNull() && Money4::fromDouble(q.value(i + 1).toDouble()) == rows[key][size_t(i)],
+                             qPrintable(QStringLiteral("side %1 row %2 column %3").arg(int(side)).arg(key.second).arg(i + 1)));
+                QVERIFY(!q.value(9).isNull() && q.value(9).toDouble() == 0);
+            }
+            QCOMPARE(n, int(std::count_if(rows.keyBegin(), rows.keyEnd(), [side](const QPair<int, int> &k) { return k.first == int(side); })));
+        }
+        QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 0);
     }
 
     // A document whose type or payment condition is gone stops the one-entity rebuild, names the

@@ -457,41 +457,29 @@ void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)
     db::JoinedTransaction scope(db);
     const SideTables &t = tables(side);
     const bool supplier = side == Side::Supplier;
-    // The document's lines, from inside a statement on the documents table.
-    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
-    if (supplier)
-        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
-
-    // 1. A row for every entity of the file and every entity with documents.
+    // 1. A row for every entity of the file and every entity with documents (grouped before the
+    // union, so that the planner knows they are few).
     QStringList zeros;
     for (int i = 0; i < amountColumns().size(); ++i)
         zeros << QStringLiteral("0");
-    db::exec(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6) U "
+    db::exec(db, QStringLiteral("INSERT INTO %1 (CODIGO, %2) SELECT U.C, %3 FROM (SELECT CODIGO AS C FROM %4 UNION SELECT %5 FROM %6 GROUP BY %5) U "
                                 "WHERE U.C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING")
                      .arg(t.ageing, amountColumns().join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")), t.entities, t.entity,
                           t.documents));
     // 2. Payment counts and open amounts of every document from its lines (a NULL counts as 0).
-    // Only the documents whose values change are written: on a big file nearly all are settled
-    // and already right, and rewriting them costs far more than comparing.
-    const QStringList lineKey = supplier ? QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO"), QStringLiteral("DATEMI")}
-                                         : QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")};
-    const QStringList docKey = supplier ? lineKey : QStringList{t.entity, QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO")};
-    QStringList lineCols, lineJoin, docCols, docJoin;
-    for (int i = 0; i < lineKey.size(); ++i) {
-        lineCols << QStringLiteral("%1 AS K%2").arg(lineKey[i]).arg(i);
-        lineJoin << QStringLiteral("L.K%1 = M.%2").arg(i).arg(lineKey[i]);
-    }
-    for (int i = 0; i < docKey.size(); ++i) {
-        docCols << QStringLiteral("M.%1 AS X_K%2").arg(docKey[i]).arg(i);
-        docJoin << QStringLiteral("%1.%2 = X.X_K%3").arg(t.documents, docKey[i]).arg(i);
-    }
-    db::exec(db, QStringLiteral("UPDATE %1 SET NROPAG = X.N_NROPAG, VALAPAGAR_N = X.N_VALAPAGAR FROM (SELECT %2, COALESCE(L.N, 0) AS N_NROPAG, "
-                                "ROUND(CAST(COALESCE(M.VALDOC, 0) - COALESCE(L.PAID, 0) AS NUMERIC), 4) AS N_VALAPAGAR FROM %1 M "
-                                "LEFT JOIN (SELECT %3, COUNT(*) AS N, SUM(COALESCE(VALPAG, 0) + COALESCE(VALDESC, 0)) AS PAID FROM %4 "
-                                "GROUP BY %5) L ON %6) X WHERE %7 AND (%1.NROPAG IS DISTINCT FROM X.N_NROPAG "
-                                "OR %1.VALAPAGAR_N IS DISTINCT FROM X.N_VALAPAGAR)")
-                     .arg(t.documents, docCols.join(QStringLiteral(", ")), lineCols.join(QStringLiteral(", ")), t.lines,
-                          lineKey.join(QStringLiteral(", ")), lineJoin.join(QStringLiteral(" AND ")), docJoin.join(QStringLiteral(" AND "))));
+    // One read of each document's lines tells whether they change, and only the documents whose
+    // values change are written: on a big file nearly all are settled and already right, and
+    // rewriting them costs far more than comparing.
+    QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (supplier)
+        match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
+    const QString lines = QStringLiteral("FROM %1 L WHERE %2").arg(t.lines, match);
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(%1.VALDOC, 0) - COALESCE(SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)), 0) "
+                                        "AS NUMERIC), 4)")
+                             .arg(t.documents);
+    db::exec(db, QStringLiteral("UPDATE %1 SET (NROPAG, VALAPAGAR_N) = (SELECT COUNT(*), %2 %3) "
+                                "WHERE (SELECT COUNT(*) IS DISTINCT FROM %1.NROPAG OR %2 IS DISTINCT FROM %1.VALAPAGAR_N %3)")
+                     .arg(t.documents, open, lines));
     // 3. Days overdue of the open documents on the working date, and every signed open amount.
     db::exec(db,
              QStringLiteral("UPDATE %1 SET NRDIAS = %2 WHERE TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %3")
