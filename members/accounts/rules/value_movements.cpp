@@ -172,6 +172,50 @@ Figures read(const QSqlDatabase &db, int y)
         f.numbers[k] = Numbers{q.value(4).toInt(), q.value(5).toInt()};
     });
 
+    // The lines of the documents issued from Y - 3 on, or without an emission date, are told
+    // apart by their document: what was paid by the end of the document's year, in Y, and
+    // before Y - 3. A kind whose issue classes are numbered apart has each class's lines in a
+    // range of numbers, found with no document looked up; the other kinds' documents are
+    // joined to their lines.
+    struct Span {
+        QString tipdoc;
+        int cls;
+        Numbers numbers;
+    };
+    std::vector<Span> spans;
+    QStringList together;
+    for (const QString &tipdoc : {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)}) {
+        if (!numberedApart(f, tipdoc)) {
+            together << tipdoc;
+            continue;
+        }
+        for (int cls : kJoinedClasses) {
+            const auto it = f.numbers.constFind(key(tipdoc, cls));
+            if (it != f.numbers.cend())
+                spans.push_back({tipdoc, cls, *it});
+        }
+    }
+    db::Params pr = p;
+    auto spanParams = [&pr](size_t i, const Span &s) {
+        const QString n = QString::number(i);
+        pr.insert(pr.end(), {{QStringLiteral(":WT") + n, s.tipdoc}, {QStringLiteral(":WLO") + n, s.numbers.lo}, {QStringLiteral(":WHI") + n, s.numbers.hi}});
+        return QStringLiteral("D.TIPDOC = :WT%1 AND D.DOCNRO >= :WLO%1 AND D.DOCNRO <= :WHI%1").arg(n);
+    };
+    const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
+    const auto addJoined = [&f](const QSqlQuery &q) {
+        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
+        j.paidToCutOff += q.value(2).toDouble();
+        j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
+        j.beforeOld += q.value(5).toDouble();
+    };
+    auto lineSums = [&](const QString &cutOff) {
+        const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
+                                              : QStringLiteral("SUM(CASE WHEN D.DATPAG < %1 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)").arg(cutOff);
+        return QStringLiteral("%1, SUM(CASE WHEN %2 THEN 1 ELSE 0 END), SUM(CASE WHEN %2 THEN COALESCE(D.VALPAG, 0) ELSE 0 END), "
+                              "SUM(CASE WHEN D.DATPAG < :WANO_M3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)")
+            .arg(paid, inYear);
+    };
+
     // Payment lines of the kinds before Y - 3 and in Y, whatever their document.
     const QString linesSql =
         server ? QStringLiteral("SELECT TIPDOC, CP, COUNT(*), SUM(V) FROM (SELECT D.TIPDOC, CASE WHEN D.DATPAG < :WANO_M3 THEN -4 "
@@ -187,48 +231,14 @@ Figures read(const QSqlDatabase &db, int y)
         auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
         to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), q.value(3).toDouble());
     });
-
-    // Payment lines of the documents issued from Y - 3 on, or without an emission date: what
-    // was paid by the end of the document's year, in Y, and before Y - 3.
-    const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
-    auto lineSums = [&](const QString &cutOff) {
-        const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
-                                              : QStringLiteral("SUM(CASE WHEN D.DATPAG < %1 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)").arg(cutOff);
-        return QStringLiteral("%1, SUM(CASE WHEN %2 THEN 1 ELSE 0 END), SUM(CASE WHEN %2 THEN COALESCE(D.VALPAG, 0) ELSE 0 END), "
-                              "SUM(CASE WHEN D.DATPAG < :WANO_M3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)")
-            .arg(paid, inYear);
-    };
-    const auto addJoined = [&f](const QSqlQuery &q) {
-        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
-        j.paidToCutOff += q.value(2).toDouble();
-        j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
-        j.beforeOld += q.value(5).toDouble();
-    };
-
-    // A kind whose issue classes are numbered apart has each class's lines in a range of
-    // numbers: they are read from the lines' number index, with no document looked up.
-    db::Params pr = p;
-    parts.clear();
-    QStringList together;
-    for (const QString &tipdoc : {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)}) {
-        if (!numberedApart(f, tipdoc)) {
-            together << tipdoc;
-            continue;
-        }
-        for (int cls : kJoinedClasses) {
-            const auto it = f.numbers.constFind(key(tipdoc, cls));
-            if (it == f.numbers.cend())
-                continue;
-            const QString n = QString::number(parts.size());
-            parts << QStringLiteral("SELECT D.TIPDOC, %1, %2 FROM CLB_CLICOBDET D WHERE D.TIPDOC = :WT%3 AND D.DOCNRO >= :WLO%3 "
-                                    "AND D.DOCNRO <= :WHI%3 GROUP BY D.TIPDOC")
-                         .arg(cls)
-                         .arg(lineSums(cutOffOf(cls)), n);
-            pr.insert(pr.end(), {{QStringLiteral(":WT") + n, tipdoc}, {QStringLiteral(":WLO") + n, it->lo}, {QStringLiteral(":WHI") + n, it->hi}});
-        }
-    }
-    if (!parts.isEmpty())
-        forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), pr, addJoined);
+    // Each class's lines a range of the lines' number index.
+    QStringList arms;
+    for (size_t i = 0; i < spans.size(); ++i)
+        arms << QStringLiteral("SELECT D.TIPDOC, %1, %2 FROM CLB_CLICOBDET D WHERE %3 GROUP BY D.TIPDOC")
+                    .arg(spans[i].cls)
+                    .arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
+    if (!arms.isEmpty())
+        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, addJoined);
 
     // The other kinds' documents are joined to their lines.
     if (!together.isEmpty()) {
