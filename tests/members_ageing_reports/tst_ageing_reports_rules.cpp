@@ -425,19 +425,22 @@ private slots:
     }
 
     // Generated documents, payment lines and credit notes: the map equals a recomputation document
-    // by document. Numbering: by kind and year (each year's documents of a kind within a range of
-    // numbers of their own), or scattered for some kinds (years sharing ranges of numbers).
+    // by document. Numbering: by kind and year (2024: 202400001 on), some documents in a second
+    // form (2024: 2024000001 on), or scattered for some kinds (years sharing ranges of numbers).
     void valueMovementsRecomputed_data()
     {
         QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("twoForms");
         QTest::addColumn<QStringList>("scattered");
-        QTest::newRow("numbered by year") << 11u << QStringList{};
-        QTest::newRow("dues scattered") << 23u << QStringList{Q, PQ};
-        QTest::newRow("all scattered") << 37u << QStringList{J, Q, PJ, PQ};
+        QTest::newRow("numbered by year") << 11u << false << QStringList{};
+        QTest::newRow("two forms") << 17u << true << QStringList{};
+        QTest::newRow("dues scattered") << 23u << true << QStringList{Q, PQ};
+        QTest::newRow("all scattered") << 37u << false << QStringList{J, Q, PJ, PQ};
     }
     void valueMovementsRecomputed()
     {
         QFETCH(quint32, seed);
+        QFETCH(bool, twoForms);
         QFETCH(QStringList, scattered);
         QRandomGenerator g(seed);
         const int y = 2024;
@@ -447,8 +450,10 @@ private slots:
         QSet<QString> used;
         auto number = [&](const QString &kind, const QDate &datemi) {
             for (;;) {
-                const int n = scattered.contains(kind) ? g.bounded(1, 100000)
-                                                       : (datemi.isValid() ? datemi.year() : 9999) * 10000 + ++next[kind + datemi.toString()];
+                const int year = datemi.isValid() ? datemi.year() : 99;
+                const int n = scattered.contains(kind)        ? g.bounded(1, 100000)
+                              : twoForms && g.bounded(2) == 0 ? year * 1000000 + ++next[kind + datemi.toString() + QLatin1Char('L')]
+                                                              : year * 100000 + ++next[kind + datemi.toString()];
                 if (!used.contains(kind + QString::number(n))) {
                     used.insert(kind + QString::number(n));
                     return n;

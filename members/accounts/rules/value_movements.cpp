@@ -29,6 +29,7 @@ db::Params yearParams(int y)
     return {{QStringLiteral(":WANO_P2"), QDate(y + 2, 1, 1)}, {QStringLiteral(":WANO_P1"), QDate(y + 1, 1, 1)},
             {QStringLiteral(":WANO_0"), QDate(y, 1, 1)},      {QStringLiteral(":WANO_M1"), QDate(y - 1, 1, 1)},
             {QStringLiteral(":WANO_M2"), QDate(y - 2, 1, 1)}, {QStringLiteral(":WANO_M3"), QDate(y - 3, 1, 1)},
+            {QStringLiteral(":WYEAR"), y},
             {QStringLiteral(":K1"), kindText(Kind::Joia)},     {QStringLiteral(":K2"), kindText(Kind::Quota)},
             {QStringLiteral(":K3"), kindText(Kind::PenalJoia)}, {QStringLiteral(":K4"), kindText(Kind::PenalQuota)}};
 }
@@ -56,15 +57,20 @@ struct Joined {
     double beforeOld = 0;      // lines dated before Y - 3
 };
 
-// The lowest and highest number of a kind's documents of one issue class.
+// The lowest and highest number of some of a kind's documents of one issue class.
 struct Numbers {
     int lo = 0;
     int hi = 0;
 };
 
+// Documents are numbered by year: the year's four digits and five more (2024: 202400001 on). An
+// issue class's documents are read in two parts, those numbered in the class's years and the
+// others (numbers of another year or of another form), each from its lowest to its highest number.
+constexpr int kYearRange = 100000;
+
 struct Figures {
     QHash<Key, Agg> docs;          // kind, issue class
-    QHash<Key, Numbers> numbers;   // kind, issue class
+    QHash<Key, std::vector<Numbers>> numbers;   // kind, issue class: the parts' numbers
     QHash<Key, Joined> joined;     // kind, issue class (Y - 3 and later, or undated)
     QHash<Key, Agg> linesOld;      // kind: every line dated before Y - 3
     QHash<Key, Agg> linesYear;     // kind: every line dated in Y
@@ -131,13 +137,28 @@ bool numberedApart(const Figures &f, const QString &tipdoc)
     for (int cls : {-9, -4, -3, -2, -1, 0, 1, 2}) {
         const auto it = f.numbers.constFind(key(tipdoc, cls));
         if (it != f.numbers.cend())
-            spans.push_back(*it);
+            spans.insert(spans.end(), it->cbegin(), it->cend());
     }
     std::sort(spans.begin(), spans.end(), [](const Numbers &a, const Numbers &b) { return a.lo < b.lo; });
     for (size_t i = 1; i < spans.size(); ++i)
         if (spans[i].lo <= spans[i - 1].hi)
             return false;
     return true;
+}
+
+// The lowest and highest number of the documents numbered in the years of their issue class,
+// then of the others (`number` and `cls`: the number's column, the class's column or value).
+QString numberParts(const QString &number, const QString &cls)
+{
+    const QString year = QStringLiteral("%1 / %2 - :WYEAR").arg(number).arg(kYearRange);
+    const QString own = QStringLiteral("%1 >= %2 AND %1 < %3 AND CASE WHEN %4 <= -4 THEN -4 WHEN %4 >= 2 THEN 2 ELSE %4 END = %5")
+                            .arg(number)
+                            .arg(1000 * kYearRange)
+                            .arg(10000 * kYearRange)
+                            .arg(year, cls);
+    return QStringLiteral("MIN(CASE WHEN %1 THEN %2 END), MAX(CASE WHEN %1 THEN %2 END), MIN(CASE WHEN %1 THEN NULL ELSE %2 END), "
+                          "MAX(CASE WHEN %1 THEN NULL ELSE %2 END)")
+        .arg(own, number);
 }
 
 Figures read(const QSqlDatabase &db, int y)
@@ -152,24 +173,27 @@ Figures read(const QSqlDatabase &db, int y)
     QString docsSql;
     QStringList parts;
     if (server) {
-        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), MIN(DOCNRO), MAX(DOCNRO) FROM (SELECT M.TIPDOC, %1 AS CE, "
-                                 "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
-                      .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds);
+        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), %1 FROM (SELECT M.TIPDOC, %2 AS CE, "
+                                 "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %3) X GROUP BY TIPDOC, CE")
+                      .arg(numberParts(QStringLiteral("DOCNRO"), QStringLiteral("CE")), yearClass(QStringLiteral("M.DATEMI")), kKinds);
     } else {
         for (const Range &r : kRanges)
-            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
-                                    "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
+            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, %2 "
+                                    "FROM CLB_CLICOBMAS M WHERE %3 GROUP BY M.TIPDOC")
                          .arg(r.cls)
-                         .arg(emittedIn(r));
-        parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
-                                "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                     .arg(kKinds);
+                         .arg(numberParts(QStringLiteral("M.DOCNRO"), QString::number(r.cls)), emittedIn(r));
+        parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), %1 "
+                                "FROM CLB_CLICOBMAS M WHERE %2 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
+                     .arg(numberParts(QStringLiteral("M.DOCNRO"), QStringLiteral("-9")), kKinds);
         docsSql = parts.join(QStringLiteral(" UNION ALL "));
     }
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
         const Key k = key(q.value(0).toString(), q.value(1).toInt());
         f.docs[k].add(q.value(2).toDouble(), q.value(3).toDouble());
-        f.numbers[k] = Numbers{q.value(4).toInt(), q.value(5).toInt()};
+        std::vector<Numbers> &numbers = f.numbers[k];
+        for (int part : {4, 6})
+            if (!q.value(part).isNull())
+                numbers.push_back({q.value(part).toInt(), q.value(part + 1).toInt()});
     });
 
     // The lines of the documents issued from Y - 3 on, or without an emission date, are told
@@ -192,7 +216,8 @@ Figures read(const QSqlDatabase &db, int y)
         for (int cls : kJoinedClasses) {
             const auto it = f.numbers.constFind(key(tipdoc, cls));
             if (it != f.numbers.cend())
-                spans.push_back({tipdoc, cls, *it});
+                for (const Numbers &n : *it)
+                    spans.push_back({tipdoc, cls, n});
         }
     }
     db::Params pr = p;
