@@ -29,7 +29,6 @@ db::Params yearParams(int y)
     return {{QStringLiteral(":WANO_P2"), QDate(y + 2, 1, 1)}, {QStringLiteral(":WANO_P1"), QDate(y + 1, 1, 1)},
             {QStringLiteral(":WANO_0"), QDate(y, 1, 1)},      {QStringLiteral(":WANO_M1"), QDate(y - 1, 1, 1)},
             {QStringLiteral(":WANO_M2"), QDate(y - 2, 1, 1)}, {QStringLiteral(":WANO_M3"), QDate(y - 3, 1, 1)},
-            {QStringLiteral(":WYEAR"), y},
             {QStringLiteral(":K1"), kindText(Kind::Joia)},     {QStringLiteral(":K2"), kindText(Kind::Quota)},
             {QStringLiteral(":K3"), kindText(Kind::PenalJoia)}, {QStringLiteral(":K4"), kindText(Kind::PenalQuota)}};
 }
@@ -64,8 +63,8 @@ struct Numbers {
 };
 
 // Documents are numbered by year: the year's four digits and five more (2024: 202400001 on). An
-// issue class's documents are read in two parts, those numbered in the class's years and the
-// others (numbers of another year or of another form), each from its lowest to its highest number.
+// issue class's documents are read in two parts, those numbered in that form and the others
+// (numbers of another form, kept from older files), each from its lowest to its highest number.
 constexpr int kYearRange = 100000;
 
 struct Figures {
@@ -146,19 +145,14 @@ bool numberedApart(const Figures &f, const QString &tipdoc)
     return true;
 }
 
-// The lowest and highest number of the documents numbered in the years of their issue class,
-// then of the others (`number` and `cls`: the number's column, the class's column or value).
-QString numberParts(const QString &number, const QString &cls)
+// The lowest and highest number of the documents numbered in the yearly form, then of the others
+// (`number`: the number's column).
+QString numberParts(const QString &number)
 {
-    const QString year = QStringLiteral("%1 / %2 - :WYEAR").arg(number).arg(kYearRange);
-    const QString own = QStringLiteral("%1 >= %2 AND %1 < %3 AND CASE WHEN %4 <= -4 THEN -4 WHEN %4 >= 2 THEN 2 ELSE %4 END = %5")
-                            .arg(number)
-                            .arg(1000 * kYearRange)
-                            .arg(10000 * kYearRange)
-                            .arg(year, cls);
+    const QString yearly = QStringLiteral("%1 >= %2 AND %1 < %3").arg(number).arg(1000 * kYearRange).arg(10000 * kYearRange);
     return QStringLiteral("MIN(CASE WHEN %1 THEN %2 END), MAX(CASE WHEN %1 THEN %2 END), MIN(CASE WHEN %1 THEN NULL ELSE %2 END), "
                           "MAX(CASE WHEN %1 THEN NULL ELSE %2 END)")
-        .arg(own, number);
+        .arg(yearly, number);
 }
 
 Figures read(const QSqlDatabase &db, int y)
@@ -175,16 +169,16 @@ Figures read(const QSqlDatabase &db, int y)
     if (server) {
         docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), %1 FROM (SELECT M.TIPDOC, %2 AS CE, "
                                  "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %3) X GROUP BY TIPDOC, CE")
-                      .arg(numberParts(QStringLiteral("DOCNRO"), QStringLiteral("CE")), yearClass(QStringLiteral("M.DATEMI")), kKinds);
+                      .arg(numberParts(QStringLiteral("DOCNRO")), yearClass(QStringLiteral("M.DATEMI")), kKinds);
     } else {
         for (const Range &r : kRanges)
             parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, %2 "
                                     "FROM CLB_CLICOBMAS M WHERE %3 GROUP BY M.TIPDOC")
                          .arg(r.cls)
-                         .arg(numberParts(QStringLiteral("M.DOCNRO"), QString::number(r.cls)), emittedIn(r));
+                         .arg(numberParts(QStringLiteral("M.DOCNRO")), emittedIn(r));
         parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), %1 "
                                 "FROM CLB_CLICOBMAS M WHERE %2 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                     .arg(numberParts(QStringLiteral("M.DOCNRO"), QStringLiteral("-9")), kKinds);
+                     .arg(numberParts(QStringLiteral("M.DOCNRO")), kKinds);
         docsSql = parts.join(QStringLiteral(" UNION ALL "));
     }
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
