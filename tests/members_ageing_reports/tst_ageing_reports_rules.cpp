@@ -425,8 +425,8 @@ private slots:
     }
 
     // Generated documents, payment lines and credit notes: the map equals a recomputation document
-    // by document. Numbering: by kind and year (2024: 202400001 on), some documents in a second
-    // form (2024: 2024000001 on), or scattered for some kinds (years sharing ranges of numbers).
+    // by document. Numbering: by kind and year (2024: 202400001 on), some documents of Y + 1 in a
+    // second form (2025: 2025000001 on), or scattered for some kinds (years sharing ranges of numbers).
     void valueMovementsRecomputed_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -452,7 +452,7 @@ private slots:
             for (;;) {
                 const int year = datemi.isValid() ? datemi.year() : 99;
                 const int n = scattered.contains(kind)        ? g.bounded(1, 100000)
-                              : twoForms && g.bounded(2) == 0 ? year * 1000000 + ++next[kind + datemi.toString() + QLatin1Char('L')]
+                              : twoForms && year == y + 1 && g.bounded(2) == 0 ? year * 1000000 + ++next[kind + datemi.toString() + QLatin1Char('L')]
                                                               : year * 100000 + ++next[kind + datemi.toString()];
                 if (!used.contains(kind + QString::number(n))) {
                     used.insert(kind + QString::number(n));

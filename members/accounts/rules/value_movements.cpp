@@ -63,8 +63,8 @@ struct Numbers {
 };
 
 // Documents are numbered by year: the year's four digits and five more (2024: 202400001 on). An
-// issue class's documents are read in two parts, those numbered in that form and the others
-// (numbers of another form, kept from older files), each from its lowest to its highest number.
+// issue class whose lowest to highest number overlaps another class's is read again in two parts,
+// those numbered in that form and the others (numbers of another form, kept from older files).
 constexpr int kYearRange = 100000;
 
 struct Figures {
@@ -130,6 +130,31 @@ QString cutOffOf(int cls)
 
 // Whether a kind's issue classes are numbered apart: the ranges from the lowest to the highest
 // number of each class do not overlap, so a document's number tells its class.
+// The issue class of a kind whose numbers overlap most others', leaving out those read in parts
+// already (-99: none).
+int mostOverlapping(const Figures &f, const QString &tipdoc, const QList<int> &parted)
+{
+    constexpr int classes[] = {-9, -4, -3, -2, -1, 0, 1, 2};
+    int best = -99, most = 0;
+    for (int a : classes) {
+        const auto ia = f.numbers.constFind(key(tipdoc, a));
+        if (ia == f.numbers.cend() || ia->size() != 1 || parted.contains(a))
+            continue;
+        int n = 0;
+        for (int b : classes) {
+            const auto ib = f.numbers.constFind(key(tipdoc, b));
+            if (b != a && ib != f.numbers.cend())
+                for (const Numbers &o : *ib)
+                    n += o.lo <= ia->front().hi && ia->front().lo <= o.hi;
+        }
+        if (n > most) {
+            most = n;
+            best = a;
+        }
+    }
+    return best;
+}
+
 bool numberedApart(const Figures &f, const QString &tipdoc)
 {
     std::vector<Numbers> spans;
@@ -169,25 +194,22 @@ Figures read(const QSqlDatabase &db, int y)
     if (server) {
         docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), %1 FROM (SELECT M.TIPDOC, %2 AS CE, "
                                  "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %3) X GROUP BY TIPDOC, CE")
-                      .arg(numberParts(QStringLiteral("DOCNRO")), yearClass(QStringLiteral("M.DATEMI")), kKinds);
+                      .arg(QStringLiteral("MIN(DOCNRO), MAX(DOCNRO)"), yearClass(QStringLiteral("M.DATEMI")), kKinds);
     } else {
         for (const Range &r : kRanges)
             parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, %2 "
                                     "FROM CLB_CLICOBMAS M WHERE %3 GROUP BY M.TIPDOC")
                          .arg(r.cls)
-                         .arg(numberParts(QStringLiteral("M.DOCNRO")), emittedIn(r));
+                         .arg(QStringLiteral("MIN(M.DOCNRO), MAX(M.DOCNRO)"), emittedIn(r));
         parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), %1 "
                                 "FROM CLB_CLICOBMAS M WHERE %2 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                     .arg(numberParts(QStringLiteral("M.DOCNRO")), kKinds);
+                     .arg(QStringLiteral("MIN(M.DOCNRO), MAX(M.DOCNRO)"), kKinds);
         docsSql = parts.join(QStringLiteral(" UNION ALL "));
     }
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
         const Key k = key(q.value(0).toString(), q.value(1).toInt());
         f.docs[k].add(q.value(2).toDouble(), q.value(3).toDouble());
-        std::vector<Numbers> &numbers = f.numbers[k];
-        for (int part : {4, 6})
-            if (!q.value(part).isNull())
-                numbers.push_back({q.value(part).toInt(), q.value(part + 1).toInt()});
+        f.numbers[k] = {Numbers{q.value(4).toInt(), q.value(5).toInt()}};
     });
 
     // The lines of the documents issued from Y - 3 on, or without an emission date, are told
@@ -203,6 +225,26 @@ Figures read(const QSqlDatabase &db, int y)
     std::vector<Span> spans;
     QStringList together;
     for (const QString &tipdoc : {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)}) {
+        // A class whose numbers overlap others' is read again in its two parts (a few at most).
+        QList<int> parted;
+        while (parted.size() < 3 && !numberedApart(f, tipdoc)) {
+            const int cls = mostOverlapping(f, tipdoc, parted);
+            if (cls == -99)
+                break;
+            parted << cls;
+            db::Params pn = p;
+            pn.push_back({QStringLiteral(":WT"), tipdoc});
+            std::vector<Numbers> numbers;
+            forEachRow(db,
+                       QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS M WHERE %2")
+                           .arg(numberParts(QStringLiteral("M.DOCNRO")), emittedIn(cls, QStringLiteral("M.TIPDOC = :WT"))),
+                       pn, [&numbers](const QSqlQuery &q) {
+                           for (int part : {0, 2})
+                               if (!q.value(part).isNull())
+                                   numbers.push_back({q.value(part).toInt(), q.value(part + 1).toInt()});
+                       });
+            f.numbers[key(tipdoc, cls)] = numbers;
+        }
         if (!numberedApart(f, tipdoc)) {
             together << tipdoc;
             continue;
