@@ -128,20 +128,20 @@ QString cutOffOf(int cls)
     return QString();
 }
 
-// Whether a kind's issue classes are numbered apart: the ranges from the lowest to the highest
-// number of each class do not overlap, so a document's number tells its class.
+// Every issue class: undated, Y - 4 and before, ..., Y + 2 and after.
+constexpr int kAllClasses[] = {-9, -4, -3, -2, -1, 0, 1, 2};
+
 // The issue class of a kind whose numbers overlap most others', leaving out those read in parts
 // already (-99: none).
 int mostOverlapping(const Figures &f, const QString &tipdoc, const QList<int> &parted)
 {
-    constexpr int classes[] = {-9, -4, -3, -2, -1, 0, 1, 2};
     int best = -99, most = 0;
-    for (int a : classes) {
+    for (int a : kAllClasses) {
         const auto ia = f.numbers.constFind(key(tipdoc, a));
         if (ia == f.numbers.cend() || ia->size() != 1 || parted.contains(a))
             continue;
         int n = 0;
-        for (int b : classes) {
+        for (int b : kAllClasses) {
             const auto ib = f.numbers.constFind(key(tipdoc, b));
             if (b != a && ib != f.numbers.cend())
                 for (const Numbers &o : *ib)
@@ -155,10 +155,12 @@ int mostOverlapping(const Figures &f, const QString &tipdoc, const QList<int> &p
     return best;
 }
 
+// Whether a kind's issue classes are numbered apart: the ranges from the lowest to the highest
+// number of each class (or part) do not overlap, so a document's number tells its class.
 bool numberedApart(const Figures &f, const QString &tipdoc)
 {
     std::vector<Numbers> spans;
-    for (int cls : {-9, -4, -3, -2, -1, 0, 1, 2}) {
+    for (int cls : kAllClasses) {
         const auto it = f.numbers.constFind(key(tipdoc, cls));
         if (it != f.numbers.cend())
             spans.insert(spans.end(), it->cbegin(), it->cend());
@@ -192,18 +194,18 @@ Figures read(const QSqlDatabase &db, int y)
     QString docsSql;
     QStringList parts;
     if (server) {
-        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), %1 FROM (SELECT M.TIPDOC, %2 AS CE, "
-                                 "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %3) X GROUP BY TIPDOC, CE")
-                      .arg(QStringLiteral("MIN(DOCNRO), MAX(DOCNRO)"), yearClass(QStringLiteral("M.DATEMI")), kKinds);
+        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), MIN(DOCNRO), MAX(DOCNRO) FROM (SELECT M.TIPDOC, %1 AS CE, "
+                                 "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
+                      .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds);
     } else {
         for (const Range &r : kRanges)
-            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, %2 "
-                                    "FROM CLB_CLICOBMAS M WHERE %3 GROUP BY M.TIPDOC")
+            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
+                                    "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
                          .arg(r.cls)
-                         .arg(QStringLiteral("MIN(M.DOCNRO), MAX(M.DOCNRO)"), emittedIn(r));
-        parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), %1 "
-                                "FROM CLB_CLICOBMAS M WHERE %2 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                     .arg(QStringLiteral("MIN(M.DOCNRO), MAX(M.DOCNRO)"), kKinds);
+                         .arg(emittedIn(r));
+        parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
+                                "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
+                     .arg(kKinds);
         docsSql = parts.join(QStringLiteral(" UNION ALL "));
     }
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
