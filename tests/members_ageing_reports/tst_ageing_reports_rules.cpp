@@ -1,6 +1,7 @@
 // Ageing analysis, ageing map, value movements and letter selections on the backend of the run.
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing_analysis.h"
