@@ -1,5 +1,7 @@
 // Ageing analysis, ageing map, value movements and letter selections on the backend of the run.
+#include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing_analysis.h"
@@ -33,6 +35,137 @@ QList<int> codes(const LetterSelection &s, QList<double> *values = nullptr)
             *values << q.value(QStringLiteral("VALOR")).toDouble();
     }
     return out;
+}
+
+
+// A generated set of member documents and payment lines, and the value movements recomputed from
+// it row by row, document by document.
+struct GenDoc {
+    int socio;
+    QString tipdoc;
+    int docnro;
+    QDate datemi;   // invalid: no emission date
+    double valor;
+    int notacred = 0;
+};
+struct GenLine {
+    int socio;
+    QString tipdoc;
+    int docnro;
+    QDate datpag;   // invalid: no payment date
+    double valor;
+};
+
+// The year class of a date: its year less Y, -4 for Y - 4 and before, 2 for Y + 2 and after,
+// -9 for no date.
+int genClass(const QDate &d, int y)
+{
+    if (!d.isValid())
+        return -9;
+    return std::clamp(d.year() - y, -4, 2);
+}
+
+ValueMovements recompute(const QList<GenDoc> &docs, const QList<GenLine> &lines, int y, const QDate &workingDate)
+{
+    ValueMovements m;
+    m.year = y;
+    m.openingYear = workingDate.month() == 12 && workingDate.day() == 31 ? y : y + 1;
+    auto linesOf = [&](const GenDoc &d) {
+        QList<GenLine> out;
+        for (const GenLine &l : lines)
+            if (l.socio == d.socio && l.tipdoc == d.tipdoc && l.docnro == d.docnro)
+                out << l;
+        return out;
+    };
+    auto inY = [y](const QDate &d) { return d.isValid() && d.year() == y; };
+    // The share of a credit note of Y given to a document it cancelled (0 when none).
+    auto cancelledShare = [&](const GenDoc &d, bool *cancelled) {
+        *cancelled = false;
+        if (!d.notacred)
+            return 0.0;
+        for (const GenDoc &n : docs)
+            if (n.tipdoc == NC && n.socio == d.socio && n.docnro == d.notacred && inY(n.datemi)) {
+                *cancelled = true;
+                double all = 0;
+                for (const GenDoc &o : docs)
+                    if (o.socio == d.socio && o.notacred == d.notacred && o.tipdoc != NC)
+                        all += o.valor;
+                return all == 0 ? 0.0 : n.valor * d.valor / all;
+            }
+        return 0.0;
+    };
+    auto makeBlock = [&](const QString &kind, const QString &penalty) {
+        MovementBlock b;
+        for (int r = 0; r < kRowPenalties; ++r) {
+            const int cls = -r;
+            const int openCls = r == 0 ? m.openingYear - y : cls;
+            const QDate cutOff = openCls == -4 ? QDate(y - 3, 1, 1) : QDate(y + openCls + 1, 1, 1);
+            double oq = 0, ov = 0, lq = 0, lv = 0, cq = 0, cv = 0, xq = 0, xv = 0;
+            for (const GenDoc &d : docs) {
+                if (d.tipdoc != kind || !d.datemi.isValid())
+                    continue;
+                const int c = genClass(d.datemi, y);
+                if (c == openCls) {
+                    oq += 1;
+                    ov += d.valor;
+                    for (const GenLine &l : linesOf(d))
+                        if (l.datpag.isValid() && l.datpag < cutOff)
+                            ov -= l.valor;
+                }
+                if (c != cls)
+                    continue;
+                if (r == 0) {
+                    lq += 1;
+                    lv += d.valor;
+                }
+                for (const GenLine &l : linesOf(d))
+                    if (inY(l.datpag)) {
+                        cq += 1;
+                        cv += l.valor;
+                    }
+                bool cancelled = false;
+                const double share = cancelledShare(d, &cancelled);
+                if (cancelled) {
+                    xq += 1;
+                    xv += share;
+                }
+            }
+            b.cells[r][Opening] = {std::fabs(ov) < 0.00005 ? 0 : oq, ov};
+            b.cells[r][Launched] = {lq, lv};
+            b.cells[r][Collected] = {cq, cv};
+            b.cells[r][Cancelled] = {xq, xv};
+            b.cells[r][Closing] = {oq * (std::fabs(ov) < 0.00005 ? 0 : 1) + lq - cq - xq, ov + lv - cv - xv};
+        }
+        double pl = 0, pc = 0, px = 0;
+        for (const GenDoc &d : docs)
+            if (d.tipdoc == penalty) {
+                if (genClass(d.datemi, y) == 0)
+                    pl += d.valor;
+                bool cancelled = false;
+                px += cancelledShare(d, &cancelled);
+            }
+        for (const GenLine &l : lines)
+            if (l.tipdoc == penalty && inY(l.datpag))
+                pc += l.valor;
+        b.cells[kRowPenalties][Launched] = {0, pl};
+        b.cells[kRowPenalties][Collected] = {0, pc};
+        b.cells[kRowPenalties][Cancelled] = {0, px};
+        b.cells[kRowPenalties][Closing] = {0, pl - pc - px};
+        for (int c = 0; c < kMovementCols; ++c) {
+            double qtd = 0, valor = 0;
+            for (int r = 0; r < kRowPenalties; ++r) {
+                qtd += b.cells[r][c].qtd;
+                valor += b.cells[r][c].valor;
+            }
+            if (c != Opening)
+                valor += b.cells[kRowPenalties][c].valor;
+            b.cells[kRowSum][c] = {qtd, valor};
+        }
+        return b;
+    };
+    m.joias = makeBlock(J, PJ);
+    m.quotas = makeBlock(Q, PQ);
+    return m;
 }
 
 } // namespace
@@ -290,6 +423,107 @@ private slots:
         // An empty year still gives its map, all zeros.
         const ValueMovements empty = computeValueMovements(club(), 1990, QDate(2024, 6, 15));
         QCOMPARE(empty.total.at(kRowSum, Closing).valor, 0.0);
+    }
+
+    // Generated documents, payment lines and credit notes: the map equals a recomputation document
+    // by document. Numbering: by kind and year (2024: 202400001 on), some documents of Y + 1 in a
+    // second form (2025: 2025000001 on), or scattered for some kinds (years sharing ranges of numbers).
+    void valueMovementsRecomputed_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("twoForms");
+        QTest::addColumn<QStringList>("scattered");
+        QTest::newRow("numbered by year") << 11u << false << QStringList{};
+        QTest::newRow("two forms") << 17u << true << QStringList{};
+        QTest::newRow("dues scattered") << 23u << true << QStringList{Q, PQ};
+        QTest::newRow("all scattered") << 37u << false << QStringList{J, Q, PJ, PQ};
+    }
+    void valueMovementsRecomputed()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, twoForms);
+        QFETCH(QStringList, scattered);
+        QRandomGenerator g(seed);
+        const int y = 2024;
+        QList<GenDoc> docs;
+        QList<GenLine> lines;
+        QHash<QString, int> next;
+        QSet<QString> used;
+        auto number = [&](const QString &kind, const QDate &datemi) {
+            for (;;) {
+                const int year = datemi.isValid() ? datemi.year() : 99;
+                const int n = scattered.contains(kind)        ? g.bounded(1, 100000)
+                              : twoForms && year == y + 1 && g.bounded(2) == 0 ? year * 1000000 + ++next[kind + datemi.toString() + QLatin1Char('L')]
+                                                              : year * 100000 + ++next[kind + datemi.toString()];
+                if (!used.contains(kind + QString::number(n))) {
+                    used.insert(kind + QString::number(n));
+                    return n;
+                }
+            }
+        };
+        auto someDate = [&](int from, int to) {
+            return g.bounded(20) == 0 ? QDate() : QDate(from + g.bounded(to - from + 1), 1 + g.bounded(12), 1 + g.bounded(28));
+        };
+        const QString kinds[] = {J, Q, PJ, PQ};
+        for (int socio = 1; socio <= 8; ++socio) {
+            QList<int> notes;
+            for (int k = 0; k < 3; ++k) {
+                const QDate e = someDate(y - 2, y + 1);
+                docs.append({socio, NC, number(NC, e), e, 0});
+                notes << docs.last().docnro;
+            }
+            for (int i = 0; i < 25; ++i) {
+                const QString kind = kinds[g.bounded(4)];
+                const QDate e = someDate(y - 7, y + 3);
+                GenDoc d{socio, kind, number(kind, e), e, double(g.bounded(1, 10000)) / 100};
+                if (g.bounded(6) == 0) {
+                    d.notacred = notes[g.bounded(notes.size())];
+                    if (g.bounded(8) == 0)
+                        d.valor = 0;
+                }
+                docs << d;
+                for (int l = g.bounded(4); l > 0; --l)
+                    lines.append({socio, kind, d.docnro, someDate(y - 8, y + 3), double(g.bounded(0, 5000)) / 100});
+            }
+        }
+        // Each credit note is worth what it cancelled, or some other amount.
+        for (GenDoc &n : docs)
+            if (n.tipdoc == NC) {
+                for (const GenDoc &d : docs)
+                    if (d.socio == n.socio && d.notacred == n.docnro)
+                        n.valor += d.valor;
+                if (g.bounded(3) == 0)
+                    n.valor = double(g.bounded(1, 5000)) / 100;
+            }
+        for (const GenDoc &d : docs) {
+            putDocument(d.socio, d.tipdoc, d.docnro, d.datemi.isValid() ? d.datemi : QDate(2000, 1, 1), d.valor, {}, 0, d.notacred);
+            if (!d.datemi.isValid())
+                run(QStringLiteral("UPDATE CLB_CLICOBMAS SET DATEMI = NULL WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
+                    {{":S", d.socio}, {":T", d.tipdoc}, {":N", d.docnro}});
+        }
+        int detail = 0;
+        for (const GenLine &l : lines) {
+            putLine(l.socio, l.tipdoc, l.docnro, ++detail, l.datpag.isValid() ? l.datpag : QDate(2000, 1, 1), l.valor);
+            if (!l.datpag.isValid())
+                run(QStringLiteral("UPDATE CLB_CLICOBDET SET DATPAG = NULL WHERE DETAIL = :D"), {{":D", detail}});
+        }
+
+        for (const QDate &today : {QDate(y, 6, 15), QDate(y, 12, 31)}) {
+            const ValueMovements got = computeValueMovements(club(), y, today);
+            const ValueMovements want = recompute(docs, lines, y, today);
+            QCOMPARE(got.openingYear, want.openingYear);
+            const std::pair<const char *, std::pair<const MovementBlock *, const MovementBlock *>> blocks[] = {
+                {"joias", {&got.joias, &want.joias}}, {"quotas", {&got.quotas, &want.quotas}}};
+            for (const auto &[name, pair] : blocks)
+                for (int r = 0; r < kMovementRows; ++r)
+                    for (int c = 0; c < kMovementCols; ++c) {
+                        const MovementCell &a = pair.first->at(r, c);
+                        const MovementCell &b = pair.second->at(r, c);
+                        const QString where = QStringLiteral("%1 row %2 col %3 on %4").arg(QLatin1String(name)).arg(r).arg(c).arg(today.toString());
+                        QVERIFY2(qAbs(a.valor - b.valor) < 1e-6, qPrintable(where + QStringLiteral(": %1 <> %2").arg(a.valor).arg(b.valor)));
+                        QVERIFY2(a.qtd == b.qtd, qPrintable(where + QStringLiteral(": qtd %1 <> %2").arg(a.qtd).arg(b.qtd)));
+                    }
+        }
     }
 
     void letterDates_data()

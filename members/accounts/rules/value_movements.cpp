@@ -1,9 +1,11 @@
 #include "value_movements.h"
 
 #include <QHash>
-#include <functional>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "members/accounts/rules/kinds.h"
 #include "platform/core/db.h"
@@ -45,17 +47,29 @@ Key key(const QString &tipdoc, int a, int b = 0) { return QStringLiteral("%1|%2|
 
 bool isZero(double v) { return std::fabs(v) < 0.00005; }
 
-// What the map is made of. Only the documents issued from Y - 3 on (and those without a date)
-// are joined to their payment lines; the older ones' lines are found from the lines of the kind
-// by payment date less the joined ones, so the old years are read from the indexes alone.
+// What the map is made of. Only the lines of the documents issued from Y - 3 on (and of those
+// without a date) are told apart by their document; the older ones' lines are found from the
+// lines of the kind by payment date less those, so the old years are read from the indexes alone.
 struct Joined {
     double paidToCutOff = 0;   // lines dated up to the end of the document's own year
     Agg inYear;                // lines dated in Y
     double beforeOld = 0;      // lines dated before Y - 3
 };
 
+// The lowest and highest number of some of a kind's documents of one issue class.
+struct Numbers {
+    int lo = 0;
+    int hi = 0;
+};
+
+// Documents are numbered by year: the year's four digits and five more (2024: 202400001 on). An
+// issue class whose lowest to highest number overlaps another class's is read again in two parts,
+// those numbered in that form and the others (numbers of another form, kept from older files).
+constexpr int kYearRange = 100000;
+
 struct Figures {
     QHash<Key, Agg> docs;          // kind, issue class
+    QHash<Key, std::vector<Numbers>> numbers;   // kind, issue class: the parts' numbers
     QHash<Key, Joined> joined;     // kind, issue class (Y - 3 and later, or undated)
     QHash<Key, Agg> linesOld;      // kind: every line dated before Y - 3
     QHash<Key, Agg> linesYear;     // kind: every line dated in Y
@@ -86,9 +100,9 @@ constexpr Range kRanges[] = {{2, ":WANO_P2", nullptr},      {1, ":WANO_P1", ":WA
                              {-1, ":WANO_M1", ":WANO_0"},   {-2, ":WANO_M2", ":WANO_M1"}, {-3, ":WANO_M3", ":WANO_M2"},
                              {-4, nullptr, ":WANO_M3"}};
 
-QString emittedIn(const Range &r)
+QString emittedIn(const Range &r, const QString &kinds = kKinds)
 {
-    QString where = kKinds;
+    QString where = kinds;
     if (r.from)
         where += QStringLiteral(" AND M.DATEMI >= %1").arg(QLatin1String(r.from));
     if (r.to)
@@ -96,32 +110,174 @@ QString emittedIn(const Range &r)
     return where;
 }
 
+// The documents of an issue class (-9: undated).
+QString emittedIn(int cls, const QString &kinds)
+{
+    for (const Range &r : kRanges)
+        if (r.cls == cls)
+            return emittedIn(r, kinds);
+    return kinds + QStringLiteral(" AND M.DATEMI IS NULL");
+}
+
+// The first day after an issue class's own year (none for Y + 2 on and for undated documents).
+QString cutOffOf(int cls)
+{
+    for (const Range &r : kRanges)
+        if (r.cls == cls && r.to)
+            return QLatin1String(r.to);
+    return QString();
+}
+
+// Every issue class: undated, Y - 4 and before, ..., Y + 2 and after.
+constexpr int kAllClasses[] = {-9, -4, -3, -2, -1, 0, 1, 2};
+
+// The issue class of a kind whose numbers overlap most others', leaving out those read in parts
+// already (-99: none).
+int mostOverlapping(const Figures &f, const QString &tipdoc, const QList<int> &parted)
+{
+    int best = -99, most = 0;
+    for (int a : kAllClasses) {
+        const auto ia = f.numbers.constFind(key(tipdoc, a));
+        if (ia == f.numbers.cend() || ia->size() != 1 || parted.contains(a))
+            continue;
+        int n = 0;
+        for (int b : kAllClasses) {
+            const auto ib = f.numbers.constFind(key(tipdoc, b));
+            if (b != a && ib != f.numbers.cend())
+                for (const Numbers &o : *ib)
+                    n += o.lo <= ia->front().hi && ia->front().lo <= o.hi;
+        }
+        if (n > most) {
+            most = n;
+            best = a;
+        }
+    }
+    return best;
+}
+
+// Whether a kind's issue classes are numbered apart: the ranges from the lowest to the highest
+// number of each class (or part) do not overlap, so a document's number tells its class.
+bool numberedApart(const Figures &f, const QString &tipdoc)
+{
+    std::vector<Numbers> spans;
+    for (int cls : kAllClasses) {
+        const auto it = f.numbers.constFind(key(tipdoc, cls));
+        if (it != f.numbers.cend())
+            spans.insert(spans.end(), it->cbegin(), it->cend());
+    }
+    std::sort(spans.begin(), spans.end(), [](const Numbers &a, const Numbers &b) { return a.lo < b.lo; });
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].lo <= spans[i - 1].hi)
+            return false;
+    return true;
+}
+
+// The lowest and highest number of the documents numbered in the yearly form, then of the others
+// (`number`: the number's column).
+QString numberParts(const QString &number)
+{
+    const QString yearly = QStringLiteral("%1 >= %2 AND %1 < %3").arg(number).arg(1000 * kYearRange).arg(10000 * kYearRange);
+    return QStringLiteral("MIN(CASE WHEN %1 THEN %2 END), MAX(CASE WHEN %1 THEN %2 END), MIN(CASE WHEN %1 THEN NULL ELSE %2 END), "
+                          "MAX(CASE WHEN %1 THEN NULL ELSE %2 END)")
+        .arg(yearly, number);
+}
+
 Figures read(const QSqlDatabase &db, int y)
 {
     Figures f;
     const db::Params p = yearParams(y);
-    // SQLite reads each year class as a range of an index; PostgreSQL reads each table once
-    // (in parallel) and sorts the rows into their classes.
+    // SQLite reads each year class as a range of an index; PostgreSQL reads the documents and
+    // the lines by kind once each (in parallel) and sorts the rows into their classes.
     const bool server = db::backend(db) == db::Backend::PostgreSQL;
 
     // Documents by kind and emission year.
     QString docsSql;
     QStringList parts;
     if (server) {
-        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC) FROM (SELECT M.TIPDOC, %1 AS CE, COALESCE(M.VALDOC, 0) AS VALDOC "
-                                 "FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
+        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), MIN(DOCNRO), MAX(DOCNRO) FROM (SELECT M.TIPDOC, %1 AS CE, "
+                                 "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
                       .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds);
     } else {
         for (const Range &r : kRanges)
-            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR "
-                                    "FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
+            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
+                                    "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
                          .arg(r.cls)
                          .arg(emittedIn(r));
+        parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
+                                "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
+                     .arg(kKinds);
         docsSql = parts.join(QStringLiteral(" UNION ALL "));
     }
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
-        f.docs[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
+        const Key k = key(q.value(0).toString(), q.value(1).toInt());
+        f.docs[k].add(q.value(2).toDouble(), q.value(3).toDouble());
+        f.numbers[k] = {Numbers{q.value(4).toInt(), q.value(5).toInt()}};
     });
+
+    // The lines of the documents issued from Y - 3 on, or without an emission date, are told
+    // apart by their document: what was paid by the end of the document's year, in Y, and
+    // before Y - 3. A kind whose issue classes are numbered apart has each class's lines in a
+    // range of numbers, found with no document looked up; the other kinds' documents are
+    // joined to their lines.
+    struct Span {
+        QString tipdoc;
+        int cls;
+        Numbers numbers;
+    };
+    std::vector<Span> spans;
+    QStringList together;
+    for (const QString &tipdoc : {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)}) {
+        // A class whose numbers overlap others' is read again in its two parts (a few at most).
+        QList<int> parted;
+        while (parted.size() < 3 && !numberedApart(f, tipdoc)) {
+            const int cls = mostOverlapping(f, tipdoc, parted);
+            if (cls == -99)
+                break;
+            parted << cls;
+            db::Params pn = p;
+            pn.push_back({QStringLiteral(":WT"), tipdoc});
+            std::vector<Numbers> numbers;
+            forEachRow(db,
+                       QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS M WHERE %2")
+                           .arg(numberParts(QStringLiteral("M.DOCNRO")), emittedIn(cls, QStringLiteral("M.TIPDOC = :WT"))),
+                       pn, [&numbers](const QSqlQuery &q) {
+                           for (int part : {0, 2})
+                               if (!q.value(part).isNull())
+                                   numbers.push_back({q.value(part).toInt(), q.value(part + 1).toInt()});
+                       });
+            f.numbers[key(tipdoc, cls)] = numbers;
+        }
+        if (!numberedApart(f, tipdoc)) {
+            together << tipdoc;
+            continue;
+        }
+        for (int cls : kJoinedClasses) {
+            const auto it = f.numbers.constFind(key(tipdoc, cls));
+            if (it != f.numbers.cend())
+                for (const Numbers &n : *it)
+                    spans.push_back({tipdoc, cls, n});
+        }
+    }
+    db::Params pr = p;
+    auto spanParams = [&pr](size_t i, const Span &s) {
+        const QString n = QString::number(i);
+        pr.insert(pr.end(), {{QStringLiteral(":WT") + n, s.tipdoc}, {QStringLiteral(":WLO") + n, s.numbers.lo}, {QStringLiteral(":WHI") + n, s.numbers.hi}});
+        return QStringLiteral("D.TIPDOC = :WT%1 AND D.DOCNRO >= :WLO%1 AND D.DOCNRO <= :WHI%1").arg(n);
+    };
+    const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
+    const auto addJoined = [&f](const QSqlQuery &q) {
+        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
+        j.paidToCutOff += q.value(2).toDouble();
+        j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
+        j.beforeOld += q.value(5).toDouble();
+    };
+    auto lineSums = [&](const QString &cutOff) {
+        const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
+                                              : QStringLiteral("SUM(CASE WHEN D.DATPAG < %1 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)").arg(cutOff);
+        return QStringLiteral("%1, SUM(CASE WHEN %2 THEN 1 ELSE 0 END), SUM(CASE WHEN %2 THEN COALESCE(D.VALPAG, 0) ELSE 0 END), "
+                              "SUM(CASE WHEN D.DATPAG < :WANO_M3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)")
+            .arg(paid, inYear);
+    };
 
     // Payment lines of the kinds before Y - 3 and in Y, whatever their document.
     const QString linesSql =
@@ -138,47 +294,48 @@ Figures read(const QSqlDatabase &db, int y)
         auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
         to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), q.value(3).toDouble());
     });
+    // Each class's lines a range of the lines' number index.
+    QStringList arms;
+    for (size_t i = 0; i < spans.size(); ++i)
+        arms << QStringLiteral("SELECT D.TIPDOC, %1, %2 FROM CLB_CLICOBDET D WHERE %3 GROUP BY D.TIPDOC")
+                    .arg(spans[i].cls)
+                    .arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
+    if (!arms.isEmpty())
+        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, addJoined);
 
-    // Payment lines of the documents issued from Y - 3 on, or without an emission date: what
-    // was paid by the end of the document's year, in Y, and before Y - 3.
-    const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
-    const QString join = QStringLiteral("FROM CLB_CLICOBMAS M JOIN CLB_CLICOBDET D "
-                                        "ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO WHERE ");
-    auto joinedPart = [&](int cls, const QString &where, const QString &cutOff) {
-        const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
-                                              : QStringLiteral("SUM(CASE WHEN D.DATPAG < %1 THEN COALESCE(D.VALPAG, 0) ELSE 0 END)").arg(cutOff);
-        return QStringLiteral("SELECT M.TIPDOC, %1, %2, SUM(CASE WHEN %3 THEN 1 ELSE 0 END), "
-                              "SUM(CASE WHEN %3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END), "
-                              "SUM(CASE WHEN D.DATPAG < :WANO_M3 THEN COALESCE(D.VALPAG, 0) ELSE 0 END) %4%5 GROUP BY M.TIPDOC")
-            .arg(cls)
-            .arg(paid, inYear, join, where);
-    };
-    QString joinedSql;
-    if (server) {
-        // Joined once (by hashing); a year's part of its own would read every line again.
-        const QString rows = QStringLiteral("SELECT M.TIPDOC, %1 AS CE, %2 AS CP, COALESCE(D.VALPAG, 0) AS V %3");
-        joinedSql = QStringLiteral("SELECT TIPDOC, CE, SUM(CASE WHEN CP <> -9 AND CP <= CE THEN V ELSE 0 END), "
-                                   "SUM(CASE WHEN CP = 0 THEN 1 ELSE 0 END), SUM(CASE WHEN CP = 0 THEN V ELSE 0 END), "
-                                   "SUM(CASE WHEN CP = -4 THEN V ELSE 0 END) FROM (%1 UNION ALL %2) X GROUP BY TIPDOC, CE")
-                        .arg(rows.arg(yearClass(QStringLiteral("M.DATEMI")), yearClass(QStringLiteral("D.DATPAG")),
-                                      join + kKinds + QStringLiteral(" AND M.DATEMI >= :WANO_M3")),
-                             rows.arg(QStringLiteral("-9"), yearClass(QStringLiteral("D.DATPAG")),
-                                      join + kKinds + QStringLiteral(" AND M.DATEMI IS NULL")));
-    } else {
-        // Each year's documents from the emission index, their lines found by key.
-        parts.clear();
-        for (const Range &r : kRanges)
-            if (r.cls != -4)
-                parts << joinedPart(r.cls, emittedIn(r), r.to ? QLatin1String(r.to) : QString());
-        parts << joinedPart(-9, kKinds + QStringLiteral(" AND M.DATEMI IS NULL"), QString());
-        joinedSql = parts.join(QStringLiteral(" UNION ALL "));
+    // The other kinds' documents are joined to their lines.
+    if (!together.isEmpty()) {
+        db::Params pj = p;
+        QStringList names;
+        for (const QString &tipdoc : together) {
+            names << QStringLiteral(":WJ%1").arg(names.size());
+            pj.push_back({names.last(), tipdoc});
+        }
+        const QString kinds = QStringLiteral("M.TIPDOC IN (%1)").arg(names.join(QStringLiteral(", ")));
+        const QString join = QStringLiteral("FROM CLB_CLICOBMAS M JOIN CLB_CLICOBDET D "
+                                            "ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO WHERE ");
+        QString joinedSql;
+        if (server) {
+            // Joined once (by hashing); a year's part of its own would read every line again.
+            const QString rows = QStringLiteral("SELECT M.TIPDOC, %1 AS CE, %2 AS CP, COALESCE(D.VALPAG, 0) AS V %3");
+            joinedSql = QStringLiteral("SELECT TIPDOC, CE, SUM(CASE WHEN CP <> -9 AND CP <= CE THEN V ELSE 0 END), "
+                                       "SUM(CASE WHEN CP = 0 THEN 1 ELSE 0 END), SUM(CASE WHEN CP = 0 THEN V ELSE 0 END), "
+                                       "SUM(CASE WHEN CP = -4 THEN V ELSE 0 END) FROM (%1 UNION ALL %2) X GROUP BY TIPDOC, CE")
+                            .arg(rows.arg(yearClass(QStringLiteral("M.DATEMI")), yearClass(QStringLiteral("D.DATPAG")),
+                                          join + kinds + QStringLiteral(" AND M.DATEMI >= :WANO_M3")),
+                                 rows.arg(QStringLiteral("-9"), yearClass(QStringLiteral("D.DATPAG")),
+                                          join + kinds + QStringLiteral(" AND M.DATEMI IS NULL")));
+        } else {
+            // Each year's documents from the emission index, their lines found by key.
+            QStringList joined;
+            for (int cls : kJoinedClasses)
+                joined << QStringLiteral("SELECT M.TIPDOC, %1, %2 %3%4 GROUP BY M.TIPDOC")
+                              .arg(cls)
+                              .arg(lineSums(cutOffOf(cls)), join, emittedIn(cls, kinds));
+            joinedSql = joined.join(QStringLiteral(" UNION ALL "));
+        }
+        forEachRow(db, joinedSql, pj, addJoined);
     }
-    forEachRow(db, joinedSql, p, [&f](const QSqlQuery &q) {
-        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
-        j.paidToCutOff += q.value(2).toDouble();
-        j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
-        j.beforeOld += q.value(5).toDouble();
-    });
 
     // A credit note's value is shared among the documents it cancelled in proportion to their
     // values (a note that cancelled one document gives that document its whole value).

@@ -45,7 +45,7 @@ const std::vector<Index> &secondaryIndexes()
         // of a kind by payment year, read from the indexes alone.
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_TIPEMI", {"TIPDOC", "DATEMI", "SOCIONRO", "DOCNRO", "VALDOC"}},
         {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_TIPPAG", {"TIPDOC", "DATPAG", "VALPAG"}},
-        {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_PAGOS", {"SOCIONRO", "TIPDOC", "DOCNRO", "DATPAG", "VALPAG"}},
+        {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_TIPNRO", {"TIPDOC", "DOCNRO", "SOCIONRO", "DATPAG", "VALPAG"}},
         // The documents a credit note cancelled (NOTACRED is 0 on every other document).
         {"CLB_CLICOBMAS", "IX_CLB_CLICOBMAS_NOTACRED", {"NOTACRED", "SOCIONRO"}},
         // The open documents member by member (the ageing map, the totals per member). It holds
