@@ -141,6 +141,13 @@ void TstIndexes::upgradeCreatesThem()
     QCOMPARE(missingIndexes(), listedOn("STKMOV"));
     QCOMPARE(schema::ensureIndexes(), QStringList());
 
+    // An index an earlier version created and the program no longer uses goes at the next start.
+    db::execScript(db::club(), {QStringLiteral("CREATE INDEX IX_CLB_CLICOBDET_PAGOS ON CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DATPAG, VALPAG)")});
+    QVERIFY(schema::indexNames(db::club()).contains(QStringLiteral("IX_CLB_CLICOBDET_PAGOS")));
+    QVERIFY(!schema::checkVersion().needsUpgrade);
+    QVERIFY(!schema::indexNames(db::club()).contains(QStringLiteral("IX_CLB_CLICOBDET_PAGOS")));
+    QCOMPARE(missingIndexes(), listedOn("STKMOV"));
+
     // A column that joined a layout after databases reached the version comes with the next start.
     db::execScript(db::club(), {QStringLiteral("ALTER TABLE CLB_SOCIOSQUOTAS DROP COLUMN SUSP_DETAIL")});
     QVERIFY(!db::dialect::columnNames(db::club(), QStringLiteral("CLB_SOCIOSQUOTAS")).contains(QStringLiteral("SUSP_DETAIL")));

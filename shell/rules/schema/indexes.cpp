@@ -158,10 +158,26 @@ bool hasRepeatedKeys(const QSqlDatabase &db, const Index &ix)
         .isValid();
 }
 
+// Indexes earlier versions created that no query uses any more (each costs every write of its
+// table): dropped where present.
+const std::pair<const char *, const char *> kRetired[] = {
+    {"CLB_CLICOBDET", "IX_CLB_CLICOBDET_PAGOS"},   // replaced by IX_CLB_CLICOBDET_TIPNRO (same columns)
+};
+
+void dropRetired(const QSqlDatabase &db, Db which, const QSet<QString> &present)
+{
+    for (const auto &[table, name] : kRetired) {
+        const Table *t = findTable(table);
+        if (t && t->db == which && present.contains(QString::fromLatin1(name)))
+            db::execScript(db, {QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(name))});
+    }
+}
+
 QStringList createMissing(const QSqlDatabase &db, Db which)
 {
     const QStringList have = indexNames(db);
     const QSet<QString> present(have.cbegin(), have.cend());
+    dropRetired(db, which, present);
     std::vector<const Index *> missing;
     for (const Index &ix : secondaryIndexes()) {
         const Table *t = findTable(ix.table);

@@ -32,7 +32,7 @@ const std::vector<Index> &secondaryIndexes();
 QString createIndexSql(const Index &ix);
 
 // Creates the listed indexes of `which` that `db` lacks, skipping tables it does not have, in one
-// transaction. Returns the names created. Throws db::DbError when a statement fails.
+// transaction; drops the retired ones it still has. Returns the names created. Throws db::DbError when a statement fails.
 QStringList ensureIndexes(const QSqlDatabase &db, Db which);
 // Both databases of the session (club, then general).
 QStringList ensureIndexes();
