@@ -600,6 +600,21 @@ private slots:
         QCOMPARE(gotDates, wantDates);
         QCOMPARE(gotTotals, wantTotals);
     }
+
+    // Run inside a caller's transaction, the totals leave its settings as they were.
+    void totalsInCallersTransaction()
+    {
+        member(1, QStringLiteral("Ana"));
+        doc({1, "Quota", 1, kToday, kToday, 10});
+        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
+        db::Transaction tx(club());
+        const QString jit = pg ? val(QStringLiteral("SELECT current_setting('jit')")).toString() : QString();
+        fillMemberTotals(club(), QStringLiteral("EU"));
+        if (pg)
+            QCOMPARE(val(QStringLiteral("SELECT current_setting('jit')")).toString(), jit);
+        tx.commit();
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = 'EU'")).toInt(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstAccountReportsRules)
