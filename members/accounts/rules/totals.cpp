@@ -85,7 +85,7 @@ void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &ut
 // for each member his first and last payment (a look at each end of his lines by payment date)
 // and his delays (his lines from the first day of his window on), one member after the other so
 // that the pages of his lines are read once; both work tables written from that. The members
-// who never paid get the due dates of their documents after it.
+// who never paid (no delays: no line in any window) get the due dates of their documents after it.
 void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &util)
 {
     // Compiling the statement's expressions to machine code would cost a third of its run: the
