@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QSqlQuery>
 #include <cstdio>
+#include <utility>
 
 #include "bench/figures.h"
 #include "club.h"
@@ -69,19 +70,42 @@ RawRebuild rawNextDayRebuild(const QSqlDatabase &db, const QDate &day)
     return r;
 }
 
-// The totals per member plainly: the user's rows written from the open documents in one
-// statement, the first page of the list read.
+// The totals per member plainly, one transaction: the first and last payment dates of each member
+// with open documents (the due dates of his documents when he never paid), then the user's rows
+// from the open documents with the mean delays of the lines paid in the 365, 180 and 90 days up
+// to his last payment; the first page of the list read.
 double rawTotalsMs(const QSqlDatabase &db)
 {
     QElapsedTimer t;
     t.start();
     db::Transaction tx(db);
+    db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSDATPAG WHERE UTIL = 'RAW'"));
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKCLIGTS WHERE UTIL = 'RAW'"));
+    db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) SELECT 'RAW', O.SOCIONRO, "
+                                "COALESCE((SELECT MIN(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = O.SOCIONRO), "
+                                "(SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = O.SOCIONRO)), "
+                                "COALESCE((SELECT MAX(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = O.SOCIONRO), "
+                                "(SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = O.SOCIONRO)) "
+                                "FROM (SELECT DISTINCT SOCIONRO FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DATEMI IS NOT NULL) O"));
+    auto mean = [](int days) {
+        const QString in = days == 365 ? QStringLiteral("1 = 1") : QStringLiteral("D.DATPAG >= P.DESDE%1").arg(days);
+        return QStringLiteral("SUM(CASE WHEN %1 THEN D.ATRASO ELSE 0 END) / NULLIF(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS A%2").arg(in).arg(days);
+    };
+    const QString ult = QStringLiteral("ULTDATPAG");
+    const QString owed = QStringLiteral("SUM(CASE WHEN M.DATVENC <= %1 THEN COALESCE(M.SVALAPAGAR, 0) ELSE 0 END)").arg(db::dialect::serverToday(db));
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO) "
-                                "SELECT 'RAW', M.SOCIONRO, MAX(S.NOMESOCIO), SUM(M.SVALAPAGAR), SUM(CASE WHEN M.DATVENC <= :D THEN "
-                                "M.SVALAPAGAR ELSE 0 END), 0, 0, 0, '' FROM CLB_CLICOBMAS M JOIN CLB_SOCIOS S ON S.CODIGO = M.SOCIONRO "
-                                "WHERE M.TOTPAG = 'N' GROUP BY M.SOCIONRO"),
-             {{QStringLiteral(":D"), QDate::currentDate()}});
+                                "SELECT 'RAW', M.SOCIONRO, COALESCE(MAX(S.NOMESOCIO), ''), ROUND(CAST(SUM(COALESCE(M.SVALAPAGAR, 0)) AS NUMERIC), 2), "
+                                "ROUND(CAST(%1 AS NUMERIC), 2), COALESCE(MAX(A.A365), 0), COALESCE(MAX(A.A180), 0), COALESCE(MAX(A.A90), 0), "
+                                "CASE WHEN ROUND(CAST(%1 AS NUMERIC), 2) > 0 THEN '#' ELSE '' END "
+                                "FROM CLB_CLICOBMAS M JOIN CLB_SOCIOS S ON S.CODIGO = M.SOCIONRO LEFT JOIN "
+                                "(SELECT P.SOCIONRO, %2, %3, %4 FROM (SELECT SOCIONRO, ULTDATPAG, %5 AS DESDE365, %6 AS DESDE180, %7 AS DESDE90 "
+                                "FROM CLB_WORKGTSDATPAG WHERE UTIL = 'RAW') P JOIN (SELECT SOCIONRO, DATPAG, %8 AS ATRASO FROM CLB_CLICOBDET "
+                                "WHERE DATVENC IS NOT NULL) D ON D.SOCIONRO = P.SOCIONRO AND D.DATPAG >= P.DESDE365 GROUP BY P.SOCIONRO) A "
+                                "ON A.SOCIONRO = M.SOCIONRO WHERE M.TOTPAG = 'N' AND M.DATEMI IS NOT NULL GROUP BY M.SOCIONRO "
+                                "HAVING ROUND(CAST(SUM(COALESCE(M.SVALAPAGAR, 0)) AS NUMERIC), 2) <> 0")
+                     .arg(owed, mean(365), mean(180), mean(90), db::dialect::addDays(db, ult, -365), db::dialect::addDays(db, ult, -180),
+                          db::dialect::addDays(db, ult, -90),
+                          db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral("DATPAG"))));
     tx.commit();
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CLB_WORKCLIGTS WHERE UTIL = 'RAW' ORDER BY VALOR_ATRASO DESC, SOCIONRO LIMIT 100"));
     while (q.next()) {
@@ -166,8 +190,22 @@ void benchAccountReports(const Club &club)
     const double totalsRaw = bestMs(3, [&] { rawTotalsMs(db); });
     const int listed = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = :U"),
                                   {{QStringLiteral(":U"), rz::session::UtilActual}}).toInt();
+    // The plain statements wrote the same rows as the screen.
+    for (const char *table : {"CLB_WORKGTSDATPAG", "CLB_WORKCLIGTS"}) {
+        const QString cols = QLatin1String(table) == QLatin1String("CLB_WORKCLIGTS")
+                                 ? QStringLiteral("SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO")
+                                 : QStringLiteral("SOCIONRO, INIDATPAG, ULTDATPAG");
+        int differ = 0;
+        for (const auto &[from, less] : {std::pair{":U", "'RAW'"}, std::pair{"'RAW'", ":U"}})
+            differ += db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT %2 FROM %1 WHERE UTIL = %3 EXCEPT SELECT %2 FROM %1 WHERE UTIL = %4) X")
+                                         .arg(QLatin1String(table), cols, QLatin1String(from), QLatin1String(less)),
+                                 {{QStringLiteral(":U"), rz::session::UtilActual}})
+                          .toInt();
+        if (differ)
+            std::printf("the plain statements and the screen differ in %d rows of %s\n", differ, table);
+    }
     bench::atMost(QStringLiteral("totals-per-member screen open (%1 members listed)").arg(listed), totals / 1000.0, "s", 2,
-                  totalsRaw / 1000.0, QStringLiteral("INSERT ... SELECT"));
+                  totalsRaw / 1000.0, QStringLiteral("plain INSERT ... SELECTs"));
 }
 
 } // namespace bench::accounts

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing.h"
@@ -433,6 +435,185 @@ private slots:
         QCOMPARE(q.value("ATZ12").toDouble(), 105.0);
         QCOMPARE(q.value("ATZ6").toDouble(), 37.0);
         QCOMPARE(q.value("ATZ3").toDouble(), 15.0);
+    }
+
+    // The totals and the payment dates equal a plain recomputation over a generated club: every
+    // kind of member a few times over, with amounts, due dates, payment dates and delays drawn
+    // at random (a fixed seed) and payment dates on and beside the edges of the windows.
+    void totalsEqualRecomputation()
+    {
+        struct Kind {
+            const char *what;
+            bool inFile;     // has a row in the member file
+            int open;        // open documents (credit documents too when `credits`)
+            bool credits;    // some open documents are credits
+            bool nets;       // the open documents net to zero
+            int lines;       // payment lines on his closed documents
+            bool noDates;    // some lines lack their due or payment date, some documents their amount
+            bool noIssue;    // his open documents have no issue date (they do not count as open)
+        };
+        const Kind kinds[] = {
+            {"pays early and late over two years", true, 3, false, false, 14, false, false},
+            {"never paid", true, 2, false, false, 0, false, false},
+            {"open credits beside debits", true, 4, true, false, 6, false, false},
+            {"open documents net to zero", true, 2, true, true, 5, false, false},
+            {"no open documents", true, 0, false, false, 8, false, false},
+            {"not in the member file", false, 2, false, false, 6, false, false},
+            {"lines and documents missing dates or amounts", true, 3, false, false, 9, true, false},
+            {"open documents without issue date", true, 2, false, false, 4, false, true},
+        };
+        struct Line {
+            QDate paid, due;
+        };
+        struct Member {
+            int socio;
+            bool inFile;
+            QVector<Doc> docs;
+            QVector<qint64> openCents;   // signed open amount of each document in cents; INT64_MIN: NULL
+            QVector<Line> lines;
+        };
+        const QDate today = QDate::currentDate();
+        quint32 seed = 20241;
+        auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        const int edges[] = {0, 89, 90, 91, 179, 180, 181, 364, 365, 366};
+        QVector<Member> members;
+        int socio = 0, docnro = 0;
+        for (const Kind &k : kinds)
+            for (int copy = 0; copy < 3; ++copy) {
+                Member m{++socio, k.inFile, {}, {}, {}};
+                const QDate last = today.addDays(-rnd(900));
+                for (int i = 0; i < k.open; ++i) {
+                    const bool credit = k.credits && (k.nets ? i % 2 == 1 : i == 0);
+                    const qint64 cents = k.nets ? 1250 : 100 + rnd(20000);
+                    Doc d{m.socio, credit ? QStringLiteral("Crédito") : QStringLiteral("Quota"), ++docnro, today.addDays(-rnd(400)),
+                          today.addDays(rnd(120) - 80), cents / 100.0, credit ? QStringLiteral("C") : QStringLiteral("D")};
+                    if (i == 0 && copy == 0)
+                        d.datvenc = today;   // due today: overdue
+                    if (k.noIssue)
+                        d.datemi = QDate();
+                    m.docs << d;
+                    m.openCents << (k.noDates && i == 1 ? std::numeric_limits<qint64>::min() : credit ? -cents : cents);
+                }
+                // The closed documents his lines paid, one line each.
+                for (int i = 0; i < k.lines; ++i) {
+                    const int before = i == 0 ? 0 : i <= 3 ? edges[rnd(10)] : rnd(800);
+                    Line l{last.addDays(-before), last.addDays(-before - rnd(80) + 20)};
+                    if (k.noDates && i % 3 == 1)
+                        (i % 2 ? l.paid : l.due) = QDate();
+                    m.docs << Doc{m.socio, QStringLiteral("Quota"), ++docnro, last.addDays(-900), l.due.isValid() ? l.due : last, 10, "D", "S", 0};
+                    m.openCents << 0;
+                    m.lines << l;
+                }
+                // A closed document without lines, due before and after all the others.
+                m.docs << Doc{m.socio, QStringLiteral("Joia"), ++docnro, last.addDays(-1000), today.addDays(200 + rnd(50)), 0, "D", "S", 0};
+                m.openCents << 0;
+                m.docs << Doc{m.socio, QStringLiteral("Joia"), ++docnro, last.addDays(-1000), last.addDays(-1000 - rnd(50)), 0, "D", "S", 0};
+                m.openCents << 0;
+                members << m;
+            }
+
+        auto dateOrNull = [](const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
+        for (const Member &m : members) {
+            if (m.inFile)
+                member(m.socio, QStringLiteral("Sócio %1").arg(m.socio));
+            for (int i = 0; i < m.docs.size(); ++i) {
+                const Doc &d = m.docs[i];
+                const qint64 c = m.openCents[i];
+                const QVariant open = c == std::numeric_limits<qint64>::min() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(c / 100.0);
+                run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, DEBCRE, "
+                                   "SVALAPAGAR, NOTACRED) VALUES (:S, :T, :N, :E, :V, :X, :A, :P, :D, :SA, 0)"),
+                    {{":S", m.socio}, {":T", d.tipdoc}, {":N", d.docnro}, {":E", dateOrNull(d.datemi)}, {":V", dateOrNull(d.datvenc)},
+                     {":X", d.valdoc}, {":A", open}, {":P", d.totpag}, {":D", d.debcre}, {":SA", open}});
+            }
+            int detail = 0;
+            for (const Line &l : m.lines)
+                run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DATPAG, DATVENC, VALPAG) "
+                                   "VALUES (:S, 'Quota', :N, 1, :P, :V, 10)"),
+                    {{":S", m.socio}, {":N", m.docs[m.docs.size() - m.lines.size() - 2 + detail++].docnro}, {":P", dateOrNull(l.paid)},
+                     {":V", dateOrNull(l.due)}});
+        }
+
+        // The plain recomputation.
+        QStringList wantTotals, wantDates;
+        auto money = [](qint64 cents) { return QString::number(cents / 100.0, 'f', 2); };
+        auto day = [](const QDate &d) { return d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral("-"); };
+        for (const Member &m : members) {
+            bool anyOpen = false;
+            qint64 total = 0, overdue = 0;
+            QDate firstDue, lastDue;
+            for (int i = 0; i < m.docs.size(); ++i) {
+                const Doc &d = m.docs[i];
+                if (d.datvenc.isValid()) {
+                    firstDue = firstDue.isValid() ? std::min(firstDue, d.datvenc) : d.datvenc;
+                    lastDue = lastDue.isValid() ? std::max(lastDue, d.datvenc) : d.datvenc;
+                }
+                if (d.totpag != QLatin1String("N") || !d.datemi.isValid())
+                    continue;
+                anyOpen = true;
+                const qint64 c = m.openCents[i] == std::numeric_limits<qint64>::min() ? 0 : m.openCents[i];
+                total += c;
+                if (d.datvenc.isValid() && d.datvenc <= today)
+                    overdue += c;
+            }
+            if (!anyOpen)
+                continue;
+            QDate firstPaid, lastPaid;
+            for (const Line &l : m.lines)
+                if (l.paid.isValid()) {
+                    firstPaid = firstPaid.isValid() ? std::min(firstPaid, l.paid) : l.paid;
+                    lastPaid = lastPaid.isValid() ? std::max(lastPaid, l.paid) : l.paid;
+                }
+            wantDates << QStringLiteral("%1 %2 %3").arg(m.socio).arg(day(firstPaid.isValid() ? firstPaid : firstDue),
+                                                             day(lastPaid.isValid() ? lastPaid : lastDue));
+            if (!m.inFile || total == 0)
+                continue;
+            QStringList delays;
+            for (int days : {365, 180, 90}) {
+                qint64 sum = 0, n = 0;
+                for (const Line &l : m.lines)
+                    if (l.paid.isValid() && l.due.isValid() && l.paid >= lastPaid.addDays(-days)) {
+                        sum += l.due.daysTo(l.paid);
+                        ++n;
+                    }
+                delays << QString::number(n ? sum / n : 0);
+            }
+            wantTotals << QStringLiteral("%1 %2 %3 %4 %5 '%6'").arg(m.socio).arg(QStringLiteral("Sócio %1").arg(m.socio), money(total),
+                                                                     money(overdue), delays.join(QLatin1Char(' ')),
+                                                                     overdue > 0 ? QStringLiteral("#") : QString());
+        }
+
+        fillMemberTotals(club(), QStringLiteral("EU"));
+        QStringList gotTotals, gotDates;
+        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO "
+                                                      "FROM CLB_WORKCLIGTS WHERE UTIL = 'EU' ORDER BY SOCIONRO"));
+        while (q.next())
+            gotTotals << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 '%8'").arg(q.value(0).toInt()).arg(q.value(1).toString(),
+                                                                            QString::number(q.value(2).toDouble(), 'f', 2),
+                                                                            QString::number(q.value(3).toDouble(), 'f', 2))
+                             .arg(q.value(4).toDouble()).arg(q.value(5).toDouble()).arg(q.value(6).toDouble()).arg(q.value(7).toString());
+        QSqlQuery p = db::exec(club(), QStringLiteral("SELECT SOCIONRO, INIDATPAG, ULTDATPAG FROM CLB_WORKGTSDATPAG WHERE UTIL = 'EU' ORDER BY SOCIONRO"));
+        while (p.next())
+            gotDates << QStringLiteral("%1 %2 %3").arg(p.value(0).toInt()).arg(day(p.value(1).toDate()), day(p.value(2).toDate()));
+        QCOMPARE(gotDates, wantDates);
+        QCOMPARE(gotTotals, wantTotals);
+    }
+
+    // Run inside a caller's transaction, the totals leave its settings as they were.
+    void totalsInCallersTransaction()
+    {
+        member(1, QStringLiteral("Ana"));
+        doc({1, "Quota", 1, kToday, kToday, 10});
+        const bool pg = db::backend(club()) == db::Backend::PostgreSQL;
+        db::Transaction tx(club());
+        const QString jit = pg ? val(QStringLiteral("SELECT current_setting('jit')")).toString() : QString();
+        fillMemberTotals(club(), QStringLiteral("EU"));
+        if (pg)
+            QCOMPARE(val(QStringLiteral("SELECT current_setting('jit')")).toString(), jit);
+        tx.commit();
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_WORKCLIGTS WHERE UTIL = 'EU'")).toInt(), 1);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "totals.h"
 
-#include <memory>
+#include <QStringList>
 
 #include "platform/core/db.h"
 
@@ -15,25 +15,33 @@ QString meanDelay(const QString &paid, const QString &alias)
     return QStringLiteral("SUM(CASE WHEN %1 THEN ATRASO ELSE 0 END) / NULLIF(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS %2").arg(paid, alias);
 }
 
-} // namespace
-
-void fillMemberTotals(const QSqlDatabase &db, const QString &util)
+// The three mean delays A12, A6, A3 over lines of the 12-month window with their delay ATRASO;
+// the narrower windows are the lines that meet `in6` and `in3`.
+QString meanDelays(const QString &in6, const QString &in3)
 {
-    std::unique_ptr<db::Transaction> tx;
-    if (!db::inTransaction(db))
-        tx = std::make_unique<db::Transaction>(db);
+    return QStringList{meanDelay(QStringLiteral("1 = 1"), QStringLiteral("A12")), meanDelay(in6, QStringLiteral("A6")),
+                       meanDelay(in3, QStringLiteral("A3"))}
+        .join(QStringLiteral(", "));
+}
+
+// A member's balance and its overdue part (due up to the server's date) over open documents
+// whose columns carry the prefix `p`, rounded to cents.
+QString balanceSum(const QString &p)
+{
+    return QStringLiteral("ROUND(CAST(SUM(COALESCE(%1SVALAPAGAR, 0)) AS NUMERIC), 2)").arg(p);
+}
+QString overdueSum(const QSqlDatabase &db, const QString &p)
+{
+    return QStringLiteral("ROUND(CAST(SUM(CASE WHEN %1DATVENC <= %2 THEN COALESCE(%1SVALAPAGAR, 0) ELSE 0 END) AS NUMERIC), 2)")
+        .arg(p, db::dialect::serverToday(db));
+}
+
+// SQLite: the first and last payment dates first, one look into each member's lines by payment
+// date each; then the balances from the open documents read again; then the delays from those
+// dates, the lines of each member read from the first day of his window on.
+void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &util)
+{
     auto u = [&util](int n) { return db::Params{{QStringLiteral(":WUTIL%1").arg(n), util}}; };
-    const db::Params who = {{QStringLiteral(":WUTIL"), util}};
-
-    // The open documents are read where they are (a copy of them per user cost more than the
-    // whole computation on a large club); the user's copy of an earlier version goes.
-    db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSCLICOBMAS WHERE UTIL = :WUTIL"), who);
-    const QString open = QStringLiteral("SELECT SOCIONRO, DATVENC, SVALAPAGAR FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DATEMI IS NOT NULL");
-
-    // First and last payment date of each member with open documents (the due dates of his
-    // documents when he never paid): each one a seek into the member's lines by payment date.
-    db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSDATPAG WHERE UTIL = :WUTIL"), who);
-    db::Params p = u(1);
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) "
                                 "SELECT :WUTIL1, W.SOCIONRO, "
                                 "COALESCE((SELECT MIN(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
@@ -41,28 +49,20 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
                                 "COALESCE((SELECT MAX(D.DATPAG) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = W.SOCIONRO), "
                                 "(SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = W.SOCIONRO)) "
                                 "FROM (SELECT DISTINCT SOCIONRO FROM (%1) O) W").arg(open),
-             p);
+             u(1));
 
-    // One row per member of the member file with open documents: balance, overdue part, mark.
-    db::exec(db, QStringLiteral("DELETE FROM CLB_WORKCLIGTS WHERE UTIL = :WUTIL"), who);
-    p = u(1);
     db::exec(db,
              QStringLiteral("INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO) "
                             "SELECT :WUTIL1, T.SOCIONRO, T.NOMESOCIO, T.VALTOT, T.ATRASO, 0, 0, 0, CASE WHEN T.ATRASO > 0 THEN '#' ELSE '' END "
-                            "FROM (SELECT W.SOCIONRO, COALESCE(S.NOMESOCIO, '') AS NOMESOCIO, "
-                            "ROUND(CAST(SUM(COALESCE(W.SVALAPAGAR, 0)) AS NUMERIC), 2) AS VALTOT, "
-                            "ROUND(CAST(SUM(CASE WHEN W.DATVENC <= %1 THEN COALESCE(W.SVALAPAGAR, 0) ELSE 0 END) AS NUMERIC), 2) AS ATRASO "
-                            "FROM (%2) W JOIN CLB_SOCIOS S ON S.CODIGO = W.SOCIONRO "
+                            "FROM (SELECT W.SOCIONRO, COALESCE(S.NOMESOCIO, '') AS NOMESOCIO, %1 AS VALTOT, %2 AS ATRASO "
+                            "FROM (%3) W JOIN CLB_SOCIOS S ON S.CODIGO = W.SOCIONRO "
                             "GROUP BY W.SOCIONRO, S.NOMESOCIO) T WHERE T.VALTOT <> 0")
-                 .arg(db::dialect::serverToday(db), open),
-             p);
+                 .arg(balanceSum(QStringLiteral("W.")), overdueSum(db, QStringLiteral("W.")), open),
+             u(1));
 
-    // Mean delays over the member's payment lines (all his documents, open or not). Only the
-    // lines paid within 365 days before his latest payment count: they are found from the first
-    // day of that window on, and the narrower windows are the lines paid from their first day.
     // Each line's delay is worked out once. The latest payment is the latest payment date of his
     // lines whenever he has a paid line, so no line lies after it.
-    p = u(1);
+    db::Params p = u(1);
     for (auto &x : u(2))
         p.push_back(x);
     db::exec(db,
@@ -72,16 +72,70 @@ void fillMemberTotals(const QSqlDatabase &db, const QString &util)
                             "FROM P JOIN CLB_CLICOBDET D ON D.SOCIONRO = P.P_SOCIONRO AND D.DATPAG >= P.DESDE12 "
                             "WHERE D.DATVENC IS NOT NULL) "
                             "UPDATE CLB_WORKCLIGTS SET ATZ12 = COALESCE(A.A12, 0), ATZ6 = COALESCE(A.A6, 0), ATZ3 = COALESCE(A.A3, 0) "
-                            "FROM (SELECT X_SOCIONRO, %5, %6, %7 FROM X GROUP BY X_SOCIONRO) A "
+                            "FROM (SELECT X_SOCIONRO, %5 FROM X GROUP BY X_SOCIONRO) A "
                             "WHERE CLB_WORKCLIGTS.UTIL = :WUTIL2 AND CLB_WORKCLIGTS.SOCIONRO = A.X_SOCIONRO")
                  .arg(db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -365), db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -180),
                       db::dialect::addDays(db, QStringLiteral("ULTDATPAG"), -90),
                       db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")),
-                      meanDelay(QStringLiteral("1 = 1"), QStringLiteral("A12")), meanDelay(QStringLiteral("DATPAG >= DESDE6"), QStringLiteral("A6")),
-                      meanDelay(QStringLiteral("DATPAG >= DESDE3"), QStringLiteral("A3"))),
+                      meanDelays(QStringLiteral("DATPAG >= DESDE6"), QStringLiteral("DATPAG >= DESDE3"))),
              p);
-    if (tx)
-        tx->commit();
+}
+
+// PostgreSQL, one statement: the open documents read once, grouped by member in member order;
+// for each member his first and last payment (a look at each end of his lines by payment date)
+// and his delays (his lines from the first day of his window on), one member after the other so
+// that the pages of his lines are read once; both work tables written from that. The members
+// who never paid (no delays: no line in any window) get the due dates of their documents after it.
+void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &util)
+{
+    // Compiling the statement's expressions to machine code would cost a third of its run: the
+    // server's estimate is high only for the many small looks into the lines. The setting the
+    // transaction had comes back after it.
+    const QString jit = db::scalar(db, QStringLiteral("SELECT current_setting('jit')")).toString();
+    db::execScript(db, {QStringLiteral("SET LOCAL jit = off")});
+    const QString last = QStringLiteral("L.ULT");
+    db::exec(db,
+             QStringLiteral("WITH O AS MATERIALIZED (SELECT SOCIONRO, %1 AS VALTOT, %2 AS ATRASO FROM (%3) W "
+                            "GROUP BY SOCIONRO ORDER BY SOCIONRO), "
+                            "P AS MATERIALIZED (SELECT O.SOCIONRO, L.INI, L.ULT, A.A12, A.A6, A.A3 FROM O "
+                            "CROSS JOIN LATERAL (SELECT MIN(D.DATPAG) AS INI, MAX(D.DATPAG) AS ULT FROM CLB_CLICOBDET D "
+                            "WHERE D.SOCIONRO = O.SOCIONRO) L "
+                            "CROSS JOIN LATERAL (SELECT %4 FROM (SELECT D.DATPAG, %5 AS DESDE6, %6 AS DESDE3, %7 AS ATRASO "
+                            "FROM CLB_CLICOBDET D WHERE D.SOCIONRO = O.SOCIONRO AND D.DATPAG >= %8 AND D.DATVENC IS NOT NULL) X) A), "
+                            "G AS (INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) SELECT :WUTIL1, SOCIONRO, INI, ULT FROM P) "
+                            "INSERT INTO CLB_WORKCLIGTS (UTIL, SOCIONRO, NOMESOCIO, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO) "
+                            "SELECT :WUTIL2, O.SOCIONRO, COALESCE(S.NOMESOCIO, ''), O.VALTOT, O.ATRASO, COALESCE(P.A12, 0), "
+                            "COALESCE(P.A6, 0), COALESCE(P.A3, 0), CASE WHEN O.ATRASO > 0 THEN '#' ELSE '' END "
+                            "FROM O JOIN CLB_SOCIOS S ON S.CODIGO = O.SOCIONRO JOIN P ON P.SOCIONRO = O.SOCIONRO WHERE O.VALTOT <> 0")
+                 .arg(balanceSum(QString()), overdueSum(db, QString()), open,
+                      meanDelays(QStringLiteral("X.DATPAG >= X.DESDE6"), QStringLiteral("X.DATPAG >= X.DESDE3")),
+                      db::dialect::addDays(db, last, -180), db::dialect::addDays(db, last, -90),
+                      db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")), db::dialect::addDays(db, last, -365)),
+             {{QStringLiteral(":WUTIL1"), util}, {QStringLiteral(":WUTIL2"), util}});
+    db::scalar(db, QStringLiteral("SELECT set_config('jit', :WJIT, true)"), {{QStringLiteral(":WJIT"), jit}});
+    db::exec(db, QStringLiteral("UPDATE CLB_WORKGTSDATPAG SET "
+                                "INIDATPAG = (SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = CLB_WORKGTSDATPAG.SOCIONRO), "
+                                "ULTDATPAG = (SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = CLB_WORKGTSDATPAG.SOCIONRO) "
+                                "WHERE UTIL = :WUTIL AND ULTDATPAG IS NULL"),
+             {{QStringLiteral(":WUTIL"), util}});
+}
+
+} // namespace
+
+void fillMemberTotals(const QSqlDatabase &db, const QString &util)
+{
+    db::JoinedTransaction tx(db);
+    const db::Params who = {{QStringLiteral(":WUTIL"), util}};
+    // The open documents are read where they are (a copy of them per user cost more than the
+    // whole computation on a large club); the user's copy of an earlier version goes.
+    for (const char *table : {"CLB_WORKGTSCLICOBMAS", "CLB_WORKGTSDATPAG", "CLB_WORKCLIGTS"})
+        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE UTIL = :WUTIL").arg(QLatin1String(table)), who);
+    const QString open = QStringLiteral("SELECT SOCIONRO, DATVENC, SVALAPAGAR FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DATEMI IS NOT NULL");
+    if (db::backend(db) == db::Backend::PostgreSQL)
+        fillOnPostgres(db, open, util);
+    else
+        fillOnSqlite(db, open, util);
+    tx.commit();
 }
 
 QString memberTotalsSql(TotalsOrder order)
