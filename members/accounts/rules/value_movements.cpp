@@ -361,7 +361,7 @@ MovementCell blank() { return MovementCell{0, 0, MovementCell::Blank, MovementCe
 MovementCell valorOnly(double valor) { return MovementCell{0, valor, MovementCell::Dashes, MovementCell::Value}; }
 MovementCell dashes() { return MovementCell{0, 0, MovementCell::Dashes, MovementCell::Dashes}; }
 
-// Rule 6: the "Soma" row of a block.
+// The "Soma" row of a block: every row of each column, the penalties counted in value alone (and not in the opening).
 void sumRow(MovementBlock &b)
 {
     for (int c = 0; c < kMovementCols; ++c) {
