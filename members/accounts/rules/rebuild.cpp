@@ -79,17 +79,19 @@ QString changed(Batch &b, const QString &open, const QString &count, bool withLi
 }
 
 // How the document pass reads each document's payment lines and whether it is a credit note
-// that settled documents. SQLite walks the documents and their lines together by key and looks a
-// note's settled documents up in their index; PostgreSQL reads each table once and joins the
-// line totals and the set of settling notes by hashing (a probe per note, repeated in every case
-// expression, costs more there than the whole pass).
+// that settled documents. Both read the documents with their lines by key, grouped per document:
+// SQLite walks them together by key and looks a note's settled documents up in their index.
+// PostgreSQL joins the documents' and the lines' keys in their order (both tables' keys come
+// sorted), where hashing the lines of every document spills to disk on a large club; it works out
+// the line count, the open amount and the note's settling once per document.
 struct Source {
     QString from;                       // FROM ... (documents as M), with the member filter
     QString groupBy;                    // " GROUP BY ..." or nothing
     QString keep;                       // "HAVING" or "WHERE"
     QString lines, open, noteSettled;   // line count, open amount, the note settled documents
-    QString kind;                       // the document is of a kind (%1: the bound pattern)
-    bool noteFirst = false;             // test the note's settling before its kind (it is the cheaper)
+    QString kind;                       // the document is of a kind (%1: the bound pattern); empty
+                                        // where noteSettled tests the kind itself
+    QString row;                        // the document row's own address (PostgreSQL), or empty
 };
 
 Source groupedSource(Batch &b)
@@ -102,7 +104,14 @@ Source groupedSource(Batch &b)
     // Counted on a key column (never NULL on a line): the lines are then read from the index of a
     // document's lines with their dates and values alone, never from the table.
     s.lines = QStringLiteral("COUNT(D.DOCNRO)");
-    s.open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
+    // SQLite rounds to decimals by printing the number and reading it back, the dearest part of
+    // the check of a document. A whole amount (a document paid in full leaves 0) is its own
+    // rounding: it is taken as it is, as a real number like the rounding's result (0 + 0.0 is
+    // +0.0, as the rounding gives for -0.0), below the amounts where printing loses digits.
+    const QString rest = QStringLiteral("(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)))");
+    s.open = QStringLiteral("CASE WHEN %1 = CAST(%1 AS INTEGER) AND %1 BETWEEN -1e15 AND 1e15 THEN %1 + 0.0 "
+                            "ELSE ROUND(CAST(%1 AS NUMERIC), 4) END")
+                 .arg(rest);
     s.noteSettled = QStringLiteral("EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)");
     // SQLite's LIKE ignores the case of ASCII letters and its UPPER changes those alone: the
     // plain LIKE matches the same kinds without two upper-case copies per document.
@@ -110,29 +119,26 @@ Source groupedSource(Batch &b)
     return s;
 }
 
-Source hashedSource(Batch &b)
+Source keyedSource(Batch &b)
 {
     Source s;
-    const QString lineMember = b.memberWhere(QStringLiteral("SOCIONRO"));
-    const QString noteMember = b.socio() ? QStringLiteral(" AND SOCIONRO = %1").arg(b.bind(b.socio())) : QString();
-    // The line count, the open amount (decimal arithmetic, the dearest part) and whether a note
-    // settled documents are worked out once per document in a derived table that the planner
-    // keeps apart (OFFSET 0): merged into the statement, each would be computed again in every
-    // case expression that names it.
-    s.from = QStringLiteral("(SELECT M.*, COALESCE(L.LINHAS, 0) AS R_LINHAS, ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4) AS R_ABERTO, "
-                            "K.NOTACRED IS NOT NULL AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, "
-                            "COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L "
-                            "ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, "
-                            "SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
-                 .arg(lineMember, noteMember)
-             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" OFFSET 0) M");
+    // The line count, the open amount (decimal arithmetic, the dearest part) and whether the
+    // document is a credit note that settled documents (looked up for the notes alone) are worked
+    // out once per document in a derived table that the planner keeps apart (OFFSET 0): merged
+    // into the statement, each would be computed again in every case expression that names it.
+    s.from = QStringLiteral("(SELECT M.*, M.ctid AS R_LINHA, COUNT(D.DETAIL) AS R_LINHAS, "
+                            "ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4) AS R_ABERTO, "
+                            "(UPPER(M.TIPDOC) LIKE UPPER(%1) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO "
+                            "AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO "
+                            "AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
+                 .arg(b.bind(QStringLiteral("%N/Crédito%")))
+             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO OFFSET 0) M");
     s.keep = QStringLiteral("WHERE");
     s.lines = QStringLiteral("M.R_LINHAS");
-    // NULL where the document has no lines (read only where it has).
+    // Read only where the document has lines.
     s.open = QStringLiteral("M.R_ABERTO");
     s.noteSettled = QStringLiteral("M.R_NOTA");
-    s.kind = QStringLiteral("UPPER(M.TIPDOC) LIKE UPPER(%1)");
-    s.noteFirst = true;
+    s.row = QStringLiteral("M.R_LINHA");
     return s;
 }
 
@@ -151,13 +157,14 @@ Source hashedSource(Batch &b)
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
-    const Source src = db::backend(db) == db::Backend::PostgreSQL ? hashedSource(b) : groupedSource(b);
+    const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
     // A closing note is tested once per case expression; each use binds its own value.
     auto closingNote = [&b, &src] {
-        const QString kind = src.kind.arg(b.bind(QStringLiteral("%N/Crédito%")));
-        return src.noteFirst ? QStringLiteral("(%1 AND %2)").arg(src.noteSettled, kind) : QStringLiteral("(%1 AND %2)").arg(kind, src.noteSettled);
+        if (src.kind.isEmpty())
+            return src.noteSettled;
+        return QStringLiteral("(%1 AND %2)").arg(src.kind.arg(b.bind(QStringLiteral("%N/Crédito%"))), src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
     const QString &open = src.open;
@@ -210,6 +217,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         if (columns[i] != QLatin1String("TOTPAG"))
             unindexed << set.last();
     }
+    if (!src.row.isEmpty())
+        select << QStringLiteral("%1 AS X_LINHA").arg(src.row);
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
                                                "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
                                     .arg(select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
@@ -220,16 +229,28 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         return;
     }
 
-    // Every member: the changed documents are kept in a temporary table with their paid flag as
-    // it stands, then written in three statements. The paid flag is the one column of the five
+    // Every member on PostgreSQL: one statement. An update there writes no index entry when no
+    // indexed column changes value (set to the same value or not) and the new version fits in its
+    // page, so the five columns are set together. The changed documents are few beside the
+    // documents read and the planner cannot count them beforehand: each is written at the
+    // address it was read from (a row changed meanwhile by another workstation is left as that
+    // workstation wrote it), rather than by a second pass over the whole table that an estimate
+    // would choose.
+    if (pg) {
+        b.run(QStringLiteral("WITH X AS MATERIALIZED (%1) UPDATE CLB_CLICOBMAS SET %2 FROM X WHERE CLB_CLICOBMAS.ctid = X.X_LINHA "
+                             "AND CLB_CLICOBMAS.ctid = ANY (ARRAY(SELECT X_LINHA FROM X))")
+                  .arg(changedDocs, set.join(QStringLiteral(", "))));
+        return;
+    }
+
+    // Every member on SQLite: the changed documents are kept in a temporary table with their paid
+    // flag as it stands, then written in three statements. The paid flag is the one column of the five
     // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
     // index holding a column an update sets, changed or not: documents whose flag stays get the
     // other four columns, those whose flag changes all five. On a next day nearly every changed
     // document is an open one whose days alone moved: the first statement finds them by the
     // open documents' index (as a plain update of the days would), and no index entry is written.
-    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
-    // it in the order of the table or of the document numbers.
-    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
+    const QString table = QStringLiteral("temp.RZ_DOCUMENTOS_ALTERADOS");
     db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
                                        "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
@@ -241,8 +262,6 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                          "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
                          "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
               .arg(table, changedDocs));
-    if (pg)
-        db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
     const QString four = unindexed.join(QStringLiteral(", "));
     b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
               .arg(four, table, byKey));
