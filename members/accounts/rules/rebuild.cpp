@@ -89,6 +89,8 @@ struct Source {
     QString groupBy;                    // " GROUP BY ..." or nothing
     QString keep;                       // "HAVING" or "WHERE"
     QString lines, open, noteSettled;   // line count, open amount, the note settled documents
+    QString openStored;                 // the open amount as the stored one compares with it, or
+                                        // empty where that is `open` itself
     QString kind;                       // the document is of a kind (%1: the bound pattern); empty
                                         // where noteSettled tests the kind itself
     QString row;                        // the document row's own address (PostgreSQL), or empty
@@ -126,8 +128,7 @@ Source keyedSource(Batch &b)
     // document is a credit note that settled documents (looked up for the notes alone) are worked
     // out once per document in a derived table that the planner keeps apart (OFFSET 0): merged
     // into the statement, each would be computed again in every case expression that names it.
-    s.from = QStringLiteral("(SELECT M.*, M.ctid AS R_LINHA, COUNT(D.DETAIL) AS R_LINHAS, "
-                            "ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4) AS R_ABERTO, "
+    s.from = QStringLiteral("(SELECT M.*, M.ctid AS R_LINHA, COUNT(D.DETAIL) AS R_LINHAS, M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS R_RESTO, "
                             "(UPPER(M.TIPDOC) LIKE UPPER(%1) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO "
                             "AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO "
                             "AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
@@ -135,8 +136,14 @@ Source keyedSource(Batch &b)
              + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO OFFSET 0) M");
     s.keep = QStringLiteral("WHERE");
     s.lines = QStringLiteral("M.R_LINHAS");
-    // Read only where the document has lines.
-    s.open = QStringLiteral("M.R_ABERTO");
+    // Read only where the document has lines. The amounts are double precision: rounded as a
+    // decimal for the new values. The check of every document compares the stored amount with
+    // that decimal converted back, which is the amount itself where it is whole (a document paid
+    // in full leaves 0), without the two conversions through text that a decimal costs.
+    s.open = QStringLiteral("ROUND(CAST(M.R_RESTO AS NUMERIC), 4)");
+    s.openStored = QStringLiteral("CASE WHEN M.R_RESTO = TRUNC(M.R_RESTO) AND M.R_RESTO BETWEEN -1e15 AND 1e15 THEN M.R_RESTO "
+                                  "ELSE CAST(%1 AS DOUBLE PRECISION) END")
+                       .arg(s.open);
     s.noteSettled = QStringLiteral("M.R_NOTA");
     s.row = QStringLiteral("M.R_LINHA");
     return s;
@@ -191,7 +198,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         return QStringLiteral("CASE WHEN %1 THEN (%2 OR M.NROPAG IS NULL OR M.NROPAG < %3) WHEN %4 THEN (%5 OR M.NROPAG IS DISTINCT FROM %6) "
                               "WHEN %7 = 0 THEN %8 ELSE %9 END")
             .arg(settled, closedDiffers, lines, closingNote(), closedDiffers, lines, lines,
-                 changed(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false), changed(b, open, lines, true));
+                 changed(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false), changed(b, src.openStored.isEmpty() ? open : src.openStored, lines, true));
     };
     const QString differs = differsFrom(lines, open);
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
