@@ -10,6 +10,9 @@ namespace rz::members::accounts {
 
 namespace {
 
+// The kinds of the credit notes (a pattern of LIKE, upper or lower case alike).
+QString creditNoteKinds() { return QStringLiteral("%N/Crédito%"); }
+
 // Builds the statements of the batch, for every member or for one. A bound value may appear in a
 // statement only once, so every use of a value gets a parameter of its own.
 class Batch {
@@ -128,11 +131,15 @@ Source keyedSource(Batch &b)
     // document is a credit note that settled documents (looked up for the notes alone) are worked
     // out once per document in a derived table that the planner keeps apart (OFFSET 0): merged
     // into the statement, each would be computed again in every case expression that names it.
-    s.from = QStringLiteral("(SELECT M.*, M.ctid AS R_LINHA, COUNT(D.DETAIL) AS R_LINHAS, M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS R_RESTO, "
-                            "(UPPER(M.TIPDOC) LIKE UPPER(%1) AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO "
-                            "AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO "
-                            "AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
-                 .arg(b.bind(QStringLiteral("%N/Crédito%")))
+    // The document's own columns are those the statement reads (each document is carried through
+    // the grouping). Upper-casing every kind costs as much as the grouping: a kind of credit note
+    // holds the pattern's slash, and the kinds without one are not tested further.
+    s.from = QStringLiteral("(SELECT M.SOCIONRO, M.TIPDOC, M.DOCNRO, M.DATVENC, M.VALDOC, M.VALAPAGAR, M.SVALAPAGAR, M.TOTPAG, M.DEBCRE, "
+                            "M.NROPAG, M.NRDIAS, M.NOTACRED, M.ctid AS R_LINHA, COUNT(D.DETAIL) AS R_LINHAS, "
+                            "M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS R_RESTO, (POSITION('/' IN M.TIPDOC) > 0 AND UPPER(M.TIPDOC) LIKE UPPER(%1) "
+                            "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA "
+                            "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
+                 .arg(b.bind(creditNoteKinds()))
              + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO OFFSET 0) M");
     s.keep = QStringLiteral("WHERE");
     s.lines = QStringLiteral("M.R_LINHAS");
@@ -171,7 +178,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     auto closingNote = [&b, &src] {
         if (src.kind.isEmpty())
             return src.noteSettled;
-        return QStringLiteral("(%1 AND %2)").arg(src.kind.arg(b.bind(QStringLiteral("%N/Crédito%"))), src.noteSettled);
+        return QStringLiteral("(%1 AND %2)").arg(src.kind.arg(b.bind(creditNoteKinds())), src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
     const QString &open = src.open;
