@@ -96,7 +96,6 @@ struct Source {
                                         // empty where that is `open` itself
     QString kind;                       // the document is of a kind (%1: the bound pattern); empty
                                         // where noteSettled tests the kind itself
-    QString row;                        // the document row's own address (PostgreSQL), or empty
 };
 
 Source groupedSource(Batch &b)
@@ -135,7 +134,7 @@ Source keyedSource(Batch &b)
     // the grouping). Upper-casing every kind costs as much as the grouping: a kind of credit note
     // holds the pattern's slash, and the kinds without one are not tested further.
     s.from = QStringLiteral("(SELECT M.SOCIONRO, M.TIPDOC, M.DOCNRO, M.DATVENC, M.VALDOC, M.VALAPAGAR, M.SVALAPAGAR, M.TOTPAG, M.DEBCRE, "
-                            "M.NROPAG, M.NRDIAS, M.NOTACRED, M.ctid AS R_LINHA, COUNT(D.DETAIL) AS R_LINHAS, "
+                            "M.NROPAG, M.NRDIAS, M.NOTACRED, COUNT(D.DETAIL) AS R_LINHAS, "
                             "M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS R_RESTO, (POSITION('/' IN M.TIPDOC) > 0 AND UPPER(M.TIPDOC) LIKE UPPER(%1) "
                             "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA "
                             "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
@@ -152,7 +151,6 @@ Source keyedSource(Batch &b)
                                   "ELSE CAST(%1 AS DOUBLE PRECISION) END")
                        .arg(s.open);
     s.noteSettled = QStringLiteral("M.R_NOTA");
-    s.row = QStringLiteral("M.R_LINHA");
     return s;
 }
 
@@ -231,8 +229,6 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         if (columns[i] != QLatin1String("TOTPAG"))
             unindexed << set.last();
     }
-    if (!src.row.isEmpty())
-        select << QStringLiteral("%1 AS X_LINHA").arg(src.row);
     const QString changedDocs = QStringLiteral("SELECT M.SOCIONRO AS X_SOCIONRO, M.TIPDOC AS X_TIPDOC, M.DOCNRO AS X_DOCNRO, "
                                                "M.TOTPAG AS O_TOTPAG, %1 FROM %2%3 %4 %5")
                                     .arg(select.join(QStringLiteral(", ")), from, src.groupBy, src.keep, differs);
@@ -243,28 +239,18 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         return;
     }
 
-    // Every member on PostgreSQL: one statement. An update there writes no index entry when no
-    // indexed column changes value (set to the same value or not) and the new version fits in its
-    // page, so the five columns are set together. The changed documents are few beside the
-    // documents read and the planner cannot count them beforehand: each is written at the
-    // address it was read from (a row changed meanwhile by another workstation is left as that
-    // workstation wrote it), rather than by a second pass over the whole table that an estimate
-    // would choose.
-    if (pg) {
-        b.run(QStringLiteral("WITH X AS MATERIALIZED (%1) UPDATE CLB_CLICOBMAS SET %2 FROM X WHERE CLB_CLICOBMAS.ctid = X.X_LINHA "
-                             "AND CLB_CLICOBMAS.ctid = ANY (ARRAY(SELECT X_LINHA FROM X))")
-                  .arg(changedDocs, set.join(QStringLiteral(", "))));
-        return;
-    }
-
-    // Every member on SQLite: the changed documents are kept in a temporary table with their paid
-    // flag as it stands, then written in three statements. The paid flag is the one column of the five
+    // Every member: the changed documents are kept in a temporary table with their paid flag as
+    // it stands, then written in three statements. The paid flag is the one column of the five
     // that indexes hold (the open documents' indexes), and SQLite rewrites the entries of every
     // index holding a column an update sets, changed or not: documents whose flag stays get the
     // other four columns, those whose flag changes all five. On a next day nearly every changed
     // document is an open one whose days alone moved: the first statement finds them by the
     // open documents' index (as a plain update of the days would), and no index entry is written.
-    const QString table = QStringLiteral("temp.RZ_DOCUMENTOS_ALTERADOS");
+    // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
+    // it in the order of the table or of the document numbers (written in one statement joined
+    // by the rows' addresses, the changes of a first run went in the order of their keys, each
+    // page of the table taken up again and again: half as long again, and twice the log).
+    const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
     db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
                                        "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
@@ -276,6 +262,8 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                          "WHEN O_TOTPAG IS NOT DISTINCT FROM N_TOTPAG THEN 2 ELSE 3 END, "
                          "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
               .arg(table, changedDocs));
+    if (pg)
+        db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
     const QString four = unindexed.join(QStringLiteral(", "));
     b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
               .arg(four, table, byKey));
