@@ -304,6 +304,8 @@ private slots:
             {"the credit note itself", {2, "N/Crédito", 8, wd, wd, 12, "C", "S"}, {}, 0, 0, 0, "S", 777},
             {"cancelled after a payment", {2, "Quota", 9, wd, wd, 12, "D", "N", -1, 8}, {2}, 1, 0, 0, "S", 777},
             {"cents that add up", {3, "Quota", 10, wd, wd, 0.3}, {0.1, 0.2}, 2, 0, 0, "S", 777},
+            {"cents left open", {3, "Quota", 11, wd, wd, 30.5}, {10.25}, 1, 20.25, 20.25, "N", 0},
+            {"a credit paid in full", {3, "Crédito", 12, wd, wd, 5, "C"}, {2, 3}, 2, 0, 0, "S", 777},
         };
         for (const Case &c : cases) {
             doc(c.d);
@@ -330,7 +332,7 @@ private slots:
             }
             QCOMPARE(ageingText(1), QStringLiteral("DEB0=25 DEB3060=20 PREDAT=40"));
             QCOMPARE(ageingText(2), QStringLiteral("DEB30=-10"));
-            QCOMPARE(ageingText(3), QStringLiteral("zeros"));
+            QCOMPARE(ageingText(3), QStringLiteral("DEB0=20.25"));
             QCOMPARE(ageingText(4), QStringLiteral("zeros"));
         }
         // The batch the year-end jobs run creates no rows for members without documents.

@@ -10,6 +10,9 @@ namespace rz::members::accounts {
 
 namespace {
 
+// The kinds of the credit notes (a pattern of LIKE, upper or lower case alike).
+QString creditNoteKinds() { return QStringLiteral("%N/Crédito%"); }
+
 // Builds the statements of the batch, for every member or for one. A bound value may appear in a
 // statement only once, so every use of a value gets a parameter of its own.
 class Batch {
@@ -79,17 +82,20 @@ QString changed(Batch &b, const QString &open, const QString &count, bool withLi
 }
 
 // How the document pass reads each document's payment lines and whether it is a credit note
-// that settled documents. SQLite walks the documents and their lines together by key and looks a
-// note's settled documents up in their index; PostgreSQL reads each table once and joins the
-// line totals and the set of settling notes by hashing (a probe per note, repeated in every case
-// expression, costs more there than the whole pass).
+// that settled documents. Both read the documents with their lines by key, grouped per document:
+// SQLite walks them together by key and looks a note's settled documents up in their index.
+// PostgreSQL joins the documents' and the lines' keys in their order (both tables' keys come
+// sorted), where hashing the lines of every document spills to disk on a large club; it works out
+// the line count, the open amount and the note's settling once per document.
 struct Source {
     QString from;                       // FROM ... (documents as M), with the member filter
     QString groupBy;                    // " GROUP BY ..." or nothing
     QString keep;                       // "HAVING" or "WHERE"
     QString lines, open, noteSettled;   // line count, open amount, the note settled documents
-    QString kind;                       // the document is of a kind (%1: the bound pattern)
-    bool noteFirst = false;             // test the note's settling before its kind (it is the cheaper)
+    QString openStored;                 // the open amount as the stored one compares with it, or
+                                        // empty where that is `open` itself
+    QString kind;                       // the document is of a kind (%1: the bound pattern); empty
+                                        // where noteSettled tests the kind itself
 };
 
 Source groupedSource(Batch &b)
@@ -102,7 +108,14 @@ Source groupedSource(Batch &b)
     // Counted on a key column (never NULL on a line): the lines are then read from the index of a
     // document's lines with their dates and values alone, never from the table.
     s.lines = QStringLiteral("COUNT(D.DOCNRO)");
-    s.open = QStringLiteral("ROUND(CAST(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS NUMERIC), 4)");
+    // SQLite rounds to decimals by printing the number and reading it back, the dearest part of
+    // the check of a document. A whole amount (a document paid in full leaves 0) is its own
+    // rounding: it is taken as it is, as a real number like the rounding's result (0 + 0.0 is
+    // +0.0, as the rounding gives for -0.0), below the amounts where printing loses digits.
+    const QString rest = QStringLiteral("(M.VALDOC - SUM(COALESCE(D.VALPAG, 0)))");
+    s.open = QStringLiteral("CASE WHEN %1 = CAST(%1 AS INTEGER) AND %1 BETWEEN -1e15 AND 1e15 THEN %1 + 0.0 "
+                            "ELSE ROUND(CAST(%1 AS NUMERIC), 4) END")
+                 .arg(rest);
     s.noteSettled = QStringLiteral("EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)");
     // SQLite's LIKE ignores the case of ASCII letters and its UPPER changes those alone: the
     // plain LIKE matches the same kinds without two upper-case copies per document.
@@ -110,29 +123,34 @@ Source groupedSource(Batch &b)
     return s;
 }
 
-Source hashedSource(Batch &b)
+Source keyedSource(Batch &b)
 {
     Source s;
-    const QString lineMember = b.memberWhere(QStringLiteral("SOCIONRO"));
-    const QString noteMember = b.socio() ? QStringLiteral(" AND SOCIONRO = %1").arg(b.bind(b.socio())) : QString();
-    // The line count, the open amount (decimal arithmetic, the dearest part) and whether a note
-    // settled documents are worked out once per document in a derived table that the planner
-    // keeps apart (OFFSET 0): merged into the statement, each would be computed again in every
-    // case expression that names it.
-    s.from = QStringLiteral("(SELECT M.*, COALESCE(L.LINHAS, 0) AS R_LINHAS, ROUND(CAST(M.VALDOC - L.PAGO AS NUMERIC), 4) AS R_ABERTO, "
-                            "K.NOTACRED IS NOT NULL AS R_NOTA FROM CLB_CLICOBMAS M LEFT JOIN (SELECT SOCIONRO, TIPDOC, DOCNRO, "
-                            "COUNT(DETAIL) AS LINHAS, SUM(COALESCE(VALPAG, 0)) AS PAGO FROM CLB_CLICOBDET%1 GROUP BY SOCIONRO, TIPDOC, DOCNRO) L "
-                            "ON L.SOCIONRO = M.SOCIONRO AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO LEFT JOIN (SELECT DISTINCT NOTACRED, "
-                            "SOCIONRO FROM CLB_CLICOBMAS WHERE NOTACRED IS NOT NULL%2) K ON K.NOTACRED = M.DOCNRO AND K.SOCIONRO = M.SOCIONRO")
-                 .arg(lineMember, noteMember)
-             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" OFFSET 0) M");
+    // The line count, the open amount (decimal arithmetic, the dearest part) and whether the
+    // document is a credit note that settled documents (looked up for the notes alone) are worked
+    // out once per document in a derived table that the planner keeps apart (OFFSET 0): merged
+    // into the statement, each would be computed again in every case expression that names it.
+    // The document's own columns are those the statement reads (each document is carried through
+    // the grouping). Upper-casing every kind costs as much as the grouping: a kind of credit note
+    // holds the pattern's slash, and the kinds without one are not tested further.
+    s.from = QStringLiteral("(SELECT M.SOCIONRO, M.TIPDOC, M.DOCNRO, M.DATVENC, M.VALDOC, M.VALAPAGAR, M.SVALAPAGAR, M.TOTPAG, M.DEBCRE, "
+                            "M.NROPAG, M.NRDIAS, M.NOTACRED, COUNT(D.DETAIL) AS R_LINHAS, "
+                            "M.VALDOC - SUM(COALESCE(D.VALPAG, 0)) AS R_RESTO, (POSITION('/' IN M.TIPDOC) > 0 AND UPPER(M.TIPDOC) LIKE UPPER(%1) "
+                            "AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO)) AS R_NOTA "
+                            "FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
+                 .arg(b.bind(creditNoteKinds()))
+             + b.memberWhere(QStringLiteral("M.SOCIONRO")) + QStringLiteral(" GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO OFFSET 0) M");
     s.keep = QStringLiteral("WHERE");
     s.lines = QStringLiteral("M.R_LINHAS");
-    // NULL where the document has no lines (read only where it has).
-    s.open = QStringLiteral("M.R_ABERTO");
+    // Read only where the document has lines. The amounts are double precision: rounded as a
+    // decimal for the new values. The check of every document compares the stored amount with
+    // that decimal converted back, which is the amount itself where it is whole (a document paid
+    // in full leaves 0), without the two conversions through text that a decimal costs.
+    s.open = QStringLiteral("ROUND(CAST(M.R_RESTO AS NUMERIC), 4)");
+    s.openStored = QStringLiteral("CASE WHEN M.R_RESTO = TRUNC(M.R_RESTO) AND M.R_RESTO BETWEEN -1e15 AND 1e15 THEN M.R_RESTO "
+                                  "ELSE CAST(%1 AS DOUBLE PRECISION) END")
+                       .arg(s.open);
     s.noteSettled = QStringLiteral("M.R_NOTA");
-    s.kind = QStringLiteral("UPPER(M.TIPDOC) LIKE UPPER(%1)");
-    s.noteFirst = true;
     return s;
 }
 
@@ -151,13 +169,14 @@ Source hashedSource(Batch &b)
 void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
 {
     Batch b(db, workingDate, socio);
-    const Source src = db::backend(db) == db::Backend::PostgreSQL ? hashedSource(b) : groupedSource(b);
+    const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
     // A closing note is tested once per case expression; each use binds its own value.
     auto closingNote = [&b, &src] {
-        const QString kind = src.kind.arg(b.bind(QStringLiteral("%N/Crédito%")));
-        return src.noteFirst ? QStringLiteral("(%1 AND %2)").arg(src.noteSettled, kind) : QStringLiteral("(%1 AND %2)").arg(kind, src.noteSettled);
+        if (src.kind.isEmpty())
+            return src.noteSettled;
+        return QStringLiteral("(%1 AND %2)").arg(src.kind.arg(b.bind(creditNoteKinds())), src.noteSettled);
     };
     const QString closedDiffers = QStringLiteral("M.VALAPAGAR IS DISTINCT FROM 0 OR M.SVALAPAGAR IS DISTINCT FROM 0 OR M.TOTPAG IS DISTINCT FROM 'S'");
     const QString &open = src.open;
@@ -184,7 +203,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
         return QStringLiteral("CASE WHEN %1 THEN (%2 OR M.NROPAG IS NULL OR M.NROPAG < %3) WHEN %4 THEN (%5 OR M.NROPAG IS DISTINCT FROM %6) "
                               "WHEN %7 = 0 THEN %8 ELSE %9 END")
             .arg(settled, closedDiffers, lines, closingNote(), closedDiffers, lines, lines,
-                 changed(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false), changed(b, open, lines, true));
+                 changed(b, QStringLiteral("M.VALDOC"), QStringLiteral("0"), false), changed(b, src.openStored.isEmpty() ? open : src.openStored, lines, true));
     };
     const QString differs = differsFrom(lines, open);
     const bool pg = db::backend(db) == db::Backend::PostgreSQL;
@@ -228,7 +247,9 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // document is an open one whose days alone moved: the first statement finds them by the
     // open documents' index (as a plain update of the days would), and no index entry is written.
     // On PostgreSQL the set is counted first, so that the planner joins each statement's part of
-    // it in the order of the table or of the document numbers.
+    // it in the order of the table or of the document numbers (written in one statement joined
+    // by the rows' addresses, the changes of a first run went in the order of their keys, each
+    // page of the table taken up again and again: half as long again, and twice the log).
     const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
     db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
