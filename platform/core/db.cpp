@@ -428,6 +428,25 @@ bool inTransaction(const QSqlDatabase &db)
     return openTransactions().contains(db.connectionName());
 }
 
+NoExpressionCompiling::NoExpressionCompiling(const QSqlDatabase &db) : db_(db)
+{
+    if (backend(db_) != Backend::PostgreSQL)
+        return;
+    before_ = scalar(db_, QStringLiteral("SELECT current_setting('jit')")).toString();
+    scalar(db_, QStringLiteral("SELECT set_config('jit', 'off', true)"));
+}
+
+NoExpressionCompiling::~NoExpressionCompiling()
+{
+    if (before_.isEmpty())
+        return;
+    try {
+        scalar(db_, QStringLiteral("SELECT set_config('jit', :WJIT, true)"), {{QStringLiteral(":WJIT"), before_}});
+    } catch (const DbError &) {
+        // The transaction failed meanwhile: its end puts the setting back.
+    }
+}
+
 Transaction::Transaction(const QSqlDatabase &db) : db_(db)
 {
     if (isSqlite(db_)) {

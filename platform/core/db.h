@@ -151,6 +151,21 @@ private:
     std::optional<Transaction> tx_;
 };
 
+// PostgreSQL: the statements run while it lives are not compiled to machine code. For a report
+// statement made of many small index looks the server's cost estimate runs high, and compiling
+// costs more than the run saves. It lives inside a transaction (or a read snapshot), whose own
+// setting comes back at its end. SQLite: nothing.
+class NoExpressionCompiling {
+public:
+    explicit NoExpressionCompiling(const QSqlDatabase &db);
+    ~NoExpressionCompiling();
+    NoExpressionCompiling(const NoExpressionCompiling &) = delete;
+    NoExpressionCompiling &operator=(const NoExpressionCompiling &) = delete;
+private:
+    QSqlDatabase db_;
+    QString before_;   // the setting it replaced (empty: nothing replaced)
+};
+
 // The differences between the two backends, in one place.
 namespace dialect {
 QString serverNow(const QSqlDatabase &db);                        // current date and time on the server

@@ -1,6 +1,7 @@
 #include "totals.h"
 
 #include <QStringList>
+#include <optional>
 
 #include "platform/core/db.h"
 
@@ -89,10 +90,8 @@ void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &ut
 void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &util)
 {
     // Compiling the statement's expressions to machine code would cost a third of its run: the
-    // server's estimate is high only for the many small looks into the lines. The setting the
-    // transaction had comes back after it.
-    const QString jit = db::scalar(db, QStringLiteral("SELECT current_setting('jit')")).toString();
-    db::execScript(db, {QStringLiteral("SET LOCAL jit = off")});
+    // server's estimate is high only for the many small looks into the lines.
+    std::optional<db::NoExpressionCompiling> noJit(std::in_place, db);
     const QString last = QStringLiteral("L.ULT");
     db::exec(db,
              QStringLiteral("WITH O AS MATERIALIZED (SELECT SOCIONRO, %1 AS VALTOT, %2 AS ATRASO FROM (%3) W "
@@ -112,7 +111,7 @@ void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &
                       db::dialect::addDays(db, last, -180), db::dialect::addDays(db, last, -90),
                       db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")), db::dialect::addDays(db, last, -365)),
              {{QStringLiteral(":WUTIL1"), util}, {QStringLiteral(":WUTIL2"), util}});
-    db::scalar(db, QStringLiteral("SELECT set_config('jit', :WJIT, true)"), {{QStringLiteral(":WJIT"), jit}});
+    noJit.reset();
     db::exec(db, QStringLiteral("UPDATE CLB_WORKGTSDATPAG SET "
                                 "INIDATPAG = (SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = CLB_WORKGTSDATPAG.SOCIONRO), "
                                 "ULTDATPAG = (SELECT MAX(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = CLB_WORKGTSDATPAG.SOCIONRO) "

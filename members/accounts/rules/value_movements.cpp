@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "members/accounts/rules/kinds.h"
 #include "platform/core/db.h"
+#include "platform/core/snapshot.h"
 
 namespace rz::members::accounts {
 
@@ -464,7 +466,16 @@ ValueMovements computeValueMovements(const QSqlDatabase &db, int year, const QDa
     m.year = year;
     const bool lastDay = workingDate.isValid() && workingDate.month() == 12 && workingDate.day() == 31;
     m.openingYear = lastDay ? year : year + 1;
-    const Figures f = read(db, year);
+    Figures f;
+    {
+        // One consistent read of the documents and their lines (a receipt closed meanwhile on
+        // another workstation counts in every figure or in none).
+        std::optional<db::ReadSnapshot> snapshot;
+        if (!db::inTransaction(db))
+            snapshot.emplace(db);
+        const db::NoExpressionCompiling noJit(db);
+        f = read(db, year);
+    }
     const int openingClass = m.openingYear - year;
     m.joias = block(f, Kind::Joia, Kind::PenalJoia, openingClass);
     m.quotas = block(f, Kind::Quota, Kind::PenalQuota, openingClass);
