@@ -386,6 +386,23 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const Params &params)
     return q;
 }
 
+QVariantMap rowMap(const QSqlQuery &q)
+{
+    QVariantMap m;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        m.insert(r.fieldName(i).toUpper(), q.value(i));
+    return m;
+}
+
+QVector<QVariantMap> rowMaps(QSqlQuery &q)
+{
+    QVector<QVariantMap> out;
+    while (q.next())
+        out << rowMap(q);
+    return out;
+}
+
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params)
 {
     QSqlQuery q = exec(db, sql, params);

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+#include <QVector>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -111,6 +113,9 @@ QVariant bindable(const QVariant &v, const QSqlDatabase &db);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const Params &params = {});
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const Params &params = {});
+// The query's current row by its column names in upper case, and every row from the next on.
+QVariantMap rowMap(const QSqlQuery &q);
+QVector<QVariantMap> rowMaps(QSqlQuery &q);
 // Runs a statement that must not fail when repeated (used by guarded schema steps).
 void execScript(const QSqlDatabase &db, const QStringList &statements);
 

@@ -2,7 +2,6 @@
 #include "commercial/sales/rules/invoice_print.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/core/db.h"
 
@@ -87,10 +86,7 @@ QVector<QVariantMap> SalesDocumentPrintData::copies(const QSqlDatabase &db, cons
                                docKeyParams(c.doc));
         if (!q.next())
             continue;
-        QVariantMap m;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m.insert(rec.fieldName(i).toUpper(), q.value(i));
+        QVariantMap m = db::rowMap(q);
         m.insert(QStringLiteral("VIA"), c.via);
         m.insert(QStringLiteral("TITULO"), typeCaption(c.doc.tipdoc));
         const QString codpostal = m.value(QStringLiteral("CODPOSTAL")).toString().trimmed();
@@ -157,15 +153,7 @@ QVector<QVariantMap> SalesDocumentPrintData::lines(const QSqlDatabase &db, const
                                           "VALLIQUIDO FROM FACMOVDET WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO "
                                           "AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
                            docKeyParams(doc));
-    QVector<QVariantMap> out;
-    while (q.next()) {
-        QVariantMap m;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m.insert(rec.fieldName(i).toUpper(), q.value(i));
-        out << m;
-    }
-    return out;
+    return db::rowMaps(q);
 }
 
 } // namespace rz::commercial::sales

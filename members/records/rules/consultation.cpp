@@ -1,7 +1,6 @@
 #include "consultation.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace rz::members {
 
@@ -11,14 +10,6 @@ bool matchesAll(const QString &pattern)
     return pattern.isEmpty() || pattern == QLatin1String("%");
 }
 
-QVariantMap rowMap(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        m.insert(r.fieldName(i).toUpper(), q.value(i));
-    return m;
-}
 } // namespace
 
 QString MemberConsultation::sql(const ConsultationFilter &f)
@@ -125,7 +116,7 @@ MemberSheetData MemberSheetData::load(const QSqlDatabase &db, int codigo)
             key);
         if (!q.next())
             return d;
-        d.member = rowMap(q);
+        d.member = db::rowMap(q);
         d.found = true;
     }
     // Family rows of the own row's active state; a row whose nationality is unknown is listed too.
@@ -143,7 +134,7 @@ MemberSheetData MemberSheetData::load(const QSqlDatabase &db, int codigo)
                        "ORDER BY DET.ORDENA, DET.TIPO, DET.DETAIL"),
         {{QStringLiteral(":WSOCIONRO"), codigo}, {QStringLiteral(":WACTIVO"), d.member.value(QStringLiteral("ACTIVO"))}});
     while (q.next())
-        d.family.append({rowMap(q), {}});
+        d.family.append({db::rowMap(q), {}});
     for (Family &f : d.family) {
         QSqlQuery m = db::exec(db,
                                QStringLiteral("SELECT DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO FROM CLB_SOCIOS_OS "
@@ -152,7 +143,7 @@ MemberSheetData MemberSheetData::load(const QSqlDatabase &db, int codigo)
                                 {QStringLiteral(":WTIPO"), f.row.value(QStringLiteral("TIPO")).toString().trimmed()},
                                 {QStringLiteral(":WDETAIL"), f.row.value(QStringLiteral("DETAIL"))}});
         while (m.next())
-            f.mandates.append(rowMap(m));
+            f.mandates.append(db::rowMap(m));
     }
     return d;
 }

@@ -1,25 +1,6 @@
 #include "treasury/accounts/rules/advices/advice_print.h"
 
-#include <QSqlRecord>
-
 namespace rz::treasury::accounts {
-
-namespace {
-
-QVector<QVariantMap> rowsOf(QSqlQuery &q)
-{
-    QVector<QVariantMap> out;
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        QVariantMap m;
-        for (int i = 0; i < r.count(); ++i)
-            m.insert(r.fieldName(i).toUpper(), r.value(i));
-        out << m;
-    }
-    return out;
-}
-
-} // namespace
 
 QString AdviceIssue::listSql(const IssueSelection &sel)
 {
@@ -66,14 +47,9 @@ QVector<QVariantMap> AdviceIssue::copies(const QSqlDatabase &db, const QString &
                                           "LEFT JOIN FLIQDOCPARAM L ON L.CODIGO = A.TIPDOCLIQ "
                                           "WHERE Q.UTIL = :WUtil ORDER BY Q.AVISO, Q.VIA"),
                            {{QStringLiteral(":WUtil"), util}});
-    QVector<QVariantMap> rows = rowsOf(q);
+    QVector<QVariantMap> rows = db::rowMaps(q);
     PrintCopies::inCopyOrder(rows, QStringLiteral("AVISOPAG"), order);
-    for (QVariantMap &m : rows) {
-        const QString code = m.value(QStringLiteral("CODPOSTAL_CP")).toString().trimmed();
-        const QString place = m.value(QStringLiteral("LOCALIDADE_CP")).toString().trimmed();
-        m.insert(QStringLiteral("LOCALIDADE"),
-                 m.value(QStringLiteral("CODPOSTAL_CP")).isNull() ? QString() : (code + QLatin1Char(' ') + place).trimmed());
-    }
+    fillIssueLocality(rows);
     return rows;
 }
 
@@ -84,7 +60,7 @@ QVector<QVariantMap> AdviceIssue::lines(const QSqlDatabase &db, int aviso)
                                           "T.CNTDESCRI AS TIPODESCRI FROM FRNCOBDET D LEFT JOIN FCDOCPARAM T ON T.CODIGO = D.TIPDOC "
                                           "WHERE D.AVISOPAG = :WAviso ORDER BY D.FORNECEDOR, D.TIPDOC, D.DOCNRO, D.DATEMI, D.DETAIL"),
                            {{QStringLiteral(":WAviso"), aviso}});
-    return rowsOf(q);
+    return db::rowMaps(q);
 }
 
 void AdviceIssue::markPrinted(const QSqlDatabase &db, const QList<int> &avisos)

@@ -2,27 +2,9 @@
 
 #include "platform/core/dates.h"
 
-#include <QSqlRecord>
-
 namespace rz::treasury::accounts {
 
-namespace {
-
-QVector<QVariantMap> rowsOf(QSqlQuery &q)
-{
-    QVector<QVariantMap> out;
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        QVariantMap m;
-        for (int i = 0; i < r.count(); ++i)
-            m.insert(r.fieldName(i).toUpper(), r.value(i));
-        out << m;
-    }
-    return out;
-}
-
-// "postal code + locality" of a party whose postal code is in the postal-code table, else empty.
-void fillLocality(QVector<QVariantMap> &rows)
+void fillIssueLocality(QVector<QVariantMap> &rows)
 {
     for (QVariantMap &m : rows) {
         const QString place = m.value(QStringLiteral("LOCALIDADE_CP")).toString().trimmed();
@@ -31,8 +13,6 @@ void fillLocality(QVector<QVariantMap> &rows)
                                                                                                   : (code + QLatin1Char(' ') + place).trimmed());
     }
 }
-
-} // namespace
 
 QString checkIssueSelection(const IssueSelection &sel, IssueKind kind)
 {
@@ -115,9 +95,9 @@ QVector<QVariantMap> ReceiptIssue::copies(const QSqlDatabase &db, const QString 
                                           "LEFT JOIN LIQDOCPARAM L ON L.CODIGO = R.TIPDOCLIQ "
                                           "WHERE Q.UTIL = :WUtil ORDER BY Q.RECIBO, Q.VIA"),
                            {{QStringLiteral(":WUtil"), util}});
-    QVector<QVariantMap> rows = rowsOf(q);
+    QVector<QVariantMap> rows = db::rowMaps(q);
     PrintCopies::inCopyOrder(rows, QStringLiteral("RECIBO"), order);
-    fillLocality(rows);
+    fillIssueLocality(rows);
     return rows;
 }
 
@@ -131,7 +111,7 @@ QVector<QVariantMap> ReceiptIssue::lines(const QSqlDatabase &db, int recibo)
                                           "LEFT JOIN CCDOCPARAM T ON T.CODIGO = D.TIPDOC "
                                           "WHERE D.RECIBONRO = :WRecibo ORDER BY D.CLIENTE, D.TIPDOC, D.SERIE, D.DOCNRO, D.DETAIL"),
                            {{QStringLiteral(":WRecibo"), recibo}});
-    return rowsOf(q);
+    return db::rowMaps(q);
 }
 
 void ReceiptIssue::markPrinted(const QSqlDatabase &db, const QList<int> &recibos)

@@ -45,6 +45,9 @@ struct IssueSelection {
 // The message that refuses the limits, empty when they are sound: the upper number empty, the
 // upper number below the lower one, dates out of order or out of the accepted range.
 QString checkIssueSelection(const IssueSelection &sel, IssueKind kind);
+// LOCALIDADE of each copy: "postal code + locality" of a party whose postal code is in the
+// postal-code table (CODPOSTAL_CP, LOCALIDADE_CP), else empty.
+void fillIssueLocality(QVector<QVariantMap> &rows);
 
 // Up to eight copy names of the working year (empty names kept in their place); nothing when
 // the year has no parameter row.
