@@ -32,7 +32,7 @@ int main(int argc, char **argv)
         bench::accounts::benchReceipts(club);
     }
     if (only != QLatin1String("ageing"))
-        bench::accounts::benchAccountReports(club);
+        bench::accounts::benchAccountReports(dbs, club);
     bench::accounts::benchAgeingReports(club);
     return bench::finish();
 }

@@ -234,6 +234,14 @@ inline void reuseClub(rz::test::TestDatabases &dbs, const QString &name)
     }
 }
 
+inline void dropKeptClub(rz::test::TestDatabases &dbs, const QString &name)
+{
+    if (dbs.isPostgres())
+        dbs.dropKept(name);
+    else
+        QFile::remove(name);
+}
+
 inline int finish()
 {
     std::printf("%s\n", missed ? "some goals MISSED" : "every goal met");

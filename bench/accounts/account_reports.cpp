@@ -27,16 +27,18 @@ namespace {
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
-// The next day's rebuild done plainly, one transaction: each document's line count and open
-// amount read from its payment lines, then the rows that change written: the days overdue of
-// the open documents and the ageing rows whose buckets move (the club has no post-dated
-// receipts). Returns the time and the rows written.
+// The rebuild done plainly, one transaction: each document's line count and open amount read
+// from its payment lines, then the rows that change written: the days overdue of the open
+// documents and the ageing rows whose buckets move (the club has no post-dated receipts); on the
+// first run also the documents credit notes settled and the notes themselves, which the club's
+// generator leaves with their open amounts (as the notes' issue does until the next rebuild).
+// Returns the time and the documents and ageing rows written.
 struct RawRebuild {
     double ms = 0;
     int documents = 0;
     int ageingRows = 0;
 };
-RawRebuild rawNextDayRebuild(const QSqlDatabase &db, const QDate &day)
+RawRebuild rawRebuild(const QSqlDatabase &db, const QDate &day, bool settledByNotes)
 {
     RawRebuild r;
     QElapsedTimer t;
@@ -46,8 +48,23 @@ RawRebuild rawNextDayRebuild(const QSqlDatabase &db, const QDate &day)
                                   "MAX(M.VALDOC) - COALESCE(SUM(D.VALPAG), 0) AS A FROM CLB_CLICOBMAS M LEFT JOIN CLB_CLICOBDET D ON "
                                   "D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO "
                                   "GROUP BY M.SOCIONRO, M.TIPDOC, M.DOCNRO) X"));
+    if (settledByNotes) {
+        const QString closed = QStringLiteral("(VALAPAGAR <> 0 OR SVALAPAGAR <> 0 OR TOTPAG <> 'S')");
+        r.documents += db::exec(db, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S' "
+                                                   "WHERE NOTACRED <> 0 AND %1").arg(closed))
+                           .numRowsAffected();
+        const QString lines = QStringLiteral("(SELECT COUNT(*) FROM CLB_CLICOBDET D WHERE D.SOCIONRO = CLB_CLICOBMAS.SOCIONRO "
+                                             "AND D.TIPDOC = CLB_CLICOBMAS.TIPDOC AND D.DOCNRO = CLB_CLICOBMAS.DOCNRO)");
+        r.documents += db::exec(db, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = 0, SVALAPAGAR = 0, TOTPAG = 'S', NROPAG = %1 "
+                                                   "WHERE TIPDOC = :WNOTA AND NOTACRED = 0 AND EXISTS (SELECT 1 FROM CLB_CLICOBMAS C "
+                                                   "WHERE C.NOTACRED = CLB_CLICOBMAS.DOCNRO AND C.SOCIONRO = CLB_CLICOBMAS.SOCIONRO) "
+                                                   "AND (%2 OR NROPAG IS DISTINCT FROM %1)")
+                                        .arg(lines, closed),
+                                {{QStringLiteral(":WNOTA"), QStringLiteral("N/Crédito")}})
+                           .numRowsAffected();
+    }
     const QString days = db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA"));
-    r.documents = db::exec(db, QStringLiteral("UPDATE CLB_CLICOBMAS SET NRDIAS = %1 WHERE TOTPAG = 'N' AND DATVENC IS NOT NULL "
+    r.documents += db::exec(db, QStringLiteral("UPDATE CLB_CLICOBMAS SET NRDIAS = %1 WHERE TOTPAG = 'N' AND DATVENC IS NOT NULL "
                                               "AND NRDIAS IS DISTINCT FROM %2")
                                    .arg(days, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
                            {{QStringLiteral(":WDATA"), day}, {QStringLiteral(":WDATA2"), day}})
@@ -131,20 +148,28 @@ double rawStatementMs(const QSqlDatabase &db, int socio, const StatementSelectio
 
 } // namespace
 
-void benchAccountReports(const Club &club)
+void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
 {
+    // The rebuild of every member. The first run after the club was written settles what its
+    // generator left (cancelled documents and their credit notes still carrying open amounts):
+    // the plain statements doing the same writes run first, then the club is put back as it was
+    // built for the program's run. The office then runs it once a day: on each next day every
+    // open document's days overdue move and some ageing amounts change bucket. Runs on days 1, 3,
+    // 5 after the working date, the plain statements on days 2, 4, 6: each one a next day for the
+    // state the run before left.
+    const QString asBuilt = dbs.isPostgres() ? QStringLiteral("rz_bench_first_run") : dbs.folderRoot() + QStringLiteral("/first-run.db");
+    bench::keepClub(dbs, asBuilt);
+    const RawRebuild rawFirst = rawRebuild(db::club(), club.today, true);
+    bench::reuseClub(dbs, asBuilt);
+    bench::dropKeptClub(dbs, asBuilt);
     const QSqlDatabase db = db::club();
-
-    // The rebuild of every member. The first run after the club was written corrects what its
-    // generator left (cancelled documents still carrying open amounts). The office then runs it
-    // once a day: on each next day every open document's days overdue move and some ageing
-    // amounts change bucket. Runs on days 1, 3, 5 after the working date, the plain statements
-    // on days 2, 4, 6: each one a next day for the state the run before left.
     QElapsedTimer t;
     t.start();
     rebuildAllAgeing(db, club.today);
     const double first = ms(t);
-    bench::atMost(QStringLiteral("ageing rebuild of every member, first run"), first / 1000.0, "s", 30);
+    std::printf("first run: %d documents written\n", rawFirst.documents);
+    bench::atMost(QStringLiteral("ageing rebuild of every member, first run"), first / 1000.0, "s", 30, rawFirst.ms / 1000.0,
+                  QStringLiteral("plain UPDATEs of those rows"));
     double nextDay = -1;
     RawRebuild raw;
     raw.ms = -1;
@@ -154,7 +179,7 @@ void benchAccountReports(const Club &club)
         rebuildAllAgeing(db, club.today.addDays(2 * run + 1));
         const double m = ms(r);
         nextDay = nextDay < 0 ? m : std::min(nextDay, m);
-        const RawRebuild p = rawNextDayRebuild(db, club.today.addDays(2 * run + 2));
+        const RawRebuild p = rawRebuild(db, club.today.addDays(2 * run + 2), false);
         if (raw.ms < 0 || p.ms < raw.ms)
             raw = p;
     }

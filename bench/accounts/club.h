@@ -26,7 +26,7 @@ Club reuseClub(rz::test::TestDatabases &dbs, const QString &file, int members, i
 // The parts of rz_bench_accounts, each in its own file; each prints its figures.
 void benchLaunch(const Club &club);         // dues launch and the per-member rebuild
 void benchReceipts(const Club &club);       // closing a receipt, opening a member's receipt screen
-void benchAccountReports(const Club &club); // full ageing rebuild, statement, consultation
+void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club); // full ageing rebuild, statement, consultation
 void benchAgeingReports(const Club &club);  // ageing analysis and map, value movements
 
 } // namespace bench::accounts

@@ -137,6 +137,11 @@ void TestDatabases::replaceClubWith(const QString &name)
     adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(clubDb_, checkedName(name)));
 }
 
+void TestDatabases::dropKept(const QString &name)
+{
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(checkedName(name)));
+}
+
 void TestDatabases::dropDatabases()
 {
     db::Connections::closeAll();

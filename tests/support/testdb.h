@@ -33,6 +33,7 @@ public:
     // case letters, digits and underscores.
     void keepClubAs(const QString &name);
     void replaceClubWith(const QString &name);
+    void dropKept(const QString &name);
 
 private:
     void createDatabases();

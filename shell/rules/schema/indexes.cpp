@@ -231,15 +231,19 @@ void addLateColumns(const QSqlDatabase &db, Db which)
 
 // PostgreSQL writes an updated row as a new version. When no indexed column changes and the
 // version fits in the row's own page, no index entry is written (a heap-only update); in a full
-// page every index of the table gets a new entry. The member documents' open rows are rewritten
-// every day (days overdue, open amounts): their pages keep room for the new versions. The
-// setting applies to the pages written from then on; it is set where missing.
+// page every index of the table gets a new entry, eight of them for a member document. The
+// documents written together share their pages (a launch's dues, the penalties and credit notes
+// of a batch), and a rebuild may rewrite every row of such a page: the open ones' days overdue
+// each day, the documents credit notes settled and the notes themselves once. Half of each page
+// is kept free, room for a new version of every row in the page itself (with 30 % free, three in
+// five of those rows moved to other pages and wrote eight index entries each). The setting
+// applies to the pages written from then on; it is set where it differs.
 void ensureStorage(const QSqlDatabase &db, Db which)
 {
     if (db::backend(db) != db::Backend::PostgreSQL)
         return;
     static const std::pair<const char *, int> fill[] = {
-        {"CLB_CLICOBMAS", 70},
+        {"CLB_CLICOBMAS", 50},
     };
     for (const auto &[table, percent] : fill) {
         const Table *t = findTable(table);
