@@ -656,7 +656,7 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
     // A cancelled document, and one closed without values, are annulled ("A"); any other closed
     // document is normal ("N"), a negative total included.
     w.line(d.annulled ? QStringLiteral("    <InvoiceStatus>A</InvoiceStatus>")
-                        : QStringLiteral("    <InvoiceStatus>N</InvoiceStatus>"));
+                      : QStringLiteral("    <InvoiceStatus>N</InvoiceStatus>"));
     w.line(QStringLiteral("    <Hash>0</Hash>"));
     w.line(QStringLiteral("    <HashControl> </HashControl>"));
     w.element(4, "Period", QString::number(d.datemi.month()));
