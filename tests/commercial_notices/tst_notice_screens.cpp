@@ -248,6 +248,19 @@ private slots:
         QVERIFY(doc.hasText(0, QStringLiteral("Notas de Débito")));
         QVERIFY(doc.hasText(1, QStringLiteral("DIÁRIO DE VENDAS - AV.DÉBITO")));
         QVERIFY(doc.hasText(1, QStringLiteral("1 - 202600001")));
+
+        // A notice older data carries as cancelled: listed and printed with the mark, its values
+        // in no total.
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, VALINCID, "
+            "VALIVA, VALTOT) VALUES ('4', 1, 202600099, :D, 1, 'CAFE CENTRAL', 'S', 'ANA', 777, 0, 777, 0, 777)", {{":D", kToday}});
+        s->rebuildList();
+        QCOMPARE(s->grid()->model()->rowCount(), 2);
+        const report::Document marked = salesJournalReport(db::club(), sel)->layout();
+        QVERIFY(marked.hasText(1, QStringLiteral("1 - 202600099")));
+        QVERIFY(marked.hasText(1, QStringLiteral("ANULADO CAFE CENTRAL")));
+        QVERIFY(!marked.texts(0).join(QLatin1Char('|')).contains(QStringLiteral("777")));
+        QCOMPARE(marked.texts(1).filter(QStringLiteral("777")).size(), 3);   // the notice's own cells only
+        run("DELETE FROM FACMOVIM WHERE DOCNRO = 202600099");
     }
 
     // The batch issue: the day's unprinted invoices, printed in the ticked copy and then gone

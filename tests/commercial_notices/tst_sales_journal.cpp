@@ -1,6 +1,7 @@
-// The sales journal's figures: one filter for the summary and the sections (ranges, cancelled
-// documents out), "Líquido" as the taxable base with the exempt base counted once, credit
-// documents subtracted in the signed totals, the VAT and article-kind analyses.
+// The sales journal's figures: one filter for the summary and the sections (ranges; cancelled
+// documents listed, marked, and out of every total), "Líquido" as the taxable base with the
+// exempt base counted once, credit documents subtracted in the signed totals, the VAT and
+// article-kind analyses.
 #include <QSqlQuery>
 #include <QTest>
 
@@ -70,7 +71,11 @@ private slots:
     {
         const QSqlDatabase db = db::club();
         const JournalSelection s = december();
-        QCOMPARE(SalesJournal::documents(db, s).size(), 3);
+        const QList<JournalDocument> listed = SalesJournal::documents(db, s);
+        QCOMPARE(listed.size(), 4);
+        for (const JournalDocument &d : listed)
+            QCOMPARE(d.annulled, d.serie == 2);   // the cancelled one, listed with its values
+        QCOMPARE(SalesJournal::documents(db, s, "1").size(), 2);
         QCOMPARE(SalesJournal::typesPresent(db, s), QStringList({"1", "2", "3"}));
         const JournalValues inv = SalesJournal::typeTotals(db, s, "1");
         QCOMPARE(inv.bruto.toDouble(), 100.0);
@@ -112,14 +117,14 @@ private slots:
         QStringList listed;
         for (const JournalDocument &d : SalesJournal::documents(db::club(), s))
             listed << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
-        QCOMPARE(listed, QStringList({"1/1/202600001", "1/1/202600003", "2/1/202600001", "3/1/202600001", "5/1/202600001"}));
+        QCOMPARE(listed, QStringList({"1/1/202600001", "1/2/202600001", "1/1/202600003", "2/1/202600001", "3/1/202600001", "5/1/202600001"}));
         QCOMPARE(SalesJournal::signedTotals(db::club(), s).total.toDouble(), 113.8 + 555 + 61.5 - 24.6 - 5.3);
-        // The screen's list reads the same documents.
+        // The screen's list reads the same documents, the cancelled one marked.
         QSqlQuery q = db::exec(db::club(), SalesJournal::listSql(), SalesJournal::listParams(s));
-        int n = 0;
+        QStringList marks;
         while (q.next())
-            ++n;
-        QCOMPARE(n, 5);
+            marks << q.value(QStringLiteral("ANULADO")).toString();
+        QCOMPARE(marks, QStringList({"N", "S", "N", "N", "N", "N"}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QStandardPaths>
@@ -172,34 +173,41 @@ QString invoiceOf(const QString &text, const QString &number)
     return text.mid(a, text.indexOf(QStringLiteral("</Invoice>"), a) - a);
 }
 
-// A period made the program's own way (numbering, lines, closing, notices), with every kind of
-// document: an invoice with a line discount, an invoice of a service with IRS withheld, a cash
-// sale, a credit note, a document annulled by deleting its only line, a document still being
-// entered, a debit notice, a credit notice without customer. Returns the open document's number.
-int programPeriod()
+// The tables a sales period of 2010 needs: parameters with line values of `decimals` decimals and
+// IRS withheld at 20 %, one customer, VAT at 23, 6 and 13 % and exempt, an article and a service.
+void salesTables(int decimals)
 {
-    using namespace rz::commercial::sales;
     const QSqlDatabase db = club();
-    const QDate day(2010, 3, 10);
     rz::session::UtilActual = QStringLiteral("ANA");
     exec(db, QStringLiteral("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, SIGLA, DESIGNACAO) VALUES (1, 'PT', 'P', 'Portugal')"));
     exec(db, QStringLiteral("INSERT INTO PARGER (ANO, STOCKS, STK_PRODUTOS, CALCULOPMC, TESOURARIA, TIPOCUSTO, DIASCOB, TIPOAVISLANC, "
-                            "PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'N', 'N', '1', 'S', '2', 10, '1', 2, 20)"));
+                            "PRC_DECIMAIS, IRS_PERC) VALUES ('2010', 'N', 'N', '1', 'S', '2', 10, '1', :D, 20)"),
+         {{QStringLiteral(":D"), decimals}});
     exec(db, QStringLiteral("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO, DESCAVDEBITO, DESCAVCREDITO) VALUES ('2010', 1, 2, 11, 12)"));
     exec(db, QStringLiteral("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "
                             "(1, 'Factura', 'FT', 'D', 'S', 'S'), (2, 'Nota Credito', 'NC', 'C', 'S', 'N'), "
                             "(11, 'Av. Debito', 'AD', 'D', 'S', 'S'), (12, 'Av. Credito', 'AC', 'C', 'S', 'N')"));
     exec(db, QStringLiteral("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 30, 'N', '30 dias', 0)"));
     exec(db, QStringLiteral("INSERT INTO IVA (CODIGO, PRCIVA, PAIS, TIPO, MERCADO, PRECEITO) VALUES "
-                            "(1, 23, 'Portugal', 'NOR', 'N', ''), (2, 6, 'Portugal', 'RED', 'N', '')"));
+                            "(1, 23, 'Portugal', 'NOR', 'N', ''), (2, 6, 'Portugal', 'RED', 'N', ''), "
+                            "(3, 13, 'Portugal', 'INT', 'N', ''), (4, 0, 'Portugal', 'ISE', 'N', 'Artigo 9.º do CIVA')"));
     exec(db, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, NIF, CNDPGT, ISEIVA, CODPRC) VALUES "
                             "(1, 'CAFE CENTRAL', 'CAFE', '501234567', 1, 'N', '1')"));
     exec(db, QStringLiteral("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, UNVENDA) VALUES "
                             "('A1', 'CAFE', '2', 'F', 1, 1, 'UN'), ('S1', 'SERVICO', '3', 'F', 1, 100, 'UN')"));
-    const SalesSettings settings = readSalesSettings(db, QStringLiteral("2010"));
-    SalesNumbering numbering(db, QStringLiteral("2010"));
-    SalesClosing closing(db, settings, day, QStringLiteral("ANA"));
-    auto open = [&](const QString &tipdoc) {
+}
+
+// Opens sales documents of 2010-03-10 for customer 1 and adds their lines, the program's own way.
+struct SalesDesk {
+    QSqlDatabase db = club();
+    QDate day{2010, 3, 10};
+    rz::commercial::sales::SalesSettings settings = rz::commercial::sales::readSalesSettings(db, QStringLiteral("2010"));
+    rz::commercial::sales::SalesNumbering numbering{db, QStringLiteral("2010")};
+    rz::commercial::sales::SalesClosing closing{db, settings, day, QStringLiteral("ANA")};
+
+    rz::commercial::sales::DocKey open(const QString &tipdoc)
+    {
+        using namespace rz::commercial::sales;
         const AcceptResult r = numbering.accept(tipdoc, 1, numbering.propose(tipdoc, 1).docnro, day);
         if (!r.ok())
             qFatal("no number");
@@ -208,9 +216,11 @@ int programPeriod()
                                 "WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
              {{QStringLiteral(":T"), r.key.tipdoc}, {QStringLiteral(":S"), r.key.serie}, {QStringLiteral(":D"), r.key.docnro}});
         return r.key;
-    };
-    auto add = [&](const DocKey &k, const QString &code, double qty, double price, double desc, int codiva, double rate) {
-        SalesLine l;
+    }
+    rz::commercial::sales::SalesLine add(const rz::commercial::sales::DocKey &k, const QString &code, double qty, double price,
+                                         double desc, int codiva, double rate)
+    {
+        rz::commercial::sales::SalesLine l;
         l.artigo = code;
         l.designacao = code;
         l.quantid = qty;
@@ -219,7 +229,27 @@ int programPeriod()
         l.codiva = codiva;
         l.prciva = rate;
         l.armazem = 1;
-        return SalesLines(db, settings, QStringLiteral("ANA")).save(k, l);
+        return rz::commercial::sales::SalesLines(db, settings, QStringLiteral("ANA")).save(k, l);
+    }
+};
+
+// A period made the program's own way (numbering, lines, closing, notices), with every kind of
+// document: an invoice with a line discount, an invoice of a service with IRS withheld, a cash
+// sale, a credit note, a document annulled by deleting its only line, a document still being
+// entered, a closed invoice that older data carries as cancelled, a debit notice, a credit notice
+// without customer. Returns the open document's number.
+int programPeriod()
+{
+    using namespace rz::commercial::sales;
+    salesTables(2);
+    SalesDesk desk;
+    const QSqlDatabase db = desk.db;
+    const QDate day = desk.day;
+    SalesClosing &closing = desk.closing;
+    const SalesSettings &settings = desk.settings;
+    auto open = [&](const QString &tipdoc) { return desk.open(tipdoc); };
+    auto add = [&](const DocKey &k, const QString &code, double qty, double price, double desc, int codiva, double rate) {
+        return desk.add(k, code, qty, price, desc, codiva, rate);
     };
     DocKey k = open(QStringLiteral("1"));   // 3 x 4,95 less 4,6 %: 14,85 gross, 14,17 net
     add(k, QStringLiteral("A1"), 3, 4.95, 4.6, 1, 23);
@@ -242,6 +272,11 @@ int programPeriod()
         qFatal("not annulled");
     const DocKey entering = open(QStringLiteral("1"));   // still being entered: numbered, a line, never closed
     add(entering, QStringLiteral("A1"), 10, 1, 0, 1, 23);
+    k = open(QStringLiteral("1"));          // closed, then carried as cancelled by older data
+    add(k, QStringLiteral("A1"), 4, 2.5, 0, 1, 23);
+    closing.close({k});
+    exec(db, QStringLiteral("UPDATE FACMOVIM SET CANC = 'S' WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D"),
+         {{QStringLiteral(":T"), k.tipdoc}, {QStringLiteral(":S"), k.serie}, {QStringLiteral(":D"), k.docnro}});
 
     Notices notices(db, day, QStringLiteral("ANA"));
     auto notice = [&](const QString &tipdoc, bool withCustomer, double value) {
@@ -294,10 +329,19 @@ qint64 unitsOf(const QString &text)
     return negative ? -u : u;
 }
 
-// One invoice of the file with the sums of its lines.
+// Four-decimal units rounded to whole cents, half away from zero (12.3450 gives 12.35).
+qint64 toCents(qint64 units)
+{
+    const qint64 cents = (units < 0 ? -units + 50 : units + 50) / 100 * 100;
+    return units < 0 ? -cents : cents;
+}
+
+// One invoice of the file with the sums of its lines: their amounts, and their VAT (amount x
+// rate, exact, in units of 10^-8).
 struct FileInvoice {
     QString number, status, type;
     qint64 lineSum = 0, net = 0, tax = 0, gross = 0;
+    qint64 lineVat = 0;
     int lines = 0;
     QString firstDescription, firstAmount;
 };
@@ -315,9 +359,13 @@ QList<FileInvoice> invoicesOf(const QString &text)
         f.number = valueOf(inv, QStringLiteral("InvoiceNo"));
         f.status = valueOf(inv, QStringLiteral("InvoiceStatus"));
         f.type = valueOf(inv, QStringLiteral("InvoiceType"));
-        auto it = amount.globalMatch(inv);
-        while (it.hasNext()) {
-            f.lineSum += unitsOf(it.next().captured(1));
+        for (qsizetype l = inv.indexOf(QStringLiteral("<Line>")); l >= 0; l = inv.indexOf(QStringLiteral("<Line>"), l + 1)) {
+            const QString one = inv.mid(l, inv.indexOf(QStringLiteral("</Line>"), l) - l);
+            const qint64 units = unitsOf(amount.match(one).captured(1));
+            f.lineSum += units;
+            const QString rate = valueOf(one, QStringLiteral("TaxPercentage"));
+            if (rate != QLatin1String("<none>"))
+                f.lineVat += units * (unitsOf(rate) / 100);
             ++f.lines;
         }
         f.firstDescription = valueOf(inv, QStringLiteral("ProductDescription"));
@@ -331,17 +379,21 @@ QList<FileInvoice> invoicesOf(const QString &text)
     return out;
 }
 
-// Where the file's totals cannot be reproduced from its own lines: each invoice's net total is
-// the sum of its lines and its gross total the net total and the tax; the period's totals are the
-// sums of the lines of the documents not annulled; the count is the count of invoices.
+// Where the file's totals cannot be reproduced from its own lines: each invoice's totals are in
+// cents, its net total the sum of its lines rounded to cents and its gross total the net total
+// and the tax; the period's totals are the sums of the lines of the documents not annulled; the
+// count is the count of invoices.
 QStringList totalsProblems(const QString &text)
 {
     QStringList out;
     qint64 debit = 0, credit = 0;
     const QList<FileInvoice> invoices = invoicesOf(text);
     for (const FileInvoice &f : invoices) {
-        if (f.lineSum != f.net)
+        if (toCents(f.lineSum) != f.net)
             out << QStringLiteral("%1: lines %2, NetTotal %3").arg(f.number).arg(f.lineSum).arg(f.net);
+        for (const qint64 v : {f.net, f.tax, f.gross})
+            if (v % 100 != 0)
+                out << QStringLiteral("%1: a total of more than two decimals, %2").arg(f.number).arg(v);
         if (f.net + f.tax != f.gross)
             out << QStringLiteral("%1: NetTotal %2 + TaxPayable %3, GrossTotal %4").arg(f.number).arg(f.net).arg(f.tax).arg(f.gross);
         if (f.status == QLatin1String("N"))
@@ -416,7 +468,6 @@ private slots:
             QCOMPARE(unitsForm(u), text);
         QCOMPARE(unitsForm(230000, 2), QStringLiteral("23.00"));
         QCOMPARE(unitsForm(0, 2), QStringLiteral("0.00"));
-        QCOMPARE(centsOf(3 * 1.115), qint64(335));
         // Texts: the names' cleaning, then escaping; bytes in windows-1252, references beyond it.
         QCOMPARE(clean(QStringLiteral("A & <B>")), QStringLiteral("A e B"));
         QCOMPARE(escape(QStringLiteral("a<b>&c\x01")), QStringLiteral("a&lt;b&gt;&amp;c "));
@@ -532,7 +583,7 @@ private slots:
         QCOMPARE(valueOf(invoiceOf(text, QStringLiteral("FT 1/201000004")), QStringLiteral("InvoiceStatus")), QStringLiteral("A"));
         const QString negative = invoiceOf(text, QStringLiteral("VD 1/201000002"));
         QCOMPARE(valueOf(negative, QStringLiteral("InvoiceStatus")), QStringLiteral("N"));
-        QCOMPARE(valueOf(negative, QStringLiteral("GrossTotal")), QStringLiteral("-5"));
+        QCOMPARE(valueOf(negative, QStringLiteral("GrossTotal")), QStringLiteral("-5.00"));
         QCOMPARE(valueOf(invoiceOf(text, QStringLiteral("FT 1/201000006")), QStringLiteral("TaxPointDate")), QStringLiteral("2010-01-02"));
 
         // Totals: the lines' amounts of the documents carried, cancelled ones left out.
@@ -590,15 +641,24 @@ private slots:
         const FileInvoice noCustomer = byNumber.value(QStringLiteral("NC AV1/201000001"));
         QCOMPARE(valueOf(invoiceOf(text, noCustomer.number), QStringLiteral("CustomerID")), QStringLiteral("0"));
 
-        // The journal of the same period, with its default customer range: the same documents
-        // and, type by type, the same base and VAT.
+        // The invoice older data carries as cancelled: in the file, annulled, with its values.
+        const FileInvoice cancelled = byNumber.value(QStringLiteral("FT 1/%1").arg(entering + 1));
+        QCOMPARE(cancelled.status, QStringLiteral("A"));
+        QCOMPARE(cancelled.net, unitsOf(QStringLiteral("10")));
+        QCOMPARE(cancelled.gross, unitsOf(QStringLiteral("12.3")));
+
+        // The journal of the same period, with its default customer range: the same documents,
+        // the same ones annulled and, type by type, the same base and VAT of the others.
         JournalSelection s;
         s.firstDate = QDate(2010, 3, 1);
         s.lastDate = QDate(2010, 3, 31);
         const QList<JournalDocument> listed = SalesJournal::documents(club(), s);
-        QStringList journalNumbers, fileNumbers;
-        for (const JournalDocument &d : listed)
+        QStringList journalNumbers, fileNumbers, journalAnnulled, fileAnnulled;
+        for (const JournalDocument &d : listed) {
             journalNumbers << QStringLiteral("%1|%2|%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
+            if (d.annulled)
+                journalAnnulled << journalNumbers.last();
+        }
         static const QHash<QString, QString> typeOfCode = {{QStringLiteral("FT"), QStringLiteral("1")},
                                                            {QStringLiteral("VD"), QStringLiteral("2")},
                                                            {QStringLiteral("NC"), QStringLiteral("3")},
@@ -613,12 +673,20 @@ private slots:
                 series = series.mid(2);
             }
             fileNumbers << QStringLiteral("%1|%2|%3").arg(tipdoc, series, f.number.section(QLatin1Char('/'), 1));
+            if (f.status == QLatin1String("A")) {
+                fileAnnulled << fileNumbers.last();
+                continue;
+            }
             fileByType[tipdoc].first += f.net;
             fileByType[tipdoc].second += f.tax;
         }
         journalNumbers.sort();
         fileNumbers.sort();
         QCOMPARE(journalNumbers, fileNumbers);
+        journalAnnulled.sort();
+        fileAnnulled.sort();
+        QCOMPARE(journalAnnulled, fileAnnulled);
+        QVERIFY(journalAnnulled.contains(QStringLiteral("1|1|%1").arg(entering + 1)));
         QCOMPARE(listed.size(), valueOf(text, QStringLiteral("NumberOfEntries")).toInt());
         for (const QString &t : SalesJournal::types()) {
             const JournalValues v = SalesJournal::typeTotals(club(), s, t);
@@ -627,6 +695,93 @@ private slots:
         }
         const JournalValues all = SalesJournal::signedTotals(club(), s);
         QCOMPARE(qint64(all.liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))) - unitsOf(valueOf(text, QStringLiteral("TotalDebit"))));
+        // The analyses leave the cancelled invoice out as well: their bases add up to the
+        // signed totals.
+        rz::Money4 vatBase;
+        for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s))
+            vatBase += row.base;
+        QCOMPARE(vatBase, all.liquido);
+        rz::Money4 kindNet;
+        for (const JournalValues &v : SalesJournal::kindAnalysis(club(), s))
+            kindNet += v.liquido;
+        QCOMPARE(kindNet, all.liquido);
+    }
+
+    // Generated documents with line values of three and four decimals (prices of as many
+    // decimals, discounts, several VAT rates, services with IRS withheld), made and closed by the
+    // program's own rules: in the file every document's totals are in cents, its net total the
+    // sum of its lines rounded to cents and equal to the stored base, its tax the stored VAT and
+    // the VAT of its lines, its gross total both; the control totals are the sums of the lines of
+    // the documents not annulled; the sales journal has the same bases.
+    void generatedDocumentsAgreeWithTheirLines_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("3 decimals") << 3;
+        QTest::newRow("4 decimals") << 4;
+    }
+    void generatedDocumentsAgreeWithTheirLines()
+    {
+        using namespace rz::commercial::sales;
+        QFETCH(int, decimals);
+        company(QStringLiteral("500123456"));
+        salesTables(decimals);
+        SalesDesk desk;
+        QRandomGenerator gen(quint32(20100310 + decimals));
+        const double scale = decimals == 3 ? 1000 : 10000;
+        static const double quantities[] = {1, 2, 3, 0.5, 1.25, 7, 12};
+        static const double discounts[] = {0, 0, 2.5, 5, 10, 12.5, 33.333};
+        static const std::pair<int, double> rates[] = {{1, 23}, {2, 6}, {3, 13}, {4, 0}};
+        static const QString types[] = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        for (int n = 0; n < 30; ++n) {
+            const DocKey k = desk.open(types[gen.bounded(5)]);
+            const int lines = 1 + gen.bounded(10);
+            for (int i = 0; i < lines; ++i) {
+                const auto [codiva, rate] = rates[gen.bounded(4)];
+                desk.add(k, gen.bounded(6) == 0 ? QStringLiteral("S1") : QStringLiteral("A1"), quantities[gen.bounded(7)],
+                         gen.bounded(1, int(50 * scale)) / scale, discounts[gen.bounded(7)], codiva, rate);
+            }
+            const CloseResult closed = desk.closing.close({k});
+            QVERIFY(closed.status == CloseResult::Status::Closed && !closed.annulled);
+        }
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QString text = QString::fromLatin1(readAll(r.xmlPath));
+        QCOMPARE(totalsProblems(text), QStringList());
+
+        QHash<QString, FileInvoice> byNumber;
+        for (const FileInvoice &f : invoicesOf(text))
+            byNumber.insert(f.number, f);
+        QCOMPARE(byNumber.size(), 30);
+        int subCent = 0;
+        QHash<QString, qint64> netByType;
+        QSqlQuery q = exec(club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, VALINCID, VALIVA, VALTOT, IRS_VALOR FROM FACMOVIM"));
+        while (q.next()) {
+            const QString tipdoc = q.value(0).toString();
+            const QString number = (tipdoc == QLatin1String("1") ? QStringLiteral("FT ") : tipdoc == QLatin1String("2") ? QStringLiteral("VD ") : QStringLiteral("NC "))
+                + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
+            QVERIFY2(byNumber.contains(number), qPrintable(number));
+            const FileInvoice f = byNumber.value(number);
+            auto units = [&](int i) { return rz::Money4::fromDouble(q.value(i).toDouble()).units(); };
+            QCOMPARE(f.status, QStringLiteral("N"));
+            QCOMPARE(f.net, units(3));
+            QCOMPARE(f.tax, units(4));
+            QCOMPARE(f.gross, units(5) + units(6));
+            // The tax of the lines (amount x rate / 100, exact) rounded to cents.
+            const qint64 lineVat = (f.lineVat + (f.lineVat < 0 ? -500000 : 500000)) / 1000000 * 100;
+            QCOMPARE(f.tax, lineVat);
+            if (f.lineSum % 100 != 0)
+                ++subCent;
+            netByType[tipdoc] += f.net;
+        }
+        QVERIFY2(subCent > 5, "the generated lines must leave fractions of a cent");
+        JournalSelection s;
+        s.firstDate = QDate(2010, 3, 1);
+        s.lastDate = QDate(2010, 3, 31);
+        for (const QString &t : SalesJournal::types())
+            QCOMPARE(qint64(SalesJournal::typeTotals(club(), s, t).liquido.units()), netByType.value(t));
     }
 
     // Two article codes that the names' cleaning would make equal stay two codes in the file.
@@ -824,7 +979,7 @@ private slots:
             QCOMPARE(annulled.count(QStringLiteral("<Line>")), 1);
             QCOMPARE(valueOf(annulled, QStringLiteral("ProductDescription")), QStringLiteral("Documento anulado"));
             QCOMPARE(valueOf(annulled, QStringLiteral("CreditAmount")), QStringLiteral("0"));
-            QCOMPARE(valueOf(annulled, QStringLiteral("GrossTotal")), QStringLiteral("0"));
+            QCOMPARE(valueOf(annulled, QStringLiteral("GrossTotal")), QStringLiteral("0.00"));
             QCOMPARE(totalsProblems(text), QStringList());
         }
         QCOMPARE(schemaErrors(r.xmlPath), QString());

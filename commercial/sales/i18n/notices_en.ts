@@ -379,6 +379,14 @@ Fill them in and close the document again to post it.</translation>
 <context>
     <name>SalesJournalForm</name>
     <message>
+        <source>Anulado</source>
+        <translation>Annulled</translation>
+    </message>
+    <message>
+        <source>ANULADO</source>
+        <translation>ANNULLED</translation>
+    </message>
+    <message>
         <source>Bruto</source>
         <translation>Gross</translation>
     </message>

@@ -379,6 +379,14 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
 <context>
     <name>SalesJournalForm</name>
     <message>
+        <source>Anulado</source>
+        <translation>Anulado</translation>
+    </message>
+    <message>
+        <source>ANULADO</source>
+        <translation>ANULADO</translation>
+    </message>
+    <message>
         <source>Bruto</source>
         <translation>Bruto</translation>
     </message>

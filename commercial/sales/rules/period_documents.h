@@ -1,7 +1,8 @@
 #pragma once
 // The sales documents a period's reports carry, the same for the sales journal and the SAF-T
-// file: invoices, cash sales, credit notes, debit and credit notices that were closed. A header
-// still being entered (numbered, never closed) has no closing user and is in neither.
+// file: invoices, cash sales, credit notes, debit and credit notices that were closed, annulled
+// ones included. A header still being entered (numbered, never closed) has no closing user and
+// is in neither.
 #include <QString>
 
 namespace rz::commercial::sales {
@@ -12,6 +13,22 @@ inline const QString &closedSalesDocument()
 {
     static const QString clause = QStringLiteral(
         "COALESCE(M.TIPDOC, '') IN ('1', '2', '3', '4', '5') AND COALESCE(M.UTILIZADOR, '') <> ''");
+    return clause;
+}
+
+// Of those, the annulled ones: cancelled (CANC "S": never set by this program, but older data
+// carries it) or closed without values. Both reports carry them, marked: the SAF-T file with
+// status "A", the sales journal as "Anulado"; neither counts them in its totals or analyses.
+inline const QString &annulledSalesDocument()
+{
+    static const QString clause = QStringLiteral("(COALESCE(M.CANC, '') = 'S' OR COALESCE(M.VALTOT, 0) = 0)");
+    return clause;
+}
+
+// The documents the totals count: those not annulled.
+inline const QString &countedSalesDocument()
+{
+    static const QString clause = QStringLiteral("NOT ") + annulledSalesDocument();
     return clause;
 }
 

@@ -45,11 +45,10 @@ const QString kDocLineJoin = QStringLiteral("FACMOVIM M CROSS JOIN FACMOVDET D")
 const QString kLineFilter = QStringLiteral(
     "D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
     "AND D.TIPOREG IN ('A', 'E') AND COALESCE(D.CANC, '') <> 'S'");
-// A line's amount as the file writes it: its net value (after its discount) in four-decimal units.
-// The document totals and the period totals are sums of exactly these.
+// A line's amount as the file writes it: its net value (after its discount) in four-decimal units,
+// with the decimals of the line's prices. The period totals are sums of exactly these; a
+// document's net total is their sum rounded to cents.
 const QString kLineUnits = QStringLiteral("ROUND(COALESCE(D.VALLIQUIDO, 0) * 10000)");
-// The documents of status "N" (not annulled nor cancelled), whose lines the period totals sum.
-const QString kNormalDoc = QStringLiteral("COALESCE(M.CANC, '') <> 'S' AND COALESCE(M.VALTOT, 0) <> 0");
 // District of a postal code row P.
 const QString kDistrict = QStringLiteral(
     "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP "
@@ -102,16 +101,14 @@ struct Doc {
     QDate datemi;
     QTime timeEmi;
     qint64 clinro = 0;
-    double valtot = 0, valiva = 0, valincid = 0;
-    bool cancelled = false, fixedAssets = false, exempt = false;
+    double valiva = 0;
+    bool annulled = false, fixedAssets = false, exempt = false;
     int codiva = 0;
     QDate opened;
     QTime openedAt;
     QString shipDetail, shipPostal, shipCity, shipRegion, shipCountry;
     bool shipFromFound = false;
     QString fromDetail, fromPostal, fromCity, fromRegion, fromCountry;
-    // Status "A": cancelled, or closed without values (kNormalDoc is the other side).
-    bool annulled() const { return cancelled || valtot == 0; }
 };
 
 struct Line {
@@ -492,7 +489,8 @@ std::vector<Doc> Run::docPage(const Doc *after)
         "AND DP.CODIGOAREA = PT.CODIGOAREA), CT.SIGLA_NIF, "
         "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, "
         "(SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP WHERE DP.SIGLA = PF.DIST_PROV_ESTADO "
-        "AND DP.CODIGOAREA = PF.CODIGOAREA), CF.SIGLA_NIF "
+        "AND DP.CODIGOAREA = PF.CODIGOAREA), CF.SIGLA_NIF, "
+        "CASE WHEN ") + rz::commercial::sales::annulledSalesDocument() + QStringLiteral(" THEN 1 ELSE 0 END "
         "FROM (SELECT M.* FROM FACMOVIM M WHERE ") + kDocFilter + keyset + QStringLiteral(
         " ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE LIMIT ") + QString::number(kPage) + QStringLiteral(") M "
         "LEFT JOIN CLB_CODPOSTAL PT ON PT.CODPOSTAL = M.DESC_CODPOSTAL "
@@ -513,10 +511,8 @@ std::vector<Doc> Run::docPage(const Doc *after)
         d.serie = q.value(2).toInt();
         d.docnro = q.value(3).toLongLong();
         d.clinro = q.value(4).toLongLong();
-        d.valtot = num(q, 5);
         d.valiva = num(q, 6);
-        d.valincid = num(q, 7);
-        d.cancelled = str(q, 8) == QLatin1String("S");
+        d.annulled = q.value(27).toInt() != 0;
         d.fixedAssets = str(q, 9) == QLatin1String("S");
         d.exempt = str(q, 10) == QLatin1String("S");
         d.codiva = q.value(11).toInt();
@@ -593,7 +589,7 @@ QString Run::invoices(Writer &w)
     const QString sumSql = QStringLiteral("SELECT COALESCE(SUM(CASE WHEN M.TIPDOC IN ('3', '5') THEN ") + kLineUnits
         + QStringLiteral(" ELSE 0 END), 0), COALESCE(SUM(CASE WHEN M.TIPDOC IN ('3', '5') THEN 0 ELSE ") + kLineUnits
         + QStringLiteral(" END), 0) FROM ") + kDocLineJoin + QStringLiteral(" WHERE ") + kDocFilter
-        + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(" AND ") + kNormalDoc;
+        + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(" AND ") + rz::commercial::sales::countedSalesDocument();
     const qint64 entries = rz::db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + kDocFilter,
                                           periodParams()).toLongLong();
     qint64 debit = 0, credit = 0;
@@ -659,8 +655,8 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
     w.element(4, "InvoiceNo", number);
     // A cancelled document, and one closed without values, are annulled ("A"); any other closed
     // document is normal ("N"), a negative total included.
-    w.line(d.annulled() ? QStringLiteral("    <InvoiceStatus>A</InvoiceStatus>")
-                        : QStringLiteral("    <InvoiceStatus>N</InvoiceStatus>"));
+    w.line(d.annulled ? QStringLiteral("    <InvoiceStatus>A</InvoiceStatus>")
+                      : QStringLiteral("    <InvoiceStatus>N</InvoiceStatus>"));
     w.line(QStringLiteral("    <Hash>0</Hash>"));
     w.line(QStringLiteral("    <HashControl> </HashControl>"));
     w.element(4, "Period", QString::number(d.datemi.month()));
@@ -743,12 +739,14 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
         w.line(QStringLiteral("     </Line>"));
     }
     w.line(QStringLiteral("     <DocumentTotals>"));
-    // The net total is the sum of the lines, the gross total that and the tax: IRS withheld is
-    // no part of the document's gross total.
-    const qint64 taxUnits = centsOf(d.valiva) * 100;
-    w.element(6, "TaxPayable", unitsForm(taxUnits, 2));
-    w.element(6, "NetTotal", unitsForm(netUnits));
-    w.element(6, "GrossTotal", unitsForm(netUnits + taxUnits));
+    // The totals in cents: the net total is the sum of the lines rounded to cents (lines keep the
+    // decimals of their prices; the closing rounds the document's base VALINCID from the same
+    // sum), the tax the document's VAT, the gross total both. IRS withheld is no part of it.
+    const Money4 net = Money4::fromUnits(netUnits).rounded(Rounding::cents());
+    const Money4 tax = Money4::fromDouble(d.valiva).rounded(Rounding::cents());
+    w.element(6, "TaxPayable", unitsForm(tax.units(), 2));
+    w.element(6, "NetTotal", unitsForm(net.units(), 2));
+    w.element(6, "GrossTotal", unitsForm((net + tax).units(), 2));
     w.line(QStringLiteral("     </DocumentTotals>"));
     w.line(QStringLiteral("   </Invoice>"));
     return {};

@@ -195,11 +195,6 @@ QString unitsForm(qint64 units, int minDecimals)
     return negative && u != 0 ? QLatin1Char('-') + out : out;
 }
 
-qint64 centsOf(double v)
-{
-    return std::isfinite(v) ? qRound64(rz::RoundValor(v) * 100) : 0;
-}
-
 QString dateForm(const QDate &d)
 {
     return d.toString(QStringLiteral("yyyy-MM-dd"));

@@ -35,8 +35,6 @@ QString twoDecimals(double v);
 // An amount held in four-decimal units (12.5 is 125000) as decimal text, exact: the shortest
 // form with at least `minDecimals` decimals (unitsForm(125000) is 12.5, unitsForm(230000, 2) 23.00).
 QString unitsForm(qint64 units, int minDecimals = 0);
-// The amount rounded to cents as twoDecimals writes it, in cents.
-qint64 centsOf(double v);
 // 2010-03-05.
 QString dateForm(const QDate &d);
 

@@ -10,11 +10,15 @@ namespace rz::commercial::sales {
 
 namespace {
 
-// Customer and date ranges, the closed documents, cancelled ones out: the one filter of every
-// part. A document without customer (a notice) has customer number 0.
+// Customer and date ranges and the closed documents, annulled ones included: the one filter of
+// every part. A document without customer (a notice) has customer number 0.
 const QString kFilter = QStringLiteral("COALESCE(M.CLINRO, 0) >= :WCLI1 AND COALESCE(M.CLINRO, 0) <= :WCLI2 "
-                                       "AND M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 AND COALESCE(M.CANC, 'N') <> 'S' AND ")
+                                       "AND M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 AND ")
     + closedSalesDocument();
+// What the totals and analyses count: the documents of the filter that are not annulled.
+const QString kCounted = kFilter + QStringLiteral(" AND ") + countedSalesDocument();
+// The mark of an annulled document, "S" or "N".
+const QString kAnnulledMark = QStringLiteral("CASE WHEN ") + annulledSalesDocument() + QStringLiteral(" THEN 'S' ELSE 'N' END");
 
 db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
 {
@@ -119,8 +123,8 @@ QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const Jou
 {
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, COALESCE(M.VALMERC, 0), "
-                                          "COALESCE(M.VALDESC, 0), COALESCE(M.VALINCID, 0), COALESCE(M.VALIVA, 0), COALESCE(M.VALTOT, 0) "
-                                          "FROM FACMOVIM M WHERE ") +
+                                          "COALESCE(M.VALDESC, 0), COALESCE(M.VALINCID, 0), COALESCE(M.VALIVA, 0), COALESCE(M.VALTOT, 0), ") +
+                               kAnnulledMark + QStringLiteral(" FROM FACMOVIM M WHERE ") +
                                kFilter + typeFilter(tipdoc) +
                                (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
                            filterParams(s, tipdoc));
@@ -138,6 +142,7 @@ QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const Jou
         d.liquido = q.value(8).toDouble();
         d.valiva = q.value(9).toDouble();
         d.valtot = q.value(10).toDouble();
+        d.annulled = q.value(11).toString() == QLatin1String("S");
         out << d;
     }
     return out;
@@ -147,6 +152,8 @@ JournalValues SalesJournal::typeTotals(const QSqlDatabase &db, const JournalSele
 {
     JournalValues v;
     for (const JournalDocument &d : documents(db, s, tipdoc)) {
+        if (d.annulled)
+            continue;
         v.bruto += Money4::fromDouble(d.valmerc);
         v.descontos += Money4::fromDouble(d.valdesc);
         v.liquido += Money4::fromDouble(d.liquido);
@@ -174,7 +181,7 @@ QList<JournalVatRow> SalesJournal::vatAnalysis(const QSqlDatabase &db, const Jou
                            QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) "
                                           "FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
                                           "WHERE ") +
-                               kFilter + typeFilter(tipdoc) + QStringLiteral(" ORDER BY V.CODIVA"),
+                               kCounted + typeFilter(tipdoc) + QStringLiteral(" ORDER BY V.CODIVA"),
                            filterParams(s, tipdoc));
     QMap<QPair<int, double>, JournalVatRow> rows;
     while (q.next()) {
@@ -197,7 +204,7 @@ QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const Jo
                            QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) "
                                           "FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
                                           "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
-                               kFilter + typeFilter(tipdoc),
+                               kCounted + typeFilter(tipdoc),
                            filterParams(s, tipdoc));
     QList<JournalValues> out(4);
     while (q.next()) {
@@ -232,7 +239,7 @@ db::Params SalesJournal::listParams(const JournalSelection &s)
 QString SalesJournal::listSql()
 {
     return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALISENTO, "
-                          "M.VALIVA, M.VALTOT, M.CANC FROM FACMOVIM M WHERE ") +
+                          "M.VALIVA, M.VALTOT, M.CANC, ") + kAnnulledMark + QStringLiteral(" AS ANULADO FROM FACMOVIM M WHERE ") +
            kFilter + QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE");
 }
 

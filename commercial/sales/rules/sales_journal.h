@@ -4,8 +4,9 @@
 // whole selection (credit notes and credit notices subtracted) and for each type.
 //
 // One filter serves every part: the closed documents of the SAF-T file (period_documents.h) with
-// customer and issue date inside the ranges, cancelled documents left out; a document without
-// customer counts as customer 0. "Líquido" is the document's taxable base (VALINCID, which already holds the exempt
+// customer and issue date inside the ranges; a document without customer counts as customer 0.
+// An annulled document (cancelled, or closed without values) is listed, marked, as the SAF-T
+// file carries it with status "A", and like there it counts in no total or analysis. "Líquido" is the document's taxable base (VALINCID, which already holds the exempt
 // base), never the exempt base counted a second time.
 #include <QCoreApplication>
 #include <QDate>
@@ -37,6 +38,7 @@ struct JournalDocument {
     QDate datemi;
     QString clinom;
     double valmerc = 0, valdesc = 0, liquido = 0, valiva = 0, valtot = 0;
+    bool annulled = false;   // listed, counted in no total
 };
 
 struct JournalVatRow {
@@ -64,7 +66,7 @@ public:
 
     // The documents, by type and number (sections: by series and number within a type).
     static QList<JournalDocument> documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // Totals of one type, unsigned.
+    // Totals of one type, unsigned, annulled documents left out.
     static JournalValues typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc);
     // The "TOTAIS" row: types 1, 2 and 4 added, 3 and 5 subtracted.
     static JournalValues signedTotals(const QSqlDatabase &db, const JournalSelection &s);
@@ -73,7 +75,8 @@ public:
     // The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one.
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // The document list of the screen: the same filter, bound with listParams.
+    // The document list of the screen: the same filter, bound with listParams; the column ANULADO
+    // marks the annulled documents ("S").
     static QString listSql();
     static db::Params listParams(const JournalSelection &s);
     // The types that have documents in the selection.

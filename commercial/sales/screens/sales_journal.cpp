@@ -116,9 +116,13 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
                                      SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
         JournalValues sum;
         for (const JournalDocument &d : SalesJournal::documents(db, s, t)) {
+            // An annulled document is listed with its values and the mark, and left out of the sums.
+            const QString name = d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
             rows << line(section, false, {QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro), formatValue(d.datemi, Format::Date),
-                                          QString::number(d.clinro), d.clinom, money(d.valmerc), money(d.valdesc), money(0.0), money(d.liquido),
+                                          QString::number(d.clinro), name, money(d.valmerc), money(d.valdesc), money(0.0), money(d.liquido),
                                           money(d.valiva), money(d.valtot)});
+            if (d.annulled)
+                continue;
             sum.bruto += Money4::fromDouble(d.valmerc);
             sum.descontos += Money4::fromDouble(d.valdesc);
             sum.liquido += Money4::fromDouble(d.liquido);
@@ -255,7 +259,8 @@ void TFACF200::openDatasets()
                        {QStringLiteral("CLINRO"), SalesJournalForm::tr("Cliente Nº"), right},
                        {QStringLiteral("VALMERC"), SalesJournalForm::tr("Valor Mercadoria"), right, 2},
                        {QStringLiteral("VALIVA"), SalesJournalForm::tr("Valor IVA"), right, 2},
-                       {QStringLiteral("VALTOT"), SalesJournalForm::tr("Valor Total"), right, 2}});
+                       {QStringLiteral("VALTOT"), SalesJournalForm::tr("Valor Total"), right, 2},
+                       {QStringLiteral("ANULADO"), SalesJournalForm::tr("Anulado")}});
     grid_->setModel(model);
     addFieldCheck(cli1_, [this] {
         showName(cli1_, nome1_);
