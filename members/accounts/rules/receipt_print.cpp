@@ -1,28 +1,10 @@
 #include "receipt_print.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace rz::members::accounts {
 
 namespace {
-
-QVariantMap rowOf(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        m.insert(rec.fieldName(i).toUpper(), q.value(i));
-    return m;
-}
-
-QVector<QVariantMap> rowsOf(QSqlQuery &q)
-{
-    QVector<QVariantMap> out;
-    while (q.next())
-        out.append(rowOf(q));
-    return out;
-}
 
 // The conditions the two lists share: number range, date range, one member, not yet printed.
 QString selectionWhere(const PrintSelection &s, const QString &numberColumn)
@@ -161,7 +143,7 @@ QVector<QVariantMap> ReceiptPrint::copies(const QSqlDatabase &db, const QList<Qu
                                    {{QStringLiteral(":WRECIBO"), c.numero}});
             QVariantMap row;
             if (q.next()) {
-                row = rowOf(q);
+                row = db::rowMap(q);
                 row[QStringLiteral("CNTDESCRI")] = row.value(QStringLiteral("CNTDESCRI")).toString().trimmed();
                 headers.get(row.value(QStringLiteral("SOCIONRO")).toInt()).fill(row);
             }
@@ -183,7 +165,7 @@ QVector<QVariantMap> ReceiptPrint::lines(const QSqlDatabase &db, int recibo)
                                               "AND M.TIPDOC = D.TIPDOC AND M.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = :WRECIBO "
                                               "ORDER BY D.DATVENC, D.TIPDOC, D.DOCNRO, D.DETAIL"),
                            {{QStringLiteral(":WRECIBO"), recibo}});
-    return rowsOf(q);
+    return db::rowMaps(q);
 }
 
 void ReceiptPrint::markPrinted(const QSqlDatabase &db, const QList<int> &recibos)
@@ -272,7 +254,7 @@ QVector<QVariantMap> CreditNotePrint::copies(const QSqlDatabase &db, const QList
                                         {QStringLiteral(":WDOCNRO"), k.docnro}});
                 QVariantMap row;
                 if (q.next()) {
-                    row = rowOf(q);
+                    row = db::rowMap(q);
                     q.finish();
                     const QStringList why = reasons(db, k, row.value(QStringLiteral("OBSERV")).toString());
                     for (int i = 0; i < 5; ++i)
@@ -299,7 +281,7 @@ QVector<QVariantMap> CreditNotePrint::lines(const QSqlDatabase &db, const NoteKe
                            {{QStringLiteral(":WSOCIO"), note.socio},
                             {QStringLiteral(":WNOTA"), note.docnro},
                             {QStringLiteral(":WTIPDOC"), kTipDoc}});
-    return rowsOf(q);
+    return db::rowMaps(q);
 }
 
 void CreditNotePrint::markPrinted(const QSqlDatabase &db, const QList<NoteKey> &notes)
