@@ -41,6 +41,29 @@ bool previewReport(report::Report &r, QWidget *parent)
     return delivered;
 }
 
+namespace {
+
+report::Element &alignNumbers(report::Element &e, report::Format f)
+{
+    if (f == report::Format::Money || f == report::Format::Integer)
+        e.right();
+    return e;
+}
+
+} // namespace
+
+void addColumnHeadings(report::Band &b, const QList<PrintColumn> &cols, double y, double h, double size)
+{
+    for (const PrintColumn &c : cols)
+        alignNumbers(b.label({c.x, y, c.w, h}, QString::fromUtf8(c.title)).bold().size(size), c.format);
+}
+
+void addColumnFields(report::Band &b, const QList<PrintColumn> &cols, double h, double size)
+{
+    for (const PrintColumn &c : cols)
+        alignNumbers(b.field({c.x, 0, c.w, h}, QString::fromLatin1(c.field), c.format).size(size), c.format);
+}
+
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen)
 {
     auto *e = new QLineEdit(parent);
