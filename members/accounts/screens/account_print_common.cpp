@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 
@@ -76,6 +77,15 @@ QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<v
             chosen(socio);
     });
     return e;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text)

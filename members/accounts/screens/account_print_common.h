@@ -11,6 +11,7 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace rz::report {
@@ -47,6 +48,8 @@ void addColumnFields(report::Band &b, const QList<PrintColumn> &cols, double h, 
 // "Procura Simples" (members by number) and "Procura Alfabética" (members by name). The number
 // chosen is written into the field and handed to `chosen`.
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen);
+// A button that takes no focus, with its tooltip.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint);
 // A number field (receipt or document numbers).
 QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text);
 QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d);
