@@ -2,6 +2,8 @@
 
 #include "members/accounts/screens/member_number_field.h"
 
+#include "members/accounts/rules/receipts.h"
+
 #include "members/tables/rules/archive.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
@@ -9,6 +11,8 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/setup_paths.h"
+#include "treasury/banks/rules/params.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -107,6 +111,21 @@ QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d)
     e->setCalendarPopup(true);
     e->setDate(d);
     return e;
+}
+
+std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters)
+{
+    const QSqlDatabase db = db::club();
+    const std::optional<bool> banks = banksInUse(db, session::AnoTrabalho);
+    if (!banks) {
+        ui::Messages::fieldError(parent, noParameters + QLatin1Char('\n') + shell::setup::commercialParameters(session::AnoTrabalho));
+        return std::nullopt;
+    }
+    if (*banks && !treasury::TreasuryParameters::read(db).found) {
+        ui::Messages::fieldError(parent, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
+        return std::nullopt;
+    }
+    return banks;
 }
 
 void showMemberPhoto(QLabel *box, int socio)

@@ -54,6 +54,11 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
 QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text);
 QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d);
 
+// The banks flag of the working year's commercial parameters, the treasury parameters checked
+// when it is set, as the receipt screens open. When either is missing the user is told (the
+// commercial ones under `noParameters`, each with where to set them up) and nothing comes back.
+std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters);
+
 // The member's photo (the first family row's FOTO in the members' photo folder) in the box;
 // the box is cleared first and stays empty when there is none.
 void showMemberPhoto(QLabel *box, int socio);
