@@ -2,7 +2,6 @@
 #include "credit_note_print.h"
 
 #include "account_print_common.h"
-#include "platform/ui/messages.h"
 
 #include <QCoreApplication>
 
@@ -44,14 +43,7 @@ void TFACF1081::setLanguage()
 
 void TFACF1081::printSelected(const QStringList &vias)
 {
-    QList<NoteKey> notes;
-    try {
-        notes = CreditNotePrint::select(db::club(), sel_);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
-    printCreditNotes(this, notes, vias);
+    printCreditNotes(this, CreditNotePrint::select(db::club(), sel_), vias);
 }
 
 } // namespace rz::members::accounts

@@ -457,7 +457,11 @@ void DocumentPrintScreen::print()
     QList<bool> ticks;
     for (QCheckBox *c : vias_)
         ticks << c->isChecked();
-    printSelected(PrintCopies::chosen(viaNames_, ticks));
+    try {
+        printSelected(PrintCopies::chosen(viaNames_, ticks));
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
     openList();
     socio_->setFocus();
 }
@@ -484,14 +488,7 @@ void TFACF1063::setLanguage()
 
 void TFACF1063::printSelected(const QStringList &vias)
 {
-    QList<int> recibos;
-    try {
-        recibos = ReceiptPrint::select(db::club(), sel_);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
-    printReceipts(this, recibos, vias);
+    printReceipts(this, ReceiptPrint::select(db::club(), sel_), vias);
 }
 
 } // namespace rz::members::accounts

@@ -80,7 +80,8 @@ protected:
     void openDatasets() override;
     void enableEvents() override;
     void closeDatasets() override;
-    // The list's read and the print run of the documents it selects.
+    // The list's read and the print run of the documents it selects (a failed read of the
+    // selection throws db::DbError: the print button shows it).
     virtual QString listSql() const = 0;
     virtual db::Params listParams() const = 0;
     virtual void printSelected(const QStringList &vias) = 0;
