@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace rz::members::accounts {
 
 namespace {
@@ -26,6 +28,22 @@ db::Params selectionParams(const PrintSelection &s)
     if (s.socio != 0)
         p.emplace_back(QStringLiteral(":WSOCIO"), s.socio);
     return p;
+}
+
+// The copy `via` of the document known by `key`: its row read once per run (`read`), the copy
+// name in VIA. A document no longer there (an empty row) has no copy.
+template <class Key>
+void addCopy(QVector<QVariantMap> &out, QHash<Key, QVariantMap> &rows, const Key &key, const QString &via,
+             const std::function<QVariantMap()> &read)
+{
+    auto it = rows.find(key);
+    if (it == rows.end())
+        it = rows.insert(key, read());
+    if (it->isEmpty())
+        return;
+    QVariantMap row = *it;
+    row.insert(QStringLiteral("VIA"), via);
+    out.append(row);
 }
 
 // Member headers read once per run.
@@ -134,9 +152,8 @@ QVector<QVariantMap> ReceiptPrint::copies(const QSqlDatabase &db, const QList<Qu
     QVector<QVariantMap> out;
     HeaderCache headers(db);
     QHash<int, QVariantMap> receipts;
-    for (const QueuedCopy &c : queue) {
-        auto it = receipts.find(c.numero);
-        if (it == receipts.end()) {
+    for (const QueuedCopy &c : queue)
+        addCopy(out, receipts, c.numero, c.via, [&] {
             QSqlQuery q = db::exec(db, QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, R.VALTOT, R.NROCHQ, R.DATDOCLIQ, "
                                                       "R.DATVENCLIQ, L.CNTDESCRI FROM CLB_CLICOBREC R "
                                                       "LEFT JOIN LIQDOCPARAM L ON L.CODIGO = R.TIPDOCLIQ WHERE R.RECIBO = :WRECIBO"),
@@ -147,14 +164,8 @@ QVector<QVariantMap> ReceiptPrint::copies(const QSqlDatabase &db, const QList<Qu
                 row[QStringLiteral("CNTDESCRI")] = row.value(QStringLiteral("CNTDESCRI")).toString().trimmed();
                 headers.get(row.value(QStringLiteral("SOCIONRO")).toInt()).fill(row);
             }
-            it = receipts.insert(c.numero, row);
-        }
-        if (it->isEmpty())
-            continue;
-        QVariantMap row = *it;
-        row.insert(QStringLiteral("VIA"), c.via);
-        out.append(row);
-    }
+            return row;
+        });
     return out;
 }
 
@@ -242,11 +253,9 @@ QVector<QVariantMap> CreditNotePrint::copies(const QSqlDatabase &db, const QList
         if (!byNumber.value(k.docnro).contains(k))
             byNumber[k.docnro].append(k);
     QHash<QString, QVariantMap> read;
-    for (const QueuedCopy &c : queue) {
-        for (const NoteKey &k : byNumber.value(c.numero)) {
-            const QString key = QStringLiteral("%1/%2").arg(k.socio).arg(k.docnro);
-            auto it = read.find(key);
-            if (it == read.end()) {
+    for (const QueuedCopy &c : queue)
+        for (const NoteKey &k : byNumber.value(c.numero))
+            addCopy(out, read, QStringLiteral("%1/%2").arg(k.socio).arg(k.docnro), c.via, [&] {
                 QSqlQuery q = db::exec(db, QStringLiteral("SELECT SOCIONRO, DOCNRO, DATEMI, VALDOC, OBSERV FROM CLB_CLICOBMAS "
                                                           "WHERE SOCIONRO = :WSOCIO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO"),
                                        {{QStringLiteral(":WSOCIO"), k.socio},
@@ -261,15 +270,8 @@ QVector<QVariantMap> CreditNotePrint::copies(const QSqlDatabase &db, const QList
                         row.insert(QStringLiteral("RAZAO%1").arg(i + 1), why.at(i));
                     headers.get(k.socio).fill(row);
                 }
-                it = read.insert(key, row);
-            }
-            if (it->isEmpty())
-                continue;
-            QVariantMap row = *it;
-            row.insert(QStringLiteral("VIA"), c.via);
-            out.append(row);
-        }
-    }
+                return row;
+            });
     return out;
 }
 

@@ -1,8 +1,6 @@
 // Credit-note printing: the selection screen and the print run of the notes it lists.
 #include "credit_note_print.h"
 
-#include "account_print_common.h"
-
 #include <QCoreApplication>
 
 namespace rz::members::accounts {
