@@ -73,8 +73,6 @@ private:
     QPushButton *print_, *excel_;
     QVBoxLayout *body_;
     bool mayPrint_ = false;
-
-protected:
     JournalLimits limits_;
 };
 
