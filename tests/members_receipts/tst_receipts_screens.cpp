@@ -559,6 +559,33 @@ private slots:
         QTRY_VERIFY(!s.isVisible());
     }
 
+    // The deletion screen checks the same parameters as it opens, with its own words for the
+    // commercial ones, and closes.
+    void deletionMissingParameters_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("commercial") << QStringList{QStringLiteral("DELETE FROM PARGER")}
+                                    << QStringLiteral("Parâmetros gerais de Gestão Comercial Inexistentes ...\nCrie os parâmetros do ano "
+                                                      "%1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho);
+        QTest::newRow("treasury") << QStringList{QStringLiteral("UPDATE PARGER SET BANCOS = 'S'"), QStringLiteral("DELETE FROM TESPARGER")}
+                                  << QStringLiteral("Parâmetros gerais de tesouraria Inexistente\n"
+                                                    "Crie os parâmetros de tesouraria em Gest.Comercial: Bancos > Parâmetros Gerais.");
+    }
+    void deletionMissingParameters()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, message);
+        for (const QString &sql : statements)
+            run(sql);
+        grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
+        TFACF1066 s;
+        s.show();
+        settle();
+        QCOMPARE(msgs->script.last(), message);
+        QTRY_VERIFY(!s.isVisible());
+    }
+
     void ageingPanelWithoutRow()
     {
         PainelIdades p;

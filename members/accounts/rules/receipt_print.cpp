@@ -1,28 +1,12 @@
 #include "receipt_print.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <functional>
 
 namespace rz::members::accounts {
 
 namespace {
-
-QVariantMap rowOf(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        m.insert(rec.fieldName(i).toUpper(), q.value(i));
-    return m;
-}
-
-QVector<QVariantMap> rowsOf(QSqlQuery &q)
-{
-    QVector<QVariantMap> out;
-    while (q.next())
-        out.append(rowOf(q));
-    return out;
-}
 
 // The conditions the two lists share: number range, date range, one member, not yet printed.
 QString selectionWhere(const PrintSelection &s, const QString &numberColumn)
@@ -44,6 +28,22 @@ db::Params selectionParams(const PrintSelection &s)
     if (s.socio != 0)
         p.emplace_back(QStringLiteral(":WSOCIO"), s.socio);
     return p;
+}
+
+// The copy `via` of the document known by `key`: its row read once per run (`read`), the copy
+// name in VIA. A document no longer there (an empty row) has no copy.
+template <class Key>
+void addCopy(QVector<QVariantMap> &out, QHash<Key, QVariantMap> &rows, const Key &key, const QString &via,
+             const std::function<QVariantMap()> &read)
+{
+    auto it = rows.find(key);
+    if (it == rows.end())
+        it = rows.insert(key, read());
+    if (it->isEmpty())
+        return;
+    QVariantMap row = *it;
+    row.insert(QStringLiteral("VIA"), via);
+    out.append(row);
 }
 
 // Member headers read once per run.
@@ -152,27 +152,20 @@ QVector<QVariantMap> ReceiptPrint::copies(const QSqlDatabase &db, const QList<Qu
     QVector<QVariantMap> out;
     HeaderCache headers(db);
     QHash<int, QVariantMap> receipts;
-    for (const QueuedCopy &c : queue) {
-        auto it = receipts.find(c.numero);
-        if (it == receipts.end()) {
+    for (const QueuedCopy &c : queue)
+        addCopy(out, receipts, c.numero, c.via, [&] {
             QSqlQuery q = db::exec(db, QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, R.VALTOT, R.NROCHQ, R.DATDOCLIQ, "
                                                       "R.DATVENCLIQ, L.CNTDESCRI FROM CLB_CLICOBREC R "
                                                       "LEFT JOIN LIQDOCPARAM L ON L.CODIGO = R.TIPDOCLIQ WHERE R.RECIBO = :WRECIBO"),
                                    {{QStringLiteral(":WRECIBO"), c.numero}});
             QVariantMap row;
             if (q.next()) {
-                row = rowOf(q);
+                row = db::rowMap(q);
                 row[QStringLiteral("CNTDESCRI")] = row.value(QStringLiteral("CNTDESCRI")).toString().trimmed();
                 headers.get(row.value(QStringLiteral("SOCIONRO")).toInt()).fill(row);
             }
-            it = receipts.insert(c.numero, row);
-        }
-        if (it->isEmpty())
-            continue;
-        QVariantMap row = *it;
-        row.insert(QStringLiteral("VIA"), c.via);
-        out.append(row);
-    }
+            return row;
+        });
     return out;
 }
 
@@ -183,7 +176,7 @@ QVector<QVariantMap> ReceiptPrint::lines(const QSqlDatabase &db, int recibo)
                                               "AND M.TIPDOC = D.TIPDOC AND M.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = :WRECIBO "
                                               "ORDER BY D.DATVENC, D.TIPDOC, D.DOCNRO, D.DETAIL"),
                            {{QStringLiteral(":WRECIBO"), recibo}});
-    return rowsOf(q);
+    return db::rowMaps(q);
 }
 
 void ReceiptPrint::markPrinted(const QSqlDatabase &db, const QList<int> &recibos)
@@ -260,11 +253,9 @@ QVector<QVariantMap> CreditNotePrint::copies(const QSqlDatabase &db, const QList
         if (!byNumber.value(k.docnro).contains(k))
             byNumber[k.docnro].append(k);
     QHash<QString, QVariantMap> read;
-    for (const QueuedCopy &c : queue) {
-        for (const NoteKey &k : byNumber.value(c.numero)) {
-            const QString key = QStringLiteral("%1/%2").arg(k.socio).arg(k.docnro);
-            auto it = read.find(key);
-            if (it == read.end()) {
+    for (const QueuedCopy &c : queue)
+        for (const NoteKey &k : byNumber.value(c.numero))
+            addCopy(out, read, QStringLiteral("%1/%2").arg(k.socio).arg(k.docnro), c.via, [&] {
                 QSqlQuery q = db::exec(db, QStringLiteral("SELECT SOCIONRO, DOCNRO, DATEMI, VALDOC, OBSERV FROM CLB_CLICOBMAS "
                                                           "WHERE SOCIONRO = :WSOCIO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO"),
                                        {{QStringLiteral(":WSOCIO"), k.socio},
@@ -272,22 +263,15 @@ QVector<QVariantMap> CreditNotePrint::copies(const QSqlDatabase &db, const QList
                                         {QStringLiteral(":WDOCNRO"), k.docnro}});
                 QVariantMap row;
                 if (q.next()) {
-                    row = rowOf(q);
+                    row = db::rowMap(q);
                     q.finish();
                     const QStringList why = reasons(db, k, row.value(QStringLiteral("OBSERV")).toString());
                     for (int i = 0; i < 5; ++i)
                         row.insert(QStringLiteral("RAZAO%1").arg(i + 1), why.at(i));
                     headers.get(k.socio).fill(row);
                 }
-                it = read.insert(key, row);
-            }
-            if (it->isEmpty())
-                continue;
-            QVariantMap row = *it;
-            row.insert(QStringLiteral("VIA"), c.via);
-            out.append(row);
-        }
-    }
+                return row;
+            });
     return out;
 }
 
@@ -299,7 +283,7 @@ QVector<QVariantMap> CreditNotePrint::lines(const QSqlDatabase &db, const NoteKe
                            {{QStringLiteral(":WSOCIO"), note.socio},
                             {QStringLiteral(":WNOTA"), note.docnro},
                             {QStringLiteral(":WTIPDOC"), kTipDoc}});
-    return rowsOf(q);
+    return db::rowMaps(q);
 }
 
 void CreditNotePrint::markPrinted(const QSqlDatabase &db, const QList<NoteKey> &notes)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "account_print_common.h"
 #include "account_view.h"
 #include "member_number_field.h"
 #include "platform/core/dataset.h"
@@ -33,15 +34,6 @@ QLineEdit *dateEdit(QWidget *parent, const QString &name)
     return e;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &hint)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
@@ -60,8 +52,8 @@ TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
     venc2_ = dateEdit(this, QStringLiteral("Edit_DatVenc2"));
     history_ = new QCheckBox(tr("Histórico ? "), this);
     history_->setObjectName(QStringLiteral("RadHistor"));
-    begin_ = button(this, QStringLiteral("BotBegin"), tr("&Consultar"), tr("Iniciar Consulta"));
-    auto *more = button(this, QStringLiteral("BotProcurar"), tr("Sócio"), tr("Mais informações do Sócio"));
+    begin_ = makeButton(this, QStringLiteral("BotBegin"), tr("&Consultar"), tr("Iniciar Consulta"));
+    auto *more = makeButton(this, QStringLiteral("BotProcurar"), tr("Sócio"), tr("Mais informações do Sócio"));
     top->addWidget(new QLabel(tr("Sócio Nº : "), this), 0, 0);
     top->addWidget(socioEdit_, 0, 1);
     top->addWidget(more, 0, 2);
@@ -77,8 +69,8 @@ TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
 
     auto *b = new QHBoxLayout;
     b->addStretch();
-    auto *excel = button(this, QStringLiteral("BotExcel"), tr("Excel"), tr("Exportar para Excel"));
-    auto *close = button(this, QStringLiteral("BotTerminar"), tr("Terminar"), tr("Terminar"));
+    auto *excel = makeButton(this, QStringLiteral("BotExcel"), tr("Excel"), tr("Exportar para Excel"));
+    auto *close = makeButton(this, QStringLiteral("BotTerminar"), tr("Terminar"), tr("Terminar"));
     ui::Screen::skipChecksOnFocus(close);
     b->addWidget(excel);
     b->addWidget(close);

@@ -22,6 +22,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "shell/screens/rightsui.h"
@@ -34,39 +35,11 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
-QLineEdit *field(QWidget *parent, const char *name, int width, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(width);
-    if (maxLength)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
 QLineEdit *dateField(QWidget *parent, const char *name)
 {
-    QLineEdit *e = field(parent, name, 100);
+    QLineEdit *e = ui::makeField(parent, name, 100);
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     return e;
-}
-
-bool blankDate(const QLineEdit *e)
-{
-    QString t = e->text();
-    t.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
-    return t.isEmpty();
-}
-
-// "1.234,50", "1234,50" or "1234.50"; nothing when it is not a number.
-std::optional<double> amountOf(QString text)
-{
-    text = text.trimmed();
-    if (text.contains(QLatin1Char(',')))
-        text = text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
 }
 
 } // namespace
@@ -78,7 +51,7 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Sócio Nrº : "), this));
-    socio_ = field(this, "Edit_SocioNro", 90, 9);
+    socio_ = ui::makeField(this, "Edit_SocioNro", 90, 9);
     top->addWidget(socio_);
     nome_ = new QLabel(this);
     nome_->setObjectName(QStringLiteral("Label_NomeSocio"));
@@ -128,10 +101,10 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
     tipDoc_->setCurrentIndex(-1);
     datEmi_ = dateField(this, "Edit_DatEmi");
     datVenc_ = dateField(this, "Edit_DatVenc");
-    valDoc_ = field(this, "Edit_ValDoc", 110, 14);
-    prest1_ = field(this, "Edit_Prest1", 40, 2);
-    prest2_ = field(this, "Edit_Prest2", 40, 2);
-    confirma_ = field(this, "Edit_Confirma", 30, 1);
+    valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 14);
+    prest1_ = ui::makeField(this, "Edit_Prest1", 40, 2);
+    prest2_ = ui::makeField(this, "Edit_Prest2", 40, 2);
+    confirma_ = ui::makeField(this, "Edit_Confirma", 30, 1);
     g->addWidget(new QLabel(tr("Tipo Docum. : "), this), 0, 0);
     g->addWidget(tipDoc_, 0, 1);
     g->addWidget(new QLabel(tr("Data Emissão : "), this), 1, 0);
@@ -481,7 +454,7 @@ QString TFACF1060::leaveEmission()
 {
     if (!checking())
         return {};
-    if (blankDate(datEmi_))
+    if (ui::blankDate(datEmi_))
         return tr("Insira a data de emissão...");
     const QDate d = QDate::fromString(datEmi_->text(), kDateFormat);
     if (!d.isValid()) {
@@ -515,7 +488,7 @@ QString TFACF1060::leaveDue()
 {
     if (!checking())
         return {};
-    if (blankDate(datVenc_))
+    if (ui::blankDate(datVenc_))
         return tr("Insira a data de vencimento...");
     const QDate d = QDate::fromString(datVenc_->text(), kDateFormat);
     if (!d.isValid()) {
@@ -533,7 +506,7 @@ QString TFACF1060::leaveValue()
     if (!checking())
         return {};
     // Every zero is refused, however it is written.
-    const std::optional<double> v = amountOf(valDoc_->text());
+    const std::optional<double> v = ui::amountOf(valDoc_->text());
     if (v && !valorInRange(*v))
         return valorRangeMessage();
     if (!v || RoundValor(*v) <= 0) {

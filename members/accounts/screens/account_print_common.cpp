@@ -2,6 +2,8 @@
 
 #include "members/accounts/screens/member_number_field.h"
 
+#include "members/accounts/rules/receipts.h"
+
 #include "members/tables/rules/archive.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
@@ -9,6 +11,8 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
+#include "shell/rules/setup_paths.h"
+#include "treasury/banks/rules/params.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 
@@ -41,6 +46,29 @@ bool previewReport(report::Report &r, QWidget *parent)
     return delivered;
 }
 
+namespace {
+
+report::Element &alignNumbers(report::Element &e, report::Format f)
+{
+    if (f == report::Format::Money || f == report::Format::Integer)
+        e.right();
+    return e;
+}
+
+} // namespace
+
+void addColumnHeadings(report::Band &b, const QList<PrintColumn> &cols, double y, double h, double size)
+{
+    for (const PrintColumn &c : cols)
+        alignNumbers(b.label({c.x, y, c.w, h}, QString::fromUtf8(c.title)).bold().size(size), c.format);
+}
+
+void addColumnFields(report::Band &b, const QList<PrintColumn> &cols, double h, double size)
+{
+    for (const PrintColumn &c : cols)
+        alignNumbers(b.field({c.x, 0, c.w, h}, QString::fromLatin1(c.field), c.format).size(size), c.format);
+}
+
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen)
 {
     auto *e = new QLineEdit(parent);
@@ -53,6 +81,15 @@ QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<v
             chosen(socio);
     });
     return e;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text)
@@ -74,6 +111,21 @@ QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d)
     e->setCalendarPopup(true);
     e->setDate(d);
     return e;
+}
+
+std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters)
+{
+    const QSqlDatabase db = db::club();
+    const std::optional<bool> banks = banksInUse(db, session::AnoTrabalho);
+    if (!banks) {
+        ui::Messages::fieldError(parent, noParameters + QLatin1Char('\n') + shell::setup::commercialParameters(session::AnoTrabalho));
+        return std::nullopt;
+    }
+    if (*banks && !treasury::TreasuryParameters::read(db).found) {
+        ui::Messages::fieldError(parent, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
+        return std::nullopt;
+    }
+    return banks;
 }
 
 void showMemberPhoto(QLabel *box, int socio)

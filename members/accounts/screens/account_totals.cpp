@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "account_print_common.h"
 #include "account_view.h"
 #include "members/accounts/rules/consultation.h"
 #include "platform/ui/readonly_grid.h"
@@ -27,15 +28,6 @@ namespace rz::members::accounts {
 namespace {
 
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &hint)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 } // namespace
 
@@ -96,9 +88,9 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
     right->addWidget(view_, 1);
     auto *b = new QHBoxLayout;
     b->addStretch();
-    auto *more = button(this, QStringLiteral("BotProcurar"), tr("Sócio"), tr("Mais informações do Sócio"));
-    auto *excel = button(this, QStringLiteral("BotExcel"), tr("Excel"), tr("Exportar para Excel"));
-    auto *close = button(this, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
+    auto *more = makeButton(this, QStringLiteral("BotProcurar"), tr("Sócio"), tr("Mais informações do Sócio"));
+    auto *excel = makeButton(this, QStringLiteral("BotExcel"), tr("Excel"), tr("Exportar para Excel"));
+    auto *close = makeButton(this, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
     b->addWidget(more);
     b->addWidget(excel);
     b->addWidget(close);

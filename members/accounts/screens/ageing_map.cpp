@@ -30,14 +30,9 @@ TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
 
     auto *lay = new QVBoxLayout(this);
     auto *range = new QGridLayout;
-    socio1_ = new QLineEdit(this);
-    socio1_->setObjectName(QStringLiteral("Edit_SocioNro1"));
-    socio2_ = new QLineEdit(this);
-    socio2_->setObjectName(QStringLiteral("Edit_SocioNro2"));
-    range->addWidget(new QLabel(tr("do Sócio Nº : "), this), 0, 0);
-    range->addWidget(socio1_, 0, 1);
-    range->addWidget(new QLabel(tr("ao Nº : "), this), 0, 2);
-    range->addWidget(socio2_, 0, 3);
+    const MemberRange members = addMemberRange(this, range, tr("do Sócio Nº : "), tr("ao Nº : "));
+    socio1_ = members.first;
+    socio2_ = members.last;
     auto *order = new QGroupBox(tr("Ordenação"), this);
     auto *ol = new QHBoxLayout(order);
     num_ = new QRadioButton(tr("Numerica"), order);
@@ -59,19 +54,10 @@ TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
     bl->addLayout(makeListNavigator(box, members_));
     lay->addWidget(box, 1);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
+    const PrintRow buttons = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
     print_->setToolTip(tr("Imprimir"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    skipChecksOnFocus(fim);
-    bottom->addWidget(print_);
-    bottom->addWidget(fim);
-    lay->addLayout(bottom);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    skipChecksOnFocus(buttons.close);
     connect(num_, &QRadioButton::clicked, this, [this] { rebuild(); });
     connect(alfa_, &QRadioButton::clicked, this, [this] { rebuild(); });
 

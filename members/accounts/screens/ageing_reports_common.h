@@ -1,13 +1,17 @@
 #pragma once
 // Pieces shared by the ageing, letter and value-movement screens: the member number fields with
-// their "Procura Simples" / "Procura Alfabética" pop-up; the preview, list navigator, ageing chart
+// their "Procura Simples" / "Procura Alfabética" pop-up, the member range row, the print row; the preview, list navigator, ageing chart
 // and amount texts are the account reports' (common/accounts/screens/account_report_helpers.h).
 #include <QString>
 #include <functional>
 
 #include "common/accounts/screens/account_report_helpers.h"
 
+class QDialog;
+class QGridLayout;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 
 namespace rz::members::accounts {
 
@@ -23,5 +27,20 @@ using rz::accounts::showReport;
 // A member number field: digits only; its pop-up offers the lookups by number and by name. The
 // chosen member's number goes into the field and `chosen` runs with it (byName tells which).
 void attachMemberLookups(QLineEdit *field, std::function<void(int socio, bool byName)> chosen);
+
+// The member range in the first row of `range`: each caption before its field (Edit_SocioNro1,
+// Edit_SocioNro2).
+struct MemberRange {
+    QLineEdit *first, *last;
+};
+MemberRange addMemberRange(QWidget *parent, QGridLayout *range, const QString &from, const QString &to);
+
+// The last row of `lay`: the print button (BotPrint) and the one that closes the screen
+// (BotTerminar) at the right, with their captions; `print` runs on the first.
+struct PrintRow {
+    QPushButton *print, *close;
+};
+PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText, const QString &closeText,
+                     std::function<void()> print);
 
 } // namespace rz::members::accounts

@@ -1,10 +1,9 @@
 #include "billing_journal.h"
 
+#include "account_print_common.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
-#include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
 #include <QTableView>
@@ -32,6 +31,7 @@ TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"
                              {QStringLiteral("SOCIONRO"), tr("Sócio Nº"), right},
                              {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
                              {QStringLiteral("VALDOC"), tr("Valor"), right, 2}});
+    setLists({journal_});
     followLimits(grid1_);
     grid1_->setMinimumSize(620, 260);
     grid2_->setMinimumSize(360, 260);
@@ -39,8 +39,6 @@ TFACF1067::TFACF1067(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1067"
     h->addWidget(grid1_, 3);
     h->addWidget(grid2_, 2);
     body()->addLayout(h, 1);
-    connect(journal_, &Dataset::currentChanged, this,
-            [this](int row) { showPhoto(row >= 0 ? journal_->value(row, QStringLiteral("SOCIONRO")).toInt() : 0); });
 }
 
 void TFACF1067::setLanguage()
@@ -48,37 +46,14 @@ void TFACF1067::setLanguage()
     setWindowTitle(tr("Diário de Facturação"));
 }
 
-void TFACF1067::closeDatasets()
-{
-    journal_->close();
-}
-
 QString TFACF1067::exportTitle() const
 {
     return tr("Diário de Facturação de Sócios");
 }
 
-void TFACF1067::openLists()
-{
-    journal_->close();
-    for (const auto &[name, value] : limits_.params())
-        journal_->setParam(name, value);
-    try {
-        journal_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
-    showPhoto(journal_->current() >= 0 ? journal_->value(QStringLiteral("SOCIONRO")).toInt() : 0);
-}
-
 std::unique_ptr<Report> TFACF1067::makeReport()
 {
-    auto r = std::make_unique<Report>(QStringLiteral("Diário de Facturação de Sócios"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(8, 10, 8, 10);
-    journal_->fetchAll();
-    r->setSource(*journal_);
+    auto r = journalReport(QStringLiteral("Diário de Facturação de Sócios"), journal_, 8);
     const double W = r->contentWidth();
 
     Band &ph = r->pageHeader(16);
@@ -86,32 +61,19 @@ std::unique_ptr<Report> TFACF1067::makeReport()
     ph.label({0, 8, W / 2, 4.5}, dateLimitsText());
     ph.label({W / 2, 8, W / 2, 4.5}, memberLimitsText()).right();
 
-    struct Col {
-        double x, w;
-        const char *title;
-        const char *field;
-        Format format;
-    };
-    const QList<Col> cols = {{0, 30, "Tipo de Documento", "OBSERV", Format::Text},
-                             {31, 16, "Dat.Doc.", "DATEMI", Format::Date},
-                             {48, 44, "Nome do Sócio", "NOMESOCIO", Format::Text},
-                             {93, 12, "Sócio Nº", "SOCIONRO", Format::Integer},
-                             {106, 18, "Doc.Nº", "DOCNRO", Format::Integer},
-                             {125, 16, "Joias", "VALJOIA", Format::Money},
-                             {142, 16, "Quotas", "VALQUOTA", Format::Money},
-                             {159, 19, "Penalidades", "VALPEN", Format::Money},
-                             {180, W - 180, "Dat.Venc.", "DATVENC", Format::Date}};
+    const QList<PrintColumn> cols = {{0, 30, "Tipo de Documento", "OBSERV", Format::Text},
+                                     {31, 16, "Dat.Doc.", "DATEMI", Format::Date},
+                                     {48, 44, "Nome do Sócio", "NOMESOCIO", Format::Text},
+                                     {93, 12, "Sócio Nº", "SOCIONRO", Format::Integer},
+                                     {106, 18, "Doc.Nº", "DOCNRO", Format::Integer},
+                                     {125, 16, "Joias", "VALJOIA", Format::Money},
+                                     {142, 16, "Quotas", "VALQUOTA", Format::Money},
+                                     {159, 19, "Penalidades", "VALPEN", Format::Money},
+                                     {180, W - 180, "Dat.Venc.", "DATVENC", Format::Date}};
     Band &ch = r->columnHeader(6.5);
-    Band &d = r->detail(4.5);
-    for (const Col &c : cols) {
-        Element &t = ch.label({c.x, 0.5, c.w, 4.5}, QString::fromUtf8(c.title)).bold().size(7);
-        Element &e = d.field({c.x, 0, c.w, 4.5}, QString::fromLatin1(c.field), c.format).size(7.5);
-        if (c.format == Format::Money || c.format == Format::Integer) {
-            t.right();
-            e.right();
-        }
-    }
+    addColumnHeadings(ch, cols, 0.5, 4.5, 7);
     ch.hline(6, 0, W, 0.3);
+    addColumnFields(r->detail(4.5), cols, 4.5, 7.5);
 
     auto pen = [](const Row &row) { return row.value(QStringLiteral("VALPEN")).toDouble(); };
     auto debit = [](const Row &row) { return row.value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("D"); };

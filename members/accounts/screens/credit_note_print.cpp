@@ -1,50 +1,24 @@
 // Credit-note printing: the selection screen and the print run of the notes it lists.
 #include "credit_note_print.h"
 
-#include "account_print_common.h"
-#include "platform/core/session.h"
-#include "platform/report/report.h"
-#include "platform/ui/batch.h"
-#include "platform/ui/messages.h"
-
 #include <QCoreApplication>
 
 namespace rz::members::accounts {
 
 bool printCreditNotes(QWidget *parent, const QList<NoteKey> &notes, const QStringList &vias)
 {
-    const QSqlDatabase db = db::club();
-    const QString util = session::UtilActual;
-    bool delivered = false;
-    try {
-        const PrintSettings settings = PrintSettings::read(db);
-        QList<int> numbers;
-        for (const NoteKey &k : notes)
-            numbers << k.docnro;
-        {
-            ui::Batch batch(parent, QStringLiteral("TFACF1081"));
-            if (!batch.started())
-                return false;
-            PrintCopies::queue(db, util, numbers, vias, CopyQueue::Receipts,
-                               batch.gauge(QCoreApplication::translate("rz::members::accounts::TFACF1081", "Emissão de Notas de Crédito")));
-        }
-        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, rz::accounts::CopyQueue::Receipts, vias);
-        const QVector<QVariantMap> copies = CreditNotePrint::copies(db, queue, notes);
-        auto report = documentCopiesReport(CopyKind::CreditNote, copies, settings);
-        delivered = previewReport(*report, parent);
-        if (delivered && !queue.isEmpty())
-            CreditNotePrint::markPrinted(db, notes);
-        PrintCopies::clear(db, util);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(parent, e.message);
-        try {
-            PrintCopies::clear(db, util);
-        } catch (const db::DbError &) {
-            // Left for the next run of this user, which empties the queue first.
-        }
-        return false;
-    }
-    return delivered;
+    QList<int> numbers;
+    for (const NoteKey &k : notes)
+        numbers << k.docnro;
+    const QueuedCopies run{QStringLiteral("TFACF1081"),
+                           QCoreApplication::translate("rz::members::accounts::TFACF1081", "Emissão de Notas de Crédito"),
+                           CopyKind::CreditNote,
+                           [notes](const QSqlDatabase &db, const QList<QueuedCopy> &queue) { return CreditNotePrint::copies(db, queue, notes); },
+                           [notes](const QSqlDatabase &db, const QList<QueuedCopy> &queue) {
+                               if (!queue.isEmpty())
+                                   CreditNotePrint::markPrinted(db, notes);
+                           }};
+    return printQueuedCopies(parent, run, numbers, vias);
 }
 
 TFACF1081::TFACF1081(QWidget *parent)
@@ -67,14 +41,7 @@ void TFACF1081::setLanguage()
 
 void TFACF1081::printSelected(const QStringList &vias)
 {
-    QList<NoteKey> notes;
-    try {
-        notes = CreditNotePrint::select(db::club(), sel_);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
-    printCreditNotes(this, notes, vias);
+    printCreditNotes(this, CreditNotePrint::select(db::club(), sel_), vias);
 }
 
 } // namespace rz::members::accounts

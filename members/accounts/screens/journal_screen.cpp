@@ -1,6 +1,7 @@
 #include "journal_screen.h"
 
 #include "account_print_common.h"
+#include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -93,6 +94,48 @@ void JournalScreen::reactivated()
 {
     readGrants();
     openLists();
+}
+
+void JournalScreen::closeDatasets()
+{
+    for (Dataset *ds : lists_)
+        ds->close();
+}
+
+void JournalScreen::setLists(const QList<Dataset *> &lists)
+{
+    lists_ = lists;
+    Dataset *first = lists_.value(0);
+    if (first)
+        connect(first, &Dataset::currentChanged, this,
+                [this, first](int row) { showPhoto(row >= 0 ? first->value(row, QStringLiteral("SOCIONRO")).toInt() : 0); });
+}
+
+void JournalScreen::openLists()
+{
+    closeDatasets();
+    for (Dataset *ds : lists_)
+        for (const auto &[name, value] : limits_.params())
+            ds->setParam(name, value);
+    try {
+        for (Dataset *ds : lists_)
+            ds->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return;
+    }
+    Dataset *first = lists_.value(0);
+    showPhoto(first && first->current() >= 0 ? first->value(QStringLiteral("SOCIONRO")).toInt() : 0);
+}
+
+std::unique_ptr<report::Report> JournalScreen::journalReport(const QString &title, Dataset *source, double sideMargin) const
+{
+    auto r = std::make_unique<report::Report>(title);
+    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r->setMargins(sideMargin, 10, sideMargin, 10);
+    source->fetchAll();
+    r->setSource(*source);
+    return r;
 }
 
 void JournalScreen::enableEvents()

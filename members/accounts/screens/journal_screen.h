@@ -1,7 +1,8 @@
 #pragma once
 // The selection screen the member journals share: member range with its searches, issue-date
-// range with its checks, the member photo of the current line, print and spreadsheet export
-// (both under the print grant).
+// range with its checks, the lists read again with the limits, the member photo of the current
+// line, print and spreadsheet export (both under the print grant).
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -14,6 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QVBoxLayout;
+
+namespace rz {
+class Dataset;
+}
 
 namespace rz::report {
 class Report;
@@ -36,13 +41,17 @@ protected:
     void openDatasets() override;
     void enableEvents() override;
     void reactivated() override;
-    // Reads the lists again with the limits.
-    virtual void openLists() = 0;
+    void closeDatasets() override;
     // The grid the export writes and the title line under the company's name.
     virtual QTableView *exportGrid() const = 0;
     virtual QString exportTitle() const = 0;
 
     QVBoxLayout *body() const { return body_; }
+    // The lists the limits select, read in this order; the photo shows the member of the first
+    // one's current line.
+    void setLists(const QList<Dataset *> &lists);
+    // A portrait A4 print of `source` (read to its end first) with the side margins given.
+    std::unique_ptr<report::Report> journalReport(const QString &title, Dataset *source, double sideMargin) const;
     // The journal's first grid follows the last date field (Enter there checks the dates).
     void followLimits(QWidget *first);
     void showPhoto(int socio);
@@ -51,18 +60,19 @@ protected:
     QString dateLimitsText() const;
 
 private:
+    // Reads the lists again with the limits.
+    void openLists();
     QString checkFirstMember();
     QString checkLastMember();
     QString checkLastDate();
     QString program_;
+    QList<Dataset *> lists_;
     QLineEdit *soc1_, *soc2_;
     QDateEdit *dat1_, *dat2_;
     QLabel *photo_;
     QPushButton *print_, *excel_;
     QVBoxLayout *body_;
     bool mayPrint_ = false;
-
-protected:
     JournalLimits limits_;
 };
 

@@ -39,16 +39,11 @@ LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kin
 
     auto *lay = new QVBoxLayout(this);
     auto *range = new QGridLayout;
-    socio1_ = new QLineEdit(this);
-    socio1_->setObjectName(QStringLiteral("Edit_SocioNro1"));
-    socio2_ = new QLineEdit(this);
-    socio2_->setObjectName(QStringLiteral("Edit_SocioNro2"));
+    const MemberRange members = addMemberRange(this, range, tr("Do Sócio Nº : "), tr("ao Sócio Nº : "));
+    socio1_ = members.first;
+    socio2_ = members.last;
     paintYellowOnFocus(socio1_);
     paintYellowOnFocus(socio2_);
-    range->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
-    range->addWidget(socio1_, 0, 1);
-    range->addWidget(new QLabel(tr("ao Sócio Nº : "), this), 0, 2);
-    range->addWidget(socio2_, 0, 3);
     range->setColumnStretch(4, 1);
     lay->addLayout(range);
 
@@ -66,17 +61,7 @@ LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kin
     bl->addLayout(makeListNavigator(box, members_));
     lay->addWidget(box, 1);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    bottom->addWidget(print_);
-    bottom->addWidget(fim);
-    lay->addLayout(bottom);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    print_ = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); }).print;
     // Leaving a bound checks it; after a message the focus moves on and the bound keeps the
     // number typed (0 when the field is empty or "0").
     connect(socio1_, &QLineEdit::editingFinished, this, [this] { leave1(); });

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/screens/member_number_field.h"
 #include "members/accounts/rules/numbering.h"
@@ -23,7 +24,6 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
 #include "treasury/banks/rules/deposits.h"
-#include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/posting.h"
 
 namespace rz::members::accounts {
@@ -123,19 +123,12 @@ void TFACF1062::readGrants()
 
 void TFACF1062::openDatasets()
 {
-    const QSqlDatabase db = db::club();
-    const auto flag = accounts::banksInUse(db, session::AnoTrabalho);
-    if (!flag) {
-        Messages::fieldError(this, tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!") + QLatin1Char('\n')
-                                       + shell::setup::commercialParameters(session::AnoTrabalho));
+    const std::optional<bool> banks = receiptParameters(this, tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"));
+    if (!banks) {
         closeNow_ = true;
         return;
     }
-    banks_ = *flag;
-    if (banks_ && !treasury::TreasuryParameters::read(db).found) {
-        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
-        closeNow_ = true;
-    }
+    banks_ = *banks;
 }
 
 void TFACF1062::addChecks()

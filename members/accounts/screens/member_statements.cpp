@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "account_print_common.h"
 #include "member_number_field.h"
 #include "member_statement_forms.h"
 #include "platform/ui/readonly_grid.h"
@@ -90,13 +91,8 @@ TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
 
     auto *b = new QHBoxLayout;
     b->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    print_->setToolTip(tr("Imprimir"));
-    print_->setFocusPolicy(Qt::NoFocus);
-    auto *close = new QPushButton(tr("Terminar"), this);
-    close->setObjectName(QStringLiteral("BotTerminar"));
-    close->setFocusPolicy(Qt::NoFocus);
+    print_ = makeButton(this, QStringLiteral("BotPrint"), tr("Imprimir"), tr("Imprimir"));
+    auto *close = makeButton(this, QStringLiteral("BotTerminar"), tr("Terminar"), QString());
     ui::Screen::skipChecksOnFocus(close);
     b->addWidget(print_);
     b->addWidget(close);

@@ -17,6 +17,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 
@@ -31,17 +32,6 @@ enum Column { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebi
 QString money(double v)
 {
     return formatValor(v);
-}
-
-// "1.234,75", "3,75" or "3.75"; nothing when it is not a number.
-std::optional<double> amountOf(QString text)
-{
-    text = text.trimmed();
-    if (text.contains(QLatin1Char(',')))
-        text = text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
 }
 
 } // namespace
@@ -140,7 +130,7 @@ bool TFACF1062PEN::confirm()
 {
     QList<PenaltyRow> rows = rows_;
     for (int i = 0; i < rows.size(); ++i) {
-        const std::optional<double> v = amountOf(grid_->item(i, ColDebitar)->text());
+        const std::optional<double> v = ui::amountOf(grid_->item(i, ColDebitar)->text());
         if (v && !valorInRange(*v)) {
             Messages::fieldError(this, valorRangeMessage());
             grid_->setCurrentCell(i, ColDebitar);

@@ -1,5 +1,4 @@
 #include "receipt_deletion.h"
-#include "shell/rules/setup_paths.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/rules/receipts.h"
 #include "members/tables/rules/archive.h"
 #include "platform/ui/readonly_grid.h"
@@ -21,7 +21,6 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/rightsui.h"
-#include "treasury/banks/rules/params.h"
 
 namespace rz::members::accounts {
 
@@ -119,20 +118,12 @@ void TFACF1066::openDatasets()
     edSocio2_->setText(QString::number(socio2_));
     edDate1_->setText(formatData(date1_));
     edDate2_->setText(formatData(date2_));
-    const QSqlDatabase db = db::club();
-    const auto flag = banksInUse(db, session::AnoTrabalho);
-    if (!flag) {
-        Messages::fieldError(this, tr("Parâmetros gerais de Gestão Comercial Inexistentes ...") + QLatin1Char('\n')
-                                       + shell::setup::commercialParameters(session::AnoTrabalho));
+    const std::optional<bool> banks = receiptParameters(this, tr("Parâmetros gerais de Gestão Comercial Inexistentes ..."));
+    if (!banks) {
         closeNow_ = true;
         return;
     }
-    banks_ = *flag;
-    if (banks_ && !treasury::TreasuryParameters::read(db).found) {
-        Messages::fieldError(this, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
-        closeNow_ = true;
-        return;
-    }
+    banks_ = *banks;
     openReceipts();
     grid_->setFocus();
 }

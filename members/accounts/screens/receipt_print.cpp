@@ -115,13 +115,7 @@ std::unique_ptr<Report> documentCopiesReport(CopyKind kind, const QVector<QVaria
     h.field({X, 48.5, RW, 4.5}, QStringLiteral("LOCALIDADE"));
     h.field({X, 53, RW, 4.5}, QStringLiteral("PAIS"));
 
-    struct Col {
-        double x, w;
-        const char *title;
-        const char *field;
-        Format format;
-    };
-    QList<Col> cols;
+    QList<PrintColumn> cols;
     if (note) {
         for (int i = 1; i <= 5; ++i)
             h.field({0, reasonsTop + (i - 1) * 4.0, W, 4.0}, QStringLiteral("RAZAO%1").arg(i)).size(8);
@@ -145,11 +139,7 @@ std::unique_ptr<Report> documentCopiesReport(CopyKind kind, const QVector<QVaria
                 {96, 19, "Liquidado", "VALPAG", Format::Money},
                 {116, W - 116, "P/ Liquidar", "APAGAR", Format::Money}};
     }
-    for (const Col &c : cols) {
-        Element &e = h.label({c.x, headTop, c.w, 5}, QString::fromUtf8(c.title)).bold().size(7);
-        if (c.format == Format::Money)
-            e.right();
-    }
+    addColumnHeadings(h, cols, headTop, 5, 7);
     h.hline(headTop + 5.5, 0, W, 0.3);
 
     SubDetail &sd = r->addSubDetail([note](const Row &m) {
@@ -159,12 +149,7 @@ std::unique_ptr<Report> documentCopiesReport(CopyKind kind, const QVector<QVaria
                 db, {m.value(QStringLiteral("SOCIONRO")).toInt(), m.value(QStringLiteral("DOCNRO")).toInt()}));
         return RowsSource::fromMaps(ReceiptPrint::lines(db, m.value(QStringLiteral("RECIBO")).toInt()));
     });
-    Band &d = sd.detail(4.5);
-    for (const Col &c : cols) {
-        Element &e = d.field({c.x, 0, c.w, 4.5}, QString::fromLatin1(c.field), c.format).size(8);
-        if (c.format == Format::Money)
-            e.right();
-    }
+    addColumnFields(sd.detail(4.5), cols, 4.5, 8);
 
     Band &f = g.footer(24);
     f.alignBottom = true;
@@ -180,7 +165,7 @@ std::unique_ptr<Report> documentCopiesReport(CopyKind kind, const QVector<QVaria
 
 // ---- the print run -------------------------------------------------------------------------
 
-bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList &vias)
+bool printQueuedCopies(QWidget *parent, const QueuedCopies &run, const QList<int> &numbers, const QStringList &vias)
 {
     const QSqlDatabase db = db::club();
     const QString util = session::UtilActual;
@@ -188,23 +173,16 @@ bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList
     try {
         const PrintSettings settings = PrintSettings::read(db);
         {
-            ui::Batch batch(parent, QStringLiteral("TFACF1063"));
+            ui::Batch batch(parent, run.form);
             if (!batch.started())
                 return false;
-            PrintCopies::queue(db, util, recibos, vias, CopyQueue::Receipts,
-                               batch.gauge(QCoreApplication::translate("rz::members::accounts::TFACF1063", "Emissão de Recibos")));
+            PrintCopies::queue(db, util, numbers, vias, CopyQueue::Receipts, batch.gauge(run.caption));
         }
         const QList<QueuedCopy> queue = PrintCopies::queued(db, util, rz::accounts::CopyQueue::Receipts, vias);
-        const QVector<QVariantMap> copies = ReceiptPrint::copies(db, queue);
-        auto report = documentCopiesReport(CopyKind::Receipt, copies, settings);
+        auto report = documentCopiesReport(run.kind, run.copies(db, queue), settings);
         delivered = previewReport(*report, parent);
-        if (delivered) {
-            QList<int> printed;
-            for (const QueuedCopy &c : queue)
-                if (!printed.contains(c.numero))
-                    printed << c.numero;
-            ReceiptPrint::markPrinted(db, printed);
-        }
+        if (delivered)
+            run.markPrinted(db, queue);
         PrintCopies::clear(db, util);
     } catch (const db::DbError &e) {
         ui::Messages::error(parent, e.message);
@@ -216,6 +194,17 @@ bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList
         return false;
     }
     return delivered;
+}
+
+bool printReceipts(QWidget *parent, const QList<int> &recibos, const QStringList &vias)
+{
+    const QueuedCopies run{QStringLiteral("TFACF1063"),
+                           QCoreApplication::translate("rz::members::accounts::TFACF1063", "Emissão de Recibos"), CopyKind::Receipt,
+                           &ReceiptPrint::copies,
+                           [](const QSqlDatabase &db, const QList<QueuedCopy> &queue) {
+                               ReceiptPrint::markPrinted(db, PrintCopies::numbers(queue));
+                           }};
+    return printQueuedCopies(parent, run, recibos, vias);
 }
 
 bool printReceipt(QWidget *parent, int recibo)
@@ -468,7 +457,11 @@ void DocumentPrintScreen::print()
     QList<bool> ticks;
     for (QCheckBox *c : vias_)
         ticks << c->isChecked();
-    printSelected(PrintCopies::chosen(viaNames_, ticks));
+    try {
+        printSelected(PrintCopies::chosen(viaNames_, ticks));
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
     openList();
     socio_->setFocus();
 }
@@ -495,14 +488,7 @@ void TFACF1063::setLanguage()
 
 void TFACF1063::printSelected(const QStringList &vias)
 {
-    QList<int> recibos;
-    try {
-        recibos = ReceiptPrint::select(db::club(), sel_);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
-    printReceipts(this, recibos, vias);
+    printReceipts(this, ReceiptPrint::select(db::club(), sel_), vias);
 }
 
 } // namespace rz::members::accounts

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "members/accounts/rules/print_settings.h"
@@ -41,6 +42,21 @@ enum class CopyKind { Receipt, CreditNote };
 std::unique_ptr<report::Report> documentCopiesReport(CopyKind kind, const QVector<QVariantMap> &copies,
                                                      const PrintSettings &settings);
 
+// A print run of member documents through the user's copy queue (the receipts' queue): the form
+// whose batch it runs under and its gauge's caption, the copies to lay out from the queue, and
+// what marks the documents printed once the copies went to a printer or a PDF file.
+struct QueuedCopies {
+    QString form;
+    QString caption;
+    CopyKind kind;
+    std::function<QVector<QVariantMap>(const QSqlDatabase &, const QList<QueuedCopy> &)> copies;
+    std::function<void(const QSqlDatabase &, const QList<QueuedCopy> &)> markPrinted;
+};
+// Queues the documents in the copies named, shows the copies in the preview and marks them
+// printed once delivered; the user's queue is emptied at the end, after a failure too (shown).
+// True when they were printed.
+bool printQueuedCopies(QWidget *parent, const QueuedCopies &run, const QList<int> &numbers, const QStringList &vias);
+
 // The selection screens of printed documents: member field, number and date limits, reprint
 // tick, copy ticks, the list of what will print and the member's photo.
 class DocumentPrintScreen : public ui::Screen {
@@ -64,7 +80,8 @@ protected:
     void openDatasets() override;
     void enableEvents() override;
     void closeDatasets() override;
-    // The list's read and the print run of the documents it selects.
+    // The list's read and the print run of the documents it selects (a failed read of the
+    // selection throws db::DbError: the print button shows it).
     virtual QString listSql() const = 0;
     virtual db::Params listParams() const = 0;
     virtual void printSelected(const QStringList &vias) = 0;

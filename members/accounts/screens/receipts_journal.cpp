@@ -1,10 +1,10 @@
 #include "receipts_journal.h"
 
+#include "account_print_common.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "platform/ui/messages.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -42,14 +42,13 @@ TFACF1064::TFACF1064(QWidget *parent) : JournalScreen(QStringLiteral("TFACF1064"
                              {QStringLiteral("VALPENAL_QUOTA"), tr("Penal.Quota"), right, 2},
                              {QStringLiteral("VALDESCTO"), tr("Descontos"), right, 2},
                              {QStringLiteral("VALTOT"), tr("Valor Total"), right, 2}});
+    setLists({list_, journal_});
     followLimits(grid1_);
     grid1_->setMinimumSize(760, 160);
     grid2_->setMinimumSize(760, 160);
     body()->addWidget(grid1_, 1);
     body()->addWidget(new QLabel(tr("Diário de Recebimentos"), this));
     body()->addWidget(grid2_, 1);
-    connect(list_, &Dataset::currentChanged, this,
-            [this](int row) { showPhoto(row >= 0 ? list_->value(row, QStringLiteral("SOCIONRO")).toInt() : 0); });
 }
 
 void TFACF1064::setLanguage()
@@ -57,42 +56,15 @@ void TFACF1064::setLanguage()
     setWindowTitle(tr("Diário de Recebimentos"));
 }
 
-void TFACF1064::closeDatasets()
-{
-    list_->close();
-    journal_->close();
-}
-
 QString TFACF1064::exportTitle() const
 {
     return tr("Diário de Recebimentos de Sócios");
 }
 
-void TFACF1064::openLists()
-{
-    list_->close();
-    journal_->close();
-    for (Dataset *ds : {list_, journal_})
-        for (const auto &[name, value] : limits_.params())
-            ds->setParam(name, value);
-    try {
-        list_->open();
-        journal_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        return;
-    }
-    showPhoto(list_->current() >= 0 ? list_->value(QStringLiteral("SOCIONRO")).toInt() : 0);
-}
-
 std::unique_ptr<Report> TFACF1064::makeReport()
 {
-    auto r = std::make_unique<Report>(QStringLiteral("Diário de Recebimentos"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(10, 10, 10, 10);
+    auto r = journalReport(QStringLiteral("Diário de Recebimentos"), journal_, 10);
     r->setPrintIfEmpty(false);
-    journal_->fetchAll();
-    r->setSource(*journal_);
     const double W = r->contentWidth();
 
     Band &ph = r->pageHeader(20);
@@ -101,37 +73,22 @@ std::unique_ptr<Report> TFACF1064::makeReport()
     ph.label({0, 12.5, W / 2, 4.5}, memberLimitsText());
     ph.label({W / 2, 12.5, W / 2, 4.5}, dateLimitsText()).right();
 
-    struct Col {
-        double x, w;
-        const char *title;
-        const char *field;
-        Format format;
-    };
-    const QList<Col> cols = {{0, 17, "Recibo", "RECIBO", Format::Integer},
-                             {18, 9, "Série", "SERIE", Format::Text},
-                             {28, 17, "Data", "DATEMI", Format::Date},
-                             {46, 13, "Sócio Nº", "SOCIONRO", Format::Integer},
-                             {61, 47, "Nome do Sócio", "NOMESOCIO", Format::Text},
-                             {109, 16, "Joias", "VALJOIA", Format::Money},
-                             {126, 16, "Quotas", "VALQUOTA", Format::Money},
-                             {143, 15, "Joias", "VALPENAL_JOIA", Format::Money},
-                             {159, 15, "Quotas", "VALPENAL_QUOTA", Format::Money},
-                             {175, W - 175, "Total", "VALTOT", Format::Money}};
+    const QList<PrintColumn> cols = {{0, 17, "Recibo", "RECIBO", Format::Integer},
+                                     {18, 9, "Série", "SERIE", Format::Text},
+                                     {28, 17, "Data", "DATEMI", Format::Date},
+                                     {46, 13, "Sócio Nº", "SOCIONRO", Format::Integer},
+                                     {61, 47, "Nome do Sócio", "NOMESOCIO", Format::Text},
+                                     {109, 16, "Joias", "VALJOIA", Format::Money},
+                                     {126, 16, "Quotas", "VALQUOTA", Format::Money},
+                                     {143, 15, "Joias", "VALPENAL_JOIA", Format::Money},
+                                     {159, 15, "Quotas", "VALPENAL_QUOTA", Format::Money},
+                                     {175, W - 175, "Total", "VALTOT", Format::Money}};
     Band &ch = r->columnHeader(11);
     ch.label({143, 0.5, 31, 4.5}, QStringLiteral("PENALIDADES")).bold().size(7.5).center();
     ch.hline(5, 143, 174, 0.2);
-    for (const Col &c : cols) {
-        Element &e = ch.label({c.x, 5.5, c.w, 4.5}, QString::fromUtf8(c.title)).bold().size(7.5);
-        if (c.format == Format::Money || c.format == Format::Integer)
-            e.right();
-    }
+    addColumnHeadings(ch, cols, 5.5, 4.5, 7.5);
     ch.hline(10.5, 0, W, 0.3);
-    Band &d = r->detail(4.5);
-    for (const Col &c : cols) {
-        Element &e = d.field({c.x, 0, c.w, 4.5}, QString::fromLatin1(c.field), c.format).size(7.5);
-        if (c.format == Format::Money || c.format == Format::Integer)
-            e.right();
-    }
+    addColumnFields(r->detail(4.5), cols, 4.5, 7.5);
 
     const QStringList sums = {QStringLiteral("VALJOIA"), QStringLiteral("VALQUOTA"), QStringLiteral("VALPENAL_JOIA"),
                               QStringLiteral("VALPENAL_QUOTA"), QStringLiteral("VALTOT")};
@@ -140,7 +97,7 @@ std::unique_ptr<Report> TFACF1064::makeReport()
     Band &s = r->summary(9);
     s.hline(1, 0, W, 0.3);
     s.label({61, 2.5, 47, 5}, QStringLiteral("Totais ... : ")).bold().size(7.5).right();
-    for (const Col &c : cols) {
+    for (const PrintColumn &c : cols) {
         const QString f = QString::fromLatin1(c.field);
         if (sums.contains(f))
             s.money({c.x, 2.5, c.w, 5}, [f](const Context &ctx) { return ctx.sum(QStringLiteral("T_") + f); }).bold().size(7.5);

@@ -19,8 +19,6 @@ public:
 
 protected:
     void setLanguage() override;
-    void closeDatasets() override;
-    void openLists() override;
     QTableView *exportGrid() const override { return grid2_; }
     QString exportTitle() const override;
 

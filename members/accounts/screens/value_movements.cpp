@@ -38,17 +38,7 @@ TFACF1082::TFACF1082(QWidget *parent) : ui::Screen(parent)
     row->addWidget(ano_);
     row->addStretch();
     lay->addLayout(row);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    print_ = new QPushButton(tr("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    auto *fim = new QPushButton(tr("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    bottom->addWidget(print_);
-    bottom->addWidget(fim);
-    lay->addLayout(bottom);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    print_ = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); }).print;
     resize(420, 150);
 }
 
