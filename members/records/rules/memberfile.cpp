@@ -1,17 +1,16 @@
 #include "memberfile.h"
 
 #include "memberhistory.h"
+#include "members/tables/rules/archive.h"
 #include "members/tables/rules/duesschedule.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/catalog.h"
 
-#include <QDir>
 #include <algorithm>
 #include <QFile>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace rz::members {
 
@@ -42,15 +41,6 @@ QDate asDate(const QVariant &v)
     const QString s = v.toString().trimmed();
     QDate d = QDate::fromString(s.left(10), Qt::ISODate);
     return d.isValid() ? d : parseData(s);
-}
-
-QVariantMap rowMap(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        m.insert(r.fieldName(i).toUpper(), q.value(i));
-    return m;
 }
 
 QVariant mapValue(const QVariantMap &m, const QString &k)
@@ -102,15 +92,6 @@ QString matchOld(const QString &col, const QVariant &old, const QString &param, 
     return col + QStringLiteral(" = ") + param;
 }
 
-// A photo file name stored in FOTO: a plain name inside the photo folder, never a path.
-QString photoPath(const QString &folder, const QString &foto)
-{
-    const QString name = foto.trimmed();
-    if (folder.trimmed().isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) ||
-        name.contains(QLatin1Char('\\')) || name == QLatin1String(".") || name == QLatin1String(".."))
-        return {};
-    return QDir(folder).filePath(name);
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -306,7 +287,7 @@ QVariantMap MemberFile::load(const QSqlDatabase &db, int codigo)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
                            {{QStringLiteral(":WCODIGO"), codigo}});
-    return q.next() ? rowMap(q) : QVariantMap();
+    return q.next() ? db::rowMap(q) : QVariantMap();
 }
 
 QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const QString &tipo, int detail)
@@ -317,7 +298,7 @@ QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const 
                            {{QStringLiteral(":WCODIGO"), codigo},
                             {QStringLiteral(":WTIPO"), tipo},
                             {QStringLiteral(":WDETAIL"), detail}});
-    return q.next() ? rowMap(q) : QVariantMap();
+    return q.next() ? db::rowMap(q) : QVariantMap();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -713,7 +694,7 @@ MemberFile::Result MemberFile::deleteFamilyRow(const QSqlDatabase &db, int codig
         db::exec(db, QStringLiteral("DELETE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = :WTIPO AND DETAIL = :WDETAIL"), key);
         tx.commit();
     }
-    const QString path = photoPath(photoFolder, photo);
+    const QString path = MemberArchive::photoPath(photoFolder, photo);
     if (!path.isEmpty() && QFile::exists(path))
         QFile::remove(path);
     return r;
@@ -756,7 +737,7 @@ MemberFile::Result MemberFile::deleteMember(const QSqlDatabase &db, int codigo, 
     }
     // The files go only once the rows are gone for good.
     for (const QString &f : photos) {
-        const QString path = photoPath(photoFolder, f);
+        const QString path = MemberArchive::photoPath(photoFolder, f);
         if (!path.isEmpty() && QFile::exists(path))
             QFile::remove(path);
     }

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace rz::members {
 
@@ -74,15 +73,6 @@ void pageFooter(Report &r, bool rule = true)
     pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return QStringLiteral("Página : %1").arg(c.page()); }).size(7).right();
 }
 
-QVariantMap recordMap(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        m.insert(rec.fieldName(i).toUpper(), q.value(i));
-    return m;
-}
-
 // Every family row (other than the member's own) and every mandate of the listed members:
 // one query each over the selection's number range, kept by member.
 struct Related {
@@ -113,7 +103,7 @@ std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource
                 continue;
             if (activeOnly && q.value(20).toString().trimmed() != QLatin1String("S"))
                 continue;
-            rel->family[c].append(recordMap(q));
+            rel->family[c].append(db::rowMap(q));
         }
     }
     if (mandates) {
@@ -124,7 +114,7 @@ std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource
         while (q.next()) {
             const int c = q.value(0).toInt();
             if (listed.contains(c))
-                rel->mandates[c].append(recordMap(q));
+                rel->mandates[c].append(db::rowMap(q));
         }
     }
     return rel;

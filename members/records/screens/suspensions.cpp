@@ -1,5 +1,6 @@
 #include "suspensions.h"
 
+#include "member_selection.h"
 #include "members/tables/rules/archive.h"
 #include "members/records/rules/suspension_letters.h"
 #include "platform/core/dataset.h"
@@ -139,12 +140,7 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
 
     auto *b = new QHBoxLayout;
     const auto btn = [this, b](const QString &name, const QString &text, const QString &hint = QString()) {
-        auto *x = new QPushButton(text, this);
-        x->setObjectName(name);
-        x->setToolTip(hint);
-        x->setFocusPolicy(Qt::NoFocus);
-        b->addWidget(x);
-        return x;
+        return selection::rowButton(this, b, name, text, hint);
     };
     botInserir_ = btn(QStringLiteral("BotInserir"), tr("Inserir"));
     botAlterar_ = btn(QStringLiteral("BotAlterar"), tr("Alterar"));
