@@ -1,5 +1,6 @@
 #include "member_listing_print.h"
 
+#include "member_sheet_lines.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
@@ -71,6 +72,15 @@ void pageFooter(Report &r, bool rule = true)
         return QStringLiteral("Data : ") + c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     }).size(7);
     pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return QStringLiteral("Página : %1").arg(c.page()); }).size(7).right();
+}
+
+// A line of the complete lists: the caption in bold, right-aligned in 38 mm from `x`, then the
+// field (or the date) `fw` wide.
+void completeRow(Band &b, double x, double y, const QString &caption, const QString &field, double fw, bool bold, bool isDate)
+{
+    b.label({x, y, 38, 4.5}, caption).size(8).bold().right();
+    auto &e = isDate ? b.date({x + 39, y, fw, 4.5}, field) : b.field({x + 39, y, fw, 4.5}, field);
+    e.size(8).bold(bold);
 }
 
 // Every family row (other than the member's own) and every mandate of the listed members:
@@ -197,11 +207,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
 
     Band &d = r->detail(96);
     const auto row = [&d](double x, double y, const QString &caption, const QString &field, double fw, bool bold = false,
-                          bool isDate = false) {
-        d.label({x, y, 38, 4.5}, caption).size(8).bold().right();
-        auto &e = isDate ? d.date({x + 39, y, fw, 4.5}, field) : d.field({x + 39, y, fw, 4.5}, field);
-        e.size(8).bold(bold);
-    };
+                          bool isDate = false) { completeRow(d, x, y, caption, field, fw, bold, isDate); };
     double y = 1;
     row(0, y, QStringLiteral("CÓDIGO : "), QStringLiteral("CODIGO"), 20);
     d.field({60, y, 60, 4.5}, QStringLiteral("APELIDOFAMILIAR")).size(8).bold();
@@ -294,11 +300,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
                                                                                                      : QStringLiteral(" *** INACTIVO ***"));
         }).size(8).bold();
         const auto frow = [&fb](double x, double y, const QString &caption, const QString &field, double fw, bool bold = false,
-                                bool isDate = false) {
-            fb.label({x, y, 38, 4.5}, caption).size(8).bold().right();
-            auto &e = isDate ? fb.date({x + 39, y, fw, 4.5}, field) : fb.field({x + 39, y, fw, 4.5}, field);
-            e.size(8).bold(bold);
-        };
+                                bool isDate = false) { completeRow(fb, x, y, caption, field, fw, bold, isDate); };
         double fy = 7;
         frow(0, fy, QStringLiteral("NOME : "), QStringLiteral("NOME"), 60, true);
         frow(rx, fy, QStringLiteral("EMail : "), QStringLiteral("EMAIL"), 45, true);
@@ -417,35 +419,24 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
     ph.field({140, 31, w - 140, 6}, QStringLiteral("APELIDOFAMILIAR")).bold();
 
     Band &d = r->detail(52);
-    double y = 1;
-    const auto line = [&](const QString &caption, const QString &field, double x, double cw, double fw, bool isDate = false) {
-        d.label({x, y, cw, 5}, caption).size(9);
-        (isDate ? d.date({x + cw, y, fw, 5}, field) : d.field({x + cw, y, fw, 5}, field)).size(9);
-    };
-    line(QStringLiteral("Nome : "), QStringLiteral("NOMESOCIO"), 0, 32, 140);
-    y += 5;
-    line(QStringLiteral("Morada : "), QStringLiteral("MORADA"), 0, 32, 140);
-    y += 5;
-    line(QString(), QStringLiteral("MORADA1"), 0, 32, 140);
-    y += 5;
-    line(QStringLiteral("Código Postal : "), QStringLiteral("CODPOSTAL"), 0, 32, 25);
-    d.field({60, y, 100, 5}, QStringLiteral("LOCALIDADE")).size(9);
-    y += 5;
-    line(QStringLiteral("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 60);
-    y += 5;
-    line(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 32, 50);
-    line(QStringLiteral("Telefone : "), QStringLiteral("TELEFONE"), 95, 22, 50);
-    y += 5;
-    line(QStringLiteral("Fax : "), QStringLiteral("FAX"), 0, 32, 50);
-    line(QStringLiteral("E-mail : "), QStringLiteral("EMAIL"), 95, 22, 80);
-    y += 5;
-    line(QStringLiteral("Admissão : "), QStringLiteral("MODO_ADMISSAO"), 0, 32, 55);
-    line(QStringLiteral("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90);
-    y += 5;
-    line(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 32, 50);
-    line(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25, true);
-    line(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25, true);
-    y += 6;
+    SheetLines l(d, 1, 9);
+    l.field(QStringLiteral("Nome : "), QStringLiteral("NOMESOCIO"), 0, 32, 140).next();
+    l.field(QStringLiteral("Morada : "), QStringLiteral("MORADA"), 0, 32, 140).next();
+    l.field(QString(), QStringLiteral("MORADA1"), 0, 32, 140).next();
+    l.field(QStringLiteral("Código Postal : "), QStringLiteral("CODPOSTAL"), 0, 32, 25);
+    d.field({60, l.y(), 100, 5}, QStringLiteral("LOCALIDADE")).size(9);
+    l.next();
+    l.field(QStringLiteral("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 60).next();
+    l.field(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 32, 50);
+    l.field(QStringLiteral("Telefone : "), QStringLiteral("TELEFONE"), 95, 22, 50).next();
+    l.field(QStringLiteral("Fax : "), QStringLiteral("FAX"), 0, 32, 50);
+    l.field(QStringLiteral("E-mail : "), QStringLiteral("EMAIL"), 95, 22, 80).next();
+    l.field(QStringLiteral("Admissão : "), QStringLiteral("MODO_ADMISSAO"), 0, 32, 55);
+    l.field(QStringLiteral("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90).next();
+    l.field(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 32, 50);
+    l.date(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25);
+    l.date(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25).next(6);
+    const double y = l.y();
     d.label({0, y, 32, 5}, QStringLiteral("Notas : ")).size(9);
     d.field({32, y, w - 32, 5}, QStringLiteral("OBSERVACOES")).size(9).wrapped(true);
 
@@ -459,29 +450,19 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
         return t == QLatin1String("C") ? QStringLiteral("Conjuge :") : QStringLiteral("Filho :");
     }).bold().size(9);
     fb.field({26, 2, 10, 5}, QStringLiteral("DETAIL"), Format::Integer).size(9).alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    double fy = 8;
-    const auto fl = [&](const QString &caption, const QString &field, double x, double cw, double fw, bool isDate = false) {
-        fb.label({x, fy, cw, 5}, caption).size(8.5);
-        (isDate ? fb.date({x + cw, fy, fw, 5}, field) : fb.field({x + cw, fy, fw, 5}, field)).size(8.5);
-    };
-    fl(QStringLiteral("Nome : "), QStringLiteral("NOME"), 0, 40, 150);
-    fy += 5;
-    fl(QStringLiteral("Data Nascimento : "), QStringLiteral("DATANASC"), 0, 40, 25, true);
-    fl(QStringLiteral("Profissão :"), QStringLiteral("PROFISSAO"), 95, 25, 70);
-    fy += 5;
-    fl(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 40, 50);
-    fl(QStringLiteral("E-mail :"), QStringLiteral("EMAIL"), 95, 25, 80);
-    fy += 5;
-    fl(QStringLiteral("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50);
-    fl(QStringLiteral("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40);
-    fy += 5;
-    fl(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 40, 50);
-    fl(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25, true);
-    fl(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25, true);
+    SheetLines fl(fb, 8, 8.5);
+    fl.field(QStringLiteral("Nome : "), QStringLiteral("NOME"), 0, 40, 150).next();
+    fl.date(QStringLiteral("Data Nascimento : "), QStringLiteral("DATANASC"), 0, 40, 25);
+    fl.field(QStringLiteral("Profissão :"), QStringLiteral("PROFISSAO"), 95, 25, 70).next();
+    fl.field(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 40, 50);
+    fl.field(QStringLiteral("E-mail :"), QStringLiteral("EMAIL"), 95, 25, 80).next();
+    fl.field(QStringLiteral("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50);
+    fl.field(QStringLiteral("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40).next();
+    fl.field(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 40, 50);
+    fl.date(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25);
+    fl.date(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25);
 
-    Band &pf = r->pageFooter(8);
-    pf.hline(1);
-    pf.expr({w - 40, 2, 40, 5}, [](const Context &c) { return QStringLiteral("Pagina : %1").arg(c.page()); }).right().size(8);
+    addSheetFooter(*r, QStringLiteral("Pagina :"));
     return r;
 }
 
