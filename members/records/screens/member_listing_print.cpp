@@ -1,6 +1,6 @@
 #include "member_listing_print.h"
 
-#include "member_sheet_lines.h"
+#include "member_print_parts.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
@@ -20,23 +20,6 @@ std::shared_ptr<RowsSource> TFACFPR1051::rows(const ListingSelection &s, Listing
 }
 
 namespace {
-
-// The codes a group breaks on, joined.
-QVariant groupKey(const Row &row, const QString &fields)
-{
-    QStringList parts;
-    for (const QString &f : fields.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        parts << row.text(f).trimmed();
-    return parts.join(QLatin1Char('|'));
-}
-
-QString groupCaption(const Context &c, const QString &field)
-{
-    QString t = c.value(field).toString().trimmed();
-    if (field == QLatin1String("CODPOSTAL"))
-        t += QLatin1Char(' ') + c.value(QStringLiteral("LOCALIDADE")).toString().trimmed();
-    return t;
-}
 
 // Company name, title and the light-grey selection summary.
 void pageHeader(Report &r, const QString &title, const ListingSelection &s, bool complete)
@@ -59,19 +42,6 @@ void pageHeader(Report &r, const QString &title, const ListingSelection &s, bool
         .size(8);
     ph.label({c3, 21, w - c3 - 2, 5}, ListingQuery::orderText(s.order)).size(8).right();
     ph.hline(33.5);
-}
-
-void pageFooter(Report &r, bool rule = true)
-{
-    const double w = r.contentWidth();
-    Band &pf = r.pageFooter(9);
-    if (rule)
-        pf.hline(1);
-    pf.label({0, 2, w - 90, 5}, session::TextoRodape).size(7);
-    pf.expr({w - 90, 2, 55, 5}, [](const Context &c) {
-        return QStringLiteral("Data : ") + c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    }).size(7);
-    pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return QStringLiteral("Página : %1").arg(c.page()); }).size(7).right();
 }
 
 // A line of the complete lists: the caption in bold, right-aligned in 38 mm from `x`, then the
@@ -155,10 +125,8 @@ std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
     ch.hline(8.5);
     const QString key = ListingQuery::groupKeyField(s.grouping);
     if (!key.isEmpty()) {
-        const QString cap = ListingQuery::groupCaptionField(s.grouping);
-        Group &g = r->addGroup([key](const Row &row) { return groupKey(row, key); });
+        Group &g = addGroupBreak(*r, key, ListingQuery::groupCaptionField(s.grouping));
         g.newPage = true;
-        g.header(7).expr({0, 1, w, 5}, [cap](const Context &c) { return groupCaption(c, cap); }).bold().italic();
     }
     Band &d = r->detail(4.8);
     for (const auto &c : cols) {
@@ -172,7 +140,7 @@ std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
         else
             d.field({c.x, 0, c.width, 4.8}, f).size(7.5);
     }
-    pageFooter(*r);
+    addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"));
     return r;
 }
 
@@ -325,7 +293,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
         fy += 5;
         frow(rx, fy, QStringLiteral("FIM DE MANDATO : "), QStringLiteral("OS_FIMMANDATO"), 25, false, true);
     }
-    pageFooter(*r);
+    addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"));
     return r;
 }
 
@@ -358,7 +326,7 @@ std::unique_ptr<Report> TFACFPR1051::attendance(const ListingSelection &s)
     d.date({55, 6.5, 30, 5}, QStringLiteral("DATAADMISSAO")).size(8);
     d.box({95, 0, 25, 12});
     d.box({120, 0, w - 120, 12});
-    pageFooter(*r, false);
+    addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"), false);
     return r;
 }
 

@@ -1,6 +1,6 @@
 #include "member_sheet.h"
 
-#include "member_sheet_lines.h"
+#include "member_print_parts.h"
 #include "members/records/rules/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

@@ -1,5 +1,6 @@
 #include "suspended_report.h"
 
+#include "member_print_parts.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -221,31 +222,9 @@ std::unique_ptr<report::Report> TFACF1053::buildReport()
     for (const auto &c : cols)
         ph.label({c.x, 24.5, c.width, 5}, c.caption).size(8).bold();
     ph.hline(29.5);
-    const QString gf = SuspendedReport::groupField(filter_.grouping);
-    if (!gf.isEmpty()) {
-        const SuspendedFilter::Grouping g = filter_.grouping;
-        // Rows are sorted by the codes behind the designations: break on the codes.
-        Group &grp = r->addGroup([g](const Row &row) {
-            switch (g) {
-            case SuspendedFilter::Grouping::Category: return row.value(QStringLiteral("K_CATEGORIA"));
-            case SuspendedFilter::Grouping::Country: return row.value(QStringLiteral("K_PAIS"));
-            case SuspendedFilter::Grouping::District:
-                return QVariant(row.text(QStringLiteral("K_PAIS")) + QLatin1Char('|') + row.text(QStringLiteral("K_DIST")));
-            case SuspendedFilter::Grouping::Zone:
-                return QVariant(row.text(QStringLiteral("K_PAIS")) + QLatin1Char('|') + row.text(QStringLiteral("K_AREA")));
-            case SuspendedFilter::Grouping::AdmissionMode: return row.value(QStringLiteral("K_MODO"));
-            case SuspendedFilter::Grouping::PostalCode: return row.value(QStringLiteral("K_CODPOSTAL"));
-            case SuspendedFilter::Grouping::None: break;
-            }
-            return QVariant();
-        });
-        grp.header(7).expr({0, 1, w, 5}, [gf](const Context &c) {
-            QString t = c.value(gf).toString().trimmed();
-            if (gf == QLatin1String("CODPOSTAL"))
-                t += QLatin1Char(' ') + c.value(QStringLiteral("LOCALIDADE")).toString().trimmed();
-            return t;
-        }).bold().italic();
-    }
+    const QString key = SuspendedReport::groupKeyField(filter_.grouping);
+    if (!key.isEmpty())
+        addGroupBreak(*r, key, SuspendedReport::groupField(filter_.grouping));
     Band &d = r->detail(5);
     for (const auto &c : cols) {
         const QString f = QString::fromLatin1(c.field);
@@ -256,11 +235,7 @@ std::unique_ptr<report::Report> TFACF1053::buildReport()
         else
             d.field({c.x, 0, c.width, 5}, f).size(8);
     }
-    Band &pf = r->pageFooter(9);
-    pf.hline(1);
-    pf.label({0, 2, w - 90, 5}, session::TextoRodape).size(7);
-    pf.expr({w - 90, 2, 55, 5}, [](const Context &c) { return tr("Data :") + QLatin1Char(' ') + c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }).size(7);
-    pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return tr("Página :") + QStringLiteral(" %1").arg(c.page()); }).size(7).right();
+    addListFooter(*r, tr("Data :"), tr("Página :"));
     return r;
 }
 
