@@ -72,15 +72,15 @@ QString compareText(const QVariant &v, bool date)
     return v.toString().trimmed();
 }
 
-bool isDateColumn(const QString &table, const QString &column)
+const schema::Column *findColumn(const QString &table, const QString &column)
 {
     const schema::Table *t = schema::findTable(table.toLatin1().constData());
     if (!t)
-        return false;
+        return nullptr;
     for (const schema::Column &c : t->columns)
         if (column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
-            return c.type == schema::ColType::DateTime;
-    return false;
+            return &c;
+    return nullptr;
 }
 
 // "col = :Ox" or "col IS NULL" matching the value as it was read.
@@ -90,6 +90,28 @@ QString matchOld(const QString &col, const QVariant &old, const QString &param, 
         return col + QStringLiteral(" IS NULL");
     p.push_back({param, old});
     return col + QStringLiteral(" = ") + param;
+}
+
+// The columns of `v` whose values differ from `before` (the row as read): each goes into `sets`
+// ("COL = :Nn") and, but for a text column (a memo is not compared by value on every backend),
+// into `conds` matched on its value as read.
+void changedColumns(const QString &table, const QVariantMap &before, const QVariantMap &v, QStringList &sets, QStringList &conds,
+                    db::Params &p)
+{
+    int n = 0;
+    for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
+        const schema::Column *c = findColumn(table, i.key());
+        const bool date = c && c->type == schema::ColType::DateTime;
+        const QVariant old = mapValue(before, i.key());
+        if (compareText(old, date) == compareText(i.value(), date))
+            continue;
+        const QString np = QStringLiteral(":N%1").arg(n), op = QStringLiteral(":O%1").arg(n);
+        ++n;
+        sets << i.key() + QStringLiteral(" = ") + np;
+        p.push_back({np, i.value()});
+        if (!c || c->type != schema::ColType::Text)
+            conds << matchOld(i.key(), old, op, p);
+    }
 }
 
 } // namespace
@@ -471,19 +493,7 @@ MemberFile::Result MemberFile::update(const QSqlDatabase &db, int codigo, const 
 
     QStringList sets, conds;
     db::Params p{{QStringLiteral(":WCODIGO"), codigo}};
-    int n = 0;
-    for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
-        const bool date = isDateColumn(QStringLiteral("CLB_SOCIOS"), i.key());
-        const QVariant old = mapValue(before, i.key());
-        if (compareText(old, date) == compareText(i.value(), date))
-            continue;
-        const QString np = QStringLiteral(":N%1").arg(n), op = QStringLiteral(":O%1").arg(n);
-        ++n;
-        sets << i.key() + QStringLiteral(" = ") + np;
-        p.push_back({np, i.value()});
-        if (i.key() != QLatin1String("OBSERVACOES"))   // memo: not compared by value on every backend
-            conds << matchOld(i.key(), old, op, p);
-    }
+    changedColumns(QStringLiteral("CLB_SOCIOS"), before, v, sets, conds, p);
     QVariantMap merged = before;
     for (auto i = v.constBegin(); i != v.constEnd(); ++i)
         merged.insert(i.key(), i.value());
@@ -613,18 +623,7 @@ MemberFile::Result MemberFile::saveFamilyRow(const QSqlDatabase &db, int codigo,
                 sets << QStringLiteral("ORDENA = :WORDENA");
                 p.push_back({QStringLiteral(":WORDENA"), ordena});
             }
-            int n = 0;
-            for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
-                const bool date = isDateColumn(QStringLiteral("CLB_SOCIOSDET"), i.key());
-                const QVariant old = mapValue(before, i.key());
-                if (compareText(old, date) == compareText(i.value(), date))
-                    continue;
-                const QString np = QStringLiteral(":N%1").arg(n), op = QStringLiteral(":O%1").arg(n);
-                ++n;
-                sets << i.key() + QStringLiteral(" = ") + np;
-                p.push_back({np, i.value()});
-                conds << matchOld(i.key(), old, op, p);
-            }
+            changedColumns(QStringLiteral("CLB_SOCIOSDET"), before, v, sets, conds, p);
             const int rows = db::exec(db,
                                       QStringLiteral("UPDATE CLB_SOCIOSDET SET %1 WHERE CODIGO = :WCODIGO AND TIPO = "
                                                      ":WTIPO AND DETAIL = :WDETAIL%2")
