@@ -1,7 +1,7 @@
 #include "member_consultation.h"
 
+#include "member_photo.h"
 #include "member_selection.h"
-#include "members/tables/rules/archive.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,15 +221,8 @@ void TFACF1050C::showFamily()
 void TFACF1050C::showPhoto()
 {
     photo_->clear();
-    if (det_->current() < 0)
-        return;
-    const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
-    if (path.isEmpty())
-        return;
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (det_->current() >= 0)
+        showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
 std::unique_ptr<report::Report> TFACF1050C::buildReport()
