@@ -387,26 +387,14 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
     ph.field({140, 31, w - 140, 6}, QStringLiteral("APELIDOFAMILIAR")).bold();
 
     Band &d = r->detail(52);
-    SheetLines l(d, 1, 9);
-    l.field(QStringLiteral("Nome : "), QStringLiteral("NOMESOCIO"), 0, 32, 140).next();
-    l.field(QStringLiteral("Morada : "), QStringLiteral("MORADA"), 0, 32, 140).next();
-    l.field(QString(), QStringLiteral("MORADA1"), 0, 32, 140).next();
-    l.field(QStringLiteral("Código Postal : "), QStringLiteral("CODPOSTAL"), 0, 32, 25);
-    d.field({60, l.y(), 100, 5}, QStringLiteral("LOCALIDADE")).size(9);
-    l.next();
+    SheetLines l(d, 1, 9, SheetLines::Captions::AsWritten);
+    l.nameAndAddress(140);
     l.field(QStringLiteral("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 60).next();
-    l.field(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 32, 50);
-    l.field(QStringLiteral("Telefone : "), QStringLiteral("TELEFONE"), 95, 22, 50).next();
-    l.field(QStringLiteral("Fax : "), QStringLiteral("FAX"), 0, 32, 50);
-    l.field(QStringLiteral("E-mail : "), QStringLiteral("EMAIL"), 95, 22, 80).next();
+    l.phones();
     l.field(QStringLiteral("Admissão : "), QStringLiteral("MODO_ADMISSAO"), 0, 32, 55);
     l.field(QStringLiteral("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90).next();
-    l.field(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 32, 50);
-    l.date(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25);
-    l.date(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25).next(6);
-    const double y = l.y();
-    d.label({0, y, 32, 5}, QStringLiteral("Notas : ")).size(9);
-    d.field({32, y, w - 32, 5}, QStringLiteral("OBSERVACOES")).size(9).wrapped(true);
+    l.situation(32).next(6);
+    l.notes(w);
 
     SubDetail &fam = r->addSubDetail([rel](const Row &m) {
         return RowsSource::fromMaps(rel->family.value(m.value(QStringLiteral("CODIGO")).toInt()));
@@ -418,17 +406,12 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
         return t == QLatin1String("C") ? QStringLiteral("Conjuge :") : QStringLiteral("Filho :");
     }).bold().size(9);
     fb.field({26, 2, 10, 5}, QStringLiteral("DETAIL"), Format::Integer).size(9).alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SheetLines fl(fb, 8, 8.5);
+    SheetLines fl(fb, 8, 8.5, SheetLines::Captions::AsWritten);
     fl.field(QStringLiteral("Nome : "), QStringLiteral("NOME"), 0, 40, 150).next();
-    fl.date(QStringLiteral("Data Nascimento : "), QStringLiteral("DATANASC"), 0, 40, 25);
-    fl.field(QStringLiteral("Profissão :"), QStringLiteral("PROFISSAO"), 95, 25, 70).next();
-    fl.field(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 40, 50);
-    fl.field(QStringLiteral("E-mail :"), QStringLiteral("EMAIL"), 95, 25, 80).next();
+    fl.birthAndProfession();
     fl.field(QStringLiteral("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50);
     fl.field(QStringLiteral("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40).next();
-    fl.field(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 40, 50);
-    fl.date(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25);
-    fl.date(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25);
+    fl.situation(40);
 
     addSheetFooter(*r, QStringLiteral("Pagina :"));
     return r;

@@ -2,11 +2,59 @@
 
 #include "platform/core/session.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace rz::members {
 
 using namespace rz::report;
+
+// The shared lines' captions are the member sheet's texts.
+#define SHEET_TEXT(text) QT_TRANSLATE_NOOP("TFACFPR1050_FICHA", text)
+
+QString SheetLines::text(const char *caption) const
+{
+    return captions_ == Captions::Translated ? QCoreApplication::translate("TFACFPR1050_FICHA", caption) : QString::fromUtf8(caption);
+}
+
+SheetLines &SheetLines::nameAndAddress(double valueWidth)
+{
+    field(text(SHEET_TEXT("Nome : ")), QStringLiteral("NOMESOCIO"), 0, 32, valueWidth).next();
+    field(text(SHEET_TEXT("Morada : ")), QStringLiteral("MORADA"), 0, 32, valueWidth).next();
+    field(QString(), QStringLiteral("MORADA1"), 0, 32, valueWidth).next();
+    field(text(SHEET_TEXT("Código Postal : ")), QStringLiteral("CODPOSTAL"), 0, 32, 25);
+    band_.field({60, y_, 100, 5}, QStringLiteral("LOCALIDADE")).size(size_);
+    return next();
+}
+
+SheetLines &SheetLines::phones()
+{
+    field(text(SHEET_TEXT("Telemóvel : ")), QStringLiteral("TELEMOVEL"), 0, 32, 50);
+    field(text(SHEET_TEXT("Telefone : ")), QStringLiteral("TELEFONE"), 95, 22, 50).next();
+    field(text(SHEET_TEXT("Fax : ")), QStringLiteral("FAX"), 0, 32, 50);
+    return field(text(SHEET_TEXT("E-mail : ")), QStringLiteral("EMAIL"), 95, 22, 80).next();
+}
+
+SheetLines &SheetLines::birthAndProfession()
+{
+    date(text(SHEET_TEXT("Data Nascimento : ")), QStringLiteral("DATANASC"), 0, 40, 25);
+    field(text(SHEET_TEXT("Profissão :")), QStringLiteral("PROFISSAO"), 95, 25, 70).next();
+    field(text(SHEET_TEXT("Telemóvel : ")), QStringLiteral("TELEMOVEL"), 0, 40, 50);
+    return field(text(SHEET_TEXT("E-mail :")), QStringLiteral("EMAIL"), 95, 25, 80).next();
+}
+
+SheetLines &SheetLines::situation(double captionWidth)
+{
+    field(text(SHEET_TEXT("Situação : ")), QStringLiteral("SITUACAO"), 0, captionWidth, 50);
+    date(text(SHEET_TEXT("Desde : ")), QStringLiteral("DATASIT"), 95, 16, 25);
+    return date(text(SHEET_TEXT("a : ")), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25);
+}
+
+void SheetLines::notes(double width)
+{
+    caption(text(SHEET_TEXT("Notas : ")), 0, 32);
+    band_.field({32, y_, width - 32, 5}, QStringLiteral("OBSERVACOES")).size(size_).wrapped(true);
+}
 
 Element &SheetLines::caption(const QString &text, double x, double width)
 {

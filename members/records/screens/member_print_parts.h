@@ -14,8 +14,12 @@ namespace rz::members {
 
 class SheetLines {
 public:
+    // The captions of the lines both sheets print alike: in the session language (the sheet of
+    // one member) or as written (the listing's sheets).
+    enum class Captions { Translated, AsWritten };
+
     // Lines of `band` from `y` down, in type of `size` points.
-    SheetLines(report::Band &band, double y, double size) : band_(band), y_(y), size_(size) {}
+    SheetLines(report::Band &band, double y, double size, Captions captions) : band_(band), y_(y), size_(size), captions_(captions) {}
 
     // On the current line: the caption `captionWidth` wide from `x`, the field `valueWidth` wide
     // right after it.
@@ -29,11 +33,25 @@ public:
     }
     double y() const { return y_; }
 
+    // The member's name and address lines, the values `valueWidth` wide, and the postal code with
+    // its locality; the next line after them.
+    SheetLines &nameAndAddress(double valueWidth);
+    // The member's mobile and phone, fax and e-mail; the next line after them.
+    SheetLines &phones();
+    // A family row's birth date and profession, mobile and e-mail; the next line after them.
+    SheetLines &birthAndProfession();
+    // The situation, since and until, on the current line.
+    SheetLines &situation(double captionWidth);
+    // The member's notes, wrapped, `width` wide from the left.
+    void notes(double width);
+
 private:
     report::Element &caption(const QString &text, double x, double width);
+    QString text(const char *caption) const;
 
     report::Band &band_;
     double y_, size_;
+    Captions captions_;
 };
 
 // A rule and "`pageCaption` n" at the right of every page's foot.

@@ -55,27 +55,15 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     ph.field({41, 36, 78, 6}, QStringLiteral("APELIDOFAMILIAR")).bold();
 
     Band &d = r->detail(60);
-    SheetLines l(d, 2, 9);
-    l.field(tr("Nome : "), QStringLiteral("NOMESOCIO"), 0, 32, 120).next();
-    l.field(tr("Morada : "), QStringLiteral("MORADA"), 0, 32, 120).next();
-    l.field(QString(), QStringLiteral("MORADA1"), 0, 32, 120).next();
-    l.field(tr("Código Postal : "), QStringLiteral("CODPOSTAL"), 0, 32, 25);
-    d.field({60, l.y(), 100, 5}, QStringLiteral("LOCALIDADE")).size(9);
-    l.next();
+    SheetLines l(d, 2, 9, SheetLines::Captions::Translated);
+    l.nameAndAddress(120);
     l.field(tr("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 120).next();
-    l.field(tr("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 32, 50);
-    l.field(tr("Telefone : "), QStringLiteral("TELEFONE"), 95, 22, 50).next();
-    l.field(tr("Fax : "), QStringLiteral("FAX"), 0, 32, 50);
-    l.field(tr("E-mail : "), QStringLiteral("EMAIL"), 95, 22, 80).next();
+    l.phones();
     d.label({0, l.y(), 32, 5}, tr("Admissão :")).size(9).bold();
     l.field(tr("Modo : "), QStringLiteral("MODO_ADMISSAO"), 32, 14, 45);
     l.field(tr("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90).next();
-    l.field(tr("Situação : "), QStringLiteral("SITUACAO"), 0, 32, 50);
-    l.date(tr("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25);
-    l.date(tr("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25).next(6);
-    const double y = l.y();
-    d.label({0, y, 32, 5}, tr("Notas : ")).size(9);
-    d.field({32, y, w - 32, 5}, QStringLiteral("OBSERVACOES")).size(9).wrapped(true);
+    l.situation(32).next(6);
+    l.notes(w);
 
     // One block per family row, with its mandates.
     QVector<QVariantMap> family;
@@ -94,20 +82,15 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     }).bold().size(9);
     fb.box({25, 1.5, 10, 6});
     fb.field({25, 2, 10, 5}, QStringLiteral("DETAIL"), Format::Integer).center().size(9);
-    SheetLines fl(fb, 9, 8.5);
+    SheetLines fl(fb, 9, 8.5, SheetLines::Captions::Translated);
     fl.field(tr("Nome : "), QStringLiteral("NOME"), 0, 45, 145).next();
-    fl.date(tr("Data Nascimento : "), QStringLiteral("DATANASC"), 0, 40, 25);
-    fl.field(tr("Profissão :"), QStringLiteral("PROFISSAO"), 95, 25, 70).next();
-    fl.field(tr("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 40, 50);
-    fl.field(tr("E-mail :"), QStringLiteral("EMAIL"), 95, 25, 80).next();
+    fl.birthAndProfession();
     fl.field(tr("Sexo :"), QStringLiteral("SEXO"), 0, 40, 10);
     fl.field(tr("Natural de :"), QStringLiteral("NATURALDE"), 95, 25, 70).next();
     fl.field(tr("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50).next();
     fl.field(tr("Nº Cartão de Cidadão (BI) :"), QStringLiteral("BI_NRO"), 0, 45, 40);
     fl.field(tr("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40).next();
-    fl.field(tr("Situação : "), QStringLiteral("SITUACAO"), 0, 40, 50);
-    fl.date(tr("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25);
-    fl.date(tr("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25).next();
+    fl.situation(40).next();
     fl.field(tr("Notas : "), QStringLiteral("OBSERV1"), 0, 40, 150).next();
     fb.field({40, fl.y(), 150, 5}, QStringLiteral("OBSERV2")).size(8.5);
     fl.next();
