@@ -343,6 +343,27 @@ private slots:
         QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 4"), QStringLiteral("RUA A"));
     }
 
+    void familyRowAndNotesEditedAtAnotherWorkstation()
+    {
+        addMember(6, "RUI");
+        addRow(6, "C", 1);
+        const QVariantMap row = MemberFile::loadFamilyRow(club(), 6, "C", 1);
+        run("UPDATE CLB_SOCIOSDET SET NOME = 'ANA MARIA' WHERE CODIGO = 6 AND TIPO = 'C' AND DETAIL = 1");
+        QVERIFY(!MemberFile::saveFamilyRow(club(), 6, "C", 1, row, {{"NOME", "ANA RITA"}}, ctx()).ok);
+        QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("ANA MARIA"));
+        // Another column changed meanwhile is kept beside this edit.
+        const QVariantMap row2 = MemberFile::loadFamilyRow(club(), 6, "C", 1);
+        run("UPDATE CLB_SOCIOSDET SET PROFISSAO = 'MEDICA' WHERE CODIGO = 6 AND TIPO = 'C' AND DETAIL = 1");
+        QVERIFY(MemberFile::saveFamilyRow(club(), 6, "C", 1, row2, {{"TELEMOVEL", "910000000"}}, ctx()).ok);
+        QCOMPARE(text("SELECT PROFISSAO FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("MEDICA"));
+        QCOMPARE(text("SELECT TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = 6 AND TIPO = 'C'"), QStringLiteral("910000000"));
+        // The member's notes (a memo column) are saved like the other columns.
+        run("UPDATE CLB_SOCIOS SET OBSERVACOES = 'NOTA' WHERE CODIGO = 6");
+        const QVariantMap member = MemberFile::load(club(), 6);
+        QVERIFY(MemberFile::update(club(), 6, member, {{"OBSERVACOES", "NOTA NOVA"}}, ctx()).ok);
+        QCOMPARE(text("SELECT OBSERVACOES FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("NOTA NOVA"));
+    }
+
     // ---- admission ----
 
     void admissionWritesTheSchedule()

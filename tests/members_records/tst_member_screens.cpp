@@ -2,6 +2,7 @@
 // their limits, grants, deleting, the documents page, the consultation list and the sheet.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "members/records/screens/member_consultation.h"
 #include "members/records/screens/member_file.h"
+#include "members/records/screens/member_photo.h"
 #include "members/records/screens/member_sheet.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
@@ -606,6 +608,28 @@ private slots:
         s->locatePhoto();
         QVERIFY(QFile::exists(dir.filePath("9S1.Jpg")));
         TFACF1050::chooseFile = nullptr;
+        session::PathFotosSocios.clear();
+    }
+
+    void memberPhotoShowsPlainNamesOfThePhotoFolderOnly()
+    {
+        QTemporaryDir dir;
+        session::PathFotosSocios = dir.path() + QStringLiteral("/fotos");
+        QVERIFY(QDir().mkpath(session::PathFotosSocios));
+        QImage img(40, 60, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        QVERIFY(img.save(session::PathFotosSocios + QStringLiteral("/9S1.png")));
+        QVERIFY(img.save(dir.filePath(QStringLiteral("fora.png"))));
+        QLabel label;
+        label.setFixedSize(110, 130);
+        showMemberPhoto(&label, QStringLiteral("9S1.png"));
+        QVERIFY(!label.pixmap().isNull());
+        QCOMPARE(label.pixmap().size(), QSize(86, 130));   // scaled into the label, proportions kept
+        const char *none[] = {"", "falta.png", "../fora.png"};
+        for (const char *foto : none) {
+            showMemberPhoto(&label, QString::fromLatin1(foto));
+            QVERIFY2(label.pixmap().isNull(), foto);
+        }
         session::PathFotosSocios.clear();
     }
 

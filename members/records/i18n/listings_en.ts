@@ -21,18 +21,6 @@
 <context>
     <name>rz::members::TFACF1051</name>
     <message>
-        <source>Do Sócio Nº : </source>
-        <translation>From Member No. : </translation>
-    </message>
-    <message>
-        <source>Ao Sócio Nº : </source>
-        <translation>To Member No. : </translation>
-    </message>
-    <message>
-        <source>Nome do Sócio : </source>
-        <translation>Member Name : </translation>
-    </message>
-    <message>
         <source>Situação</source>
         <translation>Situation</translation>
     </message>
@@ -277,18 +265,6 @@
         <translation>Admission Mode</translation>
     </message>
     <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Exportar para Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
         <source>Repôr valores </source>
         <translation>Reset values </translation>
     </message>
@@ -317,14 +293,6 @@
         <translation>Listing type only for  Active Members</translation>
     </message>
     <message>
-        <source>Cliente Inválido ...</source>
-        <translation>Invalid Member ...</translation>
-    </message>
-    <message>
-        <source>Limite de SOCIOS Inválido ...</source>
-        <translation>Invalid MEMBER Range ...</translation>
-    </message>
-    <message>
         <source>Limite de Anos de Admissão Inválidos !!!</source>
         <translation>Invalid Admission Year Range !!!</translation>
     </message>
@@ -343,18 +311,6 @@
     <message>
         <source>Limite de Datas Inválido !!!</source>
         <translation>Invalid Date Range !!!</translation>
-    </message>
-    <message>
-        <source>Busca Numérica</source>
-        <translation>Numerical Search</translation>
-    </message>
-    <message>
-        <source>Busca Alfabética</source>
-        <translation>Alphabetical Search</translation>
-    </message>
-    <message>
-        <source>Tabela: </source>
-        <translation>Table: </translation>
     </message>
 </context>
 <context>

@@ -21,18 +21,6 @@
 <context>
     <name>rz::members::TFACF1051</name>
     <message>
-        <source>Do Sócio Nº : </source>
-        <translation>Del Socio Nº : </translation>
-    </message>
-    <message>
-        <source>Ao Sócio Nº : </source>
-        <translation>Al Socio Nº : </translation>
-    </message>
-    <message>
-        <source>Nome do Sócio : </source>
-        <translation>Nombre del Socio : </translation>
-    </message>
-    <message>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
@@ -277,18 +265,6 @@
         <translation>Modo Admisión</translation>
     </message>
     <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Exportar para Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
         <source>Repôr valores </source>
         <translation>Reponer valores </translation>
     </message>
@@ -317,14 +293,6 @@
         <translation>Tipo de listado exclusivo para  Socios Activos</translation>
     </message>
     <message>
-        <source>Cliente Inválido ...</source>
-        <translation>Socio Inválido ...</translation>
-    </message>
-    <message>
-        <source>Limite de SOCIOS Inválido ...</source>
-        <translation>Límite de SOCIOS Inválido ...</translation>
-    </message>
-    <message>
         <source>Limite de Anos de Admissão Inválidos !!!</source>
         <translation>¡¡¡ Límite de Años de Admisión Inválido !!!</translation>
     </message>
@@ -343,18 +311,6 @@
     <message>
         <source>Limite de Datas Inválido !!!</source>
         <translation>¡¡¡ Límite de Fechas Inválido !!!</translation>
-    </message>
-    <message>
-        <source>Busca Numérica</source>
-        <translation>Búsqueda Numérica</translation>
-    </message>
-    <message>
-        <source>Busca Alfabética</source>
-        <translation>Búsqueda Alfabética</translation>
-    </message>
-    <message>
-        <source>Tabela: </source>
-        <translation>Tabla: </translation>
     </message>
 </context>
 <context>

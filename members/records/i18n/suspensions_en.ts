@@ -318,18 +318,6 @@
 <context>
     <name>rz::members::TFACF1053</name>
     <message>
-        <source>Do Sócio Nº : </source>
-        <translation>From Member No. : </translation>
-    </message>
-    <message>
-        <source>Ao Sócio Nº : </source>
-        <translation>To Member No. : </translation>
-    </message>
-    <message>
-        <source>Nome do Sócio : </source>
-        <translation>Member Name : </translation>
-    </message>
-    <message>
         <source>Selecção de Ano  de Suspensão</source>
         <translation>Suspension Year Selection</translation>
     </message>
@@ -438,18 +426,6 @@
         <translation>Email</translation>
     </message>
     <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Exportar para Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
         <source>Terminar</source>
         <translation>Finish</translation>
     </message>
@@ -466,24 +442,8 @@
         <translation>In the Year of: </translation>
     </message>
     <message>
-        <source>Cliente Inválido ...</source>
-        <translation>Invalid Member ...</translation>
-    </message>
-    <message>
-        <source>Limite de SOCIOS Inválido ...</source>
-        <translation>Invalid MEMBER Range ...</translation>
-    </message>
-    <message>
         <source>Limite de Anos Inválido</source>
         <translation>Invalid Year Range</translation>
-    </message>
-    <message>
-        <source>Busca Numérica</source>
-        <translation>Numerical Search</translation>
-    </message>
-    <message>
-        <source>Busca Alfabética</source>
-        <translation>Alphabetical Search</translation>
     </message>
     <message>
         <source>Do Sócio : </source>
@@ -520,10 +480,6 @@
     <message>
         <source>Página :</source>
         <translation>Page :</translation>
-    </message>
-    <message>
-        <source>Tabela: </source>
-        <translation>Table: </translation>
     </message>
 </context>
 </TS>

@@ -318,18 +318,6 @@
 <context>
     <name>rz::members::TFACF1053</name>
     <message>
-        <source>Do Sócio Nº : </source>
-        <translation>Del Socio Nº : </translation>
-    </message>
-    <message>
-        <source>Ao Sócio Nº : </source>
-        <translation>Al Socio Nº : </translation>
-    </message>
-    <message>
-        <source>Nome do Sócio : </source>
-        <translation>Nombre del Socio : </translation>
-    </message>
-    <message>
         <source>Selecção de Ano  de Suspensão</source>
         <translation>Selección de Año de Suspensión</translation>
     </message>
@@ -438,18 +426,6 @@
         <translation>Email</translation>
     </message>
     <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Exportar para Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
         <source>Terminar</source>
         <translation>Terminar</translation>
     </message>
@@ -466,24 +442,8 @@
         <translation>En el Año de: </translation>
     </message>
     <message>
-        <source>Cliente Inválido ...</source>
-        <translation>Socio Inválido ...</translation>
-    </message>
-    <message>
-        <source>Limite de SOCIOS Inválido ...</source>
-        <translation>Límite de SOCIOS Inválido ...</translation>
-    </message>
-    <message>
         <source>Limite de Anos Inválido</source>
         <translation>Límite de Años Inválido</translation>
-    </message>
-    <message>
-        <source>Busca Numérica</source>
-        <translation>Búsqueda Numérica</translation>
-    </message>
-    <message>
-        <source>Busca Alfabética</source>
-        <translation>Búsqueda Alfabética</translation>
     </message>
     <message>
         <source>Do Sócio : </source>
@@ -520,10 +480,6 @@
     <message>
         <source>Página :</source>
         <translation>Página :</translation>
-    </message>
-    <message>
-        <source>Tabela: </source>
-        <translation>Tabla: </translation>
     </message>
 </context>
 </TS>

@@ -53,21 +53,13 @@ QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int soci
 
 QList<QVariantMap> AccountPage::payments(const QSqlDatabase &db, int socio, const QString &tipdoc, int docnro)
 {
-    QList<QVariantMap> out;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT D.RECIBONRO, L.CNTDESCRI, D.DOCLIQ, D.TIPOPAG, D.DATPAG, D.DATVENC, D.VALPAG, D.APAGAR, D.DETAIL "
                                           "FROM CLB_CLICOBDET D LEFT JOIN LIQDOCPARAM L ON L.CODIGO = D.TIPDOCLIQ "
                                           "WHERE D.SOCIONRO = :WSOCIONRO AND D.TIPDOC = :WTIPDOC AND D.DOCNRO = :WDOCNRO "
                                           "ORDER BY D.RECIBONRO, D.DETAIL"),
                            {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WDOCNRO"), docnro}});
-    while (q.next()) {
-        QVariantMap m;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m.insert(rec.fieldName(i).toUpper(), q.value(i));
-        out << m;
-    }
-    return out;
+    return db::rowMaps(q);
 }
 
 QVariantMap AccountPage::ageing(const QSqlDatabase &db, int socio)

@@ -102,18 +102,7 @@ QString ListingQuery::sql(const ListingSelection &s, Use use)
     else if (s.email == ListingSelection::Email::Without)
         q += QStringLiteral(" AND (SOC.EMAIL IS NULL OR SOC.EMAIL = '')");
 
-    QString keys;
-    switch (s.grouping) {
-    case ListingSelection::Grouping::None: break;
-    case ListingSelection::Grouping::Category: keys = QStringLiteral("K_CATEGORIA, "); break;
-    case ListingSelection::Grouping::Situation: keys = QStringLiteral("K_SITUACAO, "); break;
-    case ListingSelection::Grouping::Country: keys = QStringLiteral("K_PAIS, "); break;
-    case ListingSelection::Grouping::District: keys = QStringLiteral("K_PAIS, K_DIST, "); break;
-    case ListingSelection::Grouping::Zone: keys = QStringLiteral("K_PAIS, K_AREA, "); break;
-    case ListingSelection::Grouping::AdmissionMode: keys = QStringLiteral("K_MODO, "); break;
-    case ListingSelection::Grouping::PostalCode: keys = QStringLiteral("K_CODPOSTAL, "); break;
-    }
-    q += QStringLiteral(" ORDER BY ") + keys
+    q += QStringLiteral(" ORDER BY ") + groupSortKeys(s.grouping)
          + (s.order == ListingSelection::Order::Name ? QStringLiteral("K_NOME, CODIGO, TIPO, DETAIL") : QStringLiteral("CODIGO, TIPO, DETAIL"));
     return q;
 }
@@ -256,6 +245,12 @@ QString ListingQuery::groupCaptionField(ListingSelection::Grouping g)
 {
     static const char *const fields[] = {"", "CATEGORIA", "SITUACAO", "PAISDESIGN", "DISTDESIGN", "AREADESIGN", "MODO_ADMISSAO", "CODPOSTAL"};
     return QString::fromLatin1(fields[int(g)]);
+}
+
+QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
+{
+    const QString keys = groupKeyField(g);
+    return keys.isEmpty() ? QString() : QString(keys).replace(QLatin1Char(','), QStringLiteral(", ")) + QStringLiteral(", ");
 }
 
 } // namespace rz::members

@@ -69,6 +69,8 @@ public:
     // empty without grouping.
     static QString groupKeyField(ListingSelection::Grouping g);
     static QString groupCaptionField(ListingSelection::Grouping g);
+    // The codes of a grouping as the start of an ORDER BY ("K_PAIS, K_DIST, "); empty without grouping.
+    static QString groupSortKeys(ListingSelection::Grouping g);
 };
 
 } // namespace rz::members

@@ -1,17 +1,16 @@
 #include "memberfile.h"
 
 #include "memberhistory.h"
+#include "members/tables/rules/archive.h"
 #include "members/tables/rules/duesschedule.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/catalog.h"
 
-#include <QDir>
 #include <algorithm>
 #include <QFile>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace rz::members {
 
@@ -44,15 +43,6 @@ QDate asDate(const QVariant &v)
     return d.isValid() ? d : parseData(s);
 }
 
-QVariantMap rowMap(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        m.insert(r.fieldName(i).toUpper(), q.value(i));
-    return m;
-}
-
 QVariant mapValue(const QVariantMap &m, const QString &k)
 {
     auto it = m.constFind(k);
@@ -82,15 +72,15 @@ QString compareText(const QVariant &v, bool date)
     return v.toString().trimmed();
 }
 
-bool isDateColumn(const QString &table, const QString &column)
+const schema::Column *findColumn(const QString &table, const QString &column)
 {
     const schema::Table *t = schema::findTable(table.toLatin1().constData());
     if (!t)
-        return false;
+        return nullptr;
     for (const schema::Column &c : t->columns)
         if (column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
-            return c.type == schema::ColType::DateTime;
-    return false;
+            return &c;
+    return nullptr;
 }
 
 // "col = :Ox" or "col IS NULL" matching the value as it was read.
@@ -102,15 +92,28 @@ QString matchOld(const QString &col, const QVariant &old, const QString &param, 
     return col + QStringLiteral(" = ") + param;
 }
 
-// A photo file name stored in FOTO: a plain name inside the photo folder, never a path.
-QString photoPath(const QString &folder, const QString &foto)
+// The columns of `v` whose values differ from `before` (the row as read): each goes into `sets`
+// ("COL = :Nn") and, but for a text column (a memo is not compared by value on every backend),
+// into `conds` matched on its value as read.
+void changedColumns(const QString &table, const QVariantMap &before, const QVariantMap &v, QStringList &sets, QStringList &conds,
+                    db::Params &p)
 {
-    const QString name = foto.trimmed();
-    if (folder.trimmed().isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) ||
-        name.contains(QLatin1Char('\\')) || name == QLatin1String(".") || name == QLatin1String(".."))
-        return {};
-    return QDir(folder).filePath(name);
+    int n = 0;
+    for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
+        const schema::Column *c = findColumn(table, i.key());
+        const bool date = c && c->type == schema::ColType::DateTime;
+        const QVariant old = mapValue(before, i.key());
+        if (compareText(old, date) == compareText(i.value(), date))
+            continue;
+        const QString np = QStringLiteral(":N%1").arg(n), op = QStringLiteral(":O%1").arg(n);
+        ++n;
+        sets << i.key() + QStringLiteral(" = ") + np;
+        p.push_back({np, i.value()});
+        if (!c || c->type != schema::ColType::Text)
+            conds << matchOld(i.key(), old, op, p);
+    }
 }
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -306,7 +309,7 @@ QVariantMap MemberFile::load(const QSqlDatabase &db, int codigo)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
                            {{QStringLiteral(":WCODIGO"), codigo}});
-    return q.next() ? rowMap(q) : QVariantMap();
+    return q.next() ? db::rowMap(q) : QVariantMap();
 }
 
 QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const QString &tipo, int detail)
@@ -317,7 +320,7 @@ QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const 
                            {{QStringLiteral(":WCODIGO"), codigo},
                             {QStringLiteral(":WTIPO"), tipo},
                             {QStringLiteral(":WDETAIL"), detail}});
-    return q.next() ? rowMap(q) : QVariantMap();
+    return q.next() ? db::rowMap(q) : QVariantMap();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -490,19 +493,7 @@ MemberFile::Result MemberFile::update(const QSqlDatabase &db, int codigo, const 
 
     QStringList sets, conds;
     db::Params p{{QStringLiteral(":WCODIGO"), codigo}};
-    int n = 0;
-    for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
-        const bool date = isDateColumn(QStringLiteral("CLB_SOCIOS"), i.key());
-        const QVariant old = mapValue(before, i.key());
-        if (compareText(old, date) == compareText(i.value(), date))
-            continue;
-        const QString np = QStringLiteral(":N%1").arg(n), op = QStringLiteral(":O%1").arg(n);
-        ++n;
-        sets << i.key() + QStringLiteral(" = ") + np;
-        p.push_back({np, i.value()});
-        if (i.key() != QLatin1String("OBSERVACOES"))   // memo: not compared by value on every backend
-            conds << matchOld(i.key(), old, op, p);
-    }
+    changedColumns(QStringLiteral("CLB_SOCIOS"), before, v, sets, conds, p);
     QVariantMap merged = before;
     for (auto i = v.constBegin(); i != v.constEnd(); ++i)
         merged.insert(i.key(), i.value());
@@ -632,18 +623,7 @@ MemberFile::Result MemberFile::saveFamilyRow(const QSqlDatabase &db, int codigo,
                 sets << QStringLiteral("ORDENA = :WORDENA");
                 p.push_back({QStringLiteral(":WORDENA"), ordena});
             }
-            int n = 0;
-            for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
-                const bool date = isDateColumn(QStringLiteral("CLB_SOCIOSDET"), i.key());
-                const QVariant old = mapValue(before, i.key());
-                if (compareText(old, date) == compareText(i.value(), date))
-                    continue;
-                const QString np = QStringLiteral(":N%1").arg(n), op = QStringLiteral(":O%1").arg(n);
-                ++n;
-                sets << i.key() + QStringLiteral(" = ") + np;
-                p.push_back({np, i.value()});
-                conds << matchOld(i.key(), old, op, p);
-            }
+            changedColumns(QStringLiteral("CLB_SOCIOSDET"), before, v, sets, conds, p);
             const int rows = db::exec(db,
                                       QStringLiteral("UPDATE CLB_SOCIOSDET SET %1 WHERE CODIGO = :WCODIGO AND TIPO = "
                                                      ":WTIPO AND DETAIL = :WDETAIL%2")
@@ -713,7 +693,7 @@ MemberFile::Result MemberFile::deleteFamilyRow(const QSqlDatabase &db, int codig
         db::exec(db, QStringLiteral("DELETE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = :WTIPO AND DETAIL = :WDETAIL"), key);
         tx.commit();
     }
-    const QString path = photoPath(photoFolder, photo);
+    const QString path = MemberArchive::photoPath(photoFolder, photo);
     if (!path.isEmpty() && QFile::exists(path))
         QFile::remove(path);
     return r;
@@ -756,7 +736,7 @@ MemberFile::Result MemberFile::deleteMember(const QSqlDatabase &db, int codigo, 
     }
     // The files go only once the rows are gone for good.
     for (const QString &f : photos) {
-        const QString path = photoPath(photoFolder, f);
+        const QString path = MemberArchive::photoPath(photoFolder, f);
         if (!path.isEmpty() && QFile::exists(path))
             QFile::remove(path);
     }

@@ -1,6 +1,25 @@
 #include "suspended_report.h"
 
+#include "listing_query.h"
+
 namespace rz::members {
+
+namespace {
+// The member listing's grouping of the same name.
+ListingSelection::Grouping listingGrouping(SuspendedFilter::Grouping g)
+{
+    switch (g) {
+    case SuspendedFilter::Grouping::None: break;
+    case SuspendedFilter::Grouping::Category: return ListingSelection::Grouping::Category;
+    case SuspendedFilter::Grouping::Country: return ListingSelection::Grouping::Country;
+    case SuspendedFilter::Grouping::District: return ListingSelection::Grouping::District;
+    case SuspendedFilter::Grouping::Zone: return ListingSelection::Grouping::Zone;
+    case SuspendedFilter::Grouping::AdmissionMode: return ListingSelection::Grouping::AdmissionMode;
+    case SuspendedFilter::Grouping::PostalCode: return ListingSelection::Grouping::PostalCode;
+    }
+    return ListingSelection::Grouping::None;
+}
+} // namespace
 
 QString SuspendedReport::sql(const SuspendedFilter &f)
 {
@@ -35,20 +54,10 @@ QString SuspendedReport::sql(const SuspendedFilter &f)
     case SuspendedFilter::Years::All:
         break;
     }
-    QString keys;
-    switch (f.grouping) {
-    case SuspendedFilter::Grouping::None: break;
-    case SuspendedFilter::Grouping::Category: keys = QStringLiteral("K_CATEGORIA, "); break;
-    case SuspendedFilter::Grouping::Country: keys = QStringLiteral("K_PAIS, "); break;
-    case SuspendedFilter::Grouping::District: keys = QStringLiteral("K_PAIS, K_DIST, "); break;
-    case SuspendedFilter::Grouping::Zone: keys = QStringLiteral("K_PAIS, K_AREA, "); break;
-    case SuspendedFilter::Grouping::AdmissionMode: keys = QStringLiteral("K_MODO, "); break;
-    case SuspendedFilter::Grouping::PostalCode: keys = QStringLiteral("K_CODPOSTAL, "); break;
-    }
     const QString last = f.order == SuspendedFilter::Order::Name      ? QStringLiteral("K_NOME, CODIGO")
                          : f.order == SuspendedFilter::Order::EndDate ? QStringLiteral("SIT_DTLIMITE, CODIGO")
                                                                       : QStringLiteral("CODIGO");
-    return s + QStringLiteral(" ORDER BY ") + keys + last;
+    return s + QStringLiteral(" ORDER BY ") + ListingQuery::groupSortKeys(listingGrouping(f.grouping)) + last;
 }
 
 db::Params SuspendedReport::params(const SuspendedFilter &f)
@@ -103,16 +112,7 @@ QString SuspendedReport::title(const SuspendedFilter &f)
 
 QString SuspendedReport::groupingText(SuspendedFilter::Grouping g)
 {
-    switch (g) {
-    case SuspendedFilter::Grouping::None: return QStringLiteral("Sem grupagem");
-    case SuspendedFilter::Grouping::Category: return QStringLiteral("Por Categoria");
-    case SuspendedFilter::Grouping::Country: return QStringLiteral("Por País");
-    case SuspendedFilter::Grouping::District: return QStringLiteral("Por País - Distrito/Provincia/Estado");
-    case SuspendedFilter::Grouping::Zone: return QStringLiteral("Por País - Zona Geográfica");
-    case SuspendedFilter::Grouping::AdmissionMode: return QStringLiteral("Por Modo de Admissão");
-    case SuspendedFilter::Grouping::PostalCode: return QStringLiteral("Por Código Postal");
-    }
-    return {};
+    return ListingQuery::groupingText(listingGrouping(g));
 }
 
 QString SuspendedReport::orderText(SuspendedFilter::Order o)
@@ -125,18 +125,14 @@ QString SuspendedReport::orderText(SuspendedFilter::Order o)
     return {};
 }
 
+QString SuspendedReport::groupKeyField(SuspendedFilter::Grouping g)
+{
+    return ListingQuery::groupKeyField(listingGrouping(g));
+}
+
 QString SuspendedReport::groupField(SuspendedFilter::Grouping g)
 {
-    switch (g) {
-    case SuspendedFilter::Grouping::None: return {};
-    case SuspendedFilter::Grouping::Category: return QStringLiteral("CATEGORIA");
-    case SuspendedFilter::Grouping::Country: return QStringLiteral("PAISDESIGN");
-    case SuspendedFilter::Grouping::District: return QStringLiteral("DISTDESIGN");
-    case SuspendedFilter::Grouping::Zone: return QStringLiteral("AREADESIGN");
-    case SuspendedFilter::Grouping::AdmissionMode: return QStringLiteral("MODO_ADMISSAO");
-    case SuspendedFilter::Grouping::PostalCode: return QStringLiteral("CODPOSTAL");
-    }
-    return {};
+    return ListingQuery::groupCaptionField(listingGrouping(g));
 }
 
 } // namespace rz::members

@@ -30,11 +30,13 @@ public:
     static db::Params params(const SuspendedFilter &f);
     // A typed year: empty message and *year set when it is a year from 1900 on.
     static QString checkYear(const QString &text, int *year);
-    // The print form's title, grouping text, ordering text; the field a group breaks on and
-    // the caption of its header (empty field: no groups).
+    // The print form's title, grouping text, ordering text; the codes a group breaks on
+    // (comma-separated) and the field that heads it (empty: no groups). The groupings are the
+    // member listing's (but by situation).
     static QString title(const SuspendedFilter &f);
     static QString groupingText(SuspendedFilter::Grouping g);
     static QString orderText(SuspendedFilter::Order o);
+    static QString groupKeyField(SuspendedFilter::Grouping g);
     static QString groupField(SuspendedFilter::Grouping g);
 };
 

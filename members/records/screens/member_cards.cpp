@@ -3,14 +3,13 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "members/tables/rules/archive.h"
+#include "member_photo.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -109,14 +108,8 @@ void TFACF1050H::reopen()
 void TFACF1050H::showPhoto()
 {
     photo_->clear();
-    if (det_->current() < 0)
-        return;
-    const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
-    if (path.isEmpty())
-        return;
-    const QImage img = QImageReader(path).read();
-    if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (det_->current() >= 0)
+        showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
 void TFACF1050H::toggleCurrent()

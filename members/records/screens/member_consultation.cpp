@@ -1,6 +1,7 @@
 #include "member_consultation.h"
 
-#include "members/tables/rules/archive.h"
+#include "member_photo.h"
+#include "member_selection.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,12 +43,7 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
     v->addLayout(top);
     auto *f = new QGridLayout;
     top->addLayout(f);
-    const auto line = [this](const QString &name, const QString &text) {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(name);
-        e->installEventFilter(this);
-        return e;
-    };
+    const auto line = [this](const QString &name, const QString &text) { return selection::filteredLine(this, name, text); };
     from_ = line(QStringLiteral("Edit_Codigo1"), QStringLiteral("1"));
     to_ = line(QStringLiteral("Edit_Codigo2"), QStringLiteral("999999999"));
     surname_ = line(QStringLiteral("Edit_ApelidoFamiliar"), QStringLiteral("%"));
@@ -130,12 +125,7 @@ TFACF1050C::TFACF1050C(QWidget *parent) : ui::Screen(parent)
     b->addWidget(printFamily_);
     b->addStretch();
     const auto btn = [this, b](const QString &name, const QString &text, const QString &hint) {
-        auto *x = new QPushButton(text, this);
-        x->setObjectName(name);
-        x->setToolTip(hint);
-        x->setFocusPolicy(Qt::NoFocus);
-        b->addWidget(x);
-        return x;
+        return selection::rowButton(this, b, name, text, hint);
     };
     connect(btn(QStringLiteral("BotImprimir"), tr("Imprimir"), tr("Imprimir")), &QPushButton::clicked, this, &TFACF1050C::print);
     connect(btn(QStringLiteral("BotExcel2"), tr("Exportar Sócios"), tr("Exportar para Excel")), &QPushButton::clicked, this,
@@ -177,15 +167,7 @@ void TFACF1050C::openList()
     filter_.surname = surname_->text();
     filter_.name = name_->text();
     filter_.family = family_->text();
-    list_->close();
-    list_->setSql(MemberConsultation::sql(filter_));
-    for (const auto &p : MemberConsultation::params(filter_))
-        list_->setParam(p.first, p.second);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    selection::reopen(this, *list_, MemberConsultation::sql(filter_), MemberConsultation::params(filter_));
     showFamily();
 }
 
@@ -239,15 +221,8 @@ void TFACF1050C::showFamily()
 void TFACF1050C::showPhoto()
 {
     photo_->clear();
-    if (det_->current() < 0)
-        return;
-    const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
-    if (path.isEmpty())
-        return;
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (det_->current() >= 0)
+        showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
 std::unique_ptr<report::Report> TFACF1050C::buildReport()

@@ -2,6 +2,7 @@
 
 #include "account_page.h"
 #include "member_consultation.h"
+#include "member_photo.h"
 #include "member_sheet.h"
 #include "members/tables/rules/archive.h"
 #include "members/records/rules/memberhistory.h"
@@ -27,7 +28,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -837,15 +837,8 @@ void TFACF1050::showRow()
 void TFACF1050::showPhoto()
 {
     photo_->clear();
-    if (det_->current() < 0 || rowInserting_)
-        return;
-    const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
-    if (path.isEmpty())
-        return;
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (det_->current() >= 0 && !rowInserting_)
+        showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
 }
 
 void TFACF1050::setMemberFieldsEnabled(bool on)

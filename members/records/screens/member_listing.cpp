@@ -1,24 +1,17 @@
 #include "member_listing.h"
 
 #include "member_listing_print.h"
-#include "member_lookup.h"
 #include "platform/core/dataset.h"
-#include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/spreadsheetexport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -40,37 +33,19 @@ QString dateText(const QDate &d)
 }
 } // namespace
 
-TFACF1051::TFACF1051(QWidget *parent, bool accessCodes) : ui::Screen(parent), accessCodes_(accessCodes)
+TFACF1051::TFACF1051(QWidget *parent, bool accessCodes)
+    : MemberRangeScreen(parent, accessCodes ? QStringLiteral("TFACF1052") : QStringLiteral("TFACF1051"),
+                        {QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")}),
+      accessCodes_(accessCodes)
 {
-    setObjectName(accessCodes ? QStringLiteral("TFACF1052") : QStringLiteral("TFACF1051"));
     resize(1180, 760);
-    list_ = new Dataset(db::Club, this);
-    list_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
 
     auto *v = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     v->addLayout(top);
-    const auto line = [this](const QString &name, const QString &text = QString()) {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(name);
-        e->installEventFilter(this);
-        return e;
-    };
     auto *left = new QVBoxLayout;
     top->addLayout(left);
-    auto *num = new QGridLayout;
-    left->addLayout(num);
-    from_ = line(QStringLiteral("Edit_SocioNro1"), QStringLiteral("1"));
-    to_ = line(QStringLiteral("Edit_SocioNro2"), QStringLiteral("999999999"));
-    name_ = line(QStringLiteral("Edit_Nome"), QStringLiteral("%"));
-    for (QLineEdit *e : {from_, to_})
-        e->setContextMenuPolicy(Qt::NoContextMenu);
-    num->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
-    num->addWidget(from_, 0, 1);
-    num->addWidget(new QLabel(tr("Ao Sócio Nº : "), this), 0, 2);
-    num->addWidget(to_, 0, 3);
-    num->addWidget(new QLabel(tr("Nome do Sócio : "), this), 1, 0);
-    num->addWidget(name_, 1, 1, 1, 3);
+    left->addLayout(rangeFields(true));
 
     // Situations.
     auto *sitBox = new QGroupBox(tr("Situação"), this);
@@ -181,10 +156,10 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes) : ui::Screen(parent), ac
     sl->addWidget(new QLabel(tr("Admissão : "), selBox), 2, 0);
     sl->addWidget(new QLabel(tr("Nascimento : "), selBox), 3, 0);
     for (int i = 0; i < 4; ++i) {
-        years_[i] = line(QString::fromLatin1(yearNames[i]));
+        years_[i] = selection::filteredLine(this, QString::fromLatin1(yearNames[i]));
         years_[i]->setMaxLength(4);
         years_[i]->setMaximumWidth(60);
-        dates_[i] = line(QString::fromLatin1(dateNames[i]));
+        dates_[i] = selection::filteredLine(this, QString::fromLatin1(dateNames[i]));
         dates_[i]->setInputMask(QStringLiteral("99/99/9999;_"));
         dates_[i]->setMaximumWidth(100);
         sl->addWidget(years_[i], 2 + i / 2, 1 + i % 2);
@@ -260,31 +235,17 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes) : ui::Screen(parent), ac
 
     auto *b = new QHBoxLayout;
     b->addStretch();
-    const auto btn = [this, b](const QString &name, const QString &text, const QString &hint) {
-        auto *x = new QPushButton(text, this);
-        x->setObjectName(name);
-        x->setToolTip(hint);
-        x->setFocusPolicy(Qt::NoFocus);
-        b->addWidget(x);
-        return x;
-    };
-    botPreview_ = btn(QStringLiteral("BitPreview"), tr("Imprimir"), tr("Imprimir"));
-    botExcel_ = btn(QStringLiteral("BotExcel"), tr("Exportar"), tr("Exportar para Excel"));
-    auto *def = btn(QStringLiteral("BotDefault"), tr("Repôr valores "), tr("Reposição de Valores Defeito"));
-    auto *term = btn(QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
+    addPrintButtons(b);
+    auto *def = selection::rowButton(this, b, QStringLiteral("BotDefault"), tr("Repôr valores "), tr("Reposição de Valores Defeito"));
+    auto *term = selection::rowButton(this, b, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
     v->addLayout(b);
-    connect(botPreview_, &QPushButton::clicked, this, [this] { print(); });
-    connect(botExcel_, &QPushButton::clicked, this, [this] { exportList(); });
     connect(def, &QPushButton::clicked, this, &TFACF1051::restoreDefaults);
     connect(term, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TFACF1051::~TFACF1051() = default;
 
-QLineEdit *TFACF1051::field(const QString &name) const { return findChild<QLineEdit *>(name); }
-QRadioButton *TFACF1051::radio(const QString &name) const { return findChild<QRadioButton *>(name); }
 QCheckBox *TFACF1051::check(const QString &name) const { return findChild<QCheckBox *>(name); }
-QPushButton *TFACF1051::button(const QString &name) const { return findChild<QPushButton *>(name); }
 int TFACF1051::firstLabel() const { return firstLabel_->value(); }
 
 void TFACF1051::setLanguage()
@@ -294,11 +255,8 @@ void TFACF1051::setLanguage()
 
 void TFACF1051::readGrants()
 {
-    grant_ = accessCodes_ ? rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Atribuicao de Palavra-Passe"))
-                          : rights::ReadAcessosUtil(QStringLiteral("Fichas de Socios"), QStringLiteral("Listagem de Socios"));
-    // Printing and the spreadsheet both take the members' data out of the program.
-    botPreview_->setVisible(grant_.imprimir);
-    botExcel_->setVisible(grant_.imprimir);
+    readPrintGrant(QStringLiteral("Fichas de Socios"),
+                   accessCodes_ ? QStringLiteral("Atribuicao de Palavra-Passe") : QStringLiteral("Listagem de Socios"));
 }
 
 void TFACF1051::openDatasets()
@@ -313,11 +271,6 @@ void TFACF1051::openDatasets()
     }
     restoreDefaults();
     from_->setFocus();
-}
-
-void TFACF1051::closeDatasets()
-{
-    list_->close();
 }
 
 void TFACF1051::restoreDefaults()
@@ -386,15 +339,7 @@ void TFACF1051::openList()
     if (busy_)
         return;
     readControls();
-    list_->close();
-    list_->setSql(ListingQuery::sql(sel_));
-    for (const auto &p : ListingQuery::params(sel_))
-        list_->setParam(p.first, p.second);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    selection::reopen(this, *list_, ListingQuery::sql(sel_), ListingQuery::params(sel_));
 }
 
 void TFACF1051::situationClicked(int box)
@@ -462,46 +407,8 @@ void TFACF1051::modeClicked()
     }
 }
 
-void TFACF1051::setBoundFromLookup(bool upper, int codigo)
+void TFACF1051::otherFieldLeft(QLineEdit *e)
 {
-    (upper ? to_ : from_)->setText(QString::number(codigo));
-    (upper ? sel_.to : sel_.from) = codigo;
-}
-
-void TFACF1051::lookup(bool upper, bool byName)
-{
-    if (const std::optional<int> c = MemberLookup::pick(this, byName))
-        setBoundFromLookup(upper, *c);
-}
-
-void TFACF1051::fieldLeft(QLineEdit *e)
-{
-    if (busy_)
-        return;
-    const auto refuse = [this](QLineEdit *f, const QString &msg) {
-        busy_ = true;
-        ui::Messages::fieldError(this, msg);
-        f->setFocus();
-        busy_ = false;
-    };
-    if (e == from_ || e == to_) {
-        const QString t = e->text().trimmed();
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (t.isEmpty() || !ok || n < 0)
-            return refuse(e, tr("Cliente Inválido ..."));
-        (e == from_ ? sel_.from : sel_.to) = n;
-        if (e == to_ && sel_.to < sel_.from)
-            return refuse(from_, tr("Limite de SOCIOS Inválido ..."));
-        openList();
-        return;
-    }
-    if (e == name_) {
-        if (name_->text().trimmed().isEmpty())
-            name_->setText(QStringLiteral("%"));
-        openList();
-        return;
-    }
     for (int i = 0; i < 4; ++i) {
         if (e == years_[i] && e->isEnabled()) {
             int y = 0;
@@ -537,30 +444,6 @@ void TFACF1051::fieldLeft(QLineEdit *e)
     }
 }
 
-bool TFACF1051::eventFilter(QObject *o, QEvent *e)
-{
-    auto *edit = qobject_cast<QLineEdit *>(o);
-    if (edit && e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fieldLeft(edit);
-    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::ContextMenu) {
-        QMenu menu(this);
-        menu.addAction(tr("Busca Numérica"));
-        QAction *alfa = menu.addAction(tr("Busca Alfabética"));
-        if (QAction *chosen = menu.exec(static_cast<QContextMenuEvent *>(e)->globalPos()))
-            lookup(edit == to_, chosen == alfa);
-        return true;
-    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Insert) {
-            lookup(edit == to_, k->modifiers() & Qt::ControlModifier);
-            return true;
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
-}
-
 std::unique_ptr<report::Report> TFACF1051::buildReport()
 {
     readControls();
@@ -577,14 +460,6 @@ void TFACF1051::print()
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
-}
-
-QString TFACF1051::exportList()
-{
-    if (!grant_.imprimir)
-        return {};
-    openList();
-    return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, QString(), tr("Tabela: ") + QStringLiteral("CLB_SOCIOS"));
 }
 
 } // namespace rz::members

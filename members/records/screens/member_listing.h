@@ -5,26 +5,19 @@
 // The access-code screen (TFACF1052) is the same selection with its own differences.
 #include <memory>
 
+#include "member_selection.h"
 #include "members/records/rules/listing_query.h"
 #include "platform/report/report.h"
-#include "platform/ui/screen.h"
-#include "shell/rules/rights.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::members {
 
-class TFACF1051 : public rz::ui::Screen {
+class TFACF1051 : public MemberRangeScreen {
     Q_OBJECT
 public:
     enum Layout { Labels = 0, Simple = 1, Complete = 2, CompleteFamily = 3, Sheet = 4, Attendance = 5 };
@@ -35,45 +28,31 @@ public:
     const ListingSelection &selection() const { return sel_; }
     int layout() const { return layout_; }
     int firstLabel() const;
-    Dataset *list() const { return list_; }
-    QLineEdit *field(const QString &name) const;
-    QRadioButton *radio(const QString &name) const;
     QCheckBox *check(const QString &name) const;
-    QPushButton *button(const QString &name) const;
-    void setBoundFromLookup(bool upper, int codigo);
 
-    void openList();           // OpenSocios
+    void openList() override;
     void restoreDefaults();    // BotDefaultClick
     // The chosen layout's print form over the current selection.
     virtual std::unique_ptr<report::Report> buildReport();
-    virtual void print();      // BitPreviewClick
-    QString exportList();      // BotExcelClick
+    void print() override;
 
 protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
+    int &bound(bool upper) override { return upper ? sel_.to : sel_.from; }
+    void otherFieldLeft(QLineEdit *e) override;
 
     bool accessCodes_ = false;
     ListingSelection sel_;
-    rights::Grant grant_;
-    Dataset *list_ = nullptr;
-    QTableView *grid_ = nullptr;
-    QPushButton *botPreview_ = nullptr, *botExcel_ = nullptr;
 
 private:
-    void fieldLeft(QLineEdit *e);
-    void lookup(bool upper, bool byName);
     void readControls();
     void situationClicked(int box);
     void layoutClicked(int index);
     void modeClicked();
 
     int layout_ = Labels;
-    bool busy_ = false;
-    QLineEdit *from_ = nullptr, *to_ = nullptr, *name_ = nullptr;
     QLineEdit *years_[4] = {}, *dates_[4] = {};
     QRadioButton *kind_[3] = {};
     QCheckBox *sits_[ListingSelection::SituationCount] = {};

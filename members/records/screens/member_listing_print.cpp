@@ -1,5 +1,6 @@
 #include "member_listing_print.h"
 
+#include "member_print_parts.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
@@ -7,7 +8,6 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace rz::members {
 
@@ -20,23 +20,6 @@ std::shared_ptr<RowsSource> TFACFPR1051::rows(const ListingSelection &s, Listing
 }
 
 namespace {
-
-// The codes a group breaks on, joined.
-QVariant groupKey(const Row &row, const QString &fields)
-{
-    QStringList parts;
-    for (const QString &f : fields.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        parts << row.text(f).trimmed();
-    return parts.join(QLatin1Char('|'));
-}
-
-QString groupCaption(const Context &c, const QString &field)
-{
-    QString t = c.value(field).toString().trimmed();
-    if (field == QLatin1String("CODPOSTAL"))
-        t += QLatin1Char(' ') + c.value(QStringLiteral("LOCALIDADE")).toString().trimmed();
-    return t;
-}
 
 // Company name, title and the light-grey selection summary.
 void pageHeader(Report &r, const QString &title, const ListingSelection &s, bool complete)
@@ -61,26 +44,13 @@ void pageHeader(Report &r, const QString &title, const ListingSelection &s, bool
     ph.hline(33.5);
 }
 
-void pageFooter(Report &r, bool rule = true)
+// A line of the complete lists: the caption in bold, right-aligned in 38 mm from `x`, then the
+// field (or the date) `fw` wide.
+void completeRow(Band &b, double x, double y, const QString &caption, const QString &field, double fw, bool bold, bool isDate)
 {
-    const double w = r.contentWidth();
-    Band &pf = r.pageFooter(9);
-    if (rule)
-        pf.hline(1);
-    pf.label({0, 2, w - 90, 5}, session::TextoRodape).size(7);
-    pf.expr({w - 90, 2, 55, 5}, [](const Context &c) {
-        return QStringLiteral("Data : ") + c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    }).size(7);
-    pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return QStringLiteral("Página : %1").arg(c.page()); }).size(7).right();
-}
-
-QVariantMap recordMap(const QSqlQuery &q)
-{
-    QVariantMap m;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        m.insert(rec.fieldName(i).toUpper(), q.value(i));
-    return m;
+    b.label({x, y, 38, 4.5}, caption).size(8).bold().right();
+    auto &e = isDate ? b.date({x + 39, y, fw, 4.5}, field) : b.field({x + 39, y, fw, 4.5}, field);
+    e.size(8).bold(bold);
 }
 
 // Every family row (other than the member's own) and every mandate of the listed members:
@@ -113,7 +83,7 @@ std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource
                 continue;
             if (activeOnly && q.value(20).toString().trimmed() != QLatin1String("S"))
                 continue;
-            rel->family[c].append(recordMap(q));
+            rel->family[c].append(db::rowMap(q));
         }
     }
     if (mandates) {
@@ -124,7 +94,7 @@ std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource
         while (q.next()) {
             const int c = q.value(0).toInt();
             if (listed.contains(c))
-                rel->mandates[c].append(recordMap(q));
+                rel->mandates[c].append(db::rowMap(q));
         }
     }
     return rel;
@@ -155,10 +125,8 @@ std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
     ch.hline(8.5);
     const QString key = ListingQuery::groupKeyField(s.grouping);
     if (!key.isEmpty()) {
-        const QString cap = ListingQuery::groupCaptionField(s.grouping);
-        Group &g = r->addGroup([key](const Row &row) { return groupKey(row, key); });
+        Group &g = addGroupBreak(*r, key, ListingQuery::groupCaptionField(s.grouping));
         g.newPage = true;
-        g.header(7).expr({0, 1, w, 5}, [cap](const Context &c) { return groupCaption(c, cap); }).bold().italic();
     }
     Band &d = r->detail(4.8);
     for (const auto &c : cols) {
@@ -172,7 +140,7 @@ std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
         else
             d.field({c.x, 0, c.width, 4.8}, f).size(7.5);
     }
-    pageFooter(*r);
+    addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"));
     return r;
 }
 
@@ -207,11 +175,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
 
     Band &d = r->detail(96);
     const auto row = [&d](double x, double y, const QString &caption, const QString &field, double fw, bool bold = false,
-                          bool isDate = false) {
-        d.label({x, y, 38, 4.5}, caption).size(8).bold().right();
-        auto &e = isDate ? d.date({x + 39, y, fw, 4.5}, field) : d.field({x + 39, y, fw, 4.5}, field);
-        e.size(8).bold(bold);
-    };
+                          bool isDate = false) { completeRow(d, x, y, caption, field, fw, bold, isDate); };
     double y = 1;
     row(0, y, QStringLiteral("CÓDIGO : "), QStringLiteral("CODIGO"), 20);
     d.field({60, y, 60, 4.5}, QStringLiteral("APELIDOFAMILIAR")).size(8).bold();
@@ -304,11 +268,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
                                                                                                      : QStringLiteral(" *** INACTIVO ***"));
         }).size(8).bold();
         const auto frow = [&fb](double x, double y, const QString &caption, const QString &field, double fw, bool bold = false,
-                                bool isDate = false) {
-            fb.label({x, y, 38, 4.5}, caption).size(8).bold().right();
-            auto &e = isDate ? fb.date({x + 39, y, fw, 4.5}, field) : fb.field({x + 39, y, fw, 4.5}, field);
-            e.size(8).bold(bold);
-        };
+                                bool isDate = false) { completeRow(fb, x, y, caption, field, fw, bold, isDate); };
         double fy = 7;
         frow(0, fy, QStringLiteral("NOME : "), QStringLiteral("NOME"), 60, true);
         frow(rx, fy, QStringLiteral("EMail : "), QStringLiteral("EMAIL"), 45, true);
@@ -333,7 +293,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
         fy += 5;
         frow(rx, fy, QStringLiteral("FIM DE MANDATO : "), QStringLiteral("OS_FIMMANDATO"), 25, false, true);
     }
-    pageFooter(*r);
+    addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"));
     return r;
 }
 
@@ -366,7 +326,7 @@ std::unique_ptr<Report> TFACFPR1051::attendance(const ListingSelection &s)
     d.date({55, 6.5, 30, 5}, QStringLiteral("DATAADMISSAO")).size(8);
     d.box({95, 0, 25, 12});
     d.box({120, 0, w - 120, 12});
-    pageFooter(*r, false);
+    addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"), false);
     return r;
 }
 
@@ -427,37 +387,14 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
     ph.field({140, 31, w - 140, 6}, QStringLiteral("APELIDOFAMILIAR")).bold();
 
     Band &d = r->detail(52);
-    double y = 1;
-    const auto line = [&](const QString &caption, const QString &field, double x, double cw, double fw, bool isDate = false) {
-        d.label({x, y, cw, 5}, caption).size(9);
-        (isDate ? d.date({x + cw, y, fw, 5}, field) : d.field({x + cw, y, fw, 5}, field)).size(9);
-    };
-    line(QStringLiteral("Nome : "), QStringLiteral("NOMESOCIO"), 0, 32, 140);
-    y += 5;
-    line(QStringLiteral("Morada : "), QStringLiteral("MORADA"), 0, 32, 140);
-    y += 5;
-    line(QString(), QStringLiteral("MORADA1"), 0, 32, 140);
-    y += 5;
-    line(QStringLiteral("Código Postal : "), QStringLiteral("CODPOSTAL"), 0, 32, 25);
-    d.field({60, y, 100, 5}, QStringLiteral("LOCALIDADE")).size(9);
-    y += 5;
-    line(QStringLiteral("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 60);
-    y += 5;
-    line(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 32, 50);
-    line(QStringLiteral("Telefone : "), QStringLiteral("TELEFONE"), 95, 22, 50);
-    y += 5;
-    line(QStringLiteral("Fax : "), QStringLiteral("FAX"), 0, 32, 50);
-    line(QStringLiteral("E-mail : "), QStringLiteral("EMAIL"), 95, 22, 80);
-    y += 5;
-    line(QStringLiteral("Admissão : "), QStringLiteral("MODO_ADMISSAO"), 0, 32, 55);
-    line(QStringLiteral("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90);
-    y += 5;
-    line(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 32, 50);
-    line(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25, true);
-    line(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25, true);
-    y += 6;
-    d.label({0, y, 32, 5}, QStringLiteral("Notas : ")).size(9);
-    d.field({32, y, w - 32, 5}, QStringLiteral("OBSERVACOES")).size(9).wrapped(true);
+    SheetLines l(d, 1, 9, SheetLines::Captions::AsWritten);
+    l.nameAndAddress(140);
+    l.field(QStringLiteral("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 60).next();
+    l.phones();
+    l.field(QStringLiteral("Admissão : "), QStringLiteral("MODO_ADMISSAO"), 0, 32, 55);
+    l.field(QStringLiteral("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90).next();
+    l.situation(32).next(6);
+    l.notes(w);
 
     SubDetail &fam = r->addSubDetail([rel](const Row &m) {
         return RowsSource::fromMaps(rel->family.value(m.value(QStringLiteral("CODIGO")).toInt()));
@@ -469,29 +406,14 @@ std::unique_ptr<Report> TFACFPR1051::sheets(const ListingSelection &s)
         return t == QLatin1String("C") ? QStringLiteral("Conjuge :") : QStringLiteral("Filho :");
     }).bold().size(9);
     fb.field({26, 2, 10, 5}, QStringLiteral("DETAIL"), Format::Integer).size(9).alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    double fy = 8;
-    const auto fl = [&](const QString &caption, const QString &field, double x, double cw, double fw, bool isDate = false) {
-        fb.label({x, fy, cw, 5}, caption).size(8.5);
-        (isDate ? fb.date({x + cw, fy, fw, 5}, field) : fb.field({x + cw, fy, fw, 5}, field)).size(8.5);
-    };
-    fl(QStringLiteral("Nome : "), QStringLiteral("NOME"), 0, 40, 150);
-    fy += 5;
-    fl(QStringLiteral("Data Nascimento : "), QStringLiteral("DATANASC"), 0, 40, 25, true);
-    fl(QStringLiteral("Profissão :"), QStringLiteral("PROFISSAO"), 95, 25, 70);
-    fy += 5;
-    fl(QStringLiteral("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 40, 50);
-    fl(QStringLiteral("E-mail :"), QStringLiteral("EMAIL"), 95, 25, 80);
-    fy += 5;
-    fl(QStringLiteral("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50);
-    fl(QStringLiteral("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40);
-    fy += 5;
-    fl(QStringLiteral("Situação : "), QStringLiteral("SITUACAO"), 0, 40, 50);
-    fl(QStringLiteral("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25, true);
-    fl(QStringLiteral("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25, true);
+    SheetLines fl(fb, 8, 8.5, SheetLines::Captions::AsWritten);
+    fl.field(QStringLiteral("Nome : "), QStringLiteral("NOME"), 0, 40, 150).next();
+    fl.birthAndProfession();
+    fl.field(QStringLiteral("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50);
+    fl.field(QStringLiteral("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40).next();
+    fl.situation(40);
 
-    Band &pf = r->pageFooter(8);
-    pf.hline(1);
-    pf.expr({w - 40, 2, 40, 5}, [](const Context &c) { return QStringLiteral("Pagina : %1").arg(c.page()); }).right().size(8);
+    addSheetFooter(*r, QStringLiteral("Pagina :"));
     return r;
 }
 

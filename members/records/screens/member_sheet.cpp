@@ -1,5 +1,6 @@
 #include "member_sheet.h"
 
+#include "member_print_parts.h"
 #include "members/records/rules/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -54,42 +55,15 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     ph.field({41, 36, 78, 6}, QStringLiteral("APELIDOFAMILIAR")).bold();
 
     Band &d = r->detail(60);
-    double y = 2;
-    const auto line = [&](const QString &caption, const QString &fieldName, double x = 0, double cw = 32, double fw = 120,
-                          bool isDate = false) {
-        d.label({x, y, cw, 5}, caption).size(9);
-        if (isDate)
-            d.date({x + cw, y, fw, 5}, fieldName).size(9);
-        else
-            d.field({x + cw, y, fw, 5}, fieldName).size(9);
-    };
-    line(tr("Nome : "), QStringLiteral("NOMESOCIO"));
-    y += 5;
-    line(tr("Morada : "), QStringLiteral("MORADA"));
-    y += 5;
-    line(QString(), QStringLiteral("MORADA1"));
-    y += 5;
-    line(tr("Código Postal : "), QStringLiteral("CODPOSTAL"), 0, 32, 25);
-    d.field({60, y, 100, 5}, QStringLiteral("LOCALIDADE")).size(9);
-    y += 5;
-    line(tr("País : "), QStringLiteral("PAISDESIGN"));
-    y += 5;
-    line(tr("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 32, 50);
-    line(tr("Telefone : "), QStringLiteral("TELEFONE"), 95, 22, 50);
-    y += 5;
-    line(tr("Fax : "), QStringLiteral("FAX"), 0, 32, 50);
-    line(tr("E-mail : "), QStringLiteral("EMAIL"), 95, 22, 80);
-    y += 5;
-    d.label({0, y, 32, 5}, tr("Admissão :")).size(9).bold();
-    line(tr("Modo : "), QStringLiteral("MODO_ADMISSAO"), 32, 14, 45);
-    line(tr("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90);
-    y += 5;
-    line(tr("Situação : "), QStringLiteral("SITUACAO"), 0, 32, 50);
-    line(tr("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25, true);
-    line(tr("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25, true);
-    y += 6;
-    d.label({0, y, 32, 5}, tr("Notas : ")).size(9);
-    d.field({32, y, w - 32, 5}, QStringLiteral("OBSERVACOES")).size(9).wrapped(true);
+    SheetLines l(d, 2, 9, SheetLines::Captions::Translated);
+    l.nameAndAddress(120);
+    l.field(tr("País : "), QStringLiteral("PAISDESIGN"), 0, 32, 120).next();
+    l.phones();
+    d.label({0, l.y(), 32, 5}, tr("Admissão :")).size(9).bold();
+    l.field(tr("Modo : "), QStringLiteral("MODO_ADMISSAO"), 32, 14, 45);
+    l.field(tr("por : "), QStringLiteral("ADMITIDOPOR"), 95, 12, 90).next();
+    l.situation(32).next(6);
+    l.notes(w);
 
     // One block per family row, with its mandates.
     QVector<QVariantMap> family;
@@ -108,40 +82,21 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     }).bold().size(9);
     fb.box({25, 1.5, 10, 6});
     fb.field({25, 2, 10, 5}, QStringLiteral("DETAIL"), Format::Integer).center().size(9);
-    double fy = 9;
-    const auto fl = [&](const QString &caption, const QString &fieldName, double x, double cw, double fw, bool isDate = false) {
-        fb.label({x, fy, cw, 5}, caption).size(8.5);
-        if (isDate)
-            fb.date({x + cw, fy, fw, 5}, fieldName).size(8.5);
-        else
-            fb.field({x + cw, fy, fw, 5}, fieldName).size(8.5);
-    };
-    fl(tr("Nome : "), QStringLiteral("NOME"), 0, 45, 145);
-    fy += 5;
-    fl(tr("Data Nascimento : "), QStringLiteral("DATANASC"), 0, 40, 25, true);
-    fl(tr("Profissão :"), QStringLiteral("PROFISSAO"), 95, 25, 70);
-    fy += 5;
-    fl(tr("Telemóvel : "), QStringLiteral("TELEMOVEL"), 0, 40, 50);
-    fl(tr("E-mail :"), QStringLiteral("EMAIL"), 95, 25, 80);
-    fy += 5;
-    fl(tr("Sexo :"), QStringLiteral("SEXO"), 0, 40, 10);
-    fl(tr("Natural de :"), QStringLiteral("NATURALDE"), 95, 25, 70);
-    fy += 5;
-    fl(tr("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50);
-    fy += 5;
-    fl(tr("Nº Cartão de Cidadão (BI) :"), QStringLiteral("BI_NRO"), 0, 45, 40);
-    fl(tr("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40);
-    fy += 5;
-    fl(tr("Situação : "), QStringLiteral("SITUACAO"), 0, 40, 50);
-    fl(tr("Desde : "), QStringLiteral("DATASIT"), 95, 16, 25, true);
-    fl(tr("a : "), QStringLiteral("SIT_DTLIMITE"), 140, 8, 25, true);
-    fy += 5;
-    fl(tr("Notas : "), QStringLiteral("OBSERV1"), 0, 40, 150);
-    fy += 5;
-    fb.field({40, fy, 150, 5}, QStringLiteral("OBSERV2")).size(8.5);
-    fy += 5;
-    fb.field({40, fy, 150, 5}, QStringLiteral("OBSERV3")).size(8.5);
-    fy += 6;
+    SheetLines fl(fb, 9, 8.5, SheetLines::Captions::Translated);
+    fl.field(tr("Nome : "), QStringLiteral("NOME"), 0, 45, 145).next();
+    fl.birthAndProfession();
+    fl.field(tr("Sexo :"), QStringLiteral("SEXO"), 0, 40, 10);
+    fl.field(tr("Natural de :"), QStringLiteral("NATURALDE"), 95, 25, 70).next();
+    fl.field(tr("Nacionalidade :"), QStringLiteral("NACIONALIDADE"), 0, 40, 50).next();
+    fl.field(tr("Nº Cartão de Cidadão (BI) :"), QStringLiteral("BI_NRO"), 0, 45, 40);
+    fl.field(tr("Contribuinte nº :"), QStringLiteral("NIF"), 95, 25, 40).next();
+    fl.situation(40).next();
+    fl.field(tr("Notas : "), QStringLiteral("OBSERV1"), 0, 40, 150).next();
+    fb.field({40, fl.y(), 150, 5}, QStringLiteral("OBSERV2")).size(8.5);
+    fl.next();
+    fb.field({40, fl.y(), 150, 5}, QStringLiteral("OBSERV3")).size(8.5);
+    fl.next(6);
+    const double fy = fl.y();
     fb.label({0, fy, 40, 5}, QString()).named(QStringLiteral("os_heading")).bold().size(9);
     fb.onBeforePrint([mandatesOf](Context &c) {
         const int i = c.row().index();
@@ -161,11 +116,7 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     ob.label({158, 0, 6, 5}, tr("a ")).size(8.5);
     ob.date({164, 0, 22, 5}, QStringLiteral("OS_FIMMANDATO")).size(8.5);
 
-    Band &pf = r->pageFooter(8);
-    pf.hline(1);
-    pf.expr({w - 40, 2, 40, 5}, [](const Context &c) { return tr("Pagina :") + QStringLiteral(" %1").arg(c.page()); })
-        .right()
-        .size(8);
+    addSheetFooter(*r, tr("Pagina :"));
     return r;
 }
 

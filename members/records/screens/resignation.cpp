@@ -1,19 +1,17 @@
 #include "resignation.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "member_photo.h"
 #include "members/accounts/rules/kinds.h"
 #include "members/accounts/screens/member_ageing_panel.h"
-#include "members/tables/rules/archive.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -146,10 +144,7 @@ void TFACF1050T::load()
     }
     const QString foto =
         db::scalar(db, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WSOCIONRO AND TIPO = 'S' AND DETAIL = 1"), who).toString();
-    const QString path = MemberArchive::photoPath(session::PathFotosSocios, foto);
-    photo_->clear();
-    if (!path.isEmpty() && QFile::exists(path))
-        photo_->setPixmap(QPixmap(path).scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showMemberPhoto(photo_, foto);
 
     balance_ = Resignation::balance(db, socio_);
     panel_->showMember(socio_);

@@ -3,14 +3,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "members/tables/rules/archive.h"
+#include "member_photo.h"
 #include "members/records/rules/events.h"
 #include "members/records/rules/situations.h"
 #include "platform/core/dataset.h"
@@ -155,12 +154,8 @@ void TFACF1050F::showRow()
 {
     photo_->clear();
     const bool has = det_->current() >= 0;
-    if (has) {
-        const QString path = MemberArchive::photoPath(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
-        const QImage img = path.isEmpty() ? QImage() : QImageReader(path).read();
-        if (!img.isNull())
-            photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    }
+    if (has)
+        showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
     if (pending_)
         return;
     // The row's stored justification, in red when there is one.

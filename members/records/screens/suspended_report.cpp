@@ -1,21 +1,15 @@
 #include "suspended_report.h"
 
-#include "member_lookup.h"
+#include "member_print_parts.h"
 #include "platform/core/dataset.h"
-#include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/spreadsheetexport.h"
 
-#include <QContextMenuEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -25,35 +19,14 @@
 
 namespace rz::members {
 
-TFACF1053::TFACF1053(QWidget *parent) : ui::Screen(parent)
+TFACF1053::TFACF1053(QWidget *parent) : MemberRangeScreen(parent, QStringLiteral("TFACF1053"), {QStringLiteral("CODIGO")})
 {
-    setObjectName(QStringLiteral("TFACF1053"));
     resize(1150, 700);
-    list_ = new Dataset(db::Club, this);
-    list_->setRowKey({QStringLiteral("CODIGO")});
 
     auto *v = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     v->addLayout(top);
-    auto *sel = new QGridLayout;
-    top->addLayout(sel);
-    const auto line = [this](const QString &name, const QString &text) {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(name);
-        e->installEventFilter(this);
-        return e;
-    };
-    from_ = line(QStringLiteral("Edit_SocioNro1"), QStringLiteral("1"));
-    to_ = line(QStringLiteral("Edit_SocioNro2"), QStringLiteral("999999999"));
-    name_ = line(QStringLiteral("Edit_Nome"), QStringLiteral("%"));
-    from_->setContextMenuPolicy(Qt::NoContextMenu);
-    to_->setContextMenuPolicy(Qt::NoContextMenu);
-    sel->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
-    sel->addWidget(from_, 0, 1);
-    sel->addWidget(new QLabel(tr("Ao Sócio Nº : "), this), 1, 0);
-    sel->addWidget(to_, 1, 1);
-    sel->addWidget(new QLabel(tr("Nome do Sócio : "), this), 2, 0);
-    sel->addWidget(name_, 2, 1);
+    top->addLayout(rangeFields(false));
 
     auto *yBox = new QGroupBox(tr("Selecção de Ano  de Suspensão"), this);
     auto *yl = new QGridLayout(yBox);
@@ -68,8 +41,8 @@ TFACF1053::TFACF1053(QWidget *parent) : ui::Screen(parent)
     yl->addWidget(new QLabel(tr("Periodo de Suspensão"), yBox), 2, 0, 1, 2);
     labelAno_ = new QLabel(tr("Ano : "), yBox);
     labelAno_->setObjectName(QStringLiteral("Label_Ano"));
-    ano1_ = line(QStringLiteral("Edit_Ano1"), QString());
-    ano2_ = line(QStringLiteral("Edit_Ano2"), QString());
+    ano1_ = selection::filteredLine(this, QStringLiteral("Edit_Ano1"));
+    ano2_ = selection::filteredLine(this, QStringLiteral("Edit_Ano2"));
     ano1_->setMaxLength(4);
     ano2_->setMaxLength(4);
     yl->addWidget(labelAno_, 3, 0);
@@ -116,37 +89,13 @@ TFACF1053::TFACF1053(QWidget *parent) : ui::Screen(parent)
 
     auto *b = new QHBoxLayout;
     b->addStretch();
-    const auto btn = [this, b](const QString &name, const QString &text, const QString &hint) {
-        auto *x = new QPushButton(text, this);
-        x->setObjectName(name);
-        x->setToolTip(hint);
-        x->setFocusPolicy(Qt::NoFocus);
-        b->addWidget(x);
-        return x;
-    };
-    botPreview_ = btn(QStringLiteral("BitPreview"), tr("Imprimir"), tr("Imprimir"));
-    botExcel_ = btn(QStringLiteral("BotExcel"), tr("Exportar"), tr("Exportar para Excel"));
-    auto *term = btn(QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
+    addPrintButtons(b);
+    auto *term = selection::rowButton(this, b, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
     v->addLayout(b);
-    connect(botPreview_, &QPushButton::clicked, this, &TFACF1053::print);
-    connect(botExcel_, &QPushButton::clicked, this, [this] { exportList(); });
     connect(term, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TFACF1053::~TFACF1053() = default;
-
-QLineEdit *TFACF1053::field(const QString &name) const
-{
-    return findChild<QLineEdit *>(name);
-}
-QRadioButton *TFACF1053::radio(const QString &name) const
-{
-    return findChild<QRadioButton *>(name);
-}
-QPushButton *TFACF1053::button(const QString &name) const
-{
-    return findChild<QPushButton *>(name);
-}
 
 void TFACF1053::setLanguage()
 {
@@ -155,10 +104,7 @@ void TFACF1053::setLanguage()
 
 void TFACF1053::readGrants()
 {
-    grant_ = rights::ReadAcessosUtil(QStringLiteral("Relatorios"), QStringLiteral("Socios Suspensos"));
-    // Printing and the spreadsheet both take the list out of the program: both need the print right.
-    botPreview_->setVisible(grant_.imprimir);
-    botExcel_->setVisible(grant_.imprimir);
+    readPrintGrant(QStringLiteral("Relatorios"), QStringLiteral("Socios Suspensos"));
 }
 
 void TFACF1053::openDatasets()
@@ -179,11 +125,6 @@ void TFACF1053::openDatasets()
     from_->setFocus();
 }
 
-void TFACF1053::closeDatasets()
-{
-    list_->close();
-}
-
 void TFACF1053::openList()
 {
     for (int i = 0; i < 7; ++i)
@@ -197,15 +138,7 @@ void TFACF1053::openList()
                     : years_[3]->isChecked() ? SuspendedFilter::Years::InYear
                                              : SuspendedFilter::Years::Current;
     filter_.name = name_->text().trimmed().isEmpty() ? QStringLiteral("%") : name_->text();
-    list_->close();
-    list_->setSql(SuspendedReport::sql(filter_));
-    for (const auto &p : SuspendedReport::params(filter_))
-        list_->setParam(p.first, p.second);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    selection::reopen(this, *list_, SuspendedReport::sql(filter_), SuspendedReport::params(filter_));
 }
 
 void TFACF1053::yearsClicked()
@@ -232,45 +165,9 @@ void TFACF1053::yearsClicked()
     }
 }
 
-void TFACF1053::setBoundFromLookup(bool upper, int codigo)
+void TFACF1053::otherFieldLeft(QLineEdit *e)
 {
-    (upper ? to_ : from_)->setText(QString::number(codigo));
-    (upper ? filter_.to : filter_.from) = codigo;
-}
-
-void TFACF1053::lookup(bool upper, bool byName)
-{
-    if (const std::optional<int> c = MemberLookup::pick(this, byName))
-        setBoundFromLookup(upper, *c);
-}
-
-void TFACF1053::fieldLeft(QLineEdit *e)
-{
-    if (busy_)
-        return;
-    const auto refuse = [this](QLineEdit *f, const QString &msg) {
-        busy_ = true;
-        ui::Messages::fieldError(this, msg);
-        f->setFocus();
-        busy_ = false;
-    };
-    if (e == from_ || e == to_) {
-        const QString t = e->text().trimmed();
-        if (t.isEmpty())
-            return refuse(e, tr("Cliente Inválido ..."));
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (!ok || n < 0)
-            return refuse(e, tr("Cliente Inválido ..."));
-        (e == from_ ? filter_.from : filter_.to) = n;
-        if (e == to_ && filter_.to < filter_.from)
-            return refuse(from_, tr("Limite de SOCIOS Inválido ..."));
-        openList();
-    } else if (e == name_) {
-        if (name_->text().trimmed().isEmpty())
-            name_->setText(QStringLiteral("%"));
-        openList();
-    } else if (e == ano1_ && ano1_->isEnabled()) {
+    if (e == ano1_ && ano1_->isEnabled()) {
         // A year that is not a number is refused here, before any query.
         const QString msg = SuspendedReport::checkYear(ano1_->text(), &filter_.year1);
         if (!msg.isEmpty())
@@ -291,32 +188,6 @@ void TFACF1053::fieldLeft(QLineEdit *e)
             return refuse(ano1_, tr("Limite de Anos Inválido"));
         openList();
     }
-}
-
-bool TFACF1053::eventFilter(QObject *o, QEvent *e)
-{
-    auto *edit = qobject_cast<QLineEdit *>(o);
-    if (edit && e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fieldLeft(edit);
-    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::ContextMenu) {
-        QMenu menu(this);
-        QAction *num = menu.addAction(tr("Busca Numérica"));
-        QAction *alfa = menu.addAction(tr("Busca Alfabética"));
-        QAction *chosen = menu.exec(static_cast<QContextMenuEvent *>(e)->globalPos());
-        if (chosen)
-            lookup(edit == to_, chosen == alfa);
-        Q_UNUSED(num);
-        return true;
-    } else if (edit && (edit == from_ || edit == to_) && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Insert) {
-            lookup(edit == to_, k->modifiers() & Qt::ControlModifier);
-            return true;
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
 }
 
 std::unique_ptr<report::Report> TFACF1053::buildReport()
@@ -351,31 +222,9 @@ std::unique_ptr<report::Report> TFACF1053::buildReport()
     for (const auto &c : cols)
         ph.label({c.x, 24.5, c.width, 5}, c.caption).size(8).bold();
     ph.hline(29.5);
-    const QString gf = SuspendedReport::groupField(filter_.grouping);
-    if (!gf.isEmpty()) {
-        const SuspendedFilter::Grouping g = filter_.grouping;
-        // Rows are sorted by the codes behind the designations: break on the codes.
-        Group &grp = r->addGroup([g](const Row &row) {
-            switch (g) {
-            case SuspendedFilter::Grouping::Category: return row.value(QStringLiteral("K_CATEGORIA"));
-            case SuspendedFilter::Grouping::Country: return row.value(QStringLiteral("K_PAIS"));
-            case SuspendedFilter::Grouping::District:
-                return QVariant(row.text(QStringLiteral("K_PAIS")) + QLatin1Char('|') + row.text(QStringLiteral("K_DIST")));
-            case SuspendedFilter::Grouping::Zone:
-                return QVariant(row.text(QStringLiteral("K_PAIS")) + QLatin1Char('|') + row.text(QStringLiteral("K_AREA")));
-            case SuspendedFilter::Grouping::AdmissionMode: return row.value(QStringLiteral("K_MODO"));
-            case SuspendedFilter::Grouping::PostalCode: return row.value(QStringLiteral("K_CODPOSTAL"));
-            case SuspendedFilter::Grouping::None: break;
-            }
-            return QVariant();
-        });
-        grp.header(7).expr({0, 1, w, 5}, [gf](const Context &c) {
-            QString t = c.value(gf).toString().trimmed();
-            if (gf == QLatin1String("CODPOSTAL"))
-                t += QLatin1Char(' ') + c.value(QStringLiteral("LOCALIDADE")).toString().trimmed();
-            return t;
-        }).bold().italic();
-    }
+    const QString key = SuspendedReport::groupKeyField(filter_.grouping);
+    if (!key.isEmpty())
+        addGroupBreak(*r, key, SuspendedReport::groupField(filter_.grouping));
     Band &d = r->detail(5);
     for (const auto &c : cols) {
         const QString f = QString::fromLatin1(c.field);
@@ -386,11 +235,7 @@ std::unique_ptr<report::Report> TFACF1053::buildReport()
         else
             d.field({c.x, 0, c.width, 5}, f).size(8);
     }
-    Band &pf = r->pageFooter(9);
-    pf.hline(1);
-    pf.label({0, 2, w - 90, 5}, session::TextoRodape).size(7);
-    pf.expr({w - 90, 2, 55, 5}, [](const Context &c) { return tr("Data :") + QLatin1Char(' ') + c.printMoment().toString(QStringLiteral("dd/MM/yyyy HH:mm")); }).size(7);
-    pf.expr({w - 30, 2, 30, 5}, [](const Context &c) { return tr("Página :") + QStringLiteral(" %1").arg(c.page()); }).size(7).right();
+    addListFooter(*r, tr("Data :"), tr("Página :"));
     return r;
 }
 
@@ -399,14 +244,6 @@ void TFACF1053::print()
     if (!grant_.imprimir)
         return;
     buildReport()->preview(this);
-}
-
-QString TFACF1053::exportList()
-{
-    if (!grant_.imprimir)
-        return {};
-    openList();
-    return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, QString(), tr("Tabela: ") + QStringLiteral("CLB_SOCIOS"));
 }
 
 } // namespace rz::members

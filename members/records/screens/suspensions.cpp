@@ -1,6 +1,7 @@
 #include "suspensions.h"
 
-#include "members/tables/rules/archive.h"
+#include "member_photo.h"
+#include "member_selection.h"
 #include "members/records/rules/suspension_letters.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,12 +139,7 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
 
     auto *b = new QHBoxLayout;
     const auto btn = [this, b](const QString &name, const QString &text, const QString &hint = QString()) {
-        auto *x = new QPushButton(text, this);
-        x->setObjectName(name);
-        x->setToolTip(hint);
-        x->setFocusPolicy(Qt::NoFocus);
-        b->addWidget(x);
-        return x;
+        return selection::rowButton(this, b, name, text, hint);
     };
     botInserir_ = btn(QStringLiteral("BotInserir"), tr("Inserir"));
     botAlterar_ = btn(QStringLiteral("BotAlterar"), tr("Alterar"));
@@ -264,12 +259,7 @@ void TFACF1050S::showMember()
         const QString foto = db::scalar(club, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :C AND TIPO = 'S' AND DETAIL = 1"),
                                         {{QStringLiteral(":C"), socio_}})
                                  .toString();
-        const QString path = MemberArchive::photoPath(session::PathFotosSocios, foto);
-        if (!path.isEmpty()) {
-            const QImage img = QImageReader(path).read();
-            if (!img.isNull())
-                photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        }
+        showMemberPhoto(photo_, foto);
         for (QLabel *l : buckets_)
             l->setText(formatValor(0));
         balance_ = Suspensions::totalBalance(club, socio_);
