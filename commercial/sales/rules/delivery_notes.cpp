@@ -224,22 +224,11 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
 
 std::optional<NoteHeader> DeliveryNotes::withCustomer(const NoteHeader &h, int clinro) const
 {
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT NOME, MORADA1, MORADA2, SIGLANIF, NIF, CODPOSTAL, METEXPEDICAO, CNDPGT FROM CLIENTES "
-                                          "WHERE CODIGO = :WCLI"),
-                           {{QStringLiteral(":WCLI"), clinro}});
-    if (!q.next())
+    const std::optional<HeaderFields> f = customerDefaults(db_, clinro);
+    if (!f)
         return std::nullopt;
     NoteHeader n = h;
-    n.clinro = clinro;
-    n.clinom = q.value(0).toString();
-    n.morada1 = q.value(1).toString();
-    n.morada2 = q.value(2).toString();
-    n.sigla = q.value(3).toString();
-    n.nif = q.value(4).toString();
-    n.codpostal = q.value(5).toString();
-    n.metexpedicao = q.value(6).toString();
-    n.cndpgt = q.value(7).toInt();
+    copyCustomerBlock(n, *f);
     return n;
 }
 
