@@ -24,7 +24,7 @@ std::optional<QString> conditionText(const QSqlDatabase &db, int code)
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"), {{kCode, code}});
     if (!q.next())
         return std::nullopt;
-    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
+    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                                              shortNumber(q.value(3).toDouble()));
 }
 

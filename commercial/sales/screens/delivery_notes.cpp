@@ -18,6 +18,7 @@
 
 #include "commercial/sales/rules/discounts.h"
 #include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/stock.h"
 #include <QSqlQuery>
 #include "commercial/sales/screens/note_picker.h"
@@ -657,17 +658,16 @@ bool TFACF103::acceptPostalCode()
 
 bool TFACF103::acceptCondition()
 {
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WC"),
-                           {{QStringLiteral(":WC"), cndpgt_->text().trimmed().toInt()}});
-    if (cndpgt_->text().trimmed().isEmpty() || !q.next()) {
+    const QString typed = cndpgt_->text().trimmed();
+    const std::optional<QString> text = typed.isEmpty() ? std::nullopt : conditionText(db::club(), typed.toInt());
+    if (!text) {
         ui::Messages::beep();
         cndpgt_->clear();
         cndpgtDesc_->clear();
         focusTo(cndpgt_);
         return false;
     }
-    cndpgtDesc_->setText(QStringLiteral("%1 %2 %3 %4%").arg(q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                                                            noteNumberText(q.value(3).toDouble())));
+    cndpgtDesc_->setText(*text);
     return true;
 }
 
@@ -679,18 +679,18 @@ bool TFACF103::acceptDiscount()
         coddesDesc_->clear();
         return true;
     }
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT DESCRI, DESC01, DESC02, DESC03, DESC04 FROM DESCMERC WHERE CODIGO = :WC"),
-                           {{QStringLiteral(":WC"), code}});
-    if (!q.next()) {
+    const std::optional<DiscountCode> d = readDiscountCode(db::club(), code);
+    if (!d) {
         ui::Messages::beep();
         coddes_->clear();
         coddesDesc_->clear();
         focusTo(coddes_);
         return false;
     }
-    coddesDesc_->setText(q.value(0).toString());
-    if (q.value(1).toDouble() > 0)
-        desfix_->setText(noteNumberText(combinedDiscountOf(q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble())));
+    coddesDesc_->setText(d->descri);
+    // The code's combined percentage becomes the fixed discount (none when its first is not above 0).
+    if (d->percent > 0)
+        desfix_->setText(shortNumber(d->percent));
     return true;
 }
 
@@ -778,7 +778,7 @@ void TFACF103::showHeader(const NoteHeader &h)
 {
     showCustomerFields(h);
     coddes_->setText(h.coddes ? QString::number(h.coddes) : QString());
-    desfix_->setText(h.desfix != 0 ? noteNumberText(h.desfix) : QString());
+    desfix_->setText(h.desfix != 0 ? shortNumber(h.desfix) : QString());
     observ1_->setText(h.observ1);
     observ2_->setText(h.observ2);
     localCarga_->setText(h.localcarga ? QString::number(h.localcarga) : QString());
@@ -821,7 +821,7 @@ void TFACF103::showLines()
                                    text ? QString() : QString::number(l.armazem),
                                    l.artigo,
                                    l.designacao,
-                                   text ? QString() : noteNumberText(l.quantid),
+                                   text ? QString() : shortNumber(l.quantid),
                                    l.unvend,
                                    text ? QString() : report::formatValue(l.precovenda, report::Format::Money),
                                    l.prcdescri};
@@ -844,10 +844,10 @@ void TFACF103::showStock(const QString &artigo)
         if (!a || !lineRules_->postsStock(a->tipoartigo))
             return;
         for (const auto &s : lineRules_->stockByWarehouse(artigo, session::AnoTrabalho))
-            stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(noteNumberText(s.second)));
+            stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(shortNumber(s.second)));
         const double total =
             db::scalar(db::club(), QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :WART"), {{QStringLiteral(":WART"), artigo}}).toDouble();
-        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + noteNumberText(total));
+        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + shortNumber(total));
         QPalette pal = stockTotal_->palette();
         pal.setColor(QPalette::Window, total < 0 ? Qt::red : palette().color(QPalette::Window));
         pal.setColor(QPalette::WindowText, total < 0 ? Qt::white : palette().color(QPalette::WindowText));
@@ -881,7 +881,7 @@ void TFACF103::newLine()
     armazem_->setText(QString::number(lastWarehouse_ > 0 ? lastWarehouse_ : user_.armazem));
     const double desfix = number(desfix_);
     if (desfix > 0)
-        prcdesc_->setText(noteNumberText(desfix));
+        prcdesc_->setText(shortNumber(desfix));
     lineFieldsEnabled(true);
     focusTo(codBarras_);
 }
@@ -949,7 +949,7 @@ bool TFACF103::acceptArticle()
     if (lineMode_ == LineMode::New) {
         design_->setText(a->designacao);
         unvend_->setText(a->unvend.trimmed());
-        preco_->setText(noteNumberText(a->preco));
+        preco_->setText(shortNumber(a->preco));
         if (codBarras_->text().trimmed().isEmpty())
             codBarras_->setText(a->codbarras);
     }
@@ -1030,11 +1030,11 @@ bool TFACF103::saveLine()
         if (altered && !isNew_ && alterPrice_ != l.precovenda)
             notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Preço Venda"),
                         QStringLiteral("No Artigo : %1, passou o Preço de : %2 para o Preço : %3")
-                            .arg(l.artigo, noteNumberText(alterPrice_), noteNumberText(l.precovenda)));
+                            .arg(l.artigo, shortNumber(alterPrice_), shortNumber(l.precovenda)));
         else if (isNew_ && article)
             notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Criação "),
                         QStringLiteral("Criação de Linha nº : %1 Artigo : %2 Qtd : %3 Preço : %4")
-                            .arg(QString::number(r.detail), l.artigo, noteNumberText(l.quantid), noteNumberText(l.precovenda)));
+                            .arg(QString::number(r.detail), l.artigo, shortNumber(l.quantid), shortNumber(l.precovenda)));
     } catch (const SalesError &e) {
         ui::Messages::beep();
         ui::Messages::error(this, e.message);
@@ -1074,11 +1074,11 @@ bool TFACF103::alterLine()
     artigo_->setText(l->artigo);
     armazem_->setText(QString::number(l->armazem));
     design_->setText(l->designacao);
-    quantid_->setText(noteNumberText(l->quantid));
+    quantid_->setText(shortNumber(l->quantid));
     unvend_->setText(l->unvend.trimmed());
-    preco_->setText(noteNumberText(l->precovenda));
+    preco_->setText(shortNumber(l->precovenda));
     lineCoddes_->setText(l->coddes ? QString::number(l->coddes) : QString());
-    prcdesc_->setText(l->prcdesc != 0 ? noteNumberText(l->prcdesc) : QString());
+    prcdesc_->setText(l->prcdesc != 0 ? shortNumber(l->prcdesc) : QString());
     const auto a = lineRules_->article(l->artigo);
     tipoArtigo_ = a ? a->tipoartigo : QString();
     lineFieldsEnabled(true);
@@ -1119,7 +1119,7 @@ bool TFACF103::deleteLine()
         if (l)
             notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Elim. Artigo"),
                         QStringLiteral("Artigo : %1, foi Eliminado, Qtd : %2 c/ o Preço : %3€")
-                            .arg(l->artigo, noteNumberText(l->quantid), noteNumberText(l->precovenda)));
+                            .arg(l->artigo, shortNumber(l->quantid), shortNumber(l->precovenda)));
     } catch (const SalesError &e) {
         ui::Messages::beep();
         ui::Messages::error(this, e.message);
