@@ -20,7 +20,6 @@
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/stock.h"
-#include <QSqlQuery>
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
 #include "commercial/sales/screens/table_buttons.h"
@@ -433,6 +432,12 @@ void TFACF103::openDatasets()
     setIdle();
 }
 
+QString TFACF103::priceColumnOf(int clinro) const
+{
+    const std::optional<HeaderFields> c = customerDefaults(db::club(), clinro);
+    return c ? c->codprc : QString();
+}
+
 void TFACF103::focusTo(QWidget *w)
 {
     focusSet_ = true;
@@ -630,9 +635,7 @@ bool TFACF103::acceptCustomer()
         focusTo(cliNro_);
         return false;
     }
-    codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), n->clinro}})
-                  .toString()
-                  .trimmed();
+    codprc_ = priceColumnOf(n->clinro);
     showHeader(*n);
     focusTo(cliNom_);
     return true;
@@ -701,14 +704,14 @@ bool TFACF103::acceptLoadingPlace()
         cargaDesc_->clear();
         return true;
     }
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME FROM LOCCARGA WHERE CODIGO = :WC"), {{QStringLiteral(":WC"), t.toInt()}});
-    if (!q.next()) {
+    const std::optional<QString> name = loadingPlaceName(db::club(), t.toInt());
+    if (!name) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE CARGA INVÁLIDO"));
         focusTo(localCarga_);
         return false;
     }
-    cargaDesc_->setText(q.value(0).toString());
+    cargaDesc_->setText(*name);
     return true;
 }
 
@@ -720,19 +723,17 @@ bool TFACF103::acceptDeliveryPlace()
         descargaDesc_->clear();
         return true;
     }
-    QSqlQuery q = db::exec(db::club(),
-                           QStringLiteral("SELECT IDENTIFICACAO, MORADA1, MORADA2, CODPOSTAL FROM LOCDESCARGA WHERE CLINRO = :WCLI AND CODIGO = :WC"),
-                           {{QStringLiteral(":WCLI"), cliNro_->text().trimmed().toInt()}, {QStringLiteral(":WC"), t.toInt()}});
-    if (!q.next()) {
+    const std::optional<DeliveryPlace> place = deliveryPlace(db::club(), cliNro_->text().trimmed().toInt(), t.toInt());
+    if (!place) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE DESCARGA INVÁLIDO"));
         focusTo(localDescarga_);
         return false;
     }
-    descargaDesc_->setText(q.value(0).toString());
-    descMorada1_->setText(q.value(1).toString());
-    descMorada2_->setText(q.value(2).toString());
-    descCodPostal_->setText(q.value(3).toString().trimmed());
+    descargaDesc_->setText(place->identificacao);
+    descMorada1_->setText(place->morada1);
+    descMorada2_->setText(place->morada2);
+    descCodPostal_->setText(place->codpostal.trimmed());
     descLocalidade_->setText(locality(descCodPostal_->text()));
     focusTo(metExp_);
     return true;
@@ -843,10 +844,10 @@ void TFACF103::showStock(const QString &artigo)
         const auto a = lineRules_->article(artigo);
         if (!a || !lineRules_->postsStock(a->tipoartigo))
             return;
-        for (const auto &s : lineRules_->stockByWarehouse(artigo, session::AnoTrabalho))
+        const PanelStock stock = articleStock(db::club(), artigo, session::AnoTrabalho);
+        for (const auto &s : stock.byWarehouse)
             stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(shortNumber(s.second)));
-        const double total =
-            db::scalar(db::club(), QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :WART"), {{QStringLiteral(":WART"), artigo}}).toDouble();
+        const double total = stock.total;
         stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + shortNumber(total));
         QPalette pal = stockTotal_->palette();
         pal.setColor(QPalette::Window, total < 0 ? Qt::red : palette().color(QPalette::Window));
@@ -1228,9 +1229,7 @@ void TFACF103::showNote()
     number_->setText(QString::number(key_->docnro));
     date_->setText(dateText(opened_->datemi));
     showHeader(*opened_);
-    codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), opened_->clinro}})
-                  .toString()
-                  .trimmed();
+    codprc_ = priceColumnOf(opened_->clinro);
     type_->setEnabled(false);
     date_->setEnabled(false);
     pages_->setEnabled(true);

@@ -87,6 +87,8 @@ private:
     // Enter on the departure time: the header pages close and the lines grid takes the focus.
     void toLines();
     NoteHeader headerFromFields() const;
+    // The customer's price column (1 to 4) for the article prices; empty when the customer is gone.
+    QString priceColumnOf(int clinro) const;
     void showHeader(const NoteHeader &h);
     bool writeHeader();
     void lineFieldsEnabled(bool on);
