@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/screens/notice_picker.h"
 #include "commercial/sales/screens/notice_print.h"
 #include "platform/core/dates.h"
@@ -355,20 +356,18 @@ bool TFACF104::acceptCondition()
     }
     bool ok = false;
     const int code = cndpgt_->text().trimmed().toInt(&ok);
-    QSqlQuery q;
     try {
-        q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"),
-                     {{QStringLiteral(":WCODIGO"), code}});
-        if (!ok || !q.next()) {
+        const std::optional<PaymentCondition> c = ok ? paymentCondition(db::club(), code) : std::nullopt;
+        if (!c) {
             ui::Messages::beep();
             cndpgt_->clear();
             cndpgt_->setFocus();
             return false;
         }
-        QString d = QString::number(q.value(0).toDouble(), 'g', 15) + QLatin1Char(' ') + q.value(1).toString().trimmed() + QLatin1Char(' ') +
-                    q.value(2).toString().trimmed();
-        if (q.value(3).toDouble() > 0)
-            d += QLatin1Char(' ') + QString::number(q.value(3).toDouble(), 'g', 15) + QLatin1Char('%');
+        // The cash discount only when there is one.
+        QString d = shortNumber(c->nrdias) + QLatin1Char(' ') + c->tipdoc + QLatin1Char(' ') + c->descri;
+        if (c->prcdesc > 0)
+            d += QLatin1Char(' ') + shortNumber(c->prcdesc) + QLatin1Char('%');
         cndpgtDesc_->setText(d);
         writeCustomer();
     } catch (const db::DbError &e) {
