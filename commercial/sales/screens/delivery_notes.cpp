@@ -82,7 +82,7 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     pages_ = new QTabWidget(this);
     auto *p1 = new QWidget(pages_);
     auto *g = new QGridLayout(p1);
-    createCustomerFields(p1, 40);
+    createCustomerFields(p1);
     createConditionFields(p1);
     coddes_ = box(p1, "Edit_CodDes", 4, 60);
     coddesDesc_ = caption(p1, "Edit_CodDesDesc");

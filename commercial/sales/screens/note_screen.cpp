@@ -55,10 +55,10 @@ void NoteScreen::showType(bool second)
     type_->setCurrentIndex(second ? 1 : 0);
 }
 
-void NoteScreen::createCustomerFields(QWidget *panel, int nameLength)
+void NoteScreen::createCustomerFields(QWidget *panel)
 {
     cliNro_ = box(panel, "Edit_CliNro", 8, 100);
-    cliNom_ = box(panel, "Edit_CliNom", nameLength);
+    cliNom_ = box(panel, "Edit_CliNom", 60);
     morada1_ = box(panel, "Edit_CliMorada1", 30);
     morada2_ = box(panel, "Edit_CliMorada2", 30);
     codPostal_ = box(panel, "Edit_CliCodPostal", 8, 100);

@@ -49,9 +49,10 @@ protected:
     void createHead(const QString &firstName, const QString &first, const QString &secondName, const QString &second);
     // The type shown without running its step: the first (false) or the second type (true).
     void showType(bool second);
-    // The customer's fields from the number to the tax number, on `panel`; then the payment
-    // condition with its description, which a kind may create after fields of its own.
-    void createCustomerFields(QWidget *panel, int nameLength);
+    // The customer's fields from the number to the tax number, on `panel` (the name as wide as the
+    // customer file's and the header's column: a name is never cut); then the payment condition
+    // with its description, which a kind may create after fields of its own.
+    void createCustomerFields(QWidget *panel);
     void createConditionFields(QWidget *panel);
     // The rows of the customer's number and name, address, postal code and tax number, from row `r`
     // on (left on the next free row); the payment condition's row likewise.

@@ -58,7 +58,7 @@ TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
 
     customerPanel_ = new QGroupBox(tr("Cliente"), this);
     auto *g = new QGridLayout(customerPanel_);
-    createCustomerFields(customerPanel_, 60);
+    createCustomerFields(customerPanel_);
     iseIva_ = box(customerPanel_, "Edit_IseIva", 1, 30);
     iseIva_->setToolTip(tr("Digite [S] ou [N]"));
     tipoFactura_ = box(customerPanel_, "Edit_TipoFactura", 1, 30);
