@@ -2,7 +2,7 @@
 // closing and printed copies, with a line found by bar code posting stock and the customer's
 // address as delivery address; the screen kept open while a note is; alteration after a
 // supervisor's authorisation (recorded), a line alteration abandoned with the stock as it was,
-// and the picker's refusal of an invoiced note.
+// and the picker's refusal of an invoiced note; a long customer name kept whole.
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -330,6 +330,29 @@ private slots:
         s->reject();
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO <> 'RerAre - Vendas'");
         rights::clearGrants();
+    }
+
+    // A customer's name goes whole into a note, as into a notice: the name field is as wide as
+    // the customer file's name and the note's column.
+    void longCustomerNameKeptWhole()
+    {
+        QString name = QStringLiteral("ASSOCIACAO DE MORADORES E COMERCIANTES DA RUA DIREITA ");
+        name += QString(60 - name.size(), QLatin1Char('X'));
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, CODPRC) VALUES (2, :N, 'ASSOC', 1, '1')", {{":N", name}});
+        msgs->script.clear();
+        auto s = openScreen();
+        QVERIFY(s->acceptDate());
+        const NoteKey key = *s->openNote();
+        s->field("Edit_CliNro")->setText("2");
+        QVERIFY(s->acceptCustomer());
+        QCOMPARE(s->field("Edit_CliNom")->text(), name);
+        msgs->script.answers = {true};
+        QVERIFY(s->closeNote());
+        QCOMPARE(val("SELECT CLINOM FROM GUIMOVIM WHERE TIPDOC = :T AND SERIE = :S AND DOCNRO = :D",
+                     {{":T", key.tipdoc}, {":S", key.serie}, {":D", key.docnro}})
+                     .toString(),
+                 name);
+        s->reject();
     }
 };
 

@@ -189,26 +189,6 @@
         <translation>Fecha : </translation>
     </message>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Morada : </source>
-        <translation>Dirección : </translation>
-    </message>
-    <message>
-        <source>Cód.Postal : </source>
-        <translation>Cód.Postal : </translation>
-    </message>
-    <message>
-        <source>Nº Contribuinte : </source>
-        <translation>Nº Contribuyente : </translation>
-    </message>
-    <message>
-        <source>Cond.Pagamento : </source>
-        <translation>Cond.Pago : </translation>
-    </message>
-    <message>
         <source>Cód.Desconto : </source>
         <translation>Cód.Descuento : </translation>
     </message>
@@ -333,38 +313,6 @@
         <translation>Cerr</translation>
     </message>
     <message>
-        <source>Fechar Documento</source>
-        <translation>Cerrar Documento</translation>
-    </message>
-    <message>
-        <source>&amp;A</source>
-        <translation>&amp;A</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Modificar Documento</translation>
-    </message>
-    <message>
-        <source>&amp;E</source>
-        <translation>&amp;E</translation>
-    </message>
-    <message>
-        <source>Eliminar Documento</source>
-        <translation>Eliminar Documento</translation>
-    </message>
-    <message>
-        <source>&amp;C</source>
-        <translation>&amp;C</translation>
-    </message>
-    <message>
-        <source>Cancelar Documento</source>
-        <translation>Cancelar Documento</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
-    </message>
-    <message>
         <source>Guias de Remessa e Transporte</source>
         <translation>Albaranes de Entrega y Transporte</translation>
     </message>
@@ -375,10 +323,6 @@
     <message>
         <source>&lt;PARAMETROS GERAIS&gt; INEXISTENTES</source>
         <translation>&lt;PARÁMETROS GENERALES&gt; INEXISTENTES</translation>
-    </message>
-    <message>
-        <source>FECHE PRIMEIRO O DOCUMENTO</source>
-        <translation>CIERRE PRIMERO EL DOCUMENTO</translation>
     </message>
     <message>
         <source>Data Inválida ...</source>

@@ -586,22 +586,6 @@ Fill them in and close the document again to post it.</translation>
         <translation>Type [S] or [N]</translation>
     </message>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Customer No. : </translation>
-    </message>
-    <message>
-        <source>Morada : </source>
-        <translation>Address : </translation>
-    </message>
-    <message>
-        <source>Cód.Postal : </source>
-        <translation>Postal Code : </translation>
-    </message>
-    <message>
-        <source>Nº Contribuinte : </source>
-        <translation>Tax No. : </translation>
-    </message>
-    <message>
         <source>Isento de IVA : </source>
         <translation>VAT Exempt : </translation>
     </message>
@@ -612,10 +596,6 @@ Fill them in and close the document again to post it.</translation>
     <message>
         <source>(S..N)</source>
         <translation>(S..N)</translation>
-    </message>
-    <message>
-        <source>Cond.Pagamento : </source>
-        <translation>Payment Terms : </translation>
     </message>
     <message>
         <source>Tecla &lt;Insert&gt; Inserir Linha</source>
@@ -650,38 +630,6 @@ Fill them in and close the document again to post it.</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Fechar Documento</source>
-        <translation>Close Document</translation>
-    </message>
-    <message>
-        <source>&amp;A</source>
-        <translation>&amp;A</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Change Document</translation>
-    </message>
-    <message>
-        <source>&amp;E</source>
-        <translation>&amp;E</translation>
-    </message>
-    <message>
-        <source>Eliminar Documento</source>
-        <translation>Delete Document</translation>
-    </message>
-    <message>
-        <source>&amp;C</source>
-        <translation>&amp;C</translation>
-    </message>
-    <message>
-        <source>Cancelar Documento</source>
-        <translation>Cancel Document</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
         <source>Avisos de Lançamento S/ Vendas (Mercado Nacional)</source>
         <translation>Debit and Credit Notices on Sales (Domestic Market)</translation>
     </message>
@@ -692,10 +640,6 @@ Fill them in and close the document again to post it.</translation>
     <message>
         <source>AINDA NAO PARAMETRIZOU O TIPO DE IMPRESSAO !!!</source>
         <translation>THE PRINT TYPE HAS NOT BEEN SET UP YET !!!</translation>
-    </message>
-    <message>
-        <source>FECHE PRIMEIRO O DOCUMENTO</source>
-        <translation>CLOSE THE DOCUMENT FIRST</translation>
     </message>
     <message>
         <source>Data Inválida ...</source>

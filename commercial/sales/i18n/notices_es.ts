@@ -586,22 +586,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <translation>Teclee [S] o [N]</translation>
     </message>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Morada : </source>
-        <translation>Dirección : </translation>
-    </message>
-    <message>
-        <source>Cód.Postal : </source>
-        <translation>Cód.Postal : </translation>
-    </message>
-    <message>
-        <source>Nº Contribuinte : </source>
-        <translation>Nº Contribuyente : </translation>
-    </message>
-    <message>
         <source>Isento de IVA : </source>
         <translation>Exento de IVA : </translation>
     </message>
@@ -612,10 +596,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     <message>
         <source>(S..N)</source>
         <translation>(S..N)</translation>
-    </message>
-    <message>
-        <source>Cond.Pagamento : </source>
-        <translation>Cond.Pago : </translation>
     </message>
     <message>
         <source>Tecla &lt;Insert&gt; Inserir Linha</source>
@@ -650,38 +630,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Fechar Documento</source>
-        <translation>Cerrar Documento</translation>
-    </message>
-    <message>
-        <source>&amp;A</source>
-        <translation>&amp;A</translation>
-    </message>
-    <message>
-        <source>Alterar Documento</source>
-        <translation>Modificar Documento</translation>
-    </message>
-    <message>
-        <source>&amp;E</source>
-        <translation>&amp;E</translation>
-    </message>
-    <message>
-        <source>Eliminar Documento</source>
-        <translation>Eliminar Documento</translation>
-    </message>
-    <message>
-        <source>&amp;C</source>
-        <translation>&amp;C</translation>
-    </message>
-    <message>
-        <source>Cancelar Documento</source>
-        <translation>Cancelar Documento</translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Terminar</translation>
-    </message>
-    <message>
         <source>Avisos de Lançamento S/ Vendas (Mercado Nacional)</source>
         <translation>Avisos de Lanzamiento s/ Ventas (Mercado Nacional)</translation>
     </message>
@@ -692,10 +640,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
     <message>
         <source>AINDA NAO PARAMETRIZOU O TIPO DE IMPRESSAO !!!</source>
         <translation>AÚN NO PARAMETRIZÓ EL TIPO DE IMPRESIÓN !!!</translation>
-    </message>
-    <message>
-        <source>FECHE PRIMEIRO O DOCUMENTO</source>
-        <translation>CIERRE PRIMERO EL DOCUMENTO</translation>
     </message>
     <message>
         <source>Data Inválida ...</source>

@@ -182,15 +182,8 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     }
     r.annulled = t.valtot.isZero();
     const QDateTime now = QDateTime::currentDateTime();
-    P p = docKeyParams(req.key);
-    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
-                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
-                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
-                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
-                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
-                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
-                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()},
-                       {QStringLiteral(":NOW"), now},
+    P p = totalsParams(req.key, t);
+    p.insert(p.end(), {{QStringLiteral(":NOW"), now},
                        {QStringLiteral(":TODAY"), now.date()},
                        {QStringLiteral(":UTIL"), util_},
                        {QStringLiteral(":ANO"), QString::number(h->datemi.year())},

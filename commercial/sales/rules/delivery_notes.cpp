@@ -22,11 +22,6 @@ QString text(const QVariant &v) { return v.toString().trimmed(); }
 QVariant momentOrNull(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
 } // namespace
 
-QString noteNumberText(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
 NoteSettings readNoteSettings(const QSqlDatabase &db, const QString &ano)
 {
     NoteSettings s;
@@ -224,22 +219,11 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
 
 std::optional<NoteHeader> DeliveryNotes::withCustomer(const NoteHeader &h, int clinro) const
 {
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT NOME, MORADA1, MORADA2, SIGLANIF, NIF, CODPOSTAL, METEXPEDICAO, CNDPGT FROM CLIENTES "
-                                          "WHERE CODIGO = :WCLI"),
-                           {{QStringLiteral(":WCLI"), clinro}});
-    if (!q.next())
+    const std::optional<HeaderFields> f = customerDefaults(db_, clinro);
+    if (!f)
         return std::nullopt;
     NoteHeader n = h;
-    n.clinro = clinro;
-    n.clinom = q.value(0).toString();
-    n.morada1 = q.value(1).toString();
-    n.morada2 = q.value(2).toString();
-    n.sigla = q.value(3).toString();
-    n.nif = q.value(4).toString();
-    n.codpostal = q.value(5).toString();
-    n.metexpedicao = q.value(6).toString();
-    n.cndpgt = q.value(7).toInt();
+    copyCustomerBlock(n, *f);
     return n;
 }
 
@@ -284,7 +268,7 @@ void DeliveryNotes::close(const NoteKey &key, bool isNew, const NoteHeader *open
                 QStringLiteral("Passou do Descto Nº : %1 Para o Descto Nº : %2").arg(opened->coddes).arg(h->coddes));
         if (opened->desfix != h->desfix)
             log(key, h->clinro, QStringLiteral("Desconto Fixo"),
-                QStringLiteral("Passou do Desc.Fixo : %1 Para o Desc.Fixo : %2").arg(noteNumberText(opened->desfix), noteNumberText(h->desfix)));
+                QStringLiteral("Passou do Desc.Fixo : %1 Para o Desc.Fixo : %2").arg(shortNumber(opened->desfix), shortNumber(h->desfix)));
         if (opened->cndpgt != h->cndpgt)
             log(key, h->clinro, QStringLiteral("Cond.Pagamento"),
                 QStringLiteral("Passou a Cond.Pagamento : %1 Para a Cond.Pagamento : %2").arg(opened->cndpgt).arg(h->cndpgt));
@@ -338,7 +322,7 @@ int DeliveryNotes::remove(const NoteKey &key)
     db::exec(db_, QStringLiteral("DELETE FROM GUIMOVDET WHERE ") + kDocKeyWhere, docKeyParams(key));
     db::exec(db_, QStringLiteral("DELETE FROM GUIMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key));
     tx.commit();
-    log(key, h->clinro, QStringLiteral("Docum.Eliminado"), QStringLiteral("Documento Eliminado Quantidade = ") + noteNumberText(h->ttotqtd));
+    log(key, h->clinro, QStringLiteral("Docum.Eliminado"), QStringLiteral("Documento Eliminado Quantidade = ") + shortNumber(h->ttotqtd));
     return missing;
 }
 

@@ -142,7 +142,4 @@ private:
     NoteSettings settings_;
 };
 
-// The text of a number in the log rows ("12.5", "20").
-QString noteNumberText(double v);
-
 } // namespace rz::commercial::sales

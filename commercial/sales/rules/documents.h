@@ -81,8 +81,24 @@ std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKe
 // Writes the fields (cut to their columns' widths); one statement. Text with a control character
 // is refused (refuseControlCharacters), nothing written.
 void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f);
-// What a new document copies from its customer; nothing when the customer does not exist.
+// What a new document copies from its customer; nothing when the customer does not exist. The
+// notes and notices take their customer block from it too.
 std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro);
+// The customer block (number, name, address, tax number, payment condition, shipping method)
+// from one header to another of any kind that names its fields alike.
+template <typename To, typename From>
+void copyCustomerBlock(To &to, const From &from)
+{
+    to.clinro = from.clinro;
+    to.clinom = from.clinom;
+    to.morada1 = from.morada1;
+    to.morada2 = from.morada2;
+    to.codpostal = from.codpostal;
+    to.sigla = from.sigla;
+    to.nif = from.nif;
+    to.cndpgt = from.cndpgt;
+    to.metexpedicao = from.metexpedicao;
+}
 
 // Shortest form of a number in the log texts and messages: "12.5", "20".
 QString shortNumber(double v);

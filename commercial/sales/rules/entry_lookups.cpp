@@ -19,13 +19,20 @@ std::optional<QString> nameOf(const QSqlDatabase &db, const QString &sql, int co
 }
 } // namespace
 
-std::optional<QString> conditionText(const QSqlDatabase &db, int code)
+std::optional<PaymentCondition> paymentCondition(const QSqlDatabase &db, int code)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"), {{kCode, code}});
     if (!q.next())
         return std::nullopt;
-    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(q.value(0).toDouble()), q.value(1).toString(), q.value(2).toString(),
-                                             shortNumber(q.value(3).toDouble()));
+    return PaymentCondition{q.value(0).toDouble(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), q.value(3).toDouble()};
+}
+
+std::optional<QString> conditionText(const QSqlDatabase &db, int code)
+{
+    const std::optional<PaymentCondition> c = paymentCondition(db, code);
+    if (!c)
+        return std::nullopt;
+    return QStringLiteral("%1 %2 %3 %4%").arg(shortNumber(c->nrdias), c->tipdoc, c->descri, shortNumber(c->prcdesc));
 }
 
 std::optional<QString> bankName(const QSqlDatabase &db, int code)

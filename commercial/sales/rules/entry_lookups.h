@@ -14,6 +14,13 @@
 
 namespace rz::commercial::sales {
 
+// A payment condition (CNDPGT): days to the due date, type, description, cash-discount percentage.
+struct PaymentCondition {
+    double nrdias = 0;
+    QString tipdoc, descri;
+    double prcdesc = 0;
+};
+std::optional<PaymentCondition> paymentCondition(const QSqlDatabase &db, int code);
 // "30 N 30 dias 2%": days, type, description and discount of a payment condition.
 std::optional<QString> conditionText(const QSqlDatabase &db, int code);
 std::optional<QString> bankName(const QSqlDatabase &db, int code);

@@ -179,6 +179,19 @@ SalesLines::SalesLines(const QSqlDatabase &db, const SalesSettings &settings, co
 {
 }
 
+db::Params totalsParams(const DocKey &key, const DocumentTotals &t)
+{
+    P p = docKeyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
+                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
+                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
+                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
+                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
+                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
+                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()}});
+    return p;
+}
+
 void SalesLines::createVatRows(const QSqlDatabase &db, const DocKey &key)
 {
     db::exec(db,
@@ -252,16 +265,9 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
                                 "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :CODIVA, :TAXIVA, :VALINCID, :VALTOTIVA)"),
                  p);
     }
-    P p = docKeyParams(key);
-    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
-                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
-                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
-                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
-                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
-                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
-                       {QStringLiteral(":LUCROBRUTO"), t.lucrobruto.toDouble()},
+    P p = totalsParams(key, t);
+    p.insert(p.end(), {{QStringLiteral(":LUCROBRUTO"), t.lucrobruto.toDouble()},
                        {QStringLiteral(":IRS_PERC"), t.irsPerc},
-                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()},
                        {QStringLiteral(":ANO"), h->datemi.isValid() ? QString::number(h->datemi.year()) : settings_.ano},
                        {QStringLiteral(":MES"), h->datemi.isValid() ? h->datemi.month() : 0}});
     db::exec(db_,

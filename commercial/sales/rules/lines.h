@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "documents.h"
+#include "platform/core/db.h"
 #include "platform/core/money.h"
 
 namespace rz::commercial::sales {
@@ -72,6 +73,10 @@ struct DocumentTotals {
 // VALIVA unrounded, VALTOT and IRS_VALOR to two decimals. Each line's stored values are set.
 DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRates, int decimals, double irsPerc,
                         bool creditNote);
+
+// The document's key and its header totals (VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT,
+// IRS_VALOR) as the parameters of an update of its header.
+db::Params totalsParams(const DocKey &key, const DocumentTotals &t);
 
 // The stored header a line save needs.
 struct SalesHeader {

@@ -142,16 +142,6 @@ QString NoteLines::warehouseMessage(WarehouseCheck c, int armazem)
     return {};
 }
 
-QList<QPair<int, double>> NoteLines::stockByWarehouse(const QString &artigo, const QString &ano) const
-{
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIGO, EXIQTD FROM STKARTGARMZ WHERE ARTIGO = :WART AND ANO = :WANO ORDER BY CODIGO"),
-                           {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), ano}});
-    QList<QPair<int, double>> out;
-    while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toDouble()});
-    return out;
-}
-
 void NoteLines::writeTotal(const NoteKey &key)
 {
     db::exec(db_,

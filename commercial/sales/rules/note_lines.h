@@ -68,8 +68,6 @@ public:
     QList<QPair<int, QString>> userWarehouses() const;
     WarehouseCheck checkWarehouse(int armazem, bool typed = true) const;
     static QString warehouseMessage(WarehouseCheck c, int armazem);
-    // The article's stock per warehouse in the year.
-    QList<QPair<int, double>> stockByWarehouse(const QString &artigo, const QString &ano) const;
 
     // Saves a line (new when detail is 0): checks, the line, its stock movement (the former one
     // replaced) and the note's total, in one transaction. Throws SalesError with the message.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/lines.h"
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/rules/yearly_numbers.h"
 #include "platform/core/dates.h"
@@ -86,15 +87,8 @@ int Notices::propose(const QString &tipdoc, int serie) const
 
 void Notices::createVatRows(const NoticeKey &key)
 {
-    db::Params p = docKeyParams(key);
-    db::exec(db_,
-             QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
-                            "SELECT :WTIPDOC, :WSERIE, :WDOCNRO, CODIGO, COALESCE(PRCIVA, 0), 0, 0 FROM IVA WHERE CODIGO <> 0"),
-             p);
-    db::exec(db_,
-             QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
-                            "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, 0, 0, 0, 0)"),
-             p);
+    // A notice is a sales document of its own types: the same VAT rows.
+    SalesLines::createVatRows(db_, DocKey{key.tipdoc, key.serie, key.docnro});
 }
 
 NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int proposal, const QDate &issue)
@@ -278,24 +272,13 @@ void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
 
 std::optional<NoticeCustomer> Notices::customer(int codigo) const
 {
-    QSqlQuery q = db::exec(db_,
-                           QStringLiteral("SELECT NOME, MORADA1, MORADA2, CODPOSTAL, SIGLANIF, NIF, ISEIVA, CODPRC, CNDPGT, METEXPEDICAO "
-                                          "FROM CLIENTES WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
+    const std::optional<HeaderFields> f = customerDefaults(db_, codigo);
+    if (!f)
         return std::nullopt;
     NoticeCustomer c;
-    c.clinro = codigo;
-    c.clinom = q.value(0).toString();
-    c.morada1 = q.value(1).toString();
-    c.morada2 = q.value(2).toString();
-    c.codpostal = q.value(3).toString();
-    c.sigla = q.value(4).toString();
-    c.nif = q.value(5).toString();
-    c.iseiva = text(q.value(6)) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    c.codprc = text(q.value(7));
-    c.cndpgt = q.value(8).toInt();
-    c.metexpedicao = q.value(9).toString();
+    copyCustomerBlock(c, *f);
+    c.iseiva = f->iseiva == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    c.codprc = f->codprc;
     return c;
 }
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,13 +14,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/discounts.h"
 #include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/stock.h"
-#include <QSqlQuery>
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
 #include "commercial/sales/screens/table_buttons.h"
@@ -35,23 +33,10 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
-#include "shell/rules/rights.h"
-#include "shell/rules/supervisor.h"
-#include "shell/screens/supervisor_signin.h"
 
 namespace rz::commercial::sales {
 
 namespace {
-
-QLineEdit *box(QWidget *parent, const char *name, int maxLength, int width = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setMaximumWidth(width);
-    return e;
-}
 
 QLabel *caption(QWidget *parent, const char *name)
 {
@@ -66,7 +51,7 @@ double number(const QLineEdit *e) { return QLocale::c().toDouble(e->text().trimm
 
 } // namespace
 
-TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
+TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
 {
     setObjectName(QStringLiteral("TFACF103"));
     auto *v = new QVBoxLayout(this);
@@ -75,13 +60,9 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     auto *headBox = new QWidget(this);
     auto *head = new QGridLayout(headBox);
     head->setContentsMargins(0, 0, 0, 0);
-    type_ = new QComboBox(this);
-    type_->setObjectName(QStringLiteral("Edit_TipDoc"));
-    type_->addItems({QStringLiteral("GUIA DE REMESSA"), QStringLiteral("GUIA DE TRANSPORTE")});
-    number_ = box(this, "Edit_DocNro", 9, 110);
+    createHead(QStringLiteral("GUIA DE REMESSA"), QStringLiteral("1"), QStringLiteral("GUIA DE TRANSPORTE"), QStringLiteral("2"));
     number_->setReadOnly(true);
     number_->setFocusPolicy(Qt::ClickFocus);
-    date_ = box(this, "Edit_DatDoc", 10, 110);
     head->addWidget(new QLabel(tr("Tipo : "), headBox), 0, 0);
     head->addWidget(type_, 0, 1);
     head->addWidget(new QLabel(tr("Doc.Nº : "), headBox), 0, 2);
@@ -101,37 +82,16 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     pages_ = new QTabWidget(this);
     auto *p1 = new QWidget(pages_);
     auto *g = new QGridLayout(p1);
-    cliNro_ = box(p1, "Edit_CliNro", 8, 100);
-    cliNom_ = box(p1, "Edit_CliNom", 40);
-    morada1_ = box(p1, "Edit_CliMorada1", 30);
-    morada2_ = box(p1, "Edit_CliMorada2", 30);
-    codPostal_ = box(p1, "Edit_CliCodPostal", 8, 100);
-    localidade_ = caption(p1, "Edit_CliLocalidade");
-    sigla_ = box(p1, "Edit_CliSigla", 3, 50);
-    nif_ = box(p1, "Edit_CliNif", 12, 130);
-    cndpgt_ = box(p1, "Edit_CndPgt", 4, 60);
-    cndpgtDesc_ = caption(p1, "Edit_CndPgtDesc");
+    createCustomerFields(p1);
+    createConditionFields(p1);
     coddes_ = box(p1, "Edit_CodDes", 4, 60);
     coddesDesc_ = caption(p1, "Edit_CodDesDesc");
     desfix_ = box(p1, "Edit_DesFix", 8, 80);
     observ1_ = box(p1, "Edit_Observ1", 90);
     observ2_ = box(p1, "Edit_Observ2", 90);
     int r = 0;
-    g->addWidget(new QLabel(tr("Cliente Nº : "), p1), r, 0);
-    g->addWidget(cliNro_, r, 1);
-    g->addWidget(cliNom_, r++, 2, 1, 3);
-    g->addWidget(new QLabel(tr("Morada : "), p1), r, 0);
-    g->addWidget(morada1_, r++, 1, 1, 4);
-    g->addWidget(morada2_, r++, 1, 1, 4);
-    g->addWidget(new QLabel(tr("Cód.Postal : "), p1), r, 0);
-    g->addWidget(codPostal_, r, 1);
-    g->addWidget(localidade_, r++, 2, 1, 3);
-    g->addWidget(new QLabel(tr("Nº Contribuinte : "), p1), r, 0);
-    g->addWidget(sigla_, r, 1);
-    g->addWidget(nif_, r++, 2);
-    g->addWidget(new QLabel(tr("Cond.Pagamento : "), p1), r, 0);
-    g->addWidget(cndpgt_, r, 1);
-    g->addWidget(cndpgtDesc_, r++, 2, 1, 3);
+    addCustomerRows(g, p1, r);
+    addConditionRow(g, p1, r);
     g->addWidget(new QLabel(tr("Cód.Desconto : "), p1), r, 0);
     g->addWidget(coddes_, r, 1);
     g->addWidget(coddesDesc_, r, 2);
@@ -167,12 +127,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     g2->addWidget(localDescarga_, r, 1);
     g2->addWidget(descargaDesc_, r, 2);
     g2->addWidget(customerAddress_, r++, 3);
-    g2->addWidget(new QLabel(tr("Morada : "), p2), r, 0);
-    g2->addWidget(descMorada1_, r++, 1, 1, 3);
-    g2->addWidget(descMorada2_, r++, 1, 1, 3);
-    g2->addWidget(new QLabel(tr("Cód.Postal : "), p2), r, 0);
-    g2->addWidget(descCodPostal_, r, 1);
-    g2->addWidget(descLocalidade_, r++, 2, 1, 2);
+    addAddressRows(g2, p2, r, descMorada1_, descMorada2_, descCodPostal_, descLocalidade_, 3);
     g2->addWidget(new QLabel(tr("Expedição : "), p2), r, 0);
     g2->addWidget(metExp_, r, 1);
     g2->addWidget(new QLabel(tr("Viatura : "), p2), r, 2);
@@ -185,12 +140,7 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     v->addWidget(pages_);
 
     auto *mid = new QHBoxLayout;
-    lines_ = new QTableWidget(this);
-    lines_->setObjectName(QStringLiteral("DBGrid1"));
-    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lines_->verticalHeader()->hide();
+    createLinesGrid();
     mid->addWidget(lines_, 1);
     // The stock of the current article per warehouse, its total below: red when negative.
     stockBox_ = new QWidget(this);
@@ -257,39 +207,16 @@ TFACF103::TFACF103(QWidget *parent) : ui::Screen(parent)
     canLine_ = new QPushButton(tr("Can"), this);
     canLine_->setObjectName(QStringLiteral("BotCancLinha"));
     canLine_->setToolTip(tr("Cancelar Linha"));
-    fechar_ = new QPushButton(tr("Fech"), this);
-    fechar_->setObjectName(QStringLiteral("BotGravar"));
-    fechar_->setToolTip(tr("Fechar Documento"));
-    manut_ = new QPushButton(tr("&A"), this);
-    manut_->setObjectName(QStringLiteral("BotManut"));
-    manut_->setToolTip(tr("Alterar Documento"));
-    delete_ = new QPushButton(tr("&E"), this);
-    delete_->setObjectName(QStringLiteral("BotDelete"));
-    delete_->setToolTip(tr("Eliminar Documento"));
-    cancel_ = new QPushButton(tr("&C"), this);
-    cancel_->setObjectName(QStringLiteral("BotCancelar"));
-    cancel_->setToolTip(tr("Cancelar Documento"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BitTerminar"));
-    for (QPushButton *p : {insLine_, altLine_, eliLine_, canLine_, fechar_, manut_, delete_, cancel_})
-        b->addWidget(p);
-    b->addStretch();
-    b->addWidget(terminar_);
+    addDocumentButtons(b, tr("Fech"), {[this] { closeNote(); }, [this] { alterNote(); }, [this] { deleteNote(); }, [this] { cancelNote(); }},
+                       {insLine_, altLine_, eliLine_, canLine_});
     v->addLayout(b);
 
-    connect(type_, &QComboBox::currentIndexChanged, this, [this](int i) { chooseType(i == 1 ? QStringLiteral("2") : QStringLiteral("1")); });
     connect(insLine_, &QPushButton::clicked, this, &TFACF103::newLine);
     connect(altLine_, &QPushButton::clicked, this, &TFACF103::alterLine);
     connect(eliLine_, &QPushButton::clicked, this, &TFACF103::deleteLine);
     connect(canLine_, &QPushButton::clicked, this, &TFACF103::cancelLine);
-    connect(fechar_, &QPushButton::clicked, this, &TFACF103::closeNote);
-    connect(manut_, &QPushButton::clicked, this, &TFACF103::alterNote);
-    connect(delete_, &QPushButton::clicked, this, &TFACF103::deleteNote);
-    connect(cancel_, &QPushButton::clicked, this, &TFACF103::cancelNote);
     connect(customerAddress_, &QPushButton::clicked, this, &TFACF103::useCustomerAddress);
-    connect(terminar_, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget *w : {static_cast<QWidget *>(cancel_), static_cast<QWidget *>(canLine_), static_cast<QWidget *>(terminar_)})
-        skipChecksOnFocus(w);
+    skipChecksOnFocus(canLine_);
     // The field steps run as the fields are left.
     connect(date_, &QLineEdit::editingFinished, this, [this] { if (!key_) acceptDate(); });
     connect(cliNro_, &QLineEdit::editingFinished, this, [this] { if (key_) acceptCustomer(); });
@@ -448,12 +375,7 @@ void TFACF103::searchArticle(int order, bool fromArticleField)
     focusTo(artigo_);
 }
 
-TFACF103::~TFACF103()
-{
-    // The fields are left as the dialog hides: their steps must not run on a screen half gone.
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        disconnect(e, nullptr, this, nullptr);
-}
+TFACF103::~TFACF103() = default;
 
 QLineEdit *TFACF103::field(const char *name) const
 {
@@ -467,17 +389,8 @@ void TFACF103::setLanguage()
 
 void TFACF103::readGrants()
 {
-    const auto grant = [](const char *program) {
-        return rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QString::fromLatin1(program));
-    };
     tables_->readGrants();
-    const auto g = grant("Guias de Remessa e Transp");
-    mayInsert_ = g.inserir;
-    mayDelete_ = g.eliminar;
-    insLine_->setVisible(mayInsert_);
-    canLine_->setVisible(mayInsert_);
-    delete_->setVisible(mayDelete_);
-    eliLine_->setVisible(mayDelete_);
+    readNoteGrants("Guias de Remessa e Transp", insLine_, canLine_, eliLine_);
 }
 
 void TFACF103::openDatasets()
@@ -519,33 +432,10 @@ void TFACF103::openDatasets()
     setIdle();
 }
 
-void TFACF103::closeSoon()
+QString TFACF103::priceColumnOf(int clinro) const
 {
-    setEnabled(false);
-    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-}
-
-void TFACF103::failed(const QString &message)
-{
-    ui::Messages::error(this, message);
-}
-
-bool TFACF103::canClose()
-{
-    if (key_) {
-        ui::Messages::beep();
-        ui::Messages::beep();
-        ui::Messages::error(this, tr("FECHE PRIMEIRO O DOCUMENTO"));
-        return false;
-    }
-    return true;
-}
-
-QString TFACF103::locality(const QString &codpostal) const
-{
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
-                           {{QStringLiteral(":WCP"), codpostal}});
-    return q.next() ? q.value(0).toString() : QString();
+    const std::optional<HeaderFields> c = customerDefaults(db::club(), clinro);
+    return c ? c->codprc : QString();
 }
 
 void TFACF103::focusTo(QWidget *w)
@@ -682,10 +572,7 @@ void TFACF103::setIdle()
 void TFACF103::chooseType(const QString &tipdoc)
 {
     tipdoc_ = tipdoc == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
-    {
-        QSignalBlocker block(type_);
-        type_->setCurrentIndex(tipdoc_ == QLatin1String("2") ? 1 : 0);
-    }
+    showType(tipdoc_ == QLatin1String("2"));
     date_->setText(dateText(session::DataTrabalho));
     if (notes_)
         propose();
@@ -711,15 +598,8 @@ bool TFACF103::acceptDate()
         focusTo(date_);
         return false;
     }
-    try {
-        key_ = notes_->open(tipdoc_, user_.serie, issue);
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    if (!attempt([&] { key_ = notes_->open(tipdoc_, user_.serie, issue); }))
         return false;
-    } catch (const SalesError &e) {
-        failed(e.message);
-        return false;
-    }
     isNew_ = true;
     number_->setText(QString::number(key_->docnro));
     try {
@@ -755,9 +635,7 @@ bool TFACF103::acceptCustomer()
         focusTo(cliNro_);
         return false;
     }
-    codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), n->clinro}})
-                  .toString()
-                  .trimmed();
+    codprc_ = priceColumnOf(n->clinro);
     showHeader(*n);
     focusTo(cliNom_);
     return true;
@@ -783,17 +661,16 @@ bool TFACF103::acceptPostalCode()
 
 bool TFACF103::acceptCondition()
 {
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WC"),
-                           {{QStringLiteral(":WC"), cndpgt_->text().trimmed().toInt()}});
-    if (cndpgt_->text().trimmed().isEmpty() || !q.next()) {
+    const QString typed = cndpgt_->text().trimmed();
+    const std::optional<QString> text = typed.isEmpty() ? std::nullopt : conditionText(db::club(), typed.toInt());
+    if (!text) {
         ui::Messages::beep();
         cndpgt_->clear();
         cndpgtDesc_->clear();
         focusTo(cndpgt_);
         return false;
     }
-    cndpgtDesc_->setText(QStringLiteral("%1 %2 %3 %4%").arg(q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                                                            noteNumberText(q.value(3).toDouble())));
+    cndpgtDesc_->setText(*text);
     return true;
 }
 
@@ -805,18 +682,18 @@ bool TFACF103::acceptDiscount()
         coddesDesc_->clear();
         return true;
     }
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT DESCRI, DESC01, DESC02, DESC03, DESC04 FROM DESCMERC WHERE CODIGO = :WC"),
-                           {{QStringLiteral(":WC"), code}});
-    if (!q.next()) {
+    const std::optional<DiscountCode> d = readDiscountCode(db::club(), code);
+    if (!d) {
         ui::Messages::beep();
         coddes_->clear();
         coddesDesc_->clear();
         focusTo(coddes_);
         return false;
     }
-    coddesDesc_->setText(q.value(0).toString());
-    if (q.value(1).toDouble() > 0)
-        desfix_->setText(noteNumberText(combinedDiscountOf(q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble())));
+    coddesDesc_->setText(d->descri);
+    // The code's combined percentage becomes the fixed discount (none when its first is not above 0).
+    if (d->percent > 0)
+        desfix_->setText(shortNumber(d->percent));
     return true;
 }
 
@@ -827,14 +704,14 @@ bool TFACF103::acceptLoadingPlace()
         cargaDesc_->clear();
         return true;
     }
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME FROM LOCCARGA WHERE CODIGO = :WC"), {{QStringLiteral(":WC"), t.toInt()}});
-    if (!q.next()) {
+    const std::optional<QString> name = loadingPlaceName(db::club(), t.toInt());
+    if (!name) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE CARGA INVÁLIDO"));
         focusTo(localCarga_);
         return false;
     }
-    cargaDesc_->setText(q.value(0).toString());
+    cargaDesc_->setText(*name);
     return true;
 }
 
@@ -846,19 +723,17 @@ bool TFACF103::acceptDeliveryPlace()
         descargaDesc_->clear();
         return true;
     }
-    QSqlQuery q = db::exec(db::club(),
-                           QStringLiteral("SELECT IDENTIFICACAO, MORADA1, MORADA2, CODPOSTAL FROM LOCDESCARGA WHERE CLINRO = :WCLI AND CODIGO = :WC"),
-                           {{QStringLiteral(":WCLI"), cliNro_->text().trimmed().toInt()}, {QStringLiteral(":WC"), t.toInt()}});
-    if (!q.next()) {
+    const std::optional<DeliveryPlace> place = deliveryPlace(db::club(), cliNro_->text().trimmed().toInt(), t.toInt());
+    if (!place) {
         ui::Messages::beep();
         ui::Messages::error(this, tr("LOCAL DE DESCARGA INVÁLIDO"));
         focusTo(localDescarga_);
         return false;
     }
-    descargaDesc_->setText(q.value(0).toString());
-    descMorada1_->setText(q.value(1).toString());
-    descMorada2_->setText(q.value(2).toString());
-    descCodPostal_->setText(q.value(3).toString().trimmed());
+    descargaDesc_->setText(place->identificacao);
+    descMorada1_->setText(place->morada1);
+    descMorada2_->setText(place->morada2);
+    descCodPostal_->setText(place->codpostal.trimmed());
     descLocalidade_->setText(locality(descCodPostal_->text()));
     focusTo(metExp_);
     return true;
@@ -881,14 +756,7 @@ NoteHeader TFACF103::headerFromFields() const
             h = *stored;
         h.key = *key_;
     }
-    h.clinro = cliNro_->text().trimmed().toInt();
-    h.clinom = cliNom_->text();
-    h.morada1 = morada1_->text();
-    h.morada2 = morada2_->text();
-    h.codpostal = codPostal_->text().trimmed();
-    h.sigla = sigla_->text().trimmed();
-    h.nif = nif_->text().trimmed();
-    h.cndpgt = cndpgt_->text().trimmed().toInt();
+    readCustomerFields(h);
     h.coddes = coddes_->text().trimmed().toInt();
     h.desfix = number(desfix_);
     h.observ1 = observ1_->text();
@@ -909,17 +777,9 @@ NoteHeader TFACF103::headerFromFields() const
 
 void TFACF103::showHeader(const NoteHeader &h)
 {
-    cliNro_->setText(h.clinro ? QString::number(h.clinro) : QString());
-    cliNom_->setText(h.clinom);
-    morada1_->setText(h.morada1);
-    morada2_->setText(h.morada2);
-    codPostal_->setText(h.codpostal.trimmed());
-    localidade_->setText(locality(h.codpostal.trimmed()));
-    sigla_->setText(h.sigla.trimmed());
-    nif_->setText(h.nif.trimmed());
-    cndpgt_->setText(h.cndpgt ? QString::number(h.cndpgt) : QString());
+    showCustomerFields(h);
     coddes_->setText(h.coddes ? QString::number(h.coddes) : QString());
-    desfix_->setText(h.desfix != 0 ? noteNumberText(h.desfix) : QString());
+    desfix_->setText(h.desfix != 0 ? shortNumber(h.desfix) : QString());
     observ1_->setText(h.observ1);
     observ2_->setText(h.observ2);
     localCarga_->setText(h.localcarga ? QString::number(h.localcarga) : QString());
@@ -938,16 +798,7 @@ void TFACF103::showHeader(const NoteHeader &h)
 
 bool TFACF103::writeHeader()
 {
-    try {
-        notes_->saveHeader(headerFromFields());
-        return true;
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
-    } catch (const SalesError &e) {
-        failed(e.message);
-        return false;
-    }
+    return attempt([&] { notes_->saveHeader(headerFromFields()); });
 }
 
 void TFACF103::showLines()
@@ -971,7 +822,7 @@ void TFACF103::showLines()
                                    text ? QString() : QString::number(l.armazem),
                                    l.artigo,
                                    l.designacao,
-                                   text ? QString() : noteNumberText(l.quantid),
+                                   text ? QString() : shortNumber(l.quantid),
                                    l.unvend,
                                    text ? QString() : report::formatValue(l.precovenda, report::Format::Money),
                                    l.prcdescri};
@@ -993,11 +844,11 @@ void TFACF103::showStock(const QString &artigo)
         const auto a = lineRules_->article(artigo);
         if (!a || !lineRules_->postsStock(a->tipoartigo))
             return;
-        for (const auto &s : lineRules_->stockByWarehouse(artigo, session::AnoTrabalho))
-            stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(noteNumberText(s.second)));
-        const double total =
-            db::scalar(db::club(), QStringLiteral("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = :WART"), {{QStringLiteral(":WART"), artigo}}).toDouble();
-        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + noteNumberText(total));
+        const PanelStock stock = articleStock(db::club(), artigo, session::AnoTrabalho);
+        for (const auto &s : stock.byWarehouse)
+            stock_->addItem(tr("Armz. %1 : %2").arg(s.first).arg(shortNumber(s.second)));
+        const double total = stock.total;
+        stockTotal_->setText(tr("Total") + QStringLiteral(" : ") + shortNumber(total));
         QPalette pal = stockTotal_->palette();
         pal.setColor(QPalette::Window, total < 0 ? Qt::red : palette().color(QPalette::Window));
         pal.setColor(QPalette::WindowText, total < 0 ? Qt::white : palette().color(QPalette::WindowText));
@@ -1031,7 +882,7 @@ void TFACF103::newLine()
     armazem_->setText(QString::number(lastWarehouse_ > 0 ? lastWarehouse_ : user_.armazem));
     const double desfix = number(desfix_);
     if (desfix > 0)
-        prcdesc_->setText(noteNumberText(desfix));
+        prcdesc_->setText(shortNumber(desfix));
     lineFieldsEnabled(true);
     focusTo(codBarras_);
 }
@@ -1099,7 +950,7 @@ bool TFACF103::acceptArticle()
     if (lineMode_ == LineMode::New) {
         design_->setText(a->designacao);
         unvend_->setText(a->unvend.trimmed());
-        preco_->setText(noteNumberText(a->preco));
+        preco_->setText(shortNumber(a->preco));
         if (codBarras_->text().trimmed().isEmpty())
             codBarras_->setText(a->codbarras);
     }
@@ -1180,11 +1031,11 @@ bool TFACF103::saveLine()
         if (altered && !isNew_ && alterPrice_ != l.precovenda)
             notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Preço Venda"),
                         QStringLiteral("No Artigo : %1, passou o Preço de : %2 para o Preço : %3")
-                            .arg(l.artigo, noteNumberText(alterPrice_), noteNumberText(l.precovenda)));
+                            .arg(l.artigo, shortNumber(alterPrice_), shortNumber(l.precovenda)));
         else if (isNew_ && article)
             notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Criação "),
                         QStringLiteral("Criação de Linha nº : %1 Artigo : %2 Qtd : %3 Preço : %4")
-                            .arg(QString::number(r.detail), l.artigo, noteNumberText(l.quantid), noteNumberText(l.precovenda)));
+                            .arg(QString::number(r.detail), l.artigo, shortNumber(l.quantid), shortNumber(l.precovenda)));
     } catch (const SalesError &e) {
         ui::Messages::beep();
         ui::Messages::error(this, e.message);
@@ -1224,11 +1075,11 @@ bool TFACF103::alterLine()
     artigo_->setText(l->artigo);
     armazem_->setText(QString::number(l->armazem));
     design_->setText(l->designacao);
-    quantid_->setText(noteNumberText(l->quantid));
+    quantid_->setText(shortNumber(l->quantid));
     unvend_->setText(l->unvend.trimmed());
-    preco_->setText(noteNumberText(l->precovenda));
+    preco_->setText(shortNumber(l->precovenda));
     lineCoddes_->setText(l->coddes ? QString::number(l->coddes) : QString());
-    prcdesc_->setText(l->prcdesc != 0 ? noteNumberText(l->prcdesc) : QString());
+    prcdesc_->setText(l->prcdesc != 0 ? shortNumber(l->prcdesc) : QString());
     const auto a = lineRules_->article(l->artigo);
     tipoArtigo_ = a ? a->tipoartigo : QString();
     lineFieldsEnabled(true);
@@ -1269,7 +1120,7 @@ bool TFACF103::deleteLine()
         if (l)
             notes_->log(*key_, cliNro_->text().toInt(), QStringLiteral("Elim. Artigo"),
                         QStringLiteral("Artigo : %1, foi Eliminado, Qtd : %2 c/ o Preço : %3€")
-                            .arg(l->artigo, noteNumberText(l->quantid), noteNumberText(l->precovenda)));
+                            .arg(l->artigo, shortNumber(l->quantid), shortNumber(l->precovenda)));
     } catch (const SalesError &e) {
         ui::Messages::beep();
         ui::Messages::error(this, e.message);
@@ -1328,17 +1179,12 @@ bool TFACF103::deleteNote()
         return false;
     if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
         return false;
-    try {
-        if (notes_->remove(*key_) > 0) {
-            ui::Messages::beep();
-            ui::Messages::warning(this, StockEngine::missingMessage());
-        }
-    } catch (const SalesError &e) {
-        ui::Messages::error(this, e.message);
+    int missing = 0;
+    if (!attempt([&] { missing = notes_->remove(*key_); }))
         return false;
-    } catch (const db::DbError &e) {
-        failed(e.message);
-        return false;
+    if (missing > 0) {
+        ui::Messages::beep();
+        ui::Messages::warning(this, StockEngine::missingMessage());
     }
     setIdle();
     return true;
@@ -1348,35 +1194,12 @@ bool TFACF103::alterNote()
 {
     if (key_ || !notes_)
         return false;
-    // A supervisor signed in goes on; anyone else has a supervisor sign in with code and password.
-    QString by;
-    try {
-        if (user_.supervisor) {
-            by = session::UtilActual;
-        } else if (authorise) {
-            const auto who = authorise(this);
-            if (!who)
-                return false;
-            by = *who;
-        } else {
-            shell::supervisor::Throttle throttle({}, 1000, 16000);
-            throttle.setStateFile(shell::supervisor::stateFile());
-            shell::SupervisorSignIn dlg(&throttle, this);
-            if (dlg.exec() != QDialog::Accepted)
-                return false;
-            by = dlg.code();
-        }
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    const auto by = authoriseAlteration([this] { return user_.supervisor; }, authorise);
+    if (!by)
         return false;
-    }
     TFACF103DOCUM picker(*notes_, user_.serie, mayInsert_, this);
     picker.setType(tipdoc_);
-    std::optional<NoteKey> chosen;
-    if (pick)
-        chosen = pick(picker);
-    else if (picker.exec() == QDialog::Accepted)
-        chosen = picker.chosen();
+    const auto chosen = pickNote(picker, pick);
     if (!chosen) {
         // Left without a note: the note screen ends too.
         closeSoon();
@@ -1386,14 +1209,14 @@ bool TFACF103::alterNote()
         opened_ = notes_->header(*chosen);
         if (!opened_)
             return false;
-        notes_->recordAlteration(*chosen, by);
+        notes_->recordAlteration(*chosen, *by);
     } catch (const db::DbError &e) {
         failed(e.message);
         return false;
     }
     key_ = chosen;
     isNew_ = false;
-    authorisedBy_ = by;
+    authorisedBy_ = *by;
     showPicture({});
     showNote();
     return true;
@@ -1402,16 +1225,11 @@ bool TFACF103::alterNote()
 void TFACF103::showNote()
 {
     tipdoc_ = key_->tipdoc;
-    {
-        QSignalBlocker block(type_);
-        type_->setCurrentIndex(tipdoc_ == QLatin1String("2") ? 1 : 0);
-    }
+    showType(tipdoc_ == QLatin1String("2"));
     number_->setText(QString::number(key_->docnro));
     date_->setText(dateText(opened_->datemi));
     showHeader(*opened_);
-    codprc_ = db::scalar(db::club(), QStringLiteral("SELECT CODPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), opened_->clinro}})
-                  .toString()
-                  .trimmed();
+    codprc_ = priceColumnOf(opened_->clinro);
     type_->setEnabled(false);
     date_->setEnabled(false);
     pages_->setEnabled(true);

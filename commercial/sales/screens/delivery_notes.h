@@ -10,15 +10,13 @@
 
 #include "commercial/sales/rules/delivery_notes.h"
 #include "commercial/sales/rules/note_lines.h"
-#include "platform/ui/screen.h"
+#include "commercial/sales/screens/note_screen.h"
 
-class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 class QTabWidget;
 
 namespace rz::commercial::sales {
@@ -26,7 +24,7 @@ namespace rz::commercial::sales {
 class TableButtons;
 class TFACF103DOCUM;
 
-class TFACF103 : public rz::ui::Screen {
+class TFACF103 : public NoteScreen {
     Q_OBJECT
 public:
     explicit TFACF103(QWidget *parent = nullptr);
@@ -43,7 +41,7 @@ public:
     QString authorisedBy() const { return authorisedBy_; }
 
     // The steps the fields run when they are left; each returns false when it refused.
-    void chooseType(const QString &tipdoc);   // "1" or "2": a new proposal
+    void chooseType(const QString &tipdoc) override;   // "1" or "2": a new proposal
     bool acceptDate();                        // opens the note
     bool acceptCustomer();
     bool acceptPostalCode();
@@ -67,17 +65,13 @@ public:
     bool deleteNote();                        // "&E"
     bool alterNote();                         // "&A"
 
-    QComboBox *typeBox() const { return type_; }
-    QLineEdit *numberBox() const { return number_; }
-    QLineEdit *dateBox() const { return date_; }
     QLineEdit *field(const char *name) const;
-    QTableWidget *linesGrid() const { return lines_; }
 
 protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    bool canClose() override;
+    bool noteOpen() const override { return key_.has_value(); }
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -93,15 +87,14 @@ private:
     // Enter on the departure time: the header pages close and the lines grid takes the focus.
     void toLines();
     NoteHeader headerFromFields() const;
+    // The customer's price column (1 to 4) for the article prices; empty when the customer is gone.
+    QString priceColumnOf(int clinro) const;
     void showHeader(const NoteHeader &h);
     bool writeHeader();
-    void failed(const QString &message);
-    void closeSoon();
     void lineFieldsEnabled(bool on);
     void addLookups();
     // "Busca por Artigo" (0), "Busca por Codigo Barras" (1), "Busca por Designação" (2).
     void searchArticle(int order, bool fromArticleField);
-    QString locality(const QString &codpostal) const;
     // After a table's screen opened from the note: the parameters are located again (after the
     // customers or the articles) and the current article's stock shown again.
     void tableScreenClosed(const QString &form);
@@ -115,26 +108,21 @@ private:
     std::optional<NoteHeader> opened_;   // an altered note as it was picked
     QString authorisedBy_;
     QString codprc_ = QStringLiteral("1");
-    bool mayInsert_ = false, mayDelete_ = false;
     enum class LineMode { None, New, Alter } lineMode_ = LineMode::None;
     int lineDetail_ = 0;
     int lastWarehouse_ = 0;
     double alterPrice_ = 0;
     QString tipoArtigo_;
 
-    QComboBox *type_;
-    QLineEdit *number_, *date_;
     QTabWidget *pages_;
-    QLineEdit *cliNro_, *cliNom_, *morada1_, *morada2_, *codPostal_, *sigla_, *nif_, *cndpgt_, *coddes_, *desfix_, *observ1_, *observ2_;
+    QLineEdit *coddes_, *desfix_, *observ1_, *observ2_;
     QLineEdit *localCarga_, *localDescarga_, *descMorada1_, *descMorada2_, *descCodPostal_, *metExp_, *viatura_, *dataSaida_, *horaSaida_;
-    QLabel *localidade_, *cndpgtDesc_, *coddesDesc_, *cargaDesc_, *descargaDesc_, *descLocalidade_;
+    QLabel *coddesDesc_, *cargaDesc_, *descargaDesc_, *descLocalidade_;
     QLineEdit *codBarras_, *artigo_, *armazem_, *design_, *quantid_, *unvend_, *preco_, *lineCoddes_, *prcdesc_;
-    QTableWidget *lines_;
     QListWidget *stock_;
     QWidget *stockBox_;
     QLabel *stockTotal_, *picture_;
     QPushButton *insLine_, *altLine_, *eliLine_, *canLine_, *customerAddress_;
-    QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
     QWidget *linePanel_;
     TableButtons *tables_;
     QWidget *enterField_ = nullptr;   // the field Enter was pressed in

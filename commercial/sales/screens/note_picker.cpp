@@ -1,5 +1,6 @@
 #include "commercial/sales/screens/note_picker.h"
 
+#include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/note_lines.h"
 #include "platform/core/db.h"
 #include "platform/report/report.h"
@@ -51,7 +52,7 @@ QList<PickerLine> TFACF103DOCUM::readLines(const PickedKey &key)
 {
     QList<PickerLine> lines;
     for (const NoteLine &l : NoteLines(db::club(), notes_.settings(), QString()).lines({key.tipdoc, key.serie, key.docnro}))
-        lines.append({l.artigo, l.designacao, l.tiporeg == QLatin1String("O") ? QString() : noteNumberText(l.quantid), l.unvend});
+        lines.append({l.artigo, l.designacao, l.tiporeg == QLatin1String("O") ? QString() : shortNumber(l.quantid), l.unvend});
     return lines;
 }
 

@@ -1,19 +1,17 @@
 #include "commercial/sales/screens/notices.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/documents.h"
+#include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/screens/notice_picker.h"
 #include "commercial/sales/screens/notice_print.h"
 #include "platform/core/dates.h"
@@ -23,23 +21,10 @@
 #include "platform/report/report.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
-#include "shell/rules/rights.h"
-#include "shell/rules/supervisor.h"
-#include "shell/screens/supervisor_signin.h"
 
 namespace rz::commercial::sales {
 
 namespace {
-
-QLineEdit *box(QWidget *parent, const char *name, int maxLength, int width = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setMaximumWidth(width);
-    return e;
-}
 
 QString moneyText(double v) { return report::formatValue(v, report::Format::Money); }
 
@@ -54,17 +39,13 @@ bool signedInSupervisor()
 
 } // namespace
 
-TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
+TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
 {
     setObjectName(QStringLiteral("TFACF104"));
     auto *v = new QVBoxLayout(this);
 
     auto *head = new QHBoxLayout;
-    type_ = new QComboBox(this);
-    type_->setObjectName(QStringLiteral("Edit_TipDoc"));
-    type_->addItems({QStringLiteral("N/DEBITO"), QStringLiteral("N/CREDITO")});
-    number_ = box(this, "Edit_DocNro", 9, 110);
-    date_ = box(this, "Edit_DatDoc", 10, 110);
+    createHead(QStringLiteral("N/DEBITO"), QStringLiteral("4"), QStringLiteral("N/CREDITO"), QStringLiteral("5"));
     date_->setInputMask(QStringLiteral("99/99/9999;_"));
     head->addWidget(new QLabel(tr("Tipo : "), this));
     head->addWidget(type_);
@@ -77,50 +58,22 @@ TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
 
     customerPanel_ = new QGroupBox(tr("Cliente"), this);
     auto *g = new QGridLayout(customerPanel_);
-    cliNro_ = box(customerPanel_, "Edit_CliNro", 8, 100);
-    cliNom_ = box(customerPanel_, "Edit_CliNom", 60);
-    morada1_ = box(customerPanel_, "Edit_CliMorada1", 30);
-    morada2_ = box(customerPanel_, "Edit_CliMorada2", 30);
-    codPostal_ = box(customerPanel_, "Edit_CliCodPostal", 8, 100);
-    localidade_ = new QLabel(customerPanel_);
-    localidade_->setObjectName(QStringLiteral("Edit_CliLocalidade"));
-    sigla_ = box(customerPanel_, "Edit_CliSigla", 3, 50);
-    nif_ = box(customerPanel_, "Edit_CliNif", 12, 130);
+    createCustomerFields(customerPanel_);
     iseIva_ = box(customerPanel_, "Edit_IseIva", 1, 30);
     iseIva_->setToolTip(tr("Digite [S] ou [N]"));
     tipoFactura_ = box(customerPanel_, "Edit_TipoFactura", 1, 30);
-    cndpgt_ = box(customerPanel_, "Edit_CndPgt", 4, 60);
-    cndpgtDesc_ = new QLabel(customerPanel_);
-    cndpgtDesc_->setObjectName(QStringLiteral("Edit_CndPgtDesc"));
+    createConditionFields(customerPanel_);
     int r = 0;
-    g->addWidget(new QLabel(tr("Cliente Nº : "), customerPanel_), r, 0);
-    g->addWidget(cliNro_, r, 1);
-    g->addWidget(cliNom_, r++, 2, 1, 3);
-    g->addWidget(new QLabel(tr("Morada : "), customerPanel_), r, 0);
-    g->addWidget(morada1_, r++, 1, 1, 4);
-    g->addWidget(morada2_, r++, 1, 1, 4);
-    g->addWidget(new QLabel(tr("Cód.Postal : "), customerPanel_), r, 0);
-    g->addWidget(codPostal_, r, 1);
-    g->addWidget(localidade_, r++, 2, 1, 3);
-    g->addWidget(new QLabel(tr("Nº Contribuinte : "), customerPanel_), r, 0);
-    g->addWidget(sigla_, r, 1);
-    g->addWidget(nif_, r++, 2);
+    addCustomerRows(g, customerPanel_, r);
     g->addWidget(new QLabel(tr("Isento de IVA : "), customerPanel_), r, 0);
     g->addWidget(iseIva_, r, 1);
     g->addWidget(new QLabel(tr("Alienação de Activos ?  : "), customerPanel_), r, 2);
     g->addWidget(tipoFactura_, r, 3);
     g->addWidget(new QLabel(tr("(S..N)"), customerPanel_), r++, 4);
-    g->addWidget(new QLabel(tr("Cond.Pagamento : "), customerPanel_), r, 0);
-    g->addWidget(cndpgt_, r, 1);
-    g->addWidget(cndpgtDesc_, r++, 2, 1, 3);
+    addConditionRow(g, customerPanel_, r);
     v->addWidget(customerPanel_);
 
-    lines_ = new QTableWidget(this);
-    lines_->setObjectName(QStringLiteral("DBGrid1"));
-    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lines_->verticalHeader()->hide();
+    createLinesGrid();
     lines_->setToolTip(tr("Tecla <Insert> Inserir Linha"));
     v->addWidget(lines_, 1);
 
@@ -153,37 +106,13 @@ TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
     v->addWidget(linePanel_);
 
     auto *b = new QHBoxLayout;
-    fechar_ = new QPushButton(tr("&Fechar"), this);
-    fechar_->setObjectName(QStringLiteral("BotGravar"));
-    fechar_->setToolTip(tr("Fechar Documento"));
-    manut_ = new QPushButton(tr("&A"), this);
-    manut_->setObjectName(QStringLiteral("BotManut"));
-    manut_->setToolTip(tr("Alterar Documento"));
-    delete_ = new QPushButton(tr("&E"), this);
-    delete_->setObjectName(QStringLiteral("BotDelete"));
-    delete_->setToolTip(tr("Eliminar Documento"));
-    cancel_ = new QPushButton(tr("&C"), this);
-    cancel_->setObjectName(QStringLiteral("BotCancelar"));
-    cancel_->setToolTip(tr("Cancelar Documento"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BitTerminar"));
-    for (QPushButton *p : {fechar_, manut_, delete_, cancel_})
-        b->addWidget(p);
-    b->addStretch();
-    b->addWidget(terminar_);
+    addDocumentButtons(b, tr("&Fechar"), {[this] { closeNotice(); }, [this] { alterNotice(); }, [this] { deleteNotice(); }, [this] { abandonNotice(); }});
     v->addLayout(b);
 
-    connect(type_, &QComboBox::currentIndexChanged, this, [this](int i) { chooseType(i == 1 ? QStringLiteral("5") : QStringLiteral("4")); });
     connect(insertLine_, &QPushButton::clicked, this, &TFACF104::newLine);
     connect(deleteLine_, &QPushButton::clicked, this, &TFACF104::deleteLine);
     connect(cancelLine_, &QPushButton::clicked, this, &TFACF104::cancelLine);
-    connect(fechar_, &QPushButton::clicked, this, &TFACF104::closeNotice);
-    connect(manut_, &QPushButton::clicked, this, &TFACF104::alterNotice);
-    connect(delete_, &QPushButton::clicked, this, &TFACF104::deleteNotice);
-    connect(cancel_, &QPushButton::clicked, this, &TFACF104::abandonNotice);
-    connect(terminar_, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget *w : {static_cast<QWidget *>(cancel_), static_cast<QWidget *>(cancelLine_), static_cast<QWidget *>(terminar_)})
-        skipChecksOnFocus(w);
+    skipChecksOnFocus(cancelLine_);
     // The field steps run as the fields are left.
     addFieldCheck(number_, [this] {
         if (!key_)
@@ -203,12 +132,7 @@ TFACF104::TFACF104(QWidget *parent) : ui::Screen(parent)
     resize(860, 640);
 }
 
-TFACF104::~TFACF104()
-{
-    // The fields are left as the dialog hides: their steps must not run on a screen half gone.
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        disconnect(e, nullptr, this, nullptr);
-}
+TFACF104::~TFACF104() = default;
 
 void TFACF104::setLanguage()
 {
@@ -217,13 +141,7 @@ void TFACF104::setLanguage()
 
 void TFACF104::readGrants()
 {
-    const auto g = rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Avisos de Lancamento"));
-    mayInsert_ = g.inserir;
-    mayDelete_ = g.eliminar;
-    insertLine_->setVisible(mayInsert_);
-    cancelLine_->setVisible(mayInsert_);
-    delete_->setVisible(mayDelete_);
-    deleteLine_->setVisible(mayDelete_);
+    readNoteGrants("Avisos de Lancamento", insertLine_, cancelLine_, deleteLine_);
 }
 
 void TFACF104::openDatasets()
@@ -254,28 +172,6 @@ void TFACF104::openDatasets()
     }
     chooseType(QStringLiteral("4"));
     setIdle();
-}
-
-void TFACF104::closeSoon()
-{
-    setEnabled(false);
-    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-}
-
-void TFACF104::failed(const QString &message)
-{
-    ui::Messages::error(this, message);
-}
-
-bool TFACF104::canClose()
-{
-    if (key_) {
-        ui::Messages::beep();
-        ui::Messages::beep();
-        ui::Messages::error(this, tr("FECHE PRIMEIRO O DOCUMENTO"));
-        return false;
-    }
-    return true;
 }
 
 void TFACF104::setIdle()
@@ -311,10 +207,7 @@ void TFACF104::setIdle()
 void TFACF104::chooseType(const QString &tipdoc)
 {
     tipdoc_ = tipdoc == QLatin1String("5") ? QStringLiteral("5") : QStringLiteral("4");
-    {
-        QSignalBlocker block(type_);
-        type_->setCurrentIndex(tipdoc_ == QLatin1String("5") ? 1 : 0);
-    }
+    showType(tipdoc_ == QLatin1String("5"));
     date_->setText(session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy")));
     if (notices_)
         propose();
@@ -402,36 +295,19 @@ QString TFACF104::takeDate()
 
 void TFACF104::showCustomer(const NoticeCustomer &c)
 {
-    cliNro_->setText(c.clinro ? QString::number(c.clinro) : QString());
-    cliNom_->setText(c.clinom);
-    morada1_->setText(c.morada1);
-    morada2_->setText(c.morada2);
-    codPostal_->setText(c.codpostal.trimmed());
-    sigla_->setText(c.sigla.trimmed());
-    nif_->setText(c.nif.trimmed());
+    showCustomerFields(c);
     iseIva_->setText(c.iseiva);
     tipoFactura_->setText(c.tipoFactura.isEmpty() ? QStringLiteral("N") : c.tipoFactura);
-    cndpgt_->setText(c.cndpgt ? QString::number(c.cndpgt) : QString());
     cliNro_->setProperty("codprc", c.codprc);
     cliNro_->setProperty("metexpedicao", c.metexpedicao);
-    localidade_->setText(db::scalar(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
-                                    {{QStringLiteral(":WCP"), c.codpostal.trimmed()}})
-                             .toString());
 }
 
 NoticeCustomer TFACF104::customerFromFields() const
 {
     NoticeCustomer c;
-    c.clinro = cliNro_->text().trimmed().toInt();
-    c.clinom = cliNom_->text();
-    c.morada1 = morada1_->text();
-    c.morada2 = morada2_->text();
-    c.codpostal = codPostal_->text().trimmed();
-    c.sigla = sigla_->text().trimmed();
-    c.nif = nif_->text().trimmed();
+    readCustomerFields(c);
     c.iseiva = iseIva_->text().trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
     c.tipoFactura = tipoFactura_->text().trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    c.cndpgt = cndpgt_->text().trimmed().toInt();
     c.codprc = cliNro_->property("codprc").toString();
     c.metexpedicao = cliNro_->property("metexpedicao").toString();
     return c;
@@ -480,20 +356,18 @@ bool TFACF104::acceptCondition()
     }
     bool ok = false;
     const int code = cndpgt_->text().trimmed().toInt(&ok);
-    QSqlQuery q;
     try {
-        q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"),
-                     {{QStringLiteral(":WCODIGO"), code}});
-        if (!ok || !q.next()) {
+        const std::optional<PaymentCondition> c = ok ? paymentCondition(db::club(), code) : std::nullopt;
+        if (!c) {
             ui::Messages::beep();
             cndpgt_->clear();
             cndpgt_->setFocus();
             return false;
         }
-        QString d = QString::number(q.value(0).toDouble(), 'g', 15) + QLatin1Char(' ') + q.value(1).toString().trimmed() + QLatin1Char(' ') +
-                    q.value(2).toString().trimmed();
-        if (q.value(3).toDouble() > 0)
-            d += QLatin1Char(' ') + QString::number(q.value(3).toDouble(), 'g', 15) + QLatin1Char('%');
+        // The cash discount only when there is one.
+        QString d = shortNumber(c->nrdias) + QLatin1Char(' ') + c->tipdoc + QLatin1Char(' ') + c->descri;
+        if (c->prcdesc > 0)
+            d += QLatin1Char(' ') + shortNumber(c->prcdesc) + QLatin1Char('%');
         cndpgtDesc_->setText(d);
         writeCustomer();
     } catch (const db::DbError &e) {
@@ -631,16 +505,11 @@ bool TFACF104::saveLine()
         cancelLine();
         return false;
     }
-    try {
-        writeCustomer();
-        notices_->addLine(*key_, l);
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    if (!attempt([&] {
+            writeCustomer();
+            notices_->addLine(*key_, l);
+        }))
         return false;
-    } catch (const SalesError &e) {
-        failed(e.message);
-        return false;
-    }
     lineOpen_ = false;
     cancel_->setEnabled(false);
     delete_->setEnabled(false);
@@ -683,16 +552,11 @@ bool TFACF104::closeNotice()
     if (!key_)
         return false;
     NoticeCloseResult r;
-    try {
-        writeCustomer();
-        r = notices_->close(*key_, isNew_ ? QString() : authorisedBy_);
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    if (!attempt([&] {
+            writeCustomer();
+            r = notices_->close(*key_, isNew_ ? QString() : authorisedBy_);
+        }))
         return false;
-    } catch (const SalesError &e) {
-        failed(e.message);
-        return false;
-    }
     if (r.status == NoticeCloseResult::Status::ZeroTotal) {
         ui::Messages::beep();
         ui::Messages::beep();
@@ -715,16 +579,11 @@ void TFACF104::abandonNotice()
 {
     if (!key_)
         return;
-    try {
-        writeCustomer();
-        notices_->abandon(*key_);
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    if (!attempt([&] {
+            writeCustomer();
+            notices_->abandon(*key_);
+        }))
         return;
-    } catch (const SalesError &e) {
-        failed(e.message);
-        return;
-    }
     setIdle();
 }
 
@@ -757,35 +616,12 @@ bool TFACF104::alterNotice()
 {
     if (key_ || !notices_)
         return false;
-    // A supervisor signed in goes on; anyone else has a supervisor sign in with code and password.
-    QString by;
-    try {
-        if (signedInSupervisor()) {
-            by = session::UtilActual;
-        } else if (authorise) {
-            const auto who = authorise(this);
-            if (!who)
-                return false;
-            by = *who;
-        } else {
-            shell::supervisor::Throttle throttle({}, 1000, 16000);
-            throttle.setStateFile(shell::supervisor::stateFile());
-            shell::SupervisorSignIn dlg(&throttle, this);
-            if (dlg.exec() != QDialog::Accepted)
-                return false;
-            by = dlg.code();
-        }
-    } catch (const db::DbError &e) {
-        failed(e.message);
+    const auto by = authoriseAlteration(signedInSupervisor, authorise);
+    if (!by)
         return false;
-    }
     TFACF104DOCUM picker(*notices_, serie_, mayInsert_, this);
     picker.setType(tipdoc_);
-    std::optional<NoticeKey> chosen;
-    if (pick)
-        chosen = pick(picker);
-    else if (picker.exec() == QDialog::Accepted)
-        chosen = picker.chosen();
+    const auto chosen = pickNote(picker, pick);
     if (!chosen) {
         // "Sair" leaves the picker only: back to a new notice.
         setIdle();
@@ -793,7 +629,7 @@ bool TFACF104::alterNotice()
     }
     key_ = chosen;
     isNew_ = false;
-    authorisedBy_ = by;
+    authorisedBy_ = *by;
     loadNotice();
     return true;
 }
@@ -806,10 +642,7 @@ void TFACF104::loadNotice()
         return;
     }
     tipdoc_ = key_->tipdoc;
-    {
-        QSignalBlocker block(type_);
-        type_->setCurrentIndex(tipdoc_ == QLatin1String("5") ? 1 : 0);
-    }
+    showType(tipdoc_ == QLatin1String("5"));
     number_->setText(QString::number(key_->docnro));
     date_->setText(h->datemi.toString(QStringLiteral("dd/MM/yyyy")));
     showCustomer(h->customer);

@@ -8,19 +8,17 @@
 #include <optional>
 
 #include "commercial/sales/rules/notices.h"
-#include "platform/ui/screen.h"
+#include "commercial/sales/screens/note_screen.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace rz::commercial::sales {
 
 class TFACF104DOCUM;
 
-class TFACF104 : public rz::ui::Screen {
+class TFACF104 : public NoteScreen {
     Q_OBJECT
 public:
     explicit TFACF104(QWidget *parent = nullptr);
@@ -36,7 +34,7 @@ public:
     int series() const { return serie_; }
 
     // The steps the fields run when they are left; each returns false when it refused.
-    void chooseType(const QString &tipdoc);   // "4" or "5": a new proposal
+    void chooseType(const QString &tipdoc) override;   // "4" or "5": a new proposal
     bool acceptNumber();
     bool acceptDate();
     bool acceptCustomer();
@@ -52,23 +50,19 @@ public:
     bool deleteNotice();       // "&E"
     bool alterNotice();        // "&A"
 
-    QComboBox *typeBox() const { return type_; }
-    QLineEdit *numberBox() const { return number_; }
-    QLineEdit *dateBox() const { return date_; }
     QLineEdit *customerBox() const { return cliNro_; }
     QLineEdit *conditionBox() const { return cndpgt_; }
     QLineEdit *articleBox() const { return artigo_; }
     QLineEdit *designationBox() const { return design_; }
     QLineEdit *valueBox() const { return valor_; }
     QLineEdit *vatBox() const { return iva_; }
-    QTableWidget *linesGrid() const { return lines_; }
     QPushButton *closeButton() const { return fechar_; }
 
 protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    bool canClose() override;
+    bool noteOpen() const override { return key_.has_value(); }
 
 private:
     void propose();
@@ -79,8 +73,6 @@ private:
     void writeCustomer();
     NoticeCustomer customerFromFields() const;
     void showCustomer(const NoticeCustomer &c);
-    void failed(const QString &message);
-    void closeSoon();
 
     std::unique_ptr<Notices> notices_;
     NoticeParameters params_;
@@ -90,17 +82,12 @@ private:
     std::optional<NoticeKey> key_;
     bool isNew_ = false;
     QString authorisedBy_;
-    bool mayInsert_ = false, mayDelete_ = false;
     bool lineOpen_ = false;
 
-    QComboBox *type_;
-    QLineEdit *number_, *date_;
-    QLineEdit *cliNro_, *cliNom_, *morada1_, *morada2_, *codPostal_, *sigla_, *nif_, *iseIva_, *tipoFactura_, *cndpgt_;
-    QLabel *localidade_, *cndpgtDesc_, *rate_;
+    QLineEdit *iseIva_, *tipoFactura_;
+    QLabel *rate_;
     QLineEdit *artigo_, *design_, *valor_, *iva_;
-    QTableWidget *lines_;
     QPushButton *insertLine_, *deleteLine_, *cancelLine_;
-    QPushButton *fechar_, *manut_, *delete_, *cancel_, *terminar_;
     QWidget *customerPanel_, *linePanel_;
 };
 

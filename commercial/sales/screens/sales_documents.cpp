@@ -23,6 +23,7 @@
 #include "commercial/sales/rules/stock.h"
 #include "commercial/sales/rules/warehouses.h"
 #include "commercial/sales/screens/document_picker.h"
+#include "commercial/sales/screens/entry_grants.h"
 #include "commercial/sales/screens/table_buttons.h"
 #include "commercial/tables/rules/params.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -175,18 +176,23 @@ void TFACF101::build()
         static_cast<QGridLayout *>(p->layout())->addWidget(w, row, col, 1, span);
     };
     auto caption = [&](QWidget *p, int row, int col, const QString &text) { put(p, row, col, new QLabel(text, p)); };
+    // Two address lines from `row` on, then the postal code and its locality; field names from `prefix`.
+    auto address = [&](QWidget *p, int row, const QString &street, const QString &postal, const QString &prefix, QLineEdit *&line1,
+                       QLineEdit *&line2, QLineEdit *&codpostal, QLabel *&locality) {
+        caption(p, row, 0, street);
+        put(p, row, 1, line1 = edit(p, prefix + QStringLiteral("Morada1"), 30), 3);
+        put(p, row + 1, 1, line2 = edit(p, prefix + QStringLiteral("Morada2"), 30), 3);
+        caption(p, row + 2, 0, postal);
+        put(p, row + 2, 1, codpostal = edit(p, prefix + QStringLiteral("CodPostal"), 8));
+        put(p, row + 2, 2, locality = new QLabel(p), 2);
+    };
 
     QWidget *cli = page(tr(" Inform.Cliente "));
     caption(cli, 0, 0, tr("Cliente Nº : "));
     put(cli, 0, 1, cliNro_ = edit(cli, QStringLiteral("Edit_CliNro"), 9));
     caption(cli, 1, 0, tr("Nome : "));
     put(cli, 1, 1, cliNom_ = edit(cli, QStringLiteral("Edit_CliNom"), 60), 3);
-    caption(cli, 2, 0, tr("Morada : "));
-    put(cli, 2, 1, morada1_ = edit(cli, QStringLiteral("Edit_CliMorada1"), 30), 3);
-    put(cli, 3, 1, morada2_ = edit(cli, QStringLiteral("Edit_CliMorada2"), 30), 3);
-    caption(cli, 4, 0, tr("Cód.Postal : "));
-    put(cli, 4, 1, codPostal_ = edit(cli, QStringLiteral("Edit_CliCodPostal"), 8));
-    put(cli, 4, 2, localidade_ = new QLabel(cli), 2);
+    address(cli, 2, tr("Morada : "), tr("Cód.Postal : "), QStringLiteral("Edit_Cli"), morada1_, morada2_, codPostal_, localidade_);
     caption(cli, 5, 0, tr("N.I.F. : "));
     put(cli, 5, 1, sigla_ = edit(cli, QStringLiteral("Edit_CliSigla"), 3));
     put(cli, 5, 2, nif_ = edit(cli, QStringLiteral("Edit_CliNif"), 12));
@@ -226,12 +232,7 @@ void TFACF101::build()
     caption(del, 1, 0, tr("Local de Descarga :"));
     put(del, 1, 1, locDescarga_ = edit(del, QStringLiteral("Edit_LDLocDescarga"), 6));
     put(del, 1, 2, locDescargaName_ = new QLabel(del), 2);
-    caption(del, 2, 0, tr("Morada :"));
-    put(del, 2, 1, ldMorada1_ = edit(del, QStringLiteral("Edit_LdMorada1"), 30), 3);
-    put(del, 3, 1, ldMorada2_ = edit(del, QStringLiteral("Edit_LdMorada2"), 30), 3);
-    caption(del, 4, 0, tr("Cód.Postal :"));
-    put(del, 4, 1, ldCodPostal_ = edit(del, QStringLiteral("Edit_LdCodPostal"), 8));
-    put(del, 4, 2, ldLocalidade_ = new QLabel(del), 2);
+    address(del, 2, tr("Morada :"), tr("Cód.Postal :"), QStringLiteral("Edit_Ld"), ldMorada1_, ldMorada2_, ldCodPostal_, ldLocalidade_);
     caption(del, 5, 0, tr("Mét.de Expedição :"));
     put(del, 5, 1, metExpedicao_ = edit(del, QStringLiteral("Edit_MetExpedicao"), 20));
     caption(del, 6, 0, tr("Viatura :"));
@@ -378,13 +379,9 @@ void TFACF101::readGrants()
 {
     // A table button shows only for a user who may open that table.
     panel_->readGrants();
-    const rights::Grant g = rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Facturacao"));
+    const rights::Grant g = readEntryGrants("Facturacao", insertLine_, cancelLine_, deleteDoc_, deleteLine_);
     mayInsert_ = g.inserir;
     mayDelete_ = g.eliminar;
-    insertLine_->setVisible(mayInsert_);
-    cancelLine_->setVisible(mayInsert_);
-    deleteDoc_->setVisible(mayDelete_);
-    deleteLine_->setVisible(mayDelete_);
 }
 
 void TFACF101::openDatasets()
@@ -494,6 +491,14 @@ void TFACF101::toLines()
 
 void TFACF101::addChecks()
 {
+    // A percentage from 0 to 100; empty is 0.
+    const auto percentCheck = [this](QLineEdit *field) {
+        return [this, field]() -> QString {
+            bool ok = false;
+            const double v = number(field, &ok);
+            return ok && v >= 0 && v <= 100 ? QString() : tr("Percentagem inválida ...");
+        };
+    };
     addFieldCheck(type_, [this]() -> QString {
         if (doc_)
             return {};
@@ -622,11 +627,7 @@ void TFACF101::addChecks()
         desFix_->setText(shortNumber(d->percent));
         return {};
     });
-    addFieldCheck(desFix_, [this]() -> QString {
-        bool ok = false;
-        const double v = number(desFix_, &ok);
-        return ok && v >= 0 && v <= 100 ? QString() : tr("Percentagem inválida ...");
-    });
+    addFieldCheck(desFix_, percentCheck(desFix_));
     addFieldCheck(cndPgt_, [this]() -> QString {
         const auto text = conditionOf(cndPgt_->text());
         if (!text) {
@@ -777,11 +778,7 @@ void TFACF101::addChecks()
         prcDesc_->setText(shortNumber(d->percent));
         return {};
     });
-    addFieldCheck(prcDesc_, [this]() -> QString {
-        bool ok = false;
-        const double v = number(prcDesc_, &ok);
-        return ok && v >= 0 && v <= 100 ? QString() : tr("Percentagem inválida ...");
-    });
+    addFieldCheck(prcDesc_, percentCheck(prcDesc_));
     addFieldCheck(preco_, [this]() -> QString {
         bool ok = false;
         const double v = number(preco_, &ok);
@@ -817,10 +814,9 @@ void TFACF101::addLookups()
     // The customer: "Procura Simples" (Insert) and "Procura Alfabética" (Ctrl+Insert); the code is
     // checked when the field is left.
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
-    lookup(codPostal_, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
-           {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
-    lookup(ldCodPostal_, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
-           {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
+    for (QLineEdit *f : {codPostal_, ldCodPostal_})
+        lookup(f, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+               {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
     for (QLineEdit *f : {codDes_, lineCodDes_})
         lookup(f, QStringLiteral("SELECT CODIGO, DESCRI FROM DESCMERC ORDER BY CODIGO"), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}},
                QStringLiteral("CODIGO"));
@@ -865,35 +861,33 @@ void TFACF101::proposeNumber()
     }
 }
 
+QList<std::pair<QLineEdit *, QString HeaderFields::*>> TFACF101::headerTexts() const
+{
+    return {{cliNom_, &HeaderFields::clinom},           {morada1_, &HeaderFields::morada1},         {morada2_, &HeaderFields::morada2},
+            {codPostal_, &HeaderFields::codpostal},     {sigla_, &HeaderFields::sigla},             {nif_, &HeaderFields::nif},
+            {iseIva_, &HeaderFields::iseiva},           {codPrc_, &HeaderFields::codprc},           {observ1_, &HeaderFields::observ1},
+            {observ2_, &HeaderFields::observ2},         {tipoFactura_, &HeaderFields::tipoFactura}, {ldMorada1_, &HeaderFields::descMorada1},
+            {ldMorada2_, &HeaderFields::descMorada2},   {ldCodPostal_, &HeaderFields::descCodpostal},
+            {metExpedicao_, &HeaderFields::metexpedicao}, {viatura_, &HeaderFields::viatura}};
+}
+
+QList<std::pair<QLineEdit *, int HeaderFields::*>> TFACF101::headerCodes() const
+{
+    return {{cliNro_, &HeaderFields::clinro}, {codDes_, &HeaderFields::coddes},       {cndPgt_, &HeaderFields::cndpgt},
+            {banco_, &HeaderFields::banco},   {locCarga_, &HeaderFields::localcarga}, {locDescarga_, &HeaderFields::localdescarga}};
+}
+
 void TFACF101::showHeader()
 {
     const auto f = readHeaderFields(db::club(), *doc_);
     if (!f)
         return;
-    cliNro_->setText(f->clinro ? QString::number(f->clinro) : QString());
-    cliNom_->setText(f->clinom);
-    morada1_->setText(f->morada1);
-    morada2_->setText(f->morada2);
-    codPostal_->setText(f->codpostal);
-    sigla_->setText(f->sigla);
-    nif_->setText(f->nif);
-    iseIva_->setText(f->iseiva);
-    codPrc_->setText(f->codprc);
-    codDes_->setText(f->coddes ? QString::number(f->coddes) : QString());
+    for (const auto &[field, value] : headerTexts())
+        field->setText((*f).*value);
+    for (const auto &[field, value] : headerCodes())
+        field->setText((*f).*value ? QString::number((*f).*value) : QString());
     desFix_->setText(f->desfix != 0 ? shortNumber(f->desfix) : QString());
-    cndPgt_->setText(f->cndpgt ? QString::number(f->cndpgt) : QString());
-    banco_->setText(f->banco ? QString::number(f->banco) : QString());
-    observ1_->setText(f->observ1);
-    observ2_->setText(f->observ2);
-    tipoFactura_->setText(f->tipoFactura);
-    locCarga_->setText(f->localcarga ? QString::number(f->localcarga) : QString());
-    locDescarga_->setText(f->localdescarga ? QString::number(f->localdescarga) : QString());
-    ldMorada1_->setText(f->descMorada1);
-    ldMorada2_->setText(f->descMorada2);
-    ldCodPostal_->setText(f->descCodpostal);
     ldLocalidade_->setText(f->descLocalidade);
-    metExpedicao_->setText(f->metexpedicao);
-    viatura_->setText(f->viatura);
     horaSaida_->setText(f->horasaida.isValid() ? f->horasaida.time().toString(QStringLiteral("HH:mm:ss")) : QString());
 }
 
@@ -904,44 +898,39 @@ bool TFACF101::storeHeader()
     HeaderFields f;
     if (const auto stored = readHeaderFields(db::club(), *doc_))
         f = *stored;
-    f.clinro = cliNro_->text().toInt();
-    f.clinom = cliNom_->text();
-    f.morada1 = morada1_->text();
-    f.morada2 = morada2_->text();
-    f.codpostal = codPostal_->text();
-    f.sigla = sigla_->text();
-    f.nif = nif_->text();
-    f.iseiva = iseIva_->text().isEmpty() ? QStringLiteral("N") : iseIva_->text();
-    f.codprc = codPrc_->text();
-    f.coddes = codDes_->text().toInt();
+    for (const auto &[field, value] : headerTexts())
+        f.*value = field->text();
+    for (const auto &[field, value] : headerCodes())
+        f.*value = field->text().toInt();
+    // Left empty, the yes-or-no fields say no.
+    for (QString *yesNo : {&f.iseiva, &f.tipoFactura})
+        if (yesNo->isEmpty())
+            *yesNo = QStringLiteral("N");
     f.desfix = roundDecimals(number(desFix_), 3);
-    f.cndpgt = cndPgt_->text().toInt();
-    f.banco = banco_->text().toInt();
-    f.observ1 = observ1_->text();
-    f.observ2 = observ2_->text();
-    f.tipoFactura = tipoFactura_->text().isEmpty() ? QStringLiteral("N") : tipoFactura_->text();
-    f.localcarga = locCarga_->text().toInt();
-    f.localdescarga = locDescarga_->text().toInt();
-    f.descMorada1 = ldMorada1_->text();
-    f.descMorada2 = ldMorada2_->text();
-    f.descCodpostal = ldCodPostal_->text();
     f.descLocalidade = ldLocalidade_->text();
-    f.metexpedicao = metExpedicao_->text();
-    f.viatura = viatura_->text();
     const QTime t = QTime::fromString(horaSaida_->text(), QStringLiteral("HH:mm:ss"));
     if (t.isValid())
         f.horasaida = QDateTime(QDate(), t);
+    return attempt(
+        [&] {
+            writeHeaderFields(db::club(), *doc_, f);
+            return true;
+        },
+        true);
+}
+
+bool TFACF101::attempt(const std::function<bool()> &work, bool beep)
+{
     try {
-        writeHeaderFields(db::club(), *doc_, f);
+        return work();
     } catch (const SalesError &e) {
-        Messages::beep();
+        if (beep)
+            Messages::beep();
         Messages::warning(this, e.message);
-        return false;
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
-        return false;
     }
-    return true;
+    return false;
 }
 
 void TFACF101::refreshTotals()
@@ -987,9 +976,14 @@ void TFACF101::refreshLines()
     refreshTotals();
 }
 
+QList<QLineEdit *> TFACF101::lineFields() const
+{
+    return {guiNro_, guiData_, artigo_, armazem_, designacao_, quantid_, unvend_, lineCodDes_, prcDesc_, preco_, codIva_};
+}
+
 void TFACF101::setLineFieldsEnabled(bool on)
 {
-    for (QLineEdit *e : {guiNro_, guiData_, artigo_, armazem_, designacao_, quantid_, unvend_, lineCodDes_, prcDesc_, preco_, codIva_})
+    for (QLineEdit *e : lineFields())
         e->setEnabled(on);
     grid_->setEnabled(!on);
     insertLine_->setEnabled(!on && mayInsert_);
@@ -1028,7 +1022,7 @@ void TFACF101::clearLineFields()
 {
     stockPanel_->setVisible(false);
     picture_->clear();
-    for (QLineEdit *e : {guiNro_, guiData_, artigo_, armazem_, designacao_, quantid_, unvend_, lineCodDes_, prcDesc_, preco_, codIva_})
+    for (QLineEdit *e : lineFields())
         e->clear();
     prcIva_->clear();
 }
@@ -1153,21 +1147,17 @@ void TFACF101::saveCurrentLine()
     l.precovenda = number(preco_);
     l.codiva = codIva_->text().toInt();
     l.prciva = vatRateOf(l.codiva).value_or(0);
-    try {
-        const SalesLine saved = SalesLines(db::club(), settings_, session::UtilActual).save(*doc_, l);
-        if (altered_ && lineAltered_ && lineBefore_ && lineBefore_->precovenda != saved.precovenda && article)
-            writeSalesLog({priceChanged(LoggedDocument{doc_->tipdoc, doc_->docnro, cliNro_->text().toInt()}, saved.artigo,
-                                        lineBefore_->precovenda, saved.precovenda)},
-                          logOptions_);
-        proposedWarehouse_ = saved.armazem;
-    } catch (const SalesError &e) {
-        Messages::beep();
-        Messages::warning(this, e.message);
+    const bool saved = attempt(
+        [&] {
+            const SalesLine saved = SalesLines(db::club(), settings_, session::UtilActual).save(*doc_, l);
+            if (altered_ && lineAltered_ && lineBefore_ && lineBefore_->precovenda != saved.precovenda && article)
+                writeSalesLog({priceChanged(loggedDocument(), saved.artigo, lineBefore_->precovenda, saved.precovenda)}, logOptions_);
+            proposedWarehouse_ = saved.armazem;
+            return true;
+        },
+        true);
+    if (!saved)
         return;
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-        return;
-    }
     lineOpen_ = false;
     lineAltered_ = false;
     lineBefore_.reset();
@@ -1196,18 +1186,15 @@ void TFACF101::deleteLine()
     if (!Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
         return;
     const SalesLine l = lines_[row];
-    try {
-        if (!SalesLines(db::club(), settings_, session::UtilActual).remove(*doc_, l.detail))
-            Messages::warning(this, tr("A linha %1 do documento já não existe ...").arg(l.detail));
-        else if (settings_.trsOf(doc_->tipdoc) != 0 && l.tiporeg == QLatin1String("A"))
-            writeSalesLog({lineDeleted(LoggedDocument{doc_->tipdoc, doc_->docnro, cliNro_->text().toInt()}, l.artigo, l.quantid, l.valliquido)},
-                          logOptions_);
-    } catch (const SalesError &e) {
-        Messages::beep();
-        Messages::warning(this, e.message);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-    }
+    attempt(
+        [&] {
+            if (!SalesLines(db::club(), settings_, session::UtilActual).remove(*doc_, l.detail))
+                Messages::warning(this, tr("A linha %1 do documento já não existe ...").arg(l.detail));
+            else if (settings_.trsOf(doc_->tipdoc) != 0 && l.tiporeg == QLatin1String("A"))
+                writeSalesLog({lineDeleted(loggedDocument(), l.artigo, l.quantid, l.valliquido)}, logOptions_);
+            return true;
+        },
+        true);
     refreshLines();
     grid_->setFocus();
 }
@@ -1259,6 +1246,16 @@ void TFACF101::abandon()
     toIdle();
 }
 
+SalesClosing TFACF101::closing() const
+{
+    return SalesClosing(db::club(), settings_, session::DataTrabalho, session::UtilActual, logOptions_);
+}
+
+LoggedDocument TFACF101::loggedDocument() const
+{
+    return LoggedDocument{doc_->tipdoc, doc_->docnro, cliNro_->text().toInt()};
+}
+
 void TFACF101::closeDocument()
 {
     if (!doc_ || lineOpen_ || !storeHeader())
@@ -1269,60 +1266,56 @@ void TFACF101::closeDocument()
         req.opened = opened_;
         req.openedCustomer = openedCustomer_;
     }
-    try {
-        SalesClosing closing(db::club(), settings_, session::DataTrabalho, session::UtilActual, logOptions_);
-        CloseResult r = closing.close(req);
-        if (r.status == CloseResult::Status::NeedsZeroConfirmation) {
-            if (!Messages::ask(this, SalesClosing::zeroQuestion())) {
-                grid_->setFocus();
-                return;
+    const bool closed = attempt(
+        [&] {
+            SalesClosing closing = this->closing();
+            CloseResult r = closing.close(req);
+            if (r.status == CloseResult::Status::NeedsZeroConfirmation) {
+                if (!Messages::ask(this, SalesClosing::zeroQuestion())) {
+                    grid_->setFocus();
+                    return false;
+                }
+                req.confirmZero = true;
+                r = closing.close(req);
             }
-            req.confirmZero = true;
-            r = closing.close(req);
-        }
-        for (const QString &m : std::as_const(r.messages))
-            Messages::warning(this, m);
-    } catch (const SalesError &e) {
-        Messages::warning(this, e.message);
-        return;
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-        return;
-    }
-    toIdle();
+            for (const QString &m : std::as_const(r.messages))
+                Messages::warning(this, m);
+            return true;
+        },
+        false);
+    if (closed)
+        toIdle();
 }
 
 void TFACF101::deleteDocument()
 {
     if (!doc_ || !picked_ || !Messages::ask(this, SalesClosing::deleteQuestion()))
         return;
-    try {
-        SalesClosing closing(db::club(), settings_, session::DataTrabalho, session::UtilActual, logOptions_);
-        DeleteResult r = closing.remove(*doc_, *picked_, false);
-        if (r.status == DeleteResult::Status::NeedsPostedConfirmation) {
-            if (!Messages::ask(this, SalesClosing::postedQuestion()))
-                return;
-            r = closing.remove(*doc_, *picked_, true);
-        }
-        if (!r.ok()) {
-            Messages::beep();
-            Messages::warning(this, r.message);
-            return;
-        }
-        for (const QString &w : std::as_const(r.warnings)) {
-            Messages::beep();
-            Messages::warning(this, w);
-        }
-        if (r.annulled)
-            Messages::info(this, SalesClosing::keptAnnulledMessage());
-    } catch (const SalesError &e) {
-        Messages::warning(this, e.message);
-        return;
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-        return;
-    }
-    toIdle();
+    const bool deleted = attempt(
+        [&] {
+            SalesClosing closing = this->closing();
+            DeleteResult r = closing.remove(*doc_, *picked_, false);
+            if (r.status == DeleteResult::Status::NeedsPostedConfirmation) {
+                if (!Messages::ask(this, SalesClosing::postedQuestion()))
+                    return false;
+                r = closing.remove(*doc_, *picked_, true);
+            }
+            if (!r.ok()) {
+                Messages::beep();
+                Messages::warning(this, r.message);
+                return false;
+            }
+            for (const QString &w : std::as_const(r.warnings)) {
+                Messages::beep();
+                Messages::warning(this, w);
+            }
+            if (r.annulled)
+                Messages::info(this, SalesClosing::keptAnnulledMessage());
+            return true;
+        },
+        false);
+    if (deleted)
+        toIdle();
 }
 
 } // namespace rz::commercial::sales

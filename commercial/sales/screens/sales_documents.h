@@ -5,7 +5,11 @@
 // the lines are saved one by one (each save with its stock movement and totals), and the
 // document is closed ("&Fechar"), deleted ("&E"), abandoned ("&C") or an existing one opened for
 // alteration through the picker ("&A").
+#include <functional>
 #include <optional>
+#include <utility>
+
+#include <QList>
 
 #include "commercial/sales/rules/activity_log.h"
 #include "commercial/sales/rules/closing.h"
@@ -59,6 +63,15 @@ private:
     void deleteDocument();
     void showHeader();
     bool storeHeader();   // false when the header was refused (message shown)
+    // The header's fields that hold a text of the header as it is, and those that hold a code
+    // (shown empty for 0): both ways through one list.
+    QList<std::pair<QLineEdit *, QString HeaderFields::*>> headerTexts() const;
+    QList<std::pair<QLineEdit *, int HeaderFields::*>> headerCodes() const;
+    // Runs a step's work (false from it: the step stops there): a sales refusal is warned of, after
+    // a beep when `beep`, a database failure shown. False when the step did not go through.
+    bool attempt(const std::function<bool()> &work, bool beep);
+    SalesClosing closing() const;
+    LoggedDocument loggedDocument() const;   // the open document as the log rows name it
     void refreshLines();
     void refreshTotals();
     void beginLine(bool alter);
@@ -67,6 +80,7 @@ private:
     void cancelLine();
     void clearLineFields();
     void setLineFieldsEnabled(bool on);
+    QList<QLineEdit *> lineFields() const;
     void takeArticle();
     void showStock(const QString &artigo);
     void showPicture(const QString &artigo);
