@@ -297,6 +297,37 @@ private slots:
         QVERIFY(!n.abandon(k));   // a notice with lines stays
     }
 
+    // The number carries the year: the issue date lies in the working year, as a sales
+    // document's does. A header opened with another year's date is dated on the working date
+    // until its date is taken.
+    void issueDateInTheWorkingYear()
+    {
+        Notices n(db::club(), kToday, "ANA");
+        const int p = n.propose("5", 1);
+        const NoticeOpenResult r = n.open("5", 1, p, p, QDate(2027, 1, 2));
+        QCOMPARE(r.status, NoticeOpenResult::Status::Opened);
+        QCOMPARE(n.header(r.key)->datemi, kToday);
+        QCOMPARE(n.header(r.key)->ano, QStringLiteral("2026"));
+        const QString year = QStringLiteral("A data do documento tem de ser do ano de trabalho (2026) ...");
+        const QList<QPair<QDate, QString>> cases = {{QDate(2025, 12, 31), year},   {QDate(2027, 1, 1), year},
+                                                    {QDate(2026, 1, 1), QString()}, {QDate(2026, 12, 31), QString()},
+                                                    {QDate(), QStringLiteral("Data Inválida ...")}};
+        for (const auto &[d, refusal] : cases) {
+            QCOMPARE(n.issueDateRefusal(d), refusal);
+            try {
+                n.setIssueDate(r.key, d);
+                QVERIFY2(refusal.isEmpty(), qPrintable(d.toString()));
+                QCOMPARE(n.header(r.key)->datemi, d);
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, refusal);
+            }
+        }
+        QCOMPARE(n.header(r.key)->datemi, QDate(2026, 12, 31));
+        QCOMPARE(n.header(r.key)->ano, QStringLiteral("2026"));
+        QCOMPARE(n.propose("5", 1), r.key.docnro + 1);
+        QVERIFY(n.abandon(r.key));
+    }
+
     // What the notice screen refuses, the rules refuse with the same message; nothing is written.
     void refusesWhatTheScreenRefuses_data()
     {

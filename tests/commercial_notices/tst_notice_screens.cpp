@@ -145,7 +145,7 @@ private slots:
     }
 
     // At the keyboard: Enter goes from the type to the number, the number to the date and the
-    // date to the customer; a bad date is refused on the date with a message.
+    // date to the customer; a bad date, or one of another year, is refused on the date with a message.
     void headerAtTheKeyboard()
     {
         msgs->script.clear();
@@ -162,6 +162,10 @@ private slots:
         test::enter("31/02/2026");
         QCOMPARE(test::focused(), s->dateBox());
         QCOMPARE(msgs->script.last(), QStringLiteral("Data Inválida ..."));
+        QVERIFY(!s->customerBox()->isEnabled());
+        test::enter("14/12/2025");   // the number is of 2026
+        QCOMPARE(test::focused(), s->dateBox());
+        QCOMPARE(msgs->script.last(), QStringLiteral("A data do documento tem de ser do ano de trabalho (2026) ..."));
         QVERIFY(!s->customerBox()->isEnabled());
         test::enter("14/12/2026");
         QCOMPARE(test::focused(), s->customerBox());

@@ -197,9 +197,6 @@ private slots:
         QCOMPARE(val("SELECT TOTPAG FROM FRNCOBMAS WHERE DOCNRO = 4").toString(), QStringLiteral("S"));
         QCOMPARE(val("SELECT SVALAPAGAR_N FROM CLICOBMAS WHERE DOCNRO = 2").toDouble(), -100.0);
         QCOMPARE(val("SELECT SVALAPAGAR_N FROM FRNCOBMAS WHERE DOCNRO = 2").toDouble(), -30.0);
-        // The one-entity rebuilds leave the forecast out too.
-        rebuildEntity(club(), Side::Supplier, 1, kToday, RebuildVariant::adviceDeletion());
-        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("DEB3060=70"));
     }
 
     // Open amounts from the lines: a NULL discount counts as 0, a discount comes off on both sides
@@ -238,8 +235,8 @@ private slots:
     }
 
     // Post-dated cheques count while they mature on or after the working date (today included,
-    // whatever the server's clock says), bills only where the variant counts them, other forms of
-    // payment never.
+    // whatever the server's clock says); the rebuild keeps the bills as they are, other forms of
+    // payment never count.
     void postDatedAndBills()
     {
         for (Side side : {Side::Customer, Side::Supplier}) {
@@ -258,24 +255,15 @@ private slots:
         QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("PREDAT=30"));
         rebuildAll(club(), kToday.addDays(1));
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=20"));
-
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerRegister());
-        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30"));
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::receiptDeletion());
+        run("UPDATE CLIVALCOB SET TITULOS = 80");
+        rebuildAll(club(), kToday);
         QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
-        // The register's rebuild keeps the bills; the receipts' rebuild writes the row anew.
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerRegister());
-        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
-        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("PREDAT=30"));
-        rebuildEntity(club(), Side::Supplier, 1, kToday, RebuildVariant::adviceDeletion());
-        QCOMPARE(ageingText(Side::Supplier, 1), QStringLiteral("PREDAT=30 TITULOS=80"));
     }
 
-    // One fixture rebuilt by every screen's variant and by the set-based rebuild: the same buckets.
-    // It has partly paid documents, a NULL discount, an advance document (a credit, counted once
-    // although its advance receipt is on file), documents not yet due and a post-dated cheque.
-    void variantsAgreeWithSetBased()
+    // One fixture rebuilt: partly paid documents, a NULL discount, an advance document (a credit,
+    // counted once although its advance receipt is on file), documents not yet due and a
+    // post-dated cheque.
+    void mixedFixtureRebuilt()
     {
         run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (10, 'FT', 'D'), (11, 'NC', 'C'), (12, 'ADT', 'C')");
         run("INSERT INTO FCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (20, 'FT', 'C'), (21, 'ND', 'D'), (22, 'ADT', 'D'), (23, 'PRV', 'P')");
@@ -306,26 +294,15 @@ private slots:
         const QString supplier = ageingText(Side::Supplier, 1);
         QCOMPARE(customer, QStringLiteral("DEB0=120.4 DEB30=-50 DEB3060=50 DEB90120=-20 DEB180=145 PREDAT=33.3"));
         QCOMPARE(supplier, QStringLiteral("DEB0=375 DEB30=59 DEB6090=-10 DEB120180=-45 PREDAT=12.5"));
-
-        const QList<QPair<const char *, RebuildVariant>> customerVariants = {{"register", RebuildVariant::customerRegister()},
-                                                                             {"receipts", RebuildVariant::customerReceipts()},
-                                                                             {"deletion", RebuildVariant::receiptDeletion()}};
-        for (const auto &v : customerVariants) {
-            run("UPDATE CLIVALCOB SET DEB0 = NULL, DEB30 = 999, PREDAT = 1");
-            run("UPDATE CLICOBMAS SET NRDIAS = 777");
-            QVERIFY(rebuildEntity(club(), Side::Customer, 1, kToday, v.second).ok());
-            QVERIFY2(ageingText(Side::Customer, 1) == customer, v.first);
-            QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").toInt(), v.second.days == RebuildVariant::DayCount::Signed ? -5 : 0);
-            QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 5").toInt(), 400);
-        }
-        const QList<QPair<const char *, RebuildVariant>> supplierVariants = {{"register", RebuildVariant::supplierRegister()},
-                                                                             {"payments", RebuildVariant::supplierPayments()},
-                                                                             {"deletion", RebuildVariant::adviceDeletion()}};
-        for (const auto &v : supplierVariants) {
-            run("UPDATE FRNVALCOB SET DEB0 = 1, DEB30 = NULL, PREDAT = NULL");
-            QVERIFY(rebuildEntity(club(), Side::Supplier, 1, kToday, v.second).ok());
-            QVERIFY2(ageingText(Side::Supplier, 1) == supplier, v.first);
-        }
+        // Rows and day counts spoilt: found again.
+        run("UPDATE CLIVALCOB SET DEB0 = NULL, DEB30 = 999, PREDAT = 1");
+        run("UPDATE FRNVALCOB SET DEB0 = 1, DEB30 = NULL, PREDAT = NULL");
+        run("UPDATE CLICOBMAS SET NRDIAS = 777");
+        rebuildAll(club(), kToday);
+        QCOMPARE(ageingText(Side::Customer, 1), customer);
+        QCOMPARE(ageingText(Side::Supplier, 1), supplier);
+        QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").toInt(), -5);
+        QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 5").toInt(), 400);
     }
 
     // A repeated rebuild finds every document and row right and writes none of them; a new
@@ -476,30 +453,6 @@ private slots:
         QCOMPARE(rowsWritten([] { rebuildAll(club(), kToday); }), 0);
     }
 
-    // A document whose type or payment condition is gone stops the one-entity rebuild, names the
-    // document and leaves the row and the documents as they were.
-    void missingTypeOrCondition()
-    {
-        run("INSERT INTO CCDOCPARAM (CODIGO, CNTSIGLA, DEBCRE) VALUES (10, 'FT', 'D')");
-        run("INSERT INTO CNDPGT (CODIGO, DESCRI) VALUES (1, '30 dias')");
-        put({Side::Customer, 1, 10, 1, "D", 100, -3});
-        put({Side::Customer, 1, 10, 2, "D", 50, -1});
-        run("UPDATE CLICOBMAS SET CNDPGT = 1 WHERE DOCNRO = 1");
-        run("UPDATE CLICOBMAS SET CNDPGT = 2 WHERE DOCNRO = 2");
-        addToAgeing(club(), Side::Customer, 1, 0, Money4::fromDouble(5));
-        RebuildResult r = rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerRegister());
-        QVERIFY(r.status == RebuildResult::Status::MissingCondition);
-        QCOMPARE(r.docnro, 2);
-        QCOMPARE(r.cntsigla, QStringLiteral("DOC"));
-        QCOMPARE(ageingText(Side::Customer, 1), QStringLiteral("DEB0=5"));
-        QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 1").toInt(), 777);
-        run("UPDATE CLICOBMAS SET CNDPGT = NULL WHERE DOCNRO = 2");
-        run("DELETE FROM CCDOCPARAM");
-        r = rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
-        QVERIFY(r.status == RebuildResult::Status::MissingType);
-        QCOMPARE(r.docnro, 1);
-    }
-
     // Increments: the row is created when missing, a NULL bucket counts as 0, the settle rounds to
     // two decimals and moves PREDAT, and everything happens inside the caller's transaction.
     void increments()
@@ -520,7 +473,7 @@ private slots:
         {
             db::Transaction tx(club());
             addToAgeing(club(), Side::Supplier, 7, 0, Money4::fromDouble(1));
-            rebuildEntity(club(), Side::Supplier, 5, kToday, RebuildVariant::supplierRegister());
+            rebuildSide(club(), Side::Supplier, kToday);
             tx.rollback();
         }
         QCOMPARE(ageingText(Side::Supplier, 7), QStringLiteral("none"));

@@ -43,8 +43,7 @@ AgeingAmounts row(CurrentAccountRegister &r, int entity)
 void compareWithRebuild(CurrentAccountRegister &r, int entity)
 {
     const AgeingAmounts before = row(r, entity);
-    rebuildEntity(db::club(), r.side(), entity, kToday,
-                  r.side() == Side::Customer ? RebuildVariant::customerRegister() : RebuildVariant::supplierRegister());
+    rebuildSide(db::club(), r.side(), kToday);
     const AgeingAmounts after = row(r, entity);
     for (int i = 0; i < 7; ++i)
         QCOMPARE(before.buckets[size_t(i)].toDouble(), after.buckets[size_t(i)].toDouble());

@@ -65,7 +65,6 @@ Liquidacao payAll(int f, const QSqlDatabase &db = club(), int lineLimit = 0)
 {
     Liquidacao liq(SettlementPolicy::supplier(lineLimit));
     liq.begin();
-    liq.setTipopag(QStringLiteral("C"));
     for (const OpenDocument &d : readOpenDocuments(db, liq.policy(), f)) {
         const auto o = liq.apply(d, liq.proposedPayment(d, kToday).toDouble(), liq.allowedDiscount(d, kToday).toDouble());
         if (!o.ok)

@@ -247,6 +247,18 @@ private slots:
         QVERIFY(printChequeRun(nullptr, r, 1, 0));
         QCOMPARE((QStringList{number(1), number(2), number(3)}), (QStringList{"40", "41", ""}));
         QCOMPARE(flag(1), QStringLiteral("S"));
+
+        // Both are cheques issued: the list shows the post-dated one beside the ordinary one.
+        run("DELETE FROM FLIQDOCPARAM");
+        run("INSERT INTO FLIQDOCPARAM (CODIGO, CNTDESCRI, TIPOPAG) VALUES (201, 'CGD Cheque', 'C'), (203, 'Chq Pre-Dat', 'P'), "
+            "(204, 'Transfer.', 'T')");
+        run("UPDATE FRNAVISOPAG SET TIPDOCLIQ = 203 WHERE AVISOPAG = 1");
+        run("UPDATE FRNAVISOPAG SET TIPDOCLIQ = 204, NROCHQ = 'TR9' WHERE AVISOPAG = 3");
+        QStringList issued;
+        QSqlQuery q = db::exec(club(), IssuedCheques::sql(), IssuedCheques::params({1, 999999999, QStringLiteral("%"), kToday, kToday}));
+        while (q.next())
+            issued << q.value(QStringLiteral("NROCHQ")).toString().trimmed() + QLatin1Char(' ') + q.value(QStringLiteral("CNTDESCRI")).toString();
+        QCOMPARE(issued, (QStringList{"40 Chq Pre-Dat", "41 CGD Cheque"}));
     }
 
     // A cheque number is given once per bank account: a later run typed from a number already

@@ -562,7 +562,6 @@ private slots:
                 h.liqdocdat = date;
                 h.datvencliq = tipo == 3 ? date.addDays(400) : date;
                 h.banco = 3;
-                liq.setTipopag(h.tipo.tipopag);
                 int lines = 0;
                 double total = 0;
                 for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), entity))

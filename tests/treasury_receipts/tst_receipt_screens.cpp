@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QLineSeries>
 #include <QTest>
 
 #include "common/accounts/screens/ageing_panel.h"
@@ -63,7 +64,7 @@ private slots:
         addDocument(1, 1, 102, 50, kToday.addDays(10), 0, 2, -10);
         addDocument(1, 2, 103, 30, kToday.addDays(10), 0, 2, -10);
         addDocument(1, 1, 104, 20, kToday.addDays(5), 0, 2, -5);
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        rebuildSide(club(), Side::Customer, kToday);
         msgs = std::make_unique<test::ScriptedMessages>();
     }
     void cleanup() { msgs.reset(); }
@@ -281,6 +282,43 @@ private slots:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         settle();
         QVERIFY2(s.state() == TGTSF012::State::Paying, qPrintable(msgs->script.last()));
+    }
+
+    // A receipt by post-dated cheque maturing later: once it pays, the panel counts the whole
+    // cheque among the post-dated ones, as the close writes it.
+    void postDatedChequeInTheNewBalance()
+    {
+        TGTSF012 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("14/12/2026"));
+        enter();
+        enter(QStringLiteral("1"));
+        QCOMPARE(s.panel()->chartSeries()->at(7).y(), 0.0);
+        enter(QStringLiteral("5"));   // post-dated cheque
+        enter();
+        enter();
+        enter(QStringLiteral("14/02/2027"));
+        enter(QStringLiteral("30"));
+        enter(QStringLiteral("3"));
+        auto *grid = child<QTableWidget>(&s, "DBGrid1");
+        QCOMPARE(focused(), grid);
+        const auto pay = [&](const char *docnro, const char *value) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1)->text() == QLatin1String(docnro))
+                    grid->setCurrentCell(r, 0);
+            insertKey(grid);
+            enter(QLatin1String(value));
+            enter();
+            settle();
+        };
+        pay("104", "20");
+        QCOMPARE(s.state(), TGTSF012::State::Header);
+        QCOMPARE(s.panel()->chartSeries()->at(7).y(), 30.0);
+        pay("102", "10");
+        QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
+        QCOMPARE(val("SELECT PREDAT FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 30.0);
     }
 
     void deletionScreen()

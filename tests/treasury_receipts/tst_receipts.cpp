@@ -65,7 +65,7 @@ void ageingMatchesRebuild(int cliente)
         return v;
     };
     const QList<double> before = read();
-    rebuildEntity(club(), Side::Customer, cliente, kToday, RebuildVariant::customerReceipts());
+    rebuildSide(club(), Side::Customer, kToday);
     QCOMPARE(before, read());
 }
 
@@ -111,7 +111,7 @@ private slots:
         addDocument(1, 1, 102, 50, kToday.addDays(10), 0, 2, -10);
         addDocument(1, 2, 103, 30, kToday.addDays(10), 0, 2, -10);
         addDocument(1, 1, 104, 20, kToday.addDays(5), 0, 2, -5);
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        rebuildSide(club(), Side::Customer, kToday);
     }
 
     void headerChecks()
@@ -243,7 +243,7 @@ private slots:
         // 150.00 against 100 + 50 - 30 + 20 = 140.00 open: 10.00 left ... use documents 101 alone
         // by settling the rest first.
         run("UPDATE CLICOBMAS SET TOTPAG = 'S' WHERE DOCNRO IN (102, 103, 104)");
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        rebuildSide(club(), Side::Customer, kToday);
         CustomerReceipt r = receipt(20260005, 1, 150, 3);
         const ReceiptCloseResult res = closeReceipt(r, {101}, true, true);
         QVERIFY(res.advance);
@@ -416,7 +416,7 @@ private slots:
     {
         for (int d = 200; d < 220; ++d)
             addDocument(1, 1, d, 10, kToday, 0, 2);
-        rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
+        rebuildSide(club(), Side::Customer, kToday);
         class Clerk : public QThread {
         public:
             int id;

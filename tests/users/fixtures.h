@@ -34,6 +34,7 @@ inline int countOf(const QString &sql, const db::Params &p = {})
 inline void clearUsersAndGrants()
 {
     db::execScript(db::general(), {QStringLiteral("DELETE FROM APLICACAODET"), QStringLiteral("DELETE FROM UTILIZADORES")});
+    db::exec(db::club(), QStringLiteral("DELETE FROM UTIL_ARMAZEM"));
 }
 
 } // namespace rz::test

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "fixtures.h"
+#include "platform/core/dataset.h"
 #include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "shell/rules/catalogue.h"
@@ -33,6 +34,10 @@ class TstUsersRules : public QObject {
     int grantsOf(const QString &u)
     {
         return countOf(QStringLiteral("SELECT COUNT(*) FROM APLICACAODET WHERE UTIL = :U"), {{":U", u}});
+    }
+    int warehousesOf(const QString &u)
+    {
+        return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM UTIL_ARMAZEM WHERE UTIL = :U"), {{":U", u}}).toInt();
     }
 
 private slots:
@@ -231,6 +236,8 @@ private slots:
         db::exec(db::general(), "DELETE FROM APLICACAOMST WHERE PROGRAMA = 'Programa Novo'");
     }
 
+    // The rights (general database) and the warehouses (club database) go with the user; a
+    // refused deletion keeps both.
     void deletingAUserRemovesItsGrants()
     {
         rights::seedCatalogue("RUDEZO");
@@ -239,15 +246,52 @@ private slots:
         seedGrantsForUser(CodAplicacao, "SUP");
         seedGrantsForUser(CodAplicacao, "DEL");
         db::exec(db::general(), "INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, ACEDER) VALUES ('OUTRA', 'C', 'P', 'DEL', 'S')");
+        db::exec(db::club(), "INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('DEL', 1), ('DEL', 2), ('SUP', 1)");
         QVERIFY(grantsOf("DEL") > 0);
         QVERIFY(deleteUser("DEL"));
         QCOMPARE(grantsOf("DEL"), 0);
+        QCOMPARE(warehousesOf("DEL"), 0);
         QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'DEL'"), 0);
         QCOMPARE(grantsOf("SUP"), catalogueSize());
+        QCOMPARE(warehousesOf("SUP"), 1);
         QVERIFY(!deleteUser("DEL"));
         // A new user with the same code starts without grants.
         addUser("DEL", "y", false);
         QCOMPARE(grantsOf("DEL"), 0);
+        QCOMPARE(warehousesOf("DEL"), 0);
+        // The last supervisor stays, and so do his warehouses.
+        QVERIFY_THROWS_EXCEPTION(db::DbError, deleteUser("SUP"));
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'SUP'"), 1);
+        QCOMPARE(warehousesOf("SUP"), 1);
+    }
+
+    // Warehouses left under a code no user holds (a deletion before they went with the user) are
+    // taken back when a user of that code is written, by the users screen's save or as the first
+    // supervisor; an existing user's are never touched, whoever writes.
+    void newUserStartsWithoutLeftWarehouses()
+    {
+        addUser("SUP", "x", true);
+        db::exec(db::club(), "INSERT INTO UTIL_ARMAZEM (UTIL, ARMAZEM) VALUES ('NOVO', 1), ('NOVO', 3), ('SUP', 2), ('CHEFE', 4)");
+        Dataset util(db::General);
+        util.setSql(QStringLiteral("SELECT * FROM UTILIZADORES ORDER BY NRO"));
+        util.setUpdateTable(QStringLiteral("UTILIZADORES"), {QStringLiteral("NRO")});
+        util.open();
+        util.fetchAll();
+        const int r = util.append();
+        setNewUserDefaults(util, r, QStringLiteral("NOVO"));
+        util.setValue(r, QStringLiteral("NOM"), QStringLiteral("Novo"));
+        util.setValue(r, QStringLiteral("PASSWOR"), passwords::hash(QStringLiteral("N")));
+        QVERIFY(util.locate({QStringLiteral("NRO")}, {QStringLiteral("SUP")}));
+        util.setValue(QStringLiteral("NOM"), QStringLiteral("Outro nome"));
+        saveUsers(util);
+        QCOMPARE(countOf("SELECT COUNT(*) FROM UTILIZADORES WHERE NRO = 'NOVO'"), 1);
+        QCOMPARE(warehousesOf("NOVO"), 0);
+        QCOMPARE(warehousesOf("SUP"), 1);
+        QCOMPARE(warehousesOf("CHEFE"), 1);
+
+        test::clearUsersAndGrants();
+        QCOMPARE(createFirstSupervisor("CHEFE", "Chefe", "abc", "abc"), FirstSupervisor::Created);
+        QCOMPARE(warehousesOf("CHEFE"), 0);
     }
 
     void lastSupervisorIsKnown()

@@ -91,8 +91,9 @@ void Notices::createVatRows(const NoticeKey &key)
     SalesLines::createVatRows(db_, DocKey{key.tipdoc, key.serie, key.docnro});
 }
 
-NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int proposal, const QDate &issue)
+NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int proposal, const QDate &typedIssue)
 {
+    const QDate issue = typedIssue.year() == year_ ? typedIssue : working_;
     NoticeOpenResult r;
     const QString type = typeText(tipdoc);
     if (typed <= 0) {
@@ -228,12 +229,21 @@ QList<NoticeLine> Notices::lines(const NoticeKey &key) const
     return out;
 }
 
-void Notices::setIssueDate(const NoticeKey &key, const QDate &issue)
+QString Notices::issueDateRefusal(const QDate &issue) const
 {
     if (!issue.isValid())
-        throw SalesError(tr("Data Inválida ..."));
+        return tr("Data Inválida ...");
     if (!dateInRange(issue))
-        throw SalesError(dateRangeMessage());
+        return dateRangeMessage();
+    if (issue.year() != year_)
+        return SalesNumbering(db_, QString::number(year_)).yearMessage();
+    return {};
+}
+
+void Notices::setIssueDate(const NoticeKey &key, const QDate &issue)
+{
+    if (const QString refusal = issueDateRefusal(issue); !refusal.isEmpty())
+        throw SalesError(refusal);
     db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WDATEMI"), issue);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(issue.year()));

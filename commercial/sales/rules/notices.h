@@ -107,11 +107,18 @@ public:
     int propose(const QString &tipdoc, int serie) const;
     // Takes the number typed (proposal: what the screen proposed). The proposal taken meanwhile by
     // another workstation is replaced by the next free number silently; a typed number that
-    // exists is refused with its message. The header and its VAT rows are written at once.
+    // exists is refused with its message. The header and its VAT rows are written at once, dated
+    // `issue` (the working date when `issue` lies outside the numbering year) until the issue date
+    // is taken.
     NoticeOpenResult open(const QString &tipdoc, int serie, int typed, int proposal, const QDate &issue);
 
     std::optional<NoticeHeader> header(const NoticeKey &key) const;
     QList<NoticeLine> lines(const NoticeKey &key) const;
+    // The issue date's checks: a valid date, within the dates the system takes, in the numbering
+    // year (the number carries the year, and the year's lists and exports go by the date).
+    // Empty when it may be taken.
+    QString issueDateRefusal(const QDate &issue) const;
+    // A date the checks refuse throws SalesError with their message (nothing written).
     void setIssueDate(const NoticeKey &key, const QDate &issue);
     // Text with a control character is refused (SalesError), nothing written.
     void setCustomer(const NoticeKey &key, const NoticeCustomer &c);

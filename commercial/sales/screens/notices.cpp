@@ -277,8 +277,8 @@ bool TFACF104::acceptDate()
 QString TFACF104::takeDate()
 {
     const QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
-    if (!issue.isValid() || !dateInRange(issue))
-        return issue.isValid() ? dateRangeMessage() : tr("Data Inválida ...");
+    if (const QString refusal = notices_->issueDateRefusal(issue); !refusal.isEmpty())
+        return refusal;
     try {
         notices_->setIssueDate(*key_, issue);
     } catch (const db::DbError &e) {

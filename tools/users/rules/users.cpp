@@ -7,6 +7,7 @@
 #include "shell/rules/password.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
+#include "tools/users/rules/warehouse_grants.h"
 
 #include <QSqlQuery>
 #include <QCoreApplication>
@@ -20,6 +21,14 @@ const QString N = QStringLiteral("N");
 bool usersTableExists()
 {
     return db::dialect::tableExists(db::general(), QStringLiteral("UTILIZADORES"));
+}
+
+// Warehouses still granted to a code no user holds are left from a deleted user: taken back
+// before a user of that code is written.
+void clearOrphanWarehouses(const QString &code)
+{
+    if (!db::scalar(db::general(), QStringLiteral("SELECT 1 FROM UTILIZADORES WHERE NRO = :U"), {{QStringLiteral(":U"), code}}).isValid())
+        clearWarehouseGrants(code);
 }
 } // namespace
 
@@ -70,6 +79,7 @@ FirstSupervisor createFirstSupervisor(const QString &codeIn, const QString &name
     rights::seedCatalogue(CodAplicacao);
 
     const QString hashed = passwords::hash(password);
+    clearOrphanWarehouses(code);
     const QSqlDatabase g = db::general();
     {
         db::Transaction t(g);
@@ -166,14 +176,31 @@ void requireSupervisor(const QSqlDatabase &g, const QString &message)
 
 bool deleteUser(const QString &code)
 {
+    // The two databases cannot share one transaction: the warehouses go in the club database's,
+    // opened first and committed only after the user's own. Should that last commit fail all the
+    // same, the code's warehouses are taken back when a user of it is created (saveUsers).
+    db::Transaction warehouses(db::club());
+    clearWarehouseGrants(code);
     const QSqlDatabase g = db::general();
-    db::Transaction t(g);
-    db::exec(g, QStringLiteral("DELETE FROM APLICACAODET WHERE UTIL = :U"), {{QStringLiteral(":U"), code}});
-    QSqlQuery q = db::exec(g, QStringLiteral("DELETE FROM UTILIZADORES WHERE NRO = :U"), {{QStringLiteral(":U"), code}});
-    const bool found = q.numRowsAffected() > 0;
-    requireSupervisor(g, lastSupervisorDeleteMessage());
-    t.commit();
+    bool found = false;
+    {
+        db::Transaction t(g);
+        db::exec(g, QStringLiteral("DELETE FROM APLICACAODET WHERE UTIL = :U"), {{QStringLiteral(":U"), code}});
+        QSqlQuery q = db::exec(g, QStringLiteral("DELETE FROM UTILIZADORES WHERE NRO = :U"), {{QStringLiteral(":U"), code}});
+        found = q.numRowsAffected() > 0;
+        requireSupervisor(g, lastSupervisorDeleteMessage());
+        t.commit();
+    }
+    warehouses.commit();
     return found;
+}
+
+void saveUsers(Dataset &util)
+{
+    for (int r = 0; r < util.rowCount(); ++r)
+        if (util.rowState(r) == Dataset::RowState::Inserted)
+            clearOrphanWarehouses(util.value(r, QStringLiteral("NRO")).toString());
+    util.applyUpdates();
 }
 
 void setPassword(const QString &code, const QString &password)

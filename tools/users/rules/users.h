@@ -69,9 +69,17 @@ void requireSupervisor(const QSqlDatabase &g, const QString &message);
 QString lastSupervisorDeleteMessage();
 QString lastSupervisorDemoteMessage();
 
-// Deletes a user and every grant row of it, in one transaction. Returns false when the user
-// did not exist. Throws db::DbError when it would leave other users and no supervisor.
+// Deletes a user with every grant of it: the rights rows (general database) and the warehouses
+// (club database). The club database's transaction opens first and commits last, so a refused
+// deletion keeps both and a deletion that went through takes both. Returns false when the user
+// did not exist. Throws db::DbError when it would leave other users and no supervisor, or when
+// either database cannot be written (nothing deleted).
 bool deleteUser(const QString &code);
+
+// Writes the pending changes of the users dataset. The codes it creates that no user holds yet
+// lose whatever warehouses are still granted to them first (left by a user of the same code
+// deleted before), so a new user starts without grants.
+void saveUsers(Dataset &util);
 
 // Sets a user's password (stored as its hash).
 void setPassword(const QString &code, const QString &password);

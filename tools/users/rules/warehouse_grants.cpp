@@ -43,4 +43,11 @@ bool setWarehouseGrant(const QString &util, int armazem, bool granted)
     return true;
 }
 
+void clearWarehouseGrants(const QString &util)
+{
+    db::JoinedTransaction tx(db::club());
+    db::exec(db::club(), QStringLiteral("DELETE FROM UTIL_ARMAZEM WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
+    tx.commit();
+}
+
 } // namespace rz::users

@@ -20,5 +20,8 @@ QList<WarehouseGrant> warehouseGrants(const QString &util);
 // Grants or takes back one warehouse; one statement, repeating it changes nothing. False when
 // the warehouse no longer exists (nothing granted).
 bool setWarehouseGrant(const QString &util, int armazem, bool granted);
+// Takes back every warehouse granted to `util`, inside the club database's transaction when one
+// is open.
+void clearWarehouseGrants(const QString &util);
 
 } // namespace rz::users

@@ -453,7 +453,7 @@ bool TCLBFUTIL001::writeBack()
         }
     }
     try {
-        util_->applyUpdates();
+        saveUsers(*util_);   // new users start without the warehouses of a deleted one
         return true;
     } catch (const db::DbError &e) {
         // The change stays buffered and is tried again at the next write.

@@ -52,14 +52,6 @@
         <translation>The document was settled or changed on another workstation meanwhile: it was not deleted.</translation>
     </message>
     <message>
-        <source>Reactualização de Saldos P/Idades com erros</source>
-        <translation>Ageing balances update with errors</translation>
-    </message>
-    <message>
-        <source>Reactualização de Saldos por Idades c/ Erros</source>
-        <translation>Ageing balances update with errors</translation>
-    </message>
-    <message>
         <source>PARAMETROS GERAIS (GESTÃO COMERCIAL), NÃO ESTÃO DEFINIDOS !!!</source>
         <translation>GENERAL PARAMETERS (COMMERCIAL), ARE NOT DEFINED !!!</translation>
     </message>

@@ -52,14 +52,6 @@
         <translation>El documento fue liquidado o modificado en otro puesto entretanto: no se eliminó.</translation>
     </message>
     <message>
-        <source>Reactualização de Saldos P/Idades com erros</source>
-        <translation>Reactualización de saldos por antigüedad con errores</translation>
-    </message>
-    <message>
-        <source>Reactualização de Saldos por Idades c/ Erros</source>
-        <translation>Reactualización de saldos por antigüedad con errores</translation>
-    </message>
-    <message>
         <source>PARAMETROS GERAIS (GESTÃO COMERCIAL), NÃO ESTÃO DEFINIDOS !!!</source>
         <translation>PARÁMETROS GENERALES (GESTIÓN COMERCIAL), NO ESTÁN DEFINIDOS !!!</translation>
     </message>

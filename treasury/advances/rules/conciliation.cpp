@@ -255,7 +255,6 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
         return r;
     }
     accounts::Liquidacao liq(policy_);
-    liq.setTipopag(tipopag_);
     liq.begin(before);
     const accounts::Liquidacao::Outcome o = liq.apply(d, value, discount);
     if (!o.ok) {

@@ -104,16 +104,26 @@ void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, 
     scope.commit();
 }
 
+PostDatedAmounts postDatedAmounts(const QString &tipopag, const QDate &maturity, Money4 total, const QDate &workingDate)
+{
+    PostDatedAmounts a;
+    if (!maturity.isValid() || maturity < workingDate)
+        return a;
+    const QString t = tipopag.trimmed();
+    if (t == QLatin1String("P"))
+        a.predat = total;
+    else if (t == QLatin1String("L"))
+        a.titulos = total;
+    return a;
+}
+
 void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
                          const QDate &workingDate, int sign)
 {
-    if (entity == 0 || total.isZero() || !maturity.isValid() || maturity < workingDate)
+    const PostDatedAmounts a = postDatedAmounts(tipopag, maturity, sign < 0 ? -total : total, workingDate);
+    if (entity == 0 || (a.predat.isZero() && a.titulos.isZero()))
         return;
-    const QString t = tipopag.trimmed();
-    if (t == QLatin1String("P"))
-        addPostDated(db, side, entity, sign < 0 ? -total : total);
-    else if (t == QLatin1String("L"))
-        addPostDated(db, side, entity, Money4(), sign < 0 ? -total : total);
+    addPostDated(db, side, entity, a.predat, a.titulos);
 }
 
 void AgeingChange::add(Bucket b, Money4 amount)
@@ -300,156 +310,6 @@ int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDat
                               .numRowsAffected();
     scope.commit();
     return refreshed;
-}
-
-RebuildVariant RebuildVariant::customerRegister()
-{
-    return {};
-}
-
-RebuildVariant RebuildVariant::supplierRegister()
-{
-    RebuildVariant v;
-    v.open = OpenAmount::Stored;
-    return v;
-}
-
-RebuildVariant RebuildVariant::customerReceipts()
-{
-    RebuildVariant v;
-    v.reset = Reset::Recreate;
-    return v;
-}
-
-RebuildVariant RebuildVariant::supplierPayments()
-{
-    RebuildVariant v;
-    v.reset = Reset::Recreate;
-    v.open = OpenAmount::RecomputedRounded;
-    return v;
-}
-
-RebuildVariant RebuildVariant::receiptDeletion()
-{
-    RebuildVariant v;
-    v.reset = Reset::Recreate;
-    v.days = DayCount::ClampedAtZero;
-    v.sideOf = SideOf::DocumentType;
-    v.bills = true;
-    return v;
-}
-
-RebuildVariant RebuildVariant::adviceDeletion()
-{
-    RebuildVariant v;
-    v.reset = Reset::Recreate;
-    v.days = DayCount::ClampedAtZero;
-    v.bills = true;
-    return v;
-}
-
-RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate, const RebuildVariant &variant)
-{
-    db::JoinedTransaction scope(db);
-    const SideTables &t = tables(side);
-    const db::Params who = {{QStringLiteral(":WENTIDADE"), entity}};
-    const bool supplier = side == Side::Supplier;
-
-    struct Doc {
-        DocumentKey key;
-        QString debcre;
-        QDate datvenc;
-        Money4 stored;
-        bool predat = false;
-    };
-    QList<Doc> docs;
-    // The open documents with their type's side; a type or condition that no longer exists stops
-    // the rebuild before anything is written.
-    QSqlQuery q = db::exec(
-        db,
-        QStringLiteral("SELECT M.TIPDOC, M.DOCNRO, %1, M.DATEMI, M.DEBCRE, M.DATVENC, M.VALAPAGAR_N, M.PREDAT, M.CNTSIGLA, "
-                       "T.CODIGO, T.DEBCRE, M.CNDPGT, C.CODIGO FROM %2 M LEFT JOIN %3 T ON T.CODIGO = M.TIPDOC "
-                       "LEFT JOIN CNDPGT C ON C.CODIGO = M.CNDPGT WHERE M.%4 = :WENTIDADE AND M.TOTPAG = 'N'%5 "
-                       "ORDER BY M.DATVENC, M.TIPDOC, M.DOCNRO%6")
-            .arg(supplier ? QStringLiteral("0") : QStringLiteral("M.SERIE"), t.documents, t.documentTypes, t.entity,
-                 supplier ? QStringLiteral(" AND COALESCE(M.DEBCRE, '') <> 'P'") : QString(),
-                 supplier ? QStringLiteral(", M.DATEMI") : QStringLiteral(", M.SERIE")),
-        who);
-    while (q.next()) {
-        RebuildResult stop;
-        stop.cntsigla = q.value(8).toString();
-        stop.docnro = q.value(1).toInt();
-        if (q.value(9).isNull()) {
-            stop.status = RebuildResult::Status::MissingType;
-            return stop;
-        }
-        // A document without a payment condition (none given) passes; one naming a condition
-        // that is gone stops the rebuild.
-        if (!q.value(11).isNull() && q.value(11).toInt() != 0 && q.value(12).isNull()) {
-            stop.status = RebuildResult::Status::MissingCondition;
-            return stop;
-        }
-        Doc d;
-        d.key = {side, entity, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDate()};
-        d.debcre = variant.sideOf == RebuildVariant::SideOf::DocumentType ? q.value(10).toString() : q.value(4).toString();
-        d.datvenc = q.value(5).toDate();
-        d.stored = Money4::fromDouble(q.value(6).toDouble());
-        d.predat = q.value(7).toString() == QLatin1String("S");
-        docs << d;
-    }
-
-    std::array<Money4, 9> row{};   // the seven buckets, PREDAT, TITULOS
-    const int kPredat = kBucketCount, kTitulos = kBucketCount + 1;
-    for (const Doc &d : docs) {
-        Money4 open = d.stored;
-        if (variant.open != RebuildVariant::OpenAmount::Stored)
-            open = *openAmount(db, d.key,
-                               variant.open == RebuildVariant::OpenAmount::RecomputedRounded ? OpenRounding::TwoDecimals
-                                                                                             : OpenRounding::FourDecimals);
-        int days = daysOverdue(d.datvenc, workingDate);
-        if (variant.days == RebuildVariant::DayCount::ClampedAtZero && days < 0)
-            days = 0;
-        const Money4 s = signedAmount(side, d.debcre, open);
-        row[int(bucketOf(days))] += s;
-        db::Params p = documentParams(d.key);
-        p.emplace_back(QStringLiteral(":WNRDIAS"), days);
-        p.emplace_back(QStringLiteral(":WVALAPAGAR"), open.toDouble());
-        p.emplace_back(QStringLiteral(":WSVALAPAGAR"), signedAmount(side, d.debcre, open).toDouble());
-        db::exec(db,
-                 QStringLiteral("UPDATE %1 SET NRDIAS = :WNRDIAS, VALAPAGAR_N = :WVALAPAGAR, SVALAPAGAR_N = :WSVALAPAGAR WHERE %2")
-                     .arg(t.documents, documentWhere(side)),
-                 p);
-    }
-
-    // Post-dated cheques (and bills, where counted) maturing on or after the working date.
-    QSqlQuery r = db::exec(db,
-                           QStringLiteral("SELECT TIPOPAG, SUM(VALTOT) FROM %1 WHERE %2 = :WENTIDADE AND TIPOPAG IN ('P', 'L') "
-                                          "AND DATVENCLIQ >= :WDATA GROUP BY TIPOPAG")
-                               .arg(t.receipts, t.entity),
-                           {{QStringLiteral(":WENTIDADE"), entity}, {QStringLiteral(":WDATA"), workingDate}});
-    while (r.next()) {
-        const Money4 v = Money4::fromDouble(r.value(1).toDouble());
-        if (r.value(0).toString() == QLatin1String("P"))
-            row[kPredat] += v;
-        else if (variant.bills)
-            row[kTitulos] += v;
-    }
-
-    const QStringList cols = amountColumns();
-    QStringList values, set;
-    db::Params p = {{QStringLiteral(":WCODIGO"), entity}};
-    for (int i = 0; i < cols.size(); ++i) {
-        values << QStringLiteral(":W") + cols[i];
-        p.emplace_back(QStringLiteral(":W") + cols[i], row[i].toDouble());
-        const bool keep = i == kTitulos && variant.reset == RebuildVariant::Reset::ZeroRow && !variant.bills;
-        set << (keep ? QStringLiteral("TITULOS = COALESCE(%1.TITULOS, 0)").arg(t.ageing) : QStringLiteral("%1 = EXCLUDED.%1").arg(cols[i]));
-    }
-    db::exec(db,
-             QStringLiteral("INSERT INTO %1 (CODIGO, %2) VALUES (:WCODIGO, %3) ON CONFLICT (CODIGO) DO UPDATE SET %4")
-                 .arg(t.ageing, cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), set.join(QStringLiteral(", "))),
-             p);
-    scope.commit();
-    return {};
 }
 
 void rebuildSide(const QSqlDatabase &db, Side side, const QDate &workingDate)

@@ -4,14 +4,14 @@
 // buckets (common/accounts/rules/ageing_buckets.h), plus PREDAT (post-dated cheques not yet
 // matured) and TITULOS (bills of exchange not yet matured).
 //
-// One implementation serves every screen: the increments, the one-entity rebuild with the
-// screen's variant, and the set-based rebuild of every row of both sides. Every day count and
+// One implementation serves every screen: the increments and the set-based rebuild of every row
+// of both sides. Every day count and
 // maturity test uses the working date given, never the server's clock; an empty bucket is 0,
 // never NULL; supplier treasury forecasts ("P") are never aged; an advance counts once, through
 // its advance document (a credit), whichever routine rebuilt the row.
 //
-// The increments and the one-entity rebuild run inside the caller's transaction when one is
-// open, else in their own; the set-based rebuild is one transaction.
+// The increments run inside the caller's transaction when one is open, else in their own; the
+// set-based rebuild likewise (one transaction of its own).
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -46,6 +46,11 @@ void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, 
 // receipt or advice adds its total (`sign` 1), its deletion takes it off (`sign` -1).
 void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
                          const QDate &workingDate, int sign);
+// What that rule adds for a receipt or advice of `total` (the screens show it before the close).
+struct PostDatedAmounts {
+    Money4 predat, titulos;
+};
+PostDatedAmounts postDatedAmounts(const QString &tipopag, const QDate &maturity, Money4 total, const QDate &workingDate);
 
 // A document's part of its entity's ageing row: its signed open amount in the bucket of its stored
 // days, while it is open (supplier forecasts never count; a document without days counts nowhere,
@@ -97,42 +102,6 @@ void changeDocumentAgeing(const QSqlDatabase &db, const DocumentKey &key, const 
 // working date, each document's amount moved from the bucket of its old days to that of its new
 // ones in the same transaction. Returns how many documents had their days changed.
 int refreshDaysOverdue(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate);
-
-// What sets the one-entity rebuilds of the screens apart.
-struct RebuildVariant {
-    // Existing row zeroed (TITULOS kept) or written anew (TITULOS 0 unless bills are counted).
-    enum class Reset { ZeroRow, Recreate } reset = Reset::ZeroRow;
-    // Open amount: as stored in the document, or recomputed from its lines (and stored), in four
-    // decimals or rounded to two.
-    enum class OpenAmount { Stored, Recomputed, RecomputedRounded } open = OpenAmount::Recomputed;
-    // NRDIAS as working date minus due date, or 0 for a document not yet due.
-    enum class DayCount { Signed, ClampedAtZero } days = DayCount::Signed;
-    // The side that signs the amount: the document's DEBCRE or its document type's.
-    enum class SideOf { Document, DocumentType } sideOf = SideOf::Document;
-    // Bills of exchange not yet matured into TITULOS (the deletion screens).
-    bool bills = false;
-
-    static RebuildVariant customerRegister();
-    static RebuildVariant supplierRegister();
-    static RebuildVariant customerReceipts();
-    static RebuildVariant supplierPayments();
-    static RebuildVariant receiptDeletion();
-    static RebuildVariant adviceDeletion();
-};
-
-// Why a one-entity rebuild stopped: a document whose type or payment condition no longer exists.
-struct RebuildResult {
-    enum class Status { Done, MissingType, MissingCondition } status = Status::Done;
-    QString cntsigla;   // the document that stopped it
-    int docnro = 0;
-    bool ok() const { return status == Status::Done; }
-};
-
-// ReActSaldos: the entity's row rebuilt from its open documents (NRDIAS, and the open amount when
-// the variant recomputes it, written back to each), its post-dated receipts or advices maturing on
-// or after the working date (and bills, when the variant counts them). A document whose type or
-// payment condition no longer exists stops it before anything is written.
-RebuildResult rebuildEntity(const QSqlDatabase &db, Side side, int entity, const QDate &workingDate, const RebuildVariant &variant);
 
 // The set-based rebuild of one side: a row for every entity (from the entity file and the
 // documents), payment counts, open amounts, day counts and signed amounts of every document,

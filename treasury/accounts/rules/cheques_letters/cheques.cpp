@@ -13,10 +13,13 @@ namespace rz::treasury::accounts {
 
 namespace {
 
+// Paid by cheque: the forms of payment "C" (cheque) and "P" (post-dated cheque). Runs print
+// them, numbers are checked among them and the issued-cheques list shows them.
+const QString kByCheque = QStringLiteral("TIPOPAG IN ('C', 'P')");
+
 const QString kSelect = QStringLiteral(
     "SELECT AVISOPAG, FORNECEDOR, DATEMI, VALTOT, NROCHQ, COALESCE(CHQPRINT, 'N') AS CHQPRINT "
-    "FROM FRNAVISOPAG WHERE AVISOPAG BETWEEN :WAV1 AND :WAV2 AND DATEMI BETWEEN :WDT1 AND :WDT2 "
-    "AND TIPOPAG IN ('C', 'P')");
+    "FROM FRNAVISOPAG WHERE AVISOPAG BETWEEN :WAV1 AND :WAV2 AND DATEMI BETWEEN :WDT1 AND :WDT2 AND ") + kByCheque;
 
 db::Params listParams(const ChequeSelection &sel)
 {
@@ -33,8 +36,8 @@ db::Params listParams(const ChequeSelection &sel)
 bool chequeGiven(const QSqlDatabase &db, int banco, const QString &numero, int ownAviso)
 {
     return db::scalar(db,
-                      QStringLiteral("SELECT 1 FROM FRNAVISOPAG WHERE COALESCE(BANCO, 0) = :WB1 AND TIPOPAG IN ('C', 'P') "
-                                     "AND TRIM(NROCHQ) = :WNRO1 AND AVISOPAG <> :WOWN "
+                      QStringLiteral("SELECT 1 FROM FRNAVISOPAG WHERE COALESCE(BANCO, 0) = :WB1 AND ") + kByCheque
+                          + QStringLiteral(" AND TRIM(NROCHQ) = :WNRO1 AND AVISOPAG <> :WOWN "
                                      "UNION ALL SELECT 1 FROM CHEQHIST H JOIN FRNAVISOPAG A ON A.AVISOPAG = H.AVISOPAG "
                                      "WHERE COALESCE(A.BANCO, 0) = :WB2 AND TRIM(H.NROCHQ) = :WNRO2"),
                       {{":WB1", banco}, {":WNRO1", numero}, {":WOWN", ownAviso}, {":WB2", banco}, {":WNRO2", numero}})
@@ -198,8 +201,8 @@ ChequeRun Cheques::start(const QSqlDatabase &db, const QString &util, const Cheq
 
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT AVISOPAG, COALESCE(CHQPRINT, 'N'), UTILALTER, COALESCE(BANCO, 0) FROM FRNAVISOPAG "
-                                          "WHERE AVISOPAG BETWEEN :WAV1 AND :WAV2 AND DATEMI BETWEEN :WDT1 AND :WDT2 "
-                                          "AND TIPOPAG IN ('C', 'P')")
+                                          "WHERE AVISOPAG BETWEEN :WAV1 AND :WAV2 AND DATEMI BETWEEN :WDT1 AND :WDT2 AND ")
+                               + kByCheque
                                + (sel.fornecedor != 0 ? QStringLiteral(" AND FORNECEDOR = :WFRN") : QString())
                                + (sel.reimpressao ? QString() : QStringLiteral(" AND COALESCE(CHQPRINT, 'N') IN ('N', 'P', 'R')"))
                                + QStringLiteral(" ORDER BY AVISOPAG"),
@@ -222,7 +225,8 @@ ChequeRun Cheques::start(const QSqlDatabase &db, const QString &util, const Cheq
         const QString claim = c.wasFlag == chqprint::Printed ? chqprint::Reclaimed : chqprint::Claimed;
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE FRNAVISOPAG SET CHQPRINT = :WCLAIM, UTILALTER = :WUTIL "
-                                              "WHERE AVISOPAG = :WAV AND COALESCE(CHQPRINT, 'N') = :WWAS AND TIPOPAG IN ('C', 'P')"),
+                                              "WHERE AVISOPAG = :WAV AND COALESCE(CHQPRINT, 'N') = :WWAS AND ")
+                                   + kByCheque,
                                {{":WCLAIM", claim}, {":WUTIL", util}, {":WAV", c.aviso}, {":WWAS", c.wasFlag}});
         if (u.numRowsAffected() != 1) {
             ++run.busy;
@@ -356,7 +360,7 @@ QString IssuedCheques::sql()
         "SELECT A.FORNECEDOR, A.DATEMI, F.NOME, A.NROCHQ, A.VALTOT, L.TIPOPAG, L.CNTDESCRI, A.AVISOPAG "
         "FROM FRNAVISOPAG A JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR "
         "JOIN FLIQDOCPARAM L ON L.CODIGO = A.TIPDOCLIQ "
-        "WHERE L.TIPOPAG = 'C' AND A.NROCHQ IS NOT NULL AND A.NROCHQ <> '' "
+        "WHERE L.") + kByCheque + QStringLiteral(" AND A.NROCHQ IS NOT NULL AND A.NROCHQ <> '' "
         "AND A.FORNECEDOR BETWEEN :WFRN1 AND :WFRN2 AND UPPER(F.NOME) LIKE UPPER(:WNOME) "
         "AND A.DATEMI BETWEEN :WDAT1 AND :WDAT2 "
         "ORDER BY A.DATEMI, A.AVISOPAG");

@@ -126,8 +126,9 @@ public:
     static constexpr double kMaxMargin = 50.0;
 };
 
-// The cheques issued to suppliers: advices paid with a cheque-type settlement document that carry
-// a cheque number, by supplier number range, supplier name pattern and advice date range.
+// The cheques issued to suppliers: advices paid with a cheque-type settlement document (cheque or
+// post-dated cheque, the kinds a run prints) that carry a cheque number, by supplier number range,
+// supplier name pattern and advice date range.
 struct IssuedChequeSelection {
     int frnDe = 1, frnAte = 999999999;
     QString nome = QStringLiteral("%");   // a LIKE pattern on the supplier name, upper and lower case alike

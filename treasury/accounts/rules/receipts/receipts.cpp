@@ -127,7 +127,6 @@ Liquidacao CustomerReceipts::newSettlement(const CustomerReceipt &r)
 {
     Liquidacao l(SettlementPolicy::customer());
     l.begin(Money4::fromDouble(RoundValor(r.valtot)));
-    l.setTipopag(r.tipo.tipopag);
     return l;
 }
 

@@ -371,13 +371,6 @@ QString CurrentAccountRegister::deleteRefusedMessage()
     return tr("O documento foi liquidado ou alterado noutro posto entretanto: não foi eliminado.");
 }
 
-QString CurrentAccountRegister::rebuildNotice(Side side, bool afterDelete)
-{
-    if (side == Side::Supplier)
-        return {};
-    return afterDelete ? tr("Reactualização de Saldos P/Idades com erros") : tr("Reactualização de Saldos por Idades c/ Erros");
-}
-
 QString CurrentAccountRegister::commercialMissingMessage()
 {
     return tr("PARAMETROS GERAIS (GESTÃO COMERCIAL), NÃO ESTÃO DEFINIDOS !!!");

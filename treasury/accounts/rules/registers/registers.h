@@ -70,7 +70,6 @@ struct AgeingAmounts {
 struct RegisterResult {
     enum class Status { Done, Duplicate, Settled, Invalid } status = Status::Done;
     QString message;          // why it was refused (nothing written)
-    RebuildResult rebuild;    // kept for the screens: the ageing row moves by increments and never stops
     bool ok() const { return status == Status::Done; }
 };
 
@@ -117,7 +116,6 @@ public:
     static QString duplicateMessage(Side side);
     static QString settledMessage();
     static QString deleteRefusedMessage();
-    static QString rebuildNotice(Side side, bool afterDelete);
     static QString commercialMissingMessage();
 
 private:

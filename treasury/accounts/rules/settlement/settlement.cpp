@@ -297,7 +297,6 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, double payment, dou
     if (l.apagar.isZero())
         l.adescontar = Money4();   // a closed document keeps no discount to take
     l.ageing = policy_.ageingAmount(d.debcre, paid, disc);
-    l.postDated = tipopag_ == QLatin1String("P") ? l.ageing : Money4();
     discount_ = rounded(discount_ + disc);
     documents_ = rounded(documents_ + l.ageing);
     lines_ << l;

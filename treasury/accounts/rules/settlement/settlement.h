@@ -90,7 +90,6 @@ struct SettlementLine {
     Money4 openBefore;           // the document's open amount the line expects to find
     Money4 valpag, valdesc, apagar, adescontar;
     Money4 ageing;               // signed amount for the ageing row
-    Money4 postDated;            // post-dated part (settlement kind "P")
 };
 
 // Days past due on `date`: date minus due date, 0 when not later.
@@ -104,8 +103,6 @@ public:
 
     // Starts over: no line, the value received (up-front settlements; 0 otherwise).
     void begin(Money4 value = Money4());
-    // Settlement kind of the header ("P": the lines' post-dated part for the ageing row).
-    void setTipopag(const QString &tipopag) { tipopag_ = tipopag; }
 
     Money4 value() const { return value_; }
     Money4 remainder() const { return remainder_; }   // up-front: value not yet allocated
@@ -146,7 +143,6 @@ public:
 private:
     Money4 allowedDiscountHeld(const OpenDocument &d, const QDate &date) const;
     SettlementPolicy policy_;
-    QString tipopag_;
     Money4 value_, remainder_, total_, discount_, documents_;
     QList<SettlementLine> lines_;
 };

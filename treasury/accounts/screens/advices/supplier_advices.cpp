@@ -451,7 +451,6 @@ QString TGTSF051::checkType()
         return tr("Código de Movimento Inexistente ... <Enter>");
     }
     typeName_->setText(type_->cntdescri);
-    liq_.setTipopag(type_->tipopag);
     return {};
 }
 

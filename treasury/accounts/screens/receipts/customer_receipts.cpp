@@ -23,6 +23,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/line_entry.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 
@@ -468,15 +469,17 @@ void TGTSF012::showPanel()
     Money4 predat = Money4::fromDouble(q.value(7).toDouble());
     while (q.next()) {
     }
-    // The lines paid in this receipt, written when it closes, already count: the panel shows the
-    // balance the customer will have.
+    // The lines paid in this receipt, written when it closes, already count, and so does its
+    // post-dated cheque (what the close adds): the panel shows the balance the customer will have.
     for (const SettlementLine &l : settlement_.lines()) {
         const rz::accounts::Bucket at = rz::accounts::bucketOf(l.doc.nrdias);
         for (int i = 0; i < rz::accounts::kBucketCount; ++i)
             if (rz::accounts::bucketAt(i) == at)
                 b[size_t(i)] -= l.ageing;
-        predat += l.postDated;
     }
+    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, Money4::fromDouble(RoundValor(receipt_.valtot)),
+                               session::DataTrabalho)
+                  .predat;
     panel_->showAmounts(b, predat);
 }
 

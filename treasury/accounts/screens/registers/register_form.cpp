@@ -613,12 +613,6 @@ bool RegisterForm::save()
     }
     if (r.status == RegisterResult::Status::Settled)
         Messages::warning(this, r.message);
-    else if (!r.rebuild.ok()) {
-        Messages::beep();
-        Messages::beep();
-        if (!CurrentAccountRegister::rebuildNotice(side_, false).isEmpty())
-            Messages::warning(this, CurrentAccountRegister::rebuildNotice(side_, false));
-    }
     clearEntry();
     loadParty();
     return r.ok();
@@ -640,12 +634,6 @@ void RegisterForm::deleteCurrent()
     }
     if (r.status == RegisterResult::Status::Settled)
         Messages::warning(this, r.message);
-    else if (!r.rebuild.ok()) {
-        Messages::beep();
-        Messages::beep();
-        if (!CurrentAccountRegister::rebuildNotice(side_, true).isEmpty())
-            Messages::warning(this, CurrentAccountRegister::rebuildNotice(side_, true));
-    }
     loadParty();
 }
 
