@@ -381,6 +381,58 @@ private slots:
         s.close();
     }
 
+    // The bank field of the reconciliation and the statement: an empty or unknown code is refused,
+    // Insert looks a bank up and lists its movements, a period ending before it starts is refused
+    // with the focus back on the bank, and the focus coming back clears the panel and the list.
+    void bankFieldFlow_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("reconciliation") << false;
+        QTest::newRow("statement") << true;
+    }
+    void bankFieldFlow()
+    {
+        QFETCH(bool, statement);
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos"));
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta"));
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
+        m.valor = 100;
+        Posting(club()).insert(m);
+        std::unique_ptr<QWidget> w(statement ? createTGTSF304(nullptr) : createTGTSF305(nullptr));
+        Dataset *list = statement ? static_cast<TGTSF304 *>(w.get())->statement() : static_cast<TGTSF305 *>(w.get())->movements();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        settle();
+        auto *bank = child<QLineEdit>(w.get(), "Edit_Banco");
+        auto *name = child<QLabel>(w.get(), "Label_NomeBanco");
+        type(bank, QString());
+        QVERIFY(msgs->script.last().contains(QStringLiteral("Código do Banco Inválido")));
+        type(bank, QStringLiteral("77"));
+        QVERIFY(msgs->script.last().contains(QStringLiteral("Código do Banco Inexistente")));
+        QCOMPARE(QApplication::focusWidget(), bank);
+        lookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
+        QTest::keyClick(bank, Qt::Key_Insert);
+        settle();
+        QCOMPARE(bank->text(), QStringLiteral("1"));
+        QVERIFY(!name->text().isEmpty());
+        QVERIFY(list->isOpen());
+        QCOMPARE(list->rowCount(), 1);
+        auto *from = child<QDateEdit>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1");
+        auto *to = child<QDateEdit>(w.get(), statement ? "Edit_DatDoc2" : "Edit_DataValor2");
+        to->setDate(from->date().addDays(-1));
+        const int shown = msgs->script.shown.size();
+        type(to, QString());
+        QCOMPARE(msgs->script.shown.size(), shown + 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas Inválido"));
+        QCOMPARE(QApplication::focusWidget(), bank);
+        QVERIFY(name->text().isEmpty());
+        QVERIFY(!list->isOpen());
+        w->close();
+    }
+
     // A double click on a deposit movement shows its slip and lines; the slip prints.
     void statementDepositSlipView()
     {
