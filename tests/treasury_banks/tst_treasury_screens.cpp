@@ -17,6 +17,8 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 #include "treasury/banks/screens/account_statement.h"
 #include "treasury/banks/screens/bank_movements.h"
@@ -28,59 +30,16 @@ using namespace rz;
 using namespace rz::treasury;
 using namespace fx;
 
+using test::child;
+using test::grant;
+using test::settle;
+using test::type;
+
 namespace {
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
-{
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", QStringLiteral("TESTE")}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(names.join(", "), values.join(", ")),
-             p);
-}
-
-void type(QWidget *w, const QString &text)
-{
-    w->setFocus();
-    settle();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
 void grab(QWidget *w, const QString &name)
 {
     w->resize(w->sizeHint().expandedTo(QSize(900, 600)));
-    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
+    test::grab(w, name);
 }
 } // namespace
 
