@@ -4,7 +4,6 @@
 // customer's address as delivery address.
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 
 #include "commercial/sales/rules/delivery_notes.h"
@@ -17,6 +16,7 @@
 #include "platform/core/typedtext.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
@@ -116,40 +116,21 @@ private slots:
 
     void twoConnectionsNumberAtOnce()
     {
-        class Taker : public QThread {
-        public:
-            QString name;
-            QList<int> numbers;
+        QList<int> numbers[2];
+        const QStringList errors = test::atOnce(2, QStringLiteral("POSTO"), [&numbers](QSqlDatabase &conn, int n) {
             QStringList errors;
-            explicit Taker(const QString &n) : name(n) {}
-            void run() override
-            {
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
-                    } else {
-                        DeliveryNotes mine(conn, kAno, name);
-                        for (int i = 0; i < 8; ++i) {
-                            try {
-                                numbers << mine.open("2", 7, kToday).docnro;
-                            } catch (const db::DbError &e) {
-                                errors << e.message;
-                            }
-                        }
-                    }
-                    conn.close();
+            DeliveryNotes mine(conn, kAno, conn.connectionName());
+            for (int i = 0; i < 8; ++i) {
+                try {
+                    numbers[n - 1] << mine.open("2", 7, kToday).docnro;
+                } catch (const db::DbError &e) {
+                    errors << e.message;
                 }
-                QSqlDatabase::removeDatabase(name);
             }
-        };
-        Taker x(QStringLiteral("POSTO1")), y(QStringLiteral("POSTO2"));
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
-        QList<int> all = x.numbers + y.numbers;
+            return errors;
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QList<int> all = numbers[0] + numbers[1];
         std::sort(all.begin(), all.end());
         QCOMPARE(all.size(), 16);
         for (int i = 0; i < all.size(); ++i)

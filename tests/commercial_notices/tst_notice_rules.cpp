@@ -4,7 +4,6 @@
 // new-year copy of the invoicing parameters.
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 
 #include "commercial/sales/rules/closing.h"
@@ -17,6 +16,7 @@
 #include "platform/core/typedtext.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
@@ -195,45 +195,26 @@ private slots:
     // Two workstations taking notice numbers at the same time never keep the same number.
     void twoConnectionsNumberAtOnce()
     {
-        class Taker : public QThread {
-        public:
-            QString name;
-            QList<int> numbers;
+        QList<int> numbers[2];
+        const QStringList errors = test::atOnce(2, QStringLiteral("POSTO"), [&numbers](QSqlDatabase &conn, int n) {
             QStringList errors;
-            explicit Taker(const QString &n) : name(n) {}
-            void run() override
-            {
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
-                    } else {
-                        Notices mine(conn, kToday, name);
-                        for (int i = 0; i < 8; ++i) {
-                            try {
-                                const int p = mine.propose("5", 7);
-                                const NoticeOpenResult r = mine.open("5", 7, p, p, kToday);
-                                if (r.status == NoticeOpenResult::Status::Opened)
-                                    numbers << r.key.docnro;
-                                else
-                                    errors << r.message;
-                            } catch (const db::DbError &e) {
-                                errors << e.message;
-                            }
-                        }
-                    }
-                    conn.close();
+            Notices mine(conn, kToday, conn.connectionName());
+            for (int i = 0; i < 8; ++i) {
+                try {
+                    const int p = mine.propose("5", 7);
+                    const NoticeOpenResult r = mine.open("5", 7, p, p, kToday);
+                    if (r.status == NoticeOpenResult::Status::Opened)
+                        numbers[n - 1] << r.key.docnro;
+                    else
+                        errors << r.message;
+                } catch (const db::DbError &e) {
+                    errors << e.message;
                 }
-                QSqlDatabase::removeDatabase(name);
             }
-        };
-        Taker x(QStringLiteral("POSTO1")), y(QStringLiteral("POSTO2"));
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
-        QList<int> all = x.numbers + y.numbers;
+            return errors;
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QList<int> all = numbers[0] + numbers[1];
         std::sort(all.begin(), all.end());
         QCOMPARE(all.size(), 16);
         for (int i = 0; i < all.size(); ++i)
