@@ -116,25 +116,13 @@ private slots:
 
     void twoConnectionsNumberAtOnce()
     {
-        QList<int> numbers[2];
-        const QStringList errors = test::atOnce(2, QStringLiteral("POSTO"), [&numbers](QSqlDatabase &conn, int n) {
-            QStringList errors;
-            DeliveryNotes mine(conn, kAno, conn.connectionName());
-            for (int i = 0; i < 8; ++i) {
-                try {
-                    numbers[n - 1] << mine.open("2", 7, kToday).docnro;
-                } catch (const db::DbError &e) {
-                    errors << e.message;
-                }
-            }
-            return errors;
+        const test::AtOnce r = test::atOnce(2, QStringLiteral("POSTO"), [](test::Workstation &w) {
+            DeliveryNotes mine(w.conn, kAno, w.name);
+            for (int i = 0; i < 8; ++i)
+                w.take([&] { return mine.open("2", 7, kToday).docnro; });
         });
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QList<int> all = numbers[0] + numbers[1];
-        std::sort(all.begin(), all.end());
-        QCOMPARE(all.size(), 16);
-        for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(all[i], 202400001 + i);
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.taken, test::consecutive(202400001, 16));
         // Each note has its own stock document.
         QCOMPARE(val("SELECT COUNT(DISTINCT STKDOCNRO) FROM GUIMOVIM WHERE TIPDOC = '2' AND SERIE = 7").toInt(), 16);
     }

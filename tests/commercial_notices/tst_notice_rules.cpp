@@ -195,30 +195,20 @@ private slots:
     // Two workstations taking notice numbers at the same time never keep the same number.
     void twoConnectionsNumberAtOnce()
     {
-        QList<int> numbers[2];
-        const QStringList errors = test::atOnce(2, QStringLiteral("POSTO"), [&numbers](QSqlDatabase &conn, int n) {
-            QStringList errors;
-            Notices mine(conn, kToday, conn.connectionName());
-            for (int i = 0; i < 8; ++i) {
-                try {
+        const test::AtOnce r = test::atOnce(2, QStringLiteral("POSTO"), [](test::Workstation &w) {
+            Notices mine(w.conn, kToday, w.name);
+            for (int i = 0; i < 8; ++i)
+                w.take([&] {
                     const int p = mine.propose("5", 7);
-                    const NoticeOpenResult r = mine.open("5", 7, p, p, kToday);
-                    if (r.status == NoticeOpenResult::Status::Opened)
-                        numbers[n - 1] << r.key.docnro;
-                    else
-                        errors << r.message;
-                } catch (const db::DbError &e) {
-                    errors << e.message;
-                }
-            }
-            return errors;
+                    const NoticeOpenResult opened = mine.open("5", 7, p, p, kToday);
+                    if (opened.status == NoticeOpenResult::Status::Opened)
+                        return opened.key.docnro;
+                    w.errors << opened.message;
+                    return 0;
+                });
         });
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QList<int> all = numbers[0] + numbers[1];
-        std::sort(all.begin(), all.end());
-        QCOMPARE(all.size(), 16);
-        for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(all[i], 202600001 + i);
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.taken, test::consecutive(202600001, 16));
         QCOMPARE(val("SELECT MAX(SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '5' AND SERIE = 7").toInt(), 16);
     }
 

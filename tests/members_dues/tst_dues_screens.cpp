@@ -30,11 +30,7 @@
 
 using namespace rz;
 using namespace rz::members::accounts;
-using test::child;
-using test::enter;
-using test::focused;
-using test::grab;
-using test::settle;
+using namespace rz::test;
 
 namespace {
 
@@ -43,11 +39,7 @@ const QDate kToday(2024, 4, 20);
 void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 
-// The rights on a program of the member accounts' chapter.
-void grant(const QString &program, const QString &flags)
-{
-    test::grant(QStringLiteral("C/Correntes"), program, flags);
-}
+const QString kAccounts = QStringLiteral("C/Correntes");   // the member accounts' chapter of rights
 
 void putMember(int socio, bool active = true)
 {
@@ -175,7 +167,7 @@ private slots:
     // leaving it), and his photo shows beside his name.
     void maintenanceSearchAndPhoto()
     {
-        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         QTemporaryDir photos;
         QImage img(40, 50, QImage::Format_RGB32);
@@ -218,7 +210,7 @@ private slots:
     // The upkeep screen: member refusals, a document typed field by field, alteration, deletion.
     void maintenanceFlow()
     {
-        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         putMember(2, false);
         TFACF1060 s;
@@ -312,7 +304,7 @@ private slots:
     // kept, nothing written; a sound value then saves.
     void maintenanceValueBeyondCeiling()
     {
-        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         TFACF1060 s;
         s.show();
@@ -353,7 +345,7 @@ private slots:
         const Case cases[] = {{"SSSSSSSSS", true, true, true}, {"SSNNSSSSS", true, false, false}, {"SNSSSSSSS", false, false, true}};
         for (const Case &c : cases) {
             init();
-            grant(QStringLiteral("Manutencao de C/Correntes"), QString::fromLatin1(c.flags));
+            grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QString::fromLatin1(c.flags));
             TFACF1060 s;
             s.show();
             settle();

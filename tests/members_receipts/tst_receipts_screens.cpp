@@ -37,20 +37,12 @@
 
 using namespace rz;
 using namespace rz::members::accounts;
-using test::child;
-using test::enter;
-using test::focused;
-using test::grab;
-using test::settle;
+using namespace rz::test;
 using namespace fx;
 
 namespace {
 
-// The rights on a program of the member accounts' chapter.
-void grant(const QString &program, const QString &flags)
-{
-    test::grant(QStringLiteral("C/Correntes"), program, flags);
-}
+const QString kAccounts = QStringLiteral("C/Correntes");   // the member accounts' chapter of rights
 
 // From the date to the documents' grid: member, number proposed, a cheque on bank 1, no slip.
 void enterReceiptUpToTheGrid(int socio)
@@ -548,7 +540,7 @@ private slots:
         r.payments = {{a, 10}};
         rs.close(r);
         {
-            grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));
+            grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));
             TFACF1066 s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -558,7 +550,7 @@ private slots:
         }
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         rights::clearGrants();
-        grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
         TFACF1066 s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));

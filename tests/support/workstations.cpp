@@ -1,53 +1,63 @@
 #include "workstations.h"
 
-#include "platform/core/db.h"
-
 #include <QSqlError>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace rz::test {
 
-QStringList atOnce(int count, const QString &name, const std::function<QStringList(QSqlDatabase &conn, int n)> &work)
+AtOnce atOnce(int count, const QString &name, const std::function<void(Workstation &)> &work)
 {
-    std::vector<QStringList> errors(count);
+    std::vector<Workstation> stations(count);
     std::vector<std::unique_ptr<QThread>> threads;
-    for (int n = 1; n <= count; ++n)
-        threads.emplace_back(QThread::create([&errors, &work, &name, n] {
-            const QString connection = name + QString::number(n);
-            QStringList &mine = errors[n - 1];
-            {
-                QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, connection);
-                if (!conn.open()) {
-                    mine << conn.lastError().text();
-                } else {
-                    try {
-                        mine << work(conn, n);
-                    } catch (const db::DbError &e) {
-                        mine << e.message;
-                    } catch (const std::exception &e) {
-                        mine << QString::fromUtf8(e.what());
-                    }
+    for (int n = 1; n <= count; ++n) {
+        Workstation &w = stations[n - 1];
+        w.n = n;
+        w.name = name + QString::number(n);
+        threads.emplace_back(QThread::create([&w, &work] {
+            w.conn = QSqlDatabase::cloneDatabase(db::Club, w.name);
+            if (!w.conn.open()) {
+                w.errors << w.conn.lastError().text();
+            } else {
+                try {
+                    work(w);
+                } catch (const db::DbError &e) {
+                    w.errors << e.message;
+                } catch (const std::exception &e) {
+                    w.errors << QString::fromUtf8(e.what());
                 }
-                conn.close();
             }
-            QSqlDatabase::removeDatabase(connection);
+            w.conn.close();
+            w.conn = QSqlDatabase();
+            QSqlDatabase::removeDatabase(w.name);
         }));
+    }
     for (auto &t : threads)
         t->start();
-    QStringList late;
+    AtOnce out;
     for (int n = 1; n <= count; ++n) {
         QThread *t = threads[n - 1].get();
         if (!t->wait(QDeadlineTimer(60000))) {
-            late << QStringLiteral("%1%2 did not finish within a minute").arg(name).arg(n);
+            out.errors << QStringLiteral("%1 did not finish within a minute").arg(stations[n - 1].name);
             t->wait();
         }
     }
-    QStringList all;
-    for (const QStringList &e : errors)
-        all << e;
-    return all + late;
+    for (const Workstation &w : stations) {
+        out.taken << w.taken;
+        out.errors << w.errors;
+    }
+    std::sort(out.taken.begin(), out.taken.end());
+    return out;
+}
+
+QList<int> consecutive(int first, int count)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << first + i;
+    return out;
 }
 
 } // namespace rz::test

@@ -322,13 +322,11 @@ private slots:
     void concurrentAdvances()
     {
         const double opening = val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble();
-        QList<int> saved[2];
-        const QStringList errors = test::atOnce(2, QStringLiteral("ADVCLERK"), [&saved](QSqlDatabase &conn, int clerk) {
-            QStringList errors;
-            SettlementNumbering n(conn, NumberSeries::Receipts);
-            CustomerAdvances as(conn, kToday, true);
+        const test::AtOnce clerks = test::atOnce(2, QStringLiteral("ADVCLERK"), [](test::Workstation &w) {
+            SettlementNumbering n(w.conn, NumberSeries::Receipts);
+            CustomerAdvances as(w.conn, kToday, true);
             for (int i = 0; i < 6; ++i)
-                clerkStep(errors, [&] {
+                clerkStep(w, [&] {
                     const int number = reserveNext(n);
                     CustomerAdvance a;
                     a.receipt.recibo = number;
@@ -338,12 +336,11 @@ private slots:
                     a.receipt.valtot = 10;
                     a.receipt.banco = 3;
                     as.save(a);
-                    saved[clerk - 1] << number;
+                    w.taken << number;
                 });
-            return errors;
         });
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-        QList<int> all = saved[0] + saved[1];
+        QVERIFY2(clerks.errors.isEmpty(), qPrintable(clerks.errors.join(QLatin1Char('\n'))));
+        QList<int> all = clerks.taken;
         const int n = int(all.size());
         QVERIFY(n >= 10);   // a locked attempt may be dropped, never doubled
         std::sort(all.begin(), all.end());

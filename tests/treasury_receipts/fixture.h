@@ -4,11 +4,11 @@
 // "AD", the year's parameters with banks in use, settlement types of every kind, bank 3 with its
 // current account, cash box 900 and the treasury's movement types and parameters.
 #include <QDate>
-#include <QStringList>
 #include <QVariant>
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
@@ -105,21 +105,21 @@ inline int reserveNext(rz::treasury::accounts::SettlementNumbering &n)
     }
 }
 
-// One step of a clerk working while another does: what went wrong goes to `errors`; a step
-// stopped by a lock the other clerk holds is dropped.
+// One step of a clerk working while another does: what went wrong goes to the workstation's
+// errors; a step stopped by a lock the other clerk holds is dropped.
 template <typename Step>
-void clerkStep(QStringList &errors, Step step)
+void clerkStep(rz::test::Workstation &w, Step step)
 {
     using namespace rz::treasury::accounts;
     try {
         step();
     } catch (const SettlementError &e) {
-        errors << e.message;
+        w.errors << e.message;
     } catch (const ReceiptError &e) {
-        errors << e.message;
+        w.errors << e.message;
     } catch (const rz::db::DbError &e) {
         if (e.kind != rz::db::DbError::Locked)
-            errors << e.message;
+            w.errors << e.message;
     }
 }
 

@@ -399,18 +399,16 @@ private slots:
         for (int d = 200; d < 220; ++d)
             addDocument(1, 1, d, 10, kToday, 0, 2);
         rebuildEntity(club(), Side::Customer, 1, kToday, RebuildVariant::customerReceipts());
-        int closed[2] = {0, 0};
-        const QStringList errors = test::atOnce(2, QStringLiteral("CLERK"), [&closed](QSqlDatabase &conn, int clerk) {
-            QStringList errors;
-            SettlementNumbering n(conn, NumberSeries::Receipts);
-            CustomerReceipts rs(conn, kToday, true);
+        const test::AtOnce clerks = test::atOnce(2, QStringLiteral("CLERK"), [](test::Workstation &w) {
+            SettlementNumbering n(w.conn, NumberSeries::Receipts);
+            CustomerReceipts rs(w.conn, kToday, true);
             for (int i = 0; i < 8; ++i)
-                clerkStep(errors, [&] {
+                clerkStep(w, [&] {
                     const int number = reserveNext(n);
-                    CustomerReceipt r = receipt(number, 1, 20, 3, conn);
+                    CustomerReceipt r = receipt(number, 1, 20, 3, w.conn);
                     // Both clerks go for the same documents: the first ones still open.
                     Liquidacao l = CustomerReceipts::newSettlement(r);
-                    for (const OpenDocument &d : readOpenDocuments(conn, l.policy(), 1))
+                    for (const OpenDocument &d : readOpenDocuments(w.conn, l.policy(), 1))
                         if (d.key.docnro >= 200 && l.remainder() > Money4())
                             l.apply(d, 10, 0);
                     if (l.remainder() > Money4()) {
@@ -419,22 +417,22 @@ private slots:
                     }
                     try {
                         rs.close(r, l);
-                        ++closed[clerk - 1];
+                        w.taken << number;
                     } catch (const SettlementError &) {
                         rs.abandon(number);   // settled by the other clerk meanwhile
                     }
                 });
-            return errors;
         });
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QVERIFY(closed[0] + closed[1] > 0);
+        QVERIFY2(clerks.errors.isEmpty(), qPrintable(clerks.errors.join('\n')));
+        const int closed = int(clerks.taken.size());
+        QVERIFY(closed > 0);
         // Every document settled once at most, by lines of closed receipts only.
         QCOMPARE(count("CLICOBDET", "DOCNRO >= 200 AND DETAIL > 1"), 0);
         QCOMPARE(count("CLICOBDET", "DOCNRO >= 200 AND RECIBONRO NOT IN (SELECT RECIBO FROM CLICOBREC WHERE TIPDOCLIQ IS NOT NULL)"), 0);
-        QCOMPARE(count("CLICOBDET", "DOCNRO >= 200"), 2 * (closed[0] + closed[1]));
-        QCOMPARE(count("CLICOBMAS", "DOCNRO >= 200 AND TOTPAG = 'S'"), 2 * (closed[0] + closed[1]));
+        QCOMPARE(count("CLICOBDET", "DOCNRO >= 200"), 2 * (closed));
+        QCOMPARE(count("CLICOBMAS", "DOCNRO >= 200 AND TOTPAG = 'S'"), 2 * (closed));
         QCOMPARE(count("CLICOBREC", "TIPDOCLIQ IS NULL"), 0);
-        QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM WHERE TIPOMOV = 'REC'").toDouble(), 20.0 * (closed[0] + closed[1]));
+        QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM WHERE TIPOMOV = 'REC'").toDouble(), 20.0 * (closed));
         ageingMatchesRebuild(1);
     }
 };
