@@ -1,5 +1,5 @@
-// Customers: the customer file on the master-list screen, with the change audit, the archived
-// documents and the log of deletions.
+// The files of parties on the master-list screen: customers and suppliers (with the change
+// audit, the archived documents and the log of deletions) and treasury entities.
 #include "masterlist.h"
 #include "partyfields.h"
 
@@ -110,8 +110,9 @@ struct TradeParty {
     PartyFile file;
     QString classTable;     // CLASCLI, CLASFRN: also the field
     ClassTable classes;
-    QString classProgram, classForm, classButton;
-    const char *nifDuplicate, *analysisCaption;
+    QString classProgram, classForm, classButton;   // the classification table's button: grant, screen, control
+    const char *nifDuplicate;                       // the tax number is another record's
+    const char *analysisCaption;                    // the list of records opened and altered
     QString analysisForm;
     ArchiveKind archive;
     QList<Use> uses;
