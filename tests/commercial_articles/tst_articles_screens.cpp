@@ -20,63 +20,21 @@
 #include "platform/report/report.h"
 #include "shell/screens/updateerrorform.h"
 #include "tests/commercial_tables/ctest.h"
+#include "tests/support/ref_table_screens.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 using namespace rz::commercial;
 using ctest::settle;
 
-class TstArticlesScreens : public QObject {
+class TstArticlesScreens : public QObject, public test::RefTableScreens {
     Q_OBJECT
-    std::unique_ptr<test::TestDatabases> dbs;
-    std::unique_ptr<test::ScriptedMessages> msgs;
-    std::unique_ptr<tables::RefTableScreen> screen;
-
-    void typeInto(QWidget *w, const QString &text)
-    {
-        w->setFocus();
-        settle();
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            e->selectAll();
-            if (text.isEmpty())
-                QTest::keyClick(e, Qt::Key_Delete);
-            else
-                QTest::keyClicks(e, text);
-        }
-        QTest::keyClick(w, Qt::Key_Return);
-        settle();
-    }
-    QLineEdit *edit(const QString &field) { return screen->lineEdit(field); }
-    void backToList()
-    {
-        screen->grid()->setFocus();
-        settle();
-    }
-    void openScreen(tables::RefTableScreen *s)
-    {
-        screen.reset(s);
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
-        settle();
-    }
-
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>();
-        msgs = std::make_unique<test::ScriptedMessages>();
-    }
-    void cleanupTestCase()
-    {
-        screen.reset();
-        msgs.reset();
-        dbs.reset();
-    }
+    void initTestCase() { startProgram(); }
+    void cleanupTestCase() { endProgram(); }
     void init()
     {
-        screen.reset();
-        msgs->script.clear();
-        i18n::setLanguage(0);
+        startCase();
         ctest::signIn();
         for (const char *t : {"PARGER", "FACTURAOBS", "ARTIGOSCLS", "STKARTGFORN", "FAMILIAS", "SUBFAMILIAS", "IVA", "CLASARTG",
                               "FORNECEDORES", "CLIENTES", "LOCDESCARGA", "CNDPGT", "DESCMERC", "VIATURAS"})

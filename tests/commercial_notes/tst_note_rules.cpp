@@ -4,7 +4,6 @@
 // customer's address as delivery address.
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 
 #include "commercial/sales/rules/delivery_notes.h"
@@ -17,6 +16,7 @@
 #include "platform/core/typedtext.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
@@ -116,44 +116,13 @@ private slots:
 
     void twoConnectionsNumberAtOnce()
     {
-        class Taker : public QThread {
-        public:
-            QString name;
-            QList<int> numbers;
-            QStringList errors;
-            explicit Taker(const QString &n) : name(n) {}
-            void run() override
-            {
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
-                    } else {
-                        DeliveryNotes mine(conn, kAno, name);
-                        for (int i = 0; i < 8; ++i) {
-                            try {
-                                numbers << mine.open("2", 7, kToday).docnro;
-                            } catch (const db::DbError &e) {
-                                errors << e.message;
-                            }
-                        }
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            }
-        };
-        Taker x(QStringLiteral("POSTO1")), y(QStringLiteral("POSTO2"));
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
-        QList<int> all = x.numbers + y.numbers;
-        std::sort(all.begin(), all.end());
-        QCOMPARE(all.size(), 16);
-        for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(all[i], 202400001 + i);
+        const test::AtOnce r = test::atOnce(2, QStringLiteral("POSTO"), [](test::Workstation &w) {
+            DeliveryNotes mine(w.conn, kAno, w.name);
+            for (int i = 0; i < 8; ++i)
+                w.take([&] { return mine.open("2", 7, kToday).docnro; });
+        });
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.taken, test::consecutive(202400001, 16));
         // Each note has its own stock document.
         QCOMPARE(val("SELECT COUNT(DISTINCT STKDOCNRO) FROM GUIMOVIM WHERE TIPDOC = '2' AND SERIE = 7").toInt(), 16);
     }

@@ -4,7 +4,6 @@
 // new-year copy of the invoicing parameters.
 #include <QSqlError>
 #include <QTest>
-#include <QThread>
 #include <cmath>
 
 #include "commercial/sales/rules/closing.h"
@@ -17,6 +16,7 @@
 #include "platform/core/typedtext.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
@@ -195,49 +195,20 @@ private slots:
     // Two workstations taking notice numbers at the same time never keep the same number.
     void twoConnectionsNumberAtOnce()
     {
-        class Taker : public QThread {
-        public:
-            QString name;
-            QList<int> numbers;
-            QStringList errors;
-            explicit Taker(const QString &n) : name(n) {}
-            void run() override
-            {
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
-                    } else {
-                        Notices mine(conn, kToday, name);
-                        for (int i = 0; i < 8; ++i) {
-                            try {
-                                const int p = mine.propose("5", 7);
-                                const NoticeOpenResult r = mine.open("5", 7, p, p, kToday);
-                                if (r.status == NoticeOpenResult::Status::Opened)
-                                    numbers << r.key.docnro;
-                                else
-                                    errors << r.message;
-                            } catch (const db::DbError &e) {
-                                errors << e.message;
-                            }
-                        }
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            }
-        };
-        Taker x(QStringLiteral("POSTO1")), y(QStringLiteral("POSTO2"));
-        x.start();
-        y.start();
-        QVERIFY(x.wait(60000));
-        QVERIFY(y.wait(60000));
-        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
-        QList<int> all = x.numbers + y.numbers;
-        std::sort(all.begin(), all.end());
-        QCOMPARE(all.size(), 16);
-        for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(all[i], 202600001 + i);
+        const test::AtOnce r = test::atOnce(2, QStringLiteral("POSTO"), [](test::Workstation &w) {
+            Notices mine(w.conn, kToday, w.name);
+            for (int i = 0; i < 8; ++i)
+                w.take([&] {
+                    const int p = mine.propose("5", 7);
+                    const NoticeOpenResult opened = mine.open("5", 7, p, p, kToday);
+                    if (opened.status == NoticeOpenResult::Status::Opened)
+                        return opened.key.docnro;
+                    w.errors << opened.message;
+                    return 0;
+                });
+        });
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.taken, test::consecutive(202600001, 16));
         QCOMPARE(val("SELECT MAX(SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '5' AND SERIE = 7").toInt(), 16);
     }
 

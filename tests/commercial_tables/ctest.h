@@ -7,6 +7,8 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 
 namespace ctest {
 
@@ -23,18 +25,7 @@ inline void signIn(const QString &user = QStringLiteral("ANA"))
 inline void grant(const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"),
                   const QString &chapter = QStringLiteral("RerAre - Tabelas"))
 {
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    rz::db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", rz::session::UtilActual}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    rz::db::exec(rz::db::general(),
-                 QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                     .arg(names.join(", "), values.join(", ")),
-                 p);
+    rz::test::grant(chapter, program, flags, rz::session::UtilActual);
     rz::rights::clearGrants();
 }
 
@@ -79,12 +70,6 @@ inline void seedSupplier(int code, const QString &name, const QString &nif = QSt
          {{":C", code}, {":N", name}, {":F", nif}});
 }
 
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
+using rz::test::settle;
 
 } // namespace ctest

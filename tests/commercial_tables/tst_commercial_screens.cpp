@@ -34,17 +34,15 @@
 #include "shell/screens/commandregistry.h"
 #include "platform/core/session.h"
 #include "ctest.h"
+#include "tests/support/ref_table_screens.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 using namespace rz::commercial;
 using ctest::settle;
 
-class TstCommercialScreens : public QObject {
+class TstCommercialScreens : public QObject, public test::RefTableScreens {
     Q_OBJECT
-    std::unique_ptr<test::TestDatabases> dbs;
-    std::unique_ptr<test::ScriptedMessages> msgs;
-
     template <typename S>
     void show(S &s)
     {
@@ -53,25 +51,6 @@ class TstCommercialScreens : public QObject {
         settle();
     }
 
-
-    std::unique_ptr<tables::RefTableScreen> screen;
-
-    // Types into a field of the screen and presses Enter.
-    void typeInto(QWidget *w, const QString &text)
-    {
-        w->setFocus();
-        settle();
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            e->selectAll();
-            if (text.isEmpty())
-                QTest::keyClick(e, Qt::Key_Delete);
-            else
-                QTest::keyClicks(e, text);
-        }
-        QTest::keyClick(w, Qt::Key_Return);
-        settle();
-    }
-    QLineEdit *edit(const QString &field) { return screen->lineEdit(field); }
     // Leaves the list on a row (Enter), as the user starts an edit.
     void leaveListOn(int row)
     {
@@ -79,18 +58,6 @@ class TstCommercialScreens : public QObject {
         settle();
         screen->grid()->setCurrentIndex(screen->grid()->model()->index(row, 0));
         QTest::keyClick(screen->grid(), Qt::Key_Return);
-        settle();
-    }
-    void backToList()
-    {
-        screen->grid()->setFocus();
-        settle();
-    }
-    void openScreen(tables::RefTableScreen *s)
-    {
-        screen.reset(s);
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         settle();
     }
     void seedCustomerWorld()
@@ -106,22 +73,11 @@ class TstCommercialScreens : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        dbs = std::make_unique<test::TestDatabases>();
-        msgs = std::make_unique<test::ScriptedMessages>();
-    }
-    void cleanupTestCase()
-    {
-        screen.reset();
-        msgs.reset();
-        dbs.reset();
-    }
+    void initTestCase() { startProgram(); }
+    void cleanupTestCase() { endProgram(); }
     void init()
     {
-        screen.reset();
-        msgs->script.clear();
-        i18n::setLanguage(0);
+        startCase();
         ctest::signIn();
         for (const char *t : {"PARGER", "FACTURAOBS", "CLIENTES", "FORNECEDORES", "ENTIDADES", "MIRROR_CLI", "MIRROR_FRN",
                               "ALTCLIFRN", "CLIENTESDOCS", "CLB_CODPOSTAL", "CLB_DIST_PROV_EST", "CLB_ZONGEO", "CLB_PAISES",
@@ -489,7 +445,6 @@ private slots:
         archiveFileAnswer = nullptr;
         archiveDialogAnswer = nullptr;
     }
-
 
     // ---- lists of opened and altered customers -------------------------------------------------
 

@@ -25,10 +25,14 @@
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
+using test::child;
+using test::settle;
+using test::type;
 
 namespace {
 
@@ -38,30 +42,6 @@ const QString kUtil = QStringLiteral("TESTE");
 void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-// Leaves a field as the user does: focus in, text typed, Enter.
-void type(QWidget *w, const QString &text)
-{
-    w->setFocus();
-    settle();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
 void typeDate(QDateEdit *w, const QDate &d)
 {
     w->setFocus();
@@ -69,15 +49,6 @@ void typeDate(QDateEdit *w, const QDate &d)
     w->setDate(d);
     QTest::keyClick(w, Qt::Key_Return);
     settle();
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
 }
 
 void grant(const QString &program, bool imprimir)

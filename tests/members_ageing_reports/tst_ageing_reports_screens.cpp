@@ -25,6 +25,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -39,17 +40,7 @@ const QString PQ = QStringLiteral("Penal. Quota");
 
 void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
 {
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", QStringLiteral("ANA")}};
-    QStringList values;
-    for (int i = 0; i < cols.size(); ++i) {
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(cols.join(", "), values.join(", ")),
-             p);
+    test::grant(chapter, program, flags, QStringLiteral("ANA"));
 }
 
 // Leaves a field as the user does: types, then Enter moves on.

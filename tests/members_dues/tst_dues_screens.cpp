@@ -24,72 +24,27 @@
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "platform/core/money.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
+using namespace rz::test;
 
 namespace {
 
 const QDate kToday(2024, 4, 20);
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
-QWidget *focused() { return QApplication::focusWidget(); }
-
-// Types into the field that has the focus (replacing its text) and presses Enter.
-void enter(const QString &text = QString(), bool replace = false)
-{
-    QWidget *w = focused();
-    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
-        e->setText(text);
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
 void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 
-void grant(const QString &program, const QString &flags)
-{
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("C/Correntes")}, {":P", program}, {":U", QStringLiteral("TESTE")}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(names.join(", "), values.join(", ")),
-             p);
-}
+const QString kAccounts = QStringLiteral("C/Correntes");   // the member accounts' chapter of rights
 
 void putMember(int socio, bool active = true)
 {
     run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, APELIDOFAMILIAR, ACTIVO) VALUES (:C, :N, 'FAM', :S)"),
         {{":C", socio}, {":N", QStringLiteral("SOCIO %1").arg(socio)}, {":S", active ? QStringLiteral("S") : QStringLiteral("N")}});
-}
-
-void grab(QWidget *w, const QString &name)
-{
-    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
 }
 
 } // namespace
@@ -212,7 +167,7 @@ private slots:
     // leaving it), and his photo shows beside his name.
     void maintenanceSearchAndPhoto()
     {
-        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         QTemporaryDir photos;
         QImage img(40, 50, QImage::Format_RGB32);
@@ -255,7 +210,7 @@ private slots:
     // The upkeep screen: member refusals, a document typed field by field, alteration, deletion.
     void maintenanceFlow()
     {
-        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         putMember(2, false);
         TFACF1060 s;
@@ -349,7 +304,7 @@ private slots:
     // kept, nothing written; a sound value then saves.
     void maintenanceValueBeyondCeiling()
     {
-        grant(QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QStringLiteral("SSSSSSSSS"));
         putMember(1);
         TFACF1060 s;
         s.show();
@@ -390,7 +345,7 @@ private slots:
         const Case cases[] = {{"SSSSSSSSS", true, true, true}, {"SSNNSSSSS", true, false, false}, {"SNSSSSSSS", false, false, true}};
         for (const Case &c : cases) {
             init();
-            grant(QStringLiteral("Manutencao de C/Correntes"), QString::fromLatin1(c.flags));
+            grant(kAccounts, QStringLiteral("Manutencao de C/Correntes"), QString::fromLatin1(c.flags));
             TFACF1060 s;
             s.show();
             settle();

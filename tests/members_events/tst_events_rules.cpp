@@ -1,7 +1,6 @@
 // Member events: the joining fee, situation changes, mandates, cards and the account page's
 // figures, on the backend of the run.
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include "members/accounts/rules/kinds.h"
@@ -65,20 +64,7 @@ void setInstalments(const QList<std::tuple<int, double, int>> &rows)
 // Every row of the tables an event may touch, as text: "the database as before".
 QString snapshot()
 {
-    QString out;
-    for (const char *t : {"CLB_SOCIOS", "CLB_SOCIOSDET", "CLB_SOCIOSALTER", "CLB_SOCIOS_OS", "CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLIVALCOB"}) {
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
-        QStringList rows;
-        while (q.next()) {
-            QStringList cols;
-            for (int i = 0; i < q.record().count(); ++i)
-                cols << q.value(i).toString();
-            rows << cols.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        out += QLatin1String(t) + QLatin1Char('\n') + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    }
-    return out;
+    return test::tableSnapshot({"CLB_SOCIOS", "CLB_SOCIOSDET", "CLB_SOCIOSALTER", "CLB_SOCIOS_OS", "CLB_CLICOBMAS", "CLB_CLICOBDET", "CLB_CLIVALCOB"});
 }
 
 // Makes the event fail at its n-th passage through `step`.

@@ -31,58 +31,18 @@
 #include "platform/report/pagemodel.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
 using namespace rz::members::accounts;
+using namespace rz::test;
 using namespace fx;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
-QWidget *focused() { return QApplication::focusWidget(); }
-
-// Types into the field that has the focus (replacing its text) and presses Enter.
-void enter(const QString &text = QString(), bool replace = false)
-{
-    QWidget *w = focused();
-    if (auto *e = qobject_cast<QLineEdit *>(w); e && (replace || !text.isEmpty()))
-        e->setText(text);
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
-void grant(const QString &program, const QString &flags)
-{
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("C/Correntes")}, {":P", program}, {":U", QStringLiteral("TESTE")}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(names.join(", "), values.join(", ")),
-             p);
-}
+const QString kAccounts = QStringLiteral("C/Correntes");   // the member accounts' chapter of rights
 
 // From the date to the documents' grid: member, number proposed, a cheque on bank 1, no slip.
 void enterReceiptUpToTheGrid(int socio)
@@ -109,11 +69,6 @@ QStringList chartTexts(QChartView *view)
         if (auto *t = qgraphicsitem_cast<QGraphicsTextItem *>(i); t && t->isVisible())
             out << t->toPlainText();
     return out;
-}
-
-void grab(QWidget *w, const QString &name)
-{
-    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
 }
 
 } // namespace
@@ -612,7 +567,7 @@ private slots:
         r.payments = {{a, 10}};
         rs.close(r);
         {
-            grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));
+            grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));
             TFACF1066 s;
             s.show();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -622,7 +577,7 @@ private slots:
         }
         db::exec(db::general(), QStringLiteral("DELETE FROM APLICACAODET"));
         rights::clearGrants();
-        grant(QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
+        grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSSSSSSS"));
         TFACF1066 s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));

@@ -1,6 +1,6 @@
 #pragma once
 // Driving a screen from the keyboard in the offscreen tests: let queued focus moves and checks
-// run, find a named control, type into the focused field and press Enter.
+// run, find a named control, type into a field and press Enter.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -24,6 +24,22 @@ template <typename T> T *child(QWidget *w, const char *name)
 }
 
 inline QWidget *focused() { return QApplication::focusWidget(); }
+
+// Focuses `w`, puts `text` in it when it is a line edit (typed; empty: cleared) and presses Enter.
+inline void type(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    settle();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, text);
+    }
+    QTest::keyClick(w, Qt::Key_Return);
+    settle();
+}
 
 // Enter on the focused field, after putting `text` in it when given (or when `replace` says so).
 inline void enter(const QString &text = QString(), bool replace = false)

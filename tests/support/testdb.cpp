@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 #include <stdexcept>
 
@@ -152,6 +153,24 @@ void TestDatabases::dropDatabases()
         } catch (...) {
         }
     }
+}
+
+QString tableSnapshot(const QStringList &tables)
+{
+    QStringList out;
+    for (const QString &t : tables) {
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM ") + t);
+        QStringList rows;
+        while (q.next()) {
+            QStringList cols;
+            for (int i = 0; i < q.record().count(); ++i)
+                cols << q.value(i).toString();
+            rows << cols.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        out << t + QLatin1Char(':') + rows.join(QLatin1Char(';'));
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace rz::test

@@ -44,6 +44,10 @@ private:
     QDate date_;
 };
 
+// Every row of the tables in the club database as text, the rows of each table sorted: what an
+// operation wrote, to compare before and after one that must leave nothing behind.
+QString tableSnapshot(const QStringList &tables);
+
 // Scripted message service for the life of the object.
 class ScriptedMessages {
 public:

@@ -16,12 +16,18 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/parameters/parameter_commands.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
+using test::child;
+using test::grant;
+using test::settle;
+using test::type;
 
 namespace {
 QSqlDatabase club() { return db::club(); }
@@ -30,54 +36,6 @@ QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(c
 int rows(const QString &table, const QString &ano)
 {
     return val(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANO = :A").arg(table), {{":A", ano}}).toInt();
-}
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
-{
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", QStringLiteral("TESTE")}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(names.join(", "), values.join(", ")),
-             p);
-}
-
-void type(QWidget *w, const QString &text)
-{
-    w->setFocus();
-    settle();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
 }
 
 void customerRow(const QString &ano, int adiant, const QString &via1)

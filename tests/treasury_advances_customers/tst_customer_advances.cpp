@@ -3,14 +3,12 @@
 // a failing bank side that leaves nothing written.
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlError>
-#include <QThread>
 #include <algorithm>
 #include <QTest>
 
 #include "tests/support/decimal_reference.h"
 #include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
@@ -52,26 +50,10 @@ ReceiptCloseResult save(const CustomerAdvance &a, bool banks = true)
 
 QString snapshot()
 {
-    QStringList out;
-    for (const char *t : {"CLICOBMAS", "CLICOBREC", "CLIVALCOB", "TESMOVIM", "TESDEPOSITOSMAS", "TESDEPOSITOSDET", "BANCOSSALDOS"}) {
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
-        QStringList rows;
-        while (q.next()) {
-            QStringList cols;
-            for (int i = 0; i < q.record().count(); ++i)
-                cols << q.value(i).toString();
-            rows << cols.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        out << QLatin1String(t) + QLatin1Char(':') + rows.join(QLatin1Char(';'));
-    }
-    return out.join(QLatin1Char('\n'));
+    return test::tableSnapshot({"CLICOBMAS", "CLICOBREC", "CLIVALCOB", "TESMOVIM", "TESDEPOSITOSMAS", "TESDEPOSITOSDET", "BANCOSSALDOS"});
 }
 
 } // namespace
-
-// The receipt as the deletion list shows it (the number alone when it is not on file).
-DeletableReceipt picked(int n) { return ReceiptDeletion(rz::db::club(), kToday, true).find(n).value_or(DeletableReceipt{n}); }
 
 class TstCustomerAdvances : public QObject {
     Q_OBJECT
@@ -340,66 +322,25 @@ private slots:
     void concurrentAdvances()
     {
         const double opening = val("SELECT SALDO_ACTUAL FROM BANCOSSALDOS WHERE CODIGO = 3 AND CLASSIF = '0'").toDouble();
-        class Clerk : public QThread {
-        public:
-            int id;
-            QList<int> saved;
-            QStringList errors;
-            explicit Clerk(int i) : id(i) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("ADVCLERK%1").arg(id);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
-                        return;
-                    }
-                    SettlementNumbering n(conn, NumberSeries::Receipts);
-                    CustomerAdvances as(conn, kToday, true);
-                    for (int i = 0; i < 6; ++i) {
-                        try {
-                            int number = 0;
-                            for (int attempt = 0;; ++attempt) {
-                                try {
-                                    number = n.propose(kYear);
-                                    n.reserve(number, kToday, kYear);
-                                    break;
-                                } catch (const SettlementError &e) {
-                                    if (e.kind != SettlementError::NumberTaken || attempt > 30)
-                                        throw;
-                                }
-                            }
-                            CustomerAdvance a;
-                            a.receipt.recibo = number;
-                            a.receipt.datemi = kToday;
-                            a.receipt.cliente = 2;
-                            as.checkSettlementType("2", &a.receipt.tipo);
-                            a.receipt.valtot = 10;
-                            a.receipt.banco = 3;
-                            as.save(a);
-                            saved << number;
-                        } catch (const SettlementError &e) {
-                            errors << e.message;
-                        } catch (const ReceiptError &e) {
-                            errors << e.message;
-                        } catch (const db::DbError &e) {
-                            if (e.kind != db::DbError::Locked)
-                                errors << e.message;
-                        }
-                    }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            }
-        };
-        Clerk a(1), b(2);
-        a.start();
-        b.start();
-        a.wait();
-        b.wait();
-        QVERIFY2(a.errors.isEmpty() && b.errors.isEmpty(), qPrintable((a.errors + b.errors).join(QLatin1Char('\n'))));
-        QList<int> all = a.saved + b.saved;
+        const test::AtOnce clerks = test::atOnce(2, QStringLiteral("ADVCLERK"), [](test::Workstation &w) {
+            SettlementNumbering n(w.conn, NumberSeries::Receipts);
+            CustomerAdvances as(w.conn, kToday, true);
+            for (int i = 0; i < 6; ++i)
+                clerkStep(w, [&] {
+                    const int number = reserveNext(n);
+                    CustomerAdvance a;
+                    a.receipt.recibo = number;
+                    a.receipt.datemi = kToday;
+                    a.receipt.cliente = 2;
+                    as.checkSettlementType("2", &a.receipt.tipo);
+                    a.receipt.valtot = 10;
+                    a.receipt.banco = 3;
+                    as.save(a);
+                    w.taken << number;
+                });
+        });
+        QVERIFY2(clerks.errors.isEmpty(), qPrintable(clerks.errors.join(QLatin1Char('\n'))));
+        QList<int> all = clerks.taken;
         const int n = int(all.size());
         QVERIFY(n >= 10);   // a locked attempt may be dropped, never doubled
         std::sort(all.begin(), all.end());

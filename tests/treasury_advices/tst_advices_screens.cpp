@@ -18,6 +18,8 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/screens/advices/advice_deletion.h"
 #include "treasury/accounts/screens/advices/advice_irs.h"
@@ -29,43 +31,16 @@
 using namespace rz;
 using namespace rz::treasury::accounts;
 using namespace fx;
+using test::enter;
+using test::focused;
+using test::settle;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-QWidget *focused() { return QApplication::focusWidget(); }
-
-// Types into the field that has the focus (replacing its text) and presses Enter.
-void enter(const QString &text = QString())
-{
-    QWidget *w = focused();
-    if (auto *e = qobject_cast<QLineEdit *>(w); e && !text.isEmpty())
-        e->setText(text);
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
+// The rights on a program of the supplier accounts' chapter.
 void grant(const QString &program, const QString &flags)
 {
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", QStringLiteral("RerAre C/C - Fornecedores")}, {":P", program}, {":U", QStringLiteral("TESTE")}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(names.join(", "), values.join(", ")),
-             p);
+    test::grant(QStringLiteral("RerAre C/C - Fornecedores"), program, flags);
 }
 
 bool shown(const QString &text)

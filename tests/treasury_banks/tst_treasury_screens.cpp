@@ -17,6 +17,8 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 #include "treasury/banks/screens/account_statement.h"
 #include "treasury/banks/screens/bank_movements.h"
@@ -28,59 +30,16 @@ using namespace rz;
 using namespace rz::treasury;
 using namespace fx;
 
+using test::child;
+using test::grant;
+using test::settle;
+using test::type;
+
 namespace {
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
-
-void grant(const QString &chapter, const QString &program, const QString &flags = QStringLiteral("SSSSSSSSS"))
-{
-    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
-    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", QStringLiteral("TESTE")}};
-    QStringList names, values;
-    for (int i = 0; i < cols.size(); ++i) {
-        names << cols.at(i);
-        values << QLatin1Char(':') + cols.at(i);
-        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
-    }
-    db::exec(db::general(),
-             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
-                 .arg(names.join(", "), values.join(", ")),
-             p);
-}
-
-void type(QWidget *w, const QString &text)
-{
-    w->setFocus();
-    settle();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-    }
-    QTest::keyClick(w, Qt::Key_Return);
-    settle();
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("missing %s", name);
-    return c;
-}
-
 void grab(QWidget *w, const QString &name)
 {
     w->resize(w->sizeHint().expandedTo(QSize(900, 600)));
-    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, test::backendName()));
+    test::grab(w, name);
 }
 } // namespace
 
@@ -379,6 +338,58 @@ private slots:
         s.printStatement();
         grab(&s, QStringLiteral("tgtsf304"));
         s.close();
+    }
+
+    // The bank field of the reconciliation and the statement: an empty or unknown code is refused,
+    // Insert looks a bank up and lists its movements, a period ending before it starts is refused
+    // with the focus back on the bank, and the focus coming back clears the panel and the list.
+    void bankFieldFlow_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("reconciliation") << false;
+        QTest::newRow("statement") << true;
+    }
+    void bankFieldFlow()
+    {
+        QFETCH(bool, statement);
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Reconciliacao de Movimentos"));
+        grant(QStringLiteral("RerAre C/C - Bancos"), QStringLiteral("Extracto de Conta"));
+        MovementInput m;
+        m.tipomov = QStringLiteral("REC");
+        m.banco = 1;
+        m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
+        m.valor = 100;
+        Posting(club()).insert(m);
+        std::unique_ptr<QWidget> w(statement ? createTGTSF304(nullptr) : createTGTSF305(nullptr));
+        Dataset *list = statement ? static_cast<TGTSF304 *>(w.get())->statement() : static_cast<TGTSF305 *>(w.get())->movements();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        settle();
+        auto *bank = child<QLineEdit>(w.get(), "Edit_Banco");
+        auto *name = child<QLabel>(w.get(), "Label_NomeBanco");
+        type(bank, QString());
+        QVERIFY(msgs->script.last().contains(QStringLiteral("Código do Banco Inválido")));
+        type(bank, QStringLiteral("77"));
+        QVERIFY(msgs->script.last().contains(QStringLiteral("Código do Banco Inexistente")));
+        QCOMPARE(QApplication::focusWidget(), bank);
+        lookupAnswer = [](const QString &) { return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), 1}}); };
+        QTest::keyClick(bank, Qt::Key_Insert);
+        settle();
+        QCOMPARE(bank->text(), QStringLiteral("1"));
+        QVERIFY(!name->text().isEmpty());
+        QVERIFY(list->isOpen());
+        QCOMPARE(list->rowCount(), 1);
+        auto *from = child<QDateEdit>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1");
+        auto *to = child<QDateEdit>(w.get(), statement ? "Edit_DatDoc2" : "Edit_DataValor2");
+        to->setDate(from->date().addDays(-1));
+        const int shown = msgs->script.shown.size();
+        type(to, QString());
+        QCOMPARE(msgs->script.shown.size(), shown + 1);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas Inválido"));
+        QCOMPARE(QApplication::focusWidget(), bank);
+        QVERIFY(name->text().isEmpty());
+        QVERIFY(!list->isOpen());
+        w->close();
     }
 
     // A double click on a deposit movement shows its slip and lines; the slip prints.

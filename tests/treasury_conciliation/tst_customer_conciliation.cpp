@@ -2,7 +2,6 @@
 // every line, refusals that write nothing, the ageing row agreeing with a full rebuild, the undo,
 // a failure that leaves nothing written and two workstations spending the same advance.
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include "tests/support/testdb.h"
@@ -38,20 +37,7 @@ void advance(int recibo, double valor)
 
 QString snapshot()
 {
-    QStringList out;
-    for (const char *t : {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB"}) {
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
-        QStringList rows;
-        while (q.next()) {
-            QStringList cols;
-            for (int i = 0; i < q.record().count(); ++i)
-                cols << q.value(i).toString();
-            rows << cols.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        out << QLatin1String(t) + QLatin1Char(':') + rows.join(QLatin1Char(';'));
-    }
-    return out.join(QLatin1Char('\n'));
+    return test::tableSnapshot({"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB"});
 }
 
 QString ageingRow()

@@ -2,7 +2,6 @@
 // the document type, the advice's own advance document never offered, the IRS question by the
 // stored tax number and the IRS close, a failure that leaves nothing written.
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include "tests/support/testdb.h"
@@ -38,20 +37,7 @@ void advance(int avisopag, int fornecedor, double valor)
 
 QString everything()
 {
-    QStringList out;
-    for (const char *t : {"FRNCOBMAS", "FRNCOBDET", "FRNAVISOPAG", "FRNVALCOB"}) {
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
-        QStringList rows;
-        while (q.next()) {
-            QStringList cols;
-            for (int i = 0; i < q.record().count(); ++i)
-                cols << q.value(i).toString();
-            rows << cols.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        out << QLatin1String(t) + QLatin1Char(':') + rows.join(QLatin1Char(';'));
-    }
-    return out.join(QLatin1Char('\n'));
+    return test::tableSnapshot({"FRNCOBMAS", "FRNCOBDET", "FRNAVISOPAG", "FRNVALCOB"});
 }
 
 QString ageingRow(int s)

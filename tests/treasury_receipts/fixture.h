@@ -8,6 +8,10 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/workstations.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
+#include "treasury/accounts/rules/settlement/settlement.h"
 
 namespace rfx {
 
@@ -76,5 +80,47 @@ inline void addDocument(int cliente, int tipdoc, int docnro, double valor, const
 inline double open(int docnro) { return val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE DOCNRO = :N", {{":N", docnro}}).toDouble(); }
 inline QString paid(int docnro) { return val("SELECT TOTPAG FROM CLICOBMAS WHERE DOCNRO = :N", {{":N", docnro}}).toString(); }
 inline int nropag(int docnro) { return val("SELECT NROPAG FROM CLICOBMAS WHERE DOCNRO = :N", {{":N", docnro}}).toInt(); }
+
+// The receipt as the deletion list shows it (the number alone when it is not on file).
+inline rz::treasury::accounts::DeletableReceipt picked(int n)
+{
+    using namespace rz::treasury::accounts;
+    return ReceiptDeletion(club(), kToday, true).find(n).value_or(DeletableReceipt{n});
+}
+
+// The year's next receipt number reserved, proposed again while another workstation takes the
+// one proposed.
+inline int reserveNext(rz::treasury::accounts::SettlementNumbering &n)
+{
+    using rz::treasury::accounts::SettlementError;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            const int number = n.propose(kYear);
+            n.reserve(number, kToday, kYear);
+            return number;
+        } catch (const SettlementError &e) {
+            if (e.kind != SettlementError::NumberTaken || attempt > 30)
+                throw;
+        }
+    }
+}
+
+// One step of a clerk working while another does: what went wrong goes to the workstation's
+// errors; a step stopped by a lock the other clerk holds is dropped.
+template <typename Step>
+void clerkStep(rz::test::Workstation &w, Step step)
+{
+    using namespace rz::treasury::accounts;
+    try {
+        step();
+    } catch (const SettlementError &e) {
+        w.errors << e.message;
+    } catch (const ReceiptError &e) {
+        w.errors << e.message;
+    } catch (const rz::db::DbError &e) {
+        if (e.kind != rz::db::DbError::Locked)
+            w.errors << e.message;
+    }
+}
 
 } // namespace rfx

@@ -2,14 +2,12 @@
 // the bank posting with its mirror chain, deposit slips, the advance for money left over, the
 // ageing row (always equal to a fresh rebuild), two workstations at once, and failures in the
 // middle of a close or a deletion that leave nothing written.
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
-#include <QThread>
 
 #include "fixture.h"
 #include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
@@ -77,26 +75,10 @@ double balance(int bank, const char *k = "0")
 // Everything a close or a deletion writes, to compare before and after a failure.
 QString snapshot()
 {
-    QStringList out;
-    for (const char *t : {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB", "TESMOVIM", "TESDEPOSITOSMAS", "TESDEPOSITOSDET", "BANCOSSALDOS"}) {
-        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM ") + QLatin1String(t));
-        QStringList rows;
-        while (q.next()) {
-            QStringList cols;
-            for (int i = 0; i < q.record().count(); ++i)
-                cols << q.value(i).toString();
-            rows << cols.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        out << QLatin1String(t) + QLatin1Char(':') + rows.join(QLatin1Char(';'));
-    }
-    return out.join(QLatin1Char('\n'));
+    return test::tableSnapshot({"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB", "TESMOVIM", "TESDEPOSITOSMAS", "TESDEPOSITOSDET", "BANCOSSALDOS"});
 }
 
 } // namespace
-
-// The receipt as the deletion list shows it (the number alone when it is not on file).
-DeletableReceipt picked(int n) { return ReceiptDeletion(rz::db::club(), kToday, true).find(n).value_or(DeletableReceipt{n}); }
 
 class TstReceipts : public QObject {
     Q_OBJECT
@@ -417,80 +399,40 @@ private slots:
         for (int d = 200; d < 220; ++d)
             addDocument(1, 1, d, 10, kToday, 0, 2);
         rebuildSide(club(), Side::Customer, kToday);
-        class Clerk : public QThread {
-        public:
-            int id;
-            int closed = 0;
-            QStringList errors;
-            explicit Clerk(int i) : id(i) {}
-            void run() override
-            {
-                const QString name = QStringLiteral("CLERK%1").arg(id);
-                {
-                    QSqlDatabase conn = QSqlDatabase::cloneDatabase(db::Club, name);
-                    if (!conn.open()) {
-                        errors << conn.lastError().text();
+        const test::AtOnce clerks = test::atOnce(2, QStringLiteral("CLERK"), [](test::Workstation &w) {
+            SettlementNumbering n(w.conn, NumberSeries::Receipts);
+            CustomerReceipts rs(w.conn, kToday, true);
+            for (int i = 0; i < 8; ++i)
+                clerkStep(w, [&] {
+                    const int number = reserveNext(n);
+                    CustomerReceipt r = receipt(number, 1, 20, 3, w.conn);
+                    // Both clerks go for the same documents: the first ones still open.
+                    Liquidacao l = CustomerReceipts::newSettlement(r);
+                    for (const OpenDocument &d : readOpenDocuments(w.conn, l.policy(), 1))
+                        if (d.key.docnro >= 200 && l.remainder() > Money4())
+                            l.apply(d, 10, 0);
+                    if (l.remainder() > Money4()) {
+                        rs.abandon(number);   // nothing left to settle
                         return;
                     }
-                    SettlementNumbering n(conn, NumberSeries::Receipts);
-                    CustomerReceipts rs(conn, kToday, true);
-                    for (int i = 0; i < 8; ++i) {
-                        try {
-                            int number = 0;
-                            for (int attempt = 0;; ++attempt) {
-                                try {
-                                    number = n.propose(kYear);
-                                    n.reserve(number, kToday, kYear);
-                                    break;
-                                } catch (const SettlementError &e) {
-                                    if (e.kind != SettlementError::NumberTaken || attempt > 30)
-                                        throw;
-                                }
-                            }
-                            CustomerReceipt r = receipt(number, 1, 20, 3, conn);
-                            // Both clerks go for the same documents: the first ones still open.
-                            Liquidacao l = CustomerReceipts::newSettlement(r);
-                            for (const OpenDocument &d : readOpenDocuments(conn, l.policy(), 1))
-                                if (d.key.docnro >= 200 && l.remainder() > Money4())
-                                    l.apply(d, 10, 0);
-                            if (l.remainder() > Money4()) {
-                                rs.abandon(number);   // nothing left to settle
-                                continue;
-                            }
-                            try {
-                                rs.close(r, l);
-                                ++closed;
-                            } catch (const SettlementError &) {
-                                rs.abandon(number);   // settled by the other clerk meanwhile
-                            }
-                        } catch (const SettlementError &e) {
-                            errors << e.message;
-                        } catch (const ReceiptError &e) {
-                            errors << e.message;
-                        } catch (const db::DbError &e) {
-                            if (e.kind != db::DbError::Locked)
-                                errors << e.message;
-                        }
+                    try {
+                        rs.close(r, l);
+                        w.taken << number;
+                    } catch (const SettlementError &) {
+                        rs.abandon(number);   // settled by the other clerk meanwhile
                     }
-                    conn.close();
-                }
-                QSqlDatabase::removeDatabase(name);
-            }
-        };
-        Clerk x(1), y(2);
-        x.start();
-        y.start();
-        x.wait();
-        y.wait();
-        QVERIFY2(x.errors.isEmpty() && y.errors.isEmpty(), qPrintable((x.errors + y.errors).join('\n')));
-        QVERIFY(x.closed + y.closed > 0);
+                });
+        });
+        QVERIFY2(clerks.errors.isEmpty(), qPrintable(clerks.errors.join('\n')));
+        const int closed = int(clerks.taken.size());
+        QVERIFY(closed > 0);
         // Every document settled once at most, by lines of closed receipts only.
         QCOMPARE(count("CLICOBDET", "DOCNRO >= 200 AND DETAIL > 1"), 0);
         QCOMPARE(count("CLICOBDET", "DOCNRO >= 200 AND RECIBONRO NOT IN (SELECT RECIBO FROM CLICOBREC WHERE TIPDOCLIQ IS NOT NULL)"), 0);
-        QCOMPARE(count("CLICOBDET", "DOCNRO >= 200"), 2 * (x.closed + y.closed));
-        QCOMPARE(count("CLICOBMAS", "DOCNRO >= 200 AND TOTPAG = 'S'"), 2 * (x.closed + y.closed));
+        QCOMPARE(count("CLICOBDET", "DOCNRO >= 200"), 2 * (closed));
+        QCOMPARE(count("CLICOBMAS", "DOCNRO >= 200 AND TOTPAG = 'S'"), 2 * (closed));
         QCOMPARE(count("CLICOBREC", "TIPDOCLIQ IS NULL"), 0);
-        QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM WHERE TIPOMOV = 'REC'").toDouble(), 20.0 * (x.closed + y.closed));
+        QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM WHERE TIPOMOV = 'REC'").toDouble(), 20.0 * (closed));
         ageingMatchesRebuild(1);
     }
 };

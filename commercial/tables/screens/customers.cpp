@@ -1,5 +1,5 @@
-// Customers: the customer file on the master-list screen, with the change audit, the archived
-// documents and the log of deletions.
+// The files of parties on the master-list screen: customers and suppliers (with the change
+// audit, the archived documents and the log of deletions) and treasury entities.
 #include "masterlist.h"
 #include "partyfields.h"
 
@@ -11,6 +11,8 @@
 namespace rz::commercial {
 
 namespace {
+using namespace partyfields;
+
 // The classification caption of the working year's parameters: "<caption> : ".
 void classificationCaption(RefTableScreen &s, const QString &field, ClassTable table)
 {
@@ -21,215 +23,237 @@ void classificationCaption(RefTableScreen &s, const QString &field, ClassTable t
         if (l->buddy() == s.fieldWidget(field))
             l->setText(c.trimmed() + QStringLiteral(" : "));
 }
+
+// What tells one file of parties from another: its screen, grant, number key and export title.
+struct PartyFile {
+    PartyKind kind;
+    QString form, program;
+    const char *caption, *codeLabel, *invalidNumber, *numberExists, *exportTitle;
+    RefTableConfig::Proposal proposal = RefTableConfig::Proposal::TableMaxPlusOne;
+};
+
+// The screen of a file of parties: its table in number order, the number key and the button
+// that opens the postal codes.
+MasterListSpec partySpec(const PartyFile &p)
+{
+    MasterListSpec m;
+    m.kind = p.kind;
+    RefTableConfig &c = m.cfg;
+    c.formName = p.form;
+    c.context = "MasterList";
+    c.caption = p.caption;
+    c.chapter = QStringLiteral("RerAre - Tabelas");
+    c.program = p.program;
+    c.table = partyTable(p.kind);
+    c.selectSql = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGO").arg(c.table);
+    c.proposal = p.proposal;
+    c.codeLabel = p.codeLabel;
+    numberKey(c, p.invalidNumber, p.numberExists);
+    m.exportTitle = p.exportTitle;
+    m.tableButtons = {{QStringLiteral("BotCodPostal"), QT_TRANSLATE_NOOP("MasterList", "Abertura Códigos Postais"),
+                       QStringLiteral("Tabelas"), QStringLiteral("Codigos Postais"), QStringLiteral("TFACF1007")}};
+    return m;
+}
+
+// Name, short name and address: the first fields of every party.
+QList<RefField> nameAndAddress(int nameWidth)
+{
+    return {required(QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome : "), nameWidth,
+                     QT_TRANSLATE_NOOP("MasterList", "Nome Inválido !!!")),
+            required(QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla : "), 15, QT_TRANSLATE_NOOP("MasterList", "Sigla Inválida !!!")),
+            text(QStringLiteral("MORADA1"), QT_TRANSLATE_NOOP("MasterList", "Morada : "), 30),
+            text(QStringLiteral("MORADA2"), QT_TRANSLATE_NOOP("MasterList", "Morada (2) : "), 30),
+            postalCode()};
+}
+
+// The contact fields in the order given.
+QList<RefField> contacts(const QStringList &order)
+{
+    struct Contact {
+        const char *field, *label;
+        int width;
+    };
+    static const Contact all[] = {{"CONTACTO", QT_TRANSLATE_NOOP("MasterList", "Contacto : "), 30},
+                                  {"TELEFONE", QT_TRANSLATE_NOOP("MasterList", "Telefone : "), 20},
+                                  {"TELEFONE2", QT_TRANSLATE_NOOP("MasterList", "Telefone (2) : "), 20},
+                                  {"FAX", QT_TRANSLATE_NOOP("MasterList", "Fax : "), 20},
+                                  {"TELEMOVEL", QT_TRANSLATE_NOOP("MasterList", "Telemóvel : "), 20},
+                                  {"EMAIL", QT_TRANSLATE_NOOP("MasterList", "E-mail : "), 80}};
+    QList<RefField> out;
+    for (const QString &f : order)
+        for (const Contact &c : all)
+            if (f == QLatin1String(c.field))
+                out << text(f, c.label, c.width);
+    return out;
+}
+
+// The list's columns: the number, those given, the opening date.
+QList<RefTableConfig::Column> listColumns(const QList<RefTableConfig::Column> &middle)
+{
+    QList<RefTableConfig::Column> cols{{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("MasterList", "Número"), Qt::AlignRight | Qt::AlignVCenter}};
+    cols << middle;
+    cols.append({QStringLiteral("DATAABERTURA"), QT_TRANSLATE_NOOP("MasterList", "Data Abertura")});
+    return cols;
+}
+
+// The export's first columns: number, names and address.
+QStringList addressExport()
+{
+    return {"CODIGO", "NOME", "SIGLA", "MORADA1", "MORADA2", "CODPOSTAL", "SIGLAPAIS", "CODIGOAREA"};
+}
+
+// Customers and suppliers: parties of trade with a classification, a current account and
+// archived documents. Goods fields (the customer's) sit between the tax prefix and the VAT
+// exemption, and on the right-hand page; their buttons between the banks and the payment
+// conditions.
+struct TradeParty {
+    PartyFile file;
+    QString classTable;     // CLASCLI, CLASFRN: also the field
+    ClassTable classes;
+    QString classProgram, classForm, classButton;   // the classification table's button: grant, screen, control
+    const char *nifDuplicate;                       // the tax number is another record's
+    const char *analysisCaption;                    // the list of records opened and altered
+    QString analysisForm;
+    ArchiveKind archive;
+    QList<Use> uses;
+    QList<RefField> goods;
+    QList<TableButton> goodsButtons;
+};
+
+MasterListSpec tradeSpec(const TradeParty &t)
+{
+    MasterListSpec m = partySpec(t.file);
+    RefTableConfig &c = m.cfg;
+    c.fields = nameAndAddress(60);
+    c.fields << classification(t.classTable, t.classTable, QT_TRANSLATE_NOOP("MasterList", "Classificação : "))
+             << contacts({QStringLiteral("CONTACTO"), QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE2"), QStringLiteral("FAX"),
+                          QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL")})
+             << taxNumber(t.file.kind, t.nifDuplicate) << taxPrefix() << t.goods
+             << flag(QStringLiteral("ISEIVA"), QT_TRANSLATE_NOOP("MasterList", "Isento de IVA : "), QT_TRANSLATE_NOOP("MasterList", "Digite [S..N]"), "(S..N)")
+             << paymentCondition() << bank() << text(QStringLiteral("NIB"), QT_TRANSLATE_NOOP("MasterList", "Nº Conta (NIB) : "), 21);
+    c.defaults.append({QStringLiteral("ISEIVA"), QStringLiteral("N")});
+    m.rightFields = {QStringLiteral("NIF"), QStringLiteral("SIGLANIF")};
+    for (const RefField &f : t.goods)
+        m.rightFields << f.field;
+    m.rightFields << QStringLiteral("ISEIVA") << QStringLiteral("CNDPGT") << QStringLiteral("BANCO") << QStringLiteral("NIB");
+    m.rightTitle = QT_TRANSLATE_NOOP("MasterList", "Mercadorias/Contas Correntes");
+    m.archive = t.archive;
+    m.uses = t.uses;
+    m.tableButtons.append({QStringLiteral("BotBancos"), QT_TRANSLATE_NOOP("MasterList", "Bancos"), QStringLiteral("Tabelas"),
+                           QStringLiteral("Bancos"), QStringLiteral("TFACF1011")});
+    m.tableButtons << t.goodsButtons;
+    m.tableButtons.append({QStringLiteral("BotCndPgt"), QT_TRANSLATE_NOOP("MasterList", "Cond.Pagamento"), QStringLiteral("RerAre - Tabelas"),
+                           QStringLiteral("Condicoes de Pagamento"), QStringLiteral("TFACF003A")});
+    m.tableButtons.append({t.classButton, QT_TRANSLATE_NOOP("MasterList", "Classificação"), QStringLiteral("RerAre - Tabelas"), t.classProgram,
+                           t.classForm});
+    m.analysisForm = t.analysisForm;
+    m.analysisCaption = t.analysisCaption;
+    m.nifDuplicateMessage = t.nifDuplicate;
+    m.descriptions = {classificationDescription(t.classTable, t.classTable), paymentConditionDescription(), bankDescription()};
+    return m;
+}
+
+RefTableScreen *createTrade(MasterListSpec m, const TradeParty &t, QWidget *parent)
+{
+    RefTableScreen *s = createMasterList(std::move(m), parent);
+    attachLookups(s, t.classTable, t.classTable);
+    auto open = s->onOpen;
+    s->onOpen = [open, field = t.classTable, classes = t.classes](RefTableScreen &scr) {
+        open(scr);
+        classificationCaption(scr, field, classes);
+    };
+    return s;
+}
 } // namespace
 
 RefTableScreen *createTFACF032(QWidget *parent)
 {
-    using namespace partyfields;
-    MasterListSpec m;
-    m.kind = PartyKind::Customer;
-    RefTableConfig &c = m.cfg;
-    c.formName = QStringLiteral("TFACF032");
-    c.context = "MasterList";
-    c.caption = QT_TRANSLATE_NOOP("MasterList", "Clientes");
-    c.chapter = QStringLiteral("RerAre - Tabelas");
-    c.program = QStringLiteral("Clientes");
-    c.table = QStringLiteral("CLIENTES");
-    c.selectSql = QStringLiteral("SELECT * FROM CLIENTES ORDER BY CODIGO");
-    c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
-    c.codeLabel = QT_TRANSLATE_NOOP("MasterList", "Nº Cliente : ");
-    numberKey(c, QT_TRANSLATE_NOOP("MasterList", "Código de Cliente Inválido ... Digite de [1..999999999]"),
-              QT_TRANSLATE_NOOP("MasterList", "Cliente já foi aberto ..."));
-    c.defaults = {{QStringLiteral("IMPPRC"), QStringLiteral("N")},
-                  {QStringLiteral("CODPRC"), QStringLiteral("1")},
-                  {QStringLiteral("ISEIVA"), QStringLiteral("N")}};
+    TradeParty t{{PartyKind::Customer, QStringLiteral("TFACF032"), QStringLiteral("Clientes"), QT_TRANSLATE_NOOP("MasterList", "Clientes"),
+                  QT_TRANSLATE_NOOP("MasterList", "Nº Cliente : "),
+                  QT_TRANSLATE_NOOP("MasterList", "Código de Cliente Inválido ... Digite de [1..999999999]"),
+                  QT_TRANSLATE_NOOP("MasterList", "Cliente já foi aberto ..."), QT_TRANSLATE_NOOP("MasterList", "Tabela de Clientes")},
+                 QStringLiteral("CLASCLI"),
+                 ClassTable::Customers,
+                 QStringLiteral("Classificacao Clientes"),
+                 QStringLiteral("TFACF013"),
+                 QStringLiteral("BotClasCli"),
+                 QT_TRANSLATE_NOOP("MasterList", "Já existe um Cliente c/ este Nº de Contribuinte : "),
+                 QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Clientes"),
+                 QStringLiteral("TFACF032B"),
+                 ArchiveKind::Customer,
+                 customerUses(),
+                 {},
+                 {}};
     RefField codprc = text(QStringLiteral("CODPRC"), QT_TRANSLATE_NOOP("MasterList", "Código Preço : "), 1);
     codprc.allowed = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     codprc.allowedMessage = QT_TRANSLATE_NOOP("MasterList", "Digite de [1...4]");
     codprc.hint = "(1..4)";
-    c.fields = {
-        required(QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome : "), 60, QT_TRANSLATE_NOOP("MasterList", "Nome Inválido !!!")),
-        required(QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla : "), 15, QT_TRANSLATE_NOOP("MasterList", "Sigla Inválida !!!")),
-        text(QStringLiteral("MORADA1"), QT_TRANSLATE_NOOP("MasterList", "Morada : "), 30),
-        text(QStringLiteral("MORADA2"), QT_TRANSLATE_NOOP("MasterList", "Morada (2) : "), 30),
-        postalCode(),
-        classification(QStringLiteral("CLASCLI"), QStringLiteral("CLASCLI"), QT_TRANSLATE_NOOP("MasterList", "Classificação : ")),
-        text(QStringLiteral("CONTACTO"), QT_TRANSLATE_NOOP("MasterList", "Contacto : "), 30),
-        text(QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone : "), 20),
-        text(QStringLiteral("TELEFONE2"), QT_TRANSLATE_NOOP("MasterList", "Telefone (2) : "), 20),
-        text(QStringLiteral("FAX"), QT_TRANSLATE_NOOP("MasterList", "Fax : "), 20),
-        text(QStringLiteral("TELEMOVEL"), QT_TRANSLATE_NOOP("MasterList", "Telemóvel : "), 20),
-        text(QStringLiteral("EMAIL"), QT_TRANSLATE_NOOP("MasterList", "E-mail : "), 80),
-        taxNumber(PartyKind::Customer, QT_TRANSLATE_NOOP("MasterList", "Já existe um Cliente c/ este Nº de Contribuinte : ")),
-        taxPrefix(),
-        shippingMethod(),
-        codprc,
-        flag(QStringLiteral("IMPPRC"), QT_TRANSLATE_NOOP("MasterList", "Imp.Preço G.R. : "), QT_TRANSLATE_NOOP("MasterList", "Digite [S..N]"), "(S..N)"),
-        flag(QStringLiteral("ISEIVA"), QT_TRANSLATE_NOOP("MasterList", "Isento de IVA : "), QT_TRANSLATE_NOOP("MasterList", "Digite [S..N]"), "(S..N)"),
-        paymentCondition(),
-        bank(),
-        text(QStringLiteral("NIB"), QT_TRANSLATE_NOOP("MasterList", "Nº Conta (NIB) : "), 21),
-    };
-    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("MasterList", "Número"), Qt::AlignRight | Qt::AlignVCenter},
-                 {QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome")},
-                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla")},
-                 {QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone")},
-                 {QStringLiteral("FAX"), QT_TRANSLATE_NOOP("MasterList", "Fax")},
-                 {QStringLiteral("TELEMOVEL"), QT_TRANSLATE_NOOP("MasterList", "Telemóvel")},
-                 {QStringLiteral("DATAABERTURA"), QT_TRANSLATE_NOOP("MasterList", "Data Abertura")}};
-    m.rightFields = {QStringLiteral("NIF"), QStringLiteral("SIGLANIF"), QStringLiteral("METEXPEDICAO"), QStringLiteral("CODPRC"),
-                     QStringLiteral("IMPPRC"), QStringLiteral("ISEIVA"), QStringLiteral("CNDPGT"), QStringLiteral("BANCO"),
-                     QStringLiteral("NIB")};
-    m.rightTitle = QT_TRANSLATE_NOOP("MasterList", "Mercadorias/Contas Correntes");
-    m.archive = ArchiveKind::Customer;
-    m.uses = customerUses();
-    m.exportTitle = QT_TRANSLATE_NOOP("MasterList", "Tabela de Clientes");
-    m.exportColumns = {"CODIGO", "NOME", "SIGLA", "MORADA1", "MORADA2", "CODPOSTAL", "SIGLAPAIS", "CODIGOAREA", "TELEFONE",
-                       "TELEFONE2", "FAX", "TELEMOVEL", "EMAIL", "SIGLANIF", "NIF", "NIB", "ISEIVA", "CODPRC", "METEXPEDICAO",
-                       "IMPPRC", "BANCO", "CNDPGT", "DATAABERTURA", "UTIL_ABERTURA", "DTULTALTER", "UTILALTER", "ALTERADO"};
-    m.tableButtons = {
-        {QStringLiteral("BotCodPostal"), QT_TRANSLATE_NOOP("MasterList", "Abertura Códigos Postais"), QStringLiteral("Tabelas"),
-         QStringLiteral("Codigos Postais"), QStringLiteral("TFACF1007")},
-        {QStringLiteral("BotBancos"), QT_TRANSLATE_NOOP("MasterList", "Bancos"), QStringLiteral("Tabelas"), QStringLiteral("Bancos"),
-         QStringLiteral("TFACF1011")},
-        {QStringLiteral("BotMetExp"), QT_TRANSLATE_NOOP("MasterList", "Mét.Expedição"), QStringLiteral("RerAre - Tabelas"),
-         QStringLiteral("Metodos Expedicao"), QStringLiteral("TFACF017")},
-        {QStringLiteral("BotCndPgt"), QT_TRANSLATE_NOOP("MasterList", "Cond.Pagamento"), QStringLiteral("RerAre - Tabelas"),
-         QStringLiteral("Condicoes de Pagamento"), QStringLiteral("TFACF003A")},
-        {QStringLiteral("BotClasCli"), QT_TRANSLATE_NOOP("MasterList", "Classificação"), QStringLiteral("RerAre - Tabelas"),
-         QStringLiteral("Classificacao Clientes"), QStringLiteral("TFACF013")}};
-    m.analysisForm = QStringLiteral("TFACF032B");
-    m.analysisCaption = QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Clientes");
-    m.nifDuplicateMessage = QT_TRANSLATE_NOOP("MasterList", "Já existe um Cliente c/ este Nº de Contribuinte : ");
-    m.descriptions = {partyfields::classificationDescription(QStringLiteral("CLASCLI"), QStringLiteral("CLASCLI")),
-                      paymentConditionDescription(), bankDescription()};
-    RefTableScreen *s = createMasterList(std::move(m), parent);
-    attachLookups(s, QStringLiteral("CLASCLI"), QStringLiteral("CLASCLI"));
-    auto open = s->onOpen;
-    s->onOpen = [open](RefTableScreen &scr) {
-        open(scr);
-        classificationCaption(scr, QStringLiteral("CLASCLI"), ClassTable::Customers);
-    };
-    return s;
+    t.goods = {shippingMethod(), codprc,
+               flag(QStringLiteral("IMPPRC"), QT_TRANSLATE_NOOP("MasterList", "Imp.Preço G.R. : "), QT_TRANSLATE_NOOP("MasterList", "Digite [S..N]"), "(S..N)")};
+    t.goodsButtons = {{QStringLiteral("BotMetExp"), QT_TRANSLATE_NOOP("MasterList", "Mét.Expedição"), QStringLiteral("RerAre - Tabelas"),
+                       QStringLiteral("Metodos Expedicao"), QStringLiteral("TFACF017")}};
+    MasterListSpec m = tradeSpec(t);
+    m.cfg.defaults.prepend({QStringLiteral("CODPRC"), QStringLiteral("1")});
+    m.cfg.defaults.prepend({QStringLiteral("IMPPRC"), QStringLiteral("N")});
+    m.cfg.columns = listColumns({{QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome")},
+                                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla")},
+                                 {QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone")},
+                                 {QStringLiteral("FAX"), QT_TRANSLATE_NOOP("MasterList", "Fax")},
+                                 {QStringLiteral("TELEMOVEL"), QT_TRANSLATE_NOOP("MasterList", "Telemóvel")}});
+    m.exportColumns = addressExport()
+                      + QStringList{"TELEFONE", "TELEFONE2", "FAX", "TELEMOVEL", "EMAIL", "SIGLANIF", "NIF", "NIB", "ISEIVA", "CODPRC",
+                                    "METEXPEDICAO", "IMPPRC", "BANCO", "CNDPGT", "DATAABERTURA", "UTIL_ABERTURA", "DTULTALTER",
+                                    "UTILALTER", "ALTERADO"};
+    return createTrade(std::move(m), t, parent);
 }
 
 RefTableScreen *createTFACF033(QWidget *parent)
 {
-    using namespace partyfields;
-    MasterListSpec m;
-    m.kind = PartyKind::Supplier;
-    RefTableConfig &c = m.cfg;
-    c.formName = QStringLiteral("TFACF033");
-    c.context = "MasterList";
-    c.caption = QT_TRANSLATE_NOOP("MasterList", "Fornecedores");
-    c.chapter = QStringLiteral("RerAre - Tabelas");
-    c.program = QStringLiteral("Fornecedores");
-    c.table = QStringLiteral("FORNECEDORES");
-    c.selectSql = QStringLiteral("SELECT * FROM FORNECEDORES ORDER BY CODIGO");
-    c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
-    c.codeLabel = QT_TRANSLATE_NOOP("MasterList", "Nº Fornecedor : ");
-    numberKey(c, QT_TRANSLATE_NOOP("MasterList", "Código de Fornecedor Inválido ... Digite de [1..999999999]"),
-              QT_TRANSLATE_NOOP("MasterList", "Fornecedor já foi aberto ..."));
-    c.defaults = {{QStringLiteral("ISEIVA"), QStringLiteral("N")}};
-    c.fields = {
-        required(QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome : "), 60, QT_TRANSLATE_NOOP("MasterList", "Nome Inválido !!!")),
-        required(QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla : "), 15, QT_TRANSLATE_NOOP("MasterList", "Sigla Inválida !!!")),
-        text(QStringLiteral("MORADA1"), QT_TRANSLATE_NOOP("MasterList", "Morada : "), 30),
-        text(QStringLiteral("MORADA2"), QT_TRANSLATE_NOOP("MasterList", "Morada (2) : "), 30),
-        postalCode(),
-        classification(QStringLiteral("CLASFRN"), QStringLiteral("CLASFRN"), QT_TRANSLATE_NOOP("MasterList", "Classificação : ")),
-        text(QStringLiteral("CONTACTO"), QT_TRANSLATE_NOOP("MasterList", "Contacto : "), 30),
-        text(QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone : "), 20),
-        text(QStringLiteral("TELEFONE2"), QT_TRANSLATE_NOOP("MasterList", "Telefone (2) : "), 20),
-        text(QStringLiteral("FAX"), QT_TRANSLATE_NOOP("MasterList", "Fax : "), 20),
-        text(QStringLiteral("TELEMOVEL"), QT_TRANSLATE_NOOP("MasterList", "Telemóvel : "), 20),
-        text(QStringLiteral("EMAIL"), QT_TRANSLATE_NOOP("MasterList", "E-mail : "), 80),
-        taxNumber(PartyKind::Supplier, QT_TRANSLATE_NOOP("MasterList", "Já existe um Fornecedor c/ este Nº de Contribuinte : ")),
-        taxPrefix(),
-        flag(QStringLiteral("ISEIVA"), QT_TRANSLATE_NOOP("MasterList", "Isento de IVA : "), QT_TRANSLATE_NOOP("MasterList", "Digite [S..N]"), "(S..N)"),
-        paymentCondition(),
-        bank(),
-        text(QStringLiteral("NIB"), QT_TRANSLATE_NOOP("MasterList", "Nº Conta (NIB) : "), 21),
-    };
-    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("MasterList", "Número"), Qt::AlignRight | Qt::AlignVCenter},
-                 {QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome")},
-                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla")},
-                 {QStringLiteral("DATAABERTURA"), QT_TRANSLATE_NOOP("MasterList", "Data Abertura")}};
-    m.rightFields = {QStringLiteral("NIF"), QStringLiteral("SIGLANIF"), QStringLiteral("ISEIVA"), QStringLiteral("CNDPGT"),
-                     QStringLiteral("BANCO"), QStringLiteral("NIB")};
-    m.rightTitle = QT_TRANSLATE_NOOP("MasterList", "Mercadorias/Contas Correntes");
-    m.archive = ArchiveKind::Supplier;
-    m.uses = supplierUses();
-    m.exportTitle = QT_TRANSLATE_NOOP("MasterList", "Tabela de Fornecedores");
-    m.exportColumns = {"CODIGO", "NOME", "SIGLA", "MORADA1", "MORADA2", "CODPOSTAL", "SIGLAPAIS", "CODIGOAREA", "CLASFRN",
-                       "CONTACTO", "TELEFONE", "TELEFONE2", "FAX", "TELEMOVEL", "EMAIL", "SIGLANIF", "NIF", "NIB", "SWIFT",
-                       "IBAN", "ISEIVA", "BANCO", "CNDPGT", "DATAABERTURA", "UTIL_ABERTURA", "DTULTALTER", "UTILALTER", "ALTERADO"};
-    m.tableButtons = {
-        {QStringLiteral("BotCodPostal"), QT_TRANSLATE_NOOP("MasterList", "Abertura Códigos Postais"), QStringLiteral("Tabelas"),
-         QStringLiteral("Codigos Postais"), QStringLiteral("TFACF1007")},
-        {QStringLiteral("BotBancos"), QT_TRANSLATE_NOOP("MasterList", "Bancos"), QStringLiteral("Tabelas"), QStringLiteral("Bancos"),
-         QStringLiteral("TFACF1011")},
-        {QStringLiteral("BotCndPgt"), QT_TRANSLATE_NOOP("MasterList", "Cond.Pagamento"), QStringLiteral("RerAre - Tabelas"),
-         QStringLiteral("Condicoes de Pagamento"), QStringLiteral("TFACF003A")},
-        {QStringLiteral("BotClasFrn"), QT_TRANSLATE_NOOP("MasterList", "Classificação"), QStringLiteral("RerAre - Tabelas"),
-         QStringLiteral("Classificacao Fornecedores"), QStringLiteral("TFACF014")}};
-    m.analysisForm = QStringLiteral("TFACF033B");
-    m.analysisCaption = QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Fornecedores");
-    m.nifDuplicateMessage = QT_TRANSLATE_NOOP("MasterList", "Já existe um Fornecedor c/ este Nº de Contribuinte : ");
-    m.descriptions = {partyfields::classificationDescription(QStringLiteral("CLASFRN"), QStringLiteral("CLASFRN")),
-                      paymentConditionDescription(), bankDescription()};
-    RefTableScreen *s = createMasterList(std::move(m), parent);
-    attachLookups(s, QStringLiteral("CLASFRN"), QStringLiteral("CLASFRN"));
-    auto open = s->onOpen;
-    s->onOpen = [open](RefTableScreen &scr) {
-        open(scr);
-        classificationCaption(scr, QStringLiteral("CLASFRN"), ClassTable::Suppliers);
-    };
-    return s;
+    const TradeParty t{{PartyKind::Supplier, QStringLiteral("TFACF033"), QStringLiteral("Fornecedores"),
+                        QT_TRANSLATE_NOOP("MasterList", "Fornecedores"), QT_TRANSLATE_NOOP("MasterList", "Nº Fornecedor : "),
+                        QT_TRANSLATE_NOOP("MasterList", "Código de Fornecedor Inválido ... Digite de [1..999999999]"),
+                        QT_TRANSLATE_NOOP("MasterList", "Fornecedor já foi aberto ..."),
+                        QT_TRANSLATE_NOOP("MasterList", "Tabela de Fornecedores")},
+                       QStringLiteral("CLASFRN"),
+                       ClassTable::Suppliers,
+                       QStringLiteral("Classificacao Fornecedores"),
+                       QStringLiteral("TFACF014"),
+                       QStringLiteral("BotClasFrn"),
+                       QT_TRANSLATE_NOOP("MasterList", "Já existe um Fornecedor c/ este Nº de Contribuinte : "),
+                       QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Fornecedores"),
+                       QStringLiteral("TFACF033B"),
+                       ArchiveKind::Supplier,
+                       supplierUses(),
+                       {},
+                       {}};
+    MasterListSpec m = tradeSpec(t);
+    m.cfg.columns = listColumns({{QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome")},
+                                 {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla")}});
+    m.exportColumns = addressExport()
+                      + QStringList{"CLASFRN", "CONTACTO", "TELEFONE", "TELEFONE2", "FAX", "TELEMOVEL", "EMAIL", "SIGLANIF", "NIF", "NIB",
+                                    "SWIFT", "IBAN", "ISEIVA", "BANCO", "CNDPGT", "DATAABERTURA", "UTIL_ABERTURA", "DTULTALTER",
+                                    "UTILALTER", "ALTERADO"};
+    return createTrade(std::move(m), t, parent);
 }
 
 RefTableScreen *createTFACF041(QWidget *parent)
 {
-    using namespace partyfields;
-    MasterListSpec m;
-    m.kind = PartyKind::Entity;
+    MasterListSpec m = partySpec({PartyKind::Entity, QStringLiteral("TFACF041"), QStringLiteral("Entidades"),
+                                  QT_TRANSLATE_NOOP("MasterList", "Entidades ( Tesouraria )"), QT_TRANSLATE_NOOP("MasterList", "Nº Entidade : "),
+                                  QT_TRANSLATE_NOOP("MasterList", "Digite de [1...999999999]"),
+                                  QT_TRANSLATE_NOOP("MasterList", "Entidade já Existe ... <Enter>"),
+                                  QT_TRANSLATE_NOOP("MasterList", "Tabela de Entidades"), RefTableConfig::Proposal::None});
     RefTableConfig &c = m.cfg;
-    c.formName = QStringLiteral("TFACF041");
-    c.context = "MasterList";
-    c.caption = QT_TRANSLATE_NOOP("MasterList", "Entidades ( Tesouraria )");
-    c.chapter = QStringLiteral("RerAre - Tabelas");
-    c.program = QStringLiteral("Entidades");
-    c.table = QStringLiteral("ENTIDADES");
-    c.selectSql = QStringLiteral("SELECT * FROM ENTIDADES ORDER BY CODIGO");
-    c.proposal = RefTableConfig::Proposal::None;
-    c.codeLabel = QT_TRANSLATE_NOOP("MasterList", "Nº Entidade : ");
-    numberKey(c, QT_TRANSLATE_NOOP("MasterList", "Digite de [1...999999999]"),
-              QT_TRANSLATE_NOOP("MasterList", "Entidade já Existe ... <Enter>"));
-    c.fields = {
-        required(QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome : "), 40, QT_TRANSLATE_NOOP("MasterList", "Nome Inválido !!!")),
-        required(QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("MasterList", "Sigla : "), 15, QT_TRANSLATE_NOOP("MasterList", "Sigla Inválida !!!")),
-        text(QStringLiteral("MORADA1"), QT_TRANSLATE_NOOP("MasterList", "Morada : "), 30),
-        text(QStringLiteral("MORADA2"), QT_TRANSLATE_NOOP("MasterList", "Morada (2) : "), 30),
-        postalCode(),
-        text(QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone : "), 20),
-        text(QStringLiteral("TELEFONE2"), QT_TRANSLATE_NOOP("MasterList", "Telefone (2) : "), 20),
-        text(QStringLiteral("TELEMOVEL"), QT_TRANSLATE_NOOP("MasterList", "Telemóvel : "), 20),
-        text(QStringLiteral("FAX"), QT_TRANSLATE_NOOP("MasterList", "Fax : "), 20),
-        text(QStringLiteral("EMAIL"), QT_TRANSLATE_NOOP("MasterList", "E-mail : "), 80),
-        text(QStringLiteral("CONTACTO"), QT_TRANSLATE_NOOP("MasterList", "Contacto : "), 30),
-        taxPrefix(),
-        taxNumber(PartyKind::Entity, QT_TRANSLATE_NOOP("MasterList", "Já existe uma Entidade c/ este Nº de Contribuinte : ")),
-    };
-    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("MasterList", "Número"), Qt::AlignRight | Qt::AlignVCenter},
-                 {QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome da Entidade")},
-                 {QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone")},
-                 {QStringLiteral("DATAABERTURA"), QT_TRANSLATE_NOOP("MasterList", "Data Abertura")}};
+    c.fields = nameAndAddress(40);
+    c.fields << contacts({QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE2"), QStringLiteral("TELEMOVEL"), QStringLiteral("FAX"),
+                          QStringLiteral("EMAIL"), QStringLiteral("CONTACTO")})
+             << taxPrefix()
+             << taxNumber(PartyKind::Entity, QT_TRANSLATE_NOOP("MasterList", "Já existe uma Entidade c/ este Nº de Contribuinte : "));
+    c.columns = listColumns({{QStringLiteral("NOME"), QT_TRANSLATE_NOOP("MasterList", "Nome da Entidade")},
+                             {QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("MasterList", "Telefone")}});
     m.uses = entityUses();
-    m.exportTitle = QT_TRANSLATE_NOOP("MasterList", "Tabela de Entidades");
-    m.exportColumns = {"CODIGO", "NOME", "SIGLA", "MORADA1", "MORADA2", "CODPOSTAL", "SIGLAPAIS", "CODIGOAREA", "TELEFONE",
-                       "TELEFONE2", "TELEMOVEL", "FAX", "EMAIL", "CONTACTO", "SIGLANIF", "NIF", "DATAABERTURA"};
-    m.tableButtons = {{QStringLiteral("BotCodPostal"), QT_TRANSLATE_NOOP("MasterList", "Abertura Códigos Postais"),
-                       QStringLiteral("Tabelas"), QStringLiteral("Codigos Postais"), QStringLiteral("TFACF1007")}};
+    m.exportColumns = addressExport()
+                      + QStringList{"TELEFONE", "TELEFONE2", "TELEMOVEL", "FAX", "EMAIL", "CONTACTO", "SIGLANIF", "NIF", "DATAABERTURA"};
     RefTableScreen *s = createMasterList(std::move(m), parent);
     attachLookups(s, QString(), QString());
     return s;

@@ -15,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -65,10 +64,8 @@ TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
     auto *line = new QHBoxLayout;
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("Label_Movimentos"));
-    docNro_ = new QLabel(this);
-    docNro_->setObjectName(QStringLiteral("Label_DocNro"));
     line->addWidget(count_);
-    line->addWidget(docNro_);
+    line->addWidget(docNumberLabel(this, movs_));
     line->addStretch();
     lay->addLayout(line);
 
@@ -100,29 +97,18 @@ TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
     excel_ = new QPushButton(QStringLiteral("Excel"), this);
     excel_->setObjectName(QStringLiteral("BotExcel"));
     excel_->setToolTip(QStringLiteral("Exportar para Excel"));
-    print_ = new QPushButton(QStringLiteral("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    print_->setToolTip(QStringLiteral("Imprimir"));
-    auto *fim = new QPushButton(QStringLiteral("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {excel_, print_, fim}) {
-        ui::Screen::skipChecksOnFocus(b);
-        bottom->addWidget(b);
-    }
+    print_ = addPrintAndFinish(this, bottom, {excel_});
     lay->addLayout(bottom);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this, &TGTSF304::printStatement);
     connect(excel_, &QPushButton::clicked, this, &TGTSF304::exportStatement);
     connect(grid_, &QTableView::doubleClicked, this, &TGTSF304::openDeposit);
     connect(cativos_, &QCheckBox::toggled, this, [this] { openHeld(); });
-    connect(movs_, &Dataset::currentChanged, this, [this] {
-        docNro_->setText(QStringLiteral("Doc.Nº : ") + (movs_->current() >= 0 ? movs_->value(QStringLiteral("DOCNRO")).toString() : QString()));
+    connect(panel_, &BankPanel::accountChanged, this, &TGTSF304::reload);
+    connect(panel_, &BankPanel::chosen, this, &TGTSF304::reload);
+    connect(panel_, &BankPanel::cleared, this, [this] {
+        movs_->close();
+        held_->close();
     });
-    connect(panel_, &BankPanel::accountChanged, this, [this] {
-        openStatement();
-        openHeld();
-    });
-    panel_->edit()->installEventFilter(this);
 }
 
 void TGTSF304::readGrants()
@@ -148,36 +134,20 @@ void TGTSF304::closeDatasets()
 void TGTSF304::enableEvents()
 {
     ui::Screen::enableEvents();
-    addFieldCheck(panel_->edit(), [this]() -> QString {
-        const QString t = panel_->edit()->text().trimmed();
-        if (t.isEmpty())
-            return QStringLiteral("Código do Banco Inválido");
-        if (!panel_->read(t.toInt()))
-            return QStringLiteral("Código do Banco Inexistente");
-        openStatement();
-        openHeld();
-        return {};
-    });
+    panel_->addBankCheck();
     addFieldCheck(data1_, [this]() -> QString {
-        openStatement();
-        openHeld();
+        reload();
         return {};
     });
     addFieldCheck(data2_, [this]() -> QString {
-        if (data2_->date() < data1_->date()) {
-            Messages::fieldError(this, QStringLiteral("Limite de Datas Inválido"));
-            panel_->edit()->setFocus();
-            return {};
-        }
-        openStatement();
-        openHeld();
+        if (panel_->periodHolds(data1_, data2_))
+            reload();
         return {};
     });
     addFieldCheck(tipo_, [this]() -> QString {
         if (tipo_->text().trimmed().isEmpty())
             tipo_->setText(QStringLiteral("%"));
-        openStatement();
-        openHeld();
+        reload();
         return {};
     });
     addFieldCheck(limite_, [this]() -> QString {
@@ -186,25 +156,10 @@ void TGTSF304::enableEvents()
     });
 }
 
-bool TGTSF304::eventFilter(QObject *o, QEvent *e)
+void TGTSF304::reload()
 {
-    if (o == panel_->edit()) {
-        if (e->type() == QEvent::FocusIn) {
-            panel_->clear();
-            movs_->close();
-            held_->close();
-        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            if (const auto b = lookupBank(this)) {
-                panel_->edit()->setText(QString::number(*b));
-                if (panel_->read(*b)) {
-                    openStatement();
-                    openHeld();
-                }
-            }
-            return true;
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
+    openStatement();
+    openHeld();
 }
 
 void TGTSF304::openStatement()
@@ -293,35 +248,8 @@ void TGTSF304::printStatement()
                            {{QStringLiteral(":WBANCO"), panel_->bank()}, {QStringLiteral(":WCLASS"), panel_->classif()},
                             {QStringLiteral(":WDATA1"), data1_->date()}, {QStringLiteral(":WDATA2"), data2_->date()}});
     Report r(QStringLiteral("Extracto Bancário"));
-    r.setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r.setMargins(10, 10, 10, 10);
-    r.setPrintIfEmpty(false);
     r.setSource(RowsSource::fromQuery(q));
-    Dataset *acc = panel_->accounts();
-    const bool hasAcc = acc->isOpen() && acc->current() >= 0;
-    auto accText = [&](const char *f) { return hasAcc ? acc->value(QLatin1String(f)).toString().trimmed() : QString(); };
-    Band &ph = r.pageHeader(40);
-    ph.label({0, 0, 190, 7}, QStringLiteral("Extracto Bancário")).size(13).bold().center();
-    ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
-    ph.label({20, 9, 20, 5}, QString::number(panel_->bank())).bold();
-    ph.label({40, 9, 80, 5}, panel_->bankName()).bold();
-    ph.label({118, 9, 35, 5}, QStringLiteral("Instituição Bancária"));
-    ph.label({155, 9, 35, 5}, accText("SALDO_DESCRI"));
-    ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
-    ph.label({20, 15, 25, 5}, data1_->date().toString(QStringLiteral("dd/MM/yyyy")));
-    ph.label({50, 15, 15, 5}, QStringLiteral("à Data"));
-    ph.label({65, 15, 25, 5}, data2_->date().toString(QStringLiteral("dd/MM/yyyy")));
-    ph.label({0, 21, 60, 5}, QStringLiteral("Conta : ") + accText("NIB"));
-    ph.label({62, 21, 60, 5}, QStringLiteral("Gestor : ") + accText("GESTORCONTA"));
-    ph.label({124, 21, 66, 5}, QStringLiteral("Telefone : ") + panel_->phone());
-    ph.label({0, 27, 60, 5}, QStringLiteral("Telemóvel : ") + accText("TELEMOVEL"));
-    ph.label({62, 27, 30, 5}, QStringLiteral("Saldo Actual"));
-    ph.label({90, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_ACTUAL")).toDouble() : 0)).right();
-    ph.label({124, 27, 40, 5}, QStringLiteral("Plafond Disponivel"));
-    ph.label({160, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_PLAFOND")).toDouble() : 0)).right();
-    ph.label({124, 32, 40, 5}, QStringLiteral("Saldo Reconciliado"));
-    ph.label({160, 32, 30, 5}, money(panel_->reconBalance())).right();
-    ph.hline(38);
+    panel_->printHeader(r, data1_->date(), data2_->date());
     Band &ch = r.columnHeader(6);
     ch.label({0, 0, 20, 5}, QStringLiteral("Tipo Movim.")).bold().size(8);
     ch.label({20, 0, 17, 5}, QStringLiteral("Data Mov.")).bold().size(8);
@@ -336,9 +264,7 @@ void TGTSF304::printStatement()
     Band &d = r.detail(5);
     d.field({0, 0, 20, 5}, QStringLiteral("TIPOMOVSIGLA")).size(8);
     d.date({20, 0, 17, 5}, QStringLiteral("DATDOC")).size(8);
-    d.expr({37, 0, 35, 5}, [](const Context &c) {
-         return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
-     }).size(8);
+    d.expr({37, 0, 35, 5}, printedParty).size(8);
     d.money({72, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
     d.money({92, 0, 21, 5}, QStringLiteral("VALCRE")).size(8);
     d.money({113, 0, 20, 5}, QStringLiteral("SALDO")).size(8);

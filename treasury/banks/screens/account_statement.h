@@ -28,9 +28,9 @@ protected:
     void openDatasets() override;
     void closeDatasets() override;
     void enableEvents() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void reload();   // the statement and the held movements
     void openStatement();
     void openHeld();
     BankPanel *panel_;
@@ -39,7 +39,7 @@ private:
     QCheckBox *cativos_;
     Dataset *movs_, *held_;
     QTableView *grid_, *heldGrid_;
-    QLabel *count_, *docNro_, *heldCount_, *saldoCativo_, *saldoFinal_;
+    QLabel *count_, *heldCount_, *saldoCativo_, *saldoFinal_;
     QPushButton *print_, *excel_;
 };
 

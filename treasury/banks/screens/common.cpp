@@ -4,11 +4,14 @@
 #include "platform/core/money.h"
 #include "platform/report/report.h"
 #include "platform/ui/readonly_grid.h"
+#include "platform/ui/screen.h"
 #include "treasury/banks/rules/posting.h"
 
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -108,9 +111,39 @@ std::optional<int> lookupBank(QWidget *parent)
     return r->value(QStringLiteral("CODIGO")).toInt();
 }
 
+QLabel *docNumberLabel(QWidget *parent, Dataset *movements)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("Label_DocNro"));
+    QObject::connect(movements, &Dataset::currentChanged, l, [l, movements] {
+        l->setText(QStringLiteral("Doc.Nº : ") + (movements->current() >= 0 ? movements->value(QStringLiteral("DOCNRO")).toString() : QString()));
+    });
+    return l;
+}
+
+QPushButton *addPrintAndFinish(QDialog *screen, QHBoxLayout *row, const QList<QPushButton *> &before)
+{
+    auto *print = new QPushButton(QStringLiteral("Imprimir"), screen);
+    print->setObjectName(QStringLiteral("BotPrint"));
+    print->setToolTip(QStringLiteral("Imprimir"));
+    auto *fim = new QPushButton(QStringLiteral("Terminar"), screen);
+    fim->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *b : before + QList<QPushButton *>{print, fim}) {
+        ui::Screen::skipChecksOnFocus(b);
+        row->addWidget(b);
+    }
+    QObject::connect(fim, &QPushButton::clicked, screen, &QDialog::accept);
+    return print;
+}
+
+QString printedParty(const report::Context &c)
+{
+    return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
+}
+
 // ---------------------------------------------------------------------------------------------
 
-BankPanel::BankPanel(QWidget *screen, bool showRecon) : QObject(screen)
+BankPanel::BankPanel(ui::Screen *screen, bool showRecon) : QObject(screen), screen_(screen)
 {
     box_ = new QWidget(screen);
     auto *lay = new QVBoxLayout(box_);
@@ -161,6 +194,81 @@ BankPanel::BankPanel(QWidget *screen, bool showRecon) : QObject(screen)
         showAccount();
         emit accountChanged();
     });
+    edit_->installEventFilter(this);
+}
+
+void BankPanel::addBankCheck()
+{
+    screen_->addFieldCheck(edit_, [this]() -> QString {
+        const QString t = edit_->text().trimmed();
+        if (t.isEmpty())
+            return QStringLiteral("Código do Banco Inválido");
+        if (!read(t.toInt()))
+            return QStringLiteral("Código do Banco Inexistente");
+        emit chosen();
+        return {};
+    });
+}
+
+bool BankPanel::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edit_) {
+        if (e->type() == QEvent::FocusIn) {
+            clear();
+            emit cleared();
+        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+            if (const auto b = lookupBank(screen_)) {
+                edit_->setText(QString::number(*b));
+                if (read(*b))
+                    emit chosen();
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+bool BankPanel::periodHolds(const QDateEdit *from, const QDateEdit *to)
+{
+    if (to->date() >= from->date())
+        return true;
+    ui::Messages::fieldError(screen_, QStringLiteral("Limite de Datas Inválido"));
+    edit_->setFocus();
+    return false;
+}
+
+report::Band &BankPanel::printHeader(report::Report &r, const QDate &from, const QDate &to) const
+{
+    using namespace report;
+    r.setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r.setMargins(10, 10, 10, 10);
+    r.setPrintIfEmpty(false);
+    const bool hasAcc = contas_->isOpen() && contas_->current() >= 0;
+    auto accText = [&](const char *f) { return hasAcc ? contas_->value(QLatin1String(f)).toString().trimmed() : QString(); };
+    auto accMoney = [&](const char *f) { return money(hasAcc ? contas_->value(QLatin1String(f)).toDouble() : 0); };
+    Band &ph = r.pageHeader(40);
+    ph.label({0, 0, 190, 7}, r.title()).size(13).bold().center();
+    ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
+    ph.label({20, 9, 20, 5}, QString::number(bank_)).bold();
+    ph.label({40, 9, 80, 5}, bankName()).bold();
+    ph.label({118, 9, 35, 5}, QStringLiteral("Instituição Bancária"));
+    ph.label({155, 9, 35, 5}, accText("SALDO_DESCRI"));
+    ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
+    ph.label({20, 15, 25, 5}, from.toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({50, 15, 15, 5}, QStringLiteral("à Data"));
+    ph.label({65, 15, 25, 5}, to.toString(QStringLiteral("dd/MM/yyyy")));
+    ph.label({0, 21, 60, 5}, QStringLiteral("Conta : ") + accText("NIB"));
+    ph.label({62, 21, 60, 5}, QStringLiteral("Gestor : ") + accText("GESTORCONTA"));
+    ph.label({124, 21, 66, 5}, QStringLiteral("Telefone : ") + phone());
+    ph.label({0, 27, 60, 5}, QStringLiteral("Telemóvel : ") + accText("TELEMOVEL"));
+    ph.label({62, 27, 30, 5}, QStringLiteral("Saldo Actual"));
+    ph.label({90, 27, 30, 5}, accMoney("SALDO_ACTUAL")).right();
+    ph.label({124, 27, 40, 5}, QStringLiteral("Plafond Disponivel"));
+    ph.label({160, 27, 30, 5}, accMoney("SALDO_PLAFOND")).right();
+    ph.label({124, 32, 40, 5}, QStringLiteral("Saldo Reconciliado"));
+    ph.label({160, 32, 30, 5}, money(reconBalance())).right();
+    ph.hline(38);
+    return ph;
 }
 
 QString BankPanel::classif() const

@@ -13,8 +13,18 @@
 #include "platform/core/dataset.h"
 #include "platform/ui/datasetmodel.h"
 
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
 namespace rz::report {
+class Band;
+class Context;
 class Report;
+}
+
+namespace rz::ui {
+class Screen;
 }
 
 namespace rz::treasury {
@@ -43,12 +53,23 @@ std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QLi
 // Tests answer the lookups here: given the read, the chosen row.
 inline std::function<std::optional<QVariantMap>(const QString &sql)> lookupAnswer;
 
+// "Doc.Nº : " and the number of the current movement (Label_DocNro).
+QLabel *docNumberLabel(QWidget *parent, Dataset *movements);
+// "Imprimir" (returned) and "Terminar" (closes the screen) at the end of `row`, after `before`;
+// none of them runs the field checks on taking the focus.
+QPushButton *addPrintAndFinish(QDialog *screen, QHBoxLayout *row, const QList<QPushButton *> &before = {});
+// A movement's party on a print: its kind and name.
+QString printedParty(const report::Context &c);
+
 // The bank field with the bank's name and reconciled balance, the accounts grid and the
-// current account's particulars (reconciliation and statement).
+// current account's particulars (reconciliation and statement). The bank field's flow is the
+// panel's: the focus coming back to it clears the panel (then `cleared`), Insert looks a bank up
+// ("Localizar"), and its check on leaving (addBankCheck) refuses an empty or unknown code;
+// `chosen` follows a bank read by either.
 class BankPanel : public QObject {
     Q_OBJECT
 public:
-    BankPanel(QWidget *screen, bool showRecon);
+    BankPanel(ui::Screen *screen, bool showRecon);
     QWidget *widget() const { return box_; }
     QLineEdit *edit() const { return edit_; }
     Dataset *accounts() const { return contas_; }
@@ -61,10 +82,23 @@ public:
     double reconBalance() const;
     QString bankName() const;
     QString phone() const;
+    // The bank field's check; called from the screen's enableEvents.
+    void addBankCheck();
+    // The period of the lists: an end before the start is refused ("Limite de Datas Inválido")
+    // with the focus back on the bank. True when the period holds.
+    bool periodHolds(const QDateEdit *from, const QDateEdit *to);
+    // Sets up an A4 print and fills its page header: the report's title, the bank, the period,
+    // the current account's particulars and the balances. Free room: x 100 to 190 beside the period.
+    report::Band &printHeader(report::Report &r, const QDate &from, const QDate &to) const;
 signals:
     void accountChanged();
+    void chosen();
+    void cleared();
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 private:
     void showAccount();
+    ui::Screen *screen_;
     QWidget *box_;
     QLineEdit *edit_;
     QLabel *nome_, *recon_, *conta_, *gestor_, *tel_, *telemovel_;

@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -114,29 +113,19 @@ TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
     auto *bottom = new QHBoxLayout;
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("Label_NrMovimentos"));
-    docNro_ = new QLabel(this);
-    docNro_->setObjectName(QStringLiteral("Label_DocNro"));
     bottom->addWidget(count_);
-    bottom->addWidget(docNro_);
+    bottom->addWidget(docNumberLabel(this, movs_));
     bottom->addStretch();
-    print_ = new QPushButton(QStringLiteral("Imprimir"), this);
-    print_->setObjectName(QStringLiteral("BotPrint"));
-    print_->setToolTip(QStringLiteral("Imprimir"));
-    auto *fim = new QPushButton(QStringLiteral("Terminar"), this);
-    fim->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {print_, fim}) {
-        ui::Screen::skipChecksOnFocus(b);
-        bottom->addWidget(b);
-    }
+    print_ = addPrintAndFinish(this, bottom);
     lay->addLayout(bottom);
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this, &TGTSF305::printList);
     connect(grid_, &QTableView::doubleClicked, this, &TGTSF305::toggleCurrent);
-    connect(movs_, &Dataset::currentChanged, this, [this] {
-        docNro_->setText(QStringLiteral("Doc.Nº : ") + (movs_->current() >= 0 ? movs_->value(QStringLiteral("DOCNRO")).toString() : QString()));
-    });
     connect(panel_, &BankPanel::accountChanged, this, [this] { openList(); });
-    panel_->edit()->installEventFilter(this);
+    connect(panel_, &BankPanel::chosen, this, [this] { openList(); });
+    connect(panel_, &BankPanel::cleared, this, [this] {
+        movs_->close();
+        count_->clear();
+    });
 }
 
 void TGTSF305::readGrants()
@@ -157,49 +146,19 @@ void TGTSF305::closeDatasets()
 void TGTSF305::enableEvents()
 {
     ui::Screen::enableEvents();
-    addFieldCheck(panel_->edit(), [this]() -> QString {
-        const QString t = panel_->edit()->text().trimmed();
-        if (t.isEmpty())
-            return QStringLiteral("Código do Banco Inválido");
-        if (!panel_->read(t.toInt()))
-            return QStringLiteral("Código do Banco Inexistente");
-        openList();
-        return {};
-    });
+    panel_->addBankCheck();
     addFieldCheck(data1_, [this]() -> QString {
         order_ = 0;
         openList();
         return {};
     });
     addFieldCheck(data2_, [this]() -> QString {
-        if (data2_->date() < data1_->date()) {
-            Messages::fieldError(this, QStringLiteral("Limite de Datas Inválido"));
-            panel_->edit()->setFocus();
-            return {};
+        if (panel_->periodHolds(data1_, data2_)) {
+            order_ = 0;
+            openList();
         }
-        order_ = 0;
-        openList();
         return {};
     });
-}
-
-bool TGTSF305::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == panel_->edit()) {
-        if (e->type() == QEvent::FocusIn) {
-            panel_->clear();
-            movs_->close();
-            count_->clear();
-        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            if (const auto b = lookupBank(this)) {
-                panel_->edit()->setText(QString::number(*b));
-                if (panel_->read(*b))
-                    openList();
-            }
-            return true;
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
 }
 
 void TGTSF305::openList(int docnro)
@@ -286,38 +245,11 @@ void TGTSF305::printList()
     openList();
     using namespace report;
     Report r(QStringLiteral("Reconciliação de Movimentos"));
-    r.setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r.setMargins(10, 10, 10, 10);
-    r.setPrintIfEmpty(false);
     r.setSource(*movs_);
-    Dataset *acc = panel_->accounts();
-    const bool hasAcc = acc->isOpen() && acc->current() >= 0;
     const QString filter = filter_ == ReconFilter::Reconciled ? QStringLiteral("Só Reconciliados")
                            : filter_ == ReconFilter::Unreconciled ? QStringLiteral("Só os não Reconciliados")
                                                                   : QStringLiteral("Todos os Movimentos");
-    Band &ph = r.pageHeader(40);
-    ph.label({0, 0, 190, 7}, QStringLiteral("Reconciliação de Movimentos")).size(13).bold().center();
-    ph.label({0, 9, 20, 5}, QStringLiteral("Código"));
-    ph.label({20, 9, 20, 5}, QString::number(panel_->bank())).bold();
-    ph.label({40, 9, 80, 5}, panel_->bankName()).bold();
-    ph.label({118, 9, 35, 5}, QStringLiteral("Instituição Bancária"));
-    ph.label({155, 9, 35, 5}, hasAcc ? acc->value(QStringLiteral("SALDO_DESCRI")).toString().trimmed() : QString());
-    ph.label({0, 15, 20, 5}, QStringLiteral("Da Data"));
-    ph.label({20, 15, 25, 5}, data1_->date().toString(QStringLiteral("dd/MM/yyyy")));
-    ph.label({50, 15, 15, 5}, QStringLiteral("à Data"));
-    ph.label({65, 15, 25, 5}, data2_->date().toString(QStringLiteral("dd/MM/yyyy")));
-    ph.label({100, 15, 90, 5}, filter).bold();
-    ph.label({0, 21, 60, 5}, QStringLiteral("Conta : ") + (hasAcc ? acc->value(QStringLiteral("NIB")).toString().trimmed() : QString()));
-    ph.label({62, 21, 60, 5}, QStringLiteral("Gestor : ") + (hasAcc ? acc->value(QStringLiteral("GESTORCONTA")).toString().trimmed() : QString()));
-    ph.label({124, 21, 66, 5}, QStringLiteral("Telefone : ") + panel_->phone());
-    ph.label({0, 27, 60, 5}, QStringLiteral("Telemóvel : ") + (hasAcc ? acc->value(QStringLiteral("TELEMOVEL")).toString().trimmed() : QString()));
-    ph.label({62, 27, 40, 5}, QStringLiteral("Saldo Actual"));
-    ph.label({90, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_ACTUAL")).toDouble() : 0)).right();
-    ph.label({124, 27, 40, 5}, QStringLiteral("Plafond Disponivel"));
-    ph.label({160, 27, 30, 5}, money(hasAcc ? acc->value(QStringLiteral("SALDO_PLAFOND")).toDouble() : 0)).right();
-    ph.label({124, 32, 40, 5}, QStringLiteral("Saldo Reconciliado"));
-    ph.label({160, 32, 30, 5}, money(panel_->reconBalance())).right();
-    ph.hline(38);
+    panel_->printHeader(r, data1_->date(), data2_->date()).label({100, 15, 90, 5}, filter).bold();
     Band &ch = r.columnHeader(6);
     ch.label({0, 0, 22, 5}, QStringLiteral("T.Movimto")).bold();
     ch.label({22, 0, 20, 5}, QStringLiteral("Data Movim.")).bold();
@@ -332,9 +264,7 @@ void TGTSF305::printList()
     d.field({0, 0, 22, 5}, QStringLiteral("TIPOMOVSIGLA")).size(8);
     d.date({22, 0, 20, 5}, QStringLiteral("DATDOC")).size(8);
     d.field({43, 0, 20, 5}, QStringLiteral("DOCAUX")).size(8);
-    d.expr({64, 0, 44, 5}, [](const Context &c) {
-         return c.value(QStringLiteral("TIPOENT")).toString().trimmed() + QStringLiteral(" ") + c.value(QStringLiteral("ENTNOME")).toString().trimmed();
-     }).size(8);
+    d.expr({64, 0, 44, 5}, printedParty).size(8);
     d.money({108, 0, 20, 5}, QStringLiteral("VALDEB")).size(8);
     d.money({129, 0, 20, 5}, QStringLiteral("VALCRE")).size(8);
     d.money({150, 0, 18, 5}, QStringLiteral("SALDO")).size(8);

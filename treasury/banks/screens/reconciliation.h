@@ -31,7 +31,6 @@ protected:
     void openDatasets() override;
     void closeDatasets() override;
     void enableEvents() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void openList(int docnro = 0);
@@ -39,7 +38,7 @@ private:
     QDateEdit *data1_, *data2_;
     Dataset *movs_;
     QTableView *grid_;
-    QLabel *count_, *docNro_;
+    QLabel *count_;
     QPushButton *print_;
     ReconFilter filter_ = ReconFilter::Unreconciled;
     int order_ = 0;

@@ -1,0 +1,32 @@
+#include "screens.h"
+
+#include "platform/core/db.h"
+#include "testdb.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace rz::test {
+
+void grant(const QString &chapter, const QString &program, const QString &flags, const QString &user)
+{
+    const QStringList cols = {"ACEDER", "INSERIR", "ALTERAR", "ELIMINAR", "IMPORTAR", "IMPRIMIR", "ARQUIVAR", "MAIL", "SCANNER"};
+    db::Params p{{":A", QStringLiteral("RUDEZO")}, {":C", chapter}, {":P", program}, {":U", user}};
+    QStringList names, values;
+    for (int i = 0; i < cols.size(); ++i) {
+        names << cols.at(i);
+        values << QLatin1Char(':') + cols.at(i);
+        p.push_back({QLatin1Char(':') + cols.at(i), flags.mid(i, 1)});
+    }
+    db::exec(db::general(),
+             QStringLiteral("INSERT INTO APLICACAODET (APLICACAO, CAPITULO, PROGRAMA, UTIL, %1) VALUES (:A, :C, :P, :U, %2)")
+                 .arg(names.join(", "), values.join(", ")),
+             p);
+}
+
+void grab(QWidget *w, const QString &name)
+{
+    w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, backendName()));
+}
+
+} // namespace rz::test
