@@ -336,12 +336,18 @@ qint64 toCents(qint64 units)
     return units < 0 ? -cents : cents;
 }
 
-// One invoice of the file with the sums of its lines: their amounts, and their VAT (amount x
-// rate, exact, in units of 10^-8).
+// One line of the file in four-decimal units: quantity, unit price, amount and settlement amount.
+struct FileLine {
+    qint64 quantity = 0, price = 0, amount = 0, settlement = 0;
+};
+
+// One invoice of the file with the sums of its lines: their amounts, and their VAT by rate
+// (amount x rate, exact, in units of 10^-8).
 struct FileInvoice {
     QString number, status, type;
     qint64 lineSum = 0, net = 0, tax = 0, gross = 0;
-    qint64 lineVat = 0;
+    QMap<qint64, qint64> lineVatByRate;
+    QList<FileLine> fileLines;
     int lines = 0;
     QString firstDescription, firstAmount;
 };
@@ -365,7 +371,9 @@ QList<FileInvoice> invoicesOf(const QString &text)
             f.lineSum += units;
             const QString rate = valueOf(one, QStringLiteral("TaxPercentage"));
             if (rate != QLatin1String("<none>"))
-                f.lineVat += units * (unitsOf(rate) / 100);
+                f.lineVatByRate[unitsOf(rate)] += units * (unitsOf(rate) / 100);
+            f.fileLines << FileLine{unitsOf(valueOf(one, QStringLiteral("Quantity"))), unitsOf(valueOf(one, QStringLiteral("UnitPrice"))), units,
+                                    unitsOf(valueOf(one, QStringLiteral("SettlementAmount")))};
             ++f.lines;
         }
         f.firstDescription = valueOf(inv, QStringLiteral("ProductDescription"));
@@ -708,11 +716,15 @@ private slots:
     }
 
     // Generated documents with line values of three and four decimals (prices of as many
-    // decimals, discounts, several VAT rates, services with IRS withheld), made and closed by the
-    // program's own rules: in the file every document's totals are in cents, its net total the
-    // sum of its lines rounded to cents and equal to the stored base, its tax the stored VAT and
-    // the VAT of its lines, its gross total both; the control totals are the sums of the lines of
-    // the documents not annulled; the sales journal has the same bases.
+    // decimals, discounts, several VAT rates, services with IRS withheld) and notices of several
+    // rates, made and closed by the program's own rules. Every document agrees with itself: gross
+    // less discounts is its base, its VAT the sum of its VAT rows in cents, its total gross -
+    // discounts + VAT - IRS. In the file every document's totals are in cents, its net total the
+    // sum of its lines rounded to cents and equal to the stored base, its tax the stored VAT and,
+    // rate by rate, the VAT of its lines rounded to cents, its gross total both; each line's
+    // amount and settlement amount make its gross value; the control totals are the sums of the
+    // lines of the documents not annulled. The sales journal has the same bases, its gross less
+    // discounts is its net, and its VAT analysis adds up to its VAT.
     void generatedDocumentsAgreeWithTheirLines_data()
     {
         QTest::addColumn<int>("decimals");
@@ -743,6 +755,53 @@ private slots:
             const CloseResult closed = desk.closing.close({k});
             QVERIFY(closed.status == CloseResult::Status::Closed && !closed.annulled);
         }
+        Notices notices(desk.db, desk.day, QStringLiteral("ANA"));
+        for (int n = 0; n < 8; ++n) {
+            const QString tipdoc = n % 2 ? QStringLiteral("5") : QStringLiteral("4");
+            const int proposal = notices.propose(tipdoc, 1);
+            const NoticeOpenResult o = notices.open(tipdoc, 1, proposal, proposal, desk.day);
+            QCOMPARE(o.status, NoticeOpenResult::Status::Opened);
+            notices.setCustomer(o.key, *notices.customer(1));
+            const int lines = 2 + gen.bounded(5);
+            for (int i = 0; i < lines; ++i) {
+                NoticeLine l;
+                l.artigo = QStringLiteral("S1");
+                l.designacao = QStringLiteral("Acerto");
+                l.valor = gen.bounded(1, 100000) / 100.0;
+                std::tie(l.codiva, l.prciva) = rates[gen.bounded(4)];
+                notices.addLine(o.key, l);
+            }
+            QVERIFY(notices.close(o.key).ok());
+        }
+
+        // Every document and notice, as stored.
+        int subCentDiscounts = 0;
+        QSqlQuery h = exec(club(), QStringLiteral(
+            "SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, M.VALTOT, COALESCE(M.IRS_VALOR, 0), "
+            "(SELECT SUM(V.VALTOTIVA) FROM FACMOVIMIVADET V WHERE V.TIPDOC = M.TIPDOC AND V.SERIE = M.SERIE AND V.DOCNRO = M.DOCNRO), "
+            "(SELECT COALESCE(SUM(L.VALILIQUIDO - L.VALLIQUIDO), 0) FROM FACMOVDET L WHERE L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE "
+            "AND L.DOCNRO = M.DOCNRO) FROM FACMOVIM M"));
+        int documents = 0;
+        while (h.next()) {
+            ++documents;
+            auto units = [&](int i) { return rz::Money4::fromDouble(h.value(i).toDouble()).units(); };
+            const QString doc = h.value(0).toString() + QLatin1Char('/') + h.value(2).toString();
+            QVERIFY2(units(3) - units(4) == units(5), qPrintable(doc));
+            QVERIFY2(units(3) - units(4) + units(6) - units(8) == units(7), qPrintable(doc));
+            QVERIFY2(units(9) == units(6), qPrintable(doc));
+            for (int i : {3, 4, 5, 6, 7, 8})
+                QVERIFY2(units(i) % 100 == 0, qPrintable(doc));
+            // The discounts are those of the lines, to the cent.
+            QVERIFY2(qAbs(units(4) - units(10)) <= 100, qPrintable(doc));
+            if (units(4) != units(10))
+                ++subCentDiscounts;
+        }
+        QCOMPARE(documents, 38);
+        QVERIFY2(subCentDiscounts > 5, "the generated lines must leave discounts of fractions of a cent");
+        QSqlQuery rows = exec(club(), QStringLiteral("SELECT VALTOTIVA FROM FACMOVIMIVADET"));
+        while (rows.next())
+            QCOMPARE(rz::Money4::fromDouble(rows.value(0).toDouble()).units() % 100, 0);
+
         Company c;
         QCOMPARE(Export::loadCompany(1, &c), QString());
         const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
@@ -752,12 +811,21 @@ private slots:
         QCOMPARE(totalsProblems(text), QStringList());
 
         QHash<QString, FileInvoice> byNumber;
-        for (const FileInvoice &f : invoicesOf(text))
+        for (const FileInvoice &f : invoicesOf(text)) {
             byNumber.insert(f.number, f);
-        QCOMPARE(byNumber.size(), 30);
+            // Tax by rate: the VAT of the lines of each rate rounded to cents, then added.
+            qint64 tax = 0;
+            for (const qint64 vat : f.lineVatByRate)
+                tax += (vat + (vat < 0 ? -500000 : 500000)) / 1000000 * 100;
+            QVERIFY2(f.tax == tax, qPrintable(f.number));
+        }
+        QCOMPARE(byNumber.size(), 38);
+        const qint64 half = decimals == 3 ? 50000 : 5000;   // half a unit of the line decimals, in 10^-8
+        const qint64 unit = decimals == 3 ? 100000 : 10000;
         int subCent = 0;
         QHash<QString, qint64> netByType;
-        QSqlQuery q = exec(club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, VALINCID, VALIVA, VALTOT, IRS_VALOR FROM FACMOVIM"));
+        QSqlQuery q = exec(club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, VALINCID, VALIVA, VALTOT, IRS_VALOR FROM FACMOVIM "
+                                                  "WHERE TIPDOC IN ('1', '2', '3')"));
         while (q.next()) {
             const QString tipdoc = q.value(0).toString();
             const QString number = (tipdoc == QLatin1String("1") ? QStringLiteral("FT ") : tipdoc == QLatin1String("2") ? QStringLiteral("VD ") : QStringLiteral("NC "))
@@ -769,9 +837,12 @@ private slots:
             QCOMPARE(f.net, units(3));
             QCOMPARE(f.tax, units(4));
             QCOMPARE(f.gross, units(5) + units(6));
-            // The tax of the lines (amount x rate / 100, exact) rounded to cents.
-            const qint64 lineVat = (f.lineVat + (f.lineVat < 0 ? -500000 : 500000)) / 1000000 * 100;
-            QCOMPARE(f.tax, lineVat);
+            // Amount + settlement amount = quantity x price at the line decimals.
+            for (const FileLine &l : f.fileLines) {
+                const qint64 product = l.quantity * l.price;   // 10^-8
+                const qint64 gross = (product + half) / unit * unit / 10000;
+                QVERIFY2(l.amount + l.settlement == gross, qPrintable(number));
+            }
             if (f.lineSum % 100 != 0)
                 ++subCent;
             netByType[tipdoc] += f.net;
@@ -780,8 +851,22 @@ private slots:
         JournalSelection s;
         s.firstDate = QDate(2010, 3, 1);
         s.lastDate = QDate(2010, 3, 31);
-        for (const QString &t : SalesJournal::types())
-            QCOMPARE(qint64(SalesJournal::typeTotals(club(), s, t).liquido.units()), netByType.value(t));
+        for (const QString &t : SalesJournal::types()) {
+            const JournalValues v = SalesJournal::typeTotals(club(), s, t);
+            if (t.toInt() <= 3)
+                QCOMPARE(qint64(v.liquido.units()), netByType.value(t));
+            QCOMPARE(v.bruto - v.descontos, v.liquido);
+            rz::Money4 vat;
+            for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s, t))
+                vat += row.vat;
+            QCOMPARE(vat, v.iva);
+        }
+        const JournalValues all = SalesJournal::signedTotals(club(), s);
+        QCOMPARE(all.bruto - all.descontos, all.liquido);
+        rz::Money4 vat;
+        for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s))
+            vat += row.vat;
+        QCOMPARE(vat, all.iva);
     }
 
     // Two article codes that the names' cleaning would make equal stay two codes in the file.

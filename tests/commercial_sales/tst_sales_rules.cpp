@@ -182,6 +182,24 @@ private slots:
         QCOMPARE(t.vat[1].valincid.toDouble(), 3.01);
     }
 
+    // A closed document's figures agree with each other where rounding each sum to cents apart
+    // would not: gross 2.755 and base 2.751 leave discounts of 0.01 (0.004 alone rounds to 0),
+    // and the VAT is its rows' in cents, 0.58 + 0.02 (0.59023 alone rounds to 0.59).
+    void closedTotalsAgree()
+    {
+        QList<SalesLine> lines{article("A1", 1, 1.005, 0.4), article("A1", 1, 0.25, 0, 2, 6), article("A1", 1, 1.5)};
+        for (SalesLine &l : lines)
+            l.tiporeg = "A";
+        const DocumentTotals t = closedTotals(addLines(lines, {{1, 23.0}, {2, 6.0}}, 3, 20, false));
+        QCOMPARE(t.valmerc.toDouble(), 2.76);
+        QCOMPARE(t.valincid.toDouble(), 2.75);
+        QCOMPARE(t.valdesc.toDouble(), 0.01);
+        QCOMPARE(t.vat[1].valtotiva.toDouble(), 0.58);
+        QCOMPARE(t.vat[2].valtotiva.toDouble(), 0.02);
+        QCOMPARE(t.valiva.toDouble(), 0.60);
+        QCOMPARE(t.valtot.toDouble(), 3.35);
+    }
+
     // The line engine against integer arithmetic on generated documents whose line values run
     // over every order of magnitude up to kMaxValor: each line's gross, discount, net and VAT,
     // and the document's total, a cent at a time.

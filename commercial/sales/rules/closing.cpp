@@ -165,16 +165,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                      + kDocKeyWhere,
                  p);
     }
-    DocumentTotals t = SalesLines(db_, settings_, util_).recompute(req.key);
-    t.valiva = t.valiva.rounded(2);
-    t.valtot = (t.valmerc - t.valdesc + t.valiva - t.irsValor).rounded(2);
-    t.valmerc = t.valmerc.rounded(2);
-    t.valdesc = t.valdesc.rounded(2);
-    t.valincid = t.valincid.rounded(2);
-    t.valisento = t.valisento.rounded(2);
-    t.irsValor = t.irsValor.rounded(2);
-    for (VatRow &row : t.vat)
-        row.valtotiva = row.valtotiva.rounded(2);
+    const DocumentTotals t = closedTotals(SalesLines(db_, settings_, util_).recompute(req.key));
     r.totals = t;
     if (t.valtot.isZero() && !req.confirmZero) {
         r.status = CloseResult::Status::NeedsZeroConfirmation;

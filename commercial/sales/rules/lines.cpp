@@ -95,6 +95,25 @@ DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRat
     return t;
 }
 
+DocumentTotals closedTotals(DocumentTotals t)
+{
+    const Rounding cents = Rounding::cents();
+    t.valmerc = t.valmerc.rounded(cents);
+    t.valincid = t.valincid.rounded(cents);
+    t.valisento = t.valisento.rounded(cents);
+    t.irsValor = t.irsValor.rounded(cents);
+    // The lines' discounts are exactly their gross less their net: rounding the two sums apart
+    // could leave a cent between "Bruto" - "Descontos" and "Líquido".
+    t.valdesc = t.valmerc - t.valincid;
+    t.valiva = Money8();
+    for (VatRow &row : t.vat) {
+        row.valtotiva = row.valtotiva.rounded(cents);
+        t.valiva += row.valtotiva;
+    }
+    t.valtot = t.valmerc - t.valdesc + t.valiva - t.irsValor;
+    return t;
+}
+
 std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
 {
     QSqlQuery q = db::exec(db,

@@ -78,6 +78,12 @@ DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRat
 // IRS_VALOR) as the parameters of an update of its header.
 db::Params totalsParams(const DocKey &key, const DocumentTotals &t);
 
+// The totals of a closed document in cents, each figure derived from the others so that the
+// document, its VAT analysis and the journal agree: gross, base and exempt base rounded to cents;
+// the discounts the gross less the base; each VAT row rounded to cents and the document's VAT
+// their sum; the total gross - discounts + VAT - IRS.
+DocumentTotals closedTotals(DocumentTotals t);
+
 // The stored header a line save needs.
 struct SalesHeader {
     DocKey key;

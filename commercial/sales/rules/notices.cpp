@@ -346,26 +346,30 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
         Money8 base, vat;
     };
     QMap<int, Acc> byCode;
-    Money8 merc, vat;
+    Money8 merc;
     while (q.next()) {
         const int code = q.value(0).toInt();
         const double rate = q.value(1).toDouble();
         const Money8 valor = Money8::fromDouble(q.value(2).toDouble());
         const Money8 lineVat = rate > 0 ? percentOf(valor, rate, Rounding::unrounded()) : Money8();   // not rounded per line
         merc += valor;
-        vat += lineVat;
         Acc &a = byCode[code];
         if (a.base.isZero() && a.vat.isZero())
             a.rate = rate;
         a.base += valor;
         a.vat += lineVat;
     }
+    // The notice's VAT is the sum of its rows; at closing each row's is in cents first, so that
+    // the VAT analysis adds up to the notice's VAT.
+    Money8 rowsVat;
     for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
+        const Money8 rowVat = finalRounding ? it->vat.rounded(Rounding::cents()) : it->vat;
+        rowsVat += rowVat;
         db::Params v = p;
         v.emplace_back(QStringLiteral(":WCODIVA"), it.key());
         v.emplace_back(QStringLiteral(":WTAXA"), it->rate);
         v.emplace_back(QStringLiteral(":WBASE"), it->base.rounded(2).toDouble());
-        v.emplace_back(QStringLiteral(":WIVA"), (finalRounding ? it->vat.rounded(2) : it->vat).toDouble());
+        v.emplace_back(QStringLiteral(":WIVA"), rowVat.toDouble());
         QSqlQuery u = db::exec(db_,
                                QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = :WBASE, VALTOTIVA = :WIVA WHERE ") + kDocKeyWhere +
                                    QStringLiteral(" AND CODIVA = :WCODIVA"),
@@ -383,7 +387,7 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
                               p)
                        .toDouble());
     const Money8 valmercExact = merc.rounded(2);
-    const Money8 valivaExact = finalRounding ? vat.rounded(2) : vat;
+    const Money8 valivaExact = rowsVat;
     const double valmerc = valmercExact.toDouble();
     const double valiva = valivaExact.toDouble();
     db::Params h = p;

@@ -114,7 +114,7 @@ struct Doc {
 struct Line {
     int detail = 0;
     QString tiporeg, artigo, designacao, unvend;
-    double quantid = 0, preco = 0, gross = 0, net = 0, prciva = 0;
+    double quantid = 0, preco = 0, gross = 0, prciva = 0;
     qint64 units = 0;   // the amount written (kLineUnits)
     qint64 guinro = 0;
     QDate guidata;
@@ -571,7 +571,6 @@ QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last
         l.unvend = str(q, 8);
         l.preco = num(q, 9);
         l.gross = num(q, 10);
-        l.net = num(q, 11);
         l.prciva = num(q, 12);
         l.codiva = q.value(13).toInt();
         l.guinro = q.value(14).toLongLong();
@@ -735,7 +734,9 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
                     w.element(5, "TaxExemptionReason", fit(v->precept, 60));
             }
         }
-        w.element(5, "SettlementAmount", twoDecimals(l.gross - l.net));
+        // The discount in the amount's own units: amount + discount is the line's gross value to
+        // the last decimal of its prices (at least two decimals shown).
+        w.element(5, "SettlementAmount", unitsForm(Money4::fromDouble(l.gross).units() - l.units, 2));
         w.line(QStringLiteral("     </Line>"));
     }
     w.line(QStringLiteral("     <DocumentTotals>"));
