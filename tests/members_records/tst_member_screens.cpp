@@ -17,7 +17,7 @@
 
 #include "members/records/screens/member_consultation.h"
 #include "members/records/screens/member_file.h"
-#include "members/records/screens/member_photo.h"
+#include "members/tables/screens/member_photo.h"
 #include "members/records/screens/member_sheet.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
@@ -629,6 +629,25 @@ private slots:
         for (const char *foto : none) {
             showMemberPhoto(&label, QString::fromLatin1(foto));
             QVERIFY2(label.pixmap().isNull(), foto);
+        }
+
+        // By member number: the first family row by ORDENA (the member before the spouse listed
+        // first by type), with the same safety for the stored name.
+        QImage square(60, 60, QImage::Format_RGB32);
+        square.fill(Qt::darkBlue);
+        QVERIFY(square.save(session::PathFotosSocios + QStringLiteral("/931C1.png")));
+        QVERIFY(img.save(session::PathFotosSocios + QStringLiteral("/931S1.png")));
+        addMember(931, QStringLiteral("COM FOTO"));
+        run("UPDATE CLB_SOCIOSDET SET FOTO = '931S1.png' WHERE CODIGO = 931");
+        run("INSERT INTO CLB_SOCIOSDET (CODIGO, TIPO, DETAIL, ORDENA, NOME, ACTIVO, PRINTE, FOTO) VALUES (931, 'C', 1, 2, 'CONJUGE', 'S', 'N', '931C1.png')");
+        showMemberPhoto(&label, 931);
+        QCOMPARE(label.pixmap().size(), QSize(86, 130));
+        addMember(932, QStringLiteral("FOTO FORA"));
+        run("UPDATE CLB_SOCIOSDET SET FOTO = '../fora.png' WHERE CODIGO = 932");
+        for (int socio : {932, 933, 0}) {
+            showMemberPhoto(&label, 931);
+            showMemberPhoto(&label, socio);
+            QVERIFY2(label.pixmap().isNull(), qPrintable(QString::number(socio)));
         }
         session::PathFotosSocios.clear();
     }

@@ -13,6 +13,7 @@
 
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/report/columns.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "tests/support/testdb.h"
@@ -353,6 +354,48 @@ private slots:
         for (const auto &it : doc.pages.last().items)
             if (it.kind == PageItem::Line)
                 QCOMPARE(it.rect.right() - it.rect.left(), 104.5 - 2);
+    }
+
+    // One description gives heading and value the same place; numbers stand at the right (and
+    // any column asked to), texts at the left; side by side the columns are 2 mm apart.
+    void columnsPutHeadingAndValueAlike()
+    {
+        auto src = std::make_shared<RowsSource>();
+        src->setFields({QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("VALOR"), QStringLiteral("TAXA")});
+        src->addRow({7, QStringLiteral("Ana"), 12.5, QStringLiteral("23%")});
+        QList<Column> cols = {fieldColumn(QStringLiteral("CODIGO"), QStringLiteral("Nº"), 15),
+                              fieldColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 50),
+                              fieldColumn(QStringLiteral("TAXA"), QStringLiteral("Taxa"), 12, true),
+                              textColumn([](const Context &c) { return c.value(QStringLiteral("NOME")).toString() + QStringLiteral("!"); },
+                                         QStringLiteral("Grito"), 20)};
+        cols[0].format = Format::Integer;
+        cols[1].bold = true;
+        QCOMPARE(placeSideBySide(cols), 105.0);
+        QCOMPARE(cols[3].x, 83.0);
+        cols.append({120, 30, QStringLiteral("Valor"), QStringLiteral("VALOR"), Format::Money});
+        Report r;
+        r.setSource(src);
+        addColumnHeadings(r.pageHeader(12), cols, 6, 5, 8);
+        addColumnFields(r.detail(5), cols, 5, 8);
+        const Document doc = r.layout();
+        const struct {
+            const char *heading, *value;
+            bool right, bold;
+        } expected[] = {{"Nº", "7", true, false}, {"Nome", "Ana", false, true}, {"Taxa", "23%", true, false},
+                        {"Grito", "Ana!", false, false}, {"Valor", "12,50", true, false}};
+        for (const auto &e : expected) {
+            const auto h = doc.findText(0, QString::fromUtf8(e.heading));
+            const auto v = doc.findText(0, QString::fromUtf8(e.value));
+            QCOMPARE(h.size(), 1);
+            QCOMPARE(v.size(), 1);
+            QCOMPARE(h[0].rect.left(), v[0].rect.left());
+            QCOMPARE(h[0].rect.width(), v[0].rect.width());
+            QCOMPARE(bool(h[0].align & Qt::AlignRight), e.right);
+            QCOMPARE(bool(v[0].align & Qt::AlignRight), e.right);
+            QVERIFY(doc.styles[h[0].style].bold);
+            QCOMPARE(doc.styles[v[0].style].bold, e.bold);
+            QCOMPARE(doc.styles[v[0].style].size, 8.0);
+        }
     }
 
     void emptyReport()

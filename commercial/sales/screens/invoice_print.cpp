@@ -8,6 +8,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/report/columns.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/preview.h"
 #include "platform/ui/messages.h"
@@ -116,26 +117,19 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
         top = 100;
     }
 
-    struct Col {
-        double x, w;
-        QString title, field;
-        bool amount;
-    };
-    QList<Col> cols;
+    // Quantities, prices, rates and values are numbers: they stand at the right.
+    const Format N = Format::Number;
+    QList<Column> cols;
     if (invoice)
-        cols = {{0, 16, SalesDocumentForm::tr("G.Remessa"), QStringLiteral("GUINRO"), false},   {17, 26, SalesDocumentForm::tr("Código Artigo"), QStringLiteral("ARTIGO"), false},
-                {44, 62, SalesDocumentForm::tr("Designação"), QStringLiteral("DESIGNACAO"), false}, {107, 20, SalesDocumentForm::tr("Quantidade"), QStringLiteral("QUANTID"), true},
-                {128, 20, SalesDocumentForm::tr("Preço"), QStringLiteral("PRECOVENDA"), true},     {149, 14, SalesDocumentForm::tr("Descto"), QStringLiteral("PRCDESCRI"), false},
-                {164, 10, SalesDocumentForm::tr("Iva %"), QStringLiteral("PRCIVA"), true},         {175, W - 175, SalesDocumentForm::tr("Valor Líquido"), QStringLiteral("VALLIQUIDO"), true}};
+        cols = {{0, 16, SalesDocumentForm::tr("G.Remessa"), QStringLiteral("GUINRO")},       {17, 26, SalesDocumentForm::tr("Código Artigo"), QStringLiteral("ARTIGO")},
+                {44, 62, SalesDocumentForm::tr("Designação"), QStringLiteral("DESIGNACAO")}, {107, 20, SalesDocumentForm::tr("Quantidade"), QStringLiteral("QUANTID"), N},
+                {128, 20, SalesDocumentForm::tr("Preço"), QStringLiteral("PRECOVENDA"), N},  {149, 14, SalesDocumentForm::tr("Descto"), QStringLiteral("PRCDESCRI")},
+                {164, 10, SalesDocumentForm::tr("Iva %"), QStringLiteral("PRCIVA"), N},      {175, W - 175, SalesDocumentForm::tr("Valor Líquido"), QStringLiteral("VALLIQUIDO"), N}};
     else
-        cols = {{0, 30, SalesDocumentForm::tr("ARTIGO"), QStringLiteral("ARTIGO"), false},     {31, 95, SalesDocumentForm::tr("DESIGNAÇÃO"), QStringLiteral("DESIGNACAO"), false},
-                {127, 25, SalesDocumentForm::tr("PREÇO"), QStringLiteral("PRECOVENDA"), true}, {153, 14, SalesDocumentForm::tr("IVA %"), QStringLiteral("PRCIVA"), true},
-                {168, W - 168, SalesDocumentForm::tr("VAL.LÍQUIDO"), QStringLiteral("VALLIQUIDO"), true}};
-    for (const Col &c : cols) {
-        Element &e = h.label({c.x, top, c.w, 5}, c.title).bold().size(7);
-        if (c.amount)
-            e.right();
-    }
+        cols = {{0, 30, SalesDocumentForm::tr("ARTIGO"), QStringLiteral("ARTIGO")},         {31, 95, SalesDocumentForm::tr("DESIGNAÇÃO"), QStringLiteral("DESIGNACAO")},
+                {127, 25, SalesDocumentForm::tr("PREÇO"), QStringLiteral("PRECOVENDA"), N}, {153, 14, SalesDocumentForm::tr("IVA %"), QStringLiteral("PRCIVA"), N},
+                {168, W - 168, SalesDocumentForm::tr("VAL.LÍQUIDO"), QStringLiteral("VALLIQUIDO"), N}};
+    addColumnHeadings(h, cols, top, 5, 7);
     h.hline(top + 5.5, 0, W, 0.3);
     h.height = top + 6.5;
 
@@ -150,7 +144,7 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
     });
     Band &d = sd.detail(4.5);
     const int dec = settings.prcDecimais;
-    for (const Col &c : cols) {
+    for (const Column &c : cols) {
         if (c.field == QLatin1String("PRECOVENDA") || c.field == QLatin1String("VALLIQUIDO")) {
             const QString f = c.field;
             d.expr({c.x, 0, c.w, 4.5}, [f, dec](const Context &ctx) {
@@ -177,9 +171,7 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
                 return rate == 0 ? SalesDocumentForm::tr("Isento") : formatValue(rate, Format::Number);
             }).right().size(8);
         } else {
-            Element &e = d.field({c.x, 0, c.w, 4.5}, c.field, c.amount ? Format::Number : Format::Text).size(8);
-            if (c.amount)
-                e.blankZero().right();
+            addColumnField(d, c, 4.5, 8);
         }
     }
     d.onAfterPrint([state](const Context &c) {

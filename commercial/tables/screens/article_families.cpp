@@ -39,7 +39,7 @@ RefTableScreen *createTFACF011(QWidget *parent)
     };
     c.columns = {{QStringLiteral("FAMILIA"), QT_TRANSLATE_NOOP("ArticleTables", "Familia")}};
     c.printPreview = [](RefTableScreen &s, int) {
-        auto r = columnReport(s, QCoreApplication::translate("ArticleTables", "Famílias de Artigos"), {{QStringLiteral("FAMILIA"), {}, QCoreApplication::translate("ArticleTables", "Familia"), 60}});
+        auto r = columnReport(s, QCoreApplication::translate("ArticleTables", "Famílias de Artigos"), {rz::report::fieldColumn(QStringLiteral("FAMILIA"), QCoreApplication::translate("ArticleTables", "Familia"), 60)});
         showReport(s, *r);
     };
     auto *s = new RefTableScreen(c, parent);

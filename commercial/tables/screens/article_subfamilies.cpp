@@ -66,7 +66,7 @@ RefTableScreen *createTFACF012(QWidget *parent)
                  {QStringLiteral("SUBFAMILIA"), QT_TRANSLATE_NOOP("ArticleTables", "Sub-Familia")}};
     c.printPreview = [](RefTableScreen &s, int) {
         auto r = columnReport(s, QCoreApplication::translate("ArticleTables", "Sub-Famílias de Artigos"),
-                              {{QStringLiteral("FAMILIA"), {}, QCoreApplication::translate("ArticleTables", "Familia"), 50}, {QStringLiteral("SUBFAMILIA"), {}, QCoreApplication::translate("ArticleTables", "Sub-Familia"), 50}});
+                              {rz::report::fieldColumn(QStringLiteral("FAMILIA"), QCoreApplication::translate("ArticleTables", "Familia"), 50), rz::report::fieldColumn(QStringLiteral("SUBFAMILIA"), QCoreApplication::translate("ArticleTables", "Sub-Familia"), 50)});
         showReport(s, *r);
     };
     auto *s = new RefTableScreen(c, parent);

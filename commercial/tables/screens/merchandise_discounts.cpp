@@ -49,12 +49,12 @@ RefField percentField(const QString &field, const char *label, bool required)
 std::unique_ptr<rz::report::Report> merchandiseDiscountReport(RefTableScreen &screen)
 {
     return columnReport(screen, QCoreApplication::translate("ArticleTables", "Descontos de Mercadorias"),
-                        {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("ArticleTables", "Código"), 18, true},
-                         {QStringLiteral("DESC01"), {}, QCoreApplication::translate("ArticleTables", "% DESC.01"), 22, true},
-                         {QStringLiteral("DESC02"), {}, QCoreApplication::translate("ArticleTables", "% DESC.02"), 22, true},
-                         {QStringLiteral("DESC03"), {}, QCoreApplication::translate("ArticleTables", "% DESC.03"), 22, true},
-                         {QStringLiteral("DESC04"), {}, QCoreApplication::translate("ArticleTables", "% DESC.04"), 22, true},
-                         {QStringLiteral("DESCRI"), {}, QCoreApplication::translate("ArticleTables", "Descritivo"), 50}});
+                        {rz::report::fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("ArticleTables", "Código"), 18, true),
+                         rz::report::fieldColumn(QStringLiteral("DESC01"), QCoreApplication::translate("ArticleTables", "% DESC.01"), 22, true),
+                         rz::report::fieldColumn(QStringLiteral("DESC02"), QCoreApplication::translate("ArticleTables", "% DESC.02"), 22, true),
+                         rz::report::fieldColumn(QStringLiteral("DESC03"), QCoreApplication::translate("ArticleTables", "% DESC.03"), 22, true),
+                         rz::report::fieldColumn(QStringLiteral("DESC04"), QCoreApplication::translate("ArticleTables", "% DESC.04"), 22, true),
+                         rz::report::fieldColumn(QStringLiteral("DESCRI"), QCoreApplication::translate("ArticleTables", "Descritivo"), 50)});
 }
 
 RefTableScreen *createTFACF002(QWidget *parent)

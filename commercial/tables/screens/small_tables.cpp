@@ -172,7 +172,7 @@ QString dateText(const QVariant &v)
     return vatEndIsOpen(d) ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, const QList<PrintColumn> &cols,
+std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, QList<rz::report::Column> cols,
                                                  double detailHeight)
 {
     auto r = std::make_unique<rz::report::Report>(title);
@@ -180,22 +180,15 @@ std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const Q
     r->setPrintIfEmpty(false);
     auto &ph = r->pageHeader(22);
     ph.label({0, 0, r->contentWidth(), 8}, title).size(13).bold().center();
-    double x = 0;
+    rz::report::placeSideBySide(cols);
+    rz::report::addColumnHeadings(ph, cols, 15, 5, 8);
     auto &d = r->detail(detailHeight);
-    for (const PrintColumn &c : cols) {
-        auto &h = ph.label({x, 15, c.width, 5}, c.title).bold().size(8);
-        if (c.right)
-            h.right();
-        if (c.expr) {
-            auto &el = d.expr({x, 0, c.width, detailHeight}, c.expr).size(8).top();
-            if (c.right)
-                el.right();
-        } else {
-            auto &el = d.field({x, 0, c.width, 5}, c.field).size(8);
-            if (c.right)
-                el.right();
+    for (const rz::report::Column &c : cols) {
+        rz::report::Element &e = rz::report::addColumnField(d, c, 5, 8);
+        if (c.expr && detailHeight > 5) {
+            e.rect.setHeight(detailHeight);
+            e.top();
         }
-        x += c.width + 2;
     }
     ph.hline(21);
     rz::report::addStandardFooter(*r);
@@ -470,66 +463,39 @@ RefTableScreen *createClassification(ClassTable table, QWidget *parent)
 std::unique_ptr<rz::report::Report> smallTableReport(RefTableScreen &screen, int order)
 {
     using rz::report::Context;
-    struct Col {
-        QString field;
-        std::function<QString(const Context &)> expr;
-        QString title;
-        double width;
-        bool right = false;
-    };
+    using rz::report::fieldColumn;
     const QString form = screen.config().formName;
     QString title;
     QString orderLabel;
-    QList<Col> cols;
+    QList<rz::report::Column> cols;
     if (form == QLatin1String("TFACF003")) {
         title = QCoreApplication::translate("SmallTables", "Tabela do I.V.A.");
-        cols = {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("SmallTables", "Código"), 20, true},
-                {QStringLiteral("PRCIVA"), {}, QCoreApplication::translate("SmallTables", "Taxa"), 25, true},
-                {QStringLiteral("TIPO"), {}, QCoreApplication::translate("SmallTables", "Tipo"), 20}};
+        cols = {fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("SmallTables", "Código"), 20, true),
+                fieldColumn(QStringLiteral("PRCIVA"), QCoreApplication::translate("SmallTables", "Taxa"), 25, true),
+                fieldColumn(QStringLiteral("TIPO"), QCoreApplication::translate("SmallTables", "Tipo"), 20)};
     } else if (form == QLatin1String("TFACF003A")) {
         title = QCoreApplication::translate("SmallTables", "Condições de Pagamento");
-        cols = {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("SmallTables", "Código"), 18, true},
-                {QStringLiteral("TIPDOC"), {}, QCoreApplication::translate("SmallTables", "Doc.Liq."), 18},
-                {QStringLiteral("VENCDOC"), {}, QCoreApplication::translate("SmallTables", "Doc.Venc."), 18},
-                {QStringLiteral("DESCRI"), {}, QCoreApplication::translate("SmallTables", "Designação"), 60},
-                {QStringLiteral("PRCDESC"), {}, QCoreApplication::translate("SmallTables", "% Desconto"), 25, true}};
+        cols = {fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("SmallTables", "Código"), 18, true),
+                fieldColumn(QStringLiteral("TIPDOC"), QCoreApplication::translate("SmallTables", "Doc.Liq."), 18),
+                fieldColumn(QStringLiteral("VENCDOC"), QCoreApplication::translate("SmallTables", "Doc.Venc."), 18),
+                fieldColumn(QStringLiteral("DESCRI"), QCoreApplication::translate("SmallTables", "Designação"), 60),
+                fieldColumn(QStringLiteral("PRCDESC"), QCoreApplication::translate("SmallTables", "% Desconto"), 25, true)};
     } else if (form == QLatin1String("TFACF017")) {
         title = QCoreApplication::translate("SmallTables", "Métodos de Expedição");
-        cols = {{QStringLiteral("METEXPEDICAO"), {}, QCoreApplication::translate("SmallTables", "Mét.Expedição"), 50},
-                {QString(), [](const Context &c) { return transportModeText(c.value(QStringLiteral("TIPO")).toString()); },
-                 QCoreApplication::translate("SmallTables", "Modo de Transporte"), 60},
-                {QStringLiteral("PERCUSTO"), {}, QCoreApplication::translate("SmallTables", "(%) Custo"), 25, true}};
+        cols = {fieldColumn(QStringLiteral("METEXPEDICAO"), QCoreApplication::translate("SmallTables", "Mét.Expedição"), 50),
+                rz::report::textColumn([](const Context &c) { return transportModeText(c.value(QStringLiteral("TIPO")).toString()); },
+                                       QCoreApplication::translate("SmallTables", "Modo de Transporte"), 60),
+                fieldColumn(QStringLiteral("PERCUSTO"), QCoreApplication::translate("SmallTables", "(%) Custo"), 25, true)};
     } else {
         title = screen.windowTitle();
         orderLabel = tx(order == 1 ? "Ord.Alfabética" : "Ord.Numérica");
-        cols = {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("RefTable", "Código"), 20, true},
-                {QStringLiteral("SIGLA"), {}, QCoreApplication::translate("RefTable", "Sigla"), 20},
-                {QStringLiteral("DESIGNACAO"), {}, QCoreApplication::translate("RefTable", "Designação"), 80}};
+        cols = {fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("RefTable", "Código"), 20, true),
+                fieldColumn(QStringLiteral("SIGLA"), QCoreApplication::translate("RefTable", "Sigla"), 20),
+                fieldColumn(QStringLiteral("DESIGNACAO"), QCoreApplication::translate("RefTable", "Designação"), 80)};
     }
-    auto r = std::make_unique<rz::report::Report>(title);
-    r->setSource(*screen.dataset());
-    r->setPrintIfEmpty(false);
-    auto &ph = r->pageHeader(22);
-    ph.label({0, 0, r->contentWidth(), 8}, title).size(13).bold().center();
+    auto r = columnReport(screen, title, cols);
     if (!orderLabel.isEmpty())
-        ph.label({0, 9, r->contentWidth(), 5}, orderLabel).size(9).center().named(QStringLiteral("QRLabel_TipoOrd"));
-    double x = 0;
-    auto &d = r->detail(5);
-    for (const Col &c : cols) {
-        auto &h = ph.label({x, 15, c.width, 5}, c.title).bold().size(8);
-        if (c.right)
-            h.right();
-        if (c.expr) {
-            d.expr({x, 0, c.width, 5}, c.expr).size(8);
-        } else {
-            auto &el = d.field({x, 0, c.width, 5}, c.field).size(8);
-            if (c.right)
-                el.right();
-        }
-        x += c.width + 2;
-    }
-    ph.hline(21);
-    rz::report::addStandardFooter(*r);
+        r->pageHeader(22).label({0, 9, r->contentWidth(), 5}, orderLabel).size(9).center().named(QStringLiteral("QRLabel_TipoOrd"));
     return r;
 }
 

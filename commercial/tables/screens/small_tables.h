@@ -5,6 +5,7 @@
 #include "commercial/tables/rules/smalltables.h"
 #include "commercial/tables/rules/usage.h"
 #include "common/tables/screens/reference_table_screen.h"
+#include "platform/report/columns.h"
 
 #include <functional>
 #include <memory>
@@ -45,15 +46,10 @@ void guard(RefTableScreen *s, QList<Use> uses, const char *question);
 void guard(RefTableScreen *s, std::function<QString(const QVariant &key)> usedByKey, const char *question);
 // A table of chapter "RerAre - Tabelas" read in key order, printed by smallTableReport.
 RefTableConfig base(const char *form, const char *caption, const QString &program, const QString &table, const QString &key);
-// A print form of the rows as listed: a title and columns.
-struct PrintColumn {
-    QString field;
-    std::function<QString(const rz::report::Context &)> expr;   // instead of the field
-    QString title;
-    double width = 20;
-    bool right = false;
-};
-std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, const QList<PrintColumn> &cols,
+// A print form of the rows as listed: a title and the columns side by side (their widths and
+// headings: rz::report::fieldColumn / textColumn). In a line taller than 5 mm the texts made from
+// the row start at its top.
+std::unique_ptr<rz::report::Report> columnReport(RefTableScreen &screen, const QString &title, QList<rz::report::Column> cols,
                                                  double detailHeight = 5);
 // Splits the input area in two columns: the fields from `firstRight` on go to the right.
 void twoColumns(RefTableScreen *s, const QString &firstRight);

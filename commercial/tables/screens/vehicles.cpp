@@ -26,12 +26,12 @@ std::unique_ptr<rz::report::Report> vehicleReport(RefTableScreen &screen)
             .join(QLatin1Char('\n'));
     };
     auto r = columnReport(screen, QCoreApplication::translate("ArticleTables", "Viaturas"),
-                          {{QStringLiteral("VIATURA"), {}, QCoreApplication::translate("ArticleTables", "Matrícula"), 22},
-                           {QStringLiteral("MARCA"), {}, QCoreApplication::translate("ArticleTables", "Marca"), 30},
-                           {QStringLiteral("MODELO"), {}, QCoreApplication::translate("ArticleTables", "Modelo"), 30},
-                           {QStringLiteral("TARA"), {}, QCoreApplication::translate("ArticleTables", "Tara"), 18, true},
-                           {QStringLiteral("PESOBRUTO"), {}, QCoreApplication::translate("ArticleTables", "Peso Bruto"), 20, true},
-                           {QString(), drivers, QCoreApplication::translate("ArticleTables", "Condutores do Veículo"), 56}},
+                          {rz::report::fieldColumn(QStringLiteral("VIATURA"), QCoreApplication::translate("ArticleTables", "Matrícula"), 22),
+                           rz::report::fieldColumn(QStringLiteral("MARCA"), QCoreApplication::translate("ArticleTables", "Marca"), 30),
+                           rz::report::fieldColumn(QStringLiteral("MODELO"), QCoreApplication::translate("ArticleTables", "Modelo"), 30),
+                           rz::report::fieldColumn(QStringLiteral("TARA"), QCoreApplication::translate("ArticleTables", "Tara"), 18, true),
+                           rz::report::fieldColumn(QStringLiteral("PESOBRUTO"), QCoreApplication::translate("ArticleTables", "Peso Bruto"), 20, true),
+                           rz::report::textColumn(drivers, QCoreApplication::translate("ArticleTables", "Condutores do Veículo"), 56)},
                           14);
     r->setTitle(QCoreApplication::translate("ArticleTables", "Tabela de Viaturas"));
     return r;

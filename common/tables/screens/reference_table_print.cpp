@@ -3,6 +3,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 
 #include "platform/core/session.h"
+#include "platform/report/columns.h"
 #include "platform/report/report.h"
 
 #include <QCoreApplication>
@@ -10,34 +11,27 @@
 namespace rz::tables {
 
 namespace {
+using rz::report::Column;
 using rz::report::Context;
 using rz::report::Format;
-
-struct Col {
-    QString field;                 // printed as is, or
-    std::function<QString(const Context &)> expr;   // an expression
-    const char *title;
-    double width;
-    bool right = false;
-};
 
 struct Form {
     const char *context;           // texts of the form; null: Portuguese always
     const char *title;
-    QList<Col> cols;
+    QList<Column> cols;            // titles in Portuguese, translated when printed
     QList<const char *> orders;    // order labels by print order (empty: none printed)
 };
 
 const char *const PrCtx = "RefTablePrint";
 
-Col f(const char *field, const char *title, double w, bool right = false)
+Column f(const char *field, const char *title, double w, bool right = false)
 {
-    return {QString::fromLatin1(field), {}, title, w, right};
+    return rz::report::fieldColumn(QString::fromLatin1(field), QString::fromUtf8(title), w, right);
 }
 
-Col e(std::function<QString(const Context &)> fn, const char *title, double w)
+Column e(std::function<QString(const Context &)> fn, const char *title, double w)
 {
-    return {QString(), std::move(fn), title, w, false};
+    return rz::report::textColumn(std::move(fn), QString::fromUtf8(title), w);
 }
 
 QString two(const Context &c, const char *a, const char *b)
@@ -121,7 +115,7 @@ Form formOf(const RefTableScreen &s)
                           .toString()
                           .trimmed());
         };
-        QList<Col> cols = {f("CODIGO", "Código", 14, true), f("CNTDESCRI", "Designação", 40), f("SIGLA", "Sigla", 20)};
+        QList<Column> cols = {f("CODIGO", "Código", 14, true), f("CNTDESCRI", "Designação", 40), f("SIGLA", "Sigla", 20)};
         if (customers)
             cols << f("RECIBO", "Recibo?", 16);
         cols << f("DEBCRE", "Deb/Cre", 16) << f("TIPOPAG", "Tipo Pagam.", 20) << e(mov, "Movimento em  (Bancos)", 60);
@@ -153,10 +147,10 @@ std::unique_ptr<rz::report::Report> refTableReport(RefTableScreen &screen, int o
         return own != QString::fromUtf8(src) ? own : QCoreApplication::translate(PrCtx, src);
     };
     auto r = std::make_unique<rz::report::Report>(t(form.title));
-    double width = 0;
-    for (const Col &c : form.cols)
-        width += c.width + 2;
-    if (width > 192)
+    QList<Column> cols = form.cols;
+    for (Column &c : cols)
+        c.title = t(c.title.toUtf8().constData());
+    if (rz::report::placeSideBySide(cols) > 192)
         r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setSource(*screen.dataset());
     auto &ph = r->pageHeader(22);
@@ -169,21 +163,8 @@ std::unique_ptr<rz::report::Report> refTableReport(RefTableScreen &screen, int o
             text = QCoreApplication::translate(PrCtx, src);
         ph.label({0, 9, r->contentWidth(), 5}, text).size(9).center().named(QStringLiteral("QRLabel_TipoOrd"));
     }
-    double x = 0;
-    auto &d = r->detail(5);
-    for (const Col &c : form.cols) {
-        auto &h = ph.label({x, 15, c.width, 5}, t(c.title)).bold().size(8);
-        if (c.right)
-            h.right();
-        if (c.expr) {
-            d.expr({x, 0, c.width, 5}, c.expr).size(8);
-        } else {
-            auto &el = d.field({x, 0, c.width, 5}, c.field).size(8);
-            if (c.right)
-                el.right();
-        }
-        x += c.width + 2;
-    }
+    rz::report::addColumnHeadings(ph, cols, 15, 5, 8);
+    rz::report::addColumnFields(r->detail(5), cols, 5, 8);
     ph.hline(21);
     rz::report::addStandardFooter(*r);
     return r;

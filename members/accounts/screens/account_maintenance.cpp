@@ -19,6 +19,7 @@
 
 #include "members/accounts/screens/member_ageing_panel.h"
 #include "members/accounts/rules/maintenance.h"
+#include "members/tables/screens/member_photo.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"

@@ -4,7 +4,6 @@
 
 #include "members/accounts/rules/receipts.h"
 
-#include "members/tables/rules/archive.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -16,11 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
@@ -44,29 +41,6 @@ bool previewReport(report::Report &r, QWidget *parent)
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     dlg.exec();
     return delivered;
-}
-
-namespace {
-
-report::Element &alignNumbers(report::Element &e, report::Format f)
-{
-    if (f == report::Format::Money || f == report::Format::Integer)
-        e.right();
-    return e;
-}
-
-} // namespace
-
-void addColumnHeadings(report::Band &b, const QList<PrintColumn> &cols, double y, double h, double size)
-{
-    for (const PrintColumn &c : cols)
-        alignNumbers(b.label({c.x, y, c.w, h}, QString::fromUtf8(c.title)).bold().size(size), c.format);
-}
-
-void addColumnFields(report::Band &b, const QList<PrintColumn> &cols, double h, double size)
-{
-    for (const PrintColumn &c : cols)
-        alignNumbers(b.field({c.x, 0, c.w, h}, QString::fromLatin1(c.field), c.format).size(size), c.format);
 }
 
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen)
@@ -126,28 +100,6 @@ std::optional<bool> receiptParameters(QWidget *parent, const QString &noParamete
         return std::nullopt;
     }
     return banks;
-}
-
-void showMemberPhoto(QLabel *box, int socio)
-{
-    if (!box)
-        return;
-    box->clear();
-    if (socio <= 0)
-        return;
-    try {
-        const QVariant foto = db::scalar(db::club(), QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO "
-                                                                    "ORDER BY ORDENA, TIPO, DETAIL LIMIT 1"),
-                                         {{QStringLiteral(":WCODIGO"), socio}});
-        const QString path = MemberArchive::photoPath(session::PathFotosSocios, foto.toString());
-        if (path.isEmpty() || !QFileInfo(path).isFile())
-            return;
-        QPixmap pm(path);
-        if (!pm.isNull())
-            box->setPixmap(pm.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    } catch (const db::DbError &) {
-        // The photo is a help to the eye: a failed read leaves the box empty.
-    }
 }
 
 } // namespace rz::members::accounts

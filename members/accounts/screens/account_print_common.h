@@ -1,24 +1,20 @@
 #pragma once
 // Pieces the receipt, credit-note and journal screens share: the member-number fields with their
-// simple and alphabetical searches, the member photo, date fields, the columns of a printed list,
-// and the preview of a print form, which tells whether the pages went to a printer or a PDF file.
+// simple and alphabetical searches, date fields, and the preview of a print form, which tells
+// whether the pages went to a printer or a PDF file.
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace rz::report {
-class Band;
 class Document;
 class Report;
-enum class Format;
 }
 
 namespace rz::members::accounts {
@@ -30,19 +26,6 @@ inline std::function<bool(const report::Document &)> accountPreviewAnswer;
 // PDF file (the preview may stay open after that); false when it was only looked at, or could
 // not be laid out (the failure is shown).
 bool previewReport(report::Report &r, QWidget *parent);
-
-// A column of a printed list: where it stands (mm), its heading, the field it shows and how.
-// Amounts and whole numbers stand at the right, heading and value alike.
-struct PrintColumn {
-    double x, w;
-    const char *title;   // UTF-8
-    const char *field;
-    report::Format format;
-};
-// The headings of the columns in one line at `y`, `h` high, in bold at `size` points.
-void addColumnHeadings(report::Band &b, const QList<PrintColumn> &cols, double y, double h, double size);
-// The fields of the columns in one line at the top of the band, `h` high, at `size` points.
-void addColumnFields(report::Band &b, const QList<PrintColumn> &cols, double h, double size);
 
 // A member-number field: digits only; its pop-up menu and the Insert / Ctrl+Insert keys offer
 // "Procura Simples" (members by number) and "Procura Alfabética" (members by name). The number
@@ -58,9 +41,5 @@ QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d);
 // when it is set, as the receipt screens open. When either is missing the user is told (the
 // commercial ones under `noParameters`, each with where to set them up) and nothing comes back.
 std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters);
-
-// The member's photo (the first family row's FOTO in the members' photo folder) in the box;
-// the box is cleared first and stays empty when there is none.
-void showMemberPhoto(QLabel *box, int socio);
 
 } // namespace rz::members::accounts

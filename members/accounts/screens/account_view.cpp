@@ -5,14 +5,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "members/tables/rules/archive.h"
+#include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -142,16 +141,7 @@ void AccountView::showContacts()
 
 void AccountView::showPhoto()
 {
-    photo_->clear();
-    const QVariant foto = db::scalar(db::club(),
-                                     QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL LIMIT 1"),
-                                     {{QStringLiteral(":WCODIGO"), socio_}});
-    const QString path = MemberArchive::photoPath(session::PathFotosSocios, foto.toString());
-    if (path.isEmpty())
-        return;
-    const QImage img = QImageReader(path).read();
-    if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    showMemberPhoto(photo_, socio_);
 }
 
 } // namespace rz::members::accounts

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -20,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/ageing_analysis.h"
-#include "members/tables/rules/archive.h"
+#include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/session.h"
@@ -416,22 +415,10 @@ void TFACF1072::showMember(int socio)
     try {
         nome = db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), socio}})
                    .toString();
-        const QString foto =
-            db::scalar(db::club(),
-                       QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :C ORDER BY CODIGO, ORDENA, TIPO, DETAIL LIMIT 1"),
-                       {{QStringLiteral(":C"), socio}})
-                .toString();
-        photo_->clear();
-        const QString path = MemberArchive::photoPath(session::PathFotosSocios, foto);
-        if (!path.isEmpty()) {
-            QImageReader reader(path);
-            const QImage img = reader.read();
-            if (!img.isNull())
-                photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }
+    showMemberPhoto(photo_, socio);
     title_->setText(tr("C/Corrente - ") + nome);
     docsGrid_->setCurrentIndex(docs_->index(0, 0));
     showPanel(socio);

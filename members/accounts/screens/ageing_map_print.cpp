@@ -7,6 +7,7 @@
 #include "members/accounts/rules/ageing_map.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/report/columns.h"
 #include "platform/report/report.h"
 
 namespace rz::members::accounts {
@@ -15,19 +16,26 @@ using namespace rz::report;
 
 namespace {
 
-// Printed columns: x (mm), width, value column.
-struct Col {
-    double x, w;
-    MapColumn column;
-};
 const double kNr = 12, kNome = 52, kW = 19.5, kTot = 21;
 const double kX0 = kNr + kNome + 1;
-const Col kCols[] = {
-    {kX0 + 0 * kW, kW, MapColumn::JoiaAnt},  {kX0 + 1 * kW, kW, MapColumn::JoiaDois}, {kX0 + 2 * kW, kW, MapColumn::JoiaAct},
-    {kX0 + 3 * kW, kW, MapColumn::JoiaMais}, {kX0 + 4 * kW, kW, MapColumn::QtAnt},    {kX0 + 5 * kW, kW, MapColumn::QtTres},
-    {kX0 + 6 * kW, kW, MapColumn::QtDois},   {kX0 + 7 * kW, kW, MapColumn::QtUm},     {kX0 + 8 * kW, kW, MapColumn::QtAct},
-    {kX0 + 9 * kW, kTot, MapColumn::Total},  {kX0 + 9 * kW + kTot, kW, MapColumn::Pen},
-};
+// The value columns printed, in their order; later years' dues are in the total only.
+const MapColumn kPrinted[] = {MapColumn::JoiaAnt, MapColumn::JoiaDois, MapColumn::JoiaAct, MapColumn::JoiaMais,
+                              MapColumn::QtAnt,   MapColumn::QtTres,   MapColumn::QtDois,  MapColumn::QtUm,
+                              MapColumn::QtAct,   MapColumn::Total,    MapColumn::Pen};
+
+// The amount columns, side by side after the member's number and name (the total a little wider);
+// their headings are the years and are printed by the form.
+QList<Column> amountColumns()
+{
+    QList<Column> cols;
+    double x = kX0;
+    for (MapColumn m : kPrinted) {
+        const double w = m == MapColumn::Total ? kTot : kW;
+        cols.append({x, w, QString(), mapColumnName(m), Format::Money});
+        x += w;
+    }
+    return cols;
+}
 
 } // namespace
 
@@ -52,6 +60,7 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
         src->addRow(row);
     }
 
+    const QList<Column> cols = amountColumns();
     auto r = std::make_unique<Report>(QCoreApplication::translate("TFACFPR1073", "MAPA DE SALDOS POR IDADES"));
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
@@ -75,17 +84,16 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
                              QString::number(y)};
     for (int i = 0; i < 9; ++i)
         if (i == 0 || i == 3 || i == 4)
-            ph.label({kCols[i].x, 25.5, kCols[i].w, 7.5}, years[i]).bold().size(7).wrapped().alignment(Qt::AlignRight | Qt::AlignBottom);
+            ph.label({cols[i].x, 25.5, cols[i].w, 7.5}, years[i]).bold().size(7).wrapped().alignment(Qt::AlignRight | Qt::AlignBottom);
         else
-            ph.label({kCols[i].x, 27, kCols[i].w, 5}, years[i]).bold().right();
+            ph.label({cols[i].x, 27, cols[i].w, 5}, years[i]).bold().right();
     ph.label({kX0 + 9 * kW + kTot, 27, kW, 5}, QCoreApplication::translate("TFACFPR1073", "ZAÇÕES")).bold().center();
     ph.hline(33);
 
     Band &d = r->detail(4.5);
     d.field({0, 0, kNr, 4.5}, QStringLiteral("CODIGO"), Format::Integer).right();
     d.field({kNr + 1, 0, kNome, 4.5}, QStringLiteral("NOMESOCIO"));
-    for (const Col &c : kCols)
-        d.money({c.x, 0, c.w, 4.5}, mapColumnName(c.column)).size(8);
+    addColumnFields(d, cols, 4.5, 8);
 
     auto printed = std::make_shared<int>(0);
     r->onBeforeReport([printed] { *printed = 0; });
@@ -94,16 +102,15 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
     Band &s = r->summary(16);
     s.hline(0.5);
     s.label({0, 1.5, kNr + kNome, 5}, QCoreApplication::translate("TFACFPR1073", "TOTAIS")).bold();
-    for (const Col &c : kCols) {
-        s.label({c.x, 1.5, c.w, 5}, formatValue(totals.value(c.column), Format::Money)).right().bold().size(8);
-    }
+    for (int i = 0; i < cols.size(); ++i)
+        s.label({cols[i].x, 1.5, cols[i].w, 5}, formatValue(totals.value(kPrinted[i]), Format::Money)).right().bold().size(8);
     s.expr({0, 8, kNr + kNome, 5}, [printed](const Context &) {
         return QString::number(*printed) + QCoreApplication::translate("TFACFPR1073", " Sócios         Quantidades");
     });
-    for (const Col &c : kCols) {
-        if (c.column == MapColumn::Total)
+    for (int i = 0; i < cols.size(); ++i) {
+        if (kPrinted[i] == MapColumn::Total)
             continue;
-        s.label({c.x, 8, c.w, 5}, QString::number(counts.count(c.column))).right().size(8);
+        s.label({cols[i].x, 8, cols[i].w, 5}, QString::number(counts.count(kPrinted[i]))).right().size(8);
     }
     addStandardFooter(*r);
     return r;

@@ -3,6 +3,7 @@
 #include "account_print_common.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
+#include "platform/report/columns.h"
 #include "platform/report/report.h"
 
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ std::unique_ptr<Report> TFACF1067::makeReport()
     ph.label({0, 8, W / 2, 4.5}, dateLimitsText());
     ph.label({W / 2, 8, W / 2, 4.5}, memberLimitsText()).right();
 
-    const QList<PrintColumn> cols = {{0, 30, "Tipo de Documento", "OBSERV", Format::Text},
+    const QList<Column> cols = {{0, 30, "Tipo de Documento", "OBSERV", Format::Text},
                                      {31, 16, "Dat.Doc.", "DATEMI", Format::Date},
                                      {48, 44, "Nome do Sócio", "NOMESOCIO", Format::Text},
                                      {93, 12, "Sócio Nº", "SOCIONRO", Format::Integer},

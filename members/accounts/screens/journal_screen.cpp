@@ -1,6 +1,7 @@
 #include "journal_screen.h"
 
 #include "account_print_common.h"
+#include "members/tables/screens/member_photo.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,7 @@
 
 #include "members/accounts/screens/account_print_common.h"
 #include "members/accounts/rules/receipts.h"
-#include "members/tables/rules/archive.h"
+#include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
@@ -221,23 +220,7 @@ QString TFACF1066::checkDate2()
 
 void TFACF1066::showPhoto()
 {
-    photo_->clear();
-    const int row = list_->current();
-    if (row < 0)
-        return;
-    const int socio = list_->value(QStringLiteral("SOCIONRO")).toInt();
-    if (socio <= 0)
-        return;
-    const QVariant foto = db::scalar(db::club(),
-                                     QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY TIPO, DETAIL LIMIT 1"),
-                                     {{QStringLiteral(":WCODIGO"), socio}});
-    const QString path = members::MemberArchive::photoPath(session::PathFotosSocios, foto.toString());
-    if (path.isEmpty())
-        return;
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img).scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showMemberPhoto(photo_, list_->current() >= 0 ? list_->value(QStringLiteral("SOCIONRO")).toInt() : 0);
 }
 
 void TFACF1066::deleteCurrent()

@@ -3,10 +3,12 @@
 #include "receipt_print.h"
 
 #include "account_print_common.h"
+#include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
+#include "platform/report/columns.h"
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
@@ -115,7 +117,7 @@ std::unique_ptr<Report> documentCopiesReport(CopyKind kind, const QVector<QVaria
     h.field({X, 48.5, RW, 4.5}, QStringLiteral("LOCALIDADE"));
     h.field({X, 53, RW, 4.5}, QStringLiteral("PAIS"));
 
-    QList<PrintColumn> cols;
+    QList<Column> cols;
     if (note) {
         for (int i = 1; i <= 5; ++i)
             h.field({0, reasonsTop + (i - 1) * 4.0, W, 4.0}, QStringLiteral("RAZAO%1").arg(i)).size(8);

@@ -4,6 +4,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
+#include "platform/report/columns.h"
 #include "platform/report/report.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ std::unique_ptr<Report> TFACF1064::makeReport()
     ph.label({0, 12.5, W / 2, 4.5}, memberLimitsText());
     ph.label({W / 2, 12.5, W / 2, 4.5}, dateLimitsText()).right();
 
-    const QList<PrintColumn> cols = {{0, 17, "Recibo", "RECIBO", Format::Integer},
+    const QList<Column> cols = {{0, 17, "Recibo", "RECIBO", Format::Integer},
                                      {18, 9, "Série", "SERIE", Format::Text},
                                      {28, 17, "Data", "DATEMI", Format::Date},
                                      {46, 13, "Sócio Nº", "SOCIONRO", Format::Integer},
@@ -97,8 +98,8 @@ std::unique_ptr<Report> TFACF1064::makeReport()
     Band &s = r->summary(9);
     s.hline(1, 0, W, 0.3);
     s.label({61, 2.5, 47, 5}, QStringLiteral("Totais ... : ")).bold().size(7.5).right();
-    for (const PrintColumn &c : cols) {
-        const QString f = QString::fromLatin1(c.field);
+    for (const Column &c : cols) {
+        const QString &f = c.field;
         if (sums.contains(f))
             s.money({c.x, 2.5, c.w, 5}, [f](const Context &ctx) { return ctx.sum(QStringLiteral("T_") + f); }).bold().size(7.5);
     }

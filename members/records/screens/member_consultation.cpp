@@ -1,6 +1,6 @@
 #include "member_consultation.h"
 
-#include "member_photo.h"
+#include "members/tables/screens/member_photo.h"
 #include "member_selection.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"

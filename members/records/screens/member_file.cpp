@@ -2,7 +2,7 @@
 
 #include "account_page.h"
 #include "member_consultation.h"
-#include "member_photo.h"
+#include "members/tables/screens/member_photo.h"
 #include "member_sheet.h"
 #include "members/tables/rules/archive.h"
 #include "members/records/rules/memberhistory.h"

@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include "member_photo.h"
+#include "members/tables/screens/member_photo.h"
 #include "members/accounts/rules/kinds.h"
 #include "members/accounts/screens/member_ageing_panel.h"
 #include "platform/core/dates.h"

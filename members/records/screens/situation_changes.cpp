@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "member_photo.h"
+#include "members/tables/screens/member_photo.h"
 #include "members/records/rules/events.h"
 #include "members/records/rules/situations.h"
 #include "platform/core/dataset.h"

@@ -1,6 +1,6 @@
 #include "suspensions.h"
 
-#include "member_photo.h"
+#include "members/tables/screens/member_photo.h"
 #include "member_selection.h"
 #include "members/records/rules/suspension_letters.h"
 #include "platform/core/dataset.h"

@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/report/columns.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
 
@@ -105,33 +106,20 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
     h.expr({135, 77, 30, 5}, [mv](const Context &c) { return formatValue(mv(c, "VALTOT"), Format::Money); }).bold().right();
     h.label({0, 82, W, 5}, QStringLiteral("para liquidação dos documentos abaixo discriminados."));
 
-    struct Col {
-        double x, w;
-        const char *title, *field;
-        Format format;
-    };
-    const Col cols[] = {{0, 40, "Documento", "TIPODESCRI", Format::Text},
-                        {40, 25, "Número", "DOCNRO", Format::Integer},
-                        {70, 25, "Data Emissão", "DATEMI", Format::Date},
-                        {95, 33, "Saldo Documento", "VALDOC", Format::Money},
-                        {128, 30, "Desconto", "VALDESC", Format::Money},
-                        {158, 32, "Liquidado", "VALPAG", Format::Money}};
-    for (const Col &c : cols) {
-        Element &e = h.label({c.x, 95, c.w, 5}, QString::fromUtf8(c.title)).bold().size(8);
-        if (c.format != Format::Text && c.format != Format::Date)
-            e.right();
-    }
+    const QList<Column> cols = {{0, 40, "Documento", "TIPODESCRI", Format::Text},
+                                {40, 25, "Número", "DOCNRO", Format::Integer},
+                                {70, 25, "Data Emissão", "DATEMI", Format::Date},
+                                {95, 33, "Saldo Documento", "VALDOC", Format::Money},
+                                {128, 30, "Desconto", "VALDESC", Format::Money},
+                                {158, 32, "Liquidado", "VALPAG", Format::Money}};
+    addColumnHeadings(h, cols, 95, 5, 8);
     h.hline(101, 0, W, 0.3);
 
     SubDetail &sd = r->addSubDetail([](const Row &m) {
         return RowsSource::fromMaps(AdviceIssue::lines(db::club(), m.value(QStringLiteral("AVISOPAG")).toInt()));
     });
     Band &d = sd.detail(5);
-    for (const Col &c : cols) {
-        Element &e = d.field({c.x, 0, c.w, 5}, QString::fromLatin1(c.field), c.format).size(8.5);
-        if (c.format != Format::Text && c.format != Format::Date)
-            e.right();
-    }
+    addColumnFields(d, cols, 5, 8.5);
     d.onAfterPrint([carry](const Context &c) {
         carry->linePrinted = true;
         carry->sum += Money4::fromDouble(c.value(QStringLiteral("VALPAG")).toDouble());

@@ -21,15 +21,14 @@ const char *const Ctx = "SupplierDocumentTypes";
 
 std::unique_ptr<rz::report::Report> supplierDocumentTypesReport(RefTableScreen &screen)
 {
-    using rz::commercial::smalltable::PrintColumn;
     auto r = rz::commercial::smalltable::columnReport(
         screen, QCoreApplication::translate("SupplierDocumentTypes", "Documentos de C/Corrente, Fornecedores"),
-        {{QStringLiteral("CODIGO"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Código"), 14, true},
-         {QStringLiteral("CNTDESCRI"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Designação"), 34},
-         {QStringLiteral("CNTSIGLA"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Sigla"), 16},
-         {QStringLiteral("DEBCRE"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Tipo de Movimento"), 30},
-         {QStringLiteral("DATAVENC"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Afecta Vencimento?"), 30},
-         {QStringLiteral("DESCONTO"), {}, QCoreApplication::translate("SupplierDocumentTypes", "Afecta Desconto? "), 30}});
+        {rz::report::fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("SupplierDocumentTypes", "Código"), 14, true),
+         rz::report::fieldColumn(QStringLiteral("CNTDESCRI"), QCoreApplication::translate("SupplierDocumentTypes", "Designação"), 34),
+         rz::report::fieldColumn(QStringLiteral("CNTSIGLA"), QCoreApplication::translate("SupplierDocumentTypes", "Sigla"), 16),
+         rz::report::fieldColumn(QStringLiteral("DEBCRE"), QCoreApplication::translate("SupplierDocumentTypes", "Tipo de Movimento"), 30),
+         rz::report::fieldColumn(QStringLiteral("DATAVENC"), QCoreApplication::translate("SupplierDocumentTypes", "Afecta Vencimento?"), 30),
+         rz::report::fieldColumn(QStringLiteral("DESCONTO"), QCoreApplication::translate("SupplierDocumentTypes", "Afecta Desconto? "), 30)});
     r->setTitle(QCoreApplication::translate("SupplierDocumentTypes", "Documentos de C/Corrente, Fornecedores"));
     return r;
 }

@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 
 #include "platform/core/db.h"
+#include "platform/report/columns.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -104,35 +105,21 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
     h.money({135, 77, 30, 5}, QStringLiteral("VALTOT")).bold();
     h.label({0, 82, W, 5}, QStringLiteral("para liquidação dos documentos abaixo discriminados."));
 
-    struct Col {
-        double x, w;
-        const char *title, *field;
-        Format format;
-    };
-    const Col cols[] = {{0, 28, "DOCUMENTO", "TIPODESCRI", Format::Text},
-                        {28, 18, "NÚMERO", "DOCNRO", Format::Integer},
-                        {48, 22, "DATA EMISSÃO", "DATEMI", Format::Date},
-                        {71, 22, "DATA VENCIM.", "DATVENC", Format::Date},
-                        {93, 29, "VALOR DOCUMENTO", "VALDOC", Format::Money},
-                        {122, 22, "LIQUIDADO", "VALPAG", Format::Money},
-                        {144, 22, "DESCONTO", "VALDESC", Format::Money},
-                        {166, 24, "P/ LIQUIDAR", "APAGAR", Format::Money}};
-    for (const Col &c : cols) {
-        Element &e = h.label({c.x, 93, c.w, 5}, QString::fromUtf8(c.title)).bold().size(6.5);
-        if (c.format == Format::Money || c.format == Format::Integer)
-            e.right();
-    }
+    const QList<Column> cols = {{0, 28, "DOCUMENTO", "TIPODESCRI", Format::Text},
+                                {28, 18, "NÚMERO", "DOCNRO", Format::Integer},
+                                {48, 22, "DATA EMISSÃO", "DATEMI", Format::Date},
+                                {71, 22, "DATA VENCIM.", "DATVENC", Format::Date},
+                                {93, 29, "VALOR DOCUMENTO", "VALDOC", Format::Money},
+                                {122, 22, "LIQUIDADO", "VALPAG", Format::Money},
+                                {144, 22, "DESCONTO", "VALDESC", Format::Money},
+                                {166, 24, "P/ LIQUIDAR", "APAGAR", Format::Money}};
+    addColumnHeadings(h, cols, 93, 5, 6.5);
     h.hline(99, 0, W, 0.3);
 
     SubDetail &sd = r->addSubDetail([](const Row &m) {
         return RowsSource::fromMaps(ReceiptIssue::lines(db::club(), m.value(QStringLiteral("RECIBO")).toInt()));
     });
-    Band &d = sd.detail(5);
-    for (const Col &c : cols) {
-        Element &e = d.field({c.x, 0, c.w, 5}, QString::fromLatin1(c.field), c.format).size(8);
-        if (c.format == Format::Money || c.format == Format::Integer)
-            e.right();
-    }
+    addColumnFields(sd.detail(5), cols, 5, 8);
 
     Band &f = g.footer(40);
     f.hline(1, 0, W, 0.3);

@@ -1,5 +1,6 @@
 #include "treasury/accounts/screens/reports/journal_print.h"
 
+#include "platform/report/columns.h"
 #include "platform/report/report.h"
 
 namespace rz::treasury::accounts {
@@ -56,60 +57,45 @@ std::unique_ptr<Report> journalReport(JournalKind kind, const JournalSelection &
     ph.label({0, 14, 130, 5}, QStringLiteral("C/ Emissão de : %1    a : %2").arg(d1, d2));
 
     // Column groups and their columns.
-    struct Col {
-        double x, w;
-        const char *title, *field;
-        Format format;
-        bool bold;
-    };
-    QVector<Col> cols;
+    QList<Column> cols;
     if (pay) {
         ph.label({0, 21, 58, 4}, QStringLiteral("D o c u m e n t o")).size(7).bold();
         ph.label({60, 21, 80, 4}, QStringLiteral("F o r n e c e d o r")).size(7).bold();
         ph.label({142, 21, 48, 4}, QStringLiteral("V a l o r e s ")).size(7).bold().center();
         ph.label({190, 19, 24, 4}, QStringLiteral("R e t e n s ã o")).size(7).bold().right();
         ph.label({190, 23, 24, 4}, QStringLiteral("IRS")).size(7).bold().right();
-        cols = {{0, 20, "Aviso Nº", "NUMERO", Format::Integer, true},
-                {22, 22, "Data Emissão", "DATEMI", Format::Date, false},
-                {46, 10, "Tipo", "TIPO", Format::Text, true},
-                {58, 16, "Forn.Nº", "ENTIDADE", Format::Integer, false},
-                {76, 64, "Nome do Fornecedor", "NOME", Format::Text, true},
-                {142, 24, "Desconto", "DESCONTO", Format::Money, false},
-                {166, 24, "Total", "TOTAL", Format::Money, false},
-                {190, 24, "", "IRS", Format::Money, false},
-                {214, 24, "Valor", "ADIANTAMENTO", Format::Money, false},
-                {238, 22, "Valor IVA", "IVA", Format::Money, false},
-                {260, 17, "Taxa", "TAXA", Format::Text, true}};
+        cols = {{0, 20, "Aviso Nº", "NUMERO", Format::Integer, false, true},
+                {22, 22, "Data Emissão", "DATEMI", Format::Date, false, false},
+                {46, 10, "Tipo", "TIPO", Format::Text, false, true},
+                {58, 16, "Forn.Nº", "ENTIDADE", Format::Integer, false, false},
+                {76, 64, "Nome do Fornecedor", "NOME", Format::Text, false, true},
+                {142, 24, "Desconto", "DESCONTO", Format::Money, false, false},
+                {166, 24, "Total", "TOTAL", Format::Money, false, false},
+                {190, 24, "", "IRS", Format::Money, false, false},
+                {214, 24, "Valor", "ADIANTAMENTO", Format::Money, false, false},
+                {238, 22, "Valor IVA", "IVA", Format::Money, false, false},
+                {260, 17, "Taxa", "TAXA", Format::Text, true, true}};
     } else {
         ph.label({0, 21, 58, 4}, QStringLiteral("D o c u m e n t o")).size(7).bold();
         ph.label({60, 21, 100, 4}, QStringLiteral("C l i e n t e ")).size(7).bold();
         ph.label({162, 21, 50, 4}, QStringLiteral("V a l o r e s ")).size(7).bold().center();
-        cols = {{0, 20, "Recibo Nº", "NUMERO", Format::Integer, true},
-                {22, 22, "Data", "DATEMI", Format::Date, false},
-                {46, 10, "Tipo", "TIPO", Format::Text, true},
-                {58, 16, "Nr", "ENTIDADE", Format::Integer, false},
-                {76, 84, "Nome", "NOME", Format::Text, true},
-                {162, 25, "Desconto", "DESCONTO", Format::Money, false},
-                {187, 25, "Total", "TOTAL", Format::Money, false},
-                {214, 24, "Valor", "ADIANTAMENTO", Format::Money, false},
-                {238, 22, "Valor IVA", "IVA", Format::Money, false},
-                {260, 17, "Taxa", "TAXA", Format::Text, true}};
+        cols = {{0, 20, "Recibo Nº", "NUMERO", Format::Integer, false, true},
+                {22, 22, "Data", "DATEMI", Format::Date, false, false},
+                {46, 10, "Tipo", "TIPO", Format::Text, false, true},
+                {58, 16, "Nr", "ENTIDADE", Format::Integer, false, false},
+                {76, 84, "Nome", "NOME", Format::Text, false, true},
+                {162, 25, "Desconto", "DESCONTO", Format::Money, false, false},
+                {187, 25, "Total", "TOTAL", Format::Money, false, false},
+                {214, 24, "Valor", "ADIANTAMENTO", Format::Money, false, false},
+                {238, 22, "Valor IVA", "IVA", Format::Money, false, false},
+                {260, 17, "Taxa", "TAXA", Format::Text, true, true}};
     }
     ph.label({214, 17, 63, 4}, QStringLiteral("IVA INCLUIDO")).size(7).bold().center();
     ph.label({214, 21, 63, 4}, QStringLiteral("(adiantamentos)")).size(7).center();
-    for (const Col &c : cols) {
-        Element &e = ph.label({c.x, 27, c.w, 5}, QString::fromUtf8(c.title)).bold().size(8);
-        if (c.format == Format::Money || c.format == Format::Integer || c.field == QLatin1String("TAXA"))
-            e.right();
-    }
+    addColumnHeadings(ph, cols, 27, 5, 8);
     ph.hline(33, 0, W, 0.3);
 
-    Band &d = r->detail(5);
-    for (const Col &c : cols) {
-        Element &e = d.field({c.x, 0, c.w, 5}, QString::fromLatin1(c.field), c.format).size(8).bold(c.bold);
-        if (c.format == Format::Money || c.format == Format::Integer || c.field == QLatin1String("TAXA"))
-            e.right();
-    }
+    addColumnFields(r->detail(5), cols, 5, 8);
 
     const JournalTotals t = Journals::totals(lines);
     Band &s = r->summary(10);

@@ -1,7 +1,9 @@
 #include "member_photo.h"
 
 #include "members/tables/rules/archive.h"
+#include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/messages.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -18,6 +20,24 @@ void showMemberPhoto(QLabel *label, const QString &foto)
     const QImage img = QImageReader(path).read();
     if (!img.isNull())
         label->setPixmap(QPixmap::fromImage(img.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void showMemberPhoto(QLabel *label, int socio)
+{
+    label->clear();
+    if (socio <= 0)
+        return;
+    QString foto;
+    try {
+        foto = db::scalar(db::club(),
+                          QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY ORDENA, TIPO, DETAIL LIMIT 1"),
+                          {{QStringLiteral(":WCODIGO"), socio}})
+                   .toString();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(label, e.message);
+        return;
+    }
+    showMemberPhoto(label, foto);
 }
 
 } // namespace rz::members
