@@ -445,20 +445,21 @@ bool inTransaction(const QSqlDatabase &db)
     return openTransactions().contains(db.connectionName());
 }
 
-NoExpressionCompiling::NoExpressionCompiling(const QSqlDatabase &db) : db_(db)
+LocalSetting::LocalSetting(const QSqlDatabase &db, const QString &name, const QString &value) : db_(db), name_(name)
 {
     if (backend(db_) != Backend::PostgreSQL)
         return;
-    before_ = scalar(db_, QStringLiteral("SELECT current_setting('jit')")).toString();
-    scalar(db_, QStringLiteral("SELECT set_config('jit', 'off', true)"));
+    const Params which = {{QStringLiteral(":WNOME"), name_}};
+    before_ = scalar(db_, QStringLiteral("SELECT current_setting(:WNOME)"), which).toString();
+    scalar(db_, QStringLiteral("SELECT set_config(:WNOME, :WVALOR, true)"), {{QStringLiteral(":WNOME"), name_}, {QStringLiteral(":WVALOR"), value}});
 }
 
-NoExpressionCompiling::~NoExpressionCompiling()
+LocalSetting::~LocalSetting()
 {
     if (before_.isEmpty())
         return;
     try {
-        scalar(db_, QStringLiteral("SELECT set_config('jit', :WJIT, true)"), {{QStringLiteral(":WJIT"), before_}});
+        scalar(db_, QStringLiteral("SELECT set_config(:WNOME, :WVALOR, true)"), {{QStringLiteral(":WNOME"), name_}, {QStringLiteral(":WVALOR"), before_}});
     } catch (const DbError &) {
         // The transaction failed meanwhile: its end puts the setting back.
     }

@@ -156,19 +156,36 @@ private:
     std::optional<Transaction> tx_;
 };
 
-// PostgreSQL: the statements run while it lives are not compiled to machine code. For a report
-// statement made of many small index looks the server's cost estimate runs high, and compiling
-// costs more than the run saves. It lives inside a transaction (or a read snapshot), whose own
-// setting comes back at its end. SQLite: nothing.
-class NoExpressionCompiling {
+// PostgreSQL: a server setting of the planner changed while the object lives, inside a
+// transaction (or a read snapshot), whose own setting comes back at its end. SQLite: nothing.
+class LocalSetting {
 public:
-    explicit NoExpressionCompiling(const QSqlDatabase &db);
-    ~NoExpressionCompiling();
-    NoExpressionCompiling(const NoExpressionCompiling &) = delete;
-    NoExpressionCompiling &operator=(const NoExpressionCompiling &) = delete;
+    LocalSetting(const QSqlDatabase &db, const QString &name, const QString &value);
+    ~LocalSetting();
+    LocalSetting(const LocalSetting &) = delete;
+    LocalSetting &operator=(const LocalSetting &) = delete;
 private:
     QSqlDatabase db_;
+    QString name_;
     QString before_;   // the setting it replaced (empty: nothing replaced)
+};
+
+// The statements run while it lives are not compiled to machine code. For a report statement
+// made of many small index looks the server's cost estimate runs high, and compiling costs more
+// than the run saves.
+class NoExpressionCompiling : public LocalSetting {
+public:
+    explicit NoExpressionCompiling(const QSqlDatabase &db) : LocalSetting(db, QStringLiteral("jit"), QStringLiteral("off")) {}
+};
+
+// The statements run while it lives read tables through their indexes, never whole. Where a
+// statement reads a small part of a large table that lies in a few of its pages (the open
+// documents among years of settled ones, in the pages of the newest), the server takes those rows
+// for scattered over the table and reads all of it, in one process alone inside a statement that
+// writes. Only for statements whose every table read has an index that serves it.
+class NoTableScans : public LocalSetting {
+public:
+    explicit NoTableScans(const QSqlDatabase &db) : LocalSetting(db, QStringLiteral("enable_seqscan"), QStringLiteral("off")) {}
 };
 
 // The differences between the two backends, in one place.

@@ -90,8 +90,11 @@ void fillOnSqlite(const QSqlDatabase &db, const QString &open, const QString &ut
 void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &util)
 {
     // Compiling the statement's expressions to machine code would cost a third of its run: the
-    // server's estimate is high only for the many small looks into the lines.
+    // server's estimate is high only for the many small looks into the lines. The open documents
+    // are read by the open documents' index: they lie in the pages of the newest documents, and
+    // the whole table read instead (ten years of documents, pages half free) took a third.
     std::optional<db::NoExpressionCompiling> noJit(std::in_place, db);
+    std::optional<db::NoTableScans> noScans(std::in_place, db);
     const QString last = QStringLiteral("L.ULT");
     db::exec(db,
              QStringLiteral("WITH O AS MATERIALIZED (SELECT SOCIONRO, %1 AS VALTOT, %2 AS ATRASO FROM (%3) W "
@@ -111,6 +114,7 @@ void fillOnPostgres(const QSqlDatabase &db, const QString &open, const QString &
                       db::dialect::addDays(db, last, -180), db::dialect::addDays(db, last, -90),
                       db::dialect::daysBetween(db, QStringLiteral("D.DATVENC"), QStringLiteral("D.DATPAG")), db::dialect::addDays(db, last, -365)),
              {{QStringLiteral(":WUTIL1"), util}, {QStringLiteral(":WUTIL2"), util}});
+    noScans.reset();
     noJit.reset();
     db::exec(db, QStringLiteral("UPDATE CLB_WORKGTSDATPAG SET "
                                 "INIDATPAG = (SELECT MIN(M.DATVENC) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO = CLB_WORKGTSDATPAG.SOCIONRO), "
