@@ -15,40 +15,125 @@
 # composition root, shell/main.cpp, aside); nothing includes tools/ from outside tools/; a rules/
 # folder never includes a screens/ folder; platform/core never includes platform/ui or
 # platform/report. Tests and benchmarks include what they test and are not checked.
+#
+# Every include of a project file is checked whatever its spelling: "area/x.h", <area/x.h>, a name
+# beside the including file ("x.h") and relative paths ("../../treasury/x.h") are all resolved to the
+# file they name. A source file or an included project file in a folder of no known level is an error.
+# The libraries' link dependencies in CMakeLists.txt follow the same levels and rules.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
+TOPS='platform|shell|tools|common|members|commercial|treasury'
 files=$( (git ls-files -co --exclude-standard 2>/dev/null || find . -type f | sed 's|^\./||') \
-         | grep -E '\.(h|cpp)$' | grep -E '^(platform|shell|tools|common|members|commercial|treasury)/')
+         | grep -E '\.(h|cpp)$' | grep -E "^($TOPS)/")
 [ -n "$files" ] || { echo "no sources found"; exit 1; }
 
-# One line per include: <file>:<line>:<included path>, checked by one awk program.
-# shellcheck disable=SC2086
-grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z]+/' $files \
-  | sed -E 's/^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]+"([^"]+)".*/\1:\2:\3/' \
-  | awk -F: '
+# The level of a project path, shared by the include and the link checks.
+AWK_LEVELS='
 function level(p) {
   if (p ~ /^platform\/core\//) return 0
   if (p ~ /^platform\/(ui|report)\//) return 1
   if (p ~ /^(shell|tools)\//) return 2
-  if (p ~ /^common\//) return 3
+  if (p ~ /^common\/(tables|accounts)\//) return 3
   if (p ~ /^(members|commercial)\/tables\//) return 4
   if (p ~ /^treasury\/banks\//) return 5
   if (p ~ /^(members|treasury)\/accounts\//) return 6
   if (p ~ /^(members\/records|commercial\/sales|treasury\/advances)\//) return 7
   return -1
 }
-function bad(why) { printf "%s:%s: includes %s: %s\n", f, n, inc, why; status = 1 }
-{
-  f = $1; n = $2; inc = $3
-  if (f == "shell/main.cpp") next
-  from = level(f); to = level(inc)
-  if (from < 0 || to < 0) next
-  if (to > from) bad("a higher level")
-  if (f !~ /^members\// && inc ~ /^members\//) bad("only members/ includes members/")
-  if (f !~ /^tools\// && inc ~ /^tools\//) bad("nothing includes tools/")
-  if (f ~ /^tools\// && inc !~ /^(platform|shell|tools)\//) bad("tools/ sits on shell/ and platform/ only")
-  if (f ~ /\/rules\// && inc ~ /\/screens\//) bad("rules never include screens")
-  if (f ~ /^platform\/core\// && inc ~ /^platform\/(ui|report)\//) bad("platform/core includes no widgets")
+function rulesOf(f, inc, bad_) {
+  if (f !~ /^members\// && inc ~ /^members\// && f != "shell/main.cpp") bad_ = bad_ "only members/ includes members/; "
+  if (f !~ /^tools\// && inc ~ /^tools\//) bad_ = bad_ "nothing includes tools/; "
+  if (f ~ /^tools\// && inc !~ /^(platform|shell|tools)\//) bad_ = bad_ "tools/ sits on shell/ and platform/ only; "
+  if (f ~ /\/rules\// && inc ~ /\/screens\//) bad_ = bad_ "rules never include screens; "
+  if (f ~ /^platform\/core\// && inc ~ /^platform\/(ui|report)\//) bad_ = bad_ "platform/core includes no widgets; "
+  return bad_
+}'
+
+status=0
+
+# Includes: one line per include, <file>:<line>:<quote char>:<included path>.
+# shellcheck disable=SC2086
+grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' $files \
+  | sed -E 's/^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"].*/\1:\2:\3:\4/' \
+  | awk -F: -v tops="^($TOPS)/" -v filelist="$(printf '%s\n' $files)" "$AWK_LEVELS"'
+function normalize(p,   n, parts, out, k, i) {
+  n = split(p, parts, "/"); k = 0
+  for (i = 1; i <= n; i++) {
+    if (parts[i] == "" || parts[i] == ".") continue
+    if (parts[i] == "..") { if (k > 0) k--; else return "../" p; continue }
+    out[++k] = parts[i]
+  }
+  p = ""
+  for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
+  return p
 }
-END { if (!status) print "layout ok"; exit status }'
+function dirOf(p) { sub(/\/[^\/]*$/, "", p); return p }
+function bad(why) { printf "%s:%s: includes %s: %s\n", f, n, spelled, why; status = 1 }
+BEGIN {
+  nf = split(filelist, fl, "\n")
+  for (i = 1; i <= nf; i++) if (fl[i] != "") {
+    known[fl[i]] = 1
+    if (level(fl[i]) < 0) { printf "%s: in a folder of no known level (docs/architecture.md, Layout)\n", fl[i]; status = 1 }
+  }
+}
+{
+  f = $1; n = $2; q = $3; spelled = $4; inc = ""
+  beside = normalize(dirOf(f) "/" spelled)
+  if (q == "\"" && (beside in known)) inc = beside
+  else if (normalize(spelled) ~ tops) inc = normalize(spelled)
+  else if (q == "\"" && spelled ~ /\.\.\//) inc = beside
+  if (inc == "") next                       # a system or Qt header
+  if (inc ~ /^\.\.\//) { bad("outside the source tree"); next }
+  if (inc !~ tops) { bad("outside the project folders"); next }
+  if (!(inc in known)) { bad("no such project file"); next }
+  from = level(f); to = level(inc)
+  if (to < 0) { bad("a folder of no known level"); next }
+  if (f != "shell/main.cpp" && to > from) bad("a higher level")
+  why = rulesOf(f, inc)
+  if (why != "") bad(substr(why, 1, length(why) - 2))
+}
+END { exit status }' || status=1
+
+# Link dependencies: rz_subsystem(name deps) and rz_library(name folder deps...) in CMakeLists.txt.
+# A library stands for its folder (rz_members_tables_rules -> members/tables/rules/).
+tr '\n' ' ' < CMakeLists.txt | grep -oE 'rz_(subsystem|library)\([^)]*\)' \
+  | awk "$AWK_LEVELS"'
+function folderOf(lib,   d) {
+  if (lib == "rz_platform") return "platform/core/"
+  if (lib == "rz_platform_ui") return "platform/ui/"
+  if (lib == "rz_report") return "platform/report/"
+  if (lib !~ /^rz_/) return ""              # Qt and system libraries
+  d = lib; sub(/^rz_/, "", d)
+  side = ""
+  if (d ~ /_rules$/) { side = "rules/"; sub(/_rules$/, "", d) }
+  else if (d ~ /_ui$/) { side = "screens/"; sub(/_ui$/, "", d) }
+  if (d == "shell") return "shell/" side
+  gsub(/_/, "/", d)
+  return d "/" side
+}
+function check(lib, dep,   a, b, why) {
+  a = folderOf(lib); b = folderOf(dep)
+  if (b == "") return
+  if (level(a) < 0 || level(b) < 0) { printf "CMakeLists.txt: %s links %s: a folder of no known level\n", lib, dep; status = 1; return }
+  if (level(b) > level(a)) { printf "CMakeLists.txt: %s links %s: a higher level\n", lib, dep; status = 1 }
+  why = rulesOf(a, b)
+  if (why != "") { printf "CMakeLists.txt: %s links %s: %s\n", lib, dep, substr(why, 1, length(why) - 2); status = 1 }
+}
+{
+  s = $0; sub(/^rz_(subsystem|library)\(/, "", s); sub(/\)$/, "", s); gsub(/"/, "", s); gsub(/;/, " ", s)
+  n = split(s, w, /[ \t]+/)
+  if ($0 ~ /^rz_library/) {
+    for (i = 3; i <= n; i++) if (w[i] != "") check(w[1], w[i])
+  } else {
+    for (i = 2; i <= n; i++) if (w[i] != "") {
+      check("rz_" w[1] "_rules", w[i])
+      ui = w[i]; sub(/_rules$/, "_ui", ui)
+      check("rz_" w[1] "_ui", ui)
+    }
+  }
+}
+END { exit status }' || status=1
+
+[ $status -eq 0 ] && echo "layout ok"
+exit $status
