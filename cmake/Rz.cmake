@@ -12,6 +12,14 @@ endfunction()
 function(rz_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  # The tables of each area are declared beside its rules (<area>/rules/schema_tables.cpp) and
+  # compiled into the shell's schema catalogue, which every program (and the tools) creates the
+  # databases from.
+  list(FILTER srcs EXCLUDE REGEX "/rules/schema_tables\\.cpp$")
+  if(name STREQUAL "rz_shell_rules")
+    file(GLOB area_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*/rules/schema_tables.cpp)
+    list(APPEND srcs ${area_tables})
+  endif()
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()

@@ -2,6 +2,7 @@
 // Declarative catalogue of every table of the two databases, in its present (final) layout.
 // The schema ladder creates each table from this catalogue (minus the columns that later
 // steps add) and the tests compare a freshly built database against it.
+#include <initializer_list>
 #include <vector>
 
 namespace rz::schema {
@@ -46,6 +47,17 @@ inline Column VC(const char *n, int len, bool nn = false, const char *def = null
 inline Column DT(const char *n, bool nn = false, const char *def = nullptr) { return {n, ColType::DateTime, 0, nn, def}; }
 inline Column TX(const char *n, bool nn = false) { return {n, ColType::Text, 0, nn, nullptr}; }
 inline Column BL(const char *n) { return {n, ColType::Blob, 0, false, nullptr}; }
+
+// Append one nullable varchar column of the given length for each name; flags are varchar(1).
+inline void addVarchars(std::vector<Column> &cols, int len, std::initializer_list<const char *> names)
+{
+    for (const char *n : names)
+        cols.push_back(VC(n, len));
+}
+inline void addFlags(std::vector<Column> &cols, std::initializer_list<const char *> names)
+{
+    addVarchars(cols, 1, names);
+}
 
 // One function per owning area; catalog.cpp joins them.
 std::vector<Table> tablesShell();             // users, companies, rights, sessions, version, log

@@ -1,4 +1,4 @@
-#include "catalog.h"
+#include "shell/rules/schema/catalog.h"
 
 namespace rz::schema {
 

@@ -1,6 +1,6 @@
 // Tables of the sales side: sales documents and notices, delivery and transport notes,
 // their print queues and deletion log, and the stock tables they post to.
-#include "catalog.h"
+#include "shell/rules/schema/catalog.h"
 
 namespace rz::schema {
 
@@ -161,13 +161,6 @@ std::vector<Table> tablesSales()
             VC("UTIL", 15, NN), I("TRSCOD", NN),
         }, {"UTIL", "TRSCOD"}},
     };
-}
-
-// Advances live in the customer and supplier current-account tables and print through
-// the receipt and payment-advice queues; they own no table of their own.
-std::vector<Table> tablesAdvances()
-{
-    return {};
 }
 
 } // namespace rz::schema

@@ -1,7 +1,7 @@
 // Customer and supplier current accounts: documents, settlement lines, receipts, payment
 // advices, ageing rows, yearly parameters, supplier document types, print queues and the
 // per-user work tables of the consultations. All of them live in the club database.
-#include "catalog.h"
+#include "shell/rules/schema/catalog.h"
 
 namespace rz::schema {
 
