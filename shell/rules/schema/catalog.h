@@ -33,8 +33,8 @@ struct Table {
     const char *name;
     Db db;
     std::vector<Column> columns;
-    std::vector<const char *> primaryKey;             // empty: no primary key
-    std::vector<std::vector<const char *>> uniques;   // extra unique indexes
+    std::vector<const char *> primaryKey = {};        // empty: no primary key
+    std::vector<std::vector<const char *>> uniques = {};   // extra unique indexes
 };
 
 // Column shorthands. NN = not null.
