@@ -14,7 +14,8 @@
 # Besides the levels: nothing outside members/ includes a file under members/ (the program's
 # composition root, shell/main.cpp, aside); nothing includes tools/ from outside tools/; a rules/
 # folder never includes a screens/ folder; platform/core never includes platform/ui or
-# platform/report. Tests and benchmarks include what they test and are not checked.
+# platform/report. Tests and benchmarks include what they test and are not checked. And no source reads
+# or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().).
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -51,4 +52,16 @@ function bad(why) { printf "%s:%s: includes %s: %s\n", f, n, inc, why; status = 
   if (f ~ /\/rules\// && inc ~ /\/screens\//) bad("rules never include screens")
   if (f ~ /^platform\/core\// && inc ~ /^platform\/(ui|report)\//) bad("platform/core includes no widgets")
 }
-END { if (!status) print "layout ok"; exit status }'
+END { exit status }'
+status=$?
+
+# Numbers and dates are read and written in the program's own formats (platform/core/formats.h),
+# never through the machine's locale: no locale-following number validator, no system or default
+# locale used for a figure.
+# shellcheck disable=SC2086
+if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toDouble' $files | grep -v '^platform/core/formats\.'; then
+  echo "numbers and dates go through rz::formatValor / rz::parseValor / rz::formatData (platform/core), never a locale"
+  status=1
+fi
+[ "$status" -eq 0 ] && echo "layout ok"
+exit "$status"
