@@ -68,10 +68,13 @@ function(rz_translations)
 endfunction()
 
 # A test program. DB: runs once on SQLite and once on PostgreSQL.
+# LOCALES: runs again under the machine locales a workstation may have (Debian's default C.UTF-8 and
+# en_US.UTF-8, where the comma groups thousands), on SQLite: the program's formats hold in each.
 # Screen tests run offscreen on one monitor of an office laptop (1366 x 768).
 set(RZ_TEST_QPA "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/office-screen.json")
+set(RZ_TEST_LOCALES C.UTF-8 en_US.UTF-8)
 function(rz_test name)
-  cmake_parse_arguments(T "DB" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DB;LOCALES" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE rz_testsupport Qt6::Test ${T_LIBS})
   add_dependencies(${name} rz_translations)
@@ -83,5 +86,12 @@ function(rz_test name)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endif()
+  if(T_LOCALES)
+    foreach(loc ${RZ_TEST_LOCALES})
+      add_test(NAME ${name}_${loc} COMMAND ${name})
+      set_tests_properties(${name}_${loc} PROPERTIES
+        ENVIRONMENT "${RZ_TEST_QPA};RZ_TEST_BACKEND=sqlite;LANG=${loc};LC_ALL=${loc};RZ_TEST_LOCALE=${loc}" TIMEOUT 600)
+    endforeach()
   endif()
 endfunction()

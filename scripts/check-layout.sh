@@ -19,7 +19,8 @@
 # Every include of a project file is checked whatever its spelling: "area/x.h", <area/x.h>, a name
 # beside the including file ("x.h") and relative paths ("../../treasury/x.h") are all resolved to the
 # file they name. A source file or an included project file in a folder of no known level is an error.
-# The libraries' link dependencies in CMakeLists.txt follow the same levels and rules.
+# The libraries' link dependencies in CMakeLists.txt follow the same levels and rules. And no source
+# reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().).
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -135,5 +136,13 @@ function check(lib, dep,   a, b, why) {
 }
 END { exit status }' || status=1
 
+# Numbers and dates are read and written in the program's own formats (platform/core/formats.h),
+# never through the machine's locale: no locale-following number validator, no system or default
+# locale used for a figure.
+# shellcheck disable=SC2086
+if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toDouble' $files | grep -v '^platform/core/formats\.'; then
+  echo "numbers and dates go through rz::formatValor / rz::parseValor / rz::formatData (platform/core), never a locale"
+  status=1
+fi
 [ $status -eq 0 ] && echo "layout ok"
 exit $status

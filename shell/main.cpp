@@ -8,6 +8,7 @@
 #include "members/tables/screens/commands.h"
 #include "treasury/accounts/screens/commands.h"
 #include "platform/core/db.h"
+#include "platform/core/formats.h"
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/datamodules.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     QElapsedTimer started;
     started.start();
     QApplication app(argc, argv);
+    rz::useProgramFormats();   // decimal comma and dd/mm/yyyy whatever the machine's locale
     // --startup-time: print how long the login form took to show, then end (benchmarks).
     const bool timeStartup = QApplication::arguments().contains(QStringLiteral("--startup-time"));
     QApplication::setApplicationName(QStringLiteral("rudezo"));

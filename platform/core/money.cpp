@@ -1,11 +1,24 @@
 #include "money.h"
 
+#include "formats.h"
+
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+namespace {
+// Every program and test that shows an amount links this file: the program's formats are in force
+// from the moment its application object exists, before any widget or validator is made.
+void startWithProgramFormats()
+{
+    rz::useProgramFormats();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(startWithProgramFormats)
 
 namespace rz {
 
@@ -242,17 +255,116 @@ QString valorRangeMessage()
         .arg(formatValor(kMaxValor));
 }
 
+namespace {
+
+// Whole digits grouped by dots in thousands: "1.234", "12.345.678" (the first group 1 to 3
+// digits, not a lone 0).
+bool groupedThousands(const QString &whole)
+{
+    const QStringList groups = whole.split(QLatin1Char('.'));
+    if (groups.size() < 2 || groups.first().isEmpty() || groups.first().size() > 3
+        || (groups.first().size() > 1 && groups.first().startsWith(QLatin1Char('0'))) || groups.first() == QLatin1String("0"))
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups.at(i).size() != 3)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TypedNumber readNumber(const QString &typed)
+{
+    TypedNumber r;
+    QString t = typed.trimmed();
+    // Groups of thousands may also be written with spaces ("1 234,56").
+    t.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    if (t.isEmpty()) {
+        r.empty = true;
+        return r;
+    }
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        r.negative = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+        r.signOnly = t.isEmpty();
+    }
+    for (const QChar c : t)
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(','))
+            return r;   // letters, an exponent, a second sign: never a number
+    for (const QChar c : t)
+        if (c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return r;   // digits of other scripts
+    QString whole;
+    QString frac;
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma >= 0) {
+        if (t.indexOf(QLatin1Char(','), comma + 1) >= 0)
+            return r;
+        whole = t.left(comma);
+        frac = t.mid(comma + 1);
+        if (frac.contains(QLatin1Char('.')))
+            return r;
+        r.commaDecimals = true;
+        if (whole.contains(QLatin1Char('.'))) {
+            if (!groupedThousands(whole)) {
+                r.partial = true;
+                return r;
+            }
+            whole.remove(QLatin1Char('.'));
+        }
+    } else if (t.contains(QLatin1Char('.'))) {
+        if (groupedThousands(t)) {
+            whole = t;
+            whole.remove(QLatin1Char('.'));
+        } else if (t.count(QLatin1Char('.')) == 1) {
+            // One point that cannot be thousands: the decimal point of a numeric keypad ("12.5").
+            const qsizetype dot = t.indexOf(QLatin1Char('.'));
+            whole = t.left(dot);
+            frac = t.mid(dot + 1);
+        } else {
+            r.partial = true;   // "1.23" on its way to "1.234.567"
+            return r;
+        }
+    } else {
+        whole = t;
+    }
+    if (whole.isEmpty() && frac.isEmpty()) {
+        r.partial = true;   // "," or "-,"
+        return r;
+    }
+    r.decimals = int(frac.size());
+    bool good = false;
+    const double v = (QString(whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.')
+                      + (frac.isEmpty() ? QStringLiteral("0") : frac)).toDouble(&good);
+    if (!good || !std::isfinite(v))
+        return r;
+    r.ok = true;
+    r.value = r.negative ? -v : v;
+    return r;
+}
+
 double parseValor(const QString &typed, bool *ok)
 {
-    QString t = typed.trimmed();
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty()) {
-        *ok = true;
-        return 0;
+    const TypedNumber n = readNumber(typed);
+    if (ok)
+        *ok = n.empty || n.ok;
+    return n.ok ? n.value : 0.0;
+}
+
+QString formatNumber(double value, int maxDecimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    QString s = QString::number(roundDecimals(value, maxDecimals), 'f', maxDecimals);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
     }
-    if (t.contains(QLatin1Char(',')))
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble(ok);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString formatValor(double value, int decimals)

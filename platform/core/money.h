@@ -122,8 +122,27 @@ bool percentInRange(double percent);
 QString formatValor(double value, int decimals = 2);
 // The same for an exact amount.
 inline QString formatValor(Money8 value, int decimals = 2) { return formatValor(value.toDouble(), decimals); }
-// An amount as typed: "1.234,56", "1234,56", "1234.56" or "1 234,56"; empty reads as 0. `ok` is
-// false for anything else.
+
+// The program's own number format, whatever the machine's locale: a decimal comma with an
+// optional '.' (or space) grouping of thousands, "1.234,56", "1234,56", "0,5", "-3". A single point that
+// cannot be a grouping of thousands is a decimal point typed on a numeric keypad ("1234.56");
+// "1.234" is one thousand two hundred and thirty-four. Never an exponent, "inf" or "nan".
+struct TypedNumber {
+    bool ok = false;          // a number (value)
+    bool empty = false;       // nothing typed
+    bool signOnly = false;    // "-" alone
+    bool partial = false;     // may still become a number ("1.23" on the way to "1.234,5")
+    bool negative = false;
+    bool commaDecimals = false;
+    int decimals = 0;         // digits after the decimal separator
+    double value = 0;
+};
+TypedNumber readNumber(const QString &typed);
+// An amount (or percentage, quantity) as typed, read by readNumber; empty reads as 0. `ok` (when
+// given) is false for anything else. Every typed number of every screen is read here.
 double parseValor(const QString &typed, bool *ok);
+// A number as its field shows it for typing again: decimal comma, no grouping, no trailing zeros,
+// never an exponent ("0,5", "1000", "1234,5678").
+QString formatNumber(double value, int maxDecimals = 8);
 
 } // namespace rz

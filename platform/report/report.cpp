@@ -34,6 +34,9 @@ QString formatValue(const QVariant &v, Format f, int decimals)
         return {};
     switch (f) {
     case Format::Text:
+        // A number printed as text still takes the program's format ("0,5"), never a decimal point.
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return formatNumber(v.toDouble());
         return v.toString();
     case Format::Money:
     case Format::Number: {

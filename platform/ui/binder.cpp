@@ -3,6 +3,7 @@
 #include "datasetmodel.h"
 #include "messages.h"
 
+#include "platform/core/money.h"
 #include "platform/core/typedtext.h"
 
 #include <QCheckBox>
@@ -16,7 +17,39 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <cmath>
+
 namespace rz::ui {
+
+namespace {
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+        return !v.isNull();
+    default:
+        return false;
+    }
+}
+
+// What is typed over a number goes back as a number when it reads as one (rz::parseValor); anything
+// else goes back as typed, for the screen's checks to refuse.
+QVariant typedOver(const QVariant &old, const QString &typed)
+{
+    if (!isNumber(old) || typed.trimmed().isEmpty())
+        return typed;
+    const TypedNumber n = readNumber(typed);
+    if (!n.ok)
+        return typed;
+    const bool whole = old.typeId() != QMetaType::Double && old.typeId() != QMetaType::Float;
+    if (whole && n.value == std::trunc(n.value) && std::fabs(n.value) < 9e15)
+        return QVariant(qlonglong(n.value));
+    return n.value;
+}
+
+} // namespace
 
 Binder::Binder(Dataset *ds, QObject *parent) : QObject(parent), ds_(ds)
 {
@@ -136,7 +169,7 @@ void Binder::storeOne(QWidget *w)
             continue;
         QVariant v;
         if (auto *e = qobject_cast<QLineEdit *>(w))
-            v = e->text();
+            v = typedOver(ds_->value(b.field), e->text());
         else if (auto *c = qobject_cast<QComboBox *>(w))
             v = c->currentText();
         else if (auto *d = qobject_cast<QDateEdit *>(w))

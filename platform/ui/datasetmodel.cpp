@@ -73,6 +73,9 @@ QString DatasetModel::displayText(const QVariant &v, int decimals)
         if (ok)
             return formatValor(d, decimals);
     }
+    // Numbers with fractions in the program's format ("0,5"), never a decimal point or an exponent.
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return formatNumber(v.toDouble());
     const QString s = v.toString();
     // Dates stored as ISO text (SQLite) show like dates.
     if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {

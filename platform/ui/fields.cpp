@@ -1,7 +1,6 @@
 #include "platform/ui/fields.h"
 
 #include <QApplication>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -111,7 +110,7 @@ QString nameInvalidData(QWidget *field, const QString &message)
             format = QCoreApplication::translate("rz::ui::Fields", "uma hora válida, hh:mm:ss");
         else if (qobject_cast<const QIntValidator *>(e->validator()))
             format = QCoreApplication::translate("rz::ui::Fields", "um número inteiro");
-        else if (qobject_cast<const QDoubleValidator *>(e->validator()))
+        else if (qobject_cast<const NumberValidator *>(e->validator()))
             format = QCoreApplication::translate("rz::ui::Fields", "um número");
     }
     QString detail;
@@ -133,6 +132,30 @@ std::optional<double> amountOf(const QString &text)
     if (!ok)
         return std::nullopt;
     return v;
+}
+
+NumberValidator::NumberValidator(int decimals, bool negative, QObject *parent)
+    : QValidator(parent), decimals_(decimals), negative_(negative)
+{
+}
+
+QValidator::State NumberValidator::validate(QString &input, int &) const
+{
+    const TypedNumber n = readNumber(input);
+    if (n.empty)
+        return Intermediate;
+    if (n.negative && !negative_)
+        return Invalid;
+    if (n.signOnly || n.partial)
+        return Intermediate;
+    if (!n.ok)
+        return Invalid;
+    return n.decimals > decimals_ ? Invalid : Acceptable;
+}
+
+void setNumberEntry(QLineEdit *e, int decimals, bool negative)
+{
+    e->setValidator(new NumberValidator(decimals, negative, e));
 }
 
 void focusLater(QWidget *w)

@@ -2,6 +2,7 @@
 // The plain entry fields of the hand-built screens: a named line edit of a fixed width, a masked
 // date field (dd/mm/yyyy), a named label, and how an empty date field and a typed amount read.
 #include <QString>
+#include <QValidator>
 #include <optional>
 
 class QLabel;
@@ -25,6 +26,25 @@ QString nameInvalidData(QWidget *field, const QString &message);
 // An amount as typed ("1.234,56", "1234.56"); nothing when empty or not a number. Not rounded:
 // the callers check its range first (a rounded infinity would read as 0).
 std::optional<double> amountOf(const QString &text);
+
+// What an amount, percentage or quantity field takes: the program's number format (rz::readNumber:
+// "1.234,50", "0,5", "1234.5"), whatever the machine's locale, with at most `decimals` decimals and a
+// minus sign only where negatives are allowed. It never rewrites what was typed; the range is the
+// field check's to tell.
+class NumberValidator : public QValidator {
+    Q_OBJECT
+public:
+    NumberValidator(int decimals, bool negative, QObject *parent);
+    State validate(QString &input, int &pos) const override;
+    void fixup(QString &) const override {}
+    int decimals() const { return decimals_; }
+
+private:
+    int decimals_;
+    bool negative_;
+};
+// Gives `e` a NumberValidator.
+void setNumberEntry(QLineEdit *e, int decimals = 2, bool negative = false);
 
 // Gives the focus to a field once the current event is done (a field check or a key handler that
 // moves on), provided the field still exists and is enabled then.

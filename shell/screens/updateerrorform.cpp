@@ -1,5 +1,6 @@
 #include "updateerrorform.h"
 
+#include "platform/core/money.h"
 #include "platform/core/dates.h"
 #include "platform/ui/messages.h"
 
@@ -187,7 +188,7 @@ QString TUpdateErrorForm::valueText(const QVariant &v)
         return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
+        return formatNumber(v.toDouble());
     case QMetaType::QByteArray:
         return QStringLiteral("(BLOB)");
     default:
@@ -228,10 +229,7 @@ bool TUpdateErrorForm::textToValue(const QString &text, const QVariant &like, QV
     }
     case QMetaType::Double:
     case QMetaType::Float: {
-        QString n = t;
-        if (n.contains(QLatin1Char(',')))   // "1.234,50" as typed in Portugal
-            n = n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-        const double d = n.toDouble(&ok);
+        const double d = parseValor(t, &ok);   // "1.234,50", the program's format
         *out = d;
         return ok;
     }

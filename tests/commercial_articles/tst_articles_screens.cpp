@@ -1,8 +1,10 @@
 // The article screens offscreen: opening an article from the keyboard with its prices worked out
 // and its standard cost kept, code checks, supply conditions refusing an unknown supplier, the
 // discount update's tier check, delivery places proposing their number and identification, the
-// families' delete refusal and the print forms.
+// families' delete refusal and the print forms. Amounts typed in the program's format whatever the
+// machine's locale (this program also runs under LANG=C.UTF-8 and en_US.UTF-8).
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,9 +19,12 @@
 #include "commercial/tables/screens/small_tables.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "platform/core/money.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "shell/screens/updateerrorform.h"
 #include "tests/commercial_tables/ctest.h"
+#include "tests/support/locales.h"
 #include "tests/support/ref_table_screens.h"
 #include "tests/support/testdb.h"
 
@@ -30,7 +35,11 @@ using ctest::settle;
 class TstArticlesScreens : public QObject, public test::RefTableScreens {
     Q_OBJECT
 private slots:
-    void initTestCase() { startProgram(); }
+    void initTestCase()
+    {
+        test::verifyMachineLocale();
+        startProgram();
+    }
     void cleanupTestCase() { endProgram(); }
     void init()
     {
@@ -93,7 +102,7 @@ private slots:
         typeInto(edit("SUBFAMILIA"), "");
         typeInto(edit("CLASARTG"), "");
         typeInto(edit("CODIVA"), "2");
-        QCOMPARE(screen->findChild<QLabel *>("Label_PrcIva")->text(), QLocale().toString(23.0, 'f', 2) + " %");
+        QCOMPARE(screen->findChild<QLabel *>("Label_PrcIva")->text(), QStringLiteral("23,00 %"));
         // A price computed from the other shows with a decimal comma, as a stored price does.
         typeInto(edit("PRECO1"), "10");
         QCOMPARE(edit("PRECOIVA1")->text(), QStringLiteral("12,30"));
@@ -143,6 +152,106 @@ private slots:
         QTRY_VERIFY(!seen.isEmpty());
         driver.stop();
         QCOMPARE(ctest::value("SELECT PRECO1 FROM ARTIGOSCLS WHERE CODIGO = 'EXISTE'").toDouble(), 9.0);
+    }
+
+    void typedAmounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::newRow("10,00") << "10,00" << 10.0;
+        QTest::newRow("1.234,50") << "1.234,50" << 1234.5;
+        QTest::newRow("0,5") << "0,5" << 0.5;
+    }
+
+    // Every amount field of an article takes the program's format: what is typed is stored, and
+    // Enter through the fields of the stored article (showing "1.234,50") changes nothing.
+    void typedAmounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        ensureParGer("2026");
+        ctest::grant("Artigos");
+        ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
+        openScreen(createTFACF035(nullptr));
+        screen->botInserir()->click();
+        settle();
+        typeInto(screen->editCodigo(), "A1");
+        typeInto(edit("DESIGNACAO"), "Artigo");
+        typeInto(edit("FAMILIA"), "BEBIDAS");
+        const QStringList amounts = {"FACTCONV", "PRECO1", "PRECOIVA1", "PRECO2", "PRECOIVA2", "PRECO3", "PRECOIVA3",
+                                     "PRECO4", "PRECOIVA4", "CUSTOPADRAO", "PTOENC", "STKMIN", "STKMAX"};
+        msgs->script.clear();
+        for (const QString &f : amounts) {
+            QVERIFY2(qobject_cast<const ui::NumberValidator *>(edit(f)->validator()), qPrintable(f));
+            typeInto(edit(f), typed);
+            QCOMPARE(edit(f)->text(), f.startsWith(QLatin1String("PRECO")) ? formatValor(value) : typed);
+        }
+        QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
+        backToList();
+        const QString sql = QStringLiteral("SELECT %1 FROM ARTIGOSCLS WHERE CODIGO = 'A1'");
+        for (const QString &f : amounts)
+            QCOMPARE(ctest::value(sql.arg(f)).toDouble(), value);
+
+        // The stored article again: prices show as amounts, the rest as typed numbers; Enter through
+        // each field and back to the list leaves every value as it was.
+        screen->reopenAt(QStringLiteral("A1"));
+        settle();
+        QCOMPARE(edit("PRECO1")->text(), formatValor(value));
+        QCOMPARE(edit("CUSTOPADRAO")->text(), formatNumber(value));
+        for (const QString &f : amounts) {
+            edit(f)->setFocus();
+            settle();
+            QTest::keyClick(edit(f), Qt::Key_Return);
+            settle();
+            QVERIFY2(!edit(f)->text().contains(QLatin1Char('e')), qPrintable(edit(f)->text()));
+        }
+        backToList();
+        QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
+        for (const QString &f : amounts)
+            QCOMPARE(ctest::value(sql.arg(f)).toDouble(), value);
+    }
+
+    // The supplier discount update takes every discount, quantity and value in the program's format.
+    void supplierDiscountsTyped()
+    {
+        ctest::grant("Artigos");
+        ctest::seedSupplier(7, "Fornecedor Sete");
+        ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Artigo um', '2', 'F')");
+        ctest::exec("INSERT INTO STKARTGFORN (CODARTG, CODFORN, NOME) VALUES ('A1', 7, 'Fornecedor Sete')");
+        std::unique_ptr<QDialog> d(createTFACF035DESCFRN(nullptr));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        settle();
+        QList<QLineEdit *> amounts;
+        for (QLineEdit *e : d->findChildren<QLineEdit *>())
+            if (qobject_cast<const ui::NumberValidator *>(e->validator()))
+                amounts << e;
+        QCOMPARE(amounts.size(), 25);
+        const QStringList columns = [] {
+            QStringList c{QStringLiteral("PRCDESC")};
+            for (int i = 1; i <= 6; ++i)
+                c << QStringLiteral("DESCQTD%1").arg(i) << QStringLiteral("DESCPRCDESC%1").arg(i) << QStringLiteral("QTDSUP%1").arg(i);
+            for (int i = 1; i <= 2; ++i)
+                c << QStringLiteral("LIMVALOR%1").arg(i) << QStringLiteral("PERCDESC%1").arg(i) << QStringLiteral("VALORDESC%1").arg(i);
+            return c;
+        }();
+        for (const auto &[typed, value] : {std::pair{QStringLiteral("10,00"), 10.0}, std::pair{QStringLiteral("1.234,50"), 1234.5},
+                                           std::pair{QStringLiteral("0,5"), 0.5}}) {
+            typeInto(test::child<QLineEdit>(d.get(), "Edit_Fornecedor"), "7");
+            typeInto(test::child<QLineEdit>(d.get(), "Edit_DoArtigo"), "A1");
+            typeInto(test::child<QLineEdit>(d.get(), "Edit_AoArtigo"), "A1");
+            for (QLineEdit *e : amounts) {
+                typeInto(e, typed);
+                QCOMPARE(e->text(), typed);
+            }
+            msgs->script.clear();
+            msgs->script.answers = {true};
+            test::child<QPushButton>(d.get(), "BotProcessa")->click();
+            settle();
+            QCOMPARE(msgs->script.last(), QStringLiteral("1 condições de fornecimento actualizadas."));
+            for (const QString &c : columns)
+                QCOMPARE(ctest::value(QStringLiteral("SELECT %1 FROM STKARTGFORN WHERE CODARTG = 'A1'").arg(c)).toDouble(), value);
+        }
     }
 
     void articleScreenNeedsTheYearsParameters()
@@ -238,7 +347,7 @@ private slots:
         ctest::grant("Descontos de Mercadorias");
         ctest::exec("INSERT INTO DESCMERC (CODIGO, DESC01, DESC02, DESC03, DESC04, DESCRI) VALUES (1, 10, 5, 0, 0, 'Revenda')");
         openScreen(createTFACF002(nullptr));
-        QVERIFY(screen->findChild<QLabel *>("Label_DescCombinado")->text().contains(QLocale().toString(14.5, 'f', 3)));
+        QVERIFY(screen->findChild<QLabel *>("Label_DescCombinado")->text().contains(QStringLiteral("14,500")));
         auto printed = merchandiseDiscountReport(*screen)->layout();
         QVERIFY(printed.hasText(0, QStringLiteral("Descontos de Mercadorias")));
         QVERIFY(printed.hasText(0, QStringLiteral("% DESC.04")));

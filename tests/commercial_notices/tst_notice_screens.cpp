@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,6 +24,7 @@
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/support/locales.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -61,6 +63,7 @@ class TstNoticeScreens : public QObject {
 private slots:
     void initTestCase()
     {
+        test::verifyMachineLocale();
         dbs = std::make_unique<test::TestDatabases>(true, kToday);
         session::UtilActual = QStringLiteral("ANA");
         session::CodAplicacao = QStringLiteral("RUDEZO");
@@ -121,7 +124,7 @@ private slots:
         s->newLine();
         s->articleBox()->setText("SERV");
         QVERIFY(s->acceptArticle());
-        QCOMPARE(s->valueBox()->text(), QStringLiteral("100.00"));
+        QCOMPARE(s->valueBox()->text(), QStringLiteral("100,00"));
         QCOMPARE(s->vatBox()->text(), QStringLiteral("1"));
         msgs->script.answers = {true};
         QVERIFY(s->saveLine());
@@ -300,6 +303,49 @@ private slots:
         s->reprintBox()->setChecked(true);
         QCOMPARE(s->list()->rowCount(), 2);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
+    }
+
+    // Whatever the machine's locale: the value typed in the program's format is the value stored,
+    // and the printed notice writes its amounts and dates in the program's format.
+    void valuesTypedAndPrintedInTheProgramFormat()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QVERIFY(s->acceptNumber());
+        const qlonglong number = s->numberBox()->text().toLongLong();
+        QVERIFY(s->acceptDate());
+        s->customerBox()->setText("1");
+        QVERIFY(s->acceptCustomer());
+        QVERIFY(s->acceptCondition());
+        for (const auto &[typed, value] : {std::pair{QStringLiteral("10,00"), 10.0}, std::pair{QStringLiteral("1.234,50"), 1234.5},
+                                           std::pair{QStringLiteral("0,5"), 0.5}}) {
+            s->newLine();
+            s->articleBox()->setText("SERV");
+            QVERIFY(s->acceptArticle());
+            s->valueBox()->setFocus();
+            s->valueBox()->selectAll();
+            QTest::keyClicks(s->valueBox(), typed);
+            QCOMPARE(s->valueBox()->text(), typed);
+            msgs->script.answers = {true};
+            QVERIFY(s->saveLine());
+            QCOMPARE(val("SELECT PRECOVENDA FROM FACMOVDET WHERE TIPDOC = '4' AND DOCNRO = :N AND ARTIGO = 'SERV' ORDER BY DETAIL DESC LIMIT 1",
+                         {{":N", number}}).toDouble(), value);
+        }
+        QStringList printed;
+        salesPreviewAnswer = [&printed](const report::Document &d) {
+            for (int p = 0; p < d.pageCount(); ++p)
+                printed += d.texts(p);
+            return true;
+        };
+        msgs->script.answers = {true};
+        QVERIFY(s->closeNotice());
+        salesPreviewAnswer = [](const report::Document &) { return true; };
+        const QString text = printed.join(QLatin1Char('|'));
+        for (const char *shown : {"1.234,50", "0,50", "10,00", "14/12/2026"})
+            QVERIFY2(text.contains(QString::fromLatin1(shown)), shown);
+        // No number with a decimal point, with a comma grouping or with an exponent anywhere on it.
+        static const QRegularExpression foreign(QStringLiteral("(?<![\\d.,])\\d+\\.\\d{1,2}(?!\\d)|\\d,\\d{3}\\.|\\de[+-]\\d"));
+        QVERIFY2(!foreign.match(text).hasMatch(), qPrintable(foreign.match(text).captured()));
     }
 };
 

@@ -825,9 +825,9 @@ private slots:
     {
         const LoggedDocument d{"1", 201000001, 1};
         // Texts.
-        QCOMPARE(fixedDiscountChanged(d, 5, 7.5).event.assunto, QString("Passou do Desc.Fixo : 5 Para o Desc.Fixo : 7.5"));
-        QCOMPARE(lineDeleted(d, "A1", 2, 12.5).event.assunto, QString("Artigo : A1, foi Eliminado, Qtd : 2 Valor : 12.5€"));
-        QCOMPARE(priceChanged(d, "A1", 1, 1.25).event.assunto, QString("No Artigo : A1, passou o Preço de : 1 para o Preço : 1.25"));
+        QCOMPARE(fixedDiscountChanged(d, 5, 7.5).event.assunto, QString("Passou do Desc.Fixo : 5 Para o Desc.Fixo : 7,5"));
+        QCOMPARE(lineDeleted(d, "A1", 2, 12.5).event.assunto, QString("Artigo : A1, foi Eliminado, Qtd : 2 Valor : 12,5€"));
+        QCOMPARE(priceChanged(d, "A1", 1, 1.25).event.assunto, QString("No Artigo : A1, passou o Preço de : 1 para o Preço : 1,25"));
         QCOMPARE(documentDeleted(d, 103).event.assunto, QString("Documento Eliminado no Valor de : 103€"));
         QVERIFY(headerChanges(d, {1, 5, 2}, {1, 5, 2}).isEmpty());
         const QList<SalesLogEvent> all = headerChanges(d, {1, 5, 2}, {3, 6, 4});

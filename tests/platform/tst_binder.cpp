@@ -1,11 +1,15 @@
 // The field binder: typed text goes into the dataset's current row when a box is left, and text
 // holding control characters is refused there.
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "platform/core/dataset.h"
 #include "platform/ui/binder.h"
+#include "platform/ui/fields.h"
+#include "tests/support/locales.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -19,10 +23,14 @@ class TstBinder : public QObject {
 private slots:
     void initTestCase()
     {
+        test::verifyMachineLocale();
         dbs = std::make_unique<test::TestDatabases>(false);
         db::execScript(db::club(), {QStringLiteral("CREATE TABLE T_CODES (CODIGO SMALLINT NOT NULL PRIMARY KEY, "
                                                    "SIGLA VARCHAR(2), DESIGNACAO VARCHAR(30))"),
-                                    QStringLiteral("INSERT INTO T_CODES VALUES (1, 'S1', 'Row 1')")});
+                                    QStringLiteral("INSERT INTO T_CODES VALUES (1, 'S1', 'Row 1')"),
+                                    QStringLiteral("CREATE TABLE T_AMOUNTS (CODIGO SMALLINT NOT NULL PRIMARY KEY, VALOR DOUBLE PRECISION, "
+                                                   "TAXA DOUBLE PRECISION, DATA DATE)"),
+                                    QStringLiteral("INSERT INTO T_AMOUNTS VALUES (1, 1000, 0.5, '2026-01-31')")});
     }
     void cleanupTestCase() { dbs.reset(); }
 
@@ -66,6 +74,51 @@ private slots:
         QCOMPARE(text(QStringLiteral("SELECT SIGLA FROM T_CODES WHERE CODIGO = 1")), QStringLiteral("Z9"));
     }
 
+    // Numbers in bound boxes show and read in the program's format whatever the machine's locale:
+    // what is typed is what is stored, and Enter on a box that shows a value leaves it as it is.
+    void boundNumbersInTheProgramFormat()
+    {
+        Dataset amounts(db::Club);
+        amounts.setSql(QStringLiteral("SELECT * FROM T_AMOUNTS ORDER BY CODIGO"));
+        amounts.setUpdateTable(QStringLiteral("T_AMOUNTS"), {QStringLiteral("CODIGO")});
+        amounts.open();
+        QWidget form;
+        auto *valor = new QLineEdit(&form);
+        ui::setNumberEntry(valor, 4);
+        auto *taxa = new QDoubleSpinBox(&form);
+        auto *data = new QDateEdit(&form);
+        ui::Binder binder(&amounts);
+        binder.bind(valor, QStringLiteral("VALOR"));
+        binder.bind(taxa, QStringLiteral("TAXA"));
+        binder.bind(data, QStringLiteral("DATA"));
+        binder.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(valor->text(), QStringLiteral("1000"));
+        QCOMPARE(taxa->text(), QStringLiteral("0,50"));
+        QCOMPARE(data->text(), QStringLiteral("31/01/2026"));
+
+        auto enter = [valor](const QString &typed) {
+            valor->setFocus();
+            valor->selectAll();
+            if (!typed.isEmpty())
+                QTest::keyClicks(valor, typed);
+            QTest::keyClick(valor, Qt::Key_Return);
+        };
+        enter(QString());   // through the box as it is
+        QCOMPARE(amounts.value(QStringLiteral("VALOR")).toDouble(), 1000.0);
+        QCOMPARE(amounts.rowState(0), Dataset::RowState::Unchanged);
+        for (const auto &[typed, value] : {std::pair{QStringLiteral("10,00"), 10.0}, std::pair{QStringLiteral("1.234,50"), 1234.5},
+                                           std::pair{QStringLiteral("0,5"), 0.5}}) {
+            enter(typed);
+            QCOMPARE(amounts.value(QStringLiteral("VALOR")).toDouble(), value);
+            binder.load();
+            enter(QString());
+            QCOMPARE(amounts.value(QStringLiteral("VALOR")).toDouble(), value);
+        }
+        amounts.applyUpdates();
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT VALOR FROM T_AMOUNTS WHERE CODIGO = 1")).toDouble(), 0.5);
+    }
 };
 
 QTEST_MAIN(TstBinder)

@@ -16,6 +16,7 @@
 #include "platform/report/columns.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
+#include "tests/support/locales.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -80,6 +81,9 @@ QString run(const QString &program, const QStringList &args)
 class TstReport : public QObject {
     Q_OBJECT
 private slots:
+    // Printed forms are the same whatever the machine's locale (this program also runs under
+    // LANG=C.UTF-8 and en_US.UTF-8).
+    void initTestCase() { test::verifyMachineLocale(); }
     void init()
     {
         session::reset();
@@ -106,6 +110,8 @@ private slots:
         QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 1, 5), QTime(9, 7))) << int(Format::DateTime) << QStringLiteral("05/01/2026 09:07");
         QTest::newRow("null date") << QVariant(QMetaType(QMetaType::QDate)) << int(Format::Date) << QString();
         QTest::newRow("integer from double") << QVariant(42.0) << int(Format::Integer) << QStringLiteral("42");
+        QTest::newRow("number as text") << QVariant(1234.5) << int(Format::Text) << QStringLiteral("1234,5");
+        QTest::newRow("large money, no exponent") << QVariant(999999999.99) << int(Format::Money) << QStringLiteral("999.999.999,99");
     }
     void formats()
     {

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/core/db.h"
+#include "platform/core/formats.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    rz::useProgramFormats();   // decimal comma and dd/mm/yyyy whatever the machine's locale
     QApplication::setApplicationName(QStringLiteral("tenbrisk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Backup e Restauro"));
     // The same settings file as the main program: folder root, databases and their logins.

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/db.h"
+#include "platform/core/formats.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
             return hasUsersCommand(argc, argv);
 
     QApplication app(argc, argv);
+    rz::useProgramFormats();   // decimal comma and dd/mm/yyyy whatever the machine's locale
     QApplication::setApplicationName(QStringLiteral("morvath"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão de Rudezo e Sócios, Utilizadores"));
     if (!configure()) {

@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 #include "platform/core/typedtext.h"
 
 namespace rz::commercial::sales {
@@ -192,9 +193,7 @@ std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro)
 
 QString shortNumber(double v)
 {
-    if (v == 0)
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
+    return formatNumber(v);
 }
 
 } // namespace rz::commercial::sales

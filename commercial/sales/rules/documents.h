@@ -100,7 +100,7 @@ void copyCustomerBlock(To &to, const From &from)
     to.metexpedicao = from.metexpedicao;
 }
 
-// Shortest form of a number in the log texts and messages: "12.5", "20".
+// Shortest form of a number in the log texts, messages and fields, in the program's format: "12,5", "20".
 QString shortNumber(double v);
 
 } // namespace rz::commercial::sales

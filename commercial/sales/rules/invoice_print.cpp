@@ -4,15 +4,11 @@
 #include <QSqlQuery>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
 namespace {
-
-QString shortNumber(double v)
-{
-    return QString::number(v, 'g', 15);
-}
 
 QString locality(const QSqlDatabase &db, const QString &codpostal)
 {
@@ -42,7 +38,7 @@ QString SalesDocumentPrintData::typeCaption(const QString &tipdoc)
 
 QString SalesDocumentPrintData::rateCaption(double rate)
 {
-    return shortNumber(rate) + QLatin1Char('%');
+    return formatNumber(rate) + QLatin1Char('%');
 }
 
 QList<PrintedVatRow> SalesDocumentPrintData::vatRows(const QSqlDatabase &db, const SalesDocKey &doc)
@@ -97,9 +93,9 @@ QVector<QVariantMap> SalesDocumentPrintData::copies(const QSqlDatabase &db, cons
                                 {{QStringLiteral(":WCODIGO"), m.value(QStringLiteral("CNDPGT")).toInt()}});
         QString cond;
         if (cq.next()) {
-            cond = shortNumber(cq.value(0).toDouble()) + QLatin1Char(' ') + cq.value(1).toString().trimmed();
+            cond = formatNumber(cq.value(0).toDouble()) + QLatin1Char(' ') + cq.value(1).toString().trimmed();
             if (cq.value(2).toDouble() > 0)
-                cond += QLatin1Char(' ') + shortNumber(cq.value(2).toDouble()) + QLatin1Char('%');
+                cond += QLatin1Char(' ') + formatNumber(cq.value(2).toDouble()) + QLatin1Char('%');
         }
         m.insert(QStringLiteral("CONDICAO"), cond);
         // Loading place: none for code 0; the customer's address when the place is gone.

@@ -48,7 +48,7 @@ QString NoteLines::quantityMessage() { return tr("DIGITE A QUANTIDADE ..."); }
 
 QString NoteLines::discountText(double prcdesc)
 {
-    return prcdesc == 0 ? QString() : QString::number(prcdesc, 'f', 2) + QLatin1Char('%');
+    return prcdesc == 0 ? QString() : formatValor(prcdesc) + QLatin1Char('%');
 }
 
 QList<NoteLine> NoteLines::lines(const NoteKey &key) const

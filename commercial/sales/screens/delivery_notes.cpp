@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/core/money.h"
 #include "commercial/sales/rules/discounts.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/entry_lookups.h"
@@ -47,7 +48,7 @@ QLabel *caption(QWidget *parent, const char *name)
 
 QDate typedDate(const QString &t) { return QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 QString dateText(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-double number(const QLineEdit *e) { return QLocale::c().toDouble(e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'))); }
+double number(const QLineEdit *e) { return parseValor(e->text(), nullptr); }
 
 } // namespace
 

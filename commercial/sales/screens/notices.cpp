@@ -19,6 +19,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 
@@ -83,6 +84,7 @@ TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
     artigo_ = box(linePanel_, "Edit_Artigo", 16, 140);
     design_ = box(linePanel_, "Edit_Design", 60);
     valor_ = box(linePanel_, "Edit_Preco", 14, 110);
+    ui::setNumberEntry(valor_, 8, true);   // rounded to the invoicing decimals when the line is saved
     iva_ = box(linePanel_, "Edit_Iva", 4, 50);
     rate_ = new QLabel(linePanel_);
     rate_->setObjectName(QStringLiteral("Edit_PrcIva"));
@@ -406,7 +408,7 @@ void TFACF104::showLines()
         lines_->setItem(r, 1, new QTableWidgetItem(l.artigo));
         lines_->setItem(r, 2, new QTableWidgetItem(l.designacao));
         lines_->setItem(r, 3, new QTableWidgetItem(text ? QString() : moneyText(l.valor)));
-        lines_->setItem(r, 4, new QTableWidgetItem(text ? QString() : QString::number(l.prciva, 'g', 15)));
+        lines_->setItem(r, 4, new QTableWidgetItem(text ? QString() : formatNumber(l.prciva)));
         lines_->item(r, 0)->setData(Qt::UserRole, l.detail);
     }
     if (!ls.isEmpty())
@@ -444,9 +446,9 @@ bool TFACF104::acceptArticle()
         }
         design_->setText(a->designacao);
         design_->setProperty("unvend", a->unvend);
-        valor_->setText(QString::number(a->valor, 'f', params_.prcDecimais));
+        valor_->setText(formatValor(a->valor, params_.prcDecimais));
         iva_->setText(exempt ? QString() : QString::number(a->codiva));
-        rate_->setText(exempt ? QString() : QString::number(a->prciva, 'g', 15));
+        rate_->setText(exempt ? QString() : formatNumber(a->prciva));
         iva_->setEnabled(!exempt);
     } catch (const db::DbError &e) {
         failed(e.message);
@@ -468,7 +470,7 @@ bool TFACF104::acceptVat()
             iva_->setFocus();
             return false;
         }
-        rate_->setText(QString::number(*rate, 'g', 15));
+        rate_->setText(formatNumber(*rate));
     } catch (const db::DbError &e) {
         failed(e.message);
         return false;
@@ -487,8 +489,7 @@ bool TFACF104::saveLine()
     const bool text = l.artigo.isEmpty();
     if (!text) {
         bool ok = false;
-        const double v = QLocale().toDouble(valor_->text().trimmed(), &ok);
-        const double value = ok ? v : valor_->text().trimmed().toDouble(&ok);
+        const double value = parseValor(valor_->text(), &ok);
         if (!ok || !valorInRange(value)) {
             ui::Messages::error(this, ok ? valorRangeMessage() : tr("Valor Inválido ..."));
             valor_->setFocus();
@@ -499,7 +500,7 @@ bool TFACF104::saveLine()
         if (!exempt && !acceptVat())
             return false;
         l.codiva = exempt ? 0 : iva_->text().trimmed().toInt();
-        l.prciva = exempt ? 0 : rate_->text().toDouble();
+        l.prciva = exempt ? 0 : parseValor(rate_->text(), nullptr);
     }
     if (!ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true)) {
         cancelLine();

@@ -47,14 +47,7 @@ namespace {
 
 double number(const QLineEdit *e, bool *ok = nullptr)
 {
-    QString t = e->text().trimmed();
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool good = false;
-    const double v = t.isEmpty() ? 0 : t.toDouble(&good);
-    if (ok)
-        *ok = t.isEmpty() || good;
-    return t.isEmpty() ? 0 : v;
+    return parseValor(e->text(), ok);
 }
 
 // Width of a line's designation (FACMOVDET.DESIGNACAO).

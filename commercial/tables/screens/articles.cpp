@@ -10,7 +10,9 @@
 #include "commercial/tables/rules/params.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
+#include "platform/core/money.h"
 #include "platform/ui/datasetmodel.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "shell/screens/commandregistry.h"
@@ -19,16 +21,15 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDoubleValidator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
@@ -47,13 +48,13 @@ const char *const Ctx = "Articles";
 
 double number(const QString &text)
 {
-    return typedNumber(text);
+    return parseValor(text, nullptr);
 }
 
-// A price computed from another, shown as the typed and stored ones are: "18,45".
+// A price as the price fields show it, typed, stored or computed from another: "1.018,45".
 QString money(double v)
 {
-    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return formatValor(v);
 }
 
 const QStringList &numberFields()
@@ -226,7 +227,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
             return RefCheck::fail(QCoreApplication::translate("Articles", "Código de I.V.A. Inexistente ... <Enter>"));
         }
         if (rate)
-            rate->setText(QLocale().toString(*r, 'f', 2) + QStringLiteral(" %"));
+            rate->setText(formatValor(*r) + QStringLiteral(" %"));
         return RefCheck::pass();
     };
 
@@ -274,9 +275,12 @@ RefTableScreen *createTFACF035(QWidget *parent)
     auto *s = new RefTableScreen(c, parent);
     s->editCodigo()->setMaxLength(ArticleCodeMax + 1);
     s->editCodigo()->setMinimumWidth(140);
+    // Amounts, factors and stock limits in the program's format; the two codes as whole numbers.
     for (const QString &f : numberFields())
         if (QLineEdit *e = s->lineEdit(f))
-            e->setValidator(new QDoubleValidator(0, 999999999.0, 4, e));
+            e->setValidator(f == QLatin1String("CODIVA") || f == QLatin1String("CLASARTG")
+                                ? static_cast<QValidator *>(new QIntValidator(0, 99999, e))
+                                : new rz::ui::NumberValidator(4, false, e));
     twoColumns(s, QStringLiteral("PRECO1"));
 
     // Beside the coded fields: the designation's length, the classification and the VAT rate.
@@ -433,7 +437,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
         // The descriptions beside the coded fields follow the row.
         if (auto *rate = scr.findChild<QLabel *>(QStringLiteral("Label_PrcIva"))) {
             const auto v = r >= 0 ? vatRateOf(ds->value(r, QStringLiteral("CODIVA")).toInt()) : std::optional<double>();
-            rate->setText(v ? QLocale().toString(*v, 'f', 2) + QStringLiteral(" %") : QString());
+            rate->setText(v ? formatValor(*v) + QStringLiteral(" %") : QString());
         }
         if (auto *cl = scr.findChild<QLabel *>(QStringLiteral("Label_ClasArtg"))) {
             QString d;

@@ -4,13 +4,13 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "platform/core/money.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace rz::commercial {
@@ -24,7 +24,7 @@ const char *const Ctx = "ArticleTables";
 
 double number(const QVariant &v)
 {
-    return smalltable::typedNumber(v.toString());
+    return parseValor(v.toString(), nullptr);
 }
 
 // A percentage: empty, or a number from 0 to 100.
@@ -95,7 +95,7 @@ RefTableScreen *createTFACF002(QWidget *parent)
         double d[4];
         for (int i = 0; i < 4; ++i)
             d[i] = number(s->lineEdit(QStringLiteral("DESC0%1").arg(i + 1))->text());
-        combined->setText(QCoreApplication::translate("ArticleTables", "Desconto Combinado : %1 %").arg(QLocale().toString(combinedDiscount(d[0], d[1], d[2], d[3]), 'f', 3)));
+        combined->setText(QCoreApplication::translate("ArticleTables", "Desconto Combinado : %1 %").arg(formatValor(combinedDiscount(d[0], d[1], d[2], d[3]), 3)));
     };
     for (int i = 1; i <= 4; ++i)
         QObject::connect(s->lineEdit(QStringLiteral("DESC0%1").arg(i)), &QLineEdit::textChanged, combined, showCombined);

@@ -2,6 +2,7 @@
 
 #include "masterlist.h"
 #include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -42,14 +43,7 @@ RefField textField(const QString &field, const char *label, int width, bool uppe
     return f;
 }
 
-double typedNumber(const QString &text, bool *ok)
-{
-    QString s = text.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble(ok);
-}
-
-// A number typed in a text box: empty, or a number (decimal comma or point).
+// A number typed in a text box: empty, or a number in the program's format.
 RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage)
 {
     RefField f = textField(field, label, 12);
@@ -59,7 +53,7 @@ RefField numberField(const QString &field, const char *label, bool required, con
         if (value.isEmpty())
             return RefCheck::pass();
         bool ok = false;
-        typedNumber(value, &ok);
+        parseValor(value, &ok);
         return ok ? RefCheck::pass() : RefCheck::fail(QCoreApplication::translate("SmallTables", "Valor Inválido ..."));
     };
     return f;
@@ -73,7 +67,7 @@ void storeNumbers(RefTableScreen &s, const QStringList &fields)
         if (v.typeId() != QMetaType::QString)
             continue;
         const QString t = v.toString().trimmed();
-        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : QVariant(typedNumber(t)));
+        s.dataset()->setValue(f, t.isEmpty() ? QVariant() : QVariant(parseValor(t, nullptr)));
     }
 }
 
@@ -250,7 +244,7 @@ RefTableScreen *createTFACF003(QWidget *parent)
         const RefCheck r = rateCheck(s, value);
         if (!r.ok)
             return r;
-        if (typedNumber(value) == 0.0) {
+        if (parseValor(value, nullptr) == 0.0) {
             // An exempt rate: the kind is "ISE" and its legal clause is asked for.
             s.lineEdit(QStringLiteral("TIPO"))->setText(QStringLiteral("ISE"));
             s.dataset()->setValue(QStringLiteral("TIPO"), QStringLiteral("ISE"));

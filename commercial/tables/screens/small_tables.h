@@ -34,9 +34,7 @@ namespace smalltable {
 using rz::tables::RefField;
 using rz::tables::RefTableConfig;
 RefField textField(const QString &field, const char *label, int width, bool upper = false);
-// A number as typed: blanks around it ignored, decimal comma or point; `ok` false when it is not one.
-double typedNumber(const QString &text, bool *ok = nullptr);
-// A number typed in a text box: empty, or a number (decimal comma or point).
+// A number typed in a text box: empty, or a number in the program's format (rz::parseValor).
 RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage);
 // Number columns typed in text boxes go back to the row as numbers (an empty box: no value).
 void storeNumbers(RefTableScreen &s, const QStringList &fields);

@@ -5,12 +5,13 @@
 
 #include "commercial/tables/rules/articles.h"
 #include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/money.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
 #include <QCoreApplication>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -25,7 +26,7 @@ namespace {
 
 double number(const QLineEdit *e)
 {
-    return smalltable::typedNumber(e->text());
+    return parseValor(e->text(), nullptr);
 }
 
 class TFACF035DESCFRN : public rz::ui::Screen {
@@ -61,7 +62,7 @@ public:
         auto amount = [this](const QString &name) {
             auto *e = new QLineEdit(this);
             e->setObjectName(name);
-            e->setValidator(new QDoubleValidator(0, 999999999.0, 4, e));
+            rz::ui::setNumberEntry(e, 4);
             e->setMaximumWidth(110);
             amounts_ << e;
             return e;

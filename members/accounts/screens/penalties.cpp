@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -103,11 +102,10 @@ void TFACF1062PEN::openDatasets()
         return;
     }
     grid_->setRowCount(int(rows_.size()));
-    const QLocale c = QLocale::c();
     for (int i = 0; i < rows_.size(); ++i) {
         const PenaltyRow &r = rows_.at(i);
         const QStringList cells = {r.tipdoc + QLatin1Char(' ') + QString::number(r.docnro), r.datemi.toString(QStringLiteral("dd/MM/yyyy")),
-                                   r.datvenc.toString(QStringLiteral("dd/MM/yyyy")), c.toString(r.nrdias), money(r.valor), money(r.penalidade),
+                                   r.datvenc.toString(QStringLiteral("dd/MM/yyyy")), QString::number(r.nrdias), money(r.valor), money(r.penalidade),
                                    money(r.valorFinal)};
         for (int col = 0; col < cells.size(); ++col) {
             auto *item = new QTableWidgetItem(cells.at(col));

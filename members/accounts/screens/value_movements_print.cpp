@@ -2,8 +2,8 @@
 #include "ageing_reports_print.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
+#include "platform/core/money.h"
 #include "members/accounts/rules/value_movements.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -28,7 +28,7 @@ QString cellText(MovementCell::Show show, double v, bool count)
         break;
     }
     if (count)
-        return QLocale(QLocale::Portuguese, QLocale::Portugal).toString(qRound64(v));
+        return formatValor(double(qRound64(v)), 0);
     return formatValue(v, Format::Money);
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/core/money.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -23,7 +24,7 @@ namespace rz::members {
 namespace {
 QString percent(double v)
 {
-    return QString::number(v, 'f', v == std::floor(v) ? 0 : 2) + QLatin1Char('%');
+    return formatValor(v, v == std::floor(v) ? 0 : 2) + QLatin1Char('%');
 }
 } // namespace
 

@@ -231,11 +231,10 @@ double number(const QString &text, bool *ok)
             *ok = true;
         return 0.0;
     }
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool good = false;
-    const double d = s.toDouble(&good);
+    const double d = parseValor(s, &good);
     if (ok)
-        *ok = good && std::isfinite(d);
+        *ok = good;
     return good ? d : 0.0;
 }
 

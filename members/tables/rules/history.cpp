@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -53,10 +54,7 @@ QString ChangeHistory::valueText(const QVariant &v, HistoryField::Kind kind)
         const double d = v.toDouble(&ok);
         if (!ok)
             return v.toString().trimmed();
-        QString s = QString::number(d, 'g', 15);
-        if (s.contains(QLatin1Char('e')))   // very large or small: plain decimal digits
-            s = QString::number(d, 'f', 6);
-        return s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return formatNumber(d);
     }
     case HistoryField::Whole: {
         bool ok = false;

@@ -1,9 +1,9 @@
 #include "params.h"
 
+#include "platform/core/money.h"
 #include "platform/core/db.h"
 #include "shell/rules/schema/catalog.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <stdexcept>
@@ -134,11 +134,10 @@ QVariant ParamRow::typed(const QString &column, const QVariant &value, QString *
     case schema::ColType::Numeric: {
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
             return value.toDouble();
-        QString s = value.toString().trimmed();
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString s = value.toString().trimmed();
         bool ok = false;
-        const double d = s.toDouble(&ok);
-        if (!ok) {
+        const double d = parseValor(s, &ok);
+        if (!ok || s.isEmpty()) {
             if (error)
                 *error = tr("Número inválido em %1 ... <Enter>").arg(caption);
             return QVariant(QMetaType(QMetaType::Double));

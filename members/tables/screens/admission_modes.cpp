@@ -1,9 +1,9 @@
 // Admission modes: proposing member required, joining-fee reduction and its percentage.
 #include "members/tables/screens/table_forms.h"
+#include "platform/core/money.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace rz::members {
 
@@ -12,10 +12,8 @@ namespace {
 bool percent(const QString &text, double *v)
 {
     bool ok = false;
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    *v = t.toDouble(&ok);
-    return ok;
+    *v = parseValor(text, &ok);
+    return ok && !text.trimmed().isEmpty();
 }
 } // namespace
 

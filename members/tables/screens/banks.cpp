@@ -1,5 +1,6 @@
 #include "banks.h"
 
+#include "platform/core/money.h"
 #include "members/tables/rules/table_rules.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
@@ -34,17 +35,11 @@
 namespace rz::members {
 
 namespace {
-// Amounts as typed ("1.234,50" is not expected; "1234,50" or "1234.50" are).
+// Amounts as typed, in the program's format ("1.234,50", "1234,50"; empty is 0).
 bool amount(const QString &text, double *v)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *v = 0;
-        return true;
-    }
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    *v = t.toDouble(&ok);
+    *v = parseValor(text, &ok);
     return ok;
 }
 

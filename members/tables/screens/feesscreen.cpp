@@ -3,6 +3,7 @@
 #include "historypage.h"
 #include "members/tables/rules/duesschedule.h"
 #include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -44,7 +45,7 @@ QString amountText(const QVariant &v)
     const QString t = numberText(v);
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return t.isEmpty() || !ok ? t : QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return t.isEmpty() || !ok ? t : formatValor(d);
 }
 QString wholeText(const QVariant &v)
 {

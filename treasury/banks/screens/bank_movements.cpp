@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -343,7 +342,7 @@ void TGTSF303::showCurrent()
     datAux_->setDate(movs_->value(QStringLiteral("DATAUX")).toDate());
     vencAux_->setDate(movs_->value(QStringLiteral("VENCAUX")).toDate());
     const bool pay = movs_->value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("P");
-    valor_->setText(QLocale(QLocale::Portuguese).toString(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")).toDouble(), 'f', 2));
+    valor_->setText(formatValor(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")).toDouble()));
     period_->setText(movs_->value(QStringLiteral("PERIOD")).toString().trimmed());
     nroCat_->setText(movs_->value(QStringLiteral("NRO_CAT")).toInt() ? movs_->value(QStringLiteral("NRO_CAT")).toString() : QString());
 }

@@ -17,7 +17,6 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QValueAxis>
@@ -135,7 +134,6 @@ private:
         auto *chart = new QChart;
         auto *set = new QBarSet(QString());
         QStringList labels;
-        QLocale pt(QLocale::Portuguese);
         for (int r = 0; r < bancos_->rowCount(); ++r) {
             *set << bancos_->value(r, QStringLiteral("SALDO_DISPONIVEL")).toDouble();
             labels << bancos_->value(r, QStringLiteral("SIGLA")).toString().trimmed();

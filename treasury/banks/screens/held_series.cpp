@@ -10,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
@@ -109,7 +108,7 @@ protected:
             }
             movs_->locate({QStringLiteral("DET_CATIVO")}, {n});
             const bool pay = movs_->value(QStringLiteral("DEBCRE")).toString().trimmed() == QLatin1String("P");
-            valor_->setText(QLocale(QLocale::Portuguese).toString(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")).toDouble(), 'f', 2));
+            valor_->setText(formatValor(movs_->value(pay ? QStringLiteral("VALDEB") : QStringLiteral("VALCRE")).toDouble()));
             return {};
         });
         addFieldCheck(valor_, [this]() -> QString {

@@ -4,6 +4,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/dates.h"
+#include "platform/core/money.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 
@@ -15,7 +16,7 @@ const QDate kZeroDate(1899, 12, 30);
 
 QString number(double v)
 {
-    return QString::number(v, 'g', 15);
+    return formatNumber(v);
 }
 
 bool isSupplier(Side side)

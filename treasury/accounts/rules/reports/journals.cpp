@@ -1,6 +1,7 @@
 #include "treasury/accounts/rules/reports/journals.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/money.h"
 
 namespace rz::treasury::accounts {
 
@@ -81,9 +82,9 @@ QVector<JournalLine> Journals::lines(const QSqlDatabase &db, const JournalSelect
         } else if (l.tipo == QLatin1String("A")) {
             l.adiantamento = valtot;
             l.iva = valiva;
-            // The rate as a plain number: 23 -> "23%", 6.5 -> "6.5%".
+            // The rate as a plain number: 23 -> "23%", 6.5 -> "6,5%".
             if (!rate.isNull())
-                l.taxa = QString::number(rate.toDouble(), 'g', 15) + QLatin1Char('%');
+                l.taxa = formatNumber(rate.toDouble()) + QLatin1Char('%');
         }
         out << l;
     }

@@ -16,13 +16,8 @@ namespace rz::treasury::accounts {
 namespace {
 std::optional<double> parseAmount(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = parseValor(text, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 } // namespace

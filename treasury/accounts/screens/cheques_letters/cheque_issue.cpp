@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/core/money.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
@@ -47,7 +48,7 @@ QDateEdit *dateEdit(QWidget *parent, const QString &name)
 
 QString marginText(double v)
 {
-    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))).replace(QLatin1Char('.'), QLatin1Char(','));
+    return formatNumber(v, 2);
 }
 
 } // namespace

@@ -1,0 +1,173 @@
+// The program's own formats whatever the machine's locale (this program also runs under LANG=C.UTF-8
+// and en_US.UTF-8): how a typed number reads, how a number shows, what an amount field takes, and
+// every kind of field the screens are built from typed at the keyboard.
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "platform/core/dates.h"
+#include "platform/core/money.h"
+#include "platform/ui/fields.h"
+#include "tests/support/locales.h"
+
+using namespace rz;
+
+namespace {
+
+// Focuses a field, types `text` into it as a user does and presses Enter.
+void typeAndEnter(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, text);
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+} // namespace
+
+class TstFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::verifyMachineLocale(); }
+
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma decimals") << "10,00" << true << 10.0;
+        QTest::newRow("grouped thousands") << "1.234,50" << true << 1234.5;
+        QTest::newRow("no whole digits typed") << ",5" << true << 0.5;
+        QTest::newRow("half") << "0,5" << true << 0.5;
+        QTest::newRow("a million") << "1.000.000" << true << 1000000.0;
+        QTest::newRow("thousands alone") << "1.234" << true << 1234.0;
+        QTest::newRow("keypad point") << "1234.56" << true << 1234.56;
+        QTest::newRow("keypad point, zero") << "0.500" << true << 0.5;
+        QTest::newRow("spaces in thousands") << "1 234,56" << true << 1234.56;
+        QTest::newRow("negative") << "-3,25" << true << -3.25;
+        QTest::newRow("empty") << "  " << true << 0.0;
+        QTest::newRow("shown amount again") << formatValor(1000) << true << 1000.0;
+        QTest::newRow("exponent") << "1e3" << false << 0.0;
+        QTest::newRow("exponent as Qt writes it") << "1.0000e+03" << false << 0.0;
+        QTest::newRow("infinity") << "inf" << false << 0.0;
+        QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+        QTest::newRow("broken grouping") << "1.23.4" << false << 0.0;
+        QTest::newRow("grouping after the comma") << "1,234.5" << false << 0.0;
+        QTest::newRow("en_US grouping") << "1,234.50" << false << 0.0;
+        QTest::newRow("letters") << "12a" << false << 0.0;
+        QTest::newRow("other digits") << QString::fromUtf8("١٢") << false << 0.0;
+    }
+    void typedNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        bool good = !ok;
+        QCOMPARE(parseValor(typed, &good), value);
+        QCOMPARE(good, ok);
+        QCOMPARE(ui::amountOf(typed).has_value(), ok && !typed.trimmed().isEmpty());
+    }
+
+    // Shown numbers go back to the same value when typed again, and never show an exponent.
+    void shownNumbersReadBack()
+    {
+        QCOMPARE(formatNumber(0.5), QStringLiteral("0,5"));
+        QCOMPARE(formatNumber(1000), QStringLiteral("1000"));
+        QCOMPARE(formatNumber(-0.0), QStringLiteral("0"));
+        QCOMPARE(formatNumber(1234.5678), QStringLiteral("1234,5678"));
+        QCOMPARE(formatValor(1e9), QStringLiteral("1.000.000.000,00"));
+        for (double v : {0.0, 0.5, 10.0, 1000.0, 1234.5, 999999999.99, -42.1, 1e-4, 123456789.1234}) {
+            for (const QString &shown : {formatValor(v, 4), formatNumber(v)}) {
+                QVERIFY2(!shown.contains(QLatin1Char('e')) && !shown.contains(QLatin1Char('E')), qPrintable(shown));
+                bool ok = false;
+                QCOMPARE(parseValor(shown, &ok), v);
+                QVERIFY(ok);
+            }
+        }
+        QCOMPARE(formatData(QDate(2026, 1, 31)), QStringLiteral("31/01/2026"));
+        QCOMPARE(parseData(QStringLiteral("31/01/2026")), QDate(2026, 1, 31));
+    }
+
+    void amountValidator_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("state");
+        QTest::newRow("amount") << "1.234,50" << int(QValidator::Acceptable);
+        QTest::newRow("on the way to grouping") << "1.234.5" << int(QValidator::Intermediate);
+        QTest::newRow("comma pending") << "12," << int(QValidator::Acceptable);
+        QTest::newRow("empty") << "" << int(QValidator::Intermediate);
+        QTest::newRow("too many decimals") << "1,23456" << int(QValidator::Invalid);
+        QTest::newRow("minus refused") << "-1" << int(QValidator::Invalid);
+        QTest::newRow("exponent") << "1e3" << int(QValidator::Invalid);
+        QTest::newRow("letters") << "abc" << int(QValidator::Invalid);
+    }
+    void amountValidator()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, state);
+        ui::NumberValidator v(4, false, nullptr);
+        int pos = int(typed.size());
+        QString text = typed;
+        QCOMPARE(int(v.validate(text, pos)), state);
+        QCOMPARE(text, typed);   // never rewritten
+    }
+
+    // Every kind of field typed at the keyboard: what is typed is what is read, and Enter on a
+    // field that shows an amount leaves it as it is.
+    void fieldKindsAtTheKeyboard()
+    {
+        QWidget form;
+        auto *amount = new QLineEdit(&form);
+        ui::setNumberEntry(amount, 4);
+        auto *whole = new QLineEdit(&form);
+        whole->setValidator(new QIntValidator(0, 999999, whole));
+        auto *spin = new QDoubleSpinBox(&form);
+        spin->setDecimals(2);
+        spin->setMaximum(999999);
+        auto *date = new QDateEdit(&form);
+        QLineEdit *masked = ui::makeDateField(&form, "Edit_Data");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        for (const auto &[typed, value] : {std::pair{QStringLiteral("10,00"), 10.0}, std::pair{QStringLiteral("1.234,50"), 1234.5},
+                                           std::pair{QStringLiteral("0,5"), 0.5}}) {
+            int finished = 0;
+            const auto c = connect(amount, &QLineEdit::editingFinished, this, [&finished] { ++finished; });
+            typeAndEnter(amount, typed);
+            disconnect(c);
+            QCOMPARE(amount->text(), typed);
+            QCOMPARE(finished, 1);
+            QCOMPARE(ui::amountOf(amount->text()), std::optional<double>(value));
+            // Shown as stored, Enter again: the same value.
+            amount->setText(formatValor(value));
+            amount->setFocus();
+            QTest::keyClick(amount, Qt::Key_Return);
+            QCOMPARE(ui::amountOf(amount->text()), std::optional<double>(value));
+        }
+
+        // Whole numbers take no grouping of thousands (their text reads with toInt()).
+        typeAndEnter(whole, QStringLiteral("1.000"));
+        QCOMPARE(whole->text(), QStringLiteral("1000"));
+        typeAndEnter(whole, QStringLiteral("2,000"));
+        QCOMPARE(whole->text(), QStringLiteral("2000"));
+
+        spin->setValue(1234.5);
+        QCOMPARE(spin->text(), QStringLiteral("1234,50"));
+        typeAndEnter(spin, QStringLiteral("0,5"));
+        QCOMPARE(spin->value(), 0.5);
+
+        date->setDate(QDate(2026, 1, 31));
+        QCOMPARE(date->text(), QStringLiteral("31/01/2026"));
+        masked->setFocus();
+        QTest::keyClick(masked, Qt::Key_Home);
+        QTest::keyClicks(masked, QStringLiteral("31012026"));
+        QCOMPARE(parseData(masked->text()), QDate(2026, 1, 31));
+    }
+};
+
+QTEST_MAIN(TstFormats)
+#include "tst_formats.moc"
