@@ -1,6 +1,7 @@
 // The current-account registers: due dates, the automatic discount, duplicates, changes and
 // deletes only while a document is unsettled (also against a second workstation), and the ageing
-// row each write leaves, which must equal the entity's rebuild.
+// row each write leaves, which must equal the entity's rebuild; documents another operation made
+// keep the money their origin gave them.
 #include <QSqlError>
 #include <QTest>
 
@@ -239,6 +240,92 @@ private slots:
         run("INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, VALPAG) VALUES (2, 1, 40, :D, 1, 90)", {{":D", sr.doc.datemi}});
         QCOMPARE(s.remove(sr).status, RegisterResult::Status::Settled);
         QCOMPARE(val("SELECT COUNT(*) FROM FRNCOBMAS WHERE DOCNRO = 40").toInt(), 1);
+    }
+
+    // A document another operation made keeps what its origin gave it: a posted invoice or credit
+    // note, a debit or credit notice, an advance's document, the money a receipt left over. The
+    // register refuses its deletion and any change of its value or issue date, naming the origin,
+    // and nothing changes; its due date may still change. A document of the same type entered
+    // here is the register's own.
+    void documentsOfOtherOperations_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("tipdoc");
+        QTest::addColumn<QString>("origin");   // the origin's row, inserted for document 500
+        QTest::addColumn<QString>("named");
+        const QString sales = QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CLINRO) VALUES ('%1', 1, 500, 1)");
+        QTest::newRow("invoice") << 0 << 5 << sales.arg(1) << "pela Factura nº 500 (Série 1)";
+        QTest::newRow("credit note") << 0 << 6 << sales.arg(3) << "pela Nota de Crédito nº 500 (Série 1)";
+        QTest::newRow("debit notice") << 0 << 7 << sales.arg(4) << "pelo Aviso de Débito nº 500 (Série 1)";
+        QTest::newRow("credit notice") << 0 << 8 << sales.arg(5) << "pelo Aviso de Crédito nº 500 (Série 1)";
+        QTest::newRow("customer advance")
+            << 0 << 9 << "INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, TIPOREC, VALTOT, VALPAG, CONCILIADO) VALUES (500, 1, :D, 'A', 80, 80, 'N')"
+            << "pelo Adiantamento nº 500";
+        QTest::newRow("receipt left over")
+            << 0 << 9 << "INSERT INTO CLICOBREC (RECIBO, CLIENTE, DATEMI, TIPOREC, VALTOT) VALUES (500, 1, :D, 'N', 80)" << "pelo Recibo nº 500";
+        QTest::newRow("supplier advance")
+            << 1 << 8 << "INSERT INTO FRNAVISOPAG (AVISOPAG, FORNECEDOR, DATEMI, TIPOAVISO, VALTOT, VALPAG, CONCILIADO) VALUES (500, 2, :D, 'A', 80, 80, 'N')"
+            << "pelo Adiantamento nº 500";
+        QTest::newRow("invoice type entered here") << 0 << 5 << QString() << QString();
+        QTest::newRow("another customer's invoice") << 0 << 5 << sales.arg(1).replace(QStringLiteral("1)"), QStringLiteral("7)")) << QString();
+        QTest::newRow("supplier advance type entered here") << 1 << 8 << QString() << QString();
+    }
+    void documentsOfOtherOperations()
+    {
+        QFETCH(int, side);
+        QFETCH(int, tipdoc);
+        QFETCH(QString, origin);
+        QFETCH(QString, named);
+        for (const char *t : {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB", "FRNCOBMAS", "FRNCOBDET", "FRNAVISOPAG", "FRNVALCOB", "FACMOVIM",
+                              "GTSPARGER", "GTSFRNPARGER"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("DELETE FROM CCDOCPARAM WHERE CODIGO >= 5");
+        run("DELETE FROM FCDOCPARAM WHERE CODIGO = 8");
+        run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (5, 'Factura', 'FT', 'D', 'S', 'N'), "
+            "(6, 'N/Credito', 'NC', 'C', 'S', 'N'), (7, 'Av.Debito', 'AVD', 'D', 'S', 'N'), (8, 'Av.Credito', 'AVC', 'C', 'S', 'N'), "
+            "(9, 'Adiantamento', 'AD', 'C', 'N', 'N')");
+        run("INSERT INTO FCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES (8, 'Adiantamento', 'AD', 'D', 'N', 'N')");
+        run("INSERT INTO GTSPARGER (ANO, DESCFACTURA, DESCNCREDITO, DESCAVDEBITO, DESCAVCREDITO, DESCADIANT) VALUES ('2026', 5, 6, 7, 8, 9)");
+        run("INSERT INTO GTSFRNPARGER (ANO, DESCADIANT) VALUES ('2026', 8)");
+        const Side sd = side ? Side::Supplier : Side::Customer;
+        CurrentAccountRegister r(db::club(), sd, kToday);
+        RegisterDocument d = doc(sd, tipdoc, 500, 80, kToday.addDays(10));
+        QVERIFY(r.insert(d).ok());
+        if (!origin.isEmpty())
+            run(origin, {{":D", d.datemi}});
+        const StoredDocument read = find(r, d.entity, 500);
+        QCOMPARE(r.originOf(read.doc.key()), named);
+        const QString before = test::tableSnapshot({"CLICOBMAS", "CLIVALCOB", "FRNCOBMAS", "FRNVALCOB", "CLICOBREC", "FRNAVISOPAG"});
+
+        RegisterDocument dearer = read.doc;
+        dearer.valmer = dearer.valdoc = 464.07;
+        RegisterDocument reissued = read.doc;
+        reissued.datemi = reissued.datemi.addDays(1);
+        RegisterDocument later = read.doc;
+        later.datvenc = later.datvenc.addDays(20);
+        if (named.isEmpty()) {
+            QVERIFY(r.alter(read, dearer).ok());
+            QCOMPARE(val(QStringLiteral("SELECT VALDOC FROM %1 WHERE DOCNRO = 500").arg(tables(sd).documents)).toDouble(), 464.07);
+            QVERIFY(r.remove(find(r, d.entity, 500)).ok());
+            return;
+        }
+        for (const RegisterDocument &changed : {dearer, reissued}) {
+            if (sd == Side::Supplier && changed.datemi != read.doc.datemi)
+                continue;   // a supplier document's issue date is part of its key
+            const RegisterResult res = r.alter(read, changed);
+            QCOMPARE(res.status, RegisterResult::Status::Invalid);
+            QCOMPARE(res.message, CurrentAccountRegister::originAlterMessage(named));
+            QVERIFY(res.message.contains(named));
+        }
+        const RegisterResult res = r.remove(read);
+        QCOMPARE(res.status, RegisterResult::Status::Invalid);
+        QCOMPARE(res.message, CurrentAccountRegister::originDeleteMessage(named));
+        QCOMPARE(test::tableSnapshot({"CLICOBMAS", "CLIVALCOB", "FRNCOBMAS", "FRNVALCOB", "CLICOBREC", "FRNAVISOPAG"}), before);
+        // What does not touch the money stays the register's.
+        QVERIFY(r.alter(read, later).ok());
+        QCOMPARE(val(QStringLiteral("SELECT DATVENC FROM %1 WHERE DOCNRO = 500").arg(tables(sd).documents)).toDate(), later.datvenc);
+        QCOMPARE(val(QStringLiteral("SELECT VALDOC FROM %1 WHERE DOCNRO = 500").arg(tables(sd).documents)).toDouble(), 80.0);
+        compareWithRebuild(r, d.entity);
     }
 };
 

@@ -1,6 +1,7 @@
 // Customer advance receipts: the VAT split, numbering shared with the ordinary receipts, the
-// receipt row, the free advance document, the ageing row and the bank side written together, and
-// a failing bank side that leaves nothing written.
+// receipt row, the free advance document, the ageing row and the bank side written together, a
+// failing bank side that leaves nothing written, and an advance paid by bill that stays out of
+// TITULOS.
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "tests/support/testdb.h"
 #include "tests/support/workstations.h"
 #include "tests/treasury_receipts/fixture.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/customer_advances.h"
@@ -237,6 +239,35 @@ private slots:
         QCOMPARE(save(p).nrodeposito, 0);
         QCOMPARE(count("TESDEPOSITOSDET", "RECIBO = 20260004"), 0);
         QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -210.0);
+    }
+
+    // An advance counts only in its date bucket: paid by a bill not yet due it adds nothing to
+    // TITULOS (an ordinary receipt by bill does), and its deletion takes nothing off.
+    void billAdvanceStaysOutOfTitulos()
+    {
+        CustomerAdvance a = advance(20260001, 3, 250, 0);
+        a.receipt.datvencliq = kToday.addDays(60);
+        save(a);
+        const QString titulos = QStringLiteral("SELECT COALESCE(TITULOS, 0) FROM CLIVALCOB WHERE CODIGO = 2");
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), -250.0);
+        QCOMPARE(val(titulos).toDouble(), 0.0);
+        QCOMPARE(val("SELECT COALESCE(PREDAT, 0) FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), 0.0);
+
+        addDocument(2, 1, 10, 100, kToday, 0, 2);
+        rebuildSide(club(), Side::Customer, kToday);
+        CustomerReceipt r = advance(20260002, 3, 100, 0).receipt;
+        r.datvencliq = kToday.addDays(60);
+        Liquidacao l = CustomerReceipts::newSettlement(r);
+        for (const OpenDocument &d : readOpenDocuments(club(), l.policy(), 2))
+            if (d.key.docnro == 10)
+                QVERIFY(l.apply(d, 100, 0).ok);
+        SettlementNumbering(club(), NumberSeries::Receipts).reserve(20260002, kToday, kYear);
+        CustomerReceipts(club(), kToday, true).close(r, l);
+        QCOMPARE(val(titulos).toDouble(), 100.0);
+
+        QCOMPARE(ReceiptDeletion(club(), kToday, true).remove(picked(20260001), true), QStringList());
+        QCOMPARE(val(titulos).toDouble(), 100.0);
+        QCOMPARE(val("SELECT DEB0 FROM CLIVALCOB WHERE CODIGO = 2").toDouble(), 0.0);
     }
 
     void deletion()

@@ -1,6 +1,7 @@
 // Supplier advance payment advices: the numbering shared with the ordinary advices, the advice
 // row, the free advance document, the ageing row and the payment movement written together, the
-// bank messages by payment kind, and a failing posting that leaves nothing written.
+// bank messages by payment kind, a failing posting that leaves nothing written, and an advance paid
+// by bill that stays out of TITULOS.
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -12,6 +13,8 @@
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "treasury/accounts/rules/advices/advices.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -214,6 +217,42 @@ private slots:
         for (qsizetype i = 0; i < std::min(rows.size(), expected.size()); ++i)
             QCOMPARE(rows.at(i), expected.at(i));
         QCOMPARE(rows.size(), expected.size());
+    }
+
+    // An advance counts only in its date bucket: paid by a bill not yet due it adds nothing to
+    // TITULOS (an ordinary advice by bill does), and its deletion takes nothing off.
+    void billAdvanceStaysOutOfTitulos()
+    {
+        run("INSERT INTO FLIQDOCPARAM (CODIGO, SIGLA, CNTDESCRI, DEBCRE, TIPOPAG, TIPOMOV) VALUES (4, 'LT', 'Letra', 'D', 'L', 'PAG')");
+        SupplierAdvance a = advance(20240001, 4, 250, 1);
+        a.datvencliq = kToday.addDays(60);
+        save(a, false);
+        const QString titulos = QStringLiteral("SELECT COALESCE(TITULOS, 0) FROM FRNVALCOB WHERE CODIGO = 3");
+        QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 3").toDouble(), -250.0);
+        QCOMPARE(val(titulos).toDouble(), 0.0);
+        QCOMPARE(val("SELECT COALESCE(PREDAT, 0) FROM FRNVALCOB WHERE CODIGO = 3").toDouble(), 0.0);
+
+        document(3, 1, 10, 100);
+        Liquidacao liq(SettlementPolicy::supplier(0));
+        liq.begin();
+        for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), 3))
+            if (d.key.docnro == 10)
+                QVERIFY(liq.apply(d, 100, 0).ok);
+        AdviceHeader h;
+        h.avisopag = 20240002;
+        h.datemi = h.liqdocdat = kToday;
+        h.datvencliq = kToday.addDays(60);
+        h.fornecedor = 3;
+        h.tipo = *readSupplierSettlementType(club(), 4);
+        h.banco = 1;
+        SettlementNumbering(club(), NumberSeries::Advices).reserve(20240002, kToday, 2024);
+        Advices(club(), kToday).close(h, liq, false);
+        QCOMPARE(val(titulos).toDouble(), 100.0);
+
+        const AdviceDeletionResult res = AdviceDeletion(club(), kToday).remove(*AdviceDeletion::find(club(), 20240001), true);
+        QVERIFY2(res.deleted, qPrintable(res.messages.join(QLatin1Char(' '))));
+        QCOMPARE(val(titulos).toDouble(), 100.0);
+        QCOMPARE(val("SELECT DEB0 FROM FRNVALCOB WHERE CODIGO = 3").toDouble(), 0.0);
     }
 
     void failingPostingWritesNothing()

@@ -1,6 +1,7 @@
 // Customer advance conciliation: lines settled from the free amount, the free amount stored with
 // every line, refusals that write nothing, the ageing row agreeing with a full rebuild, the undo,
-// a failure that leaves nothing written and two workstations spending the same advance.
+// a failure that leaves nothing written and two workstations spending the same advance; an
+// advance netted by a receipt spends no free amount twice, and comes back with the receipt's deletion.
 #include <QSqlQuery>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/conciliation.h"
 #include "treasury/advances/rules/customer_advances.h"
+#include "treasury/accounts/rules/receipts/receipt_deletion.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -69,6 +71,55 @@ const OpenDocument &docOf(const Conciliation &c, int docnro)
 double advanceDocOpen(int recibo)
 {
     return val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE DOCNRO = :N AND TIPDOC = 9", {{":N", recibo}}).toDouble();
+}
+
+// The advance's free amount and its state.
+double freeOf(int recibo)
+{
+    return val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = :N", {{":N", recibo}}).toDouble();
+}
+QString conciliated(int recibo)
+{
+    return val("SELECT CONCILIADO FROM CLICOBREC WHERE RECIBO = :N", {{":N", recibo}}).toString();
+}
+
+// What customer 2 owes: the sum of the ageing row's date buckets.
+double balance()
+{
+    return RoundValor(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 2").toDouble());
+}
+
+// A cash receipt of customer 2 paying `amounts` (document number, amount) in that order: the
+// advance's document (a credit) adds to the money to allocate, an invoice takes from it.
+void receiptPaying(int recibo, const QList<QPair<int, double>> &amounts)
+{
+    CustomerReceipts rs(club(), kToday, false);
+    CustomerReceipt r;
+    r.recibo = recibo;
+    r.datemi = r.datdocliq = r.datvencliq = kToday;
+    r.cliente = 2;
+    const QString refused = rs.checkSettlementType(QStringLiteral("2"), &r.tipo);
+    Q_ASSERT(refused.isEmpty());
+    r.banco = 900;
+    const QList<OpenDocument> open = readOpenDocuments(club(), SettlementPolicy::customer(), 2);
+    auto docOf = [&](int docnro) {
+        for (const OpenDocument &d : open)
+            if (d.key.docnro == docnro)
+                return d;
+        qFatal("document %d not open", docnro);
+    };
+    double value = 0;
+    for (const auto &a : amounts)
+        value += docOf(a.first).debcre == QLatin1String("D") ? a.second : -a.second;
+    r.valtot = RoundValor(value);
+    Liquidacao l = CustomerReceipts::newSettlement(r);
+    for (const auto &a : amounts) {
+        const auto o = l.apply(docOf(a.first), a.second, 0);
+        if (!o.ok)
+            qFatal("%s", qPrintable(o.message));
+    }
+    SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo, kToday, kYear);
+    rs.close(r, l);
 }
 
 } // namespace
@@ -219,6 +270,100 @@ private slots:
         const Conciliation::LineResult r = c.accept(docOf(c, 20), 40, 0);
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(c.free(), Money4::fromDouble(40.01));
+        checkAgeingAgreesWithRebuild();
+    }
+
+    // A receipt that nets the advance's document takes the advance's free amount with it: the
+    // conciliation has nothing left to settle with (the 200 are never spent twice) and the
+    // customer owes the 300 of the other invoice; the receipt's deletion gives the advance back.
+    void advanceNettedByAReceipt()
+    {
+        advance(20260001, 200);
+        addDocument(2, 1, 10, 500, kToday, 0, 2);
+        addDocument(2, 1, 11, 300, kToday, 0, 2);
+        rebuildSide(club(), Side::Customer, kToday);
+        receiptPaying(20260002, {{20260001, 200}, {10, 500}});
+        QCOMPARE(val("SELECT VALTOT FROM CLICOBREC WHERE RECIBO = 20260002").toDouble(), 300.0);
+        QCOMPARE(freeOf(20260001), 0.0);
+        QCOMPARE(conciliated(20260001), QStringLiteral("S"));
+        QCOMPARE(paid(20260001), QStringLiteral("S"));
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QVERIFY(c.freeAdvances(2).isEmpty());
+        // Even chosen by its number it settles nothing.
+        QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(c.free().toDouble(), 0.0);
+        const QString before = snapshot();
+        QVERIFY(!c.accept(docOf(c, 11), 300, 0).ok);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(open(11), 300.0);
+        QCOMPARE(balance(), 300.0);
+        checkAgeingAgreesWithRebuild();
+        // Deleted, the receipt gives the advance its 200 back: free, deletable, offered again.
+        ReceiptDeletion deletion(club(), kToday, false);
+        QCOMPARE(deletion.remove(*deletion.find(20260002)), QStringList());
+        QCOMPARE(freeOf(20260001), 200.0);
+        QCOMPARE(conciliated(20260001), QStringLiteral("N"));
+        QCOMPARE(advanceDocOpen(20260001), 200.0);
+        QCOMPARE(deletion.list(true).size(), 1);
+        QCOMPARE(c.freeAdvances(2).size(), 1);
+        QCOMPARE(balance(), 600.0);
+        checkAgeingAgreesWithRebuild();
+    }
+
+    // Part of the advance netted by a receipt: the conciliation spends only the 50 left, its undo
+    // gives back only those 50, and the receipt's deletion the rest. An advance whose stored free
+    // amount is above what its document has open (as accounts were left before the two moved
+    // together) spends no more than the document has.
+    void advancePartlyNetted()
+    {
+        advance(20260001, 200);
+        addDocument(2, 1, 10, 500, kToday, 0, 2);
+        addDocument(2, 1, 11, 300, kToday, 0, 2);
+        rebuildSide(club(), Side::Customer, kToday);
+        receiptPaying(20260002, {{20260001, 150}, {10, 500}});
+        QCOMPARE(freeOf(20260001), 50.0);
+        QCOMPARE(advanceDocOpen(20260001), 50.0);
+        CustomerConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(kYear).isEmpty());
+        QCOMPARE(c.freeAdvances(2).size(), 1);
+        QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(c.free().toDouble(), 50.0);
+        QVERIFY(!c.accept(docOf(c, 11), 60, 0).ok);
+        const Conciliation::LineResult r = c.accept(docOf(c, 11), 50, 0);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.after, Conciliation::LineResult::After::Settled);
+        QCOMPARE(freeOf(20260001), 0.0);
+        QCOMPARE(paid(20260001), QStringLiteral("S"));
+        QCOMPARE(open(11), 250.0);
+        QCOMPARE(balance(), 250.0);
+        checkAgeingAgreesWithRebuild();
+        QCOMPARE(c.undo(), QString());
+        QCOMPARE(freeOf(20260001), 50.0);
+        QCOMPARE(advanceDocOpen(20260001), 50.0);
+        QCOMPARE(conciliated(20260001), QStringLiteral("S"));   // the receipt's line still uses it
+        QCOMPARE(c.free().toDouble(), 50.0);
+        QCOMPARE(open(11), 300.0);
+        checkAgeingAgreesWithRebuild();
+
+        run("UPDATE CLICOBREC SET VALPAG = 200 WHERE RECIBO = 20260001");
+        CustomerConciliation d(club(), kToday);
+        QVERIFY(d.readParameters(kYear).isEmpty());
+        QVERIFY(d.choose(2, QStringLiteral("20260001")).isEmpty());
+        QCOMPARE(d.free().toDouble(), 50.0);
+        const QString before = snapshot();
+        QVERIFY(!d.accept(docOf(d, 11), 100, 0).ok);
+        QCOMPARE(snapshot(), before);
+        QVERIFY(d.accept(docOf(d, 11), 50, 0).ok);
+        QCOMPARE(freeOf(20260001), 0.0);
+        QCOMPARE(open(11), 250.0);
+        QCOMPARE(d.undo(), QString());
+
+        ReceiptDeletion deletion(club(), kToday, false);
+        QCOMPARE(deletion.remove(*deletion.find(20260002)), QStringList());
+        QCOMPARE(freeOf(20260001), 200.0);
+        QCOMPARE(advanceDocOpen(20260001), 200.0);
+        QCOMPARE(conciliated(20260001), QStringLiteral("N"));
         checkAgeingAgreesWithRebuild();
     }
 

@@ -1,6 +1,7 @@
 // Supplier advance conciliation: lines against invoices and credit notes, the discount granted by
 // the document type, the advice's own advance document never offered, the IRS question by the
-// stored tax number and the IRS close, a failure that leaves nothing written.
+// stored tax number and the IRS close, a failure that leaves nothing written; an advance netted by
+// an advice spends no free amount twice, and comes back with the advice's deletion.
 #include <QSqlQuery>
 #include <QTest>
 
@@ -10,6 +11,8 @@
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/advances/rules/supplier_conciliation.h"
+#include "treasury/accounts/rules/advices/advice_deletion.h"
+#include "treasury/accounts/rules/advices/advices.h"
 
 using namespace rz;
 using namespace rz::treasury::accounts;
@@ -69,6 +72,37 @@ const OpenDocument &docOf(const Conciliation &c, int docnro)
 double advice(const char *column, int avisopag)
 {
     return val(QStringLiteral("SELECT %1 FROM FRNAVISOPAG WHERE AVISOPAG = :A").arg(QLatin1String(column)), {{":A", avisopag}}).toDouble();
+}
+
+// A transfer advice to supplier 1 paying `amounts` (document number, amount): an invoice adds to
+// the advice total, an advance's document (a debit) nets it.
+void advicePaying(int avisopag, const QList<QPair<int, double>> &amounts)
+{
+    Liquidacao liq(SettlementPolicy::supplier(0));
+    liq.begin();
+    const QList<OpenDocument> open = readOpenDocuments(club(), liq.policy(), 1);
+    for (const auto &a : amounts)
+        for (const OpenDocument &d : open)
+            if (d.key.docnro == a.first) {
+                const auto o = liq.apply(d, a.second, 0);
+                if (!o.ok)
+                    qFatal("%s", qPrintable(o.message));
+            }
+    AdviceHeader h;
+    h.avisopag = avisopag;
+    h.datemi = h.liqdocdat = h.datvencliq = kToday;
+    h.fornecedor = 1;
+    h.tipo = *readSupplierSettlementType(club(), 2);
+    h.nrochq = QStringLiteral("TR%1").arg(avisopag % 100);
+    h.banco = 1;
+    SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag, kToday, 2024);
+    Advices(club(), kToday).close(h, liq, false);
+}
+
+// What is owed to supplier 1: the sum of the ageing row's date buckets.
+double balance()
+{
+    return RoundValor(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM FRNVALCOB WHERE CODIGO = 1").toDouble());
 }
 
 } // namespace
@@ -188,6 +222,58 @@ private slots:
         QCOMPARE(val("SELECT VALDESC FROM FRNCOBMAS WHERE DOCNRO = 50").toDouble(), 10.0);
         QCOMPARE(val("SELECT TOTPAG FROM FRNCOBMAS WHERE DOCNRO = 50").toString(), QStringLiteral("S"));
         QCOMPARE(advice("VALPAG", 20240001), 560.0);
+        checkAgeingAgreesWithRebuild(1);
+    }
+
+    // An advice that nets the advance's document takes the advance's free amount with it: the
+    // conciliation has nothing left to settle with and 300 stay owed on the other invoice; the
+    // advice's deletion gives the advance back. Netting part of it leaves the rest to conciliate.
+    void advanceNettedByAnAdvice()
+    {
+        advance(20240001, 1, 200);
+        document(1, 1, 10, 500);
+        document(1, 1, 11, 300);
+        advicePaying(20240002, {{10, 500}, {20240001, 200}});
+        QCOMPARE(advice("VALTOT", 20240002), 300.0);
+        QCOMPARE(advice("VALPAG", 20240001), 0.0);
+        QCOMPARE(val("SELECT CONCILIADO FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), QStringLiteral("S"));
+        SupplierConciliation c(club(), kToday);
+        QVERIFY(c.readParameters(2024).isEmpty());
+        QVERIFY(c.freeAdvances(1).isEmpty());
+        QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
+        QCOMPARE(c.free().toDouble(), 0.0);
+        const QString before = everything();
+        QVERIFY(!c.accept(docOf(c, 11), 300, 0).ok);
+        QCOMPARE(everything(), before);
+        QCOMPARE(balance(), 300.0);
+        checkAgeingAgreesWithRebuild(1);
+        // The advance advice is not deleted while another advice uses its document.
+        const QString used = everything();
+        const AdviceDeletionResult refused = AdviceDeletion(club(), kToday).remove(*AdviceDeletion::find(club(), 20240001), true);
+        QVERIFY(!refused.deleted);
+        QCOMPARE(everything(), used);
+
+        const AdviceDeletionResult deleted = AdviceDeletion(club(), kToday).remove(*AdviceDeletion::find(club(), 20240002));
+        QVERIFY2(deleted.deleted, qPrintable(deleted.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(advice("VALPAG", 20240001), 200.0);
+        QCOMPARE(val("SELECT CONCILIADO FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), QStringLiteral("N"));
+        QCOMPARE(val("SELECT VALAPAGAR_N FROM FRNCOBMAS WHERE DOCNRO = 20240001").toDouble(), 200.0);
+        QCOMPARE(balance(), 600.0);
+        checkAgeingAgreesWithRebuild(1);
+
+        advicePaying(20240003, {{10, 500}, {20240001, 120}});
+        QCOMPARE(advice("VALPAG", 20240001), 80.0);
+        QCOMPARE(c.freeAdvances(1).size(), 1);
+        QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
+        QCOMPARE(c.free().toDouble(), 80.0);
+        QVERIFY(!c.accept(docOf(c, 11), 100, 0).ok);
+        QVERIFY(c.accept(docOf(c, 11), 80, 0).ok);
+        QCOMPARE(advice("VALPAG", 20240001), 0.0);
+        QCOMPARE(val("SELECT VALAPAGAR_N FROM FRNCOBMAS WHERE DOCNRO = 11").toDouble(), 220.0);
+        QCOMPARE(balance(), 220.0);
+        checkAgeingAgreesWithRebuild(1);
+        QCOMPARE(c.undo(), QString());
+        QCOMPARE(advice("VALPAG", 20240001), 80.0);
         checkAgeingAgreesWithRebuild(1);
     }
 

@@ -53,26 +53,29 @@ CustomerReceipt receipt(int recibo, int cliente, int tipo, double valtot, const 
     return r;
 }
 
-// Closes a receipt paying `amounts` of the documents named (the whole open amount when 0).
+// Closes a receipt paying `amounts` of the documents named (the whole open amount when 0); a
+// credit named (an advance's document) is netted: it comes first and lowers the money received.
 void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, double>> &amounts, const QDate &date,
                   const QSqlDatabase &db = club(), bool reserve = true)
 {
     Liquidacao l = CustomerReceipts::newSettlement(receipt(recibo, cliente, tipo, 0, date, db));
     double total = 0;
-    // First the value of the receipt: the sum of what it pays.
+    // First the value of the receipt: the sum of what it pays less what it nets.
     const QList<OpenDocument> open = readOpenDocuments(db, l.policy(), cliente);
     for (const auto &a : amounts)
         for (const OpenDocument &d : open)
             if (d.key.docnro == a.first)
-                total += a.second > 0 ? a.second : d.valapagar;
+                total += (d.debcre == QLatin1String("C") ? -1 : 1) * (a.second > 0 ? a.second : d.valapagar);
     CustomerReceipt r = receipt(recibo, cliente, tipo, RoundValor(total), date, db);
     l = CustomerReceipts::newSettlement(r);
-    for (const auto &a : amounts)
-        for (const OpenDocument &d : open)
-            if (d.key.docnro == a.first) {
-                const auto o = l.apply(d, a.second > 0 ? a.second : l.openOf(d).toDouble(), 0);
-                Q_ASSERT(o.ok);
-            }
+    for (const bool credits : {true, false})
+        for (const auto &a : amounts)
+            for (const OpenDocument &d : open)
+                if (d.key.docnro == a.first && (d.debcre == QLatin1String("C")) == credits) {
+                    const auto o = l.apply(d, a.second > 0 ? a.second : l.openOf(d).toDouble(), 0);
+                    if (!o.ok)
+                        qFatal("%s", qPrintable(o.message));
+                }
     if (reserve)
         SettlementNumbering(db, NumberSeries::Receipts).reserve(recibo, date, date.year());
     CustomerReceipts(db, date, true).close(r, l);
@@ -157,11 +160,59 @@ QPair<QString, QString> writtenAndRebuilt(const QDate &date)
     return {written, rebuilt};
 }
 
-#define AGEING_MATCHES_REBUILD(date, step)                                                                                            \
-    do {                                                                                                                              \
-        const auto wr = writtenAndRebuilt(date);                                                                                      \
-        QVERIFY2(wr.first == wr.second, qPrintable(QStringLiteral("%1\nwritten:\n%2\nrebuilt:\n%3").arg(step, wr.first, wr.second))); \
+// The lines of `written` and `rebuilt` that differ, side by side.
+QString differences(const QString &written, const QString &rebuilt)
+{
+    const QStringList w = written.split(QLatin1Char('\n')), r = rebuilt.split(QLatin1Char('\n'));
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(w.size(), r.size()); ++i) {
+        const QString a = w.value(i), b = r.value(i);
+        if (a != b)
+            out << QStringLiteral("written: %1 / rebuilt: %2").arg(a, b);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+#define AGEING_MATCHES_REBUILD(date, step)                                                                               \
+    do {                                                                                                                 \
+        const auto wr = writtenAndRebuilt(date);                                                                         \
+        QVERIFY2(wr.first == wr.second, qPrintable(QStringLiteral("%1\n%2").arg(step, differences(wr.first, wr.second)))); \
     } while (0)
+
+// Every advance's free amount is what its document has open, recomputed from the document's lines
+// (0 once settled), and the advance is marked used exactly while a settlement line touches its
+// document or carries its number. The advances that differ, described.
+QStringList advancesOffTheirDocuments()
+{
+    QStringList out;
+    for (Side side : {Side::Customer, Side::Supplier}) {
+        const SideTables &t = tables(side);
+        const bool customer = side == Side::Customer;
+        const QString number = customer ? QStringLiteral("RECIBO") : QStringLiteral("AVISOPAG");
+        const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
+        QString match = QStringLiteral("L.%1 = M.%1 AND L.TIPDOC = M.TIPDOC AND L.DOCNRO = M.DOCNRO").arg(t.entity);
+        if (!customer)
+            match += QStringLiteral(" AND L.DATEMI = M.DATEMI");
+        QSqlQuery q = db::exec(club(),
+                               QStringLiteral("SELECT A.%1, A.VALPAG, A.CONCILIADO, M.VALDOC, M.TOTPAG, (SELECT SUM(COALESCE(L.VALPAG, 0) + "
+                                              "COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), (SELECT COUNT(*) FROM %2 L WHERE (%3) OR "
+                                              "(L.%4 = A.%4 AND L.%5 = A.%1)) FROM %6 A JOIN %7 M ON M.%4 = A.%4 AND M.DOCNRO = A.%1 AND "
+                                              "M.DATEMI = A.DATEMI AND M.TIPDOC = :WTIPO WHERE A.%8 = 'A' ORDER BY A.%1")
+                                   .arg(number, t.lines, match, t.entity, lineNumber, t.receipts, t.documents,
+                                        customer ? QStringLiteral("TIPOREC") : QStringLiteral("TIPOAVISO")),
+                               {{":WTIPO", customer ? 9 : 8}});
+        while (q.next()) {
+            const double open = q.value(4).toString().trimmed() == QLatin1String("S") ? 0 : RoundValor(q.value(3).toDouble() - q.value(5).toDouble());
+            const QString used = q.value(6).toInt() > 0 ? QStringLiteral("S") : QStringLiteral("N");
+            if (RoundValor(q.value(1).toDouble()) != open || q.value(2).toString().trimmed() != used)
+                out << QStringLiteral("advance %1: free %2 used %3, its document open %4 used %5")
+                           .arg(q.value(0).toInt())
+                           .arg(q.value(1).toDouble())
+                           .arg(q.value(2).toString(), QString::number(open), used);
+        }
+    }
+    return out;
+}
 
 double bucket(int cliente, const char *column)
 {
@@ -510,12 +561,19 @@ private slots:
     }
     // A generated sequence (fixed seed) over the same parties of what settles documents besides the
     // receipts: supplier advices by cheque, transfer and post-dated cheque (whole and partial
-    // payments, some with IRS withheld) and their deletion, customer advance receipts and supplier advance advices, their
-    // conciliation against open documents, its undo and the advances' deletion, between register
-    // inserts, receipts and consultations: after every step the rows equal the full rebuild.
+    // payments, some with IRS withheld, some netting an advance's document) and their deletion,
+    // customer advance receipts and supplier advance advices, their conciliation against open
+    // documents, its undo and the advances' deletion, between register inserts (some posted as
+    // sales invoices), receipts (some netting an advance's document), register changes and
+    // deletions of every kind of document and consultations: after every step the rows equal the
+    // full rebuild, every advance's free amount is what its document has open, and a change the
+    // register refuses leaves everything as it was.
     void generatedAdvicesAndAdvancesMatchRebuild()
     {
         setUpSuppliers();
+        run("UPDATE GTSPARGER SET DESCFACTURA = 1");
+        run("DELETE FROM FACMOVIM");
+        const QStringList everyTable = {"CLICOBMAS", "CLICOBDET", "CLICOBREC", "CLIVALCOB", "FRNCOBMAS", "FRNCOBDET", "FRNAVISOPAG", "FRNVALCOB"};
         QRandomGenerator rng(20261215);
         QDate date = kToday.addDays(-120);
         int docnro = 1000, recibo = 20260001, avisopag = 20260001;
@@ -523,7 +581,7 @@ private slots:
             const int entity = 1 + int(rng.bounded(2));
             const Side side = rng.bounded(2) == 0 ? Side::Supplier : Side::Customer;
             QString what;
-            switch (rng.bounded(13)) {
+            switch (rng.bounded(14)) {
             case 0:
             case 1: {
                 const double v = RoundValor(1 + rng.bounded(50000) / 100.0);
@@ -531,19 +589,40 @@ private slots:
                 d.side = side;
                 what = QStringLiteral("insert %1").arg(v);
                 QVERIFY(CurrentAccountRegister(club(), side, date).insert(d).ok());
+                // Some customer invoices are a sales document's.
+                if (side == Side::Customer && rng.bounded(2)) {
+                    run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CLINRO) VALUES ('1', 1, :N, :C)", {{":N", docnro}, {":C", entity}});
+                    what += QStringLiteral(" posted by a sales invoice");
+                }
                 break;
             }
             case 2: {
                 Liquidacao probe = CustomerReceipts::newSettlement(receipt(0, entity, kCash, 0, date));
                 const QList<OpenDocument> open = readOpenDocuments(club(), probe.policy(), entity);
                 QList<QPair<int, double>> pay;
-                for (const OpenDocument &d : open)
-                    if (d.key.tipdoc == 1 && rng.bounded(2) == 0)
-                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar / 2))});
+                double paying = 0;
+                QList<OpenDocument> advances;
+                for (const OpenDocument &d : open) {
+                    if (d.key.tipdoc == 9)
+                        advances << d;
+                    if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
+                        const double v = rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar / 2));
+                        pay.append({d.key.docnro, v});
+                        paying += v > 0 ? v : d.valapagar;
+                    }
+                }
                 if (pay.isEmpty())
                     break;
+                what = QStringLiteral("receipt %1 of %2 documents").arg(recibo).arg(pay.size());
+                // Some net an advance's document, wholly or in part, never above what they pay.
+                if (!advances.isEmpty() && paying >= 0.04 && rng.bounded(2)) {
+                    const OpenDocument a = advances[int(rng.bounded(advances.size()))];
+                    const double net = RoundValor(std::min(a.valapagar, paying / 2));
+                    pay.append({a.key.docnro, net >= a.valapagar ? 0.0 : net});
+                    what += QStringLiteral(" netting %1 of advance %2").arg(net).arg(a.key.docnro);
+                }
                 const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
-                what = QStringLiteral("receipt %1 of %2 documents by %3").arg(recibo).arg(pay.size()).arg(tipo);
+                what += QStringLiteral(" by %1").arg(tipo);
                 closeReceipt(recibo++, entity, tipo, pay, date);
                 break;
             }
@@ -564,7 +643,10 @@ private slots:
                 h.banco = 3;
                 int lines = 0;
                 double total = 0;
-                for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), entity))
+                QList<OpenDocument> advances;
+                for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), entity)) {
+                    if (d.key.tipdoc == 8)
+                        advances << d;
                     if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
                         const double full = liq.proposedPayment(d, date).toDouble();
                         const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
@@ -572,11 +654,20 @@ private slots:
                         total += v;
                         ++lines;
                     }
+                }
                 if (!lines)
                     break;
+                what = QStringLiteral("advice %1 of %2 documents by %3").arg(avisopag).arg(lines).arg(h.tipo.tipopag);
+                // Some net an advance's document, wholly or in part, never above what they pay.
+                if (!advances.isEmpty() && total >= 0.04 && rng.bounded(2)) {
+                    const OpenDocument a = advances[int(rng.bounded(advances.size()))];
+                    const double net = RoundValor(std::min(a.valapagar, total / 2));
+                    QVERIFY(liq.apply(a, net, 0).ok);
+                    total = RoundValor(total - net);
+                    what += QStringLiteral(" netting %1 of advance %2").arg(net).arg(a.key.docnro);
+                }
                 // Some with IRS withheld.
                 h.irs = rng.bounded(3) == 0 ? RoundValor(total / 4) : 0;
-                what = QStringLiteral("advice %1 of %2 documents by %3").arg(avisopag).arg(lines).arg(h.tipo.tipopag);
                 SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
                 Advices(club(), date).close(h, liq, true);
                 break;
@@ -722,8 +813,38 @@ private slots:
                 Consultation::run(club(), side, range, date);
                 break;
             }
+            case 13: {
+                // The register on any unsettled document: an invoice entered here, one a sales
+                // invoice posted, an advance's document. A change of value or a deletion of what
+                // another operation made is refused and changes nothing; a new due date is not.
+                CurrentAccountRegister reg(club(), side, date);
+                const QList<StoredDocument> unsettled = reg.openDocuments(entity);
+                if (unsettled.isEmpty())
+                    break;
+                const StoredDocument s = unsettled[int(rng.bounded(unsettled.size()))];
+                const QString origin = reg.originOf(s.doc.key());
+                const int change = int(rng.bounded(3));
+                RegisterDocument c = s.doc;
+                if (change == 0)
+                    c.valmer = c.valdoc = RoundValor(s.doc.valdoc + 1 + rng.bounded(30000) / 100.0);
+                else
+                    c.datvenc = std::max(c.datemi, c.datvenc.addDays(int(rng.bounded(61)) - 30));
+                what = QStringLiteral("register %1 of %2 %3").arg(QList<QString>{"value", "due date", "deletion"}[change]).arg(s.doc.docnro).arg(origin);
+                const QString before = test::tableSnapshot(everyTable);
+                const RegisterResult res = change == 2 ? reg.remove(s) : reg.alter(s, c);
+                if (!origin.isEmpty() && change != 1) {
+                    QCOMPARE(res.status, RegisterResult::Status::Invalid);
+                    QVERIFY(res.message.contains(origin));
+                    QCOMPARE(test::tableSnapshot(everyTable), before);
+                } else {
+                    QVERIFY2(res.ok(), qPrintable(what + QLatin1Char(' ') + res.message));
+                }
+                break;
+            }
             }
             AGEING_MATCHES_REBUILD(date, QStringLiteral("step %1 on %2: %3").arg(step).arg(date.toString(Qt::ISODate), what));
+            const QStringList off = advancesOffTheirDocuments();
+            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("step %1: %2\n%3").arg(step).arg(what, off.join(QLatin1Char('\n')))));
             date = date.addDays(QList<int>{0, 0, 1, 7, 23}[int(rng.bounded(5))]);
             if (date > kToday)
                 date = kToday;

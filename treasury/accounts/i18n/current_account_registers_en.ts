@@ -55,6 +55,38 @@
         <source>PARAMETROS GERAIS (GESTÃO COMERCIAL), NÃO ESTÃO DEFINIDOS !!!</source>
         <translation>GENERAL PARAMETERS (COMMERCIAL), ARE NOT DEFINED !!!</translation>
     </message>
+    <message>
+        <source>pelo Adiantamento nº %1</source>
+        <translation>by advance no. %1</translation>
+    </message>
+    <message>
+        <source>pelo Recibo nº %1</source>
+        <translation>by receipt no. %1</translation>
+    </message>
+    <message>
+        <source>pela Factura nº %1 (Série %2)</source>
+        <translation>by invoice no. %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>pela Nota de Crédito nº %1 (Série %2)</source>
+        <translation>by credit note no. %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>pelo Aviso de Débito nº %1 (Série %2)</source>
+        <translation>by debit notice no. %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>pelo Aviso de Crédito nº %1 (Série %2)</source>
+        <translation>by credit notice no. %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>Este documento foi lançado %1: não se elimina aqui, elimina-se ou anula-se nessa operação ... &lt;Enter&gt;</source>
+        <translation>This document was posted %1: it is not deleted here; delete or annul it in that operation ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Este documento foi lançado %1: o valor, o sinal e a data de emissão não se alteram aqui (só o vencimento, a condição e o pré-datado) ... &lt;Enter&gt;</source>
+        <translation>This document was posted %1: its value, sign and issue date are not changed here (only the due date, the condition and the post-dated flag) ... &lt;Enter&gt;</translation>
+    </message>
 </context>
 <context>
     <name>RegisterForm</name>

@@ -55,6 +55,38 @@
         <source>PARAMETROS GERAIS (GESTÃO COMERCIAL), NÃO ESTÃO DEFINIDOS !!!</source>
         <translation>PARÁMETROS GENERALES (GESTIÓN COMERCIAL), NO ESTÁN DEFINIDOS !!!</translation>
     </message>
+    <message>
+        <source>pelo Adiantamento nº %1</source>
+        <translation>por el anticipo nº %1</translation>
+    </message>
+    <message>
+        <source>pelo Recibo nº %1</source>
+        <translation>por el recibo nº %1</translation>
+    </message>
+    <message>
+        <source>pela Factura nº %1 (Série %2)</source>
+        <translation>por la factura nº %1 (serie %2)</translation>
+    </message>
+    <message>
+        <source>pela Nota de Crédito nº %1 (Série %2)</source>
+        <translation>por la nota de crédito nº %1 (serie %2)</translation>
+    </message>
+    <message>
+        <source>pelo Aviso de Débito nº %1 (Série %2)</source>
+        <translation>por el aviso de débito nº %1 (serie %2)</translation>
+    </message>
+    <message>
+        <source>pelo Aviso de Crédito nº %1 (Série %2)</source>
+        <translation>por el aviso de crédito nº %1 (serie %2)</translation>
+    </message>
+    <message>
+        <source>Este documento foi lançado %1: não se elimina aqui, elimina-se ou anula-se nessa operação ... &lt;Enter&gt;</source>
+        <translation>Este documento fue registrado %1: no se elimina aquí; se elimina o anula en esa operación ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>Este documento foi lançado %1: o valor, o sinal e a data de emissão não se alteram aqui (só o vencimento, a condição e o pré-datado) ... &lt;Enter&gt;</source>
+        <translation>Este documento fue registrado %1: el valor, el signo y la fecha de emisión no se modifican aquí (solo el vencimiento, la condición y el posfechado) ... &lt;Enter&gt;</translation>
+    </message>
 </context>
 <context>
     <name>RegisterForm</name>

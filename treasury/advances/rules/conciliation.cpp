@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -144,6 +145,7 @@ void Conciliation::reload()
 {
     documents_.clear();
     hasAdvanceDocument_ = false;
+    advanceDocumentClosed_ = false;
     if (!chosen_)
         return;
     // The advance document carries the type of its own year, whatever the working year is.
@@ -164,6 +166,22 @@ void Conciliation::reload()
             continue;
         documents_ << d;
     }
+    // The advance's money is its document's: its free amount is what the document has open, and
+    // a document settled elsewhere leaves nothing to use.
+    if (hasAdvanceDocument_)
+        advance_.free = std::max(0.0, advanceDocument_.valapagar);
+    else
+        advanceDocumentClosed_ =
+            db::scalar(db_,
+                       QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WENTIDADE AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI")
+                           .arg(accounts::tables(side_).documents, accounts::tables(side_).entity),
+                       {{QStringLiteral(":WENTIDADE"), entity_},
+                        {QStringLiteral(":WTIPDOC"), ownType},
+                        {QStringLiteral(":WDOCNRO"), advance_.number},
+                        {QStringLiteral(":WDATEMI"), advance_.datemi}})
+                .isValid();
+    if (advanceDocumentClosed_)
+        advance_.free = 0;
 }
 
 QList<ConciliatedLine> Conciliation::lines() const
@@ -263,13 +281,23 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
     }
     const Money4 after = customerSide(side_) ? liq.remainder() : rounded(before - liq.total());
     const Money4 usedNow = rounded(before - after);
+    // Never past what the advance's document still has open; a document settled elsewhere takes
+    // no line at all (there is nothing to carry it).
+    if (hasAdvanceDocument_ || advanceDocumentClosed_) {
+        const Money4 left = hasAdvanceDocument_ ? m4(advanceDocument_.valapagar) : Money4();
+        if (advanceDocumentClosed_ || usedNow > left) {
+            r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(rounded(left - usedNow).toDouble());
+            return r;
+        }
+    }
+    const bool consumesDocument = hasAdvanceDocument_ && !usedNow.isZero();
     const accounts::LineHeader header{advance_.number, advance_.nrochq, advance_.tipdocliq, cntliqsigla_, tipopag_, advance_.datemi};
     try {
         db::Transaction tx(db_);
         QList<SettlementLine> lines{o.line};
         // The advance document is consumed by what the line used, so that it stays open at the
         // free amount.
-        if (hasAdvanceDocument_ && !usedNow.isZero()) {
+        if (consumesDocument) {
             SettlementLine a;
             a.doc = advanceDocument_;
             a.detail = advanceDocument_.lastDetail + 1;
@@ -277,22 +305,27 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
             a.openBefore = m4(advanceDocument_.valapagar);
             a.valpag = usedNow;
             a.apagar = rounded(a.openBefore - usedNow);
-            if (a.apagar < Money4())
-                a.apagar = Money4();
             a.ageing = policy_.ageingAmount(advanceDocument_.debcre, usedNow, Money4());
             lines << a;
         }
+        // The advance's free amount follows its document there (followAdvance), which the line
+        // found as it was read; without a document it is the advance row alone, still at what it
+        // was read with.
         accounts::writeLines(db_, policy_, lines, header);
+        const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
         const accounts::SideTables &t = accounts::tables(side_);
         QSqlQuery u = db::exec(db_,
-                               QStringLiteral("UPDATE %1 SET CONCILIADO = 'S', VALPAG = :WFREE WHERE %2 = :WNUMERO AND %3 = :WENTIDADE "
-                                              "AND VALPAG > :WLO AND VALPAG < :WHI")
-                                   .arg(t.receipts, numberColumn(), t.entity),
-                               {{QStringLiteral(":WFREE"), after.toDouble()},
-                                {QStringLiteral(":WNUMERO"), advance_.number},
-                                {QStringLiteral(":WENTIDADE"), entity_},
-                                {QStringLiteral(":WLO"), (before - Money4::fromUnits(1)).toDouble()},
-                                {QStringLiteral(":WHI"), (before + Money4::fromUnits(1)).toDouble()}});
+                               followsDocument ? QStringLiteral("UPDATE %1 SET CONCILIADO = 'S' WHERE %2 = :WNUMERO AND %3 = :WENTIDADE")
+                                                     .arg(t.receipts, numberColumn(), t.entity)
+                                               : QStringLiteral("UPDATE %1 SET CONCILIADO = 'S', VALPAG = :WFREE WHERE %2 = :WNUMERO AND "
+                                                                "%3 = :WENTIDADE AND VALPAG > :WLO AND VALPAG < :WHI")
+                                                     .arg(t.receipts, numberColumn(), t.entity),
+                               followsDocument ? db::Params{{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}}
+                                               : db::Params{{QStringLiteral(":WFREE"), after.toDouble()},
+                                                            {QStringLiteral(":WNUMERO"), advance_.number},
+                                                            {QStringLiteral(":WENTIDADE"), entity_},
+                                                            {QStringLiteral(":WLO"), (before - Money4::fromUnits(1)).toDouble()},
+                                                            {QStringLiteral(":WHI"), (before + Money4::fromUnits(1)).toDouble()}});
         if (u.numRowsAffected() != 1)
             throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
         runBeforeCommit();
@@ -355,24 +388,34 @@ QString Conciliation::undo()
         accounts::AgeingChange ageing;
         for (int i = 0; i < reopened.size(); ++i)
             accounts::reopenDocument(db_, reopened[i], working_, before[i], ageing);
-        ageing.apply(db_, side_, entity_);
+        // Without a document the advance row alone holds the free amount: it must still be what
+        // was read. With one, the documents locked above are what the undo found.
+        const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
+        db::Params up = {{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}};
+        if (!followsDocument)
+            up.insert(up.end(), {{QStringLiteral(":WLO"), (free() - Money4::fromUnits(1)).toDouble()},
+                                 {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
         QSqlQuery u = db::exec(db_,
-                               QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE "
-                                              "AND VALPAG > :WLO AND VALPAG < :WHI")
-                                   .arg(t.receipts, numberColumn(), t.entity, customer ? QString() : QStringLiteral(", RETENSAO_IRS = 0")),
-                               {{QStringLiteral(":WNUMERO"), advance_.number},
-                                {QStringLiteral(":WENTIDADE"), entity_},
-                                {QStringLiteral(":WLO"), (free() - Money4::fromUnits(1)).toDouble()},
-                                {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
+                               QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE%5")
+                                   .arg(t.receipts, numberColumn(), t.entity, customer ? QString() : QStringLiteral(", RETENSAO_IRS = 0"),
+                                        followsDocument ? QString() : QStringLiteral(" AND VALPAG > :WLO AND VALPAG < :WHI")),
+                               up);
         if (u.numRowsAffected() != 1)
             throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
+        // The advance (and any other whose document it settled) gets back what its document has
+        // open again: all of it, unless a receipt or an advice netted part of it.
+        for (const accounts::DocumentKey &d : std::as_const(reopened))
+            accounts::followAdvance(db_, d);
+        ageing.apply(db_, side_, entity_);
         runBeforeCommit();
         tx.commit();
     } catch (const SettlementError &e) {
         reload();
         return e.message;
     }
-    advance_.free = advance_.valtot;
+    advance_.free = db::scalar(db_, QStringLiteral("SELECT VALPAG FROM %1 WHERE %2 = :WNUMERO").arg(t.receipts, numberColumn()),
+                               {{QStringLiteral(":WNUMERO"), advance_.number}})
+                        .toDouble();
     reload();
     return {};
 }

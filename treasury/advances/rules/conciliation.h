@@ -12,8 +12,13 @@
 // Documents and the advance are updated only where they are still as they were read, so two
 // workstations can never spend the same free amount twice.
 //
+// The advance's free amount is its document's open amount: a receipt or an advice may net the same
+// document, and whatever uses it moves both together (accounts::followAdvance); a line never uses
+// more than the document still has open.
+//
 // Undoing the conciliation removes every line of the advance, reopens its documents, gives the
-// advance its whole value back and rebuilds the entity's ageing row; one transaction.
+// advance back what its document has open again (its whole value unless a receipt or an advice
+// netted part of it) and moves the entity's ageing row by the reopened documents; one transaction.
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
@@ -129,6 +134,7 @@ protected:
     QString cntliqsigla_, tipopag_;
     accounts::OpenDocument advanceDocument_;
     bool hasAdvanceDocument_ = false;
+    bool advanceDocumentClosed_ = false;   // its document exists but is settled: nothing left to use
     QList<accounts::OpenDocument> documents_;
     std::function<void()> beforeCommit_;
 };

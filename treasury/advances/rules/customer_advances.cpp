@@ -108,6 +108,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     if (text::hasControlCharacter(a.observ1) || text::hasControlCharacter(a.observ2))
         throw ReceiptError(text::controlCharacterMessage());
     CustomerReceipt own = r;
+    own.advanceReceipt = true;
     // A slip only where one may be used; otherwise the advance posts on its own.
     if (own.nrodeposito != 0 && !slipAllowed(own))
         own.nrodeposito = 0;

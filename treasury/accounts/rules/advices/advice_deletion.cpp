@@ -156,6 +156,9 @@ AdviceDeletionResult AdviceDeletion::remove(const AdviceListRow &picked, bool ad
     QMap<int, AgeingChange> ageing;
     for (int i = 0; i < settled.size(); ++i)
         reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
+    // An advance whose document the advice netted gets that money back.
+    for (const DocumentKey &k : std::as_const(settled))
+        followAdvance(db_, k);
     if (advance) {
         QSqlQuery a = db::exec(db_, QStringLiteral("SELECT FORNECEDOR, TIPDOC, DOCNRO, DATEMI FROM FRNCOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
         QList<DocumentKey> advances;
@@ -166,7 +169,7 @@ AdviceDeletionResult AdviceDeletion::remove(const AdviceListRow &picked, bool ad
         db::exec(db_, QStringLiteral("DELETE FROM FRNCOBMAS WHERE ") + advWhere, adv);
     }
     if (!unfinished)
-        settlementPostDated(db_, Side::Supplier, fornecedor, tipopag, datvencliq, Money4::fromDouble(valtot), working_, -1);
+        settlementPostDated(db_, Side::Supplier, fornecedor, tipopag, datvencliq, Money4::fromDouble(valtot), working_, -1, advanceAdvice);
     for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
         it.value().apply(db_, Side::Supplier, it.key());
 

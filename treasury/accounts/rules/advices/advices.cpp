@@ -164,7 +164,8 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
                   {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
                   {QStringLiteral(":WAVISOPAG"), h.avisopag}});
     }
-    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1);
+    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1,
+                        advance.has_value());
 
     if (posting) {
         DocumentInput d;

@@ -118,9 +118,11 @@ PostDatedAmounts postDatedAmounts(const QString &tipopag, const QDate &maturity,
 }
 
 void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
-                         const QDate &workingDate, int sign)
+                         const QDate &workingDate, int sign, bool advance)
 {
-    const PostDatedAmounts a = postDatedAmounts(tipopag, maturity, sign < 0 ? -total : total, workingDate);
+    PostDatedAmounts a = postDatedAmounts(tipopag, maturity, sign < 0 ? -total : total, workingDate);
+    if (advance)
+        a.titulos = Money4();
     if (entity == 0 || (a.predat.isZero() && a.titulos.isZero()))
         return;
     addPostDated(db, side, entity, a.predat, a.titulos);
@@ -234,8 +236,8 @@ void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate 
     db::Params p = documentParams(key);
     p.emplace_back(QStringLiteral(":WDATA"), workingDate);
     db::exec(db,
-             QStringLiteral("UPDATE %1 SET TOTPAG = 'N', NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = %4, SVALAPAGAR_N = %5, "
-                            "NRDIAS = %6 WHERE %7")
+             QStringLiteral("UPDATE %1 SET TOTPAG = CASE WHEN %4 <= 0 THEN 'S' ELSE 'N' END, NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), "
+                            "VALAPAGAR_N = %4, SVALAPAGAR_N = %5, NRDIAS = %6 WHERE %7")
                  .arg(t.documents, t.lines, match, open, signedAmountSql(key.side, QStringLiteral("DEBCRE"), open),
                       db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")), documentWhere(key.side)),
              p);

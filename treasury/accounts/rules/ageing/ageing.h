@@ -43,9 +43,11 @@ void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, 
 // The one rule for post-dated amounts: PREDAT holds the totals of the entity's receipts (advices)
 // paid by post-dated cheque (form of payment "P") that mature on or after the working date, and
 // TITULOS those paid by bills ("L"). A document's own post-dated flag moves neither. A closed
-// receipt or advice adds its total (`sign` 1), its deletion takes it off (`sign` -1).
+// receipt or advice adds its total (`sign` 1), its deletion takes it off (`sign` -1). An advance
+// (`advance`: an advance receipt or advance advice) never touches TITULOS: it counts in the
+// ageing row through its advance document's date bucket.
 void settlementPostDated(const QSqlDatabase &db, Side side, int entity, const QString &tipopag, const QDate &maturity, Money4 total,
-                         const QDate &workingDate, int sign);
+                         const QDate &workingDate, int sign, bool advance = false);
 // What that rule adds for a receipt or advice of `total` (the screens show it before the close).
 struct PostDatedAmounts {
     Money4 predat, titulos;
@@ -85,8 +87,9 @@ private:
 // not found counts nothing.
 AgeingShare lockDocumentShare(const QSqlDatabase &db, const DocumentKey &key);
 
-// An open document reopened after settlement lines were taken off it: payment count and open
-// amount from the lines it keeps (as the set-based rebuild computes them), days overdue on the
+// A document reopened after settlement lines were taken off it: payment count, open amount and
+// paid flag from the lines it keeps (as the set-based rebuild computes them: still settled when
+// the lines left cover it, as another operation's may on an advance's document), days overdue on the
 // working date, signed open amount; its share `before` (read by lockDocumentShare before the lines
 // went) taken off and the new one put back into `change`.
 void reopenDocument(const QSqlDatabase &db, const DocumentKey &key, const QDate &workingDate, const AgeingShare &before, AgeingChange &change);

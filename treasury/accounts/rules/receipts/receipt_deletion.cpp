@@ -148,6 +148,9 @@ QStringList ReceiptDeletion::remove(const DeletableReceipt &picked, bool advance
     QMap<int, AgeingChange> ageing;
     for (int i = 0; i < settled.size(); ++i)
         reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
+    // An advance whose document the receipt netted gets that money back.
+    for (const DocumentKey &k : std::as_const(settled))
+        followAdvance(db_, k);
     if (!unfinished) {
         QSqlQuery a = db::exec(db_, QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
         QList<DocumentKey> advances;
@@ -158,7 +161,7 @@ QStringList ReceiptDeletion::remove(const DeletableReceipt &picked, bool advance
         db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE ") + advWhere, adv);
     }
     if (!unfinished)
-        settlementPostDated(db_, Side::Customer, cliente, tipopag, datvencliq, Money4::fromDouble(posted.valor), working_, -1);
+        settlementPostDated(db_, Side::Customer, cliente, tipopag, datvencliq, Money4::fromDouble(posted.valor), working_, -1, advanceReceipt);
     for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
         it.value().apply(db_, Side::Customer, it.key());
 

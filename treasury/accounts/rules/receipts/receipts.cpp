@@ -274,7 +274,7 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
               {QStringLiteral(":WPLANO"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString())},
               {QStringLiteral(":WTESDOC"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<int>()) : QVariant(0)},
               {QStringLiteral(":WRECIBO"), r.recibo}});
-    settlementPostDated(db_, Side::Customer, r.cliente, tipo.tipopag, r.datvencliq, value, working_, 1);
+    settlementPostDated(db_, Side::Customer, r.cliente, tipo.tipopag, r.datvencliq, value, working_, 1, r.advanceReceipt);
 
     // The bank side: a failure here rolls the whole receipt back.
     if (onSlip) {

@@ -46,6 +46,7 @@ struct CustomerReceipt {
     int banco = 0;               // 0: none (bills only)
     int nrodeposito = 0;         // deposit slip; 0: none
     QDate datdeposito;
+    bool advanceReceipt = false; // an advance receipt (its bill, if any, stays out of TITULOS)
 };
 
 struct ReceiptCloseResult {

@@ -1,12 +1,14 @@
 #include "treasury/accounts/rules/registers/registers.h"
 
 #include <QSqlQuery>
+#include <QVariant>
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/sqlvalues.h"
 
 namespace rz::treasury::accounts {
 
@@ -289,6 +291,51 @@ RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
     return r;
 }
 
+QString CurrentAccountRegister::originOf(const DocumentKey &key) const
+{
+    if (const auto a = advanceOrigin(db_, key))
+        return a->advance ? tr("pelo Adiantamento nº %1").arg(a->number) : tr("pelo Recibo nº %1").arg(a->number);
+    if (isSupplier(side_))
+        return {};
+    // A sales document or notice of the customer, of the number and series, whose kind posts to
+    // this account type in a year's parameters.
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT F.TIPDOC FROM FACMOVIM F WHERE F.SERIE = :WSERIE AND F.DOCNRO = :WDOCNRO AND F.CLINRO = :WCLIENTE "
+                                          "AND EXISTS (SELECT 1 FROM GTSPARGER G WHERE (F.TIPDOC = '1' AND G.DESCFACTURA = :WT1) OR "
+                                          "(F.TIPDOC = '3' AND G.DESCNCREDITO = :WT3) OR (F.TIPDOC = '4' AND G.DESCAVDEBITO = :WT4) OR "
+                                          "(F.TIPDOC = '5' AND G.DESCAVCREDITO = :WT5)) ORDER BY F.TIPDOC"),
+                           {{QStringLiteral(":WSERIE"), key.serie},
+                            {QStringLiteral(":WDOCNRO"), key.docnro},
+                            {QStringLiteral(":WCLIENTE"), key.entity},
+                            {QStringLiteral(":WT1"), key.tipdoc},
+                            {QStringLiteral(":WT3"), key.tipdoc},
+                            {QStringLiteral(":WT4"), key.tipdoc},
+                            {QStringLiteral(":WT5"), key.tipdoc}});
+    if (!q.next())
+        return {};
+    const QString kind = q.value(0).toString().trimmed();
+    db::drain(q);
+    if (kind == QLatin1String("1"))
+        return tr("pela Factura nº %1 (Série %2)").arg(key.docnro).arg(key.serie);
+    if (kind == QLatin1String("3"))
+        return tr("pela Nota de Crédito nº %1 (Série %2)").arg(key.docnro).arg(key.serie);
+    if (kind == QLatin1String("4"))
+        return tr("pelo Aviso de Débito nº %1 (Série %2)").arg(key.docnro).arg(key.serie);
+    return tr("pelo Aviso de Crédito nº %1 (Série %2)").arg(key.docnro).arg(key.serie);
+}
+
+QString CurrentAccountRegister::originDeleteMessage(const QString &origin)
+{
+    return tr("Este documento foi lançado %1: não se elimina aqui, elimina-se ou anula-se nessa operação ... <Enter>").arg(origin);
+}
+
+QString CurrentAccountRegister::originAlterMessage(const QString &origin)
+{
+    return tr("Este documento foi lançado %1: o valor, o sinal e a data de emissão não se alteram aqui (só o vencimento, a condição "
+              "e o pré-datado) ... <Enter>")
+        .arg(origin);
+}
+
 RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, const RegisterDocument &changed)
 {
     RegisterResult r;
@@ -321,6 +368,18 @@ RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, con
         p.emplace_back(QStringLiteral(":WNEWDATEMI"), changed.datemi);
     }
     db::Transaction tx(db_);
+    // A document another operation made keeps what its origin gave it.
+    const auto money = [](double v) { return Money4::fromDouble(v); };
+    const bool touchesMoney = money(changed.valdoc) != money(original.doc.valdoc) || money(changed.valmer) != money(original.doc.valmer)
+                              || money(changed.valdesc) != money(original.doc.valdesc) || changed.datemi != original.doc.datemi
+                              || (!changed.debcre.isEmpty() && changed.debcre != original.doc.debcre);
+    if (touchesMoney) {
+        if (const QString origin = originOf(key); !origin.isEmpty()) {
+            r.status = RegisterResult::Status::Invalid;
+            r.message = originAlterMessage(origin);
+            return r;   // rolled back: nothing written
+        }
+    }
     // Only this document moves in the entity's ageing row.
     int changedRows = 0;
     changeDocument(db_, key, [&] {
@@ -343,6 +402,11 @@ RegisterResult CurrentAccountRegister::remove(const StoredDocument &doc)
     db::Params p = documentParams(doc.doc.key());
     addUnsettledParams(p, doc);
     db::Transaction tx(db_);
+    if (const QString origin = originOf(doc.doc.key()); !origin.isEmpty()) {
+        r.status = RegisterResult::Status::Invalid;
+        r.message = originDeleteMessage(origin);
+        return r;   // rolled back: nothing deleted
+    }
     int deleted = 0;
     changeDocument(db_, doc.doc.key(), [&] {
         deleted = db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2%3").arg(t.documents, documentWhere(side_), unsettledWhere(side_)), p)

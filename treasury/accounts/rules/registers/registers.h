@@ -5,7 +5,9 @@
 // the document is not overdue. Every write is one transaction that keeps the entity's ageing row
 // current by relative increments of what the document itself adds (an insert adds to its bucket; a
 // change or a delete moves the document's own amount) and touches no other document. A change or a delete matches the document as it was read and
-// still unsettled: a settlement made meanwhile on another workstation is never overwritten.
+// still unsettled: a settlement made meanwhile on another workstation is never overwritten. A
+// document made by another operation (a sales document, a notice, an advance) keeps the money its
+// origin gave it.
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
@@ -109,9 +111,21 @@ public:
     QString validate(const RegisterDocument &doc) const;
 
     RegisterResult insert(const RegisterDocument &doc);
-    // The original as read for the grid; the change keeps its key.
+    // The original as read for the grid; the change keeps its key. A document another operation
+    // made (originOf) keeps the value, sign and issue date its origin gave it: only its due date,
+    // condition and post-dated flag change here (Invalid, with the origin named, otherwise).
     RegisterResult alter(const StoredDocument &original, const RegisterDocument &changed);
+    // A document another operation made is never deleted here (Invalid, with the origin named):
+    // its deletion or annulment goes through that operation.
     RegisterResult remove(const StoredDocument &doc);
+
+    // The operation that made the document, as the messages name it ("pela Factura nº 20260005
+    // (Série 1)", "pelo Adiantamento nº 20260003"): a sales document or notice posted to the customer's
+    // account, an advance receipt or advance advice, or the money an ordinary receipt left over.
+    // Empty for a document entered by hand.
+    QString originOf(const DocumentKey &key) const;
+    static QString originDeleteMessage(const QString &origin);
+    static QString originAlterMessage(const QString &origin);
 
     static QString duplicateMessage(Side side);
     static QString settledMessage();

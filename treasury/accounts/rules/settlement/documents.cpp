@@ -1,7 +1,10 @@
 #include "treasury/accounts/rules/settlement/documents.h"
 
 #include <QSqlQuery>
+#include <QVariant>
 #include <memory>
+
+#include "platform/core/sqlvalues.h"
 
 namespace rz::treasury::accounts {
 
@@ -130,6 +133,81 @@ std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, 
              p);
     tx.commit();
     return r->open;
+}
+
+namespace {
+
+struct AdvanceRead {
+    AdvanceOrigin origin;
+    QDate datemi;
+    Money4 open;        // 0 once settled, never below 0
+};
+
+std::optional<AdvanceRead> readAdvance(const QSqlDatabase &db, const DocumentKey &doc)
+{
+    const SideTables &t = tables(doc.side);
+    const bool customer = doc.side == Side::Customer;
+    QSqlQuery d = db::exec(db, QStringLiteral("SELECT DATEMI, TOTPAG, VALAPAGAR_N FROM %1 WHERE %2").arg(t.documents, documentWhere(doc.side)),
+                           documentParams(doc));
+    if (!d.next())
+        return std::nullopt;
+    AdvanceRead r;
+    r.datemi = d.value(0).toDate();
+    const bool open = d.value(1).toString().trimmed() == QLatin1String("N");
+    r.open = open ? Money4::fromDouble(d.value(2).toDouble()) : Money4();
+    if (r.open < Money4())
+        r.open = Money4();
+    db::drain(d);
+    if (!r.datemi.isValid())
+        return std::nullopt;
+    const int type = db::scalar(db,
+                                QStringLiteral("SELECT DESCADIANT FROM %1 WHERE ANO = :WANO")
+                                    .arg(customer ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER")),
+                                {{QStringLiteral(":WANO"), QString::number(r.datemi.year())}})
+                         .toInt();
+    if (type == 0 || type != doc.tipdoc)
+        return std::nullopt;
+    const QString number = customer ? QStringLiteral("RECIBO") : QStringLiteral("AVISOPAG");
+    QSqlQuery a = db::exec(db,
+                           QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = :WNUMERO AND %4 = :WENTIDADE AND DATEMI = :WDATEMI")
+                               .arg(number, customer ? QStringLiteral("TIPOREC") : QStringLiteral("TIPOAVISO"), t.receipts, t.entity),
+                           {{QStringLiteral(":WNUMERO"), doc.docnro}, {QStringLiteral(":WENTIDADE"), doc.entity}, {QStringLiteral(":WDATEMI"), r.datemi}});
+    if (!a.next())
+        return std::nullopt;
+    r.origin.number = a.value(0).toInt();
+    r.origin.advance = a.value(1).toString().trimmed() == QLatin1String("A");
+    db::drain(a);
+    return r;
+}
+
+} // namespace
+
+std::optional<AdvanceOrigin> advanceOrigin(const QSqlDatabase &db, const DocumentKey &doc)
+{
+    const auto r = readAdvance(db, doc);
+    return r ? std::optional<AdvanceOrigin>(r->origin) : std::nullopt;
+}
+
+void followAdvance(const QSqlDatabase &db, const DocumentKey &doc)
+{
+    const auto r = readAdvance(db, doc);
+    if (!r || !r->origin.advance)
+        return;
+    const SideTables &t = tables(doc.side);
+    const bool customer = doc.side == Side::Customer;
+    const QString number = customer ? QStringLiteral("RECIBO") : QStringLiteral("AVISOPAG");
+    const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
+    db::Params p = linesParams(doc);
+    p.insert(p.end(), {{QStringLiteral(":WFREE"), r->open.toDouble()},
+                       {QStringLiteral(":WNUMERO"), r->origin.number},
+                       {QStringLiteral(":WNUMERO2"), r->origin.number},
+                       {QStringLiteral(":WENTIDADE2"), doc.entity},
+                       {QStringLiteral(":WENTIDADE3"), doc.entity}});
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET VALPAG = :WFREE, CONCILIADO = CASE WHEN EXISTS (SELECT 1 FROM %2 WHERE %3) OR EXISTS (SELECT 1 FROM %2 "
+                            "WHERE %4 = :WENTIDADE2 AND %5 = :WNUMERO2) THEN 'S' ELSE 'N' END WHERE %6 = :WNUMERO AND %4 = :WENTIDADE3")
+                 .arg(t.receipts, t.lines, linesWhere(doc.side), t.entity, lineNumber, number),
+             p);
 }
 
 } // namespace rz::treasury::accounts

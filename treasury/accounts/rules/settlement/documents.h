@@ -72,4 +72,24 @@ std::optional<Money4> openAmount(const QSqlDatabase &db, const DocumentKey &doc,
 // nothing when the document does not exist (nothing written).
 std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, OpenRounding rounding = OpenRounding::FourDecimals);
 
+// Advance documents. The money a party pays or receives ahead lives in an advance document of its
+// account: numbered and dated as the receipt or advice that brought it, of the advance type
+// (DESCADIANT) of that year. A customer advance receipt (TIPOREC "A") or a supplier advance advice
+// (TIPOAVISO "A") also keeps its free amount in VALPAG; the money left over by an ordinary
+// customer receipt has the document only.
+struct AdvanceOrigin {
+    int number = 0;        // the receipt (RECIBO) or advice (AVISOPAG)
+    bool advance = false;  // an advance receipt or advance advice (VALPAG follows the document)
+};
+// The receipt or advice whose advance document `doc` is; none for any other document.
+std::optional<AdvanceOrigin> advanceOrigin(const QSqlDatabase &db, const DocumentKey &doc);
+
+// One advance, two figures: the free amount (VALPAG) is always its document's open amount (0 once
+// the document is settled). Whatever settles or reopens an advance document (a receipt, an advice,
+// a conciliation, their deletion or undo) calls this inside its transaction, after writing the
+// document: VALPAG := the document's open amount, and CONCILIADO "S" while a settlement line
+// touches the document or carries the advance's number, "N" otherwise. Nothing happens for a
+// document that is no advance's.
+void followAdvance(const QSqlDatabase &db, const DocumentKey &doc);
+
 } // namespace rz::treasury::accounts

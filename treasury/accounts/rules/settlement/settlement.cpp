@@ -412,6 +412,14 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
         if (!days.isNull())
             ageing[k.entity].add(bucketOf(days.toDouble()), -l.ageing);
     }
+    // An advance whose document a line settled keeps its free amount with the document (after the
+    // documents, before the ageing rows).
+    const SettlementLine *previous = nullptr;
+    for (const SettlementLine *line : std::as_const(ordered)) {
+        if (!previous || !sameDocument(previous->doc.key, line->doc.key))
+            followAdvance(db, line->doc.key);
+        previous = line;
+    }
     for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
         it.value().apply(db, policy.side, it.key());
     scope.commit();

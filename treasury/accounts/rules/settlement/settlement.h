@@ -168,7 +168,8 @@ struct LineHeader {
 
 // Writes the lines inside the caller's transaction (or one of its own): each line, its
 // document's open amount, payment count and paid flag updated only where the document is still
-// as the line expects it, and the ageing row settled. Throws SettlementError(DocumentChanged)
+// as the line expects it, an advance whose document a line settles moving its free amount with it
+// (followAdvance), and the ageing row settled. Throws SettlementError(DocumentChanged)
 // when another workstation settled or changed a document meanwhile.
 void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QList<SettlementLine> &lines, const LineHeader &header);
 

@@ -632,7 +632,7 @@ void RegisterForm::deleteCurrent()
         Messages::error(this, e.message);
         return;
     }
-    if (r.status == RegisterResult::Status::Settled)
+    if (!r.ok())
         Messages::warning(this, r.message);
     loadParty();
 }
