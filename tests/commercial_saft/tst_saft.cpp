@@ -235,6 +235,30 @@ struct SalesDesk {
     }
 };
 
+// A notice of series 1 numbered, given lines of the values (VAT at 23 %) and closed, the
+// program's own way; for customer 1 or for none.
+void closedNotice(rz::commercial::sales::Notices &notices, const QString &tipdoc, bool withCustomer, const QList<double> &values)
+{
+    using namespace rz::commercial::sales;
+    const int p = notices.propose(tipdoc, 1);
+    const NoticeOpenResult r = notices.open(tipdoc, 1, p, p, QDate(2010, 3, 10));
+    if (r.status != NoticeOpenResult::Status::Opened)
+        qFatal("notice not opened");
+    if (withCustomer)
+        notices.setCustomer(r.key, *notices.customer(1));
+    for (const double value : values) {
+        NoticeLine l;
+        l.artigo = QStringLiteral("S1");
+        l.designacao = QStringLiteral("Acerto");
+        l.valor = value;
+        l.codiva = 1;
+        l.prciva = 23;
+        notices.addLine(r.key, l);
+    }
+    if (!notices.close(r.key).ok())
+        qFatal("notice not closed");
+}
+
 // A period made the program's own way (numbering, lines, closing, notices), with every kind of
 // document: an invoice with a line discount, an invoice of a service with IRS withheld, a cash
 // sale, a credit note, a document annulled by deleting its only line, a document still being
@@ -281,25 +305,8 @@ int programPeriod()
          {{QStringLiteral(":T"), k.tipdoc}, {QStringLiteral(":S"), k.serie}, {QStringLiteral(":D"), k.docnro}});
 
     Notices notices(db, day, QStringLiteral("ANA"));
-    auto notice = [&](const QString &tipdoc, bool withCustomer, double value) {
-        const int p = notices.propose(tipdoc, 1);
-        const NoticeOpenResult r = notices.open(tipdoc, 1, p, p, day);
-        if (r.status != NoticeOpenResult::Status::Opened)
-            qFatal("notice not opened");
-        if (withCustomer)
-            notices.setCustomer(r.key, *notices.customer(1));
-        NoticeLine l;
-        l.artigo = QStringLiteral("S1");
-        l.designacao = QStringLiteral("Acerto");
-        l.valor = value;
-        l.codiva = 1;
-        l.prciva = 23;
-        notices.addLine(r.key, l);
-        if (!notices.close(r.key).ok())
-            qFatal("notice not closed");
-    };
-    notice(QStringLiteral("4"), true, 10);
-    notice(QStringLiteral("5"), false, notices.roundPrice(5.30 / 1.23));
+    closedNotice(notices, QStringLiteral("4"), true, {10});
+    closedNotice(notices, QStringLiteral("5"), false, {notices.roundPrice(5.30 / 1.23)});
     return entering.docnro;
 }
 
@@ -731,22 +738,8 @@ private slots:
         using namespace rz::commercial::sales;
         company(QStringLiteral("500123456"));
         salesTables(3);
-        const QDate day(2010, 3, 10);
-        Notices notices(club(), day, QStringLiteral("ANA"));
-        const int p = notices.propose(QStringLiteral("4"), 1);
-        const NoticeOpenResult o = notices.open(QStringLiteral("4"), 1, p, p, day);
-        QCOMPARE(o.status, NoticeOpenResult::Status::Opened);
-        notices.setCustomer(o.key, *notices.customer(1));
-        for (const double v : {12.345, 7.5}) {
-            NoticeLine l;
-            l.artigo = QStringLiteral("S1");
-            l.designacao = QStringLiteral("Acerto");
-            l.valor = v;
-            l.codiva = 1;
-            l.prciva = 23;
-            notices.addLine(o.key, l);
-        }
-        QVERIFY(notices.close(o.key).ok());
+        Notices notices(club(), QDate(2010, 3, 10), QStringLiteral("ANA"));
+        closedNotice(notices, QStringLiteral("4"), true, {12.345, 7.5});
         Company c;
         QCOMPARE(Export::loadCompany(1, &c), QString());
         const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));

@@ -75,6 +75,13 @@ SalesLine saveLine(const DocKey &k, const SalesLine &l)
     return SalesLines(db::club(), salesSettings(), QStringLiteral("ANA")).save(k, l);
 }
 
+// Removes what tests left in a series: headers, lines and VAT rows.
+void dropSeries(int serie)
+{
+    for (const char *table : {"FACMOVDET", "FACMOVIMIVADET", "FACMOVIM"})
+        run(QStringLiteral("DELETE FROM %1 WHERE SERIE = :S").arg(QLatin1String(table)), {{":S", serie}});
+}
+
 QString keyWhere(const DocKey &k)
 {
     return QStringLiteral(" WHERE TIPDOC = '%1' AND SERIE = %2 AND DOCNRO = %3").arg(k.tipdoc).arg(k.serie).arg(k.docnro);
@@ -498,8 +505,7 @@ private slots:
         }
         other.close();
         QSqlDatabase::removeDatabase("SALES_WS4");
-        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 13");
-        run("DELETE FROM FACMOVIM WHERE SERIE = 13");
+        dropSeries(13);
     }
 
     // What the screen never offers, the numbering refuses with the screen's message, nothing
@@ -556,9 +562,7 @@ private slots:
         QCOMPARE(val("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM" + keyWhere(k)).toString(), QString());
         QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), kMaxValor);
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE SERIE = 12").toInt(), 0);
-        run("DELETE FROM FACMOVDET WHERE SERIE = 12");
-        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 12");
-        run("DELETE FROM FACMOVIM WHERE SERIE = 12");
+        dropSeries(12);
     }
 
     // A document names a customer of the file: another number is refused when the header is
@@ -585,9 +589,7 @@ private slots:
         }
         QCOMPARE(val("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM" + keyWhere(k)).toString(), QString());
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 99999").toInt(), 0);
-        run("DELETE FROM FACMOVDET WHERE SERIE = 14");
-        run("DELETE FROM FACMOVIMIVADET WHERE SERIE = 14");
-        run("DELETE FROM FACMOVIM WHERE SERIE = 14");
+        dropSeries(14);
     }
 
     // Three workstations: the first has invoice N open, the second deletes it, the third numbers
