@@ -979,7 +979,9 @@ private slots:
     void twoWorkstationsAtOnce()
     {
         // Numbers of one series taken by two workstations at the same time, and stock of one
-        // article posted by both.
+        // article posted by both. Mixed in: numbers taken and given back at once, and documents
+        // deleted with their stock. Afterwards the series has every number from the first to the
+        // highest, and the stock equals its replay.
         setArticle("B1", 1000, 1000, 1);
         class Clerk : public QThread {
         public:
@@ -997,15 +999,21 @@ private slots:
                             throw db::DbError(db::DbError::Connection, conn.lastError().text());
                         const SalesSettings s = readSalesSettings(conn, "2010");
                         SalesNumbering n(conn, "2010");
-                        for (int i = 0; i < 8; ++i) {
+                        auto take = [&] {
                             AcceptResult r;
                             for (int attempt = 0; attempt < 50 && !(r = n.accept("2", 2, n.propose("2", 2).docnro, kToday)).ok(); ++attempt) {
                             }
                             if (!r.ok())
                                 throw SalesError("no number");
-                            numbers << r.key.docnro;
+                            return r.key;
+                        };
+                        for (int i = 0; i < 8; ++i) {
+                            if (i % 3 == 1)
+                                n.abandon(take(), name);
+                            const DocKey k = take();
+                            numbers << k.docnro;
                             StockEngine stock(conn, s.calculoPmc, s.stkProdutos);
-                            n.setDate(r.key, kToday, &stock);
+                            n.setDate(k, kToday, &stock);
                             SalesLine l;
                             l.artigo = "B1";
                             l.quantid = 3;
@@ -1013,7 +1021,12 @@ private slots:
                             l.codiva = 1;
                             l.prciva = 23;
                             l.armazem = 1;
-                            SalesLines(conn, s, "ANA").save(r.key, l);
+                            SalesLines(conn, s, "ANA").save(k, l);
+                            if (i % 4 == 3) {
+                                const DocKey gone{"2", 2, numbers.takeFirst()};
+                                if (!SalesClosing(conn, s, kToday, name).remove(gone, *readStamp(conn, gone), true).ok())
+                                    throw SalesError("not deleted");
+                            }
                         }
                     } catch (const SalesError &e) {
                         errors << e.message;
@@ -1033,12 +1046,18 @@ private slots:
         QSet<int> all;
         for (int x : a.numbers + b.numbers)
             all.insert(x);
-        QCOMPARE(all.size(), 16);
-        QCOMPARE(val("SELECT COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '2' AND SERIE = 2 AND ANO = '2010'").toInt(),
-                 val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '2' AND SERIE = 2 AND ANO = '2010'").toInt());
-        QCOMPARE(val("SELECT COUNT(DISTINCT STKDOCNRO) FROM FACMOVIM WHERE TIPDOC = '2' AND STKDOCNRO > 0 AND CLINRO IS NULL").toInt(), 16);
+        QCOMPARE(all.size(), 12);
+        QSqlQuery series = db::exec(db::club(), "SELECT COUNT(*), MIN(DOCNRO), MAX(DOCNRO), COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM "
+                                                "WHERE TIPDOC = '2' AND SERIE = 2 AND DOCNRO BETWEEN 201000001 AND 201099999");
+        QVERIFY(series.next());
+        QCOMPARE(series.value(1).toInt(), 201000001);
+        QCOMPARE(series.value(0).toInt(), series.value(2).toInt() - 201000000);
+        QCOMPARE(series.value(3).toInt(), series.value(0).toInt());
+        series.finish();
+        QCOMPARE(val("SELECT COUNT(DISTINCT M.STKDOCNRO) FROM FACMOVIM M WHERE M.TIPDOC = '2' AND M.SERIE = 2 AND EXISTS (SELECT 1 "
+                     "FROM FACMOVDET D WHERE D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO AND D.ARTIGO = 'B1')").toInt(), 12);
         const Snapshot posted = article("B1");
-        QCOMPARE(posted.q, 1000.0 - 16 * 3);
+        QCOMPARE(posted.q, 1000.0 - 12 * 3);
         StockEngine(db::club(), "1", "N").revalueYear("B1", 2010);
         const Snapshot again = article("B1");
         QCOMPARE(posted.q, again.q);
