@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 #include "commercial/sales/rules/delivery_notes.h"
 #include "commercial/sales/rules/documents.h"
@@ -233,6 +234,7 @@ private slots:
         QTest::newRow("quantity infinite") << HUGE_VAL << 2.0 << 0.0 << "A1" << valorRangeMessage();
         QTest::newRow("quantity 1e15") << 1e15 << 2.0 << 0.0 << "A1" << valorRangeMessage();
         QTest::newRow("price -1e12") << 1.0 << -1e12 << 0.0 << "A1" << valorRangeMessage();
+        QTest::newRow("value above the largest") << 1000.0 << 1e7 << 0.0 << "A1" << valorRangeMessage();
         QTest::newRow("discount 150") << 1.0 << 2.0 << 150.0 << "A1" << "Percentagem inválida ...";
         QTest::newRow("discount -10") << 1.0 << 2.0 << -10.0 << "A1" << "Percentagem inválida ...";
         QTest::newRow("NUL in the designation") << 1.0 << 2.0 << 0.0 << QString("A") + QChar(0) << text::controlCharacterMessage();
@@ -280,6 +282,42 @@ private slots:
         }
         QVERIFY(!n.header(k)->datasaida.isValid() || dateInRange(n.header(k)->datasaida));
         QVERIFY(n.cancel(k));
+    }
+
+    // The note's total quantity stays within the largest amount: the line that would pass it is
+    // refused with the amount message and not written. A type or series the screen never offers
+    // opens no note.
+    void totalAboveTheLargestAndUnofferedNumbersRefused()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        NoteLines lines(db::club(), n.settings(), "ANA");
+        const NoteKey k = n.open("1", 8, kToday);
+        NoteLine big = articleLine("S1", 600000000);
+        big.precovenda = 1;
+        lines.save(k, big);
+        try {
+            lines.save(k, big);
+            QFAIL("saved");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, valorRangeMessage());
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVDET WHERE SERIE = 8").toInt(), 1);
+        QCOMPARE(n.header(k)->ttotqtd, 600000000.0);
+        const int notes = val("SELECT COUNT(*) FROM GUIMOVIM").toInt();
+        for (const auto &[tipdoc, serie, message] : {std::tuple{"9", 8, DeliveryNotes::invalidTypeMessage()},
+                                                     std::tuple{"1", 0, DeliveryNotes::noSeriesMessage()},
+                                                     std::tuple{"2", -1, DeliveryNotes::noSeriesMessage()},
+                                                     std::tuple{"1", 40000, DeliveryNotes::noSeriesMessage()}}) {
+            try {
+                n.open(QString::fromLatin1(tipdoc), serie, kToday);
+                QFAIL("opened");
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, message);
+            }
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM GUIMOVIM").toInt(), notes);
+        run("DELETE FROM GUIMOVDET WHERE SERIE = 8");
+        run("DELETE FROM GUIMOVIM WHERE SERIE = 8");
     }
 
     void cancelAndClose()

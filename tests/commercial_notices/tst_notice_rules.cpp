@@ -5,11 +5,13 @@
 #include <QSqlError>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/new_year_parameters.h"
 #include "commercial/sales/rules/notices.h"
+#include "commercial/sales/rules/numbering.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -103,6 +105,7 @@ private slots:
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, CANC) VALUES ('4', 3, 202500007, 7, 'N')");
         QCOMPARE(n.propose("4", 3), 202600002);
 
+        // Older data with holes in the series: a cancelled notice and one of foreign invoicing.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, TIPFAC) VALUES ('4', 3, 202600050, 'S', 'N'), ('4', 3, 202600060, 'N', 'E')");
         const struct {
             int typed;
@@ -114,23 +117,40 @@ private slots:
             const NoticeOpenResult r = n.open("4", 3, c.typed, 202600061, kToday);
             QCOMPARE(r.status, NoticeOpenResult::Status::Taken);
             QCOMPARE(r.message, QString::fromUtf8(c.message));
-            QCOMPARE(r.proposal, 202600061);
+            QCOMPARE(r.proposal, 202600002);   // the lowest free number: the series is filled first
         }
-        QCOMPARE(n.open("4", 3, 0, 202600061, kToday).message, QStringLiteral("Nº de N/DEBITO inválido !!!"));
+        QCOMPARE(n.open("4", 3, 0, 202600002, kToday).message, QStringLiteral("Nº de N/DEBITO inválido !!!"));
         // The proposal taken meanwhile: the next free number, silently.
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE) VALUES ('4', 3, 202600061, 9)");
-        const NoticeOpenResult again = n.open("4", 3, 202600061, 202600061, kToday);
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE) VALUES ('4', 3, 202600002, 9)");
+        const NoticeOpenResult again = n.open("4", 3, 202600002, 202600002, kToday);
         QCOMPARE(again.status, NoticeOpenResult::Status::Opened);
-        QCOMPARE(again.key.docnro, 202600062);
+        QCOMPARE(again.key.docnro, 202600003);
         QCOMPARE(again.seq, 10);
+        // A free number typed above a free one would leave a gap: refused, nothing written.
+        const int notices = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
+        const NoticeOpenResult ahead = n.open("4", 3, 202600040, 202600004, kToday);
+        QCOMPARE(ahead.status, NoticeOpenResult::Status::OutOfSequence);
+        QCOMPARE(ahead.message, QString::fromUtf8("Nº de N/DEBITO 202600040 fora de sequência: o nº 202600004 ainda não foi usado !!!"));
+        QCOMPARE(ahead.proposal, 202600004);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), notices);
         // Numbers outside the year's range of the series.
         for (const int typed : {2147483647, 202700001, 202599999}) {
-            const NoticeOpenResult r = n.open("4", 3, typed, 202600063, kToday);
+            const NoticeOpenResult r = n.open("4", 3, typed, 202600004, kToday);
             QCOMPARE(r.status, NoticeOpenResult::Status::Invalid);
             QCOMPARE(r.message, QStringLiteral("Nº de N/DEBITO fora da série do ano (202600001 a 202699999) !!!"));
         }
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC) VALUES ('4', 3, 2147483647, 'N')");
-        QCOMPARE(n.propose("4", 3), 202600063);
+        QCOMPARE(n.propose("4", 3), 202600004);
+        // A type or series the screen never offers writes nothing.
+        for (const auto &[tipdoc, serie, message] : {std::tuple{"9", 3, SalesNumbering::invalidTypeMessage()},
+                                                     std::tuple{"4", 0, Notices::noSeriesMessage()},
+                                                     std::tuple{"5", -1, Notices::noSeriesMessage()},
+                                                     std::tuple{"4", 40000, Notices::noSeriesMessage()}}) {
+            const NoticeOpenResult r = n.open(QString::fromLatin1(tipdoc), serie, 202600001, 202600001, kToday);
+            QCOMPARE(r.status, NoticeOpenResult::Status::Invalid);
+            QCOMPARE(r.message, message);
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), notices + 1);
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 2147483647");
     }
 
@@ -314,6 +334,8 @@ private slots:
         QTest::newRow("VAT rate -100") << 10.0 << 1 << -100.0 << "X" << "Taxa de I.V.A., Inválida ...";
         QTest::newRow("VAT rate 1e6") << 10.0 << 1 << 1e6 << "X" << "Taxa de I.V.A., Inválida ...";
         QTest::newRow("NUL in the designation") << 10.0 << 1 << 23.0 << QString("A") + QChar(0) << text::controlCharacterMessage();
+        QTest::newRow("designation of 61 characters") << 10.0 << 1 << 23.0 << QString(61, 'X')
+                                                      << "O texto tem mais de 60 caracteres: encurte-o ...";
     }
     void refusesWhatTheScreenRefuses()
     {
@@ -346,6 +368,16 @@ private slots:
             }
         }
         QCOMPARE(n.header(k)->datemi, kToday);
+        // A customer not in the file is refused as the screen refuses it.
+        NoticeCustomer c = *n.customer(1);
+        c.clinro = 99999;
+        try {
+            n.setCustomer(k, c);
+            QFAIL("written");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, unknownCustomerMessage());
+        }
+        QCOMPARE(n.header(k)->customer.clinro, 1);
         QVERIFY(n.abandon(k));
     }
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
+#include <optional>
 
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/lines.h"
@@ -22,6 +23,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
 
 using namespace rz::commercial::saft;
 using rz::db::exec;
@@ -102,9 +104,9 @@ void business()
                             "(1, 23, 'Portugal', 'NOR', 'N', ''), (2, 0, 'Portugal', 'ISE', 'N', 'Artigo 14.º do CIVA')"));
     exec(db, QStringLiteral("INSERT INTO IVA (CODIGO, PRCIVA, PAIS, TIPO, DATA_FIM, MERCADO, PRECEITO) "
                             "VALUES (3, 13, 'Portugal', 'INT', :F, 'N', '')"), {{QStringLiteral(":F"), QDate(2010, 6, 30)}});
-    exec(db, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, NIF, MORADA1, CODPOSTAL, TELEFONE, CNDPGT) VALUES "
-                            "(1, 'Café & <Bar> Conceição', 'CAFE', '123456789', 'Praça 5 de Outubro', '1000-001', '210000000', 1), "
-                            "(2, 'Sem Contribuinte', 'SEMNIF', NULL, NULL, NULL, NULL, 1)"));
+    exec(db, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, NIF, MORADA1, MORADA2, CODPOSTAL, TELEFONE, CNDPGT) VALUES "
+                            "(1, 'Café & <Bar> Conceição', 'CAFE', '123456789', 'Praça 5 de Outubro, 12', 'Apartado 7', '1000-001', '210000000', 1), "
+                            "(2, 'Sem Contribuinte', 'SEMNIF', NULL, NULL, NULL, NULL, NULL, 1)"));
     exec(db, QStringLiteral("INSERT INTO FORNECEDORES (CODIGO, NOME, SIGLA, NIF, MORADA1, CODPOSTAL, CNDPGT) VALUES "
                             "(1, 'Distribuidora Ibérica', 'DIST', '501000000', 'Avenida', '9999-999', 1)"));
     exec(db, QStringLiteral("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODBARRAS) VALUES "
@@ -233,6 +235,30 @@ struct SalesDesk {
     }
 };
 
+// A notice of series 1 numbered, given lines of the values (VAT at 23 %) and closed, the
+// program's own way; for customer 1 or for none.
+void closedNotice(rz::commercial::sales::Notices &notices, const QString &tipdoc, bool withCustomer, const QList<double> &values)
+{
+    using namespace rz::commercial::sales;
+    const int p = notices.propose(tipdoc, 1);
+    const NoticeOpenResult r = notices.open(tipdoc, 1, p, p, QDate(2010, 3, 10));
+    if (r.status != NoticeOpenResult::Status::Opened)
+        qFatal("notice not opened");
+    if (withCustomer)
+        notices.setCustomer(r.key, *notices.customer(1));
+    for (const double value : values) {
+        NoticeLine l;
+        l.artigo = QStringLiteral("S1");
+        l.designacao = QStringLiteral("Acerto");
+        l.valor = value;
+        l.codiva = 1;
+        l.prciva = 23;
+        notices.addLine(r.key, l);
+    }
+    if (!notices.close(r.key).ok())
+        qFatal("notice not closed");
+}
+
 // A period made the program's own way (numbering, lines, closing, notices), with every kind of
 // document: an invoice with a line discount, an invoice of a service with IRS withheld, a cash
 // sale, a credit note, a document annulled by deleting its only line, a document still being
@@ -279,25 +305,8 @@ int programPeriod()
          {{QStringLiteral(":T"), k.tipdoc}, {QStringLiteral(":S"), k.serie}, {QStringLiteral(":D"), k.docnro}});
 
     Notices notices(db, day, QStringLiteral("ANA"));
-    auto notice = [&](const QString &tipdoc, bool withCustomer, double value) {
-        const int p = notices.propose(tipdoc, 1);
-        const NoticeOpenResult r = notices.open(tipdoc, 1, p, p, day);
-        if (r.status != NoticeOpenResult::Status::Opened)
-            qFatal("notice not opened");
-        if (withCustomer)
-            notices.setCustomer(r.key, *notices.customer(1));
-        NoticeLine l;
-        l.artigo = QStringLiteral("S1");
-        l.designacao = QStringLiteral("Acerto");
-        l.valor = value;
-        l.codiva = 1;
-        l.prciva = 23;
-        notices.addLine(r.key, l);
-        if (!notices.close(r.key).ok())
-            qFatal("notice not closed");
-    };
-    notice(QStringLiteral("4"), true, 10);
-    notice(QStringLiteral("5"), false, notices.roundPrice(5.30 / 1.23));
+    closedNotice(notices, QStringLiteral("4"), true, {10});
+    closedNotice(notices, QStringLiteral("5"), false, {notices.roundPrice(5.30 / 1.23)});
     return entering.docnro;
 }
 
@@ -548,6 +557,13 @@ private slots:
 
         // Master files: the customer without tax number or address, the deleted customer and
         // article, the final consumer, the expiring VAT code.
+        // The two address lines joined by a separator (one the second line carries is not doubled).
+        QCOMPARE(valueOf(text, QStringLiteral("AddressDetail")), QString::fromUtf8("Rua Direita 1, 2º"));
+        QCOMPARE(valueOf(text, QStringLiteral("AddressDetail"), text.indexOf(QStringLiteral("<CustomerID>1</CustomerID>"))),
+                 QString::fromUtf8("Praça 5 de Outubro, 12, Apartado 7"));
+        QCOMPARE(addressLines(QStringLiteral(" Rua do Mercado, 12 "), QStringLiteral("Apartado 7")), QStringLiteral("Rua do Mercado, 12, Apartado 7"));
+        QCOMPARE(addressLines(QStringLiteral("Rua do Mercado,"), QStringLiteral("12")), QStringLiteral("Rua do Mercado, 12"));
+        QCOMPARE(addressLines(QString(), QStringLiteral("Apartado 7")), QStringLiteral("Apartado 7"));
         const qsizetype noNif = text.indexOf(QStringLiteral("<CustomerID>2</CustomerID>"));
         QCOMPARE(valueOf(text, QStringLiteral("CustomerTaxID"), noNif), QStringLiteral("Desconhecido"));
         QCOMPARE(valueOf(text, QStringLiteral("AddressDetail"), noNif), QStringLiteral("Desconhecido"));
@@ -715,6 +731,36 @@ private slots:
         QCOMPARE(kindNet, all.liquido);
     }
 
+    // A debit notice of three-decimal values: its lines are written in cents and add up to its
+    // net total, and the period's control totals have two decimals and are the journal's.
+    void threeDecimalNoticeInCents()
+    {
+        using namespace rz::commercial::sales;
+        company(QStringLiteral("500123456"));
+        salesTables(3);
+        Notices notices(club(), QDate(2010, 3, 10), QStringLiteral("ANA"));
+        closedNotice(notices, QStringLiteral("4"), true, {12.345, 7.5});
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Export::Result r = Export::run(c, {QDate(2010, 3, 1), QDate(2010, 3, 31), false}, Export::folder(), QDate(2010, 4, 1));
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(schemaErrors(r.xmlPath), QString());
+        const QString text = QString::fromLatin1(readAll(r.xmlPath));
+        QCOMPARE(totalsProblems(text), QStringList());
+        const QList<FileInvoice> invoices = invoicesOf(text);
+        QCOMPARE(invoices.size(), 1);
+        QCOMPARE(invoices[0].fileLines.size(), 2);
+        QCOMPARE(invoices[0].fileLines[0].amount, unitsOf(QStringLiteral("12.35")));
+        QCOMPARE(invoices[0].fileLines[1].amount, unitsOf(QStringLiteral("7.5")));
+        QCOMPARE(invoices[0].fileLines[0].settlement, qint64(0));
+        QCOMPARE(valueOf(text, QStringLiteral("NetTotal")), QStringLiteral("19.85"));
+        QCOMPARE(valueOf(text, QStringLiteral("TotalCredit")), QStringLiteral("19.85"));
+        JournalSelection s;
+        s.firstDate = QDate(2010, 3, 1);
+        s.lastDate = QDate(2010, 3, 31);
+        QCOMPARE(qint64(SalesJournal::signedTotals(club(), s).liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))));
+    }
+
     // Generated documents with line values of three and four decimals (prices of as many
     // decimals, discounts, several VAT rates, services with IRS withheld) and notices of several
     // rates, made and closed by the program's own rules. Every document agrees with itself: gross
@@ -744,8 +790,28 @@ private slots:
         static const double discounts[] = {0, 0, 2.5, 5, 10, 12.5, 33.333};
         static const std::pair<int, double> rates[] = {{1, 23}, {2, 6}, {3, 13}, {4, 0}};
         static const QString types[] = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        // Mixed in: numbers taken and given back at once (the series' last: they go), numbers left
+        // without lines while later ones were taken (kept annulled), closed documents deleted.
+        int deleted = 0;
+        QList<DocKey> closedDocs;
+        std::optional<DocKey> waiting;
+        auto take = [&](const QString &tipdoc) {
+            const AcceptResult r = desk.numbering.accept(tipdoc, 1, desk.numbering.propose(tipdoc, 1).docnro, desk.day);
+            if (!r.ok())
+                qFatal("no number");
+            return r.key;
+        };
         for (int n = 0; n < 30; ++n) {
-            const DocKey k = desk.open(types[gen.bounded(5)]);
+            const QString tipdoc = types[gen.bounded(5)];
+            if (gen.bounded(4) == 0)
+                QCOMPARE(desk.numbering.abandon(take(tipdoc), QStringLiteral("ANA")), SalesNumbering::Abandoned::Removed);
+            if (!waiting && gen.bounded(4) == 0)
+                waiting = take(tipdoc);
+            const DocKey k = desk.open(tipdoc);
+            if (waiting && waiting->tipdoc == tipdoc) {
+                QCOMPARE(desk.numbering.abandon(*waiting, QStringLiteral("ANA")), SalesNumbering::Abandoned::Annulled);
+                waiting.reset();
+            }
             const int lines = 1 + gen.bounded(10);
             for (int i = 0; i < lines; ++i) {
                 const auto [codiva, rate] = rates[gen.bounded(4)];
@@ -754,10 +820,26 @@ private slots:
             }
             const CloseResult closed = desk.closing.close({k});
             QVERIFY(closed.status == CloseResult::Status::Closed && !closed.annulled);
+            closedDocs << k;
+            if (gen.bounded(6) == 0) {
+                const DocKey gone = closedDocs.takeAt(int(gen.bounded(int(closedDocs.size()))));
+                QVERIFY(desk.closing.remove(gone, *readStamp(desk.db, gone), true).ok());
+                ++deleted;
+            }
         }
+        if (waiting)
+            desk.numbering.abandon(*waiting, QStringLiteral("ANA"));
         Notices notices(desk.db, desk.day, QStringLiteral("ANA"));
+        const double noticeScale = decimals == 3 ? 1000.0 : 100.0;   // notices of three decimals too
+        QList<NoticeKey> closedNotices;
         for (int n = 0; n < 8; ++n) {
             const QString tipdoc = n % 2 ? QStringLiteral("5") : QStringLiteral("4");
+            if (gen.bounded(3) == 0) {   // opened and given up before a line
+                const int p = notices.propose(tipdoc, 1);
+                const NoticeOpenResult given = notices.open(tipdoc, 1, p, p, desk.day);
+                QCOMPARE(given.status, NoticeOpenResult::Status::Opened);
+                QVERIFY(notices.abandon(given.key));
+            }
             const int proposal = notices.propose(tipdoc, 1);
             const NoticeOpenResult o = notices.open(tipdoc, 1, proposal, proposal, desk.day);
             QCOMPARE(o.status, NoticeOpenResult::Status::Opened);
@@ -767,11 +849,52 @@ private slots:
                 NoticeLine l;
                 l.artigo = QStringLiteral("S1");
                 l.designacao = QStringLiteral("Acerto");
-                l.valor = gen.bounded(1, 100000) / 100.0;
+                l.valor = gen.bounded(1, 100000) / noticeScale;
                 std::tie(l.codiva, l.prciva) = rates[gen.bounded(4)];
                 notices.addLine(o.key, l);
             }
             QVERIFY(notices.close(o.key).ok());
+            closedNotices << o.key;
+            // Closed notices deleted: the series' last (it goes), and the first one (kept annulled).
+            if (n == 2 || n == 5) {
+                QCOMPARE(notices.remove(n == 2 ? closedNotices.takeLast() : closedNotices.takeFirst()), QString());
+                ++deleted;
+            }
+        }
+        QVERIFY2(deleted > 3, "the generated run must delete documents");
+
+        // Every series whole: from the year's first number to its highest, each number held
+        // (by a document, or by one kept annulled).
+        QSqlQuery series = exec(club(), QStringLiteral("SELECT TIPDOC, SERIE, COUNT(*), MIN(DOCNRO), MAX(DOCNRO) FROM FACMOVIM GROUP BY TIPDOC, SERIE"));
+        while (series.next()) {
+            QCOMPARE(series.value(3).toInt(), 201000001);
+            QCOMPARE(series.value(2).toInt(), series.value(4).toInt() - 201000000);
+        }
+        QVERIFY(exec(club(), QStringLiteral("SELECT 1 FROM FACMOVIM WHERE VALTOT = 0")).next());
+        // The customer's account: one row per document posted, of the document's total, and no
+        // other; its ageing row equals a full rebuild.
+        QCOMPARE(rz::db::scalar(club(), QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS")).toInt(),
+                 rz::db::scalar(club(), QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE ACTCOB = 'S'")).toInt());
+        QCOMPARE(rz::db::scalar(club(), QStringLiteral(
+                     "SELECT COUNT(*) FROM FACMOVIM M JOIN CLICOBMAS C ON C.CLIENTE = M.CLINRO AND C.SERIE = M.SERIE AND C.DOCNRO = M.DOCNRO "
+                     "AND C.TIPDOC = CASE M.TIPDOC WHEN '1' THEN 1 WHEN '3' THEN 2 WHEN '4' THEN 11 ELSE 12 END "
+                     "WHERE M.ACTCOB = 'S' AND ABS(C.VALDOC - M.VALTOT) < 0.005")).toInt(),
+                 rz::db::scalar(club(), QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS")).toInt());
+        {
+            auto ageing = [] {
+                QList<double> v;
+                QSqlQuery a = exec(club(), QStringLiteral("SELECT COALESCE(DEB0, 0), COALESCE(DEB30, 0), COALESCE(DEB3060, 0), "
+                                                          "COALESCE(DEB6090, 0), COALESCE(DEB90120, 0), COALESCE(DEB120180, 0), "
+                                                          "COALESCE(DEB180, 0), COALESCE(PREDAT, 0) FROM CLIVALCOB WHERE CODIGO = 1"));
+                if (a.next())
+                    for (int i = 0; i < 8; ++i)
+                        v << rz::RoundValor(a.value(i).toDouble());
+                return v;
+            };
+            const QList<double> before = ageing();
+            QVERIFY(!before.isEmpty());
+            rz::treasury::accounts::rebuildSide(club(), rz::treasury::accounts::Side::Customer, desk.day);
+            QCOMPARE(ageing(), before);
         }
 
         // Every document and notice, as stored.
@@ -796,7 +919,8 @@ private slots:
             if (units(4) != units(10))
                 ++subCentDiscounts;
         }
-        QCOMPARE(documents, 38);
+        // Every number held; the deleted documents kept annulled or gone.
+        QCOMPARE(rz::db::scalar(club(), QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE VALTOT <> 0")).toInt(), 38 - deleted);
         QVERIFY2(subCentDiscounts > 5, "the generated lines must leave discounts of fractions of a cent");
         QSqlQuery rows = exec(club(), QStringLiteral("SELECT VALTOTIVA FROM FACMOVIMIVADET"));
         while (rows.next())
@@ -811,39 +935,52 @@ private slots:
         QCOMPARE(totalsProblems(text), QStringList());
 
         QHash<QString, FileInvoice> byNumber;
-        for (const FileInvoice &f : invoicesOf(text)) {
+        for (const FileInvoice &f : invoicesOf(text))
             byNumber.insert(f.number, f);
-            // Tax by rate: the VAT of the lines of each rate rounded to cents, then added.
-            qint64 tax = 0;
-            for (const qint64 vat : f.lineVatByRate)
-                tax += (vat + (vat < 0 ? -500000 : 500000)) / 1000000 * 100;
-            QVERIFY2(f.tax == tax, qPrintable(f.number));
-        }
-        QCOMPARE(byNumber.size(), 38);
+        QCOMPARE(byNumber.size(), documents);
         const qint64 half = decimals == 3 ? 50000 : 5000;   // half a unit of the line decimals, in 10^-8
         const qint64 unit = decimals == 3 ? 100000 : 10000;
         int subCent = 0;
         QHash<QString, qint64> netByType;
-        QSqlQuery q = exec(club(), QStringLiteral("SELECT TIPDOC, SERIE, DOCNRO, VALINCID, VALIVA, VALTOT, IRS_VALOR FROM FACMOVIM "
-                                                  "WHERE TIPDOC IN ('1', '2', '3')"));
+        static const QHash<QString, QString> codeOfType = {{QStringLiteral("1"), QStringLiteral("FT ")}, {QStringLiteral("2"), QStringLiteral("VD ")},
+                                                           {QStringLiteral("3"), QStringLiteral("NC ")}, {QStringLiteral("4"), QStringLiteral("ND ")},
+                                                           {QStringLiteral("5"), QStringLiteral("NC AV")}};
+        QSqlQuery q = exec(club(), QStringLiteral(
+            "SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.VALINCID, M.VALIVA, M.VALTOT, COALESCE(M.IRS_VALOR, 0), (SELECT COUNT(*) FROM FACMOVDET L "
+            "WHERE L.TIPDOC = M.TIPDOC AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO AND ROUND(L.VALLIQUIDO * 10000) <> "
+            "ROUND(L.VALLIQUIDO * 100) * 100) FROM FACMOVIM M"));
         while (q.next()) {
             const QString tipdoc = q.value(0).toString();
-            const QString number = (tipdoc == QLatin1String("1") ? QStringLiteral("FT ") : tipdoc == QLatin1String("2") ? QStringLiteral("VD ") : QStringLiteral("NC "))
-                + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
+            const QString number = codeOfType.value(tipdoc) + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
             QVERIFY2(byNumber.contains(number), qPrintable(number));
             const FileInvoice f = byNumber.value(number);
             auto units = [&](int i) { return rz::Money4::fromDouble(q.value(i).toDouble()).units(); };
+            if (units(5) == 0) {   // kept annulled in its series
+                QCOMPARE(f.status, QStringLiteral("A"));
+                continue;
+            }
             QCOMPARE(f.status, QStringLiteral("N"));
             QCOMPARE(f.net, units(3));
             QCOMPARE(f.tax, units(4));
             QCOMPARE(f.gross, units(5) + units(6));
-            // Amount + settlement amount = quantity x price at the line decimals.
+            // The lines add up to the net total; lines of more decimals are written in cents.
+            QCOMPARE(f.lineSum, f.net);
+            const bool inCents = q.value(7).toInt() > 0;
+            // Tax by rate: the VAT of the lines of each rate rounded to cents, then added; lines
+            // written in cents carry a VAT that may stand a cent away at each rate.
+            qint64 tax = 0;
+            for (const qint64 vat : f.lineVatByRate)
+                tax += (vat + (vat < 0 ? -500000 : 500000)) / 1000000 * 100;
+            QVERIFY2(inCents ? qAbs(f.tax - tax) <= 100 * f.lineVatByRate.size() : f.tax == tax, qPrintable(number));
+            // Amount + settlement amount = quantity x price at the line decimals, or in cents.
             for (const FileLine &l : f.fileLines) {
                 const qint64 product = l.quantity * l.price;   // 10^-8
                 const qint64 gross = (product + half) / unit * unit / 10000;
-                QVERIFY2(l.amount + l.settlement == gross, qPrintable(number));
+                QVERIFY2(l.amount + l.settlement == (inCents ? toCents(gross) : gross), qPrintable(number));
+                if (inCents)
+                    QVERIFY2(l.amount % 100 == 0, qPrintable(number));
             }
-            if (f.lineSum % 100 != 0)
+            if (inCents)
                 ++subCent;
             netByType[tipdoc] += f.net;
         }
@@ -853,8 +990,7 @@ private slots:
         s.lastDate = QDate(2010, 3, 31);
         for (const QString &t : SalesJournal::types()) {
             const JournalValues v = SalesJournal::typeTotals(club(), s, t);
-            if (t.toInt() <= 3)
-                QCOMPARE(qint64(v.liquido.units()), netByType.value(t));
+            QCOMPARE(qint64(v.liquido.units()), netByType.value(t));
             QCOMPARE(v.bruto - v.descontos, v.liquido);
             rz::Money4 vat;
             for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s, t))
@@ -863,6 +999,10 @@ private slots:
         }
         const JournalValues all = SalesJournal::signedTotals(club(), s);
         QCOMPARE(all.bruto - all.descontos, all.liquido);
+        // The control totals have two decimals and are the journal's.
+        for (const char *total : {"TotalDebit", "TotalCredit"})
+            QCOMPARE(unitsOf(valueOf(text, QLatin1String(total))) % 100, qint64(0));
+        QCOMPARE(qint64(all.liquido.units()), unitsOf(valueOf(text, QStringLiteral("TotalCredit"))) - unitsOf(valueOf(text, QStringLiteral("TotalDebit"))));
         rz::Money4 vat;
         for (const JournalVatRow &row : SalesJournal::vatAnalysis(club(), s))
             vat += row.vat;
@@ -1076,10 +1216,21 @@ private slots:
         QCOMPARE(r.warnings, QStringList{QStringLiteral("Código de IVA inválido 9 Aviso Débito nº 201000001 Lin")});
         QCOMPARE(schemaErrors(r.xmlPath), QString());
 
-        // A year without documents is still a valid file.
+        // A year without documents is still a valid file: its source documents hold no sales
+        // invoices, for the schema takes none without an invoice (a "SalesInvoices" of 0 entries
+        // and no "Invoice" is refused by it).
         r = Export::run(c, {QDate(2011, 1, 1), QDate(2011, 12, 31), false}, folder, QDate(2012, 1, 2));
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(schemaErrors(r.xmlPath), QString());
+        QByteArray empty = readAll(r.xmlPath);
+        QVERIFY(empty.contains("\r\n <SourceDocuments>\r\n </SourceDocuments>\r\n</AuditFile>"));
+        empty.replace(" <SourceDocuments>\r\n", " <SourceDocuments>\r\n  <SalesInvoices>\r\n   <NumberOfEntries>0</NumberOfEntries>\r\n"
+                                              "   <TotalDebit>0</TotalDebit>\r\n   <TotalCredit>0</TotalCredit>\r\n  </SalesInvoices>\r\n");
+        const QString zeroEntries = QDir(folder).filePath(QStringLiteral("zero-entries.xml"));
+        QFile f(zeroEntries);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(empty) == empty.size());
+        f.close();
+        QVERIFY(schemaErrors(zeroEntries).contains(QStringLiteral("SalesInvoices")));
     }
 
     void screen()

@@ -75,6 +75,13 @@ SalesLine saveLine(const DocKey &k, const SalesLine &l)
     return SalesLines(db::club(), salesSettings(), QStringLiteral("ANA")).save(k, l);
 }
 
+// Removes what tests left in a series: headers, lines and VAT rows.
+void dropSeries(int serie)
+{
+    for (const char *table : {"FACMOVDET", "FACMOVIMIVADET", "FACMOVIM"})
+        run(QStringLiteral("DELETE FROM %1 WHERE SERIE = :S").arg(QLatin1String(table)), {{":S", serie}});
+}
+
 QString keyWhere(const DocKey &k)
 {
     return QStringLiteral(" WHERE TIPDOC = '%1' AND SERIE = %2 AND DOCNRO = %3").arg(k.tipdoc).arg(k.serie).arg(k.docnro);
@@ -322,21 +329,31 @@ private slots:
         p = n.propose("1", 2);
         QCOMPARE(p.docnro, 201000002);
         QCOMPARE(p.seqSerie, 2);
-        // Any free number; the next one follows the highest.
+        // A free number above the lowest free one would leave a gap: refused, nothing written,
+        // and the lowest free number proposed.
         AcceptResult r = n.accept("1", 2, 201000050, kToday);
+        QCOMPARE(r.status, AcceptResult::Status::OutOfSequence);
+        QCOMPARE(r.message, QString("Nº de FACTURA 201000050 fora de sequência: o nº 201000002 ainda não foi usado !!!"));
+        QCOMPARE(r.proposal, 201000002);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO = 201000050").toInt(), 0);
+        r = n.accept("1", 2, 201000002, kToday);
         QVERIFY(r.ok());
         QCOMPARE(r.seqSerie, 2);
-        QCOMPARE(n.propose("1", 2).docnro, 201000051);
+        QCOMPARE(n.propose("1", 2).docnro, 201000003);
         // Cash sales count apart.
         QCOMPARE(n.propose("2", 2).docnro, 201000001);
         // Taken, cancelled, empty.
-        r = n.accept("1", 2, 201000050, kToday);
+        r = n.accept("1", 2, 201000002, kToday);
         QCOMPARE(r.status, AcceptResult::Status::Taken);
-        QCOMPARE(r.message, QString("FACTURA nº 201000050 Já existe !!!"));
+        QCOMPARE(r.message, QString("FACTURA nº 201000002 Já existe !!!"));
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE DOCNRO = 201000002 AND TIPDOC = '1'").toInt(), 4);   // three codes and the exempt row
+        // Older data with a hole: the hole is proposed, and numbers above it are refused.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO) VALUES ('1', 2, 201000040, 'S', '2010')");
         QCOMPARE(n.accept("1", 2, 201000040, kToday).message, QString("FACTURA nº 201000040 Já existe - CANCELADO!!!"));
+        QCOMPARE(n.propose("1", 2).docnro, 201000003);
+        QCOMPARE(n.accept("1", 2, 201000041, kToday).proposal, 201000003);
         QCOMPARE(n.accept("1", 2, 0, kToday).status, AcceptResult::Status::Empty);
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE DOCNRO = 201000050").toInt(), 4);   // three codes and the exempt row
+        run("DELETE FROM FACMOVIM WHERE DOCNRO = 201000040");
 
         // Date order across series: invoice 201000005 of series 7 dated 20/03.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO, DATEMI) VALUES ('1', 7, 201000045, 'N', '2010', :D)",
@@ -461,6 +478,118 @@ private slots:
         run("DELETE FROM FACMOVDET WHERE SERIE IN (5, 6, 7)");
         run("DELETE FROM FACMOVIMIVADET WHERE SERIE IN (5, 6, 7)");
         run("DELETE FROM FACMOVIM WHERE SERIE IN (5, 6, 7)");
+    }
+
+    // Two workstations, one series: A takes the first number, B's screen proposes the next one,
+    // A gives the first back (the series' last, so it goes). B's acceptance of what it was shown
+    // is refused with the lowest free number, which B then takes: the series keeps no gap.
+    void numberGivenBackIsTakenFirst()
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS4");
+        QVERIFY(other.open());
+        {
+            SalesNumbering a(db::club(), "2010"), b(other, "2010");
+            const AcceptResult first = a.accept("1", 13, a.propose("1", 13).docnro, kToday);
+            QVERIFY(first.ok());
+            const int shown = b.propose("1", 13).docnro;
+            QCOMPARE(shown, first.key.docnro + 1);
+            QCOMPARE(a.abandon(first.key, "ANA"), SalesNumbering::Abandoned::Removed);
+            const AcceptResult late = b.accept("1", 13, shown, kToday);
+            QCOMPARE(late.status, AcceptResult::Status::OutOfSequence);
+            QCOMPARE(late.proposal, first.key.docnro);
+            QCOMPARE(late.message, sequenceMessage("FACTURA", shown, first.key.docnro));
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 13").toInt(), 0);
+            const AcceptResult taken = b.accept("1", 13, b.propose("1", 13).docnro, kToday);
+            QVERIFY(taken.ok());
+            QCOMPARE(taken.key.docnro, first.key.docnro);
+        }
+        other.close();
+        QSqlDatabase::removeDatabase("SALES_WS4");
+        dropSeries(13);
+    }
+
+    // What the screen never offers, the numbering refuses with the screen's message, nothing
+    // written: a type that is none of the three, a series no user can have.
+    void numberingRefusesWhatTheScreenRefuses_data()
+    {
+        QTest::addColumn<QString>("tipdoc");
+        QTest::addColumn<int>("serie");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("series 40000") << "1" << 40000 << SalesNumbering::noSeriesMessage();
+        QTest::newRow("series 0") << "1" << 0 << SalesNumbering::noSeriesMessage();
+        QTest::newRow("series -1") << "2" << -1 << SalesNumbering::noSeriesMessage();
+        QTest::newRow("type 9") << "9" << 2 << SalesNumbering::invalidTypeMessage();
+    }
+    void numberingRefusesWhatTheScreenRefuses()
+    {
+        QFETCH(QString, tipdoc);
+        QFETCH(int, serie);
+        QFETCH(QString, message);
+        const int before = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
+        const AcceptResult r = SalesNumbering(db::club(), "2010").accept(tipdoc, serie, 201000001, kToday);
+        QCOMPARE(r.status, AcceptResult::Status::Refused);
+        QCOMPARE(r.message, message);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), before);
+    }
+
+    // A document's total stays within the largest amount: the line that would pass it is refused
+    // with the amount message and nothing of it is written; a document whose lines were written
+    // around the rules is neither closed nor posted.
+    void totalAboveTheLargestRefused()
+    {
+        const DocKey k = newDocument("1", kToday, 1, 12);
+        saveLine(k, article("P1", 1, 600000000, 0, 3, 0));
+        try {
+            saveLine(k, article("P1", 1, 600000000, 0, 3, 0));
+            QFAIL("saved");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, valorRangeMessage());
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET" + keyWhere(k)).toInt(), 1);
+        QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), 600000000.0);
+        // Up to the largest amount itself.
+        saveLine(k, article("P1", 1, 399999999.99, 0, 3, 0));
+        QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), kMaxValor);
+        run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, PRECOVENDA, QUANTID, "
+            "CODIVA, PRCIVA, CANC) VALUES ('1', 12, :D, 9, 'A', 'P1', '1', 'P1', 600000000, 1, 3, 0, 'N')", {{":D", k.docnro}});
+        SalesClosing c(db::club(), salesSettings(), kToday, "ANA");
+        try {
+            c.close({k});
+            QFAIL("closed");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, valorRangeMessage());
+        }
+        QCOMPARE(val("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM" + keyWhere(k)).toString(), QString());
+        QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), kMaxValor);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE SERIE = 12").toInt(), 0);
+        dropSeries(12);
+    }
+
+    // A document names a customer of the file: another number is refused when the header is
+    // written, and a header that names one anyway is neither closed nor posted.
+    void unknownCustomerRefused()
+    {
+        const DocKey k = newDocument("1", kToday, 1, 14);
+        saveLine(k, article("P1", 1, 10));
+        HeaderFields f = *readHeaderFields(db::club(), k);
+        f.clinro = 99999;
+        try {
+            writeHeaderFields(db::club(), k, f);
+            QFAIL("written");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, QString("Cliente inexistente ..."));
+        }
+        QCOMPARE(val("SELECT CLINRO FROM FACMOVIM" + keyWhere(k)).toInt(), 1);
+        run("UPDATE FACMOVIM SET CLINRO = 99999" + keyWhere(k));
+        try {
+            SalesClosing(db::club(), salesSettings(), kToday, "ANA").close({k});
+            QFAIL("closed");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, unknownCustomerMessage());
+        }
+        QCOMPARE(val("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM" + keyWhere(k)).toString(), QString());
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 99999").toInt(), 0);
+        dropSeries(14);
     }
 
     // Three workstations: the first has invoice N open, the second deletes it, the third numbers
@@ -850,7 +979,9 @@ private slots:
     void twoWorkstationsAtOnce()
     {
         // Numbers of one series taken by two workstations at the same time, and stock of one
-        // article posted by both.
+        // article posted by both. Mixed in: numbers taken and given back at once, and documents
+        // deleted with their stock. Afterwards the series has every number from the first to the
+        // highest, and the stock equals its replay.
         setArticle("B1", 1000, 1000, 1);
         class Clerk : public QThread {
         public:
@@ -868,15 +999,21 @@ private slots:
                             throw db::DbError(db::DbError::Connection, conn.lastError().text());
                         const SalesSettings s = readSalesSettings(conn, "2010");
                         SalesNumbering n(conn, "2010");
-                        for (int i = 0; i < 8; ++i) {
+                        auto take = [&] {
                             AcceptResult r;
                             for (int attempt = 0; attempt < 50 && !(r = n.accept("2", 2, n.propose("2", 2).docnro, kToday)).ok(); ++attempt) {
                             }
                             if (!r.ok())
                                 throw SalesError("no number");
-                            numbers << r.key.docnro;
+                            return r.key;
+                        };
+                        for (int i = 0; i < 8; ++i) {
+                            if (i % 3 == 1)
+                                n.abandon(take(), name);
+                            const DocKey k = take();
+                            numbers << k.docnro;
                             StockEngine stock(conn, s.calculoPmc, s.stkProdutos);
-                            n.setDate(r.key, kToday, &stock);
+                            n.setDate(k, kToday, &stock);
                             SalesLine l;
                             l.artigo = "B1";
                             l.quantid = 3;
@@ -884,7 +1021,12 @@ private slots:
                             l.codiva = 1;
                             l.prciva = 23;
                             l.armazem = 1;
-                            SalesLines(conn, s, "ANA").save(r.key, l);
+                            SalesLines(conn, s, "ANA").save(k, l);
+                            if (i % 4 == 3) {
+                                const DocKey gone{"2", 2, numbers.takeFirst()};
+                                if (!SalesClosing(conn, s, kToday, name).remove(gone, *readStamp(conn, gone), true).ok())
+                                    throw SalesError("not deleted");
+                            }
                         }
                     } catch (const SalesError &e) {
                         errors << e.message;
@@ -904,12 +1046,18 @@ private slots:
         QSet<int> all;
         for (int x : a.numbers + b.numbers)
             all.insert(x);
-        QCOMPARE(all.size(), 16);
-        QCOMPARE(val("SELECT COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM WHERE TIPDOC = '2' AND SERIE = 2 AND ANO = '2010'").toInt(),
-                 val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '2' AND SERIE = 2 AND ANO = '2010'").toInt());
-        QCOMPARE(val("SELECT COUNT(DISTINCT STKDOCNRO) FROM FACMOVIM WHERE TIPDOC = '2' AND STKDOCNRO > 0 AND CLINRO IS NULL").toInt(), 16);
+        QCOMPARE(all.size(), 12);
+        QSqlQuery series = db::exec(db::club(), "SELECT COUNT(*), MIN(DOCNRO), MAX(DOCNRO), COUNT(DISTINCT SEQ_SERIE) FROM FACMOVIM "
+                                                "WHERE TIPDOC = '2' AND SERIE = 2 AND DOCNRO BETWEEN 201000001 AND 201099999");
+        QVERIFY(series.next());
+        QCOMPARE(series.value(1).toInt(), 201000001);
+        QCOMPARE(series.value(0).toInt(), series.value(2).toInt() - 201000000);
+        QCOMPARE(series.value(3).toInt(), series.value(0).toInt());
+        series.finish();
+        QCOMPARE(val("SELECT COUNT(DISTINCT M.STKDOCNRO) FROM FACMOVIM M WHERE M.TIPDOC = '2' AND M.SERIE = 2 AND EXISTS (SELECT 1 "
+                     "FROM FACMOVDET D WHERE D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO AND D.ARTIGO = 'B1')").toInt(), 12);
         const Snapshot posted = article("B1");
-        QCOMPARE(posted.q, 1000.0 - 16 * 3);
+        QCOMPARE(posted.q, 1000.0 - 12 * 3);
         StockEngine(db::club(), "1", "N").revalueYear("B1", 2010);
         const Snapshot again = article("B1");
         QCOMPARE(posted.q, again.q);

@@ -340,6 +340,37 @@ private slots:
         s->close();
     }
 
+    // Another workstation gives back the number it took after the screen proposed the next one:
+    // accepting what the screen shows is refused with the rule's message and the number given
+    // back is proposed again.
+    void numberGivenBackMeanwhileIsProposedAgain()
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_SCREEN_WS2");
+        QVERIFY(other.open());
+        {
+            SalesNumbering theirs(other, "2010");
+            const AcceptResult taken = theirs.accept("1", 2, theirs.propose("1", 2).docnro, kToday);
+            QVERIFY(taken.ok());
+            auto s = open();
+            auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
+            t->setCurrentText("FACTURA");
+            QVERIFY(s->checkField(t));
+            auto *number = child<QLineEdit>(s.get(), "Edit_DocNro");
+            QCOMPARE(number->text(), QString::number(taken.key.docnro + 1));
+            QCOMPARE(theirs.abandon(taken.key, "RUI"), SalesNumbering::Abandoned::Removed);
+            msgs->script.clear();
+            QVERIFY(!s->checkField(number));
+            QCOMPARE(msgs->script.last(), QString("Nº de FACTURA %1 fora de sequência: o nº %2 ainda não foi usado !!!")
+                                              .arg(taken.key.docnro + 1)
+                                              .arg(taken.key.docnro));
+            QCOMPARE(number->text(), QString::number(taken.key.docnro));
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO >= :D AND SERIE = 2 AND TIPDOC = '1'", {{":D", taken.key.docnro}}).toInt(), 0);
+            s->close();
+        }
+        other.close();
+        QSqlDatabase::removeDatabase("SALES_SCREEN_WS2");
+    }
+
     // A document a stopped workstation left open with a line: the picker shows it "Por fechar"
     // and takes it up only once the user confirms; deleted, it stays annulled in the series
     // (a later number exists) and its stock comes back.

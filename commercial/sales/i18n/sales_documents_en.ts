@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_PT">
 <context>
+    <name>SalesDocuments</name>
+    <message>
+        <source>Cliente inexistente ...</source>
+        <translation>Customer does not exist ...</translation>
+    </message>
+</context>
+<context>
     <name>SalesClosing</name>
     <message>
         <source>O documento foi alterado ou eliminado noutro posto de trabalho. Nada foi eliminado ...</source>
@@ -77,6 +84,10 @@
 </context>
 <context>
     <name>SalesNumbering</name>
+    <message>
+        <source>Nº de %1 %2 fora de sequência: o nº %3 ainda não foi usado !!!</source>
+        <translation>%1 number %2 out of sequence: number %3 has not been used yet !!!</translation>
+    </message>
     <message>
         <source>Nº de %1 fora da série do ano (%2 a %3) !!!</source>
         <translation>%1 number outside the year&apos;s series (%2 to %3) !!!</translation>

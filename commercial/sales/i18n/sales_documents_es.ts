@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_PT">
 <context>
+    <name>SalesDocuments</name>
+    <message>
+        <source>Cliente inexistente ...</source>
+        <translation>Cliente inexistente ...</translation>
+    </message>
+</context>
+<context>
     <name>SalesClosing</name>
     <message>
         <source>O documento foi alterado ou eliminado noutro posto de trabalho. Nada foi eliminado ...</source>
@@ -77,6 +84,10 @@
 </context>
 <context>
     <name>SalesNumbering</name>
+    <message>
+        <source>Nº de %1 %2 fora de sequência: o nº %3 ainda não foi usado !!!</source>
+        <translation>¡¡¡ Nº de %1 %2 fuera de secuencia: el nº %3 aún no se ha usado !!!</translation>
+    </message>
     <message>
         <source>Nº de %1 fora da série do ano (%2 a %3) !!!</source>
         <translation>¡¡¡ Nº de %1 fuera de la serie del año (%2 a %3) !!!</translation>

@@ -158,6 +158,9 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (!h)
         throw SalesError(tr("Documento Inválido ..."));
     const bool altered = !h->utilizador.isEmpty();
+    // The document is the customer's: one not in the file is neither closed nor posted.
+    if (!customerExists(db_, h->clinro))
+        throw SalesError(unknownCustomerMessage());
     if (h->iseiva == QLatin1String("S")) {
         P p = docKeyParams(req.key);
         db::exec(db_,
@@ -167,6 +170,10 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     }
     const DocumentTotals t = closedTotals(SalesLines(db_, settings_, util_).recompute(req.key));
     r.totals = t;
+    // A total the system cannot take (lines written before their totals were checked) is never
+    // closed nor posted: its open amount could never be settled.
+    if (!valorInRange(t.valtot.toDouble()))
+        throw SalesError(valorRangeMessage());
     if (t.valtot.isZero() && !req.confirmZero) {
         r.status = CloseResult::Status::NeedsZeroConfirmation;
         return r;   // rolled back: nothing written

@@ -99,6 +99,10 @@ int DeliveryNotes::propose(const QString &tipdoc, int serie) const
 
 NoteKey DeliveryNotes::open(const QString &tipdoc, int serie, const QDate &datemi)
 {
+    if (typeName(tipdoc).isEmpty())
+        throw SalesError(invalidTypeMessage());
+    if (!seriesInRange(serie))
+        throw SalesError(noSeriesMessage());
     if (!dateInRange(datemi))
         throw SalesError(dateRangeMessage());
     const YearlyNumbers numbers(db_, NumberedFile::Notes, tipdoc, serie, ano_.toInt());

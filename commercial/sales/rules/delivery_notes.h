@@ -86,7 +86,8 @@ public:
     // year's four digits followed by "00001".
     int propose(const QString &tipdoc, int serie) const;
     // Opens a new note issued on `datemi`: takes the next free number and writes the header (with
-    // its stock document when stock posting is on) in one transaction.
+    // its stock document when stock posting is on) in one transaction. A type other than "1" and
+    // "2", or a series no user has, throws SalesError with the screen's message (nothing written).
     NoteKey open(const QString &tipdoc, int serie, const QDate &datemi);
     // The log rows of a note opened, and of a note abandoned (a new one by cancel(), an altered one
     // left as it was stored).

@@ -126,11 +126,23 @@ void refuseControlCharacters(std::initializer_list<const QString *> texts)
             throw SalesError(text::controlCharacterMessage());
 }
 
+QString unknownCustomerMessage()
+{
+    return QCoreApplication::translate("SalesDocuments", "Cliente inexistente ...");
+}
+
+bool customerExists(const QSqlDatabase &db, int clinro)
+{
+    return db::scalar(db, QStringLiteral("SELECT 1 FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), clinro}}).isValid();
+}
+
 void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f)
 {
     refuseControlCharacters({&f.clinom, &f.morada1, &f.morada2, &f.codpostal, &f.sigla, &f.nif, &f.iseiva, &f.codprc, &f.observ1,
                              &f.observ2, &f.tipoFactura, &f.descMorada1, &f.descMorada2, &f.descCodpostal, &f.descLocalidade,
                              &f.metexpedicao, &f.viatura});
+    if (f.clinro != 0 && !customerExists(db, f.clinro))
+        throw SalesError(unknownCustomerMessage());
     db::exec(db,
              QStringLiteral("UPDATE FACMOVIM SET CLINRO = :CLINRO, CLINOM = :CLINOM, MORADA1 = :MORADA1, MORADA2 = :MORADA2, "
                             "CODPOSTAL = :CODPOSTAL, SIGLA = :SIGLA, NIF = :NIF, ISEIVA = :ISEIVA, CODPRC = :CODPRC, CODDES = :CODDES, "

@@ -79,8 +79,13 @@ void refuseControlCharacters(std::initializer_list<const QString *> texts);
 
 std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKey &key);
 // Writes the fields (cut to their columns' widths); one statement. Text with a control character
-// is refused (refuseControlCharacters), nothing written.
+// is refused (refuseControlCharacters), and so is a customer number (other than 0, not yet
+// chosen) that is not in the customer file (unknownCustomerMessage): nothing written.
 void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f);
+// "Cliente inexistente ...", the entry screen's refusal of a customer number not in the file.
+QString unknownCustomerMessage();
+// True when the customer file has `clinro`.
+bool customerExists(const QSqlDatabase &db, int clinro);
 // What a new document copies from its customer; nothing when the customer does not exist. The
 // notes and notices take their customer block from it too.
 std::optional<HeaderFields> customerDefaults(const QSqlDatabase &db, int clinro);

@@ -421,7 +421,10 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
                             ":DESIGNACAO, :ARMAZEM, :PRECOVENDA, :QUANTID, :UNVEND, :CODDES, :PRCDESC, :PRCDESCRI, :CODIVA, "
                             ":PRCIVA, 0, 0, :STKDOCNRO, :STKDETAIL, 'N', :PRCCUSTO, 0, 0)"),
              p);
-    recompute(key);
+    // The document's total stays an amount the system takes: the line that would pass it is
+    // refused like a line of too large a value.
+    if (!valorInRange(closedTotals(recompute(key)).valtot.toDouble()))
+        throw SalesError(valorRangeMessage());
     for (const SalesLine &l : readLines(db_, key))
         if (l.detail == line.detail)
             line = l;

@@ -110,6 +110,7 @@ public:
     // "PROBLEMA C/ LANÇAMENTO EM STOCKS, ERRO GRAVE" and the reason; nothing is written.
     // Returns the line as stored. A line the sales screen would refuse (quantity, price, discount,
     // VAT code or rate, designation) throws SalesError with the screen's message; nothing is written.
+    // So does a line that would take the document's total above kMaxValor (valorRangeMessage).
     SalesLine save(const DocKey &key, SalesLine line);
     // Deletes a line with its stock movement and brings the totals back, in one transaction.
     // Returns false when the line no longer exists.

@@ -156,7 +156,7 @@ void NoteLines::checkLine(const NoteLine &l)
     refuseControlCharacters({&l.artigo, &l.designacao, &l.unvend, &l.prcdescri});
     if (l.artigo.trimmed().isEmpty())
         return;
-    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda))
+    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda) || !valorInRange(l.quantid * l.precovenda))
         throw SalesError(valorRangeMessage());
     if (!percentInRange(l.prcdesc))
         throw SalesError(tr("Percentagem inválida ..."));
@@ -266,6 +266,9 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
                             ":PRCDESCRI)"),
              p);
     writeTotal(key);
+    // The note's total stays within what the system takes: the line that would pass it is refused.
+    if (!valorInRange(db::scalar(db_, QStringLiteral("SELECT TTOTQTD FROM GUIMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key)).toDouble()))
+        throw SalesError(valorRangeMessage());
     tx.commit();
     return r;
 }

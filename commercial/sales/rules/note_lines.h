@@ -70,9 +70,10 @@ public:
     static QString warehouseMessage(WarehouseCheck c, int armazem);
 
     // Saves a line (new when detail is 0): checks, the line, its stock movement (the former one
-    // replaced) and the note's total, in one transaction. Throws SalesError with the message.
+    // replaced) and the note's total, in one transaction. Throws SalesError with the message; a line
+    // that would take the note's total quantity above kMaxValor with valorRangeMessage.
     NoteLineResult save(const NoteKey &key, const NoteLine &line);
-    // The checks of `save` on a line's own values (quantity and price within kMaxValor, discount
+    // The checks of `save` on a line's own values (quantity, price and their product within kMaxValor, discount
     // 0-100, text without control characters); throws SalesError with the screen's message.
     static void checkLine(const NoteLine &line);
     // Deletes a line with its stock movement and brings the total back, in one transaction.

@@ -96,6 +96,16 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
     const QDate issue = typedIssue.year() == year_ ? typedIssue : working_;
     NoticeOpenResult r;
     const QString type = typeText(tipdoc);
+    if (tipdoc != QLatin1String("4") && tipdoc != QLatin1String("5")) {
+        r.status = NoticeOpenResult::Status::Invalid;
+        r.message = SalesNumbering::invalidTypeMessage();
+        return r;
+    }
+    if (!seriesInRange(serie)) {
+        r.status = NoticeOpenResult::Status::Invalid;
+        r.message = noSeriesMessage();
+        return r;
+    }
     if (typed <= 0) {
         r.status = NoticeOpenResult::Status::Invalid;
         r.message = tr("Nº de %1 inválido !!!").arg(type);
@@ -133,6 +143,12 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
                     r.message = prefix + tr(" Já existe - DOCUMENTO AO ESTRANGEIRO!!!");
                 else
                     r.message = prefix + tr(" Já existe !!!");
+                return r;
+            }
+            if (docnro != next.docnro) {
+                r.status = NoticeOpenResult::Status::OutOfSequence;
+                r.proposal = next.docnro;
+                r.message = sequenceMessage(type, docnro, next.docnro);
                 return r;
             }
             const NoticeKey key{tipdoc, serie, docnro};
@@ -257,6 +273,8 @@ void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
 {
     refuseControlCharacters({&c.clinom, &c.morada1, &c.morada2, &c.codpostal, &c.sigla, &c.nif, &c.iseiva, &c.tipoFactura, &c.codprc,
                              &c.metexpedicao});
+    if (c.clinro != 0 && !customerExists(db_, c.clinro))
+        throw SalesError(unknownCustomerMessage());
     db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WCLINRO"), c.clinro);
     p.emplace_back(QStringLiteral(":WCLINOM"), c.clinom.left(60));
@@ -368,7 +386,7 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
         db::Params v = p;
         v.emplace_back(QStringLiteral(":WCODIVA"), it.key());
         v.emplace_back(QStringLiteral(":WTAXA"), it->rate);
-        v.emplace_back(QStringLiteral(":WBASE"), it->base.rounded(2).toDouble());
+        v.emplace_back(QStringLiteral(":WBASE"), it->base.toDouble());   // at the values' decimals, as a sales document's
         v.emplace_back(QStringLiteral(":WIVA"), rowVat.toDouble());
         QSqlQuery u = db::exec(db_,
                                QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = :WBASE, VALTOTIVA = :WIVA WHERE ") + kDocKeyWhere +
@@ -380,12 +398,10 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
                                     "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :WCODIVA, :WTAXA, :WBASE, :WIVA)"),
                      v);
     }
-    const double incid = RoundValor(db::scalar(db_, QStringLiteral("SELECT COALESCE(SUM(VALINCID), 0) FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, p).toDouble());
-    const double isento =
-        RoundValor(db::scalar(db_, QStringLiteral("SELECT COALESCE(SUM(VALINCID), 0) FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere +
-                                       QStringLiteral(" AND CODIVA = 0"),
-                              p)
-                       .toDouble());
+    // The base is the values' sum in cents, as the gross is: a notice has no discounts, and rows
+    // rounded one by one would leave the base a cent away from its lines.
+    const double incid = merc.rounded(2).toDouble();
+    const double isento = byCode.value(0).base.rounded(2).toDouble();
     const Money8 valmercExact = merc.rounded(2);
     const Money8 valivaExact = rowsVat;
     const double valmerc = valmercExact.toDouble();
@@ -403,9 +419,18 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
              h);
 }
 
+QString Notices::textTooLongMessage(int width)
+{
+    return tr("O texto tem mais de %1 caracteres: encurte-o ...").arg(width);
+}
+
 void Notices::checkLine(const NoticeLine &line) const
 {
     refuseControlCharacters({&line.artigo, &line.designacao, &line.unvend});
+    // What the line's columns hold, as typed: nothing is cut without a word.
+    for (const auto &[typed, width] : {std::pair{&line.artigo, 16}, std::pair{&line.designacao, 60}, std::pair{&line.unvend, 3}})
+        if (typed->size() > width)
+            throw SalesError(textTooLongMessage(width));
     if (line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty())
         return;
     // A notice's value is typed without sign: a credit notice is a credit by its type.

@@ -78,7 +78,8 @@ struct NoticeArticle {
 
 // The result of taking a number.
 struct NoticeOpenResult {
-    enum class Status { Opened, Taken, Invalid } status = Status::Opened;
+    // OutOfSequence: the typed number is free but a lower one of the series is too.
+    enum class Status { Opened, Taken, Invalid, OutOfSequence } status = Status::Opened;
     NoticeKey key;        // the notice written (Opened)
     int seq = 0;
     QString message;      // why the number was refused (empty: a silent new proposal)
@@ -107,7 +108,9 @@ public:
     int propose(const QString &tipdoc, int serie) const;
     // Takes the number typed (proposal: what the screen proposed). The proposal taken meanwhile by
     // another workstation is replaced by the next free number silently; a typed number that
-    // exists is refused with its message. The header and its VAT rows are written at once, dated
+    // exists is refused with its message, and so is one above a free number of the series (only
+    // the lowest free number is taken, so the series keeps no gap). A type other than "4" and "5"
+    // or a series no user has is refused (Invalid), nothing written. The header and its VAT rows are written at once, dated
     // `issue` (the working date when `issue` lies outside the numbering year) until the issue date
     // is taken.
     NoticeOpenResult open(const QString &tipdoc, int serie, int typed, int proposal, const QDate &issue);
@@ -120,7 +123,8 @@ public:
     QString issueDateRefusal(const QDate &issue) const;
     // A date the checks refuse throws SalesError with their message (nothing written).
     void setIssueDate(const NoticeKey &key, const QDate &issue);
-    // Text with a control character is refused (SalesError), nothing written.
+    // Text with a control character, or a customer number (other than 0) not in the customer file,
+    // is refused (SalesError), nothing written.
     void setCustomer(const NoticeKey &key, const NoticeCustomer &c);
     // The customer file's block for a new notice; nothing when the customer does not exist.
     std::optional<NoticeCustomer> customer(int codigo) const;
@@ -133,7 +137,8 @@ public:
     // Saves a line (a new DETAIL) and the notice's totals; returns the line's DETAIL.
     int addLine(const NoticeKey &key, const NoticeLine &line);
     // The checks of addLine, refused with the notice screen's message (SalesError): text without
-    // control characters, a value from 0 to kMaxValor, a VAT code that exists and a rate 0-100.
+    // control characters and no longer than its column (article 16, designation 60, unit 3:
+    // textTooLongMessage), a value from 0 to kMaxValor, a VAT code that exists and a rate 0-100.
     void checkLine(const NoticeLine &line) const;
     void deleteLine(const NoticeKey &key, int detail);
 
@@ -160,6 +165,7 @@ public:
     static QString tooOldMessage();
     static QString paymentsMessage();
     static QString noSeriesMessage();
+    static QString textTooLongMessage(int width);   // a line text longer than its column
 
 private:
     void recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalRounding);

@@ -41,6 +41,11 @@ QString outOfRangeMessage(const QString &typeName, int first, int last)
     return SalesNumbering::tr("Nº de %1 fora da série do ano (%2 a %3) !!!").arg(typeName).arg(first).arg(last);
 }
 
+QString sequenceMessage(const QString &typeName, int typed, int lowestFree)
+{
+    return SalesNumbering::tr("Nº de %1 %2 fora de sequência: o nº %3 ainda não foi usado !!!").arg(typeName).arg(typed).arg(lowestFree);
+}
+
 NumberProposal SalesNumbering::propose(const QString &tipdoc, int serie) const
 {
     const YearlyNumbers::Next n = YearlyNumbers(db_, NumberedFile::Documents, tipdoc, serie, ano_.toInt()).propose();
@@ -51,6 +56,11 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
 {
     AcceptResult r;
     const QString name = documentTypeName(tipdoc);
+    if (name.isEmpty() || !seriesInRange(serie)) {
+        r.status = AcceptResult::Status::Refused;
+        r.message = name.isEmpty() ? invalidTypeMessage() : noSeriesMessage();
+        return r;
+    }
     if (docnro <= 0) {
         r.status = AcceptResult::Status::Empty;
         r.message = tr("Nº de %1 inválido !!!").arg(name);
@@ -74,7 +84,15 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
                                   : tr("%1 nº %2 Já existe !!!").arg(name).arg(docnro);
             return r;
         }
-        r.seqSerie = numbers.propose().seq;
+        // Only the lowest free number: one given back meanwhile is taken first.
+        const YearlyNumbers::Next next = numbers.propose();
+        if (next.docnro != r.key.docnro) {
+            r.status = AcceptResult::Status::OutOfSequence;
+            r.proposal = next.docnro;
+            r.message = sequenceMessage(name, r.key.docnro, next.docnro);
+            return r;
+        }
+        r.seqSerie = next.seq;
         P p = docKeyParams(r.key);
         p.insert(p.end(), {{QStringLiteral(":SEQ"), r.seqSerie},
                            {QStringLiteral(":DATEMI"), provisionalDate},

@@ -1,6 +1,8 @@
 #pragma once
 // Numbering of sales documents: per type and series, yearly numbers "year + 00001", then the
-// highest of the year's range + 1 (yearly_numbers.h); any free number of the range may be typed.
+// highest of the year's range + 1 (yearly_numbers.h). A typed number is taken only while every
+// lower number of its series is held (it is the lowest free one): checked in the transaction that
+// writes the header, so that no number another workstation gave back meanwhile is left behind.
 // Accepting a number writes the document's header and its VAT rows at once, with its running
 // sequence (SEQ_SERIE) taken in the same transaction, one workstation after the other: two
 // workstations never share a number or a sequence. The header's year (ANO) stays empty until
@@ -25,10 +27,12 @@ struct NumberProposal {
 };
 
 struct AcceptResult {
-    enum class Status { Accepted, Empty, OutOfRange, Taken, TakenCancelled } status = Status::Accepted;
+    // Refused: a type or series the screen never offers; OutOfSequence: a lower number is free.
+    enum class Status { Accepted, Empty, OutOfRange, Taken, TakenCancelled, OutOfSequence, Refused } status = Status::Accepted;
     QString message;      // why the number was refused
     DocKey key;
     int seqSerie = 0;
+    int proposal = 0;     // the lowest free number, after OutOfSequence
     bool ok() const { return status == Status::Accepted; }
 };
 
@@ -47,8 +51,10 @@ public:
 
     // The next number of the type in the series and year, with its sequence.
     NumberProposal propose(const QString &tipdoc, int serie) const;
-    // Accepts a typed number: refused when empty (0), outside the year's range or taken (a
-    // cancelled document's too); otherwise the header (provisional date, loading place 1,
+    // Accepts a typed number: refused when the type is none of the three ("TIPO DE DOCUMENTO
+    // INVÁLIDO") or the series is not a user's (noSeriesMessage), when empty (0), outside the
+    // year's range, taken (a cancelled document's too) or above a free number of the series
+    // (sequenceMessage); otherwise the header (provisional date, loading place 1,
     // ordinary sale, not cancelled, no year yet) and its VAT rows are written in one transaction.
     AcceptResult accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate);
     // The date checks: the numbering year, then the date order. Empty when the date may be
@@ -85,5 +91,8 @@ SalesNumbering::Abandoned releaseNumber(const QSqlDatabase &db, const DocKey &ke
 // Refusal of a typed number outside the year's range of its series ("Nº de FACTURA fora da
 // série do ano ..."); `typeName` as the type is shown.
 QString outOfRangeMessage(const QString &typeName, int first, int last);
+// Refusal of a typed number while a lower one of its series is free ("Nº de FACTURA 202600002
+// fora de sequência: o nº 202600001 ainda não foi usado !!!").
+QString sequenceMessage(const QString &typeName, int typed, int lowestFree);
 
 } // namespace rz::commercial::sales

@@ -45,9 +45,9 @@ const QString kDocLineJoin = QStringLiteral("FACMOVIM M CROSS JOIN FACMOVDET D")
 const QString kLineFilter = QStringLiteral(
     "D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
     "AND D.TIPOREG IN ('A', 'E') AND COALESCE(D.CANC, '') <> 'S'");
-// A line's amount as the file writes it: its net value (after its discount) in four-decimal units,
-// with the decimals of the line's prices. The period totals are sums of exactly these; a
-// document's net total is their sum rounded to cents.
+// A line's net value (after its discount) in four-decimal units, with the decimals of the line's
+// prices. A document's net total is their sum rounded to cents, and the file writes them so
+// (in cents, where they have more decimals) that they add up to it.
 const QString kLineUnits = QStringLiteral("ROUND(COALESCE(D.VALLIQUIDO, 0) * 10000)");
 // District of a postal code row P.
 const QString kDistrict = QStringLiteral(
@@ -218,7 +218,7 @@ void Run::header(Writer &w)
     w.line(QStringLiteral("  <CompanyAddress>"));
     w.line(QStringLiteral("   <BuildingNumber> </BuildingNumber>"));
     w.line(QStringLiteral("   <StreetName> </StreetName>"));
-    w.element(3, "AddressDetail", fit(orElse(clean(c.address1 + c.address2), kUnknown), 60), " ");
+    w.element(3, "AddressDetail", fit(orElse(clean(addressLines(c.address1, c.address2)), kUnknown), 60), " ");
     w.element(3, "City", fit(orElse(c.locality, kUnknown), 50));
     w.element(3, "PostalCode", c.postalCode);
     w.line(QStringLiteral("   <Region> </Region>"));
@@ -275,7 +275,7 @@ void Run::party(Writer &w, bool supplier, const QSqlQuery &q)
     const QString countryOut = countryCodes().contains(country) ? country
                                : supplier                       ? QStringLiteral("PT")
                                                                 : kUnknown;
-    const QString detail = str(q, 3) + str(q, 4);
+    const QString detail = addressLines(str(q, 3), str(q, 4));
     const char *id = supplier ? "SupplierID" : "CustomerID";
     w.line(supplier ? QStringLiteral("  <Supplier>") : QStringLiteral("  <Customer>"));
     w.element(3, id, QString::number(code));
@@ -518,13 +518,13 @@ std::vector<Doc> Run::docPage(const Doc *after)
         d.codiva = q.value(11).toInt();
         d.opened = realDate(q.value(12));
         d.openedAt = timeOf(q.value(13));
-        d.shipDetail = str(q, 14) + str(q, 15);
+        d.shipDetail = addressLines(str(q, 14), str(q, 15));
         d.shipPostal = str(q, 16).trimmed();
         d.shipCity = str(q, 17);
         d.shipRegion = str(q, 18);
         d.shipCountry = str(q, 19).trimmed().toUpper();
         d.shipFromFound = !q.value(20).isNull();
-        d.fromDetail = str(q, 21) + str(q, 22);
+        d.fromDetail = addressLines(str(q, 21), str(q, 22));
         d.fromPostal = str(q, 23).trimmed();
         d.fromCity = str(q, 24);
         d.fromRegion = str(q, 25);
@@ -583,20 +583,21 @@ QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last
 
 QString Run::invoices(Writer &w)
 {
-    // The period totals: the amounts of the lines written, over the documents that are not
-    // annulled or cancelled (the status "N" below), in four-decimal units.
-    const QString sumSql = QStringLiteral("SELECT COALESCE(SUM(CASE WHEN M.TIPDOC IN ('3', '5') THEN ") + kLineUnits
-        + QStringLiteral(" ELSE 0 END), 0), COALESCE(SUM(CASE WHEN M.TIPDOC IN ('3', '5') THEN 0 ELSE ") + kLineUnits
-        + QStringLiteral(" END), 0) FROM ") + kDocLineJoin + QStringLiteral(" WHERE ") + kDocFilter
-        + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(" AND ") + rz::commercial::sales::countedSalesDocument();
+    // The period totals: the net totals of the documents that are not annulled or cancelled (the
+    // status "N" below), each its lines' amounts rounded to cents as its invoice writes it, so
+    // that the totals have two decimals and are the sums of the documents' own.
+    const QString sumSql = QStringLiteral("SELECT M.TIPDOC, SUM(") + kLineUnits + QStringLiteral(") FROM ") + kDocLineJoin
+        + QStringLiteral(" WHERE ") + kDocFilter + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(" AND ")
+        + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO");
     const qint64 entries = rz::db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + kDocFilter,
                                           periodParams()).toLongLong();
     qint64 debit = 0, credit = 0;
     {
         QSqlQuery q = rz::db::exec(db_, sumSql, periodParams());
-        if (q.next()) {
-            debit = qRound64(q.value(0).toDouble());
-            credit = qRound64(q.value(1).toDouble());
+        while (q.next()) {
+            const qint64 net = Money4::fromUnits(qRound64(q.value(1).toDouble())).rounded(Rounding::cents()).units();
+            const QString t = str(q, 0);
+            (t == QLatin1String("3") || t == QLatin1String("5") ? debit : credit) += net;
         }
     }
     if (afterTotals_)
@@ -685,10 +686,34 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
         if (d.shipFromFound)
             ship("ShipFrom", d.fromDetail, d.fromCity, d.fromPostal, d.fromRegion, d.fromCountry);
     }
-    qint64 netUnits = 0;
+    // The amounts written. The net total is the lines' exact sum rounded to cents (the closing's
+    // base); lines of more decimals than cents are written in cents, the remainder on the largest,
+    // so that the document's lines add up to its net total.
+    qint64 exact = 0;
+    bool subCent = false;
     for (const Line &l : ls) {
+        exact += l.units;
+        subCent = subCent || l.units % 100 != 0;
+    }
+    const Money4 net = Money4::fromUnits(exact).rounded(Rounding::cents());
+    std::vector<qint64> amounts;
+    amounts.reserve(ls.size());
+    for (const Line &l : ls)
+        amounts.push_back(subCent ? Money4::fromUnits(l.units).rounded(Rounding::cents()).units() : l.units);
+    if (subCent) {
+        std::size_t largest = 0;
+        qint64 written = 0;
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            written += amounts[i];
+            if (qAbs(amounts[i]) > qAbs(amounts[largest]))
+                largest = i;
+        }
+        amounts[largest] += net.units() - written;
+    }
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        const Line &l = ls[i];
+        const qint64 amount = amounts[i];
         ++lines;
-        netUnits += l.units;
         QString code = l.artigo.trimmed();
         if (l.tiporeg != QLatin1String("A") || code.isEmpty())
             code = kNoArticle;
@@ -705,7 +730,7 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
         w.element(5, "TaxPointDate", dateForm(l.guinro != 0 && l.guidata.isValid() ? l.guidata : d.datemi));
         w.element(5, "Description", design);
         // The net amount: the line's discount is its settlement amount below.
-        w.element(5, credit ? "DebitAmount" : "CreditAmount", unitsForm(l.units));
+        w.element(5, credit ? "DebitAmount" : "CreditAmount", unitsForm(amount));
         // The line's VAT: an exempt document's exemption code, else the line's own code.
         const bool byDocument = d.exempt && d.codiva > 0;
         const int searched = byDocument ? d.codiva : l.codiva;
@@ -734,16 +759,16 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
                     w.element(5, "TaxExemptionReason", fit(v->precept, 60));
             }
         }
-        // The discount in the amount's own units: amount + discount is the line's gross value to
-        // the last decimal of its prices (at least two decimals shown).
-        w.element(5, "SettlementAmount", unitsForm(Money4::fromDouble(l.gross).units() - l.units, 2));
+        // The discount in the amount's own units: amount + discount is the line's gross value, to
+        // the last decimal of its prices, or in cents where the amounts are (at least two decimals
+        // shown).
+        const Money4 gross = Money4::fromDouble(l.gross);
+        w.element(5, "SettlementAmount", unitsForm((subCent ? gross.rounded(Rounding::cents()) : gross).units() - amount, 2));
         w.line(QStringLiteral("     </Line>"));
     }
     w.line(QStringLiteral("     <DocumentTotals>"));
-    // The totals in cents: the net total is the sum of the lines rounded to cents (lines keep the
-    // decimals of their prices; the closing rounds the document's base VALINCID from the same
-    // sum), the tax the document's VAT, the gross total both. IRS withheld is no part of it.
-    const Money4 net = Money4::fromUnits(netUnits).rounded(Rounding::cents());
+    // The totals in cents: the net total (above), the tax the document's VAT, the gross total
+    // both. IRS withheld is no part of it.
     const Money4 tax = Money4::fromDouble(d.valiva).rounded(Rounding::cents());
     w.element(6, "TaxPayable", unitsForm(tax.units(), 2));
     w.element(6, "NetTotal", unitsForm(net.units(), 2));

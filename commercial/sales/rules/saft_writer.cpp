@@ -147,6 +147,19 @@ QString orElse(const QString &text, const QString &fallback)
     return text.trimmed().isEmpty() ? fallback : text;
 }
 
+QString addressLines(const QString &first, const QString &second)
+{
+    const QString a = first.trimmed(), b = second.trimmed();
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() ? b : a;
+    // A separator one of the lines already carries is not doubled.
+    if (b.startsWith(QLatin1Char(',')))
+        return a + b;
+    if (a.endsWith(QLatin1Char(',')))
+        return a + QLatin1Char(' ') + b;
+    return a + QStringLiteral(", ") + b;
+}
+
 QString generalForm(double v)
 {
     if (v == 0 || !std::isfinite(v))

@@ -27,6 +27,10 @@ QString clean(const QString &text);
 QString fit(const QString &text, int n);
 // The value, or `fallback` when it is empty or only blanks.
 QString orElse(const QString &text, const QString &fallback);
+// The two lines of an address as one text: each trimmed, joined by ", " when both have text
+// ("Rua do Mercado, 12" and "Apartado 7" give "Rua do Mercado, 12, Apartado 7"), by what they
+// carry when one of them already ends or starts with a comma.
+QString addressLines(const QString &first, const QString &second);
 
 // Shortest decimal text of up to 15 significant digits, never in exponent form: 12.5, 100, 0.00001.
 QString generalForm(double v);

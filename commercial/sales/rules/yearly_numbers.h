@@ -4,7 +4,9 @@
 // numbers within the year's range, the year's four digits followed by "00001" up to "99999"
 // (2026: 202600001 .. 202699999). The next number is the highest of the range + 1, else the
 // range's first: the range, not ANO nor the date, so a header not yet dated, or dated in another
-// year, still holds its number, and nothing outside the range moves the proposal.
+// year, still holds its number, and nothing outside the range moves the proposal. Sales documents
+// and notices keep no gap: their next number is the lowest free one of the range (the highest + 1
+// while the series is whole), and only that number may be taken.
 //
 // A number is taken inside the transaction that writes its row, after the year's turn was taken
 // (`takeTurn`: the year's parameter row is locked), so two workstations number one after the
@@ -17,6 +19,10 @@
 namespace rz::commercial::sales {
 
 enum class NumberedFile { Documents, Notes };   // FACMOVIM, GUIMOVIM
+
+// The series a user may number in: the users' file keeps four digits (1 to 9999).
+inline constexpr int kLargestSeries = 9999;
+inline bool seriesInRange(int serie) { return serie >= 1 && serie <= kLargestSeries; }
 
 class YearlyNumbers {
 public:
@@ -31,6 +37,7 @@ public:
         int seq = 0;   // SEQ_SERIE (sales documents and notices)
         bool full() const;
     };
+    // Sales documents and notices: the lowest free number of the range; notes: the highest + 1.
     Next propose() const;
 
     // Inside the caller's transaction: waits for any other workstation numbering in the year.
