@@ -2,6 +2,7 @@
 #include "typedtext.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <map>
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -218,6 +219,8 @@ void Dataset::open()
     readCount_ = 0;
     current_ = -1;
     atEnd_ = false;
+    atStart_ = true;
+    first_.clear();
 
     const SqlShape shape = splitSql(sql_);
     body_ = shape.body;
@@ -323,7 +326,8 @@ bool Dataset::startKeyset(int count, QVector<Row> &out)
 
 // Runs one page to completion and appends its rows. limit < 0: every row. True when the page
 // came back short (nothing more to read).
-bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out)
+bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out,
+                       Edge edge)
 {
     QSqlDatabase db = database();
     // The same page statement is prepared once and run again with the next values.
@@ -361,6 +365,7 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
         for (const OrderItem &o : order_)
             orderIdx << (o.field >= 0 ? o.field : int(fields_.indexOf(o.name)));
     QVector<QVariant> lastStored;
+    pageFirst_.clear();
     while (q.next()) {
         ++read;
         Row r;
@@ -375,6 +380,8 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
             lastStored.resize(orderIdx.size());
             for (int k = 0; k < orderIdx.size(); ++k)
                 lastStored[k] = orderIdx.at(k) >= 0 ? q.value(orderIdx.at(k)) : QVariant();
+            if (read == 1)
+                pageFirst_ = lastStored;
         }
         if (!written_.isEmpty() && written_.contains(rowKeyText(r.values)))
             continue;   // this dataset holds the row already, as it wrote it
@@ -384,8 +391,8 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
     q.finish();
     if (limit < 0 || read < limit)
         page_.reset();
-    if (!lastStored.isEmpty())
-        last_ = lastStored;
+    if (!lastStored.isEmpty() && edge != Edge::None)
+        (edge == Edge::After ? last_ : first_) = lastStored;
     readCount_ += read;
     return limit < 0 || read < limit;
 }
@@ -393,10 +400,13 @@ bool Dataset::readPage(const QString &sql, const QVector<QPair<QString, QVariant
 // Next rows after the last one read, in the keyset order. Nulls sort last in ascending order on
 // PostgreSQL and first on SQLite; the leading column keeps a plain range so that an index on it
 // is walked from the last row on, and its nulls are read as a segment of their own.
-int Dataset::fetchKeyset(int count, QVector<Row> &out)
+int Dataset::fetchKeyset(int count, QVector<Row> &out, bool backward)
 {
     const bool pg = !db::isSqlite(database());
-    const int n = order_.size();
+    // Backward: the same walk over the order reversed, from the window's first row.
+    const QVector<OrderItem> order = keysetOrder(backward);
+    const QVector<QVariant> &from = backward ? first_ : last_;
+    const int n = order.size();
     QVector<QPair<QString, QVariant>> binds;
     auto P = [&binds](const QVariant &v) {
         const QString name = QStringLiteral(":RZK%1").arg(binds.size());
@@ -405,16 +415,16 @@ int Dataset::fetchKeyset(int count, QVector<Row> &out)
     };
     auto nullsAfter = [pg](const OrderItem &o) { return pg ? !o.desc : o.desc; };
     auto after = [&](int i) {
-        const OrderItem &o = order_.at(i);
-        const QVariant &v = last_.at(i);
+        const OrderItem &o = order.at(i);
+        const QVariant &v = from.at(i);
         const QString op = o.desc ? QStringLiteral(" < ") : QStringLiteral(" > ");
         if (v.isNull())
             return nullsAfter(o) ? QStringLiteral("1 = 0") : o.name + QStringLiteral(" IS NOT NULL");
         return nullsAfter(o) ? QStringLiteral("(%1%2%3 OR %1 IS NULL)").arg(o.name, op, P(v)) : o.name + op + P(v);
     };
     auto eq = [&](int i) {
-        const QVariant &v = last_.at(i);
-        return v.isNull() ? order_.at(i).name + QStringLiteral(" IS NULL") : order_.at(i).name + QStringLiteral(" = ") + P(v);
+        const QVariant &v = from.at(i);
+        return v.isNull() ? order.at(i).name + QStringLiteral(" IS NULL") : order.at(i).name + QStringLiteral(" = ") + P(v);
     };
     auto rest = [&]() {
         QStringList terms;
@@ -428,16 +438,16 @@ int Dataset::fetchKeyset(int count, QVector<Row> &out)
         return terms.isEmpty() ? QStringLiteral("1 = 0") : QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     };
     QStringList by;
-    for (const OrderItem &o : order_)
+    for (const OrderItem &o : order)
         by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
-    const OrderItem &lead = order_.first();
+    const OrderItem &lead = order.first();
     const QString F0 = lead.name;
     const int before = out.size();
     int need = count;
     for (int segment = 0; segment < 2 && need > 0; ++segment) {
         binds.clear();
         QString cond;
-        const QVariant v0 = last_.value(0);
+        const QVariant v0 = from.value(0);
         if (!v0.isNull()) {
             if (segment == 0) {
                 const QString ge = lead.desc ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
@@ -459,13 +469,13 @@ int Dataset::fetchKeyset(int count, QVector<Row> &out)
         const QString page = QStringLiteral("SELECT * FROM (%1) RZQ WHERE %2 ORDER BY %3 LIMIT :RZLIMIT")
                                  .arg(body_, cond, by.join(QStringLiteral(", ")));
         binds.append({QStringLiteral(":RZLIMIT"), need});
-        const bool shortPage = readPage(page, binds, need, out);
+        const bool shortPage = readPage(page, binds, need, out, backward ? Edge::Before : Edge::After);
         need -= int(readCount_ - was);
         if (!shortPage)
             return int(out.size()) - before;
         // short: this segment is done; the next one (if any) continues in the same fetch
     }
-    atEnd_ = true;
+    (backward ? atStart_ : atEnd_) = true;
     return int(out.size()) - before;
 }
 
@@ -493,6 +503,7 @@ void Dataset::close()
     current_ = -1;
     open_ = false;
     atEnd_ = true;
+    atStart_ = true;
     emit reset();
     emit currentChanged(-1);
 }
@@ -583,9 +594,156 @@ int Dataset::fetchMore(int count)
 
 void Dataset::fetchAll()
 {
+    while (canFetchBefore())
+        fetchBefore(100000);
     while (canFetchMore())
         fetchMore(100000);
 }
+
+bool Dataset::canFetchBefore() const
+{
+    return open_ && !atStart_;
+}
+
+QVector<Dataset::OrderItem> Dataset::keysetOrder(bool backward) const
+{
+    QVector<OrderItem> order = order_;
+    if (backward)
+        for (OrderItem &o : order)
+            o.desc = !o.desc;   // nulls change ends with the direction on both backends
+    return order;
+}
+
+int Dataset::fetchBefore(int count)
+{
+    if (!canFetchBefore())
+        return 0;
+    QVector<Row> batch;
+    fetchKeyset(qMax(qMax(count, 1), qMin(int(rows_.size()) / 2, 4096)), batch, true);
+    if (batch.isEmpty())
+        return 0;
+    std::reverse(batch.begin(), batch.end());
+    const int n = batch.size();
+    emit rowsAboutToBeInserted(0, n - 1);
+    batch.reserve(n + rows_.size());
+    for (Row &r : rows_)
+        batch.append(std::move(r));
+    rows_ = std::move(batch);
+    if (current_ >= 0)
+        current_ += n;   // the same row, further down
+    emit rowsInserted(0, n - 1);
+    return n;
+}
+
+// The window moves only over rows as read: changes waiting to be applied, or rows this dataset
+// wrote (kept where they were made), stay in place.
+bool Dataset::mayMoveWindow() const
+{
+    return open_ && paging_ == Paging::Keyset && written_.isEmpty() && !updatesPending();
+}
+
+void Dataset::replaceWindow(QVector<Row> rows, int current)
+{
+    emit aboutToReset();
+    rows_ = std::move(rows);
+    current_ = -1;
+    emit reset();
+    if (!rows_.isEmpty())
+        setCurrent(qBound(0, current, int(rows_.size()) - 1));
+}
+
+void Dataset::fetchLast()
+{
+    if (!canFetchMore()) {
+        if (!rows_.isEmpty())
+            setCurrent(int(rows_.size()) - 1);
+        return;
+    }
+    if (!mayMoveWindow()) {
+        fetchAll();
+        setCurrent(int(rows_.size()) - 1);
+        return;
+    }
+    QStringList by;
+    for (const OrderItem &o : keysetOrder(true))
+        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
+    QVector<Row> batch;
+    const bool whole = readPage(QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", "))),
+                                {{QStringLiteral(":RZLIMIT"), firstPage}}, firstPage, batch, Edge::Before);
+    std::reverse(batch.begin(), batch.end());
+    last_ = pageFirst_;
+    atEnd_ = true;
+    atStart_ = whole;
+    replaceWindow(std::move(batch), firstPage);
+}
+
+void Dataset::fetchFirst()
+{
+    if (!canFetchBefore()) {
+        if (!rows_.isEmpty())
+            setCurrent(0);
+        return;
+    }
+    if (!mayMoveWindow()) {
+        while (canFetchBefore())
+            fetchBefore(100000);
+        setCurrent(0);
+        return;
+    }
+    QStringList by;
+    for (const OrderItem &o : order_)
+        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
+    QVector<Row> batch;
+    const bool whole = readPage(QStringLiteral("SELECT * FROM (%1) RZQ ORDER BY %2 LIMIT :RZLIMIT").arg(body_, by.join(QStringLiteral(", "))),
+                                {{QStringLiteral(":RZLIMIT"), firstPage}}, firstPage, batch, Edge::After);
+    first_ = pageFirst_;
+    atStart_ = true;
+    atEnd_ = whole;
+    replaceWindow(std::move(batch), 0);
+}
+
+// A row looked up by the values of some of its fields through the index that serves them; the
+// window then moves around it: the rows before it and after it, a page in all. False when the
+// result holds no such row.
+bool Dataset::lookUp(const QVector<int> &fields, const QVariantList &values)
+{
+    QStringList conds, by;
+    QVector<QPair<QString, QVariant>> binds;
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString name = QStringLiteral(":RZL%1").arg(i);
+        conds << fields_.at(fields.at(i)) + QStringLiteral(" = ") + name;
+        binds.append({name, values.at(i)});
+    }
+    for (const OrderItem &o : order_)
+        by << o.name + (o.desc ? QStringLiteral(" DESC") : QString());
+    binds.append({QStringLiteral(":RZLIMIT"), 1});
+    QVector<Row> found;
+    readPage(QStringLiteral("SELECT * FROM (%1) RZQ WHERE %2 ORDER BY %3 LIMIT :RZLIMIT")
+                 .arg(body_, conds.join(QStringLiteral(" AND ")), by.join(QStringLiteral(", "))),
+             binds, 1, found, Edge::None);
+    if (found.isEmpty())
+        return false;
+    const QVector<QVariant> at = pageFirst_;
+    QVector<Row> before, after;
+    first_ = at;
+    atStart_ = false;
+    fetchKeyset(firstPage / 2, before, true);
+    last_ = at;
+    atEnd_ = false;
+    fetchKeyset(firstPage - firstPage / 2 - 1, after);
+    std::reverse(before.begin(), before.end());
+    const int row = before.size();
+    if (before.isEmpty())
+        first_ = at;
+    if (after.isEmpty())
+        last_ = at;
+    before.append(std::move(found.first()));
+    for (Row &r : after)
+        before.append(std::move(r));
+    replaceWindow(std::move(before), row);
+    return true;
+}
+
 
 bool Dataset::isEmpty() const
 {
@@ -674,9 +832,42 @@ bool Dataset::locate(const QStringList &fields, const QVariantList &values)
             return a.isNull() && b.isNull();
         return a.toString().trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
     };
-    int row = 0;
+    const auto held = [&]() {
+        for (int row = 0; row < rows_.size(); ++row) {
+            bool ok = true;
+            for (int i = 0; i < idx.size() && ok; ++i)
+                ok = same(rows_.at(row).values.at(idx.at(i)), values.value(i));
+            if (ok) {
+                setCurrent(row);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (held())
+        return true;
+    if (!canFetchMore() && !canFetchBefore())
+        return false;
+    // Numbers are looked up through the index (the rows held match texts loosely: trimmed, in
+    // any case, which the database does not).
+    bool numbers = true;
+    for (int i = 0; i < idx.size() && numbers; ++i) {
+        const int t = values.value(i).typeId();
+        numbers = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::ULongLong
+                  || t == QMetaType::Short || t == QMetaType::Double;
+    }
+    if (numbers && mayMoveWindow())
+        return lookUp(idx, values);
+    if (canFetchBefore()) {
+        while (canFetchBefore())
+            fetchBefore(100000);
+        if (held())
+            return true;
+    }
+    int row = rows_.size();
     for (;;) {
         for (; row < rows_.size(); ++row) {
+
             bool ok = true;
             for (int i = 0; i < idx.size() && ok; ++i)
                 ok = same(rows_.at(row).values.at(idx.at(i)), values.value(i));

@@ -92,10 +92,21 @@ public:
     QStringList fieldNames() const { return fields_; }
     int fieldIndex(const QString &name) const;   // case-insensitive; -1 when absent
 
-    // Rows: fetched on demand (the grid asks for more as it scrolls).
+    // Rows: fetched on demand (the grid asks for more as it scrolls). The rows held are a window
+    // of the result: from its first row on, until a jump to its last rows (fetchLast) or to a row
+    // found by number (locate) moves the window there; rows before the window are then read as
+    // the grid scrolls up (fetchBefore). A dataset holding changes not yet applied, or rows it
+    // wrote, never moves its window: it reads up to the row instead.
     int rowCount() const { return rows_.size(); }
     bool canFetchMore() const;
-    int fetchMore(int count = 256);   // rows added
+    int fetchMore(int count = 256);   // rows added after the last one held
+    bool canFetchBefore() const;
+    int fetchBefore(int count = 256); // rows added before the first one held (row numbers shift)
+    // The last rows of the result, read from its end; the last one becomes current.
+    void fetchLast();
+    // The first rows of the result again; the first one becomes current.
+    void fetchFirst();
+    // Every row of the result, before and after the window.
     void fetchAll();
     bool isEmpty() const;
 
@@ -175,8 +186,16 @@ private:
     QVariant readValue(const QVariant &v) const;
     QVariant storedOld(const Row &r, int field) const;
     void ensureStatements();
-    bool readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out);
-    int fetchKeyset(int count, QVector<Row> &out);
+    // Which end of the window a page read extends: the order values of its last row read are
+    // kept as that end's (None: a row looked up, kept nowhere).
+    enum class Edge { After, Before, None };
+    bool readPage(const QString &sql, const QVector<QPair<QString, QVariant>> &extra, int limit, QVector<Row> &out,
+                  Edge edge = Edge::After);
+    int fetchKeyset(int count, QVector<Row> &out, bool backward = false);
+    QVector<OrderItem> keysetOrder(bool backward) const;
+    bool mayMoveWindow() const;
+    void replaceWindow(QVector<Row> rows, int current);
+    bool lookUp(const QVector<int> &fields, const QVariantList &values);
     bool startKeyset(int count, QVector<Row> &out);
     QString rowKeyText(const QVector<QVariant> &values) const;
     bool rereadRow(Row &r, QVector<QVariant> *current) const;
@@ -211,10 +230,13 @@ private:
 
     bool open_ = false;
     bool atEnd_ = true;
+    bool atStart_ = true;             // the window starts at the result's first row
     Paging paging_ = Paging::Whole;
     QString body_;                    // the query without its final ORDER BY
     QVector<OrderItem> order_;        // keyset order: the query's order, then the row key
-    QVector<QVariant> last_;          // keyset: order values of the last row read, as stored
+    QVector<QVariant> last_;          // keyset: order values of the window's last row, as stored
+    QVector<QVariant> first_;         // keyset: order values of the window's first row, as stored
+    QVector<QVariant> pageFirst_;     // order values of the first row of the last page read
     qint64 readCount_ = 0;            // offset paging: rows read so far
     QSet<QString> written_;           // keys of rows this dataset wrote (not to be read twice)
     std::unique_ptr<QSqlQuery> page_; // the last page statement, kept prepared (no rows held)

@@ -11,7 +11,7 @@ DatasetSource::DatasetSource(Dataset &ds) : ds_(ds) {}
 int DatasetSource::rowCount() const
 {
     // A dataset fetches as a grid scrolls; a print form needs all of its rows.
-    if (ds_.isOpen() && ds_.canFetchMore())
+    if (ds_.isOpen() && (ds_.canFetchMore() || ds_.canFetchBefore()))
         ds_.fetchAll();
     return ds_.rowCount();
 }

@@ -1,5 +1,6 @@
 #include "datasetmodel.h"
 #include "messages.h"
+#include "grid_ends.h"
 
 #include "platform/core/typedtext.h"
 
@@ -13,6 +14,7 @@ namespace rz::ui {
 
 DatasetModel::DatasetModel(Dataset *ds, QObject *parent) : QAbstractTableModel(parent), ds_(ds)
 {
+    watchGridEnds();
     connect(ds, &Dataset::aboutToReset, this, [this] { beginResetModel(); });
     connect(ds, &Dataset::reset, this, [this] {
         if (defaultCols_) {

@@ -271,6 +271,8 @@ private slots:
         if (!dbs->isPostgres())
             QVERIFY(ds->rowCount() < 1003 && ds->canFetchMore());
         QVERIFY(ds->locate({QStringLiteral("CODIGO")}, {1009}));
+        QCOMPARE(ds->value(QStringLiteral("CODIGO")).toInt(), 1009);
+        ds->fetchAll();
         QCOMPARE(ds->rowCount(), 1003);
         ds->setValue(0, QStringLiteral("SIGLA"), QStringLiteral("ZZ"));
         ds->remove(1);
@@ -392,6 +394,86 @@ private slots:
             std::sort(got.begin(), got.end());
             QCOMPARE(got, codesOf(QStringLiteral("SELECT CODIGO FROM T_CODES ORDER BY CODIGO")));
         }
+    }
+
+    // The window of rows held moves to the last rows, read from the end, and to a row looked up
+    // by number; reading back from there (and on) gives the result in its order, every row once.
+    void windowMovesToEitherEndAndReadsBack_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("key") << QStringLiteral("ORDER BY CODIGO");
+        QTest::newRow("key descending") << QStringLiteral("ORDER BY CODIGO DESC");
+        QTest::newRow("ties and nulls") << QStringLiteral("ORDER BY DESIGNACAO");
+        QTest::newRow("ties and nulls descending, qualified") << QStringLiteral("ORDER BY T.DESIGNACAO DESC, T.SIGLA");
+    }
+    void windowMovesToEitherEndAndReadsBack()
+    {
+        QFETCH(QString, order);
+        fillBig(1500);
+        const QString select = QStringLiteral("SELECT * FROM T_CODES T ") + order;
+        QString full = select;
+        if (!full.contains(QLatin1String("CODIGO")))
+            full += QStringLiteral(", CODIGO");
+        const QList<int> all = codesOf(full);
+        Dataset ds(db::Club);
+        ds.setSql(select);
+        ds.setUpdateTable(QStringLiteral("T_CODES"), {QStringLiteral("CODIGO")});
+        ds.open();
+
+        // The last rows at once: the last one current, the ones before read back to the first.
+        ds.fetchLast();
+        QVERIFY(ds.rowCount() <= 256);
+        QVERIFY(!ds.canFetchMore() && ds.canFetchBefore());
+        QCOMPARE(ds.current(), ds.rowCount() - 1);
+        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.last());
+        const int lastCode = all.last();
+        while (ds.canFetchBefore())
+            QVERIFY(ds.fetchBefore() > 0);
+        QCOMPARE(codesOf(ds), all);
+        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), lastCode);   // the same row stays current
+        QCOMPARE(ds.current(), ds.rowCount() - 1);
+
+        // A member found by number in the middle: a window around it, the rest read both ways.
+        ds.close();
+        ds.open();
+        const int target = all.at(900);
+        QVERIFY(ds.locate({QStringLiteral("CODIGO")}, {target}));
+        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), target);
+        QVERIFY(ds.rowCount() <= 256);
+        QVERIFY(ds.canFetchBefore() && ds.canFetchMore());
+        QCOMPARE(codesOf(ds), all);
+        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), target);
+
+        // Back to the first rows; a number not in the result moves nothing.
+        ds.close();
+        ds.open();
+        ds.fetchLast();
+        ds.fetchFirst();
+        QCOMPARE(ds.current(), 0);
+        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.first());
+        QVERIFY(!ds.canFetchBefore());
+        const int held = ds.rowCount();
+        QVERIFY(!ds.locate({QStringLiteral("CODIGO")}, {30000}));
+        QCOMPARE(ds.rowCount(), held);
+        QCOMPARE(ds.value(QStringLiteral("CODIGO")).toInt(), all.first());
+        QCOMPARE(codesOf(ds), all);
+    }
+
+    // A dataset holding changes not yet applied never drops them: going to the end reads the
+    // rows up to it instead, and the change is still there to apply.
+    void pendingChangesKeepTheWindow()
+    {
+        fillBig(1000);
+        auto ds = openCodes();
+        ds->setValue(0, QStringLiteral("SIGLA"), QStringLiteral("ZZ"));
+        ds->fetchLast();
+        QCOMPARE(ds->rowCount(), 1003);
+        QCOMPARE(ds->current(), 1002);
+        QVERIFY(!ds->canFetchBefore());
+        QVERIFY(ds->locate({QStringLiteral("CODIGO")}, {500}));
+        QCOMPARE(ds->value(0, QStringLiteral("SIGLA")).toString(), QStringLiteral("ZZ"));
+        ds->applyUpdates();
+        QCOMPARE(count(QStringLiteral("SIGLA = 'ZZ'")), 1);
     }
 
     // An order on a column the result does not carry is still read (by offset pages), also
