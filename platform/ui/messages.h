@@ -18,7 +18,7 @@ public:
     struct Shown {
         Kind kind;
         QString text;
-        QString detail;   // a database failure's technical text, shown apart from the message
+        QString detail = {};   // a database failure's technical text, shown apart from the message
     };
     // A test installs a script: nothing is shown, every message is recorded, questions take
     // their answers from the front of `answers` (No when it is empty).

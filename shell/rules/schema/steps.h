@@ -24,13 +24,13 @@ struct Op {
     OpKind kind;
     const char *table = nullptr;
     // AddColumns: the columns (their definitions come from the layout).
-    std::vector<const char *> names;
+    std::vector<const char *> names = {};
     // Create: columns that differ from the catalogue in this first form (by name), or with
     // `ownForm` the whole layout; DropColumns: the dropped columns; AlterColumn: the column as it
     // was before the change.
-    std::vector<Column> columns;
+    std::vector<Column> columns = {};
     // Create: the key of this first form when it differs (`ownKey`); SetKey: the key before.
-    std::vector<const char *> key;
+    std::vector<const char *> key = {};
     bool ownForm = false;
     bool ownKey = false;
     void (*data)(const QSqlDatabase &db) = nullptr;
