@@ -34,6 +34,16 @@ bool isNumber(const QVariant &v)
     }
 }
 
+// A box that already shows the value keeps its text ("10,00" as typed, "1.234,50" as a screen
+// formats a price) when the row's values are shown again.
+bool showsNumber(const QLineEdit *e, const QVariant &v)
+{
+    if (!isNumber(v))
+        return false;
+    const TypedNumber n = readNumber(e->text());
+    return n.ok && n.value == v.toDouble();
+}
+
 // What is typed over a number goes back as a number when it reads as one (rz::parseValor); anything
 // else goes back as typed, for the screen's checks to refuse.
 QVariant typedOver(const QVariant &old, const QString &typed)
@@ -99,8 +109,10 @@ void Binder::load()
             continue;
         const QVariant v = row >= 0 ? ds_->value(row, b.field) : QVariant();
         const QSignalBlocker block(b.w);
-        if (auto *e = qobject_cast<QLineEdit *>(b.w))
-            e->setText(DatasetModel::displayText(v));
+        if (auto *e = qobject_cast<QLineEdit *>(b.w)) {
+            if (!showsNumber(e, v))
+                e->setText(DatasetModel::displayText(v));
+        }
         else if (auto *c = qobject_cast<QComboBox *>(b.w)) {
             const int i = c->findText(v.toString());
             if (i >= 0)

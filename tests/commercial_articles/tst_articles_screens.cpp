@@ -184,7 +184,7 @@ private slots:
         for (const QString &f : amounts) {
             QVERIFY2(qobject_cast<const ui::NumberValidator *>(edit(f)->validator()), qPrintable(f));
             typeInto(edit(f), typed);
-            QCOMPARE(edit(f)->text(), f.startsWith(QLatin1String("PRECO")) ? formatValor(value) : typed);
+            QCOMPARE(ui::amountOf(edit(f)->text()), std::optional<double>(value));   // as typed, or as stored
         }
         QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
         backToList();

@@ -3,7 +3,6 @@
 #include "historypage.h"
 #include "members/tables/rules/duesschedule.h"
 #include "platform/core/dates.h"
-#include "platform/core/money.h"
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"

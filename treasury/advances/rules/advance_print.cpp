@@ -28,7 +28,7 @@ QList<int> AdvanceIssue::select(const QSqlDatabase &db, IssueKind kind, const Is
 QString AdvanceIssue::vatLine(double rate, double vat)
 {
     // Written as every other figure of the form: decimal comma, the amount as formatValor shows it.
-    return tr("( Iva Incluído à Taxa de ") + QString::number(rate).replace(QLatin1Char('.'), QLatin1Char(',')) + tr("%   : ")
+    return tr("( Iva Incluído à Taxa de ") + formatNumber(rate) + tr("%   : ")
            + formatValor(vat) + tr(" € )");
 }
 

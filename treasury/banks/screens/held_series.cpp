@@ -112,10 +112,7 @@ protected:
             return {};
         });
         addFieldCheck(valor_, [this]() -> QString {
-            QString t = valor_->text().trimmed();
-            if (t.contains(QLatin1Char(',')))
-                t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-            const double v = t.toDouble();
+            const double v = parseValor(valor_->text(), nullptr);
             if (amount(v) <= 0)
                 return QStringLiteral("Valorize o Movimento ...");
             if (!valorInRange(v))
