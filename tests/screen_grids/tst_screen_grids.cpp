@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -177,13 +178,39 @@ QStringList windowFaults(QWidget *w, const QString &where)
 }
 
 // A window must fit the free area of a 1366 x 768 office monitor with its frame and title, so
-// that its buttons (Inserir, Terminar) can be reached.
+// that its buttons (Inserir, Terminar) can be reached; and its contents must fit its width: a
+// screen taller than the monitor scrolls up and down, never sideways (prices and buttons out of
+// sight), and no grid hides a column behind its scroll bar.
 QStringList sizeFaults(QWidget *w, const QString &where)
 {
+    QStringList out;
     const QSize room = QSize(1366, 768) - ui::Screen::windowChrome();
-    if (w->width() <= room.width() && w->height() <= room.height())
-        return {};
-    return {QStringLiteral("%1: %2 x %3 is larger than %4 x %5").arg(where).arg(w->width()).arg(w->height()).arg(room.width()).arg(room.height())};
+    if (w->width() > room.width() || w->height() > room.height())
+        out << QStringLiteral("%1: %2 x %3 is larger than %4 x %5").arg(where).arg(w->width()).arg(w->height()).arg(room.width()).arg(room.height());
+    for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("ScreenScroll")))
+        if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("%1: its contents are %2 px wide in %3 px: they scroll sideways")
+                       .arg(where)
+                       .arg(area->widget()->width())
+                       .arg(area->viewport()->width());
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
+        QHeaderView *h = ui::gridHeader(v);
+        if (!v->isVisible() || !h || h->isHidden() || !v->model() || !qobject_cast<QTableView *>(v))
+            continue;
+        // The last visible column must end inside the grid's view.
+        for (int c = v->model()->columnCount() - 1; c >= 0; --c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const int end = h->sectionViewportPosition(c) + h->sectionSize(c);
+            if (v->horizontalScrollBar()->value() == 0 && end > v->viewport()->width() + 1)
+                out << QStringLiteral("%1 %2: column \"%3\" ends at %4 px, past the %5 px the grid shows")
+                           .arg(where, v->objectName(), v->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(end)
+                           .arg(v->viewport()->width());
+            break;
+        }
+    }
+    return out;
 }
 
 void savePicture(QWidget *w, const QString &name)
