@@ -435,6 +435,9 @@ private slots:
         QVERIFY(!s->lineEdit("LETRA")->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), s->fieldWidget("TIPOPAG"));
         auto *combo = qobject_cast<QComboBox *>(s->fieldWidget("TIPOPAG"));
+        // The box is wide enough for what is typed in it.
+        QVERIFY2(combo->lineEdit()->width() >= combo->fontMetrics().horizontalAdvance(QStringLiteral("MM")),
+                 qPrintable(QString::number(combo->lineEdit()->width())));
         combo->setCurrentText("C");
         s->grid()->setFocus();
         settle();

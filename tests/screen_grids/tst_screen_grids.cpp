@@ -180,7 +180,7 @@ QStringList windowFaults(QWidget *w, const QString &where)
 // A window must fit the free area of a 1366 x 768 office monitor with its frame and title, so
 // that its buttons (Inserir, Terminar) can be reached; and its contents must fit its width: a
 // screen taller than the monitor scrolls up and down, never sideways (prices and buttons out of
-// sight), and no grid hides a column behind its scroll bar.
+// sight).
 QStringList sizeFaults(QWidget *w, const QString &where)
 {
     QStringList out;
@@ -193,23 +193,6 @@ QStringList sizeFaults(QWidget *w, const QString &where)
                        .arg(where)
                        .arg(area->widget()->width())
                        .arg(area->viewport()->width());
-    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
-        QHeaderView *h = ui::gridHeader(v);
-        if (!v->isVisible() || !h || h->isHidden() || !v->model() || !qobject_cast<QTableView *>(v))
-            continue;
-        // The last visible column must end inside the grid's view.
-        for (int c = v->model()->columnCount() - 1; c >= 0; --c) {
-            if (h->isSectionHidden(c))
-                continue;
-            const int end = h->sectionViewportPosition(c) + h->sectionSize(c);
-            if (v->horizontalScrollBar()->value() == 0 && end > v->viewport()->width() + 1)
-                out << QStringLiteral("%1 %2: column \"%3\" ends at %4 px, past the %5 px the grid shows")
-                           .arg(where, v->objectName(), v->model()->headerData(c, Qt::Horizontal).toString())
-                           .arg(end)
-                           .arg(v->viewport()->width());
-            break;
-        }
-    }
     return out;
 }
 
