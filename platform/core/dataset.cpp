@@ -897,6 +897,17 @@ void Dataset::setValue(int row, const QString &field, const QVariant &v)
     emit valueChanged(row, f);
 }
 
+void Dataset::setReadValue(int row, const QString &field, const QVariant &v)
+{
+    const int f = fieldIndex(field);
+    if (row < 0 || row >= rows_.size() || f < 0)
+        return;
+    Row &r = rows_[row];
+    r.values[f] = v;
+    r.original[f] = v;
+    emit valueChanged(row, f);
+}
+
 bool Dataset::rowEditable(int row) const
 {
     if (row < 0 || row >= rows_.size())

@@ -125,6 +125,9 @@ public:
     // Edits, kept in memory until applyUpdates (or written at once when not buffered).
     void setValue(int row, const QString &field, const QVariant &v);
     void setValue(const QString &field, const QVariant &v) { setValue(current_, field, v); }
+    // A value the program works out after reading (a running balance): kept as if read, so it is
+    // neither a pending change nor ever written.
+    void setReadValue(int row, const QString &field, const QVariant &v);
     // Rows read from the database may not be changed (the screen's user lacks the grant to alter):
     // setValue on such a row changes nothing; new rows stay editable until they are applied.
     void setExistingRowsReadOnly(bool on) { existingReadOnly_ = on; }

@@ -987,7 +987,7 @@ bool Report::print(QWidget *parent, bool askPrinter)
 
 // ---------------------------------------------------------------- footer, measuring
 
-Band &addStandardFooter(Report &r, double height)
+Band &addStandardFooter(Report &r, double height, const FooterCaptions &captions)
 {
     Band &f = r.pageFooter(height);
     const double w = r.contentWidth();
@@ -998,15 +998,17 @@ Band &addStandardFooter(Report &r, double height)
     }).size(7).named(QStringLiteral("rodape_data"));
     f.expr({w * 0.2, 1.5, w * 0.6, 3.6}, [](const Context &) { return session::TextoRodape; })
         .size(7).center().named(QStringLiteral("rodape_texto"));
-    f.expr({w * 0.6, 1.5, w * 0.4, 3.6}, [](const Context &c) {
-        return QCoreApplication::translate("rz::report::Footer", "Página :") + QLatin1Char(' ') +
-               QString::number(c.page());
+    const QString page = captions.page;
+    f.expr({w * 0.6, 1.5, w * 0.4, 3.6}, [page](const Context &c) {
+        const QString caption = page.isEmpty() ? QCoreApplication::translate("rz::report::Footer", "Página :") : page.trimmed();
+        return caption + QLatin1Char(' ') + QString::number(c.page());
     }).size(7).right().named(QStringLiteral("rodape_pagina"));
-    f.expr({0, 5.0, w * 0.7, 3.6}, [](const Context &) {
+    const QString company = captions.company;
+    f.expr({0, 5.0, w * 0.7, 3.6}, [company](const Context &) {
         QString name = session::EmpNomSessao.left(40);
         while (name.endsWith(QLatin1Char(' ')))
             name.chop(1);
-        return QCoreApplication::translate("rz::report::Footer", "Empresa : ") + name;
+        return (company.isEmpty() ? QCoreApplication::translate("rz::report::Footer", "Empresa : ") : company) + name;
     }).size(7).named(QStringLiteral("rodape_empresa"));
     return f;
 }

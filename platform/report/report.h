@@ -382,10 +382,16 @@ private:
     QDateTime moment_;
 };
 
+// The captions of that footer a print form gives in its own words (the company print's Spanish
+// "compañía : " and "Paginación : "); an empty caption is the footer's own, in the session language.
+struct FooterCaptions {
+    QString company, page;
+};
+
 // The page footer every listing carries: a rule, the date and time of printing, the footer text
 // (TextoRodape), "Empresa : " with the session's company name (at most 40 characters) and
 // "Página :" with the page number. Returns the band (extra elements may be added).
-Band &addStandardFooter(Report &r, double height = 9);
+Band &addStandardFooter(Report &r, double height = 9, const FooterCaptions &captions = {});
 
 // Text height in mm of a text wrapped at a width (the stretch of multi-line fields uses it).
 double textHeight(const TextStyle &style, const QString &text, double widthMm, bool wrap = true);

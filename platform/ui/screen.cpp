@@ -174,6 +174,11 @@ void Screen::fitToScreen()
                     area->ensureWidgetVisible(now, 8, 8);
             });
         }
+    } else if (auto *area = findChild<QScrollArea *>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly); area && area->widget()) {
+        // Contents grown since (rows read, captions of the year): the window widens with them, up
+        // to the monitor's width, so that they scroll up and down only.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+        want.setWidth(std::max(want.width(), area->widget()->minimumSizeHint().width() + bar));
     }
     setMinimumSize(wrapped ? QSize(0, 0) : minimumSize().boundedTo(room));
     if (maximumWidth() < QWIDGETSIZE_MAX || maximumHeight() < QWIDGETSIZE_MAX)

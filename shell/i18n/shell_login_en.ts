@@ -267,6 +267,14 @@
         <source>Logotipo : </source>
         <translation>Logotipo : </translation>
     </message>
+    <message>
+        <source>Empresa : </source>
+        <translation>Company : </translation>
+    </message>
+    <message>
+        <source>Página :</source>
+        <translation>Page : </translation>
+    </message>
 </context>
 <context>
     <name>rz::shell::startup</name>

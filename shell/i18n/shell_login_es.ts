@@ -267,6 +267,14 @@
         <source>Logotipo : </source>
         <translation>Logotipo : </translation>
     </message>
+    <message>
+        <source>Empresa : </source>
+        <translation>compañía : </translation>
+    </message>
+    <message>
+        <source>Página :</source>
+        <translation>Paginación : </translation>
+    </message>
 </context>
 <context>
     <name>rz::shell::startup</name>

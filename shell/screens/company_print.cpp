@@ -81,7 +81,8 @@ TFPREMPRESA::TFPREMPRESA(Dataset &empresas) : rep_(std::make_unique<rz::report::
         sep.rect.moveTop(logoTop + lh + 2);
         c.setHeight(logoTop + lh + 3);
     });
-    addStandardFooter(r);
+    // The footer in this form's own words (Spanish "compañía : ", "Paginación : ").
+    addStandardFooter(r, 9, {tr("Empresa : "), tr("Página :")});
 }
 
 TFPREMPRESA::~TFPREMPRESA() = default;

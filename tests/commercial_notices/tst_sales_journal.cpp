@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "commercial/sales/rules/invoice_print.h"
 #include "commercial/sales/rules/sales_journal.h"
 #include "platform/core/db.h"
 #include "tests/support/testdb.h"
@@ -104,6 +105,31 @@ private slots:
         QCOMPARE(merc.iva.toDouble(), 20.7);
         QCOMPARE(kinds[int(ArticleKind::Servicos)].total.toDouble(), 40.0);
         QCOMPARE(kinds[int(ArticleKind::Produtos)].total.toDouble(), 0.0);
+    }
+
+    // An exempt code of the VAT table (rate 0, the table keeps no code 0) is "Isento" in the
+    // journal's analysis as on the printed invoice, and adds up with code 0 in that one row.
+    void exemptCodeIsIsentoAsOnTheInvoice()
+    {
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
+            "UTILIZADOR) VALUES ('1', 1, 202700001, '2027-01-05', 1, 'A', 'N', 45, 0, 45, 35, 2.3, 47.3, 'ANA')");
+        run("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
+            "('1', 1, 202700001, 0, 0, 5, 0), ('1', 1, 202700001, 1, 23, 10, 2.3), ('1', 1, 202700001, 2, 0, 30, 0)");
+        JournalSelection s = december();
+        s.firstDate = s.lastDate = QDate(2027, 1, 5);
+        const QList<JournalVatRow> vat = SalesJournal::vatAnalysis(db::club(), s);
+        QCOMPARE(vat.size(), 2);
+        QVERIFY(vat[0].exempt);
+        QCOMPARE(vat[0].caption, QStringLiteral("Isento"));
+        QCOMPARE(vat[0].base.toDouble(), 35.0);
+        QVERIFY(!vat[1].exempt);
+        QCOMPARE(vat[1].caption, QStringLiteral("23%"));
+        const QList<PrintedVatRow> printed = SalesDocumentPrintData::vatRows(db::club(), {QStringLiteral("1"), 1, 202700001});
+        QCOMPARE(printed.size(), 3);
+        for (const PrintedVatRow &r : printed)
+            QCOMPARE(r.caption == QStringLiteral("Isento"), r.codiva != 1);
+        run("DELETE FROM FACMOVIMIVADET WHERE DOCNRO = 202700001");
+        run("DELETE FROM FACMOVIM WHERE DOCNRO = 202700001");
     }
 
     // The default selection takes every closed document of the dates: the notice without

@@ -282,7 +282,7 @@ private slots:
         typeInto(edit("CODPOSTAL"), "4700-001");
         QVERIFY(msgs->script.shown.isEmpty());
         typeInto(edit("CLASCLI"), "1");
-        QCOMPARE(msgs->script.last(), QStringLiteral("Classificação Inexistente ..."));
+        QVERIFY(msgs->script.last().startsWith(QStringLiteral("Classificação Inexistente ...")));
         QTest::mouseClick(screen->findChild<QPushButton *>("BotClasCli"), Qt::LeftButton);
         settle();
         QCOMPARE(opened, (QStringList{"TFACF1007", "TFACF013"}));
@@ -296,6 +296,66 @@ private slots:
         backToList();
         QCOMPARE(ctest::value("SELECT CLASCLI FROM CLIENTES WHERE CODIGO = 1").toInt(), 1);
         QCOMPARE(ctest::value("SELECT CODPOSTAL FROM CLIENTES WHERE CODIGO = 1").toString(), QStringLiteral("4700-001"));
+    }
+
+    // A new office: no classifications yet. The empty field is refused with Tab as with Enter,
+    // saying where the table is filled; what was cleared stays cleared; once the table has codes
+    // the message says to type one of them. Customers and suppliers alike.
+    void classificationSaysWhatToDo()
+    {
+        ensureParGer("2026");
+        ctest::seedPostal();
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (1, 30, 'C', 'A 30 dias')");
+        ctest::grant("Clientes");
+        ctest::grant("Fornecedores");
+        struct Party {
+            const char *field, *table, *menu;
+            tables::RefTableScreen *(*create)(QWidget *);
+        };
+        const Party parties[] = {{"CLASCLI", "CLASCLI", "\"A - Classificação de Clientes\"", createTFACF032},
+                                 {"CLASFRN", "CLASFRN", "\"B - Classificação de Fornecedores\"", createTFACF033}};
+        for (const Party &p : parties) {
+            openScreen(p.create(nullptr));
+            screen->botInserir()->click();
+            settle();
+            typeInto(screen->editCodigo(), "5");
+            typeInto(edit("NOME"), "Gama");
+            typeInto(edit("SIGLA"), "GAMA");
+            typeInto(edit("MORADA1"), "Rua 1");
+            typeInto(edit("MORADA2"), "");
+            typeInto(edit("CODPOSTAL"), "4700-001");
+            QLineEdit *clas = edit(p.field);
+            QCOMPARE(QApplication::focusWidget(), clas);
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                msgs->script.clear();
+                QTest::keyClick(clas, key);
+                settle();
+                QVERIFY2(msgs->script.last().startsWith(QStringLiteral("Classificação Inexistente ...\nA tabela está vazia")),
+                         qPrintable(msgs->script.last()));
+                QVERIFY2(msgs->script.last().contains(QString::fromUtf8(p.menu)), qPrintable(msgs->script.last()));
+                QCOMPARE(QApplication::focusWidget(), clas);
+            }
+            typeInto(clas, "1");
+            QVERIFY(msgs->script.last().startsWith(QStringLiteral("Classificação Inexistente ...")));
+            // Cleared, it stays cleared.
+            clas->selectAll();
+            QTest::keyClick(clas, Qt::Key_Delete);
+            QTest::keyClick(clas, Qt::Key_Tab);
+            settle();
+            QCOMPARE(clas->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), clas);
+            ctest::exec(QStringLiteral("INSERT INTO %1 (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Geral', 'GER')").arg(QLatin1String(p.table)));
+            msgs->script.clear();
+            typeInto(clas, "2");
+            QCOMPARE(msgs->script.last(), QStringLiteral("Classificação Inexistente ...\nDigite um dos códigos da tabela (tecla Insert: procurar)."));
+            msgs->script.clear();
+            typeInto(clas, "1");
+            QVERIFY2(msgs->script.shown.isEmpty(), qPrintable(msgs->script.last()));
+            QVERIFY(QApplication::focusWidget() != clas);
+            screen->botCancelar()->click();
+            settle();
+            screen.reset();
+        }
     }
 
     void duplicateTaxNumberIsReportedAndStillAudited()

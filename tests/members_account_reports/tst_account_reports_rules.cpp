@@ -12,6 +12,7 @@
 #include "members/accounts/rules/rebuild.h"
 #include "members/accounts/rules/statements.h"
 #include "members/accounts/rules/totals.h"
+#include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
@@ -24,16 +25,26 @@ namespace {
 
 const QDate kToday(2024, 6, 15);
 
+// The rows of a statement as the consultation shows them: read into a dataset, the running
+// balance filled in.
 QVector<QVariantMap> rowsOf(const Statement &s)
 {
+    Dataset ds(db::Club);
+    ds.setSql(s.sql);
+    for (const auto &[name, value] : s.params)
+        ds.setParam(name, value);
+    ds.open();
+    fillRunningBalance(ds);
     QVector<QVariantMap> out;
-    QSqlQuery q = db::exec(club(), s.sql, s.params);
-    while (q.next()) {
+    for (int r = 0; r < ds.rowCount(); ++r) {
         QVariantMap m;
-        for (int i = 0; i < q.record().count(); ++i)
-            m.insert(q.record().fieldName(i).toUpper(), q.value(i));
+        for (const QString &f : ds.fieldNames())
+            m.insert(f.toUpper(), ds.value(r, f));
         out << m;
     }
+    // Worked out for the screen: nothing to write.
+    if (ds.updatesPending())
+        out.clear();
     return out;
 }
 
@@ -137,6 +148,42 @@ private slots:
         QCOMPARE(column(rowsOf(documentsStatement(club(), 1, false, kToday)), "DOCNRO"), (QStringList{"6", "1", "2", "3"}));
 
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE NRDIAS <> 777 OR SALDO <> 555")).toInt(), 0);
+    }
+
+    // The consultation and the document statement keep one running balance: rounded to cents
+    // after each addition (10,004 then 20,003 give 10,00 then 30,00, not the rounded sum 30,01),
+    // and over a generated run of amounts each row equals that rule worked out again.
+    void runningBalanceRoundsAfterEachAddition()
+    {
+        accountYears({}, {});
+        member(1, QStringLiteral("Ana"));
+        doc({1, "Quota", 1, QDate(2024, 1, 1), kToday.addDays(-30), 10.004});
+        doc({1, "Quota", 2, QDate(2024, 1, 1), kToday.addDays(-20), 20.003});
+        ageingRow(1, 30);
+        QCOMPARE(column(rowsOf(documentsStatement(club(), 1, false, kToday, accountWindow(club(), kToday))), "SALDOCC"),
+                 (QStringList{"10", "30"}));
+        const StatementSelection sel = statementDefaults(club(), kToday);
+        QCOMPARE(column(documentStatementRows(club(), sel, kToday), "SALDOCC"), (QStringList{"10", "30"}));
+
+        member(2, QStringLiteral("Bruno"));
+        ageingRow(2, 1);
+        quint32 seed = 20240615;
+        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        for (int i = 0; i < 40; ++i) {
+            const double amount = double(next() % 100000) / 1000.0;   // three decimals
+            doc({2, next() % 4 == 0 ? "N/Crédito" : "Quota", 100 + i, QDate(2024, 1, 1), kToday.addDays(-i), amount,
+                 next() % 4 == 0 ? "C" : "D"});
+        }
+        const auto rows = rowsOf(documentsStatement(club(), 2, false, kToday, accountWindow(club(), kToday)));
+        QCOMPARE(rows.size(), 40);
+        double expected = 0;
+        for (const QVariantMap &r : rows) {
+            expected = RoundValor(expected + r.value("SVALAPAGAR").toDouble());
+            QCOMPARE(r.value("SALDOCC").toDouble(), expected);
+        }
+        StatementSelection bruno = sel;
+        bruno.socioFrom = bruno.socioTo = 2;
+        QCOMPARE(column(documentStatementRows(club(), bruno, kToday), "SALDOCC"), column(rows, "SALDOCC"));
     }
 
     void ageingPanelTotalLeavesPostDatedOut()

@@ -329,7 +329,9 @@ private slots:
         insertCode(a);
         typeEnter(nullptr, "Centro");
         typeEnter(nullptr, "xx");
-        QCOMPARE(script().last(), QStringLiteral("Sigla não Existe ..."));
+        // The spec's message, then what the sigla is.
+        QCOMPARE(script().last(), QStringLiteral("Sigla não Existe ...\nA Sigla é a Sigla NIF do País da área (ex.: PT), "
+                                                 "da tabela \"E - Países\" (tecla Insert: procurar)."));
         typeEnter(nullptr, "pt");   // a second area of the same country is fine
         QCOMPARE(a->state(), RefTableScreen::State::Browsing);
         QCOMPARE(count("CLB_ZONGEO", "SIGLA = 'PT'"), 3);
@@ -433,6 +435,9 @@ private slots:
         QVERIFY(!s->lineEdit("LETRA")->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), s->fieldWidget("TIPOPAG"));
         auto *combo = qobject_cast<QComboBox *>(s->fieldWidget("TIPOPAG"));
+        // The box is wide enough for what is typed in it.
+        QVERIFY2(combo->lineEdit()->width() >= combo->fontMetrics().horizontalAdvance(QStringLiteral("MM")),
+                 qPrintable(QString::number(combo->lineEdit()->width())));
         combo->setCurrentText("C");
         s->grid()->setFocus();
         settle();
@@ -678,6 +683,50 @@ private slots:
         settle();
         QVERIFY(!s->isVisible());
         QCOMPARE(count("BANCOS", "CODIGO = 7"), 0);
+    }
+
+    // A new bank's accounts open right away: a kind chosen while the bank is typed saves it first
+    // (with its account "0") and opens the account; after a save the kinds stay usable.
+    void newBankAccountsOpenAfterItsFirstSave()
+    {
+        exec("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')");
+        auto *s = open(new TFACF1011);
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        QVERIFY(!s->accountButton(1)->isEnabled());   // no code yet
+        typeEnter(nullptr, "900");
+        QVERIFY(s->accountButton(1)->isEnabled());
+        typeEnter(nullptr, "Caixa");
+        typeEnter(nullptr, "CX");
+        QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
+        settle();
+        QCOMPARE(count("BANCOS", "CODIGO = 900"), 1);
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 900"), 2);
+        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QCOMPARE(s->edit("Edit_Classif")->text(), QStringLiteral("1"));
+        QVERIFY(s->edit("Edit_GesConta")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), s->edit("Edit_GesConta"));
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(s->mode(), TFACF1011::Browsing);
+
+        // Saved by entering the list: its kinds open at once.
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        typeEnter(nullptr, "1");
+        typeEnter(nullptr, "Banco Um");
+        typeEnter(nullptr, "B1");
+        s->grid()->setFocus();
+        settle();
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 1);
+        QVERIFY(s->accountButton(1)->isEnabled());
+        QTest::mouseClick(s->accountButton(1), Qt::LeftButton);
+        settle();
+        QCOMPARE(s->mode(), TFACF1011::Changing);
+        QCOMPARE(count("BANCOSSALDOS", "CODIGO = 1"), 2);
+        QCOMPARE(s->edit("Edit_Classif")->text(), QStringLiteral("1"));
+        QTest::mouseClick(s->botCancelar(), Qt::LeftButton);
+        settle();
     }
 
     void bankAccountDetailsAreWrittenAndDeletesKeepAccountZero()

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -177,13 +178,22 @@ QStringList windowFaults(QWidget *w, const QString &where)
 }
 
 // A window must fit the free area of a 1366 x 768 office monitor with its frame and title, so
-// that its buttons (Inserir, Terminar) can be reached.
+// that its buttons (Inserir, Terminar) can be reached; and its contents must fit its width: a
+// screen taller than the monitor scrolls up and down, never sideways (prices and buttons out of
+// sight).
 QStringList sizeFaults(QWidget *w, const QString &where)
 {
+    QStringList out;
     const QSize room = QSize(1366, 768) - ui::Screen::windowChrome();
-    if (w->width() <= room.width() && w->height() <= room.height())
-        return {};
-    return {QStringLiteral("%1: %2 x %3 is larger than %4 x %5").arg(where).arg(w->width()).arg(w->height()).arg(room.width()).arg(room.height())};
+    if (w->width() > room.width() || w->height() > room.height())
+        out << QStringLiteral("%1: %2 x %3 is larger than %4 x %5").arg(where).arg(w->width()).arg(w->height()).arg(room.width()).arg(room.height());
+    for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("ScreenScroll")))
+        if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("%1: its contents are %2 px wide in %3 px: they scroll sideways")
+                       .arg(where)
+                       .arg(area->widget()->width())
+                       .arg(area->viewport()->width());
+    return out;
 }
 
 void savePicture(QWidget *w, const QString &name)

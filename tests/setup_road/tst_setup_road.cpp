@@ -1,8 +1,13 @@
 // The set-up road of README.md walked on an empty installation, step by step in its order: each
 // step fills what its screen saves, the checks the program makes before a screen opens or a
-// document is written hold at the point the README puts them, and the road ends with a first
-// member admitted with his joining fee and dues, the dues launched, a first member receipt, and a
-// first invoice to a final consumer posted to the customer's account.
+// document is written hold at the point the README puts them, the first customer, supplier and
+// article are typed on their screens with nothing but what the README named before them (a field
+// that refuses stops the road with its message), and the road ends with a first member admitted
+// with his joining fee and dues, the dues launched, a first member receipt in the cash box the
+// receipts propose, and a first invoice to a final consumer posted to the customer's account.
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 
 #include "commercial/sales/rules/closing.h"
@@ -10,6 +15,9 @@
 #include "commercial/sales/rules/lines.h"
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/tables/rules/params.h"
+#include "commercial/tables/screens/article_screens.h"
+#include "commercial/tables/screens/masterlist.h"
+#include "common/tables/screens/reference_table_screen.h"
 #include "members/accounts/rules/launch.h"
 #include "members/accounts/rules/receipts.h"
 #include "members/records/rules/memberfile.h"
@@ -17,6 +25,9 @@
 #include "members/tables/rules/table_rules.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "shell/rules/rights.h"
+#include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -29,22 +40,62 @@ const QString kYear = QStringLiteral("2026");
 void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 
+// A new record typed on its table screen as a user does it: "Inserir", the code, then Enter
+// through every field, the values given typed into their fields and the others left as the
+// screen proposes them. Empty when the record was saved, else the field that refused and what it
+// said.
+QString typeNewRecord(tables::RefTableScreen *s, const QString &code, const QMap<QString, QString> &values)
+{
+    std::unique_ptr<tables::RefTableScreen> owned(s);
+    ui::Messages::Script *msgs = ui::Messages::script();
+    s->show();
+    if (!QTest::qWaitForWindowExposed(s))
+        return QStringLiteral("%1 not shown").arg(s->objectName());
+    test::settle();
+    s->botInserir()->click();
+    test::settle();
+    msgs->clear();
+    test::type(s->editCodigo(), code);
+    for (int step = 0; step < 80 && s->state() != tables::RefTableScreen::State::Browsing; ++step) {
+        QWidget *at = test::focused();
+        if (!msgs->shown.isEmpty() || msgs->beeps)
+            return QStringLiteral("%1: %2").arg(at ? at->objectName() : QString(), msgs->last());
+        if (!at || !s->isAncestorOf(at))
+            return QStringLiteral("the focus left the screen");
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (s->fieldWidget(it.key()) == at)
+                if (auto *e = qobject_cast<QLineEdit *>(at))
+                    e->setText(it.value());
+        test::enter();
+    }
+    if (!msgs->shown.isEmpty() || msgs->beeps)
+        return msgs->last();
+    return s->state() == tables::RefTableScreen::State::Browsing ? QString() : QStringLiteral("never saved");
+}
+
 } // namespace
 
 class TstSetupRoad : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabases> dbs;
+    std::unique_ptr<test::ScriptedMessages> msgs;
 
 private slots:
     void initTestCase()
     {
         dbs = std::make_unique<test::TestDatabases>(true, kToday);
+        msgs = std::make_unique<test::ScriptedMessages>();
         session::UtilActual = QStringLiteral("SUPER");
+        session::CodAplicacao = QStringLiteral("RUDEZO");
         session::NroEmpresa = 1;
         session::setDataTrabalho(kToday);
         db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, SUPUTIL, SERIEFAC, ARMZ_FAC, LOGGERAL) VALUES ('SUPER', 'Supervisor', 'S', 1, 1, 'S')");
     }
-    void cleanupTestCase() { dbs.reset(); }
+    void cleanupTestCase()
+    {
+        msgs.reset();
+        dbs.reset();
+    }
 
     void walkTheRoad()
     {
@@ -105,16 +156,34 @@ private slots:
         // 5. Treasury parameters.
         run("INSERT INTO TESPARGER (CODIGO, NDIAS, TIPOMOV, CATIVONRO) VALUES (1, 15, 'DEP', 0)");
 
-        // 6. Commercial tables: payment conditions, VAT (an exempt rate with its precept),
-        //    families, the final consumer and an article.
+        // 6. Commercial tables in the order the screens ask for them: the customer and supplier
+        //    classifications and a payment condition; a family and the VAT rates (an exempt
+        //    rate with its precept). Then the final consumer, a supplier and an article, typed on
+        //    their screens with the user of the road.
+        run("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Geral', 'GER')");
+        run("INSERT INTO CLASFRN (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Geral', 'GER')");
         run("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (1, 0, 'N', 'Pronto Pagamento', 0)");
+        run("INSERT INTO FAMILIAS (FAMILIA, MARGEMCOM) VALUES ('BAR', 0)");
         run("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO, PRECEITO) VALUES (1, 23, 'NOR', 'N', ''), "
             "(2, 0, 'ISE', 'N', 'Artigo 9.º do CIVA')");
-        run("INSERT INTO FAMILIAS (FAMILIA, MARGEMCOM) VALUES ('BAR', 0)");
-        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC, NIF, SIGLANIF, CODPOSTAL) VALUES "
-            "(1, 'Consumidor Final', 'CF', 1, 'N', '1', '999999990', 'PT', '4700-123')");
-        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, UNVENDA, TIPOARTIGO, FAMILIA, CODIVA, PRECO1) VALUES "
-            "('CAFE', 'Café', 'UN', '3', 'BAR', 1, 0.7)");
+        for (const char *program : {"Clientes", "Fornecedores", "Artigos"})
+            test::grant(QStringLiteral("RerAre - Tabelas"), QLatin1String(program), QStringLiteral("SSSSSSSSS"), QStringLiteral("SUPER"));
+        rights::clearGrants();
+        const QString customer = typeNewRecord(commercial::createTFACF032(nullptr), QStringLiteral("1"),
+                                               {{"NOME", "Consumidor Final"}, {"SIGLA", "CF"}, {"CODPOSTAL", "4700-123"},
+                                                {"CLASCLI", "1"}, {"NIF", "999999990"}, {"CNDPGT", "1"}});
+        QVERIFY2(customer.isEmpty(), qPrintable(customer));
+        const QString supplier = typeNewRecord(commercial::createTFACF033(nullptr), QStringLiteral("1"),
+                                               {{"NOME", "Torrefacção do Norte, Lda"}, {"SIGLA", "TN"}, {"CODPOSTAL", "4700-123"},
+                                                {"CLASFRN", "1"}, {"NIF", "501234567"}, {"CNDPGT", "1"}});
+        QVERIFY2(supplier.isEmpty(), qPrintable(supplier));
+        const QString article = typeNewRecord(commercial::createTFACF035(nullptr), QStringLiteral("CAFE"),
+                                              {{"DESIGNACAO", "Café"}, {"TIPOARTIGO", "3"}, {"UNVENDA", "UN"}, {"FAMILIA", "BAR"},
+                                               {"CODIVA", "1"}, {"PRECO1", "0,70"}});
+        QVERIFY2(article.isEmpty(), qPrintable(article));
+        QCOMPARE(val("SELECT COUNT(*) FROM CLIENTES WHERE CODIGO = 1 AND NIF = '999999990' AND SIGLANIF = 'PT' AND CNDPGT = 1").toInt(), 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM FORNECEDORES WHERE CODIGO = 1 AND CLASFRN = 1").toInt(), 1);
+        QCOMPARE(val("SELECT COUNT(*) FROM ARTIGOSCLS WHERE CODIGO = 'CAFE' AND FAMILIA = 'BAR' AND CODIVA = 1").toInt(), 1);
 
         // 7. Current accounts: document types and which type an invoice posts as.
         run("INSERT INTO CCDOCPARAM (CODIGO, CNTDESCRI, CNTSIGLA, DEBCRE, DATAVENC, DESCONTO) VALUES "

@@ -585,12 +585,21 @@ private slots:
                  {{":P", logoPath}});
         std::unique_ptr<Dataset> e(company::createEmpresas(nullptr));
         e->open();
-        for (int lingua : {0, 1}) {
+        session::EmpNomSessao = QStringLiteral("Clube Recreativo de Velmorad");
+        // The footer in this form's words, per language: "compañía : " and "Paginación : " in Spanish.
+        const QStringList footers[] = {{QStringLiteral("Empresa : Clube Recreativo de Velmorad"), QStringLiteral("Página : 1")},
+                                       {QStringLiteral("Company : Clube Recreativo de Velmorad"), QStringLiteral("Page : 1")},
+                                       {QStringLiteral("compañía : Clube Recreativo de Velmorad"), QStringLiteral("Paginación : 1")}};
+        for (int lingua : {2, 0, 1}) {
             i18n::setLanguage(lingua);
             session::LinguaActiva = lingua;
             TFPREMPRESA FPREMPRESA(*e);
             const report::Document doc = FPREMPRESA.EmpresasRep().layout();
             QCOMPARE(doc.pageCount(), 1);
+            for (const QString &f : footers[lingua])
+                QVERIFY2(doc.hasText(0, f), qPrintable(doc.texts(0).join(QLatin1Char('|'))));
+            if (lingua == 2)
+                continue;
             QVERIFY(doc.hasText(0, QStringLiteral("Clube Recreativo de Velmorad")));
             QVERIFY(doc.hasText(0, QStringLiteral("1200-192")));
             QVERIFY(doc.hasText(0, QStringLiteral("secretaria@crvelmorad.pt")));
@@ -613,6 +622,7 @@ private slots:
                 QVERIFY(FPREMPRESA.EmpresasRep().exportPdf(QDir(QCoreApplication::applicationDirPath())
                                                                 .absoluteFilePath(QStringLiteral("../tfprempresa.pdf"))));
         }
+        session::EmpNomSessao.clear();
         i18n::setLanguage(0);
     }
 

@@ -1,5 +1,6 @@
 #include "commercial/sales/rules/doc_key.h"
 #include "commercial/sales/rules/invoice_print.h"
+#include "commercial/sales/rules/lines.h"
 
 #include <QSqlQuery>
 
@@ -56,9 +57,8 @@ QList<PrintedVatRow> SalesDocumentPrintData::vatRows(const QSqlDatabase &db, con
         r.vat = q.value(3).toDouble();
         if (r.base == 0 && r.vat == 0)
             continue;
-        // The VAT table keeps no code 0: an exempt code is one whose rate is 0.
         const double rate = q.value(1).toDouble();
-        if (r.codiva == 0 || rate == 0) {
+        if (isExemptVat(r.codiva, rate)) {
             r.exempt = true;
             r.caption = tr("Isento");
             r.reason = q.value(4).toString().trimmed();

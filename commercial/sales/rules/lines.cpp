@@ -16,6 +16,11 @@ using P = db::Params;
 
 } // namespace
 
+bool isExemptVat(int codiva, double rate)
+{
+    return codiva == 0 || rate == 0;
+}
+
 double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra)
 {
     if (tipoartigo.trimmed() == QLatin1String("3"))

@@ -58,6 +58,11 @@ double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double cu
 LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
                       double unitCost, int decimals);
 
+// Whether a VAT analysis row is the exempt one, printed "Isento": code 0, or a code whose rate is 0
+// (the VAT table keeps no code 0; an exempt code is one of rate 0). The printed document and the
+// sales journal both ask here.
+bool isExemptVat(int codiva, double rate);
+
 struct VatRow {
     double taxiva = 0;   // the rate
     Money8 valincid, valtotiva;

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include "commercial/sales/rules/lines.h"
 #include "commercial/sales/rules/period_documents.h"
 #include "platform/core/db.h"
 
@@ -188,10 +189,13 @@ QList<JournalVatRow> SalesJournal::vatAnalysis(const QSqlDatabase &db, const Jou
         const int code = q.value(0).toInt();
         const double rate = q.value(1).toDouble();
         const int sg = tipdoc.isEmpty() ? sign(q.value(2).toString().trimmed()) : 1;
-        JournalVatRow &r = rows[{code, rate}];
-        r.codiva = code;
-        r.taxa = rate;
-        r.caption = code == 0 ? tr("Isento") : QString::number(rate, 'g', 15).left(2) + QLatin1Char('%');
+        // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
+        const bool exempt = isExemptVat(code, rate);
+        JournalVatRow &r = exempt ? rows[{-1, 0.0}] : rows[{code, rate}];
+        r.codiva = exempt ? 0 : code;
+        r.taxa = exempt ? 0 : rate;
+        r.exempt = exempt;
+        r.caption = exempt ? tr("Isento") : QString::number(rate, 'g', 15).left(2) + QLatin1Char('%');
         r.base += times(sg, m4(q.value(3)));
         r.vat += times(sg, m4(q.value(4)));
     }

@@ -44,7 +44,8 @@ struct JournalDocument {
 struct JournalVatRow {
     int codiva = 0;
     double taxa = 0;
-    QString caption;   // "Isento" for code 0, else the rate's digits and "%"
+    QString caption;   // "Isento" for the exempt row, else the rate's digits and "%"
+    bool exempt = false;   // `isExemptVat`: every exempt code adds up in this one row
     Money4 base, vat;
 };
 

@@ -69,7 +69,7 @@ void vatTable(QVector<QVariantMap> &out, int section, const QList<JournalVatRow>
     for (const JournalVatRow &r : rows) {
         base += r.base;
         vat += r.vat;
-        if (r.codiva == 0)
+        if (r.exempt)
             shown[0] = r;
         else
             shown << r;

@@ -547,6 +547,22 @@
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
+    <message>
+        <source>Digite um dos códigos da tabela (tecla Insert: procurar).</source>
+        <translation>Type one of the codes of the table (Insert key: search).</translation>
+    </message>
+    <message>
+        <source>A tabela está vazia: crie as classificações em Gest.Comercial, &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;B - Classificação de Fornecedores&quot; (ou no botão &quot;Classificação&quot;).</source>
+        <translation>The table is empty: create the classifications in the commercial menu (Gest.Comercial), &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;B - Classificação de Fornecedores&quot; (supplier classifications), or with the &quot;Classification&quot; button.</translation>
+    </message>
+    <message>
+        <source>A tabela está vazia: crie as classificações em Gest.Comercial, &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;A - Classificação de Clientes&quot; (ou no botão &quot;Classificação&quot;).</source>
+        <translation>The table is empty: create the classifications in the commercial menu (Gest.Comercial), &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;A - Classificação de Clientes&quot; (customer classifications), or with the &quot;Classification&quot; button.</translation>
+    </message>
+    <message>
+        <source>A tabela está vazia: crie as condições em Gest.Comercial, &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;C - Condições de Pagamento&quot; (ou no botão &quot;Cond.Pagamento&quot;).</source>
+        <translation>The table is empty: create the conditions in the commercial menu (Gest.Comercial), &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;C - Condições de Pagamento&quot; (payment conditions), or with the &quot;Payment Cond.&quot; button.</translation>
+    </message>
 </context>
 <context>
     <name>RefTable</name>

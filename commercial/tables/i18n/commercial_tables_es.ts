@@ -547,6 +547,22 @@
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
+    <message>
+        <source>Digite um dos códigos da tabela (tecla Insert: procurar).</source>
+        <translation>Digite uno de los códigos de la tabla (tecla Insert: buscar).</translation>
+    </message>
+    <message>
+        <source>A tabela está vazia: crie as classificações em Gest.Comercial, &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;B - Classificação de Fornecedores&quot; (ou no botão &quot;Classificação&quot;).</source>
+        <translation>La tabla está vacía: cree las clasificaciones en el menú comercial (Gest.Comercial), &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;B - Classificação de Fornecedores&quot; (clasificaciones de proveedores), o con el botón &quot;Clasificación&quot;.</translation>
+    </message>
+    <message>
+        <source>A tabela está vazia: crie as classificações em Gest.Comercial, &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;A - Classificação de Clientes&quot; (ou no botão &quot;Classificação&quot;).</source>
+        <translation>La tabla está vacía: cree las clasificaciones en el menú comercial (Gest.Comercial), &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;A - Classificação de Clientes&quot; (clasificaciones de clientes), o con el botón &quot;Clasificación&quot;.</translation>
+    </message>
+    <message>
+        <source>A tabela está vazia: crie as condições em Gest.Comercial, &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;C - Condições de Pagamento&quot; (ou no botão &quot;Cond.Pagamento&quot;).</source>
+        <translation>La tabla está vacía: cree las condiciones en el menú comercial (Gest.Comercial), &quot;T - Tabelas&quot;, &quot;B - Tabelas para Terceiros&quot;, &quot;C - Condições de Pagamento&quot; (condiciones de pago), o con el botón &quot;Cond.Pago&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>RefTable</name>

@@ -32,6 +32,34 @@ bool wholeNumber(const QString &s, int max, int *out)
     *out = int(v);
     return true;
 }
+
+// A code of `table` refused (empty, not a number or not found): the message, then what to do,
+// in the session language: while the table is still empty, where it is filled; else to type
+// one of its codes or look it up.
+RefCheck refusedCode(const char *message, const QString &table, const char *whereFilled)
+{
+    QString text = t(message);
+    try {
+        text += QLatin1Char('\n');
+        text += one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO <> :V").arg(table), 0).toInt() == 0
+                    ? t(whereFilled)
+                    : t(QT_TRANSLATE_NOOP("MasterList", "Digite um dos códigos da tabela (tecla Insert: procurar)."));
+    } catch (const db::DbError &e) {
+        return RefCheck::fail(e.message);
+    }
+    return RefCheck::fail(text);
+}
+
+const char *classificationTable(const QString &table)
+{
+    return table == QLatin1String("CLASFRN")
+               ? QT_TRANSLATE_NOOP("MasterList", "A tabela está vazia: crie as classificações em Gest.Comercial, \"T - Tabelas\", "
+                                                 "\"B - Tabelas para Terceiros\", \"B - Classificação de Fornecedores\" "
+                                                 "(ou no botão \"Classificação\").")
+               : QT_TRANSLATE_NOOP("MasterList", "A tabela está vazia: crie as classificações em Gest.Comercial, \"T - Tabelas\", "
+                                                 "\"B - Tabelas para Terceiros\", \"A - Classificação de Clientes\" "
+                                                 "(ou no botão \"Classificação\").");
+}
 } // namespace
 
 RefField text(const QString &field, const char *label, int width, bool upper)
@@ -102,12 +130,13 @@ RefField classification(const QString &field, const QString &table, const char *
 {
     RefField f = text(field, label, 5);
     f.check = [table](RefTableScreen &, const QString &value) {
+        const char *message = QT_TRANSLATE_NOOP("MasterList", "Classificação Inexistente ...");
         int code = 0;
         if (!wholeNumber(value, 32767, &code))
-            return RefCheck::fail(QCoreApplication::translate("MasterList", "Classificação Inexistente ..."));
+            return refusedCode(message, table, classificationTable(table));
         try {
             if (one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO = :V").arg(table), code).toInt() == 0)
-                return RefCheck::fail(QCoreApplication::translate("MasterList", "Classificação Inexistente ..."));
+                return refusedCode(message, table, classificationTable(table));
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
         }
@@ -120,12 +149,16 @@ RefField paymentCondition()
 {
     RefField f = text(QStringLiteral("CNDPGT"), QT_TRANSLATE_NOOP("MasterList", "Cond.Pagamento : "), 4);
     f.check = [](RefTableScreen &, const QString &value) {
+        const char *message = QT_TRANSLATE_NOOP("MasterList", "Condição de Pagamento Inexistente ...");
+        const char *where = QT_TRANSLATE_NOOP("MasterList", "A tabela está vazia: crie as condições em Gest.Comercial, \"T - Tabelas\", "
+                                                            "\"B - Tabelas para Terceiros\", \"C - Condições de Pagamento\" "
+                                                            "(ou no botão \"Cond.Pagamento\").");
         int code = 0;
         if (!wholeNumber(value, 9999, &code))
-            return RefCheck::fail(QCoreApplication::translate("MasterList", "Condição de Pagamento Inexistente ..."));
+            return refusedCode(message, QStringLiteral("CNDPGT"), where);
         try {
             if (one(QStringLiteral("SELECT COUNT(*) FROM CNDPGT WHERE CODIGO = :V"), code).toInt() == 0)
-                return RefCheck::fail(QCoreApplication::translate("MasterList", "Condição de Pagamento Inexistente ..."));
+                return refusedCode(message, QStringLiteral("CNDPGT"), where);
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
         }

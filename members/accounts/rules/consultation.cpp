@@ -4,9 +4,16 @@
 #include <QVariant>
 
 #include "ageing.h"
+#include "platform/core/dataset.h"
 #include "platform/core/money.h"
 
 namespace rz::members::accounts {
+
+Money4 RunningBalance::add(Money4 amount)
+{
+    balance_ = (balance_ + amount).rounded(2);
+    return balance_;
+}
 
 AccountWindow accountWindow(const QSqlDatabase &db, const QDate &workingDate)
 {
@@ -35,11 +42,18 @@ Statement documentsStatement(const QSqlDatabase &db, int socio, bool history, co
     if (!history)
         where += QStringLiteral(" AND TOTPAG = 'N'");
     s.sql = QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, OBSERV, DATEMI, DATVENC, %1 AS DIAS, VALDOC, VALAPAGAR, SVALAPAGAR, "
-                           "ROUND(CAST(SUM(COALESCE(SVALAPAGAR, 0)) OVER (ORDER BY DATVENC, TIPDOC, DOCNRO ROWS BETWEEN UNBOUNDED "
-                           "PRECEDING AND CURRENT ROW) AS NUMERIC), 2) AS SALDOCC, DEBCRE, TOTPAG FROM CLB_CLICOBMAS WHERE %2 "
-                           "ORDER BY DATVENC, TIPDOC, DOCNRO")
+                           "SVALAPAGAR AS SALDOCC, DEBCRE, TOTPAG FROM CLB_CLICOBMAS WHERE %2 ORDER BY DATVENC, TIPDOC, DOCNRO")
                 .arg(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")), where);
     return s;
+}
+
+void fillRunningBalance(Dataset &documents)
+{
+    documents.fetchAll();
+    RunningBalance running;
+    for (int r = 0; r < documents.rowCount(); ++r)
+        documents.setReadValue(r, QStringLiteral("SALDOCC"),
+                               running.add(documents.value(r, QStringLiteral("SVALAPAGAR")).toDouble()));
 }
 
 QString consultationPaymentsSql()

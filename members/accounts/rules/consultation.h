@@ -11,8 +11,26 @@
 #include <array>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
+
+namespace rz {
+class Dataset;
+}
 
 namespace rz::members::accounts {
+
+// The running balance of a member's documents, as every account list of the member shows it:
+// each signed open amount is added and the balance rounded to cents after each addition
+// (10,004 then 20,003 give 10,00 then 30,00).
+class RunningBalance {
+public:
+    Money4 add(Money4 amount);
+    double add(double amount) { return add(Money4::fromDouble(amount)).toDouble(); }
+    Money4 value() const { return balance_; }
+
+private:
+    Money4 balance_;
+};
 
 // Due dates shown by the consultations and statements: the working date less CC_ANOSINI years to
 // the working date plus CC_ANOSFIM years (member parameters; a NULL or missing value counts as 1).
@@ -28,12 +46,15 @@ struct Statement {
 };
 
 // The member's documents in order of due date, each with DIAS (working date minus due date, in
-// whole days, negative while not yet due) and SALDOCC (running sum of the signed open amounts,
-// two decimals). Only the open ones unless `history`; due dates inside the window when it is
-// valid. Result columns: SOCIONRO, TIPDOC, DOCNRO, OBSERV, DATEMI, DATVENC, DIAS, VALDOC,
-// VALAPAGAR, SVALAPAGAR, SALDOCC, DEBCRE, TOTPAG.
+// whole days, negative while not yet due) and SALDOCC, the running balance that
+// `fillRunningBalance` works out once the rows are read. Only the open ones unless `history`; due
+// dates inside the window when it is valid. Result columns: SOCIONRO, TIPDOC, DOCNRO, OBSERV,
+// DATEMI, DATVENC, DIAS, VALDOC, VALAPAGAR, SVALAPAGAR, SALDOCC, DEBCRE, TOTPAG.
 Statement documentsStatement(const QSqlDatabase &db, int socio, bool history, const QDate &workingDate,
                              const AccountWindow &window = {});
+// Reads every row of a dataset opened on `documentsStatement` and sets each SALDOCC to the
+// running balance (`RunningBalance`) of the rows up to it.
+void fillRunningBalance(Dataset &documents);
 
 // Payment lines of one document with the settlement type's description (CNTDESCRI), by receipt;
 // parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO. Lines whose settlement type is unknown are left out.

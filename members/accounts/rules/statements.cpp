@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ageing.h"
+#include "consultation.h"
 #include "platform/core/money.h"
 
 namespace rz::members::accounts {
@@ -140,7 +141,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
                                .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
                            p);
     QHash<int, QVector<QVariantMap>> lines;
-    QHash<int, Money4> running;
+    QHash<int, RunningBalance> running;
     while (q.next()) {
         const int socio = q.value(0).toInt();
         auto it = members.constFind(socio);
@@ -157,9 +158,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
         row.insert(QStringLiteral("VALDOC"), q.value(6));
         const Money4 s = Money4::fromDouble(q.value(7).toDouble());
         row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
-        Money4 &run = running[socio];
-        run = Money4::fromDouble(RoundValor((run + s).toDouble()));
-        row.insert(QStringLiteral("SALDOCC"), run.toDouble());
+        row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
         lines[socio].append(row);
     }
     for (int socio : order)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,13 +43,15 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
     auto *left = new QVBoxLayout;
     h->addLayout(left, 4);
     auto *ordBox = new QGroupBox(tr("Ordenação"), this);
-    auto *ol = new QHBoxLayout(ordBox);
+    // The six orders in two rows of three: the list and the member's account side by side keep
+    // to an office monitor's width.
+    auto *ol = new QGridLayout(ordBox);
     const char *names[6] = {"RadNome", "RadRespTot", "RadValAtraso", "Rad12M", "Rad6M", "Rad3M"};
     const QString texts[6] = {tr("Nome"), tr("Resp.Total"), tr("Val.Atrazo"), tr("12 Meses"), tr("6 Meses"), tr("3 Meses")};
     for (int i = 0; i < 6; ++i) {
         order_[i] = new QRadioButton(texts[i], ordBox);
         order_[i]->setObjectName(QString::fromLatin1(names[i]));
-        ol->addWidget(order_[i]);
+        ol->addWidget(order_[i], i / 3, i % 3);
         connect(order_[i], &QRadioButton::toggled, this, [this](bool on) { if (on && list_->isOpen()) reorder(); });
     }
     left->addWidget(ordBox);

@@ -114,7 +114,7 @@ int AccountView::showMember(int socio, bool history, const AccountWindow &window
     if (!lines_->isOpen())
         lines_->open();
     panel_->showMember(socio);
-    docs_->fetchAll();
+    fillRunningBalance(*docs_);
     return docs_->rowCount();
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 
 #include "members/accounts/rules/ageing.h"
+#include "members/accounts/rules/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 
@@ -32,7 +33,7 @@ QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int soci
                                           "ORDER BY DATVENC, TIPDOC, DOCNRO")
                                .arg(history ? QString() : QStringLiteral(" AND TOTPAG = 'N'")),
                            {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA1"), p.from}, {QStringLiteral(":WDATA2"), p.to}});
-    double running = 0;
+    accounts::RunningBalance running;
     while (q.next()) {
         Line l;
         l.tipdoc = q.value(0).toString().trimmed();
@@ -43,8 +44,7 @@ QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int soci
         l.nrdias = accounts::daysOverdue(l.datvenc, workingDate);
         l.valdoc = q.value(5).toDouble();
         l.valapagar = q.value(6).toDouble();
-        running = RoundValor(running + q.value(7).toDouble());
-        l.saldo = running;
+        l.saldo = running.add(q.value(7).toDouble());
         l.totpag = q.value(8).toString().trimmed();
         out << l;
     }

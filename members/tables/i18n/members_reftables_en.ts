@@ -139,6 +139,10 @@
         <source>Países</source>
         <translation>Countries</translation>
     </message>
+    <message>
+        <source>A Sigla é a Sigla NIF do País da área (ex.: PT), da tabela &quot;E - Países&quot; (tecla Insert: procurar).</source>
+        <translation>The abbreviation is the tax-number abbreviation of the area's country (e.g. PT), from the table &quot;E - Countries&quot; (Insert key: search).</translation>
+    </message>
 </context>
 <context>
     <name>TFACF1006</name>

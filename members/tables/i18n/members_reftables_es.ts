@@ -139,6 +139,10 @@
         <source>Países</source>
         <translation>Países</translation>
     </message>
+    <message>
+        <source>A Sigla é a Sigla NIF do País da área (ex.: PT), da tabela &quot;E - Países&quot; (tecla Insert: procurar).</source>
+        <translation>La Sigla es la Sigla NIF del País del área (ej.: PT), de la tabla &quot;E - Países&quot; (tecla Insert: buscar).</translation>
+    </message>
 </context>
 <context>
     <name>TFACF1006</name>

@@ -372,8 +372,15 @@ void TFACF1011::buildAccountButtons()
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(this, e.message);
     }
+    updateAccountButtons();
+}
+
+void TFACF1011::updateAccountButtons()
+{
+    // A bank shown or changed, or a new one whose code is accepted (its first save comes first).
+    const bool on = mode_ == Inserting ? codeAccepted_ : bancos_->isOpen() && bancos_->current() >= 0;
     for (QToolButton *b : accountButtons_)
-        b->setEnabled(mode_ == Changing);
+        b->setEnabled(on);
 }
 
 void TFACF1011::openDatasets()
@@ -435,6 +442,7 @@ void TFACF1011::enableEvents()
         bancos_->setValue(QStringLiteral("CODIGO"), code);
         currentBank_ = code;
         codeAccepted_ = true;
+        updateAccountButtons();
         QTimer::singleShot(0, this, [this] {
             if (mode_ == Inserting)
                 edit(QStringLiteral("Edit_Nome"))->setFocus();
@@ -569,6 +577,7 @@ void TFACF1011::showBank()
     currentBank_ = r >= 0 ? bancos_->value(r, QStringLiteral("CODIGO")) : QVariant();
     editCodigo_->setText(r >= 0 ? currentBank_.toString() : QString());
     showPostalCode(r >= 0 ? bancos_->value(r, QStringLiteral("CODPOSTAL")).toString().trimmed() : QString());
+    updateAccountButtons();
     if (r < 0) {
         contas_->close();
         return;
@@ -604,7 +613,16 @@ void TFACF1011::showPostalCode(const QString &code)
 
 void TFACF1011::selectAccount(int kind)
 {
-    if (!currentBank_.isValid() || mode_ == Browsing)
+    // A new bank is saved first (with its account "0"), then its accounts open like those of a
+    // bank being changed; a bank shown in the list starts being changed.
+    if (mode_ == Inserting && (!codeAccepted_ || !save()))
+        return;
+    if (mode_ == Browsing) {
+        if (bancos_->current() < 0)
+            return;
+        startChange();
+    }
+    if (!currentBank_.isValid())
         return;
     // Details typed for the account shown are kept before another account is read.
     if (!writeAccounts())
@@ -683,6 +701,7 @@ void TFACF1011::inserir()
     currentBank_ = QVariant();
     bancos_->append();
     contas_->close();
+    updateAccountButtons();
     editCodigo_->setEnabled(true);
     editCodigo_->clear();
     tb_->setCurrentIndex(0);
@@ -765,17 +784,27 @@ void TFACF1011::gridLeft()
         bitTerminar_->setEnabled(true);
         return;
     }
-    editCodigo_->setEnabled(false);
-    currentBank_ = bancos_->value(QStringLiteral("CODIGO"));
-    mode_ = Changing;
-    cancel_ = false;
-    for (QToolButton *b : accountButtons_)
-        b->setEnabled(true);
+    startChange();
     QLineEdit *nome = edit(QStringLiteral("Edit_Nome"));
     if (QApplication::focusWidget() != nome) {
         nome->setFocus();
         QTimer::singleShot(0, nome, qOverload<>(&QWidget::setFocus));
     }
+}
+
+void TFACF1011::startChange()
+{
+    setAccountFieldsEnabled(true);
+    for (QToolButton *b : nav_)
+        b->setEnabled(false);
+    botInserir_->setEnabled(false);
+    botDelete_->setEnabled(false);
+    bitTerminar_->setEnabled(false);
+    editCodigo_->setEnabled(false);
+    currentBank_ = bancos_->value(QStringLiteral("CODIGO"));
+    mode_ = Changing;
+    cancel_ = false;
+    updateAccountButtons();
 }
 
 void TFACF1011::gridEntered()
@@ -844,8 +873,6 @@ bool TFACF1011::save()
     codeAccepted_ = false;
     editCodigo_->setEnabled(false);
     setAccountFieldsEnabled(false);
-    for (QToolButton *b : accountButtons_)
-        b->setEnabled(false);
     bancos_->close();
     bancos_->open();
     bancos_->locate({QStringLiteral("CODIGO")}, {keep});

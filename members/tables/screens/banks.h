@@ -72,6 +72,8 @@ private:
     void setAccountFieldsEnabled(bool on);
     void gridLeft();
     void gridEntered();
+    void startChange();            // the current bank is changed from here on (mode 2)
+    void updateAccountButtons();   // usable while there is a bank whose accounts can be opened
     QLineEdit *addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
                        rz::ui::Binder *binder, int maxLength);
 

@@ -24,7 +24,10 @@ RefTableScreen *createTFACF1005(QWidget *parent)
     pais.unique = false;
     pais.check = [](RefTableScreen &s, const QString &value) {
         if (reftables::countOthers(QStringLiteral("CLB_PAISES"), QStringLiteral("SIGLA_NIF"), value, QStringLiteral("CODIGO"), {}) == 0)
-            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1005", "Sigla não Existe ...")));
+            // The message says what the sigla is: the code of the area's country.
+            return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1005", "Sigla não Existe ...")) + QLatin1Char('\n')
+                                  + s.text(QT_TRANSLATE_NOOP("TFACF1005", "A Sigla é a Sigla NIF do País da área (ex.: PT), "
+                                                                          "da tabela \"E - Países\" (tecla Insert: procurar).")));
         return RefCheck::pass();
     };
     pais.accepted = [](RefTableScreen &s, const QString &value) {

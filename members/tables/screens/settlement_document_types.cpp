@@ -143,6 +143,11 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     c.printPreview = refShowPrintForm;
 
     auto *s = new RefTableScreen(c, parent);
+    // The payment form's box shows what is typed in it, beside its drop-down arrow.
+    if (auto *box = qobject_cast<QComboBox *>(s->fieldWidget(QStringLiteral("TIPOPAG")))) {
+        box->setMinimumContentsLength(3);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     s->fieldWidget(QStringLiteral("TIPOPAG"))->setToolTip(QStringLiteral("(C) - Cheque - (D) Dinheiro - (L) Letra - (T) Transferencia "));
     s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(QStringLiteral("Tipo de Movimento : (D)ébito - (C)rédito"));
 
