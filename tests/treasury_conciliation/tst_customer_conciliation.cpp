@@ -89,6 +89,15 @@ double balance()
     return RoundValor(val("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLIVALCOB WHERE CODIGO = 2").toDouble());
 }
 
+// Customer 2's advance 20260001 of 200 and invoices 10 (500) and 11 (300), aged.
+void advanceAndTwoInvoices()
+{
+    advance(20260001, 200);
+    addDocument(2, 1, 10, 500, kToday, 0, 2);
+    addDocument(2, 1, 11, 300, kToday, 0, 2);
+    rebuildSide(club(), Side::Customer, kToday);
+}
+
 // A cash receipt of customer 2 paying `amounts` (document number, amount) in that order: the
 // advance's document (a credit) adds to the money to allocate, an invoice takes from it.
 void receiptPaying(int recibo, const QList<QPair<int, double>> &amounts)
@@ -278,10 +287,7 @@ private slots:
     // customer owes the 300 of the other invoice; the receipt's deletion gives the advance back.
     void advanceNettedByAReceipt()
     {
-        advance(20260001, 200);
-        addDocument(2, 1, 10, 500, kToday, 0, 2);
-        addDocument(2, 1, 11, 300, kToday, 0, 2);
-        rebuildSide(club(), Side::Customer, kToday);
+        advanceAndTwoInvoices();
         receiptPaying(20260002, {{20260001, 200}, {10, 500}});
         QCOMPARE(val("SELECT VALTOT FROM CLICOBREC WHERE RECIBO = 20260002").toDouble(), 300.0);
         QCOMPARE(freeOf(20260001), 0.0);
@@ -317,10 +323,7 @@ private slots:
     // together) spends no more than the document has.
     void advancePartlyNetted()
     {
-        advance(20260001, 200);
-        addDocument(2, 1, 10, 500, kToday, 0, 2);
-        addDocument(2, 1, 11, 300, kToday, 0, 2);
-        rebuildSide(club(), Side::Customer, kToday);
+        advanceAndTwoInvoices();
         receiptPaying(20260002, {{20260001, 150}, {10, 500}});
         QCOMPARE(freeOf(20260001), 50.0);
         QCOMPARE(advanceDocOpen(20260001), 50.0);
