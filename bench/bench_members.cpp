@@ -6,12 +6,16 @@
 // - saving a changed member with its history rows;
 // - admitting a member with the working year's dues schedule;
 // - the member listing (every active member by category and name) and the suspended members
-//   report, each as printed: the print form laid out into its pages.
+//   report, each as printed: the print form laid out into its pages;
+// - the member file's list: Ctrl+End in its grid to the last member, beside the last page read
+//   plainly, and going to the last member by number, beside that member read by its key.
+// RZ_BENCH_MEMBERS (or --members) sets the number of members.
 // The quick operations (well under a millisecond to a few) have absolute ceilings: a ratio to a
 // raw baseline that small measures noise.
 #include <QApplication>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <cstdio>
 
@@ -26,6 +30,7 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "platform/core/dataset.h"
+#include "platform/ui/readonly_grid.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
 
@@ -33,7 +38,7 @@ using namespace rz;
 using namespace rz::members;
 
 namespace {
-constexpr int Members = 20000;
+int Members = 20000;
 
 void fill(const QSqlDatabase &club)
 {
@@ -62,9 +67,9 @@ void fill(const QSqlDatabase &club)
                QStringLiteral("SELECT I, 'F', 1, 3, 'FILHO ' || I, 'S', 'SC', 'N'")),
         // Ten years of history: 200,000 rows, ten per member.
         series(Members * 5, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, UTILIZADOR, JUSTIFICADO, JUSTERRO)"),
-               QStringLiteral("SELECT (I % 20000) + 1, (2016 + I % 10) || '-06-15', I, 'FC', 3, 'RUA VELHA', 'RUA NOVA', 'ANA', 'N', ' '")),
+               QStringLiteral("SELECT (I % %1) + 1, (2016 + I % 10) || '-06-15', I, 'FC', 3, 'RUA VELHA', 'RUA NOVA', 'ANA', 'N', ' '").arg(Members)),
         series(Members * 5, QStringLiteral("INSERT INTO CLB_SOCIOSALTER (CODIGO, DATA, DETAIL, TIPO, CAMPO, OLDVALOR, NEWVALOR, UTILIZADOR, JUSTIFICADO, JUSTERRO)"),
-               QStringLiteral("SELECT (I % 20000) + 1, (2016 + I % 10) || '-09-15', 100000 + I, 'S1', 21, 'A', 'B', 'ANA', 'N', ' '")),
+               QStringLiteral("SELECT (I % %1) + 1, (2016 + I % 10) || '-09-15', %2 + I, 'S1', 21, 'A', 'B', 'ANA', 'N', ' '").arg(Members).arg(Members * 5)),
     });
     tx.commit();
     FeeTable(FeeKind::Quotas).writeInstalment(club, {1, QStringLiteral("0101"), QStringLiteral("3101")});
@@ -89,11 +94,70 @@ void drain(QSqlQuery &q)
     while (q.next()) {
     }
 }
+
+// The member file's list in its grid: Ctrl+End to the last member, and the last member found by
+// number, each from the list as it opens (its first page read).
+void memberList(const QSqlDatabase &club)
+{
+    const QString sql = QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY CODIGO");
+    const int last = db::scalar(club, QStringLiteral("SELECT MAX(CODIGO) FROM CLB_SOCIOS")).toInt();
+    QWidget screen;
+    screen.resize(900, 600);
+    Dataset ds(db::Club);
+    ds.setSql(sql);
+    ds.setRowKey({QStringLiteral("CODIGO")});
+    QTableView *grid = ui::makeReadOnlyGrid(&screen, QStringLiteral("DBGrid1"), &ds,
+                                            {{QStringLiteral("CODIGO"), QStringLiteral("Nº")}, {QStringLiteral("NOMESOCIO"), QStringLiteral("Nome")}});
+    grid->resize(900, 600);
+    screen.show();
+    (void)QTest::qWaitForWindowExposed(&screen);
+    grid->setFocus();
+    int reached = 0;
+    double end = -1;
+    for (int run = 0; run < 5; ++run) {
+        ds.close();
+        ds.open();
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        reached = grid->model()->index(grid->currentIndex().row(), 0).data(Qt::EditRole).toInt();
+        const double ms = t.nsecsElapsed() / 1e6;
+        end = end < 0 ? ms : std::min(end, ms);
+    }
+    if (reached != last)
+        qFatal("Ctrl+End reached member %d, not %d", reached, last);
+    const double endRaw = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY CODIGO DESC LIMIT 256"));
+        drain(q);
+    });
+    bench::atMost(QStringLiteral("member list: Ctrl+End to member %1 in one press").arg(last), end, "ms", 300, endRaw,
+                  QStringLiteral("last page read"));
+    const double go = bench::bestMs(5, [&] {
+        ds.close();
+        ds.open();
+        if (!ds.locate({QStringLiteral("CODIGO")}, {last}))
+            qFatal("member %d not found", last);
+    });
+    // The list opening counts in both figures: its first page, read the same way, comes off.
+    const double open = bench::bestMs(5, [&] {
+        ds.close();
+        ds.open();
+    });
+    const double goRaw = bench::bestMs(5, [&] {
+        QSqlQuery q = db::exec(club, QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS WHERE CODIGO = :C"),
+                               {{QStringLiteral(":C"), last}});
+        drain(q);
+    });
+    bench::atMost(QStringLiteral("member list: go to member %1 by number").arg(last), std::max(0.001, go - open), "ms", 50, goRaw,
+                  QStringLiteral("that member read"));
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS") > 0)
+        Members = qEnvironmentVariableIntValue("RZ_BENCH_MEMBERS");
     test::TestDatabases dbs(true, QDate(2026, 6, 15));
     const QSqlDatabase club = db::club();
     bench::printBackend(club);
@@ -270,5 +334,6 @@ int main(int argc, char **argv)
     bench::atMost(QStringLiteral("suspended members report printed (%1 rows, %2 pages)").arg(suspended).arg(suspendedPages),
                   susp / 1000.0, "s", 2, suspRaw / 1000.0, QStringLiteral("its query"));
 
+    memberList(club);
     return bench::finish();
 }

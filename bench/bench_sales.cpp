@@ -4,9 +4,12 @@
 // that does the same writes on the same backend:
 // - saving a line with its stock movement (goal 20 ms);
 // - closing a 20-line invoice with its customer-account posting (goal 50 ms);
-// - a back-dated line on the article with 20,000 movements, re-valuing its year (goal 1 s).
+// - a back-dated line on the article with 20,000 movements, re-valuing its year (goal 1 s);
+// - the sales journal printed for a month (its documents, VAT rows and lines read, its pages laid
+//   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x), and
+//   the memory the run takes.
 // Exits 1 when a goal is missed.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSqlQuery>
 
 #include "bench/figures.h"
@@ -14,6 +17,7 @@
 #include "commercial/sales/rules/lines.h"
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/rules/stock.h"
+#include "commercial/sales/screens/sales_journal.h"
 #include "platform/core/session.h"
 #include "tests/support/testdb.h"
 
@@ -157,11 +161,53 @@ void rawLineSave(const QSqlDatabase &db, const DocKey &k, int detail, const QStr
     tx.commit();
 }
 
+// The sales journal of November printed: what "Imprimir" does before the preview shows.
+void journal(const QSqlDatabase &db)
+{
+    JournalSelection s;
+    s.firstCustomer = 0;
+    s.lastCustomer = 99999999;
+    s.firstDate = QDate(2026, 11, 1);
+    s.lastDate = QDate(2026, 11, 30);
+    int pages = 0;
+    bench::memory().reset();
+    const double before = bench::memory().allocatedNowMb();
+    const double printMs = bench::bestMs(3, [&] { pages = salesJournalReport(db, s)->layout().pageCount(); });
+    const double peak = bench::memory().allocatedPeakMb() - before;
+    const int documents = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE DATEMI >= :A AND DATEMI < :B"),
+                                     {{QStringLiteral(":A"), s.firstDate}, {QStringLiteral(":B"), s.lastDate.addDays(1)}})
+                              .toInt();
+    // The same rows read plainly: the documents in the journal's order, their VAT rows and their
+    // lines by type and article kind, grouped by the database.
+    const db::Params p{{QStringLiteral(":A"), s.firstDate}, {QStringLiteral(":B"), s.lastDate.addDays(1)}};
+    const double rawMs = bench::bestMs(3, [&] {
+        for (const char *sql : {"SELECT TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT, CANC "
+                                "FROM FACMOVIM WHERE DATEMI >= :A AND DATEMI < :B ORDER BY TIPDOC, SERIE, DOCNRO",
+                                "SELECT M.TIPDOC, V.CODIVA, V.TAXIVA, SUM(V.VALINCID), SUM(V.VALTOTIVA) FROM FACMOVIMIVADET V JOIN FACMOVIM M "
+                                "ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO WHERE M.DATEMI >= :A AND M.DATEMI < :B "
+                                "GROUP BY M.TIPDOC, V.CODIVA, V.TAXIVA",
+                                "SELECT M.TIPDOC, A.TIPOARTIGO, SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), SUM(L.VALLIQUIDO * L.PRCIVA) FROM FACMOVDET L "
+                                "JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO LEFT JOIN ARTIGOSCLS A "
+                                "ON A.CODIGO = L.ARTIGO WHERE M.DATEMI >= :A AND M.DATEMI < :B GROUP BY M.TIPDOC, A.TIPOARTIGO"}) {
+            QSqlQuery q = db::exec(db, QString::fromLatin1(sql), p);
+            while (q.next()) {
+            }
+        }
+    });
+    bench::ratioAtMost(QStringLiteral("sales journal of a month printed (%1 documents, %2 pages)").arg(documents).arg(pages), printMs, rawMs,
+                       "ms", 2, QStringLiteral("plain grouped read"));
+    // The preview shows once every page is laid out (the page count is printed on each).
+    bench::atMost(QStringLiteral("sales journal: its preview's first page"), printMs, "ms", 2000);
+    std::printf("%-58s %8s MB (%.2f MB a document)\n", "sales journal: memory taken at its peak", qPrintable(bench::num(peak)),
+                documents > 0 ? peak / documents : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int docs = qEnvironmentVariableIntValue("RZ_BENCH_DOCS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_DOCS") : 100000;
     test::TestDatabases dbs(true, kWorking);
     const QSqlDatabase club = db::club();
@@ -172,6 +218,7 @@ int main(int argc, char **argv)
     built.start();
     build(club, docs);
     std::printf("shop built: %d documents a year over %d years, %d lines each, in %.0f s\n", docs, kYears, 5, built.elapsed() / 1000.0);
+    journal(club);
 
     const SalesSettings settings = readSalesSettings(club, QStringLiteral("2026"));
     SalesLines lines(club, settings, QStringLiteral("BENCH"));

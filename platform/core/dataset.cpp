@@ -832,8 +832,9 @@ bool Dataset::locate(const QStringList &fields, const QVariantList &values)
             return a.isNull() && b.isNull();
         return a.toString().trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
     };
-    const auto held = [&]() {
-        for (int row = 0; row < rows_.size(); ++row) {
+    // The rows held from `from` on: the first that matches becomes current.
+    const auto held = [&](int from) {
+        for (int row = from; row < rows_.size(); ++row) {
             bool ok = true;
             for (int i = 0; i < idx.size() && ok; ++i)
                 ok = same(rows_.at(row).values.at(idx.at(i)), values.value(i));
@@ -844,40 +845,37 @@ bool Dataset::locate(const QStringList &fields, const QVariantList &values)
         }
         return false;
     };
-    if (held())
+    if (held(0))
         return true;
     if (!canFetchMore() && !canFetchBefore())
         return false;
-    // Numbers are looked up through the index (the rows held match texts loosely: trimmed, in
-    // any case, which the database does not).
+    // Numbers in number columns are looked up through the index (the rows held match texts
+    // loosely: trimmed, in any case, which the database does not).
+    const auto isNumber = [](const QVariant &v) {
+        const int t = v.typeId();
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::ULongLong
+               || t == QMetaType::Short || t == QMetaType::Double;
+    };
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     bool numbers = true;
     for (int i = 0; i < idx.size() && numbers; ++i) {
-        const int t = values.value(i).typeId();
-        numbers = t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::ULongLong
-                  || t == QMetaType::Short || t == QMetaType::Double;
+        const QVariant held = rows_.isEmpty() ? QVariant() : rows_.first().values.at(idx.at(i));
+        numbers = isNumber(values.value(i)) && (held.isNull() || isNumber(held)) && plainName.match(fields_.at(idx.at(i))).hasMatch();
     }
     if (numbers && mayMoveWindow())
         return lookUp(idx, values);
     if (canFetchBefore()) {
         while (canFetchBefore())
             fetchBefore(100000);
-        if (held())
+        if (held(0))
             return true;
     }
-    int row = rows_.size();
     for (;;) {
-        for (; row < rows_.size(); ++row) {
-
-            bool ok = true;
-            for (int i = 0; i < idx.size() && ok; ++i)
-                ok = same(rows_.at(row).values.at(idx.at(i)), values.value(i));
-            if (ok) {
-                setCurrent(row);
-                return true;
-            }
-        }
+        const int from = rows_.size();
         if (!canFetchMore() || fetchMore(4096) == 0)
             return false;
+        if (held(from))
+            return true;
     }
 }
 

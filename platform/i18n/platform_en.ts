@@ -151,4 +151,11 @@ A SQLite database in a network folder may be damaged: keep the file on a disk of
         <translation>Type %1.</translation>
     </message>
 </context>
+<context>
+    <name>rz::ui::Batch</name>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+</context>
 </TS>

@@ -151,4 +151,11 @@ Una base de datos SQLite en una carpeta de red puede dañarse: guarde el fichero
         <translation>Escriba %1.</translation>
     </message>
 </context>
+<context>
+    <name>rz::ui::Batch</name>
+    <message>
+        <source>Parar</source>
+        <translation>Detener</translation>
+    </message>
+</context>
 </TS>

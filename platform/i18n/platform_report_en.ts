@@ -26,6 +26,10 @@
 <context>
     <name>rz::report::PreviewDialog</name>
     <message>
+        <source>A preparar as páginas ...</source>
+        <translation>Preparing the pages ...</translation>
+    </message>
+    <message>
         <source>Não foi possível imprimir ...</source>
         <translation>Could not print ...</translation>
     </message>

@@ -26,6 +26,10 @@
 <context>
     <name>rz::report::PreviewDialog</name>
     <message>
+        <source>A preparar as páginas ...</source>
+        <translation>Preparando las páginas ...</translation>
+    </message>
+    <message>
         <source>Não foi possível imprimir ...</source>
         <translation>No fue posible imprimir ...</translation>
     </message>

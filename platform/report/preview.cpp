@@ -171,6 +171,14 @@ bool printOn(const Document &doc, QPrinter &printer)
     return p.end();
 }
 
+void showPreview(Document doc, QWidget *parent, bool maximised)
+{
+    PreviewDialog dlg(std::move(doc), parent);
+    if (maximised)
+        dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    dlg.exec();
+}
+
 bool printDocument(const Document &doc, QWidget *parent, bool askPrinter)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -14,6 +14,8 @@ namespace rz::report {
 // Prints a document on the default printer (or the one the user picks when askPrinter).
 // False when nothing was printed; a printer that cannot be opened is reported to the user.
 bool printDocument(const Document &doc, QWidget *parent = nullptr, bool askPrinter = false);
+// The modal preview of pages laid out (Report::preview shows its own so).
+void showPreview(Document doc, QWidget *parent = nullptr, bool maximised = true);
 // Paints the pages (or the printer's page range) on a printer already set up for the document.
 bool printOn(const Document &doc, QPrinter &printer);
 

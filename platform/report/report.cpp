@@ -18,6 +18,7 @@
 #include "platform/core/session.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 
 namespace rz::report {
@@ -497,7 +498,13 @@ void Engine::processMaster()
     groupKeys_.resize(G);
     groupOpen_.assign(G, false);
 
+    reportProgress(r_.progress_, 0, n);
     for (int i = 0; i < n; ++i) {
+        if (i % 200 == 0 && i > 0) {
+            reportProgress(r_.progress_, i, n);
+            if (r_.stop_ && r_.stop_())
+                throw Report::Stopped();
+        }
         const Row row(src, i);
         // First group whose key changed (all of them on the first row).
         int changed = G;
@@ -945,6 +952,12 @@ Document Report::layout()
     return e.run();
 }
 
+void Report::setProgress(Progress progress, std::function<bool()> stop)
+{
+    progress_ = std::move(progress);
+    stop_ = std::move(stop);
+}
+
 bool Report::exportPdf(const QString &path, QString *error)
 {
     Document doc;
@@ -954,34 +967,59 @@ bool Report::exportPdf(const QString &path, QString *error)
         if (error)
             *error = e.message;
         return false;
+    } catch (const Stopped &) {
+        if (error)
+            error->clear();
+        return false;
     }
     return writePdf(doc, path, error);
+}
+
+bool Report::layoutShown(QWidget *parent, Document &doc)
+{
+    db::ErrorText error;
+    {
+        // The gauge goes before the preview or the printer shows.
+        ui::Batch batch(parent, QStringLiteral("report ") + title_);
+        if (!batch.started())
+            return false;
+        const bool own = !progress_;
+        if (own) {
+            batch.allowStop();
+            progress_ = batch.gauge(QCoreApplication::translate("rz::report::PreviewDialog", "A preparar as páginas ..."));
+            stop_ = batch.stopQuestion();
+        }
+        try {
+            doc = layout();
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+        }
+        if (own) {
+            progress_ = {};
+            stop_ = {};
+        }
+        if (error.isEmpty() && !batch.stopped())
+            return true;
+    }
+    if (!error.isEmpty())
+        ui::Messages::error(parent, error);
+    return false;
 }
 
 void Report::preview(QWidget *parent, bool maximised)
 {
     Document doc;
-    try {
-        doc = layout();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(parent, e.message);
+    if (!layoutShown(parent, doc))
         return;
-    }
-    PreviewDialog dlg(std::move(doc), parent);
-    if (maximised)
-        dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    dlg.exec();
+    showPreview(std::move(doc), parent, maximised);
 }
 
 bool Report::print(QWidget *parent, bool askPrinter)
 {
     Document doc;
-    try {
-        doc = layout();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(parent, e.message);
+    if (!layoutShown(parent, doc))
         return false;
-    }
     return printDocument(doc, parent, askPrinter);
 }
 

@@ -66,6 +66,7 @@
 #include <vector>
 
 #include "platform/core/money.h"
+#include "platform/core/progress.h"
 #include "platform/report/pagemodel.h"
 #include "platform/report/rowsource.h"
 
@@ -350,6 +351,11 @@ public:
 
     // Lays the pages out.
     Document layout();
+    // While laying out: the master rows done of the rows listed (every few rows), and a question
+    // asked as it goes; true stops the layout, which then throws Stopped. The preview, print and
+    // PDF runs from a screen set both themselves (a gauge with "Parar") unless the form did.
+    struct Stopped {};
+    void setProgress(Progress progress, std::function<bool()> stop = {});
     // Lays out and writes a PDF; false with a message in the session language when it cannot
     // (a database failure while laying out included).
     bool exportPdf(const QString &path, QString *error = nullptr);
@@ -363,6 +369,10 @@ public:
 private:
     friend class Engine;
     Band &enable(Band &b, double h);
+    // Lays out under a gauge over `parent`; false when stopped or failed (failures shown).
+    bool layoutShown(QWidget *parent, Document &doc);
+    Progress progress_;
+    std::function<bool()> stop_;
     QString title_;
     QPageSize::PageSizeId pageSize_ = QPageSize::A4;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;

@@ -1,10 +1,12 @@
 #include "batch.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QSet>
 
 #include "messages.h"
+#include "platform/core/db.h"
 
 namespace rz::ui {
 
@@ -42,6 +44,26 @@ Batch::~Batch()
     runningBatches().remove(name_);
 }
 
+bool Batch::run(QWidget *parent, const QString &name, const QString &status, const std::function<void()> &work)
+{
+    db::ErrorText error;
+    {
+        Batch batch(parent, name);
+        if (!batch.started())
+            return false;
+        if (!status.isEmpty())
+            batch.status(status);
+        try {
+            work();
+            return true;
+        } catch (const db::DbError &e) {
+            error = e.message;
+        }
+    }
+    Messages::error(parent, error);
+    return false;
+}
+
 bool Batch::running(const QString &name)
 {
     return runningBatches().contains(name);
@@ -61,7 +83,12 @@ void Batch::step(const QString &label, int done, int total)
     if (!dialog_) {
         dialog_ = new QProgressDialog(label, QString(), 0, total, parent_);
         dialog_->setObjectName(QStringLiteral("BatchGauge"));
-        dialog_->setCancelButton(nullptr);
+        if (stoppable_) {
+            dialog_->setCancelButtonText(QCoreApplication::translate("rz::ui::Batch", "Parar"));
+            QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [this] { stopped_ = true; });
+        } else {
+            dialog_->setCancelButton(nullptr);
+        }
         // Nothing else of the program takes input while the batch runs.
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoReset(false);
@@ -76,6 +103,31 @@ void Batch::step(const QString &label, int done, int total)
     if (dialog_->maximum() != total)
         dialog_->setMaximum(total);
     dialog_->setValue(total > 0 ? std::min(done, total) : 0);
+}
+
+void Batch::status(const QString &text)
+{
+    if (!started_)
+        return;
+    step(text, 0, 0);
+    dialog_->setMinimumDuration(0);
+    dialog_->show();
+    // Painted now: the run that follows holds the event loop until it ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool Batch::stopped() const
+{
+    return started_ && stopped_;
+}
+
+std::function<bool()> Batch::stopQuestion()
+{
+    return [this] {
+        if (dialog_ && dialog_->isVisible())
+            QCoreApplication::processEvents();
+        return stopped();
+    };
 }
 
 Batch::Step Batch::Watch::last(const QString &name) const

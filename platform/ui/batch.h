@@ -30,6 +30,11 @@ public:
     Batch(const Batch &) = delete;
     Batch &operator=(const Batch &) = delete;
 
+    // Runs `work` as the batch `name` showing `status` (empty: the busy cursor alone); a database
+    // failure is shown to the user once the gauge has gone. False when the batch was running
+    // already (nothing done) or failed.
+    static bool run(QWidget *parent, const QString &name, const QString &status, const std::function<void()> &work);
+
     // False when the same batch was running already: nothing was started, the caller returns.
     bool started() const { return started_; }
     static bool running(const QString &name);
@@ -38,6 +43,16 @@ public:
     // (a total of 0: a busy gauge). A batch of several stages takes one callback per stage; each
     // shows its own label on the one gauge.
     Progress gauge(const QString &label);
+    // A run whose length is not known (one set-based statement): the busy cursor and this text,
+    // shown at once and painted before the caller goes on.
+    void status(const QString &text);
+    // The gauge carries a "Parar" button; stopped() tells whether it was pressed (asked between
+    // the steps: the rule stops at the next one).
+    void allowStop() { stoppable_ = true; }
+    bool stopped() const;
+    // A question for a rule: true once the user pressed "Parar" (the gauge's events are taken in
+    // first, so a rule that asks between its reads, with no step shown, still hears the press).
+    std::function<bool()> stopQuestion();
 
     // Tests install a watch: every step of every gauge is recorded (the dialog still runs).
     struct Step {
@@ -60,6 +75,8 @@ private:
     bool started_ = false;
     QPointer<QWidget> parent_;
     QProgressDialog *dialog_ = nullptr;
+    bool stoppable_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace rz::ui

@@ -108,8 +108,9 @@ private:
         });
         QObject::connect(bar, &QAbstractSlider::valueChanged, view, [v, bar](int value) {
             if (v && value == bar->minimum() && !bar->isSliderDown())
-                QTimer::singleShot(0, v, [v] {
-                    if (v)
+                QTimer::singleShot(0, v, [v, bar] {
+                    // Still at the top once the keys and resets of the moment are done.
+                    if (v && bar->value() == bar->minimum() && !bar->isSliderDown())
                         readBefore(v);
                 });
         });

@@ -132,6 +132,50 @@ private slots:
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 202700001");
     }
 
+    // The printed journal's figures, read once each, are the figures the parts give one by one:
+    // every type present and the whole selection (both selections of the fixture).
+    void contentsAreTheSumsOfTheParts()
+    {
+        const QSqlDatabase db = db::club();
+        JournalSelection wide;
+        wide.firstDate = QDate(2026, 11, 1);
+        wide.lastDate = QDate(2026, 12, 31);
+        for (const JournalSelection &s : {december(), wide}) {
+            const JournalContents c = SalesJournal::contents(db, s);
+            QCOMPARE(c.types, SalesJournal::typesPresent(db, s));
+            QStringList order, byType;
+            for (const JournalDocument &d : c.documents)
+                order << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
+            for (const QString &t : c.types)
+                for (const JournalDocument &d : SalesJournal::documents(db, s, t))
+                    byType << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
+            QCOMPARE(order, byType);   // the sections' order: by series and number within a type
+            const auto same = [](const JournalValues &a, const JournalValues &b) {
+                return a.bruto == b.bruto && a.descontos == b.descontos && a.liquido == b.liquido && a.iva == b.iva && a.total == b.total;
+            };
+            const auto sameVat = [](const QList<JournalVatRow> &a, const QList<JournalVatRow> &b) {
+                if (a.size() != b.size())
+                    return false;
+                for (int i = 0; i < a.size(); ++i)
+                    if (a[i].codiva != b[i].codiva || a[i].caption != b[i].caption || a[i].base != b[i].base || a[i].vat != b[i].vat)
+                        return false;
+                return true;
+            };
+            QVERIFY(same(c.signedTotals(), SalesJournal::signedTotals(db, s)));
+            QVERIFY(sameVat(c.vatAnalysis(), SalesJournal::vatAnalysis(db, s)));
+            for (int k = 0; k < 4; ++k)
+                QVERIFY(same(c.kindAnalysis()[k], SalesJournal::kindAnalysis(db, s)[k]));
+            for (const QString &t : SalesJournal::types()) {
+                QVERIFY(same(c.typeTotals(t), SalesJournal::typeTotals(db, s, t)));
+                QVERIFY(sameVat(c.vatAnalysis(t), SalesJournal::vatAnalysis(db, s, t)));
+                for (int k = 0; k < 4; ++k)
+                    QVERIFY(same(c.kindAnalysis(t)[k], SalesJournal::kindAnalysis(db, s, t)[k]));
+            }
+        }
+        // Asked to stop, the read ends without figures.
+        QVERIFY_THROWS_EXCEPTION(SalesJournal::Stopped, SalesJournal::contents(db, december(), [] { return true; }));
+    }
+
     // The default selection takes every closed document of the dates: the notice without
     // customer too, never a document still being entered (the SAF-T file's documents).
     void defaultSelection()

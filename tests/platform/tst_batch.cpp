@@ -2,6 +2,7 @@
 // callback the rules call, stages relabelling the one gauge.
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -71,6 +72,46 @@ private slots:
         }
         QVERIFY(!QApplication::overrideCursor());
         ui::Batch::setWatch(nullptr);
+    }
+
+    // A run of unknown length shows its text at once; a batch that may stop carries "Parar",
+    // and pressing it is what stopped() then tells.
+    void statusAtOnceAndStop()
+    {
+        QWidget screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        {
+            ui::Batch batch(&screen, QStringLiteral("TEST export"));
+            QVERIFY(batch.started());
+            batch.status(QStringLiteral("A gerar o ficheiro ..."));
+            auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
+            QVERIFY(dialog && dialog->isVisible());
+            QCOMPARE(dialog->labelText(), QStringLiteral("A gerar o ficheiro ..."));
+            QCOMPARE(dialog->maximum(), 0);
+            QVERIFY(!dialog->findChild<QPushButton *>());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge")));
+        {
+            ui::Batch batch(&screen, QStringLiteral("TEST journal"));
+            batch.allowStop();
+            const Progress gauge = batch.gauge(QStringLiteral("Páginas"));
+            const auto stop = batch.stopQuestion();
+            reportProgress(gauge, 0, 10);
+            QVERIFY(!stop());
+            auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
+            QVERIFY(dialog);
+            dialog->show();
+            auto *button = dialog->findChild<QPushButton *>();
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("Parar"));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(batch.stopped());
+            QVERIFY(stop());
+        }
+        ui::Batch again(&screen, QStringLiteral("TEST journal"));
+        QVERIFY(again.started() && !again.stopped());
     }
 };
 

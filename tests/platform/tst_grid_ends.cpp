@@ -19,6 +19,23 @@ class TstGridEnds : public QObject {
 
     int codeAt(QTableView *g, int row) { return g->model()->index(row, 0).data(Qt::EditRole).toInt(); }
 
+    // The list opened in a grid of a screen shown, the grid with the focus.
+    QTableView *showList(QWidget &screen, Dataset &ds, ui::GridCurrent current = ui::GridCurrent::Follow)
+    {
+        ds.setSql(QStringLiteral("SELECT CODIGO, NOME FROM T_LIST ORDER BY CODIGO"));
+        ds.setRowKey({QStringLiteral("CODIGO")});
+        ds.open();
+        QTableView *g = ui::makeReadOnlyGrid(&screen, QStringLiteral("DBGrid1"), &ds,
+                                             {{QStringLiteral("CODIGO"), QStringLiteral("Nº")}, {QStringLiteral("NOME"), QStringLiteral("Nome")}}, current);
+        screen.resize(400, 300);
+        g->resize(400, 300);
+        screen.show();
+        if (!QTest::qWaitForWindowExposed(&screen))
+            return nullptr;
+        g->setFocus();
+        return g;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -47,17 +64,8 @@ private slots:
         QFETCH(bool, follow);
         QWidget screen;
         Dataset ds(db::Club);
-        ds.setSql(QStringLiteral("SELECT CODIGO, NOME FROM T_LIST ORDER BY CODIGO"));
-        ds.setRowKey({QStringLiteral("CODIGO")});
-        ds.open();
-        QTableView *g = ui::makeReadOnlyGrid(&screen, QStringLiteral("DBGrid1"), &ds,
-                                             {{QStringLiteral("CODIGO"), QStringLiteral("Nº")}, {QStringLiteral("NOME"), QStringLiteral("Nome")}},
-                                             follow ? ui::GridCurrent::Follow : ui::GridCurrent::Own);
-        screen.resize(400, 300);
-        g->resize(400, 300);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        g->setFocus();
+        QTableView *g = showList(screen, ds, follow ? ui::GridCurrent::Follow : ui::GridCurrent::Own);
+        QVERIFY(g);
         g->setCurrentIndex(g->model()->index(0, 0));
         QVERIFY(g->model()->rowCount() < Rows);
 
@@ -98,16 +106,8 @@ private slots:
     {
         QWidget screen;
         Dataset ds(db::Club);
-        ds.setSql(QStringLiteral("SELECT CODIGO, NOME FROM T_LIST ORDER BY CODIGO"));
-        ds.setRowKey({QStringLiteral("CODIGO")});
-        ds.open();
-        QTableView *g = ui::makeReadOnlyGrid(&screen, QStringLiteral("DBGrid1"), &ds,
-                                             {{QStringLiteral("CODIGO"), QStringLiteral("Nº")}, {QStringLiteral("NOME"), QStringLiteral("Nome")}});
-        screen.resize(400, 300);
-        g->resize(400, 300);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        g->setFocus();
+        QTableView *g = showList(screen, ds);
+        QVERIFY(g);
         QVERIFY(ds.locate({QStringLiteral("CODIGO")}, {2500}));
         QCOMPARE(codeAt(g, g->currentIndex().row()), 2500);
         g->setCurrentIndex(g->model()->index(0, 0));

@@ -615,6 +615,29 @@ private slots:
         QVERIFY(run(QStringLiteral("pdfinfo"), {printer.outputFileName()}).simplified().contains(QStringLiteral("Pages: 2")));
     }
 
+    // The layout reports its rows as it goes and stops when asked: nothing laid out comes back.
+    void layoutReportsProgressAndStops()
+    {
+        Report r(QStringLiteral("Listagem"));
+        declareListing(r, 1000);
+        QList<QPair<int, int>> steps;
+        r.setProgress([&steps](int done, int total) { steps.append({done, total}); });
+        const Document whole = r.layout();
+        QVERIFY(steps.size() > 2);
+        QCOMPARE(steps.first(), qMakePair(0, 1000));
+        for (int i = 1; i < steps.size(); ++i) {
+            QVERIFY(steps.at(i).first > steps.at(i - 1).first);
+            QCOMPARE(steps.at(i).second, 1000);
+        }
+        steps.clear();
+        r.setProgress([&steps](int done, int total) { steps.append({done, total}); }, [&steps] { return steps.size() >= 3; });
+        QVERIFY_THROWS_EXCEPTION(Report::Stopped, r.layout());
+        QVERIFY(steps.last().first < 1000);
+        // Set no more, the next layout is whole again.
+        r.setProgress({});
+        QCOMPARE(r.layout().pageCount(), whole.pageCount());
+    }
+
     void previewShowsTheReport()
     {
         test::ScriptedMessages msgs;

@@ -96,7 +96,12 @@ private slots:
         QCOMPARE(msgs.script.beeps, 1);
         QCOMPARE(val("SELECT COUNT(*) FROM CLIVALCOB").toInt(), 0);
         QCOMPARE(msgs.script.shown.size(), 0);
+        // The run shows what it does meanwhile (its length is not known: no count).
+        ui::Batch::setWatch(&watch);
         QVERIFY(s->start());
+        ui::Batch::setWatch(nullptr);
+        QCOMPARE(watch.last(s->objectName()).label, QStringLiteral("A actualizar os saldos por idades ..."));
+        QCOMPARE(watch.last(s->objectName()).total, 0);
         QCOMPARE(val("SELECT DEB3060 FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 80.0);
     }
 };

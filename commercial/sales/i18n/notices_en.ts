@@ -383,6 +383,14 @@ Fill them in and close the document again to post it.</translation>
 <context>
     <name>SalesJournalForm</name>
     <message>
+        <source>A preparar as páginas ...</source>
+        <translation>Preparing the pages ...</translation>
+    </message>
+    <message>
+        <source>A ler os documentos ...</source>
+        <translation>Reading the documents ...</translation>
+    </message>
+    <message>
         <source>Anulado</source>
         <translation>Annulled</translation>
     </message>

@@ -383,6 +383,14 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
 <context>
     <name>SalesJournalForm</name>
     <message>
+        <source>A preparar as páginas ...</source>
+        <translation>Preparando las páginas ...</translation>
+    </message>
+    <message>
+        <source>A ler os documentos ...</source>
+        <translation>Leyendo los documentos ...</translation>
+    </message>
+    <message>
         <source>Anulado</source>
         <translation>Anulado</translation>
     </message>

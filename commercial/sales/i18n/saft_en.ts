@@ -123,6 +123,10 @@
 <context>
     <name>rz::commercial::TFACF920</name>
     <message>
+        <source>A gerar o ficheiro SAF-T ...</source>
+        <translation>Generating the SAF-T file ...</translation>
+    </message>
+    <message>
         <source>Data Início  :</source>
         <translation>Start date  :</translation>
     </message>

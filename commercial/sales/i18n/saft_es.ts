@@ -123,6 +123,10 @@
 <context>
     <name>rz::commercial::TFACF920</name>
     <message>
+        <source>A gerar o ficheiro SAF-T ...</source>
+        <translation>Generando el fichero SAF-T ...</translation>
+    </message>
+    <message>
         <source>Data Início  :</source>
         <translation>Fecha inicio  :</translation>
     </message>

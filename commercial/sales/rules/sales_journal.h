@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
+#include <QMap>
+#include <functional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,19 @@ struct JournalVatRow {
 // The analysis by article kind: Mercadorias, Produtos, Serviços, Outros.
 enum class ArticleKind { Mercadorias = 0, Produtos, Servicos, Outros };
 
+// The printed journal's figures (SalesJournal::contents).
+struct JournalContents {
+    QStringList types;                               // the types present, in type order
+    QList<JournalDocument> documents;                // by type, series and number
+    QMap<QString, JournalValues> totals;             // per type, unsigned
+    QMap<QString, QList<JournalVatRow>> vat;         // per type, unsigned
+    QMap<QString, QList<JournalValues>> kinds;       // per type, unsigned
+    JournalValues typeTotals(const QString &tipdoc) const { return totals.value(tipdoc); }
+    JournalValues signedTotals() const;
+    QList<JournalVatRow> vatAnalysis(const QString &tipdoc = QString()) const;
+    QList<JournalValues> kindAnalysis(const QString &tipdoc = QString()) const;
+};
+
 class SalesJournal {
     Q_DECLARE_TR_FUNCTIONS(SalesJournal)
 public:
@@ -76,6 +91,12 @@ public:
     // The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one.
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
+    // Everything the printed journal shows, in three reads whatever the number of types: the
+    // documents once (by type, series and number), their VAT rows once and their lines once, each
+    // part kept per type and the whole selection's figures derived from those (the same sums the
+    // functions above give). `stop` is asked between the reads: true ends the read (Stopped).
+    static JournalContents contents(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop = {});
+    struct Stopped {};
     // The document list of the screen: the same filter, bound with listParams; the column ANULADO
     // marks the annulled documents ("S").
     static QString listSql();

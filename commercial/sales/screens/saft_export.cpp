@@ -14,6 +14,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 
 namespace rz::commercial {
@@ -136,9 +137,14 @@ bool TFACF920::BotFacturaClick()
     if (!Edit_Data2Exit())
         return false;
     period_.partial = ChkParcial->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const saft::Export::Result r = saft::Export::run(company_, period_, saft::Export::folder());
-    QApplication::restoreOverrideCursor();
+    saft::Export::Result r;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return false;
+        batch.status(tr("A gerar o ficheiro SAF-T ..."));
+        r = saft::Export::run(company_, period_, saft::Export::folder());
+    }
     if (!r.ok) {
         Messages::error(this, r.message);
         return false;

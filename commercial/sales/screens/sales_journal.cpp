@@ -15,6 +15,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
@@ -35,16 +36,65 @@ QString money(double v) { return formatValue(v, Format::Money); }
 
 constexpr int kCols = 10;
 
-// One printed line of the journal: its section, whether bold, and its cells.
-QVariantMap line(int section, bool bold, const QStringList &cells)
-{
-    QVariantMap m;
-    m.insert(QStringLiteral("SECTION"), section);
-    m.insert(QStringLiteral("BOLD"), bold);
-    for (int i = 0; i < kCols; ++i)
-        m.insert(QStringLiteral("C%1").arg(i), i < cells.size() ? cells[i] : QString());
-    return m;
-}
+// The printed lines of the journal: fixed lines (headings, totals, analyses) with their cells,
+// and the document lines, which keep only the document's place in the contents and make their
+// cells when the layout asks (a month holds tens of thousands of them).
+class JournalLines : public RowSource {
+public:
+    explicit JournalLines(JournalContents c) : c_(std::move(c)) {}
+    void add(int section, bool bold, const QStringList &cells)
+    {
+        lines_.push_back({section, bold, -1, int(cells_.size())});
+        cells_.push_back(cells);
+    }
+    void addDocument(int section, int doc) { lines_.push_back({section, false, doc, -1}); }
+    const JournalContents &contents() const { return c_; }
+    int rowCount() const override { return int(lines_.size()); }
+    QVariant value(int row, const QString &field) const override
+    {
+        if (row < 0 || row >= int(lines_.size()))
+            return {};
+        const Line &l = lines_[row];
+        if (field.compare(QLatin1String("SECTION"), Qt::CaseInsensitive) == 0)
+            return l.section;
+        if (field.compare(QLatin1String("BOLD"), Qt::CaseInsensitive) == 0)
+            return l.bold;
+        if (field.size() < 2 || field.at(0).toUpper() != QLatin1Char('C'))
+            return {};
+        const int i = QStringView(field).mid(1).toInt();
+        if (l.doc < 0)
+            return cells_[l.cells].value(i);
+        return documentCell(c_.documents.at(l.doc), i);
+    }
+
+private:
+    static QString documentCell(const JournalDocument &d, int i)
+    {
+        switch (i) {
+        case 0: return QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro);
+        case 1: return formatValue(d.datemi, Format::Date);
+        case 2: return QString::number(d.clinro);
+        // An annulled document is listed with its values and the mark, and left out of the sums.
+        case 3: return d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
+        case 4: return money(d.valmerc);
+        case 5: return money(d.valdesc);
+        case 6: return money(0.0);
+        case 7: return money(d.liquido);
+        case 8: return money(d.valiva);
+        case 9: return money(d.valtot);
+        default: return {};
+        }
+    }
+    struct Line {
+        int section;
+        bool bold;
+        int doc;     // >= 0: a document line
+        int cells;   // else its cells
+    };
+    JournalContents c_;
+    std::vector<Line> lines_;
+    std::vector<QStringList> cells_;
+};
 
 // A values table row: caption in the first cell, the six values from the fifth cell on.
 QStringList valueCells(const QString &caption, const JournalValues &v)
@@ -57,9 +107,10 @@ QStringList valueHeads(const QString &caption)
     return {caption, QString(), QString(), QString(), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Descontos"), SalesJournalForm::tr("Extras"), SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")};
 }
 
-void vatTable(QVector<QVariantMap> &out, int section, const QList<JournalVatRow> &rows)
+void vatTable(JournalLines &out, int section, const QList<JournalVatRow> &rows)
 {
-    out << line(section, true, {SalesJournalForm::tr("ANÁLISE DO IVA")}) << line(section, true, {SalesJournalForm::tr("Taxa"), QString(), QString(), QString(), SalesJournalForm::tr("Incidência"), SalesJournalForm::tr("Iva")});
+    out.add(section, true, {SalesJournalForm::tr("ANÁLISE DO IVA")});
+    out.add(section, true, {SalesJournalForm::tr("Taxa"), QString(), QString(), QString(), SalesJournalForm::tr("Incidência"), SalesJournalForm::tr("Iva")});
     // The exempt row first (empty when there is none), then the rates in code order; "Somas"
     // adds every row.
     JournalVatRow exempt;
@@ -75,70 +126,64 @@ void vatTable(QVector<QVariantMap> &out, int section, const QList<JournalVatRow>
             shown << r;
     }
     for (const JournalVatRow &r : shown)
-        out << line(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)});
-    out << line(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)});
+        out.add(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)});
+    out.add(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)});
 }
 
-void kindTable(QVector<QVariantMap> &out, int section, const QList<JournalValues> &kinds)
+void kindTable(JournalLines &out, int section, const QList<JournalValues> &kinds)
 {
-    out << line(section, true, {SalesJournalForm::tr("CLASSIFICAÇÃO")}) << line(section, true, valueHeads(QString()));
+    out.add(section, true, {SalesJournalForm::tr("CLASSIFICAÇÃO")});
+    out.add(section, true, valueHeads(QString()));
     JournalValues sum;
     for (ArticleKind k : {ArticleKind::Mercadorias, ArticleKind::Produtos, ArticleKind::Servicos, ArticleKind::Outros}) {
-        out << line(section, false, valueCells(SalesJournal::kindCaption(k), kinds[int(k)]));
+        out.add(section, false, valueCells(SalesJournal::kindCaption(k), kinds[int(k)]));
         sum += kinds[int(k)];
     }
-    out << line(section, true, valueCells(SalesJournalForm::tr("Somas"), sum));
+    out.add(section, true, valueCells(SalesJournalForm::tr("Somas"), sum));
 }
 
 } // namespace
 
-std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s)
+std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop)
 {
-    QVector<QVariantMap> rows;
+    // The documents, their VAT rows and their lines read once each.
+    auto lines = std::make_shared<JournalLines>(SalesJournal::contents(db, s, stop));
+    JournalLines &rows = *lines;
+    const JournalContents &c = rows.contents();
     // The summary: totals per type, the signed totals, the analyses over every type.
-    rows << line(0, false, {SalesJournalForm::tr("Do Cliente Nº : ") + QString::number(s.firstCustomer), QString(), QString(), QString(),
-                            SalesJournalForm::tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)})
-         << line(0, false, {SalesJournalForm::tr("Da Data de : ") + formatValue(s.firstDate, Format::Date), QString(), QString(), QString(),
-                            SalesJournalForm::tr("à Data de : ") + formatValue(s.lastDate, Format::Date)})
-         << line(0, false, {})
-         << line(0, true, valueHeads(SalesJournalForm::tr("Documentos")));
+    rows.add(0, false, {SalesJournalForm::tr("Do Cliente Nº : ") + QString::number(s.firstCustomer), QString(), QString(), QString(),
+                        SalesJournalForm::tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)});
+    rows.add(0, false, {SalesJournalForm::tr("Da Data de : ") + formatValue(s.firstDate, Format::Date), QString(), QString(), QString(),
+                        SalesJournalForm::tr("à Data de : ") + formatValue(s.lastDate, Format::Date)});
+    rows.add(0, false, {});
+    rows.add(0, true, valueHeads(SalesJournalForm::tr("Documentos")));
     for (const QString &t : SalesJournal::summaryOrder())
-        rows << line(0, false, valueCells(SalesJournal::summaryCaption(t), SalesJournal::typeTotals(db, s, t)));
-    rows << line(0, true, valueCells(SalesJournalForm::tr("TOTAIS"), SalesJournal::signedTotals(db, s))) << line(0, false, {});
-    vatTable(rows, 0, SalesJournal::vatAnalysis(db, s));
-    rows << line(0, false, {});
-    kindTable(rows, 0, SalesJournal::kindAnalysis(db, s));
+        rows.add(0, false, valueCells(SalesJournal::summaryCaption(t), c.typeTotals(t)));
+    rows.add(0, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.signedTotals()));
+    rows.add(0, false, {});
+    vatTable(rows, 0, c.vatAnalysis());
+    rows.add(0, false, {});
+    kindTable(rows, 0, c.kindAnalysis());
 
     // One section per type present.
-    for (const QString &t : SalesJournal::typesPresent(db, s)) {
+    int doc = 0;
+    for (const QString &t : c.types) {
         const int section = t.toInt();
-        rows << line(section, true, {SalesJournalForm::tr("Documento Nº"), SalesJournalForm::tr("Data"), SalesJournalForm::tr("Cliente Nº"), SalesJournalForm::tr("Nome"), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Desct."), SalesJournalForm::tr("Extras"),
-                                     SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
-        JournalValues sum;
-        for (const JournalDocument &d : SalesJournal::documents(db, s, t)) {
-            // An annulled document is listed with its values and the mark, and left out of the sums.
-            const QString name = d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
-            rows << line(section, false, {QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro), formatValue(d.datemi, Format::Date),
-                                          QString::number(d.clinro), name, money(d.valmerc), money(d.valdesc), money(0.0), money(d.liquido),
-                                          money(d.valiva), money(d.valtot)});
-            if (d.annulled)
-                continue;
-            sum.bruto += Money4::fromDouble(d.valmerc);
-            sum.descontos += Money4::fromDouble(d.valdesc);
-            sum.liquido += Money4::fromDouble(d.liquido);
-            sum.iva += Money4::fromDouble(d.valiva);
-            sum.total += Money4::fromDouble(d.valtot);
-        }
-        rows << line(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), sum)) << line(section, false, {});
-        vatTable(rows, section, SalesJournal::vatAnalysis(db, s, t));
-        rows << line(section, false, {});
-        kindTable(rows, section, SalesJournal::kindAnalysis(db, s, t));
+        rows.add(section, true, {SalesJournalForm::tr("Documento Nº"), SalesJournalForm::tr("Data"), SalesJournalForm::tr("Cliente Nº"), SalesJournalForm::tr("Nome"), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Desct."), SalesJournalForm::tr("Extras"),
+                                 SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
+        for (; doc < c.documents.size() && c.documents.at(doc).tipdoc == t; ++doc)
+            rows.addDocument(section, doc);
+        rows.add(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.typeTotals(t)));
+        rows.add(section, false, {});
+        vatTable(rows, section, c.vatAnalysis(t));
+        rows.add(section, false, {});
+        kindTable(rows, section, c.kindAnalysis(t));
     }
 
     auto r = std::make_unique<Report>(SalesJournalForm::tr("Relatório de Vendas"));
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
-    r->setSource(RowsSource::fromMaps(rows));
+    r->setSource(lines);
     Group &g = r->addGroup(QStringLiteral("SECTION"));
     g.newPage = true;
     g.reprintHeader = true;
@@ -353,13 +398,32 @@ bool TFACF200::print()
     if (!readSelection(s))
         return false;
     rebuildList();
-    try {
-        auto r = salesJournalReport(db::club(), s);
-        r->preview(this);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
+    // The reads and the pages under one gauge, with "Parar".
+    db::ErrorText error;
+    report::Document doc;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return false;
+        batch.allowStop();
+        try {
+            batch.status(SalesJournalForm::tr("A ler os documentos ..."));
+            auto r = salesJournalReport(db::club(), s, batch.stopQuestion());
+            r->setProgress(batch.gauge(SalesJournalForm::tr("A preparar as páginas ...")), batch.stopQuestion());
+            doc = r->layout();
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const SalesJournal::Stopped &) {
+            return false;
+        } catch (const Report::Stopped &) {
+            return false;
+        }
+    }
+    if (!error.isEmpty()) {
+        ui::Messages::error(this, error);
         return false;
     }
+    showPreview(std::move(doc), this);
     return true;
 }
 

@@ -20,7 +20,9 @@ class Dataset;
 namespace rz::commercial::sales {
 
 // The journal laid out: the summary, then each type present on pages of its own.
-std::unique_ptr<report::Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s);
+// The printed journal; `stop` is asked while its rows are read (SalesJournal::Stopped).
+std::unique_ptr<report::Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s,
+                                                   const std::function<bool()> &stop = {});
 
 class TFACF200 : public rz::ui::Screen {
     Q_OBJECT

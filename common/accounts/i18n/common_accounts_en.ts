@@ -134,6 +134,10 @@
 <context>
     <name>AgeingUpdateScreen</name>
     <message>
+        <source>A actualizar os saldos por idades ...</source>
+        <translation>Updating the balances by age ...</translation>
+    </message>
+    <message>
         <source>&amp;Iniciar</source>
         <translation>&amp;Start</translation>
     </message>

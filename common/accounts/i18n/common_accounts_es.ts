@@ -134,6 +134,10 @@
 <context>
     <name>AgeingUpdateScreen</name>
     <message>
+        <source>A actualizar os saldos por idades ...</source>
+        <translation>Actualizando los saldos por antigüedad ...</translation>
+    </message>
+    <message>
         <source>&amp;Iniciar</source>
         <translation>&amp;Iniciar</translation>
     </message>

@@ -49,20 +49,7 @@ void AgeingUpdateScreen::readGrants()
 bool AgeingUpdateScreen::start()
 {
     // The busy cursor and the guard go before the message shows.
-    db::ErrorText error;
-    {
-        ui::Batch batch(this, objectName());
-        if (!batch.started())
-            return false;
-        try {
-            rebuild(session::DataTrabalho);
-            return true;
-        } catch (const db::DbError &e) {
-            error = e.message;
-        }
-    }
-    ui::Messages::error(this, error);
-    return false;
+    return ui::Batch::run(this, objectName(), tr("A actualizar os saldos por idades ..."), [this] { rebuild(session::DataTrabalho); });
 }
 
 } // namespace rz::accounts

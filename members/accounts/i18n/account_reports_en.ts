@@ -248,6 +248,10 @@
 <context>
     <name>rz::members::accounts::TFACF1074</name>
     <message>
+        <source>A calcular os totais por sócio ...</source>
+        <translation>Computing the totals per member ...</translation>
+    </message>
+    <message>
         <source>Ordenação</source>
         <translation>Order</translation>
     </message>

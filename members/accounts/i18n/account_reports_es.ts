@@ -248,6 +248,10 @@
 <context>
     <name>rz::members::accounts::TFACF1074</name>
     <message>
+        <source>A calcular os totais por sócio ...</source>
+        <translation>Calculando los totales por socio ...</translation>
+    </message>
+    <message>
         <source>Ordenação</source>
         <translation>Ordenación</translation>
     </message>

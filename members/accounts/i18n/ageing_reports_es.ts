@@ -450,6 +450,10 @@
 <context>
     <name>rz::members::accounts::TFACF1073</name>
     <message>
+        <source>A ler o mapa de saldos por idades ...</source>
+        <translation>Leyendo el mapa de saldos por antigüedad ...</translation>
+    </message>
+    <message>
         <source>Mapa de Saldos por Idades </source>
         <translation>Mapa de Saldos por Antigüedad </translation>
     </message>
@@ -516,6 +520,10 @@
 </context>
 <context>
     <name>rz::members::accounts::TFACF1082</name>
+    <message>
+        <source>A calcular os movimentos de valores ...</source>
+        <translation>Calculando los movimientos de valores ...</translation>
+    </message>
     <message>
         <source>Movimentação de Valores com Sócios</source>
         <translation>Movimientos de Valores con Socios</translation>

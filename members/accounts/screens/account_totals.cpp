@@ -19,6 +19,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/rightsui.h"
@@ -123,19 +124,15 @@ void TFACF1074::openDatasets()
 {
     if (!aceder_)
         return;
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool read = ui::Batch::run(this, objectName(), tr("A calcular os totais por sócio ..."), [this] {
         fillMemberTotals(db::club(), session::UtilActual);
         QSqlQuery q = db::exec(db::club(), memberTotalsSumSql(), {{QStringLiteral(":WUTIL"), session::UtilActual}});
         const bool row = q.next();
         totals_[0]->setText(formatValor(row ? q.value(0).toDouble() : 0));
         totals_[1]->setText(formatValor(row ? q.value(1).toDouble() : 0));
-        QApplication::restoreOverrideCursor();
-    } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
-        ui::Messages::error(this, e.message);
+    });
+    if (!read)
         return;
-    }
     {
         QSignalBlocker block(order_[int(TotalsOrder::Overdue)]);
         order_[int(TotalsOrder::Overdue)]->setChecked(true);

@@ -14,6 +14,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 
@@ -134,15 +135,13 @@ void TFACF1073::closeDatasets()
 void TFACF1073::rebuild()
 {
     const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
-    try {
+    ui::Batch::run(this, objectName(), tr("A ler o mapa de saldos por idades ..."), [&] {
         members_->close();
         members_->setSql(map.membersSql());
         for (const auto &p : map.params())
             members_->setParam(p.first, p.second);
         members_->open();
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-    }
+    });
 }
 
 void TFACF1073::print()

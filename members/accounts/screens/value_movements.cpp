@@ -4,6 +4,7 @@
 #include "ageing_reports_print.h"
 #include "ageing_reports_screens.h"
 
+#include <optional>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "members/accounts/rules/value_movements.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 
@@ -78,12 +80,15 @@ void TFACF1082::print()
         return;
     }
     year_ = text;
-    try {
-        const ValueMovements m = computeValueMovements(db::club(), y, session::DataTrabalho);
-        auto r = valueMovementsReport(m);
-        showReport(*r, this);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
+    std::optional<ValueMovements> m;
+    if (ui::Batch::run(this, objectName(), tr("A calcular os movimentos de valores ..."),
+                       [&] { m = computeValueMovements(db::club(), y, session::DataTrabalho); })) {
+        try {
+            auto r = valueMovementsReport(*m);
+            showReport(*r, this);
+        } catch (const db::DbError &e) {
+            Messages::error(this, e.message);
+        }
     }
     ano_->setFocus();
 }

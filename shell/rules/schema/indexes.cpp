@@ -105,6 +105,9 @@ const std::vector<Index> &secondaryIndexes()
         {"CLICOBMAS", "IX_CLICOBMAS_CLIABERTOS", {"CLIENTE", "TOTPAG", "DATVENC"}},
         {"CLICOBMAS", "IX_CLICOBMAS_DOC", {"CLIENTE", "TIPDOC", "DOCNRO"}},
         {"CLICOBDET", "IX_CLICOBDET_DOC", {"CLIENTE", "TIPDOC", "DOCNRO", "DETAIL"}},
+        // A customer's payment lines by payment date: his last payment and the lines of the months
+        // before it with their due dates (the mean payment delays of the all-customers list).
+        {"CLICOBDET", "IX_CLICOBDET_CLIENTE_DATPAG", {"CLIENTE", "DATPAG", "DATVENC"}},
         {"CLICOBREC", "IX_CLICOBREC_VENCLIQ", {"TIPOPAG", "DATVENCLIQ", "CLIENTE"}},
         {"FRNCOBMAS", "IX_FRNCOBMAS_FRNABERTOS", {"FORNECEDOR", "TOTPAG", "DATVENC"}},
         {"FRNAVISOPAG", "IX_FRNAVISOPAG_VENCLIQ", {"TIPOPAG", "DATVENCLIQ", "FORNECEDOR"}},

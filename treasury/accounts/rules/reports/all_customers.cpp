@@ -31,18 +31,21 @@ QString averageSql(const QString &from, const QString &name)
         .arg(from, name);
 }
 
-// Per customer the three averages: each line's delay computed once, only the lines of the
-// longest window read past the first pass.
+// Per customer listed the three averages: his last payment found at the end of his lines by
+// payment date, then only his lines of the longest window read (the index of the lines by
+// customer and payment date holds the due date too), each line's delay computed once. The work
+// grows with the customers listed and their last year of lines, never with the years kept.
 QString averagesSql(const QSqlDatabase &db)
 {
     const QString delay = db::dialect::daysBetween(db, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
-    const QString from = db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -365);
-    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT L.CLIENTE, L.DATPAG, %4 AS D, M.W12, M.W6, M.W3 FROM CLICOBDET L "
-                          "JOIN (SELECT CLIENTE, %5 AS W12, %6 AS W6, %7 AS W3 FROM CLICOBDET GROUP BY CLIENTE) M ON M.CLIENTE = L.CLIENTE "
-                          "WHERE L.DATPAG >= M.W12) X GROUP BY X.CLIENTE")
+    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT P.CLIENTE, L.DATPAG, %4 AS D, P.W12, P.W6, P.W3 FROM "
+                          "(SELECT Q.CLIENTE, %5 AS W12, %6 AS W6, %7 AS W3 FROM (SELECT O.CLIENTE, "
+                          "(SELECT MAX(M.DATPAG) FROM CLICOBDET M WHERE M.CLIENTE = O.CLIENTE) AS ULT FROM O) Q "
+                          "WHERE Q.ULT IS NOT NULL) P "
+                          "JOIN CLICOBDET L ON L.CLIENTE = P.CLIENTE AND L.DATPAG >= P.W12) X GROUP BY X.CLIENTE")
         .arg(averageSql(QStringLiteral("W12"), QStringLiteral("ATZ12")), averageSql(QStringLiteral("W6"), QStringLiteral("ATZ6")),
-             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay, from,
-             db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -180), db::dialect::addDays(db, QStringLiteral("MAX(DATPAG)"), -90));
+             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay, db::dialect::addDays(db, QStringLiteral("Q.ULT"), -365),
+             db::dialect::addDays(db, QStringLiteral("Q.ULT"), -180), db::dialect::addDays(db, QStringLiteral("Q.ULT"), -90));
 }
 
 } // namespace
@@ -52,13 +55,13 @@ OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order,
     const QString signedOpen = signedAmountSql(Side::Customer, QStringLiteral("D.DEBCRE"), QStringLiteral("COALESCE(D.VALAPAGAR_N, 0)"));
     OverviewStatement s;
     s.sql = QStringLiteral(
+                "WITH O AS (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
+                "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE) "
                 "SELECT CLIENTE, SIGLA, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO FROM ("
                 "SELECT O.CLIENTE, COALESCE(C.SIGLA, '') AS SIGLA, O.VALTOT, O.VALOR_ATRASO, "
                 "COALESCE(A.ATZ12, 0) AS ATZ12, COALESCE(A.ATZ6, 0) AS ATZ6, COALESCE(A.ATZ3, 0) AS ATZ3, "
                 "CASE WHEN O.VALOR_ATRASO >= 0.005 THEN '#' ELSE '' END AS ATRASO "
-                "FROM (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
-                "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE) O "
-                "JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
+                "FROM O JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
                 "LEFT JOIN (%2) A ON A.CLIENTE = O.CLIENTE "
                 "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) Y ORDER BY %3")
                 .arg(signedOpen, averagesSql(db), orderBy(order));

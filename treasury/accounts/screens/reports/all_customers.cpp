@@ -14,6 +14,7 @@
 
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
@@ -123,12 +124,10 @@ void TGTSF032::openDatasets()
         return;
     }
     // The figures are read once, when the screen opens; the order buttons only sort them.
-    try {
-        rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho);
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
+    // The busy cursor while the list is read.
+    if (!ui::Batch::run(this, objectName(), QString(),
+                        [this] { rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho); }))
         rows_.clear();
-    }
     orders_[int(OverviewOrder::ValAtraso)]->setChecked(true);
     setOrder(OverviewOrder::ValAtraso);
     const OverviewTotals t = overviewTotals(rows_);
