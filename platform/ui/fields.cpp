@@ -1,6 +1,7 @@
 #include "platform/ui/fields.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -81,6 +82,30 @@ void lightCaptions(QWidget *screen)
                 caption->setStyleSheet(w == now ? QStringLiteral("background-color: rgb(255, 255, 128);") : QString());
         }
     });
+}
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(e)->reason() == Qt::OtherFocusReason)
+            if (auto *le = qobject_cast<QLineEdit *>(o); le && le->inputMask().isEmpty() && !le->isReadOnly())
+                le->selectAll();
+        return false;
+    }
+};
+
+} // namespace
+
+void selectOnFocus(QLineEdit *field)
+{
+    if (field->property("rzSelectOnFocus").toBool())
+        return;
+    field->setProperty("rzSelectOnFocus", true);
+    field->installEventFilter(new SelectOnFocus(field));
 }
 
 QString nameInvalidData(QWidget *field, const QString &message)

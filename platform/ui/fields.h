@@ -19,6 +19,14 @@ bool blankDate(const QLineEdit *e);
 // The caption of the field that has the focus (the label whose buddy it is, else the label to its
 // left in its grid layout) is lit light yellow until the field loses the focus again.
 void lightCaptions(QWidget *screen);
+// A value the screen put in `field` (a proposed number, a code taken from a table) is selected
+// whole when the screen's step gives the field the focus, as Tab and Enter do already: what is
+// typed next replaces it instead of being added to it (a value refused and sent back to its field
+// likewise). A click places the cursor as usual, a field that has the focus again when a message
+// closes keeps its cursor, and masked fields keep their own cursor rules. Every line edit of a
+// rz::ui::Screen has it from its first showing.
+void selectOnFocus(QLineEdit *field);
+
 // The generic refusal "FOI INSERIDO UM DADO INVÁLIDO NESTE CAMPO ...." (in any of the session
 // languages) completed with the field's caption and what it takes ("dd/mm/aaaa" for a masked
 // date); any other message comes back as it is.

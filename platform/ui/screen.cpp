@@ -297,6 +297,39 @@ void Screen::updateAlterControls()
     }
 }
 
+void Screen::setFieldOrder(const QList<QWidget *> &fields)
+{
+    for (int i = 0; i + 1 < fields.size(); ++i)
+        QWidget::setTabOrder(fields[i], fields[i + 1]);
+}
+
+void Screen::endsOnEnter(const QList<QWidget *> &fields, std::function<void()> finish)
+{
+    EnterGroup g{{}, std::move(finish)};
+    for (QWidget *w : fields)
+        g.fields << w;
+    enterGroups_ << g;
+}
+
+bool Screen::endGroupOnEnter(QWidget *focused)
+{
+    for (const EnterGroup &g : std::as_const(enterGroups_)) {
+        if (!g.fields.contains(focused))
+            continue;
+        QWidget *last = nullptr;
+        for (const QPointer<QWidget> &w : g.fields)
+            if (w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus))
+                last = w;
+        if (last != focused)
+            return false;
+        const std::function<void()> finish = g.finish;
+        if (checkField(focused) && finish)
+            finish();
+        return true;
+    }
+    return false;
+}
+
 void Screen::activate()
 {
     ++activations_;
@@ -357,6 +390,8 @@ void Screen::showEvent(QShowEvent *e)
         for (QLineEdit *le : findChildren<QLineEdit *>())
             if (!le->inputMask().isEmpty())
                 le->installEventFilter(masked);
+        for (QLineEdit *le : findChildren<QLineEdit *>())
+            selectOnFocus(le);
     }
     if (activations_ == 0)
         fitToScreen();
@@ -421,6 +456,10 @@ void Screen::keyPressEvent(QKeyEvent *e)
             return;
         }
         if (own) {
+            e->accept();
+            return;
+        }
+        if (f && endGroupOnEnter(f)) {
             e->accept();
             return;
         }

@@ -57,6 +57,15 @@ public:
     bool mayAlter() const { return mayAlter_; }
     void addEditable(Dataset *ds, const QList<QWidget *> &controls = {});
 
+    // The order Enter and Tab take through `fields`, as the screen's form lists them, whatever
+    // the order they were made in (a date field made before the fields above it).
+    static void setFieldOrder(const QList<QWidget *> &fields);
+    // A group of fields that ends typed work (a document line, a document's amounts): Enter on
+    // the last of them that can take the focus runs its check and then `finish` (the save, which
+    // asks its question), and the focus stays in the group unless the save moves it. Enter
+    // never carries typed work on from the group to the buttons after it (a "Cancelar").
+    void endsOnEnter(const QList<QWidget *> &fields, std::function<void()> finish = {});
+
 protected:
     // Life cycle, in this order on the first activation.
     virtual void setLanguage() {}
@@ -98,6 +107,12 @@ private:
     int activations_ = 0;
     QHash<QWidget *, FieldCheck> checks_;
     QPointer<QWidget> skipped_;   // the field a refused-value button took the focus from
+    struct EnterGroup {
+        QList<QPointer<QWidget>> fields;
+        std::function<void()> finish;
+    };
+    QList<EnterGroup> enterGroups_;
+    bool endGroupOnEnter(QWidget *focused);
 };
 
 } // namespace rz::ui

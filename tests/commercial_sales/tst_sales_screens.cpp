@@ -231,6 +231,7 @@ private slots:
         design->setText(QString(59, QLatin1Char('X')));
         msgs->script.clear();
         design->setFocus();
+        design->end(false);   // typing on after the text (the focus given by a step selects it)
         QTest::keyClicks(design, "YZ");
         QCOMPARE(design->text(), QString(59, QLatin1Char('X')) + "Y");
         QCOMPARE(msgs->script.last(), QString("Excedeu o tamanho de Designação ..."));
@@ -443,6 +444,57 @@ private slots:
         QVERIFY(!s->isVisible());
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), 0);
         session::UtilActual = QStringLiteral("ANA");
+    }
+
+    // A line typed at the keyboard alone is never dropped without a question: "Não" to its save
+    // keeps it and the focus in it, Enter on its last field asks again (with or without the VAT
+    // field), and no Enter reaches the line's "Cancelar".
+    void lineKeptAtTheKeyboard()
+    {
+        using test::focused;
+        const QString question = QStringLiteral("GRAVAÇÃO !!! Confirma ?");
+        for (const bool exempt : {false, true}) {
+            run("UPDATE CLIENTES SET ISEIVA = :I WHERE CODIGO = 1", {{":I", exempt ? "S" : "N"}});
+            auto s = open();
+            s->activateWindow();
+            startDocument(s.get(), "FACTURA");
+            const int lines = val("SELECT COUNT(*) FROM FACMOVDET").toInt();
+            auto *grid = child<QWidget>(s.get(), "DBGrid1");
+            grid->setFocus();
+            test::settle();
+            QTest::keyClick(grid, Qt::Key_Insert);
+            test::settle();
+            QCOMPARE(focused(), child<QWidget>(s.get(), "Edit_GuiNro"));
+            const QSet<QString> lineFields{"Edit_GuiNro", "Edit_GuiData", "Edit_Artigo", "Edit_Armazem", "Edit_Designacao", "Edit_Quantid",
+                                           "Edit_UnVend", "Edit_LinCodDes", "Edit_PrcDesc", "Edit_Preco", "Edit_CodIva"};
+            msgs->script.clear();
+            int asked = 0;
+            bool typed = false;
+            for (int i = 0; i < 16; ++i) {
+                QVERIFY2(lineFields.contains(focused()->objectName()), qPrintable(focused()->objectName()));
+                const QString name = focused()->objectName();
+                test::enter(name == "Edit_Artigo" ? "A1" : name == "Edit_Quantid" ? "1" : QString());
+                asked = int(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(),
+                                          [&](const ui::Messages::Shown &m) { return m.text == question; }));
+                typed = typed || name == "Edit_Quantid";
+                if (typed) {
+                    QCOMPARE(child<QLineEdit>(s.get(), "Edit_Artigo")->text(), QString("A1"));
+                    QCOMPARE(child<QLineEdit>(s.get(), "Edit_Quantid")->text(), QString("1"));
+                }
+            }
+            QVERIFY(asked >= 3);
+            QCOMPARE(focused(), child<QWidget>(s.get(), exempt ? "Edit_Preco" : "Edit_CodIva"));
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET").toInt(), lines);
+            msgs->script.answers = {true};
+            test::enter();
+            QTRY_COMPARE(val("SELECT COUNT(*) FROM FACMOVDET").toInt(), lines + 1);
+            QCOMPARE(focused(), grid);
+            msgs->script.answers = {true, true};
+            child<QPushButton>(s.get(), "BotGravar")->click();
+            QCOMPARE(s->state(), TFACF101::State::Idle);
+            s->close();
+        }
+        run("UPDATE CLIENTES SET ISEIVA = 'N' WHERE CODIGO = 1");
     }
 };
 

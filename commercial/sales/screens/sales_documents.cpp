@@ -1,5 +1,6 @@
 #include "commercial/sales/screens/sales_documents.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QFileInfo>
@@ -344,6 +345,11 @@ void TFACF101::build()
         Messages::warning(this, tr("Excedeu o tamanho de Designação ..."));
     });
     tables::refOnInsertKey(grid_, [this] { if (insertLine_->isEnabled()) beginLine(false); });
+    // Enter on the line's last field asks for its save again; it never goes on to "Cancelar".
+    QList<QWidget *> line;
+    for (QLineEdit *e : lineFields())
+        line << e;
+    endsOnEnter(line, [this] { queueSave(); });
     // F1 "Morada do Cliente": the customer's address becomes the delivery address.
     for (QLineEdit *field : {locDescarga_, ldMorada1_}) {
         auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), field, nullptr, nullptr, Qt::WidgetShortcut);
@@ -744,8 +750,8 @@ void TFACF101::addChecks()
         return {};
     });
     addFieldCheck(designacao_, [this]() -> QString {
-        if (lineOpen_ && artigo_->text().trimmed().isEmpty())
-            QTimer::singleShot(0, this, [this] { saveCurrentLine(); });
+        if (artigo_->text().trimmed().isEmpty())
+            queueSave();
         return {};
     });
     addFieldCheck(quantid_, [this]() -> QString {
@@ -777,8 +783,7 @@ void TFACF101::addChecks()
         const double v = number(preco_, &ok);
         if (!ok || !valorInRange(v))
             return valorRangeMessage();
-        if (lineOpen_)
-            QTimer::singleShot(0, this, [this] { saveCurrentLine(); });
+        queueSave();
         return {};
     });
     addFieldCheck(codIva_, [this]() -> QString {
@@ -1108,14 +1113,36 @@ void TFACF101::showStock(const QString &artigo)
     stockPanel_->setPalette(pal);
 }
 
+void TFACF101::queueSave()
+{
+    if (!lineOpen_ || saveQueued_)
+        return;
+    saveQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        saveQueued_ = false;
+        saveCurrentLine();
+    });
+}
+
 void TFACF101::saveCurrentLine()
 {
     if (!lineOpen_ || !doc_)
         return;
     const bool article = !artigo_->text().trimmed().isEmpty();
     if (article) {
-        if (!Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?")))
+        if (!Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"))) {
+            // The line stays as typed, the focus in it: on its last field, where Enter asks again.
+            const QList<QLineEdit *> fields = lineFields();
+            QWidget *f = QApplication::focusWidget();
+            if (!fields.contains(qobject_cast<QLineEdit *>(f))) {
+                for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+                    if ((*it)->isEnabled()) {
+                        (*it)->setFocus();
+                        break;
+                    }
+            }
             return;
+        }
         if (number(preco_) == 0) {
             Messages::beep();
             if (!Messages::ask(this, tr("Preço de venda = 0, Confirma gravação ?"))) {

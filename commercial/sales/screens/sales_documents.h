@@ -76,6 +76,8 @@ private:
     void refreshTotals();
     void beginLine(bool alter);
     void saveCurrentLine();
+    // The line's save, asked once however many ways the line was left (price, Enter on its end).
+    void queueSave();
     void deleteLine();
     void cancelLine();
     void clearLineFields();
@@ -99,7 +101,7 @@ private:
     int openedCustomer_ = 0;
     QDate provisional_;
     bool mayInsert_ = true, mayDelete_ = true;
-    bool lineOpen_ = false, lineAltered_ = false;
+    bool lineOpen_ = false, lineAltered_ = false, saveQueued_ = false;
     bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document
     std::optional<SalesLine> lineBefore_;
     int proposedWarehouse_ = 0;
