@@ -74,13 +74,6 @@ std::optional<NoteLine> NoteLines::line(const NoteKey &key, int detail) const
     return readLine(q);
 }
 
-bool NoteLines::hasArticleLines(const NoteKey &key) const
-{
-    return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM GUIMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND TIPOREG = 'A'"),
-                      docKeyParams(key))
-               .toInt() > 0;
-}
-
 std::optional<NoteArticle> NoteLines::article(const QString &codigo, const QString &codprc) const
 {
     QSqlQuery q = db::exec(db_,

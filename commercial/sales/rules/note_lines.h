@@ -56,7 +56,6 @@ public:
 
     QList<NoteLine> lines(const NoteKey &key) const;
     std::optional<NoteLine> line(const NoteKey &key, int detail) const;
-    bool hasArticleLines(const NoteKey &key) const;
 
     std::optional<NoteArticle> article(const QString &codigo, const QString &codprc = QStringLiteral("1")) const;
     // Articles with this bar code, by designation then code.

@@ -5,25 +5,6 @@
 
 namespace rz::commercial {
 
-QList<LogEventKind> salesLogEvents()
-{
-    return {{"Vendas Merc. Interno", "Excedeu Plafond", LogSwitch::Plafond},
-            {"Vendas Merc. Interno", "Cód.Desconto", LogSwitch::Descto},
-            {"Vendas Merc. Interno", "Desconto Fixo", LogSwitch::Descto},
-            {"Vendas Merc. Interno", "Cond.Pagamento", LogSwitch::CndPgt},
-            {"Vendas Merc. Interno", "Preço Venda", LogSwitch::Preco},
-            {"Vendas Merc. Interno", "Docum.Eliminado", LogSwitch::DelDoc},
-            {"Vendas Merc. Interno", "Elim. Artigo", LogSwitch::DelArtg},
-            {"Guias de Remessa", "Docum.Eliminado", LogSwitch::None},
-            {"Guias de Remessa", "Elim. Artigo", LogSwitch::None},
-            {"Guias de Remessa", "Altera Doc", LogSwitch::None},
-            {"Guias de Remessa", "Alteração ", LogSwitch::None},
-            {"Guias de Remessa", "Criação ", LogSwitch::None},
-            {"Guias de Remessa", "Cancelamento ", LogSwitch::None},
-            {"Guias de Remessa", "Fecho  ", LogSwitch::None},
-            {"Guias de Remessa", "Cancelamento  ", LogSwitch::None}};
-}
-
 bool logAllowed(LogSwitch sw, const LogOptions &o)
 {
     if (session::CriarLogs != QLatin1String("S"))

@@ -25,15 +25,6 @@ struct LogEvent {
     QDateTime dataHora = QDateTime::currentDateTime();
 };
 
-// The events the sales documents write (their PROGRAMA, short code and option); the subject
-// texts are built by the screens that raise them.
-struct LogEventKind {
-    const char *programa;
-    const char *sigla;
-    LogSwitch sw;
-};
-QList<LogEventKind> salesLogEvents();
-
 // The switches: CriarLogs "S" and the event's option on.
 bool logAllowed(LogSwitch sw, const LogOptions &options);
 

@@ -414,11 +414,6 @@ QString proposedIdentification(const QString &customerName)
     return customerName.trimmed().left(DeliveryIdentMax).trimmed();
 }
 
-bool loadingPlaceExists(int code)
-{
-    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM LOCCARGA WHERE CODIGO = :C"), one(":C", code)).toInt() > 0;
-}
-
 std::optional<QString> postalLocality(const QString &code)
 {
     if (code.isEmpty())

@@ -135,7 +135,6 @@ int nextDeliveryCode(int customer);
 bool deliveryPlaceExists(int customer, int code);
 // The identification proposed for a new place: the customer's name, cut to 35 characters.
 QString proposedIdentification(const QString &customerName);
-bool loadingPlaceExists(int code);
 // The locality of a postal code of the postal-code table; nothing when the table does not have it.
 std::optional<QString> postalLocality(const QString &code);
 

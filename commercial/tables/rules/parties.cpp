@@ -57,13 +57,6 @@ int nextPartyNumber(PartyKind k)
     return db::scalar(db::club(), QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM %1").arg(partyTable(k))).toInt();
 }
 
-bool partyExists(PartyKind k, int number)
-{
-    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO = :WCODIGO").arg(partyTable(k)),
-                      {{Wn, number}})
-               .toInt() > 0;
-}
-
 int nifOwner(PartyKind k, const QString &nif, int exceptNumber)
 {
     const QString n = nif.trimmed();

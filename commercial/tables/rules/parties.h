@@ -25,7 +25,6 @@ NumberStatus parsePartyNumber(const QString &text, int *number);
 
 // Highest number plus 1 (1 for an empty table).
 int nextPartyNumber(PartyKind k);
-bool partyExists(PartyKind k, int number);
 
 // Another record of the same table with this tax number: its number, or 0. "." and an empty
 // tax number are never duplicates.

@@ -392,15 +392,6 @@ PostResult Deposits::releaseHeld(int docnro, const SlipKey &slip)
     return res;
 }
 
-QStringList Deposits::syncSlip(const SlipKey &slip)
-{
-    TreasuryScope scope(db_);
-    PostResult res;
-    const QStringList m = sync(slip, &res);
-    scope.commit();
-    return m;
-}
-
 QStringList Deposits::postChanged(const QDate &workingDate)
 {
     TreasuryScope scope(db_);

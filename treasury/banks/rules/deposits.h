@@ -61,9 +61,6 @@ public:
     // TESDOCNRO) or the movement itself becomes a line, the held movement is deleted and the
     // slip's movement raised.
     PostResult releaseHeld(int docnro, const SlipKey &slip);
-    // Brings the deposit movement of one slip to the slip's total (posting it the first time,
-    // deleting it when the total is 0) and stamps the slip's receipts.
-    QStringList syncSlip(const SlipKey &slip);
     // Posts every slip changed on `workingDate` whose movement does not carry its total
     // (repair; additions post at once).
     QStringList postChanged(const QDate &workingDate);

@@ -71,7 +71,6 @@ public:
     void take(const AgeingShare &s) { add(s, -1); }
     void put(const AgeingShare &s) { add(s, 1); }
     void add(Bucket b, Money4 amount);
-    void addPredat(Money4 v) { predat_ += v; }
     bool empty() const;
     // No statement when nothing changes.
     void apply(const QSqlDatabase &db, Side side, int entity) const;
