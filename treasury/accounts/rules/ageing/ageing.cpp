@@ -144,7 +144,7 @@ bool AgeingChange::empty() const
     for (const Money4 &m : buckets_)
         if (!m.isZero())
             return false;
-    return predat_.isZero();
+    return true;
 }
 
 void AgeingChange::apply(const QSqlDatabase &db, Side side, int entity) const
@@ -155,8 +155,6 @@ void AgeingChange::apply(const QSqlDatabase &db, Side side, int entity) const
     for (int i = 0; i < kBucketCount; ++i)
         if (!buckets_[size_t(i)].isZero())
             changes.append({bucketColumn(bucketAt(i)), buckets_[size_t(i)]});
-    if (!predat_.isZero())
-        changes.append({QStringLiteral("PREDAT"), predat_});
     db::JoinedTransaction scope(db);
     upsertAdd(db, side, entity, changes);
     scope.commit();

@@ -78,7 +78,6 @@ public:
 private:
     void add(const AgeingShare &s, int sign);
     rz::accounts::BucketAmounts buckets_{};
-    Money4 predat_;
 };
 
 // The document's share as stored, its row locked until the transaction ends (one row at a time:
