@@ -471,7 +471,7 @@ private slots:
         QVERIFY(lines.byBarcode("999").isEmpty());
         QCOMPARE(lines.article("A1", "2")->preco, 1.5);
         QCOMPARE(lines.article("A1", "")->preco, 1.0);
-        QCOMPARE(NoteLines::discountText(10), QStringLiteral("10.00%"));
+        QCOMPARE(NoteLines::discountText(10), QStringLiteral("10,00%"));
         QCOMPARE(lines.userWarehouses().size(), 2);
     }
 };

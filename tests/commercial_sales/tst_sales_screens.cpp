@@ -128,7 +128,7 @@ private slots:
         child<QPushButton>(s.get(), "BotInserirLinha")->click();
         type(s.get(), "Edit_Artigo", "A1");
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_Designacao")->text(), QString("CAFE EM GRAO"));
-        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Preco")->text(), QString("12.5"));
+        QCOMPARE(child<QLineEdit>(s.get(), "Edit_Preco")->text(), QString("12,5"));
         // A cancelled lookup leaves the field as it was.
         tables::refLookupAnswer = [](const QString &) { return std::optional<QVariantMap>(); };
         auto *artigo = child<QLineEdit>(s.get(), "Edit_Artigo");
