@@ -765,23 +765,23 @@ void TFACF1011::eliminarConta()
     grid_->setFocus();
 }
 
+void TFACF1011::setEditingControls(bool editing)
+{
+    setAccountFieldsEnabled(editing);
+    for (QToolButton *b : nav_)
+        b->setEnabled(!editing);
+    botInserir_->setEnabled(!editing);
+    botDelete_->setEnabled(!editing);
+    bitTerminar_->setEnabled(!editing);
+}
+
 void TFACF1011::gridLeft()
 {
-    setAccountFieldsEnabled(true);
-    for (QToolButton *b : nav_)
-        b->setEnabled(false);
-    botInserir_->setEnabled(false);
-    botDelete_->setEnabled(false);
-    bitTerminar_->setEnabled(false);
+    setEditingControls(true);
     if (mode_ != Browsing)
         return;
     if (bancos_->current() < 0) {
-        setAccountFieldsEnabled(false);
-        for (QToolButton *b : nav_)
-            b->setEnabled(true);
-        botInserir_->setEnabled(true);
-        botDelete_->setEnabled(true);
-        bitTerminar_->setEnabled(true);
+        setEditingControls(false);
         return;
     }
     startChange();
@@ -794,12 +794,7 @@ void TFACF1011::gridLeft()
 
 void TFACF1011::startChange()
 {
-    setAccountFieldsEnabled(true);
-    for (QToolButton *b : nav_)
-        b->setEnabled(false);
-    botInserir_->setEnabled(false);
-    botDelete_->setEnabled(false);
-    bitTerminar_->setEnabled(false);
+    setEditingControls(true);
     editCodigo_->setEnabled(false);
     currentBank_ = bancos_->value(QStringLiteral("CODIGO"));
     mode_ = Changing;

@@ -73,6 +73,7 @@ private:
     void gridLeft();
     void gridEntered();
     void startChange();            // the current bank is changed from here on (mode 2)
+    void setEditingControls(bool editing);   // account fields on, navigation and buttons off
     void updateAccountButtons();   // usable while there is a bank whose accounts can be opened
     QLineEdit *addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
                        rz::ui::Binder *binder, int maxLength);
