@@ -1,5 +1,8 @@
 #include "db.h"
 #include "db_location.h"
+#include "ownerfiles.h"
+#include "retry.h"
+#include "search.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -31,17 +35,9 @@ QHash<QString, Target> &targets()
 // Group and others lose every permission; the owner keeps his own, so a file made read-only stays so.
 void restrictToOwner(const QString &sqliteFile)
 {
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
-        const QString p = sqliteFile + suffix;
-        const QFileInfo fi(p);
-        if (!fi.isFile())
-            continue;
-        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther
-                                          | QFile::ExeGroup | QFile::ExeOther;
-        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        if (fi.permissions() & others)
-            QFile::setPermissions(p, fi.permissions() & owner);
-    }
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        if (QFileInfo(sqliteFile + suffix).isFile())
+            files::restrictToOwner(sqliteFile + suffix);
 }
 
 namespace {
@@ -151,6 +147,22 @@ DbError DbError::from(const QSqlError &e, const QSqlDatabase &db)
                       : QCoreApplication::translate("rz::db", "Erro na base de dados: a operação não foi feita.");
     }
     return DbError(k, msg, code, detail);
+}
+
+bool isConflict(const DbError &e)
+{
+    return e.nativeCode == QLatin1String("40P01") || e.nativeCode == QLatin1String("40001");
+}
+
+bool runAgainAfter(const DbError &e, int attempt)
+{
+    // Enough for a handful of workstations crossing on one slip or one customer; the waits
+    // (random, growing) keep two that crossed from crossing again in step.
+    constexpr int kRuns = 8;
+    if (!isConflict(e) || attempt >= kRuns)
+        return false;
+    QThread::msleep(QRandomGenerator::global()->bounded(5, 20 * attempt + 10));
+    return true;
 }
 
 QString Connections::canonical(const QString &alias)
@@ -264,9 +276,9 @@ QSqlDatabase Connections::get(const QString &alias)
             // Created empty and readable by its owner only; SQLite gives its WAL and shared-memory
             // files the permissions of the database file.
             QDir().mkpath(QFileInfo(t.sqliteFile).absolutePath());
-            QFile f(t.sqliteFile);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                throw DbError(DbError::Connection, f.errorString() + QStringLiteral(": ") + t.sqliteFile);
+            QString why;
+            if (!files::createOwnerOnly(t.sqliteFile, &why))
+                throw DbError(DbError::Connection, why + QStringLiteral(": ") + t.sqliteFile);
         }
         restrictToOwner(t.sqliteFile);
         db.setDatabaseName(t.sqliteFile);
@@ -579,6 +591,17 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table)
 QString forUpdate(const QSqlDatabase &db)
 {
     return isSqlite(db) ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
+QString like(const QString &expr, const QString &param)
+{
+    return expr + QStringLiteral(" LIKE ") + param + QStringLiteral(" ESCAPE '\\'");
+}
+
+QString likePattern(const QString &typed)
+{
+    QString p = typed;
+    return p.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
 } // namespace dialect

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "ownerfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -96,7 +98,6 @@ void InstallSettings::save(const QString &file) const
     QTemporaryDir work(folder + QStringLiteral("/.velmorad-XXXXXX"));
     if (!work.isValid())
         return;
-    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     const QString draft = work.filePath(target.fileName());
     // Keys this does not write ([Club], ...) stay as they were.
     if (target.isFile())
@@ -120,7 +121,7 @@ void InstallSettings::save(const QString &file) const
         if (ini.status() != QSettings::NoError)
             return;
     }
-    if (!QFile::setPermissions(draft, ownerOnly))
+    if (!QFile::setPermissions(draft, files::kOwnerOnly))
         return;
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(draft).toStdString()),

@@ -1,5 +1,7 @@
 #include "platform/report/pdf.h"
 
+#include "platform/core/ownerfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +83,7 @@ bool writePdf(const Document &doc, const QString &path, QString *error)
     if (path.trimmed().isEmpty() || QFileInfo(path).isDir())
         return fail(cannot);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!files::openOwnerOnly(file))
         return fail(cannot);
     {
         QPdfWriter w(&file);

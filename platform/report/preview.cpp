@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/core/ownerfiles.h"
 #include "platform/core/settings.h"
 #include "platform/report/pdf.h"
 #include "platform/ui/messages.h"
@@ -158,6 +159,9 @@ bool printOn(const Document &doc, QPrinter &printer)
         from = std::max(1, printer.fromPage());
         to = std::min(to, printer.toPage() > 0 ? printer.toPage() : to);
     }
+    // Printed to a file: the file is its owner's only, as every file the programs write.
+    if (!printer.outputFileName().isEmpty() && !files::prepareOwnerOnly(printer.outputFileName()))
+        return false;
     QPainter p;
     if (!p.begin(&printer))
         return false;

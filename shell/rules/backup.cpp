@@ -1,6 +1,7 @@
 #include "backup.h"
 
 #include "platform/core/db.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/pgtool.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ladder.h"
@@ -124,9 +125,9 @@ void publishPair(const QList<BackupFile> &files, bool move)
             if (move) {
                 replaceBy(f.path, to);
             } else {
-                QFile src(f.path);
-                if (!src.copy(to))
-                    throw BackupError(backupFailed(f.name, src.errorString()));
+                QString why;
+                if (!files::copyOwnerOnly(f.path, to, &why))
+                    throw BackupError(backupFailed(f.name, why));
             }
         }
         // Plain files of an earlier layout: first moved into a pair folder of their own, so
@@ -137,7 +138,7 @@ void publishPair(const QList<BackupFile> &files, bool move)
             for (const BackupFile &r : restorableFiles()) {
                 const QFileInfo fi(r.path);
                 if (fi.isFile() && !fi.isSymLink())
-                    QFile::copy(r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()));
+                    files::copyOwnerOnly(r.path, QDir(dir.filePath(oldName)).filePath(fi.fileName()));
             }
             makeLink(oldName, dir.filePath(PairLink + QStringLiteral(".lnk.tmp")));
             replaceBy(dir.filePath(PairLink + QStringLiteral(".lnk.tmp")), dir.filePath(PairLink));
@@ -152,7 +153,7 @@ void publishPair(const QList<BackupFile> &files, bool move)
         // The schema version the pair was taken at, for the restore to keep both databases at one.
         {
             QFile v(QDir(pairDir).filePath(QStringLiteral("VERSAO.txt")));
-            if (v.open(QIODevice::WriteOnly)) {
+            if (files::openOwnerOnly(v)) {
                 try {
                     v.write(schema::storedVersion().toLatin1());
                 } catch (const db::DbError &) {
@@ -231,10 +232,9 @@ void run(const QList<BackupFile> &files)
             done << f.path;
             // The copy holds every member's data: it is made readable by its owner only, before
             // anything is written into it (the copy writes into the empty file it finds).
-            QFile empty(f.path);
-            if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                throw BackupError(backupFailed(f.name, empty.errorString()));
-            empty.close();
+            QString why;
+            if (!files::createOwnerOnly(f.path, &why))
+                throw BackupError(backupFailed(f.name, why));
             if (db::Connections::target(f.alias).backend == db::Backend::PostgreSQL)
                 backupPostgres(f);
             else

@@ -1,6 +1,7 @@
 #include "login.h"
 
 #include "platform/core/db.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/passwords.h"
 #include "platform/core/session.h"
 #include "shell/rules/datamodules.h"
@@ -223,9 +224,8 @@ void Throttle::save() const
         o.insert(it.key(), QJsonArray{it->failures, double(it->last)});
     QDir().mkpath(QFileInfo(file_).absolutePath());
     QSaveFile f(file_);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!files::openOwnerOnly(f))
         return;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
     f.commit();
 }

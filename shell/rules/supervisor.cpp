@@ -2,6 +2,8 @@
 
 #include "shell/rules/login.h"
 
+#include "platform/core/ownerfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -89,9 +91,8 @@ void Throttle::save() const
         return;
     QDir().mkpath(QFileInfo(file_).absolutePath());
     QSaveFile f(file_);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!files::openOwnerOnly(f))
         return;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(QByteArray::number(failures_));
     f.commit();
 }

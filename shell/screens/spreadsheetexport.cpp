@@ -1,6 +1,7 @@
 #include "spreadsheetexport.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/settings.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/desktop.h"
@@ -195,9 +196,16 @@ QString writeSpreadsheet(const QString &path, Dataset &ds, const QList<SheetColu
         kinds << (c.kind != SheetColumn::Auto ? c.kind : f >= 0 ? kindOfValues(ds, f) : SheetColumn::Text);
     }
 
+    // The library opens the file by its name and keeps the permissions of the file it finds
+    // there: the owner's only, as every file the programs write.
+    QString why;
+    if (!files::prepareOwnerOnly(path, &why))
+        return why;
     lxw_workbook *wb = workbook_new(QFile::encodeName(path).constData());
-    if (!wb)
+    if (!wb) {
+        QFile::remove(path);
         return SpreadsheetExport::tr("Sem memória para criar o livro.");
+    }
     lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
 
     auto newFormat = [wb](lxw_format **f) {

@@ -162,11 +162,15 @@ private slots:
 
     void backupReplacesFilesAndRestoreBringsDataBack()
     {
+        test::usualFileMask();
         backupAll();
         addMember(3);
         backupAll();
         // One file each, the second run's; no temporary file left.
         QCOMPARE(folderEntries(), (QStringList{QStringLiteral("RUDEZO.bak"), QStringLiteral("VIDOVOVUDAR.bak")}));
+        // The copies and the note of their version are their owner's only.
+        QCOMPARE(test::filesOthersMayRead(shell::backup::backupFolder()), QStringList());
+        QVERIFY(QFileInfo::exists(QDir(shell::backup::backupFolder()).filePath(QStringLiteral("Restauro/VERSAO.txt"))));
 
         db::exec(db::club(), QStringLiteral("DELETE FROM CLB_SOCIOS"));
         db::exec(db::general(), QStringLiteral("DELETE FROM UTILIZADORES"));

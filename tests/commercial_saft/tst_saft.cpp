@@ -533,8 +533,11 @@ private slots:
         Company c;
         QCOMPARE(Export::loadCompany(1, &c), QString());
         const QString folder = Export::folder();
+        rz::test::usualFileMask();
         const Export::Result r = Export::run(c, {QDate(2010, 1, 1), QDate(2010, 1, 31), false}, folder, QDate(2010, 2, 3));
         QVERIFY2(r.ok, qPrintable(r.message));
+        // Every customer's name, tax number and address: the owner's only, as the databases.
+        QCOMPARE(rz::test::filesOthersMayRead(folder), QStringList());
         QCOMPARE(r.xmlPath, QDir(folder).filePath(QStringLiteral("500123456_2010_1_31.XML")));
         QVERIFY(r.warnings.isEmpty());
         const QByteArray bytes = readAll(r.xmlPath);

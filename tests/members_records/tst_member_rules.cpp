@@ -547,6 +547,17 @@ private slots:
         QCOMPARE(list(f).size(), 2);
         f.family = "ANAB%";
         QCOMPARE(list(f), (QList<QPair<int, QString>>{{2, "Sim"}}));
+        // A backslash is itself on both backends, at the end of the text too (no database error).
+        run("UPDATE CLB_SOCIOSDET SET NOME = :N WHERE CODIGO = 2 AND TIPO = 'F'", {{":N", QStringLiteral("ANA\\BELA")}});
+        const QList<QPair<int, QString>> second{{2, "Sim"}};
+        const std::pair<const char *, QList<QPair<int, QString>>> searches[] = {{"ANA\\%", second}, {"%\\B%", second}, {"%\\", {}}};
+        for (const auto &[typed, found] : searches) {
+            f.family = QString::fromLatin1(typed);
+            QCOMPARE(list(f), found);
+        }
+        f = {};
+        f.name = "%\\";
+        QVERIFY(list(f).isEmpty());
         f = {};
         f.situation = ConsultationFilter::Situation::All;
         f.order = ConsultationFilter::Order::Name;

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include "platform/core/db.h"
 #include "platform/core/db_location.h"
 #include "platform/core/i18n.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/settings.h"
 #include "platform/core/workstation.h"
 
@@ -266,6 +268,51 @@ private slots:
         }
         db::Connections::closeAll();
         db::Connections::setCreateMissing(true);
+    }
+
+    // Every file the programs write is its owner's only, whether they create it, write over one
+    // that everybody could read, copy it, or leave the writing to a library.
+    void writtenFilesAreTheOwnersOnly()
+    {
+        QTemporaryDir dir;
+        const mode_t before = ::umask(022);
+        const auto mode = [](const QString &p) { return QFileInfo(p).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser); };
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        const QString open = dir.filePath(QStringLiteral("open.txt"));
+        QFile plain(open);
+        QVERIFY(QFile(open).open(QIODevice::WriteOnly));   // 0644, as any program makes it
+        QVERIFY(QFileInfo(open).permissions() & QFile::ReadOther);
+        QVERIFY(files::openOwnerOnly(plain, QIODevice::WriteOnly | QIODevice::Truncate));
+        plain.write("x");
+        plain.close();
+        QCOMPARE(mode(open), ownerOnly);
+        for (const bool exists : {false, true}) {
+            const QString saved = dir.filePath(QStringLiteral("saved%1.txt").arg(exists));
+            if (exists)
+                QVERIFY(QFile(saved).open(QIODevice::WriteOnly));
+            QSaveFile f(saved);
+            QVERIFY(files::openOwnerOnly(f));
+            f.write("y");
+            QVERIFY(f.commit());
+            QCOMPARE(mode(saved), ownerOnly);
+        }
+        const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+        QVERIFY(QFile::setPermissions(open, ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(files::copyOwnerOnly(open, copy));
+        QCOMPARE(mode(copy), ownerOnly);
+        QFile c(copy);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), QByteArray("x"));
+        QString why;
+        QVERIFY(!files::copyOwnerOnly(open, copy, &why));   // never over another file
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!files::createOwnerOnly(copy));
+        const QString byName = dir.filePath(QStringLiteral("byname.txt"));
+        QVERIFY(files::prepareOwnerOnly(byName));
+        QCOMPARE(mode(byName), ownerOnly);
+        QVERIFY(files::prepareOwnerOnly(open));
+        QCOMPARE(mode(open), ownerOnly);
+        ::umask(before);
     }
 
     // A database file that is damaged, not a database, or cannot be written is refused when the

@@ -488,7 +488,9 @@ private slots:
         QVERIFY(name.first().marked.isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("carta.pdf"));
+        test::usualFileMask();
         QVERIFY(r.exportPdf(path));
+        QCOMPARE(test::filesOthersMayRead(path), QStringList());   // the owner's only
         const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
         QVERIFY2(text.contains(QStringLiteral("O seu pedido foi DEFERIDO pelo")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("<b>Ana</b> & Filhos")));
@@ -608,7 +610,9 @@ private slots:
         printer.setFullPage(true);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 3);
+        test::usualFileMask();
         QVERIFY(printOn(doc, printer));
+        QCOMPARE(test::filesOthersMayRead(printer.outputFileName()), QStringList());   // the owner's only
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
         QVERIFY(!text.contains(QStringLiteral("Página : 1")));
         QVERIFY(text.contains(QStringLiteral("Página : 2")) && text.contains(QStringLiteral("Página : 3")));

@@ -77,10 +77,12 @@ private slots:
     {
         test::ScriptedMessages msgs;
         Grid g;
+        test::usualFileMask();
         const QString path = shell::ExportGridToSpreadsheet(&g.view, QStringLiteral("Clube Desportivo"), QString(),
                                                             QStringLiteral("Sócios"));
         QVERIFY(msgs.script.shown.isEmpty());
         QVERIFY(!path.isEmpty());
+        QCOMPARE(test::filesOthersMayRead(path), QStringList());   // the owner's only, as the databases
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(exportFolder()).absoluteFilePath());
         QVERIFY(QFileInfo(path).fileName().startsWith(QLatin1String("Socios_")));
         QVERIFY(path.endsWith(QLatin1String(".xlsx")));

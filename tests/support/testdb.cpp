@@ -5,6 +5,8 @@
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -12,6 +14,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace rz::test {
 
@@ -153,6 +156,29 @@ void TestDatabases::dropDatabases()
         } catch (...) {
         }
     }
+}
+
+void usualFileMask()
+{
+    ::umask(022);
+}
+
+QStringList filesOthersMayRead(const QString &path)
+{
+    QStringList files;
+    if (QFileInfo(path).isFile()) {
+        files << path;
+    } else {
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QStringList out;
+    for (const QString &f : std::as_const(files))
+        if (QFileInfo(f).permissions() & others)
+            out << f;
+    return out;
 }
 
 QString tableSnapshot(const QStringList &tables)

@@ -48,6 +48,12 @@ private:
 // operation wrote, to compare before and after one that must leave nothing behind.
 QString tableSnapshot(const QStringList &tables);
 
+// The files under `path` (a file, or a folder at every level) that group or others may read or
+// write, by their paths: what the programs write must be their owner's only. The process's file
+// mask is opened to the usual 022 first, so that only what the programs do themselves counts.
+QStringList filesOthersMayRead(const QString &path);
+void usualFileMask();
+
 // Scripted message service for the life of the object.
 class ScriptedMessages {
 public:

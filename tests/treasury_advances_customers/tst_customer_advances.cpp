@@ -5,8 +5,10 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <algorithm>
+#include <functional>
 #include <QTest>
 
+#include "platform/core/typedtext.h"
 #include "tests/support/decimal_reference.h"
 #include "tests/support/testdb.h"
 #include "tests/support/workstations.h"
@@ -146,6 +148,8 @@ private slots:
         double v = 0;
         QCOMPARE(AdvanceChecks::checkValue("", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
         QCOMPARE(AdvanceChecks::checkValue("0", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
+        QCOMPARE(AdvanceChecks::checkValue("-0,01", &v), QStringLiteral("O valor não pode ser negativo ... <Enter>"));
+        QCOMPARE(AdvanceChecks::checkValue("1.000.000.000,00", &v), QStringLiteral("O valor não pode ser superior a 999.999.999,99 ... <Enter>"));
         QVERIFY(AdvanceChecks::checkValue("1.234,50", &v).isEmpty());
         QCOMPARE(v, 1234.5);
         int codiva = -1;
@@ -158,6 +162,43 @@ private slots:
         QCOMPARE(as.checkBank(advance(1, 1, 10, 0).receipt, "", &banco), QStringLiteral("Indique o Banco da Operação ..."));
         QCOMPARE(as.checkBank(advance(1, 1, 10, 0).receipt, "44", &banco), QStringLiteral("Banco Inexistente ..."));
         QVERIFY(!AdvanceChecks::observationFits(QString(81, QLatin1Char('x'))));
+    }
+
+    // What the screen refuses the save refuses with the screen's message, writing nothing.
+    void refusalsWriteNothing()
+    {
+        struct Case {
+            const char *name;
+            std::function<void(CustomerAdvance &)> change;
+            QString message;
+        } cases[] = {
+            {"negative value", [](CustomerAdvance &a) { a.receipt.valtot = -0.01; }, QStringLiteral("O valor não pode ser negativo ... <Enter>")},
+            {"control character in the document number", [](CustomerAdvance &a) { a.receipt.nrochq = QStringLiteral("CH\x01"); },
+             text::controlCharacterMessage()},
+            {"NUL in the document number", [](CustomerAdvance &a) { a.receipt.nrochq = QStringLiteral("12") + QChar(0); },
+             text::controlCharacterMessage()},
+            {"document number beyond its 15 characters", [](CustomerAdvance &a) { a.receipt.nrochq = QString(10000, QLatin1Char('9')); },
+             QStringLiteral("Insira até 15 Caracteres ...")},
+        };
+        SettlementNumbering(club(), NumberSeries::Receipts).reserve(20260001, kToday, kYear);
+        const QString before = snapshot();
+        for (const Case &c : cases) {
+            CustomerAdvance a = advance(20260001, 1, 10, 3);
+            c.change(a);
+            QString message;
+            try {
+                CustomerAdvances(club(), kToday, true).save(a);
+            } catch (const ReceiptError &e) {
+                message = e.message;
+            }
+            QVERIFY2(message == c.message, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), message)));
+            QCOMPARE(snapshot(), before);
+        }
+        // Fifteen characters are the document number's width on an advance.
+        CustomerAdvance a = advance(20260001, 1, 10, 3);
+        a.receipt.nrochq = QStringLiteral("123456789012345");
+        CustomerAdvances(club(), kToday, true).save(a);
+        QCOMPARE(val("SELECT NROCHQ FROM CLICOBREC WHERE RECIBO = 20260001").toString(), a.receipt.nrochq);
     }
 
     void numberingContinuesReceipts()

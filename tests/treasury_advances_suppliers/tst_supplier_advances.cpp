@@ -12,6 +12,7 @@
 #include "tests/support/testdb.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
+#include "treasury/advances/rules/advance_checks.h"
 #include "treasury/advances/rules/supplier_advances.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/advices/advices.h"
@@ -160,6 +161,23 @@ private slots:
         QCOMPARE(as.checkBank("C", "", &banco), QStringLiteral("Código do Banco Inválido ..."));
         QCOMPARE(as.checkBank("C", "4", &banco), QStringLiteral("Banco Inexistente ..."));
         QVERIFY(as.checkBank("C", "1", &banco).isEmpty());
+    }
+
+    // A negative value is refused with the screen's message (not the ceiling's), nothing written.
+    void negativeValueRefused()
+    {
+        double v = 0;
+        QCOMPARE(AdvanceChecks::checkValue("-0,01", &v), QStringLiteral("O valor não pode ser negativo ... <Enter>"));
+        SettlementNumbering(club(), NumberSeries::Advices).reserve(20240001, kToday, 2024);
+        const QString before = storedRows();
+        QString message;
+        try {
+            SupplierAdvances(club(), kToday, true).save(advance(20240001, 1, -0.01, 1));
+        } catch (const SettlementError &e) {
+            message = e.message;
+        }
+        QCOMPARE(message, QStringLiteral("O valor não pode ser negativo ... <Enter>"));
+        QCOMPARE(storedRows(), before);
     }
 
     void savedWithVatAndPosted()

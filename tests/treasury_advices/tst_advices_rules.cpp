@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "platform/core/typedtext.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/testdb.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
@@ -310,6 +311,45 @@ private slots:
         run("DELETE FROM BANCOSSALDOS");
         QVERIFY_THROWS_EXCEPTION(SettlementError, Advices(club(), kToday).close(header(20240001, 1), payAll(1), true));
         QCOMPARE(count("FRNCOBDET"), 0);
+    }
+
+    // What the advice screen refuses as typed the close refuses too, with the screen's message,
+    // writing nothing: a control character (a NUL is not even storable on PostgreSQL) and an
+    // observation longer than its line.
+    void typedTextRefusals()
+    {
+        document(1, 1, 1, 50);
+        SettlementNumbering(club(), NumberSeries::Advices).reserve(20240001, kToday, 2024);
+        const QString before = snapshot();
+        const QString longer = QStringLiteral("As Observações têm no máximo 50 caracteres ...");
+        struct Case {
+            const char *name;
+            std::function<void(AdviceHeader &)> change;
+            QString message;
+        } cases[] = {
+            {"control character in an observation", [](AdviceHeader &h) { h.observ1 = QStringLiteral("PAGO\x07"); }, text::controlCharacterMessage()},
+            {"NUL in an observation", [](AdviceHeader &h) { h.observ2 = QString(QChar(0)); }, text::controlCharacterMessage()},
+            {"NUL in the cheque number", [](AdviceHeader &h) { h.nrochq = QStringLiteral("12") + QChar(0); }, text::controlCharacterMessage()},
+            {"observation past its line", [](AdviceHeader &h) { h.observ1 = QString(51, QLatin1Char('X')); }, longer},
+            {"observation of ten thousand", [](AdviceHeader &h) { h.observ2 = QString(10000, QLatin1Char('X')); }, longer},
+        };
+        for (const Case &c : cases) {
+            AdviceHeader h = header(20240001, 1);
+            c.change(h);
+            QString message;
+            try {
+                Advices(club(), kToday).close(h, payAll(1), true);
+            } catch (const SettlementError &e) {
+                message = e.message;
+            }
+            QVERIFY2(message == c.message, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), message)));
+            QCOMPARE(snapshot(), before);
+        }
+        // A whole line of 50 is kept as it is.
+        AdviceHeader h = header(20240001, 1);
+        h.observ1 = QString(50, QLatin1Char('X'));
+        Advices(club(), kToday).close(h, payAll(1), true);
+        QCOMPARE(val("SELECT OBSERV1 FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), h.observ1);
     }
 
     // A failure inside the close (the movement refused by the database, a mirror type missing)

@@ -115,8 +115,15 @@ private slots:
         QCOMPARE(column(Statement::listSql(), lp, "SALDO"), (QList<double>{1200, 1150}));
         QCOMPARE(saldo(held), 0.0);
         db::Params pat = lp;
-        pat.back().second = QStringLiteral("sgp%");   // as typed, either case
+        pat.back().second = Statement::typePattern(QStringLiteral("sgp%"));   // as typed, either case
         QCOMPARE(column(Statement::listSql(), pat, "SALDO"), QList<double>{1150});
+        pat.back().second = Statement::typePattern(QStringLiteral(" "));   // nothing typed: every movement
+        QCOMPARE(column(Statement::listSql(), pat, "SALDO").size(), 2);
+        // A backslash is a character like any other, on both backends (no database error).
+        for (const QString &typed : {QStringLiteral("\\"), QStringLiteral("S\\"), QStringLiteral("%\\%")}) {
+            pat.back().second = Statement::typePattern(typed);
+            QCOMPARE(column(Statement::listSql(), pat, "SALDO").size(), 0);
+        }
         // Held movements within the limit: both balances; days counted both ways.
         const HeldSummary h = Statement::held(club(), 1, QStringLiteral("0"), QDate(2024, 3, 30), QDate(2024, 3, 15));
         QCOMPARE(h.count, 1);

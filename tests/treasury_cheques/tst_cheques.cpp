@@ -419,6 +419,12 @@ private slots:
         QCOMPARE(read(sel), QStringList{"1001"});
         sel.nome = QString();
         QCOMPARE(read(sel).size(), 2);
+        // A backslash is itself on both backends, at the end of the text too (no database error).
+        for (const QString &typed : {QStringLiteral("\\"), QStringLiteral("ad\\"), QStringLiteral("%\\%")}) {
+            sel.nome = typed;
+            QCOMPARE(read(sel).size(), 0);
+        }
+        sel.nome = QString();
 
         Dataset list(db::Club);
         list.setSql(IssuedCheques::sql());

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "platform/core/typedtext.h"
 #include "tests/support/testdb.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -246,6 +247,36 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // What the receipt screen refuses in the cheque number the close refuses too, with the
+    // screen's message, writing nothing (a NUL is not even storable on PostgreSQL).
+    void closeRefusesWhatTheScreenRefuses_data()
+    {
+        QTest::addColumn<QString>("nrochq");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("control character") << QStringLiteral("CH\x1b") << text::controlCharacterMessage();
+        QTest::newRow("NUL") << QStringLiteral("12") + QChar(0) << text::controlCharacterMessage();
+        QTest::newRow("ten thousand characters") << QString(10000, QLatin1Char('9')) << QStringLiteral("Insira até 10 Caracteres ...");
+        QTest::newRow("eleven characters") << QStringLiteral("12345678901") << QStringLiteral("Insira até 10 Caracteres ...");
+    }
+    void closeRefusesWhatTheScreenRefuses()
+    {
+        QFETCH(QString, nrochq);
+        QFETCH(QString, message);
+        QCOMPARE(CustomerReceipts::checkDocumentNumber(nrochq), message);
+        CustomerReceipt r = receipt(20260001, 1, 100, 3);
+        r.nrochq = nrochq;
+        SettlementNumbering(club(), NumberSeries::Receipts).reserve(r.recibo, r.datemi, kYear);
+        const QString before = snapshot();
+        QString refused;
+        try {
+            CustomerReceipts(club(), kToday, true).close(r, settle(r, {101}));
+        } catch (const ReceiptError &e) {
+            refused = e.message;
+        }
+        QCOMPARE(refused, message);
+        QCOMPARE(snapshot(), before);
+    }
+
     void depositSlip()
     {
         // A cheque on slip 15 of bank 3 dated 12/05.
@@ -434,6 +465,75 @@ private slots:
         QCOMPARE(count("CLICOBREC", "TIPDOCLIQ IS NULL"), 0);
         QCOMPARE(val("SELECT SUM(VALCRE) FROM TESMOVIM WHERE TIPOMOV = 'REC'").toDouble(), 20.0 * (closed));
         ageingMatchesRebuild(1);
+    }
+
+    // Four workstations close receipts onto one deposit slip and delete them again, all at once,
+    // two of them for each customer: no error reaches any of them, and the slip, its movement, the
+    // bank balance, the documents and the ageing rows equal what a recomputation gives.
+    void closesAndDeletionsOnOneSlipAtOnce()
+    {
+        constexpr int kSteps = 12;
+        const double before = balance(3);
+        for (int w = 1; w <= 4; ++w)
+            for (int i = 0; i < kSteps; ++i)
+                addDocument(2 - w % 2, 1, 1000 * w + i, 10 + w, kToday.addDays(-20 * i), 0, 2, 20 * i);
+        rebuildSide(club(), Side::Customer, kToday);
+        const test::AtOnce clerks = test::atOnce(4, QStringLiteral("SLIP"), [](test::Workstation &w) {
+            const int cliente = 2 - w.n % 2;
+            SettlementNumbering n(w.conn, NumberSeries::Receipts);
+            CustomerReceipts rs(w.conn, kToday, true);
+            ReceiptDeletion del(w.conn, kToday, true);
+            int previous = 0;
+            for (int i = 0; i < kSteps; ++i) {
+                try {
+                    const int number = reserveNext(n);
+                    CustomerReceipt r = receipt(number, 1, 10 + w.n, 3, w.conn);
+                    r.cliente = cliente;
+                    r.nrodeposito = 7;
+                    r.datdeposito = kToday;
+                    Liquidacao l = CustomerReceipts::newSettlement(r);
+                    for (const OpenDocument &d : readOpenDocuments(w.conn, l.policy(), cliente))
+                        if (d.key.docnro == 1000 * w.n + i)
+                            l.apply(d, l.openOf(d).toDouble(), 0);
+                    rs.close(r, l);
+                    w.taken << number;
+                    // Every other step deletes the receipt closed before.
+                    if (i % 2 == 1) {
+                        const QStringList refused = del.remove(del.find(previous).value_or(DeletableReceipt{previous}));
+                        w.errors << refused;
+                        if (refused.isEmpty())
+                            w.taken.removeOne(previous);
+                    }
+                    previous = number;
+                } catch (const SettlementError &e) {
+                    w.errors << e.message;
+                } catch (const ReceiptError &e) {
+                    w.errors << e.message;
+                }
+            }
+        });
+        QVERIFY2(clerks.errors.isEmpty(), qPrintable(clerks.errors.join('\n')));
+        QCOMPARE(clerks.taken.size(), 4 * kSteps / 2);
+
+        // The receipts left, the slip's lines and its total.
+        const double total = val("SELECT SUM(VALTOT) FROM CLICOBREC WHERE TIPDOCLIQ IS NOT NULL").toDouble();
+        QCOMPARE(count("CLICOBREC"), int(clerks.taken.size()));
+        QCOMPARE(count("CLICOBREC", "NRODEPOSITO = 7 AND BANCO = 3"), int(clerks.taken.size()));
+        QCOMPARE(count("TESDEPOSITOSDET", "DEPNRO = 7 AND ORIGEM = 'C'"), int(clerks.taken.size()));
+        QCOMPARE(val("SELECT SUM(VALOR) FROM TESDEPOSITOSDET WHERE DEPNRO = 7").toDouble(), total);
+        QCOMPARE(val("SELECT VALOR FROM TESDEPOSITOSMAS WHERE DEPNRO = 7").toDouble(), total);
+        // Its one movement carries that total, every receipt of the slip names it, the bank's
+        // balance moved by it.
+        const int movement = val("SELECT TESDOCNRO FROM TESDEPOSITOSMAS WHERE DEPNRO = 7").toInt();
+        QCOMPARE(count("TESMOVIM"), 1);
+        QCOMPARE(val("SELECT VALCRE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", movement}}).toDouble(), total);
+        QCOMPARE(count("CLICOBREC", "TESDOCNRO = :N", {{":N", movement}}), int(clerks.taken.size()));
+        QCOMPARE(balance(3), before + total);
+        // The documents settled are those of the receipts left; the ageing rows as rebuilt.
+        QCOMPARE(count("CLICOBMAS", "DOCNRO >= 1000 AND TOTPAG = 'S'"), int(clerks.taken.size()));
+        QCOMPARE(count("CLICOBDET", "DOCNRO >= 1000"), int(clerks.taken.size()));
+        ageingMatchesRebuild(1);
+        ageingMatchesRebuild(2);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "saft_writer.h"
 
+#include "platform/core/ownerfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -250,12 +252,13 @@ bool Writer::open(const QString &basePath)
     // Never write in place: a failed run must leave the earlier files whole.
     txt_->setDirectWriteFallback(false);
     xml_->setDirectWriteFallback(false);
-    if (!txt_->open(QIODevice::WriteOnly)) {
+    // The files name every customer with his tax number and address: the owner's only.
+    if (!files::openOwnerOnly(*txt_)) {
         error_ = txt_->errorString();
         failed_ = true;
         return false;
     }
-    if (!xml_->open(QIODevice::WriteOnly)) {
+    if (!files::openOwnerOnly(*xml_)) {
         error_ = xml_->errorString();
         txt_->cancelWriting();
         failed_ = true;
@@ -331,7 +334,7 @@ bool Writer::commit()
     // From the journal on, the switch is due: an interrupted one is completed, never undone.
     QSaveFile journal(base_ + kJournal);
     journal.setDirectWriteFallback(false);
-    if (!journal.open(QIODevice::WriteOnly)) {
+    if (!files::openOwnerOnly(journal)) {
         error_ = journal.errorString();
         QFile::remove(txt_->fileName());
         QFile::remove(xml_->fileName());

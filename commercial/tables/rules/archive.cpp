@@ -1,6 +1,7 @@
 #include "archive.h"
 
 #include "platform/core/db.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 
@@ -95,7 +96,7 @@ ArchiveResult archiveDocument(ArchiveKind k, const QVariant &code, const QString
                                          .arg(QCoreApplication::applicationPid())
                                          .arg(QDateTime::currentMSecsSinceEpoch())
                                          .arg(suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    if (!QFile::copy(sourcePath, pending)) {
+    if (!files::copyOwnerOnly(sourcePath, pending)) {
         QFile::remove(pending);
         r.error = QCoreApplication::translate("CommercialArchive", "Não foi possível copiar %1 para %2: o documento não foi arquivado")
                       .arg(sourcePath, folder);

@@ -3,6 +3,7 @@
 #include "archive.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 
@@ -257,7 +258,7 @@ QString loadPicture(const QString &code, const QString &source)
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return QCoreApplication::translate("Articles", "Não foi possível criar a pasta %1").arg(QFileInfo(target).absolutePath());
     const QString pending = target + QStringLiteral(".rz-%1").arg(QDateTime::currentMSecsSinceEpoch());
-    if (!QFile::copy(source, pending)) {
+    if (!files::copyOwnerOnly(source, pending)) {
         QFile::remove(pending);
         return QCoreApplication::translate("Articles", "Não foi possível copiar %1 para %2").arg(source, target);
     }

@@ -7,6 +7,7 @@
 #include "numbering.h"
 #include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
+#include "platform/core/retry.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
 
@@ -184,6 +185,12 @@ QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, double v
 
 CloseResult Receipts::close(const Receipt &r)
 {
+    // One transaction, run again whole when it crosses another workstation's (a deadlock).
+    return db::retryOnConflict(db_, [&] { return closeOnce(r); });
+}
+
+CloseResult Receipts::closeOnce(const Receipt &r)
+{
     // Amounts beyond the ceiling are refused before any fixed-point sum of them.
     bool inRange = valorInRange(r.valtot);
     for (const ReceiptPayment &p : r.payments)
@@ -313,6 +320,12 @@ void Receipts::abandon(int recibo)
 }
 
 QStringList Receipts::remove(int recibo)
+{
+    // One transaction, run again whole when it crosses another workstation's (a deadlock).
+    return db::retryOnConflict(db_, [&] { return removeOnce(recibo); });
+}
+
+QStringList Receipts::removeOnce(int recibo)
 {
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WRECIBO"), recibo}};

@@ -145,6 +145,8 @@ public:
     QStringList remove(int recibo);
 
 private:
+    QStringList removeOnce(int recibo);
+    CloseResult closeOnce(const Receipt &r);
     QSqlDatabase db_;
     QDate working_;
     bool banks_;

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+#include "platform/core/search.h"
+
 namespace rz::members {
 
 namespace {
@@ -27,12 +29,12 @@ QString MemberConsultation::sql(const ConsultationFilter &f)
         "(SELECT MAX(X.DETAIL) FROM CLB_SOCIOSDET X WHERE X.CODIGO = SOC.CODIGO AND X.TIPO = 'S' AND X.SITUACAO = 'SP') "
         "WHERE SOC.CODIGO >= :WCODIGO1 AND SOC.CODIGO <= :WCODIGO2");
     if (!matchesAll(f.surname))
-        s += QStringLiteral(" AND SOC.APELIDOFAMILIAR LIKE :WAPELIDO");
+        s += QStringLiteral(" AND ") + db::dialect::like(QStringLiteral("SOC.APELIDOFAMILIAR"), QStringLiteral(":WAPELIDO"));
     if (!matchesAll(f.name))
-        s += QStringLiteral(" AND SOC.NOMESOCIO LIKE :WNOME");
+        s += QStringLiteral(" AND ") + db::dialect::like(QStringLiteral("SOC.NOMESOCIO"), QStringLiteral(":WNOME"));
     if (!matchesAll(f.family))
-        s += QStringLiteral(" AND EXISTS (SELECT 1 FROM CLB_SOCIOSDET DET1 WHERE DET1.CODIGO = SOC.CODIGO AND "
-                            "DET1.NOME LIKE :WAGREGA)");
+        s += QStringLiteral(" AND EXISTS (SELECT 1 FROM CLB_SOCIOSDET DET1 WHERE DET1.CODIGO = SOC.CODIGO AND ")
+             + db::dialect::like(QStringLiteral("DET1.NOME"), QStringLiteral(":WAGREGA")) + QLatin1Char(')');
     if (f.situation == ConsultationFilter::Situation::Active)
         s += QStringLiteral(" AND SOC.ACTIVO = 'S'");
     else if (f.situation == ConsultationFilter::Situation::Inactive)
@@ -50,11 +52,11 @@ db::Params MemberConsultation::params(const ConsultationFilter &f)
 {
     db::Params p{{QStringLiteral(":WCODIGO1"), f.from}, {QStringLiteral(":WCODIGO2"), f.to}};
     if (!matchesAll(f.surname))
-        p.push_back({QStringLiteral(":WAPELIDO"), f.surname});
+        p.push_back({QStringLiteral(":WAPELIDO"), db::dialect::likePattern(f.surname)});
     if (!matchesAll(f.name))
-        p.push_back({QStringLiteral(":WNOME"), f.name});
+        p.push_back({QStringLiteral(":WNOME"), db::dialect::likePattern(f.name)});
     if (!matchesAll(f.family))
-        p.push_back({QStringLiteral(":WAGREGA"), f.family});
+        p.push_back({QStringLiteral(":WAGREGA"), db::dialect::likePattern(f.family)});
     return p;
 }
 

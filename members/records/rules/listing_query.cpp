@@ -1,5 +1,7 @@
 #include "listing_query.h"
 
+#include "platform/core/search.h"
+
 namespace rz::members {
 
 QString ListingSelection::situationCode(int s)
@@ -63,7 +65,8 @@ QString ListingQuery::sql(const ListingSelection &s, Use use)
         " LEFT JOIN CLB_CATEGORIAS CAT ON CAT.SIGLA = SOC.CATEGORIA"
         " LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO"
         " LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS"
-        " WHERE SOC.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 AND SOC.NOMESOCIO LIKE :WNOME");
+        " WHERE SOC.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 AND ")
+         + db::dialect::like(QStringLiteral("SOC.NOMESOCIO"), QStringLiteral(":WNOME"));
 
     QStringList cats;
     for (int c = 0; c < ListingSelection::CategoryCount; ++c)
@@ -111,7 +114,7 @@ db::Params ListingQuery::params(const ListingSelection &s, Use use)
 {
     db::Params p{{QStringLiteral(":WSOCIONRO1"), s.from},
                  {QStringLiteral(":WSOCIONRO2"), s.to},
-                 {QStringLiteral(":WNOME"), s.name.isEmpty() ? QStringLiteral("%") : s.name}};
+                 {QStringLiteral(":WNOME"), s.name.isEmpty() ? QStringLiteral("%") : db::dialect::likePattern(s.name)}};
     for (int c = 0; c < ListingSelection::CategoryCount; ++c)
         if (s.categories[c])
             p.push_back({QStringLiteral(":WCAT%1").arg(c), ListingSelection::categoryCode(c)});

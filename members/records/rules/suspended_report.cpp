@@ -1,6 +1,7 @@
 #include "suspended_report.h"
 
 #include "listing_query.h"
+#include "platform/core/search.h"
 
 namespace rz::members {
 
@@ -40,7 +41,8 @@ QString SuspendedReport::sql(const SuspendedFilter &f)
         "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = SOC.SIGLAPAIS "
         "LEFT JOIN CLB_MODOSADMISSAO ADM ON ADM.SIGLA = SOC.MODOADMISSAO "
         "LEFT JOIN CLB_CATEGORIAS CAT ON CAT.SIGLA = SOC.CATEGORIA "
-        "WHERE SOC.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 AND SOC.NOMESOCIO LIKE :WNOME");
+        "WHERE SOC.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 AND ")
+        + db::dialect::like(QStringLiteral("SOC.NOMESOCIO"), QStringLiteral(":WNOME"));
     switch (f.years) {
     case SuspendedFilter::Years::Current:
     case SuspendedFilter::Years::InYear:
@@ -64,7 +66,7 @@ db::Params SuspendedReport::params(const SuspendedFilter &f)
 {
     db::Params p{{QStringLiteral(":WSOCIONRO1"), f.from},
                  {QStringLiteral(":WSOCIONRO2"), f.to},
-                 {QStringLiteral(":WNOME"), f.name.isEmpty() ? QStringLiteral("%") : f.name}};
+                 {QStringLiteral(":WNOME"), f.name.isEmpty() ? QStringLiteral("%") : db::dialect::likePattern(f.name)}};
     const int y1 = f.years == SuspendedFilter::Years::Current ? f.workingYear : f.year1;
     switch (f.years) {
     case SuspendedFilter::Years::Current:

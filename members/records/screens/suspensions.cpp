@@ -5,6 +5,7 @@
 #include "members/records/rules/suspension_letters.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/messages.h"
@@ -629,7 +630,7 @@ void TFACF1050S::notice(const QString &tipo, int anoInicio, int anoFim)
         const QString path = QDir(folder).filePath(
             QStringLiteral("suspensao_%1_%2.eml").arg(socio_).arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))));
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!files::openOwnerOnly(f, QIODevice::WriteOnly | QIODevice::Truncate)) {
             ui::Messages::error(this, tr("Não foi possível preparar a mensagem: %1").arg(f.errorString()));
             return;
         }

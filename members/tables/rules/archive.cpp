@@ -1,6 +1,7 @@
 #include "archive.h"
 
 #include "platform/core/db.h"
+#include "platform/core/ownerfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,7 +161,7 @@ MemberArchive::Result MemberArchive::attachPage(const QSqlDatabase &db, int codi
     }
     if (target.size() > 100)
         return fail(tr("O caminho do arquivo é demasiado longo: %1").arg(target));
-    if (QFileInfo::exists(target) || !QFile::copy(source, target))
+    if (QFileInfo::exists(target) || !files::copyOwnerOnly(source, target))
         return fail(tr("Não foi possível copiar o ficheiro para %1").arg(target));
     try {
         db::Transaction tx(db);
@@ -246,7 +247,7 @@ MemberArchive::Result MemberArchive::setPhoto(const QSqlDatabase &db, int codigo
         return fail(tr("O ficheiro não é uma fotografia JPEG legível: %1").arg(source));
     const QString name = photoFileName(codigo, tipo, detail);
     const QString target = QDir(folder).filePath(name);
-    if (QFileInfo::exists(target) || !QFile::copy(source, target))
+    if (QFileInfo::exists(target) || !files::copyOwnerOnly(source, target))
         return fail(tr("Não foi possível copiar o ficheiro para %1").arg(target));
     try {
         db::Transaction tx(db);

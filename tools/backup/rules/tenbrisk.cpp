@@ -3,6 +3,7 @@
 #include "platform/core/pgtool.h"
 
 #include "platform/core/db.h"
+#include "platform/core/ownerfiles.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/ladder.h"
@@ -159,7 +160,7 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
     // exactly what goes into place.
     const QString copy = live + QStringLiteral(".restauro-") + uniqueSuffix();
     TempFile guard(copy);
-    if (!QFile::copy(f.path, copy))
+    if (!files::copyOwnerOnly(f.path, copy))
         throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2").arg(native(f.path), native(copy)));
     checkSqliteCopy(copy, f);
 
@@ -370,11 +371,8 @@ bool writeUsers(const QString &file, const CopyBlock &users)
             }
     if (!columns.contains(QStringLiteral("NRO")))
         return false;
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return false;
-    }
+    if (!files::createOwnerOnly(file))
+        return false;
     const QString conn = QStringLiteral("tenbrisk_users_") + uniqueSuffix();
     bool ok = false;
     {
@@ -507,7 +505,7 @@ void restoreBoth()
         } else {
             const QString copy = QFileInfo(t.sqliteFile).absoluteFilePath() + QStringLiteral(".verifica-") + uniqueSuffix();
             TempFile guard(copy);
-            if (!QFile::copy(f.path, copy))
+            if (!files::copyOwnerOnly(f.path, copy))
                 throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível copiar o ficheiro %1 para %2")
                                       .arg(native(f.path), native(copy)));
             checkSqliteCopy(copy, f);
@@ -526,7 +524,7 @@ std::optional<db::Target> backupUsers(const QString &folder)
     db::Target users;
     users.sqliteFile = QDir(folder).filePath(f.name + QStringLiteral(".db"));
     if (general.backend == db::Backend::SQLite) {
-        if (!QFile::copy(f.path, users.sqliteFile) || !QFile::setPermissions(users.sqliteFile, QFile::ReadOwner | QFile::WriteOwner))
+        if (!files::copyOwnerOnly(f.path, users.sqliteFile))
             return std::nullopt;
         return users;
     }

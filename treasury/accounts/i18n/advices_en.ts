@@ -50,6 +50,14 @@
 <context>
     <name>Advices</name>
     <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 50 caracteres ...</source>
+        <translation>Observations take at most 50 characters ...</translation>
+    </message>
+    <message>
         <source>Parâmetros Gerais de Tesouraria, não estão definidos ...</source>
         <translation>Treasury general parameters are not defined ...</translation>
     </message>

@@ -50,6 +50,14 @@
 <context>
     <name>Advices</name>
     <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
+    </message>
+    <message>
+        <source>As Observações têm no máximo 50 caracteres ...</source>
+        <translation>Las Observaciones tienen como máximo 50 caracteres ...</translation>
+    </message>
+    <message>
         <source>Parâmetros Gerais de Tesouraria, não estão definidos ...</source>
         <translation>Parámetros Generales de Tesorería no definidos ...</translation>
     </message>

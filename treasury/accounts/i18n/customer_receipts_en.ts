@@ -4,6 +4,10 @@
 <context>
     <name>CustomerReceipts</name>
     <message>
+        <source>Insira até 15 Caracteres ...</source>
+        <translation>Enter up to 15 characters ...</translation>
+    </message>
+    <message>
         <source>Cliente Inexistente ...</source>
         <translation>Customer not found ...</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CustomerReceipts</name>
     <message>
+        <source>Insira até 15 Caracteres ...</source>
+        <translation>Introduzca hasta 15 caracteres ...</translation>
+    </message>
+    <message>
         <source>Cliente Inexistente ...</source>
         <translation>Cliente inexistente ...</translation>
     </message>

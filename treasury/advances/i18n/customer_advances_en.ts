@@ -176,6 +176,10 @@
 <context>
     <name>AdvanceChecks</name>
     <message>
+        <source>O valor não pode ser negativo ... &lt;Enter&gt;</source>
+        <translation>The amount cannot be negative ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>Indique o Valor do Adiantamento ...</source>
         <translation>Give the value of the advance ...</translation>
     </message>

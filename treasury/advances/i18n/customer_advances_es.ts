@@ -176,6 +176,10 @@
 <context>
     <name>AdvanceChecks</name>
     <message>
+        <source>O valor não pode ser negativo ... &lt;Enter&gt;</source>
+        <translation>El valor no puede ser negativo ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>Indique o Valor do Adiantamento ...</source>
         <translation>Indique el Valor del Anticipo ...</translation>
     </message>

@@ -34,10 +34,17 @@ QString AdvanceChecks::checkValue(const QString &text, double *value)
     const double v = parseValor(t, &ok);
     if (t.isEmpty() || !ok || v == 0)
         return tr("Indique o Valor do Adiantamento ...");
-    if (v < 0 || !valorInRange(v))
+    if (v < 0)
+        return negativeValueMessage();
+    if (!valorInRange(v))
         return valorRangeMessage();
     *value = RoundValor(v);
     return {};
+}
+
+QString AdvanceChecks::negativeValueMessage()
+{
+    return tr("O valor não pode ser negativo ... <Enter>");
 }
 
 QString AdvanceChecks::checkVat(const QSqlDatabase &db, const QString &text, int *codiva, double *rate)

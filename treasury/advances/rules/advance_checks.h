@@ -27,6 +27,8 @@ class AdvanceChecks {
     Q_DECLARE_TR_FUNCTIONS(AdvanceChecks)
 public:
     static QString checkValue(const QString &text, double *value);
+    // A value below 0 typed or saved.
+    static QString negativeValueMessage();
     // Empty: no VAT (code 0, rate 0).
     static QString checkVat(const QSqlDatabase &db, const QString &text, int *codiva, double *rate);
     // An observation line longer than 80 characters is refused.

@@ -99,6 +99,8 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     const CustomerReceipt &r = a.receipt;
     if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
         throw ReceiptError(tr("As Observações têm no máximo 80 caracteres ..."));
+    if (r.valtot < 0)
+        throw ReceiptError(AdvanceChecks::negativeValueMessage());
     if (r.valtot <= 0)
         throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));
     if (!valorInRange(r.valtot))

@@ -92,6 +92,8 @@ QString SupplierAdvances::checkBank(const QString &tipopag, const QString &text,
 
 SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
 {
+    if (a.valtot < 0)
+        throw SettlementError(SettlementError::Refused, AdvanceChecks::negativeValueMessage());
     if (a.valtot <= 0)
         throw SettlementError(SettlementError::Refused, tr("Indique o Valor do Adiantamento ..."));
     if (!valorInRange(a.valtot))

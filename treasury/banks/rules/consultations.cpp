@@ -2,6 +2,7 @@
 
 #include "params.h"
 #include "platform/core/money.h"
+#include "platform/core/search.h"
 #include "posting.h"
 
 #include <QMap>
@@ -127,8 +128,15 @@ void Statement::rebuild(const QSqlDatabase &db, int banco, const QString &classi
 
 QString Statement::listSql()
 {
-    return QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
-                          "AND DATDOC <= :WDATA2 AND UPPER(TIPOMOVSIGLA) LIKE UPPER(:WTIPO) AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO");
+    return QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 AND DATDOC <= :WDATA2 AND ")
+           + db::dialect::like(QStringLiteral("UPPER(TIPOMOVSIGLA)"), QStringLiteral("UPPER(:WTIPO)"))
+           + QStringLiteral(" AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO");
+}
+
+QString Statement::typePattern(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    return t.isEmpty() ? QStringLiteral("%") : db::dialect::likePattern(t);
 }
 
 QString Statement::heldSql()

@@ -64,8 +64,10 @@ class Statement {
 public:
     // Rebuilds the running balances of the account (only rows that differ are written).
     static void rebuild(const QSqlDatabase &db, int banco, const QString &classif);
-    // The statement: effective movements of the period whose sigla matches `pattern` (SQL LIKE).
+    // The statement: effective movements of the period whose sigla matches :WTIPO, the search the
+    // user typed (typePattern; "%" any text, "_" any one character, empty: every movement).
     static QString listSql();
+    static QString typePattern(const QString &typed);
     // Held movements of the account due up to `limit`, ordered by due date.
     static QString heldSql();
     // Writes NRDIAS of those held movements (days from the working date, both ways) and sums

@@ -244,17 +244,24 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
     }
     if (posted && posted->first == 0)
         posted->first = number;
-    // The slip's receipts carry its deposit movement, slip number and date.
+    // The slip's receipts carry its deposit movement, slip number and date. Only the rows that
+    // do not yet are written: the others stay unlocked, so that a receipt of the slip being
+    // closed or deleted at another workstation (its row locked first) is not waited for while
+    // this one holds the slip that it waits for.
     Params st = slipParams(slip);
     st.push_back({QStringLiteral(":WDOCNRO"), number});
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBREC SET TESDOCNRO = :WDOCNRO, NRODEPOSITO = :WDEPNRO, DATDEPOSITO = :WDATDEP, BANCO = :WBANCO "
-                            "WHERE RECIBO IN (SELECT RECIBO FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = 'C' AND RECIBO <> 0)")
+                            "WHERE RECIBO IN (SELECT RECIBO FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = 'C' AND RECIBO <> 0) "
+                            "AND (TESDOCNRO IS NULL OR TESDOCNRO <> :WDOCNRO OR NRODEPOSITO IS NULL OR NRODEPOSITO <> :WDEPNRO "
+                            "OR DATDEPOSITO IS NULL OR DATDEPOSITO <> :WDATDEP OR BANCO IS NULL OR BANCO <> :WBANCO)")
                  .arg(kSlip),
              st);
     db::exec(db_,
              QStringLiteral("UPDATE CLB_CLICOBREC SET TESDOCNRO = :WDOCNRO, NRODEPOSITO = :WDEPNRO, DATDEPOSITO = :WDATDEP "
-                            "WHERE RECIBO IN (SELECT RECIBO FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = 'S' AND RECIBO <> 0)")
+                            "WHERE RECIBO IN (SELECT RECIBO FROM TESDEPOSITOSDET WHERE %1 AND ORIGEM = 'S' AND RECIBO <> 0) "
+                            "AND (TESDOCNRO IS NULL OR TESDOCNRO <> :WDOCNRO OR NRODEPOSITO IS NULL OR NRODEPOSITO <> :WDEPNRO "
+                            "OR DATDEPOSITO IS NULL OR DATDEPOSITO <> :WDATDEP)")
                  .arg(kSlip),
              st);
     return posted ? posted->messages : QStringList();

@@ -173,7 +173,7 @@ void TGTSF304::openStatement()
         movs_->setParam(QStringLiteral("WCLASS"), panel_->classif());
         movs_->setParam(QStringLiteral("WDATA1"), data1_->date());
         movs_->setParam(QStringLiteral("WDATA2"), data2_->date());
-        movs_->setParam(QStringLiteral("WTIPO"), tipo_->text().trimmed().isEmpty() ? QStringLiteral("%") : tipo_->text().trimmed());
+        movs_->setParam(QStringLiteral("WTIPO"), Statement::typePattern(tipo_->text()));
         movs_->open();
         movs_->fetchAll();
     } catch (const db::DbError &e) {

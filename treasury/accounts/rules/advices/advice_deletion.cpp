@@ -4,6 +4,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 #include "treasury/banks/rules/posting.h"
@@ -73,6 +74,12 @@ QString AdviceDeletion::confirmQuestion()
 }
 
 AdviceDeletionResult AdviceDeletion::remove(const AdviceListRow &picked, bool advance)
+{
+    // One transaction, run again whole when it crosses another workstation's (a deadlock).
+    return db::retryOnConflict(db_, [&] { return removeOnce(picked, advance); });
+}
+
+AdviceDeletionResult AdviceDeletion::removeOnce(const AdviceListRow &picked, bool advance)
 {
     const int avisopag = picked.avisopag;
     AdviceDeletionResult res;

@@ -60,6 +60,7 @@ public:
     static QString changedMessage(int avisopag);
 
 private:
+    AdviceDeletionResult removeOnce(const AdviceListRow &picked, bool advance);
     QSqlDatabase db_;
     QDate working_;
 };

@@ -5,6 +5,8 @@
 #include "platform/core/sqlvalues.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/typedtext.h"
+#include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/advices/irs.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
@@ -76,6 +78,12 @@ QString Advices::checkBankSide(const AdviceHeader &h) const
 
 AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, bool banks, const std::optional<AdviceAdvance> &advance)
 {
+    // One transaction, run again whole when it crosses another workstation's (a deadlock).
+    return db::retryOnConflict(db_, [&] { return closeOnce(h, liq, banks, advance); });
+}
+
+AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &liq, bool banks, const std::optional<AdviceAdvance> &advance)
+{
     if (advance && !liq.empty())
         throw std::logic_error("an advance advice pays no document");
     if (liq.empty() && !advance)
@@ -91,6 +99,13 @@ AdviceCloseResult Advices::close(const AdviceHeader &h, const Liquidacao &liq, b
     if (const QString m = AdviceIrs::check(irs, total.toDouble()); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
     const bool posting = posts(banks, total, irs);
+    // What the screens refuse as typed: an observation longer than its line, a control character.
+    const int observationWidth = advance ? 80 : 50;
+    if (h.observ1.size() > observationWidth || h.observ2.size() > observationWidth)
+        throw SettlementError(SettlementError::Refused, advance ? tr("As Observações têm no máximo 80 caracteres ...")
+                                                                : tr("As Observações têm no máximo 50 caracteres ..."));
+    if (text::hasControlCharacter(h.observ1) || text::hasControlCharacter(h.observ2) || text::hasControlCharacter(h.nrochq))
+        throw SettlementError(SettlementError::Refused, text::controlCharacterMessage());
 
     db::JoinedTransaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), h.avisopag}};

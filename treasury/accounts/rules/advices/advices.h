@@ -93,6 +93,7 @@ public:
     AdviceCloseResult close(const AdviceHeader &h, const Liquidacao &liq, bool banks, const std::optional<AdviceAdvance> &advance = std::nullopt);
 
 private:
+    AdviceCloseResult closeOnce(const AdviceHeader &h, const Liquidacao &liq, bool banks, const std::optional<AdviceAdvance> &advance);
     // The advance document and its part of the ageing row, inside the close.
     void writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const QString &nome);
 

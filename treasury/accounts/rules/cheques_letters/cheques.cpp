@@ -7,6 +7,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/search.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 
 namespace rz::treasury::accounts {
@@ -361,14 +362,13 @@ QString IssuedCheques::sql()
         "FROM FRNAVISOPAG A JOIN FORNECEDORES F ON F.CODIGO = A.FORNECEDOR "
         "JOIN FLIQDOCPARAM L ON L.CODIGO = A.TIPDOCLIQ "
         "WHERE L.") + kByCheque + QStringLiteral(" AND A.NROCHQ IS NOT NULL AND A.NROCHQ <> '' "
-        "AND A.FORNECEDOR BETWEEN :WFRN1 AND :WFRN2 AND UPPER(F.NOME) LIKE UPPER(:WNOME) "
-        "AND A.DATEMI BETWEEN :WDAT1 AND :WDAT2 "
-        "ORDER BY A.DATEMI, A.AVISOPAG");
+        "AND A.FORNECEDOR BETWEEN :WFRN1 AND :WFRN2 AND ") + db::dialect::like(QStringLiteral("UPPER(F.NOME)"), QStringLiteral("UPPER(:WNOME)"))
+        + QStringLiteral(" AND A.DATEMI BETWEEN :WDAT1 AND :WDAT2 ORDER BY A.DATEMI, A.AVISOPAG");
 }
 
 db::Params IssuedCheques::params(const IssuedChequeSelection &sel)
 {
-    const QString nome = sel.nome.trimmed().isEmpty() ? QStringLiteral("%") : sel.nome;
+    const QString nome = sel.nome.trimmed().isEmpty() ? QStringLiteral("%") : db::dialect::likePattern(sel.nome);
     return {{":WFRN1", sel.frnDe}, {":WFRN2", sel.frnAte}, {":WNOME", nome}, {":WDAT1", sel.dataDe}, {":WDAT2", sel.dataAte}};
 }
 

@@ -4,9 +4,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 #include "treasury/banks/rules/deposits.h"
@@ -80,6 +82,12 @@ QString ReceiptDeletion::changedMessage(int recibo)
 
 QStringList ReceiptDeletion::remove(const DeletableReceipt &picked, bool advance)
 {
+    // One transaction, run again whole when it crosses another workstation's (a deadlock).
+    return db::retryOnConflict(db_, [&] { return removeOnce(picked, advance); });
+}
+
+QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool advance)
+{
     const int recibo = picked.recibo;
     db::Transaction tx(db_);
     const db::Params who = {{QStringLiteral(":WRECIBO"), recibo}};
@@ -131,33 +139,42 @@ QStringList ReceiptDeletion::remove(const DeletableReceipt &picked, bool advance
                .isValid())
         return {tr("O Adiantamento deste Recibo já foi utilizado noutro Recibo, não pode eliminá-lo ...")};
 
-    // The documents it settled, in key order (the order a receipt's close locks them in); only
-    // they move in the customer's ageing row, by increments.
-    QList<DocumentKey> settled;
+    // The documents it settled and its advance document, all locked in one pass in key order
+    // (the order a receipt's close locks its documents in); only they move in the customer's
+    // ageing row, by increments.
+    QList<DocumentKey> settled, advances;
     QSqlQuery d = db::exec(db_,
                            QStringLiteral("SELECT DISTINCT M.CLIENTE, M.TIPDOC, M.SERIE, M.DOCNRO FROM CLICOBDET L JOIN CLICOBMAS M ON M.CLIENTE = L.CLIENTE "
-                                          "AND M.TIPDOC = L.TIPDOC AND M.DOCNRO = L.DOCNRO WHERE L.RECIBONRO = :WRECIBO "
-                                          "ORDER BY M.CLIENTE, M.TIPDOC, M.SERIE, M.DOCNRO"),
+                                          "AND M.TIPDOC = L.TIPDOC AND M.DOCNRO = L.DOCNRO WHERE L.RECIBONRO = :WRECIBO"),
                            who);
     while (d.next())
         settled << DocumentKey{Side::Customer, d.value(0).toInt(), d.value(1).toInt(), d.value(3).toInt(), d.value(2).toInt(), QDate()};
-    QList<AgeingShare> before;
-    for (const DocumentKey &k : std::as_const(settled))
-        before << lockDocumentShare(db_, k);
+    if (!unfinished) {
+        QSqlQuery a = db::exec(db_, QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBMAS WHERE ") + advWhere, adv);
+        while (a.next())
+            advances << DocumentKey{Side::Customer, a.value(0).toInt(), a.value(1).toInt(), a.value(3).toInt(), a.value(2).toInt(), QDate()};
+    }
+    const auto keyOrder = [](const DocumentKey &x, const DocumentKey &y) {
+        return std::tie(x.entity, x.tipdoc, x.serie, x.docnro) < std::tie(y.entity, y.tipdoc, y.serie, y.docnro);
+    };
+    QList<DocumentKey> locking = settled + advances;
+    std::sort(locking.begin(), locking.end(), keyOrder);
+    QList<AgeingShare> shares;
+    for (const DocumentKey &k : std::as_const(locking))
+        shares << lockDocumentShare(db_, k);
+    const auto shareOf = [&](const DocumentKey &k) {
+        return shares[std::lower_bound(locking.cbegin(), locking.cend(), k, keyOrder) - locking.cbegin()];
+    };
     db::exec(db_, QStringLiteral("DELETE FROM CLICOBDET WHERE RECIBONRO = :WRECIBO"), who);
     QMap<int, AgeingChange> ageing;
-    for (int i = 0; i < settled.size(); ++i)
-        reopenDocument(db_, settled[i], working_, before[i], ageing[settled[i].entity]);
+    for (const DocumentKey &k : std::as_const(settled))
+        reopenDocument(db_, k, working_, shareOf(k), ageing[k.entity]);
     // An advance whose document the receipt netted gets that money back.
     for (const DocumentKey &k : std::as_const(settled))
         followAdvance(db_, k);
-    if (!unfinished) {
-        QSqlQuery a = db::exec(db_, QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO FROM CLICOBMAS WHERE ") + advWhere + db::dialect::forUpdate(db_), adv);
-        QList<DocumentKey> advances;
-        while (a.next())
-            advances << DocumentKey{Side::Customer, a.value(0).toInt(), a.value(1).toInt(), a.value(3).toInt(), a.value(2).toInt(), QDate()};
+    if (!advances.isEmpty()) {
         for (const DocumentKey &k : std::as_const(advances))
-            ageing[k.entity].take(lockDocumentShare(db_, k));
+            ageing[k.entity].take(shareOf(k));
         db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE ") + advWhere, adv);
     }
     if (!unfinished)

@@ -53,6 +53,7 @@ public:
     static QString changedMessage(int recibo);
 
 private:
+    QStringList removeOnce(const DeletableReceipt &picked, bool advance);
     QSqlDatabase db_;
     QDate working_;
     bool banks_;

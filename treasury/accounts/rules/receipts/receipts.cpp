@@ -7,6 +7,8 @@
 #include "platform/core/sqlvalues.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/typedtext.h"
+#include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
@@ -80,8 +82,12 @@ QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettle
     return {};
 }
 
-QString CustomerReceipts::checkDocumentNumber(const QString &text)
+QString CustomerReceipts::checkDocumentNumber(const QString &text, bool advanceReceipt)
 {
+    if (text::hasControlCharacter(text))
+        return text::controlCharacterMessage();
+    if (advanceReceipt)
+        return text.size() > 15 ? tr("Insira até 15 Caracteres ...") : QString();
     return text.size() > 10 ? tr("Insira até 10 Caracteres ...") : QString();
 }
 
@@ -141,6 +147,12 @@ int CustomerReceipts::advanceType(const QString &ano) const
 
 ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liquidacao &settlement, bool advance)
 {
+    // One transaction, run again whole when it crosses another workstation's (a deadlock).
+    return db::retryOnConflict(db_, [&] { return closeOnce(r, settlement, advance); });
+}
+
+ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const Liquidacao &settlement, bool advance)
+{
     // Everything that can be refused is refused before anything is written.
     if (const QString refused = checkValue(r.valtot); !refused.isEmpty())
         throw ReceiptError(refused);
@@ -156,6 +168,9 @@ ReceiptCloseResult CustomerReceipts::close(const CustomerReceipt &r, const Liqui
         throw ReceiptError(tr("Não pode terminar sem efectuar recebimentos ..."));
     if (settlement.empty() && !advance)
         throw ReceiptError(tr("Não pode terminar sem efectuar recebimentos ..."));
+    // An advance receipt (nothing settled) keeps the paying document's number at its full width.
+    if (const QString refused = checkDocumentNumber(r.nrochq, settlement.empty()); !refused.isEmpty())
+        throw ReceiptError(refused);
     for (const SettlementLine &l : settlement.lines())
         if (l.doc.key.entity != r.cliente || l.doc.key.side != Side::Customer)
             throw ReceiptError(tr("Cliente Inexistente ..."));

@@ -40,7 +40,7 @@ struct CustomerReceipt {
     QDate datemi;
     int cliente = 0;
     ReceiptSettlementType tipo;
-    QString nrochq;              // settlement document number (up to 10)
+    QString nrochq;              // settlement document number (up to 10; 15 on an advance receipt)
     QDate datdocliq, datvencliq;
     double valtot = 0;
     int banco = 0;               // 0: none (bills only)
@@ -78,7 +78,8 @@ public:
     // Header checks; each returns the message to show, empty when accepted.
     QString checkCustomer(int cliente, QString *sigla = nullptr) const;                       // B2
     QString checkSettlementType(const QString &text, ReceiptSettlementType *out) const;       // B3
-    static QString checkDocumentNumber(const QString &text);                                  // B4
+    // B4: up to 10 characters (15 on an advance receipt), no control character.
+    static QString checkDocumentNumber(const QString &text, bool advanceReceipt = false);
     static QString checkValue(double valtot);                                                 // B7
     // B8: the bank for the kind (empty bank only for bills; `banco` 0 when empty).
     QString checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome = nullptr) const;
@@ -101,6 +102,7 @@ public:
     int advanceType(const QString &ano) const;
 
 private:
+    ReceiptCloseResult closeOnce(const CustomerReceipt &r, const Liquidacao &settlement, bool advance);
     QSqlDatabase db_;
     QDate working_;
     bool banks_;

@@ -1,0 +1,136 @@
+// The transaction layer's shared pieces on both backends: an operation crossed by another
+// workstation's (a deadlock) runs again whole and the caller never sees it, and a search typed
+// by the user matches alike on SQLite and PostgreSQL.
+#include <QAtomicInt>
+#include <QSemaphore>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "platform/core/db.h"
+#include "platform/core/retry.h"
+#include "platform/core/search.h"
+#include "tests/support/testdb.h"
+#include "tests/support/workstations.h"
+
+using namespace rz;
+
+namespace {
+int valueOf(int codigo)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT VALOR FROM T_ROWS WHERE CODIGO = :C"), {{":C", codigo}}).toInt();
+}
+
+void addOne(const QSqlDatabase &c, int codigo)
+{
+    db::exec(c, QStringLiteral("UPDATE T_ROWS SET VALOR = VALOR + 1 WHERE CODIGO = :C"), {{":C", codigo}});
+}
+} // namespace
+
+class TstTransactions : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabases> dbs;
+
+private slots:
+    void initTestCase() { dbs = std::make_unique<test::TestDatabases>(false); }
+    void cleanupTestCase() { dbs.reset(); }
+    void init()
+    {
+        db::execScript(db::club(), {QStringLiteral("DROP TABLE IF EXISTS T_ROWS"),
+                                    QStringLiteral("CREATE TABLE T_ROWS (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30), VALOR INTEGER)")});
+    }
+
+    // Two workstations lock two rows in opposite orders; the server breaks one off (PostgreSQL)
+    // and that one runs again after the other: both operations are done, once each.
+    void crossedOperationRunsAgainWhole()
+    {
+        db::exec(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 0), (2, 0)"));
+        QSemaphore firstLockTaken[2];
+        QAtomicInt runs;
+        const test::AtOnce r = test::atOnce(2, QStringLiteral("CROSS"), [&](test::Workstation &w) {
+            const int mine = w.n, other = 3 - w.n;
+            bool first = true;
+            db::retryOnConflict(w.conn, [&] {
+                runs.fetchAndAddOrdered(1);
+                db::Transaction tx(w.conn);
+                addOne(w.conn, mine);
+                if (first) {
+                    // The first run waits (a while at most: on SQLite the other cannot start
+                    // before this one ends) until the other holds its row, then takes it.
+                    first = false;
+                    firstLockTaken[mine - 1].release();
+                    firstLockTaken[other - 1].tryAcquire(1, 3000);
+                }
+                addOne(w.conn, other);
+                tx.commit();
+            });
+        });
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(valueOf(1), 2);
+        QCOMPARE(valueOf(2), 2);
+        if (dbs->isPostgres())
+            QVERIFY(runs.loadRelaxed() > 2);   // one of them was broken off and ran again
+    }
+
+    // Inside a caller's transaction nothing runs again: the caller's operation is the one that
+    // must (its transaction is lost), and other failures are never run again.
+    void onlyAWholeOperationRunsAgain()
+    {
+        int runs = 0;
+        const db::DbError conflict(db::DbError::Locked, QStringLiteral("x"), QStringLiteral("40P01"));
+        QVERIFY(db::isConflict(conflict));
+        {
+            db::Transaction outer(db::club());
+            QVERIFY_THROWS_EXCEPTION(db::DbError, db::retryOnConflict(db::club(), [&] {
+                                         ++runs;
+                                         throw conflict;
+                                     }));
+        }
+        QCOMPARE(runs, 1);
+        runs = 0;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::retryOnConflict(db::club(), [&] {
+                                     ++runs;
+                                     throw db::DbError(db::DbError::Locked, QStringLiteral("x"), QStringLiteral("55P03"));
+                                 }));
+        QCOMPARE(runs, 1);   // a lock timeout is shown, not waited out again
+        runs = 0;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::retryOnConflict(db::club(), [&] {
+                                     ++runs;
+                                     throw conflict;
+                                 }));
+        QVERIFY(runs > 1);   // bounded: a conflict that never ends is shown in the end
+        QCOMPARE(db::retryOnConflict(db::club(), [&] { return ++runs > 0 ? 7 : 0; }), 7);
+    }
+
+    void typedSearchesMatchAlike_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("found");
+        QTest::newRow("backslash anywhere") << QStringLiteral("%\\%") << QList<int>{5, 6};
+        QTest::newRow("ends in a backslash") << QStringLiteral("%\\") << QList<int>{6};
+        QTest::newRow("backslash inside") << QStringLiteral("%\\B%") << QList<int>{5};
+        QTest::newRow("backslash before a wildcard") << QStringLiteral("A\\%") << QList<int>{5};
+        QTest::newRow("percent is any text") << QStringLiteral("AB%") << QList<int>{1, 2};
+        QTest::newRow("underscore is one character") << QStringLiteral("A_C") << QList<int>{2, 3};
+        QTest::newRow("plain text is itself") << QStringLiteral("ABC") << QList<int>{2};
+        QTest::newRow("quote") << QStringLiteral("O'%") << QList<int>{4};
+        QTest::newRow("everything") << QStringLiteral("%") << QList<int>{1, 2, 3, 4, 5, 6};
+    }
+    void typedSearchesMatchAlike()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, found);
+        db::exec(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, NOME) VALUES (1, 'AB'), (2, 'ABC'), (3, 'A%C'), (4, 'O''NEIL'), (5, :N5), (6, :N6)"),
+                 {{":N5", QStringLiteral("A\\B")}, {":N6", QStringLiteral("C\\")}});
+        QSqlQuery q = db::exec(db::club(),
+                               QStringLiteral("SELECT CODIGO FROM T_ROWS WHERE ") + db::dialect::like(QStringLiteral("NOME"), QStringLiteral(":WNOME"))
+                                   + QStringLiteral(" ORDER BY CODIGO"),
+                               {{":WNOME", db::dialect::likePattern(typed)}});
+        QList<int> got;
+        while (q.next())
+            got << q.value(0).toInt();
+        QCOMPARE(got, found);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTransactions)
+#include "tst_transactions.moc"
