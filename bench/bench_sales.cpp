@@ -198,8 +198,8 @@ void journal(const QSqlDatabase &db)
                        "ms", 2, QStringLiteral("plain grouped read"));
     // The preview shows once every page is laid out (the page count is printed on each).
     bench::atMost(QStringLiteral("sales journal: its preview's first page"), printMs, "ms", 2000);
-    std::printf("%-58s %8s MB (%.2f MB a document)\n", "sales journal: memory taken at its peak", qPrintable(bench::num(peak)),
-                documents > 0 ? peak / documents : 0.0);
+    std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory taken at its peak", qPrintable(bench::num(peak)),
+                documents > 0 ? peak * 1024 / documents : 0.0);
 }
 
 } // namespace

@@ -111,6 +111,12 @@ void Batch::status(const QString &text)
         return;
     step(text, 0, 0);
     dialog_->setMinimumDuration(0);
+    // Shown without taking the focus: a run started from a field's check leaves the field as it
+    // was (no focus moves, no checks run again meanwhile).
+    if (!dialog_->isVisible()) {
+        dialog_->setAttribute(Qt::WA_ShowWithoutActivating);
+        dialog_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    }
     dialog_->show();
     // Painted now: the run that follows holds the event loop until it ends.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

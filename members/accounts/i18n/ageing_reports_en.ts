@@ -450,10 +450,6 @@
 <context>
     <name>rz::members::accounts::TFACF1073</name>
     <message>
-        <source>A ler o mapa de saldos por idades ...</source>
-        <translation>Reading the ageing map ...</translation>
-    </message>
-    <message>
         <source>Mapa de Saldos por Idades </source>
         <translation>Ageing Balances Map </translation>
     </message>

@@ -450,10 +450,6 @@
 <context>
     <name>rz::members::accounts::TFACF1073</name>
     <message>
-        <source>A ler o mapa de saldos por idades ...</source>
-        <translation>Leyendo el mapa de saldos por antigüedad ...</translation>
-    </message>
-    <message>
         <source>Mapa de Saldos por Idades </source>
         <translation>Mapa de Saldos por Antigüedad </translation>
     </message>

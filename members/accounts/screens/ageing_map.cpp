@@ -135,7 +135,9 @@ void TFACF1073::closeDatasets()
 void TFACF1073::rebuild()
 {
     const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
-    ui::Batch::run(this, objectName(), tr("A ler o mapa de saldos por idades ..."), [&] {
+    // The busy cursor alone: the list is read again from the range fields' checks, where a
+    // status window taking the events of the moment would disturb the focus moves.
+    ui::Batch::run(this, objectName(), QString(), [&] {
         members_->close();
         members_->setSql(map.membersSql());
         for (const auto &p : map.params())

@@ -31,21 +31,27 @@ QString averageSql(const QString &from, const QString &name)
         .arg(from, name);
 }
 
-// Per customer listed the three averages: his last payment found at the end of his lines by
-// payment date, then only his lines of the longest window read (the index of the lines by
-// customer and payment date holds the due date too), each line's delay computed once. The work
-// grows with the customers listed and their last year of lines, never with the years kept.
+// Per customer listed the three averages, each step kept apart (materialised, so that no step is
+// worked out again for every line): his last payment found at the end of his lines by payment
+// date, the first days of his windows from it, then only his lines of the longest window read
+// (the index of the lines by customer and payment date holds the due date too), each line's
+// delay computed once. The work grows with the customers listed and their last year of lines,
+// never with the years kept.
+QString windowsSql(const QSqlDatabase &db)
+{
+    return QStringLiteral("Q AS MATERIALIZED (SELECT O.CLIENTE, (SELECT MAX(M.DATPAG) FROM CLICOBDET M WHERE M.CLIENTE = O.CLIENTE) AS ULT FROM O), "
+                          "P AS MATERIALIZED (SELECT Q.CLIENTE, %1 AS W12, %2 AS W6, %3 AS W3 FROM Q WHERE Q.ULT IS NOT NULL)")
+        .arg(db::dialect::addDays(db, QStringLiteral("Q.ULT"), -365), db::dialect::addDays(db, QStringLiteral("Q.ULT"), -180),
+             db::dialect::addDays(db, QStringLiteral("Q.ULT"), -90));
+}
+
 QString averagesSql(const QSqlDatabase &db)
 {
     const QString delay = db::dialect::daysBetween(db, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
-    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT P.CLIENTE, L.DATPAG, %4 AS D, P.W12, P.W6, P.W3 FROM "
-                          "(SELECT Q.CLIENTE, %5 AS W12, %6 AS W6, %7 AS W3 FROM (SELECT O.CLIENTE, "
-                          "(SELECT MAX(M.DATPAG) FROM CLICOBDET M WHERE M.CLIENTE = O.CLIENTE) AS ULT FROM O) Q "
-                          "WHERE Q.ULT IS NOT NULL) P "
+    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT P.CLIENTE, L.DATPAG, %4 AS D, P.W12, P.W6, P.W3 FROM P "
                           "JOIN CLICOBDET L ON L.CLIENTE = P.CLIENTE AND L.DATPAG >= P.W12) X GROUP BY X.CLIENTE")
         .arg(averageSql(QStringLiteral("W12"), QStringLiteral("ATZ12")), averageSql(QStringLiteral("W6"), QStringLiteral("ATZ6")),
-             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay, db::dialect::addDays(db, QStringLiteral("Q.ULT"), -365),
-             db::dialect::addDays(db, QStringLiteral("Q.ULT"), -180), db::dialect::addDays(db, QStringLiteral("Q.ULT"), -90));
+             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay);
 }
 
 } // namespace
@@ -55,16 +61,16 @@ OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order,
     const QString signedOpen = signedAmountSql(Side::Customer, QStringLiteral("D.DEBCRE"), QStringLiteral("COALESCE(D.VALAPAGAR_N, 0)"));
     OverviewStatement s;
     s.sql = QStringLiteral(
-                "WITH O AS (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
-                "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE) "
+                "WITH O AS MATERIALIZED (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
+                "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE), %2 "
                 "SELECT CLIENTE, SIGLA, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO FROM ("
                 "SELECT O.CLIENTE, COALESCE(C.SIGLA, '') AS SIGLA, O.VALTOT, O.VALOR_ATRASO, "
                 "COALESCE(A.ATZ12, 0) AS ATZ12, COALESCE(A.ATZ6, 0) AS ATZ6, COALESCE(A.ATZ3, 0) AS ATZ3, "
                 "CASE WHEN O.VALOR_ATRASO >= 0.005 THEN '#' ELSE '' END AS ATRASO "
                 "FROM O JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
-                "LEFT JOIN (%2) A ON A.CLIENTE = O.CLIENTE "
-                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) Y ORDER BY %3")
-                .arg(signedOpen, averagesSql(db), orderBy(order));
+                "LEFT JOIN (%3) A ON A.CLIENTE = O.CLIENTE "
+                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) Y ORDER BY %4")
+                .arg(signedOpen, windowsSql(db), averagesSql(db), orderBy(order));
     s.params = {{QStringLiteral(":WDATA"), workingDate}};
     return s;
 }
