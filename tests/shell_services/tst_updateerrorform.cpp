@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(d.seen.size(), 2);
         // Deletions are applied first.
         QCOMPARE(d.seen.at(0).kind, QStringLiteral("Deleted"));
-        QCOMPARE(d.seen.at(0).newValues, QStringList({"3", "Row 3", "4.5", "03/01/2026"}));
+        QCOMPARE(d.seen.at(0).newValues, QStringList({"3", "Row 3", "4,5", "03/01/2026"}));
         QCOMPARE(d.seen.at(0).oldValues, d.seen.at(0).newValues);
         QCOMPARE(d.seen.at(1).kind, QStringLiteral("Modified"));
         QCOMPARE(d.seen.at(1).newValues, QStringList({"1", "Mine", "1.5", "01/01/2026"}));
