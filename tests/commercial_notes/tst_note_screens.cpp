@@ -354,6 +354,48 @@ private slots:
                  name);
         s->reject();
     }
+
+    // A line typed at the keyboard alone: "Não" to its save keeps it and the focus on its last
+    // field, where Enter asks again; no Enter reaches the line's "Can".
+    void lineKeptAtTheKeyboard()
+    {
+        msgs->script.clear();
+        auto s = openScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        s->activateWindow();
+        QVERIFY(s->acceptDate());
+        s->field("Edit_CliNro")->setText("1");
+        QVERIFY(s->acceptCustomer());
+        s->newLine();
+        test::settle();
+        QCOMPARE(test::focused(), static_cast<QWidget *>(s->field("Edit_CodBarras")));
+        test::enter();
+        QCOMPARE(test::focused(), static_cast<QWidget *>(s->field("Edit_Artigo")));
+        test::enter("A1");
+        const QString question = QStringLiteral("GRAVAÇÃO !!! Confirma ?");
+        msgs->script.clear();
+        for (int i = 0; i < 12; ++i) {
+            auto *e = qobject_cast<QLineEdit *>(test::focused());
+            QVERIFY(e);
+            QVERIFY2(QStringList({"Edit_CodBarras", "Edit_Artigo", "Edit_Armazem", "Edit_Design", "Edit_Quantid", "Edit_UnVend", "Edit_Preco",
+                                  "Edit_Desconto", "Edit_DescFixo"})
+                         .contains(e->objectName()),
+                     qPrintable(e->objectName()));
+            test::enter(e->objectName() == QLatin1String("Edit_Quantid") ? QStringLiteral("1") : QString());
+            QCOMPARE(s->field("Edit_Artigo")->text(), QStringLiteral("A1"));
+        }
+        QCOMPARE(test::focused(), static_cast<QWidget *>(s->field("Edit_DescFixo")));
+        QVERIFY(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(),
+                              [&](const ui::Messages::Shown &m) { return m.text == question; })
+                >= 3);
+        QCOMPARE(s->linesGrid()->rowCount(), 0);
+        msgs->script.answers = {true};
+        test::enter();
+        QCOMPARE(s->linesGrid()->rowCount(), 1);
+        msgs->script.answers = {true};
+        QVERIFY(s->closeNote());
+        s->reject();
+    }
 };
 
 QTEST_MAIN(TstNoteScreens)

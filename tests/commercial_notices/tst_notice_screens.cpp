@@ -305,6 +305,58 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR").toInt(), 0);
     }
 
+    // The lines at the keyboard: Enter or Insert in the lines begins one; "Não" to its save keeps
+    // it and the focus on its last field, where Enter asks again; no Enter reaches "Cancelar".
+    void linesAtTheKeyboard()
+    {
+        msgs->script.clear();
+        auto s = open<TFACF104>();
+        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        s->activateWindow();
+        QVERIFY(s->acceptNumber());
+        QVERIFY(s->acceptDate());
+        s->customerBox()->setText("1");
+        QVERIFY(s->acceptCustomer());
+        QVERIFY(s->acceptCondition());
+        test::settle();
+        QCOMPARE(test::focused(), static_cast<QWidget *>(s->linesGrid()));
+        test::enter();
+        QCOMPARE(test::focused(), s->articleBox());
+        test::enter("SERV");
+        test::enter();   // the designation
+        QCOMPARE(test::focused(), s->valueBox());
+        test::enter();
+        QCOMPARE(test::focused(), s->vatBox());
+        const QString question = QStringLiteral("GRAVAÇÃO !!! Confirma ?");
+        msgs->script.clear();
+        for (int i = 0; i < 4; ++i) {
+            test::enter();
+            QCOMPARE(test::focused(), s->vatBox());
+            QCOMPARE(s->articleBox()->text(), QStringLiteral("SERV"));
+        }
+        QCOMPARE(int(std::count_if(msgs->script.shown.begin(), msgs->script.shown.end(),
+                                   [&](const ui::Messages::Shown &m) { return m.text == question; })),
+                 4);
+        QCOMPARE(s->linesGrid()->rowCount(), 0);
+        msgs->script.answers = {true};
+        test::enter();
+        QCOMPARE(s->linesGrid()->rowCount(), 1);
+        QCOMPARE(test::focused(), static_cast<QWidget *>(s->linesGrid()));
+        QTest::keyClick(s->linesGrid(), Qt::Key_Insert);
+        test::settle();
+        QCOMPARE(test::focused(), s->articleBox());
+        // Insert or Enter again on the grid never clears the line being typed.
+        test::enter("SERV");
+        s->linesGrid()->setEnabled(true);
+        s->linesGrid()->setFocus();
+        QTest::keyClick(s->linesGrid(), Qt::Key_Insert);
+        test::settle();
+        QCOMPARE(s->articleBox()->text(), QStringLiteral("SERV"));
+        msgs->script.answers = {false};   // not printed
+        s->cancelLine();
+        QVERIFY(s->closeNotice());
+    }
+
     // Whatever the machine's locale: the value typed in the program's format is the value stored,
     // and the printed notice writes its amounts and dates in the program's format.
     void valuesTypedAndPrintedInTheProgramFormat()

@@ -27,6 +27,7 @@
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/commandregistry.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -143,7 +144,7 @@ private slots:
         // The category is required: the member is not saved while it is blank.
         backToList(s.get());
         QVERIFY(s->inserting());
-        QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>"));
+        QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>\nEscreva a sigla da categoria (a tecla <Insert> lista as categorias)."));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 0);
         s->field("Edit_Categoria")->setText(QStringLiteral("EF"));
         s->field("Edit_DataAdmissao")->setText(QStringLiteral("10/03/2026"));
@@ -393,10 +394,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");   // "": accepted
-        QTest::newRow("category number") << "Edit_Categoria" << "1" << "Categoria Inexistente ... <Enter>";
+        QTest::newRow("category number") << "Edit_Categoria" << "1"
+                                         << "Categoria Inexistente ... <Enter>\nEscreva a sigla da categoria (a tecla <Insert> lista as categorias).";
         QTest::newRow("category code") << "Edit_Categoria" << "EF" << "";
         QTest::newRow("category blank") << "Edit_Categoria" << "" << "";
-        QTest::newRow("mode unknown") << "Edit_ModoAdmissao" << "XX" << "Modo de Admissão Inexistente ... <Enter>";
+        QTest::newRow("mode unknown") << "Edit_ModoAdmissao" << "XX"
+                                      << "Modo de Admissão Inexistente ... <Enter>\nEscreva a sigla do modo de admissão (a tecla <Insert> lista os modos de "
+                                         "admissão).";
         QTest::newRow("mode code") << "Edit_ModoAdmissao" << "PR" << "";
     }
     void unknownCodesAreRefused()
@@ -427,6 +431,35 @@ private slots:
         }
         if (field == QLatin1String("Edit_Categoria") && typed == QLatin1String("EF"))
             QCOMPARE(child<QLabel>(s.get(), "Label_Categoria")->text(), QStringLiteral("Efectivo"));
+    }
+
+    // Enter goes through each page's fields in the order the form shows them: from the admission
+    // date through the mode, the proposer and the category to the limit date; on the family
+    // page from the birth date to the profession and from the situation to its dates.
+    void enterFollowsTheForm()
+    {
+        run("UPDATE CLB_PARAMTABLES SET SOC_CATEGORIA = 'N'");
+        addMember(17, QStringLiteral("ORDEM"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        s->goToMember(17);
+        const auto walk = [&](const QStringList &names) {
+            s->field(names.first())->setFocus(Qt::TabFocusReason);
+            test::settle();
+            for (int i = 1; i < names.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                test::settle();
+                QVERIFY2(QApplication::focusWidget() == s->field(names[i]),
+                         qPrintable(names[i - 1] + " -> " + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "")));
+            }
+        };
+        walk({"Edit_EMail", "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_Categoria", "Edit_Cat_DtLimite", "DBEdit4"});
+        QVERIFY(msgs.script.shown.isEmpty());
+        s->notebook()->setCurrentIndex(1);
+        test::settle();
+        walk({"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel"});
+        walk({"Edit_SitNif", "Edit_SitSituacao", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm", "Edit_SitObserv1"});
+        QVERIFY(msgs.script.shown.isEmpty());
     }
 
     void cancelDiscards()

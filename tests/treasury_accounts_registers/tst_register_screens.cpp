@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QApplication>
 #include <QTest>
 
 #include "common/accounts/screens/ageing_panel.h"
@@ -215,6 +216,13 @@ private slots:
         type(s.get(), s->typeField(), "1");
         type(s.get(), s->numberField(), "6");
         type(s.get(), s->merchandiseField(), "50");
+        // Enter on an empty total keeps the focus there: it never goes on to "Cancelar".
+        for (int i = 0; i < 2; ++i) {
+            type(s.get(), s->totalField(), "");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->totalField()));
+            QCOMPARE(s->mode(), RegisterForm::Mode::Insert);
+            QCOMPARE(s->merchandiseField()->text(), QStringLiteral("50"));
+        }
         type(s.get(), s->totalField(), "50");
         QCOMPARE(s->grid()->model()->rowCount(), 2);
         s->grid()->setFocus();

@@ -307,6 +307,26 @@ private slots:
         QCOMPARE(s.grid()->model()->rowCount(), 1);
     }
 
+    // The proposed number is selected when the date hands it the focus: what is typed replaces it.
+    void proposedNumberTypedOver()
+    {
+        document(2, 1, 1, 10);
+        TGTSF051 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("15/06/2024"));
+        QCOMPARE(focused(), s.numberField());
+        QVERIFY(!s.numberField()->text().isEmpty());
+        QCOMPARE(s.numberField()->selectedText(), s.numberField()->text());
+        QTest::keyClicks(s.numberField(), QStringLiteral("20240003"));
+        QCOMPARE(s.numberField()->text(), QStringLiteral("20240003"));
+        QTest::keyClick(s.numberField(), Qt::Key_Return);
+        settle();
+        QCOMPARE(focused(), s.supplierField());
+        s.reject();
+    }
+
     // The map: a reversed supplier range or dates refuse and never print; a good selection
     // prints the advices that withheld IRS with the totals.
     void irsMapPrintsOnlyGoodSelections()

@@ -250,6 +250,8 @@ TFACF103::TFACF103(QWidget *parent) : NoteScreen(parent)
     connect(armazem_, &QLineEdit::editingFinished, this, [this] { if (lineMode_ != LineMode::None) acceptWarehouse(); });
     connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None && artigo_->text().trimmed().isEmpty()) saveLine(); });
     connect(prcdesc_, &QLineEdit::returnPressed, this, [this] { if (lineMode_ != LineMode::None) saveLine(); });
+    // Enter on the line's last field asks for its save again and never goes on to "Can".
+    endsOnEnter({codBarras_, artigo_, armazem_, design_, quantid_, unvend_, preco_, lineCoddes_, prcdesc_});
     connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (lineMode_ != LineMode::None)
             return;

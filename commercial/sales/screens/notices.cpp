@@ -1,9 +1,11 @@
 #include "commercial/sales/screens/notices.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/screens/notice_picker.h"
 #include "commercial/sales/screens/notice_print.h"
+#include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -131,10 +134,38 @@ TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
     connect(iva_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_ && acceptVat()) saveLine(); });
     connect(valor_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && iseIva_->text() == QLatin1String("S")) saveLine(); });
     connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && artigo_->text().trimmed().isEmpty()) saveLine(); });
+    // Insert or Enter in the lines begins a new line ("Tecla <Insert> Inserir Linha"); Enter on the
+    // line's last field asks for its save again and never goes on to "Cancelar".
+    for (int key : {int(Qt::Key_Insert), int(Qt::Key_Return), int(Qt::Key_Enter)})
+        tables::refOnKey(lines_, key, [this] { newLine(); });
+    endsOnEnter({artigo_, design_, valor_, iva_});
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->installEventFilter(this);
     resize(860, 640);
 }
 
 TFACF104::~TFACF104() = default;
+
+bool TFACF104::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            enterFrom_ = static_cast<QWidget *>(o);
+    }
+    return NoteScreen::eventFilter(o, e);
+}
+
+void TFACF104::keyPressEvent(QKeyEvent *e)
+{
+    const QPointer<QWidget> from = enterFrom_;
+    enterFrom_ = nullptr;
+    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() != from) {
+        e->accept();
+        return;
+    }
+    NoteScreen::keyPressEvent(e);
+}
 
 void TFACF104::setLanguage()
 {
@@ -420,6 +451,10 @@ void TFACF104::newLine()
 {
     if (!key_ || !mayInsert_)
         return;
+    if (lineOpen_) {   // a line being typed is never cleared for a new one
+        artigo_->setFocus();
+        return;
+    }
     lineOpen_ = true;
     for (QLineEdit *e : {artigo_, design_, valor_, iva_})
         e->clear();
@@ -503,7 +538,8 @@ bool TFACF104::saveLine()
         l.prciva = exempt ? 0 : parseValor(rate_->text(), nullptr);
     }
     if (!ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true)) {
-        cancelLine();
+        // The line stays as typed, the focus on its last field, where Enter asks again.
+        (iva_->isEnabled() ? iva_ : valor_)->setFocus();
         return false;
     }
     if (!attempt([&] {

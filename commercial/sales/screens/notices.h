@@ -4,6 +4,7 @@
 // and the payment condition, then the lines (an amount with a designation and a VAT rate). "&Fechar"
 // closes the notice, posts it to the customer account when the parameters ask for it, and
 // prints it; "&A" takes an existing notice for alteration after a supervisor's authorisation.
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -63,6 +64,10 @@ protected:
     void readGrants() override;
     void openDatasets() override;
     bool noteOpen() const override { return key_.has_value(); }
+    // Enter in a field whose step placed the focus itself (the article on its designation, the
+    // customer on the name) goes no further.
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void propose();
@@ -83,6 +88,7 @@ private:
     bool isNew_ = false;
     QString authorisedBy_;
     bool lineOpen_ = false;
+    QPointer<QWidget> enterFrom_;   // the field Enter was pressed in
 
     QLineEdit *iseIva_, *tipoFactura_;
     QLabel *rate_;

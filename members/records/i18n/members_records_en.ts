@@ -293,6 +293,22 @@
 <context>
     <name>rz::members::TFACF1050</name>
     <message>
+        <source>Escreva a sigla da categoria (a tecla &lt;Insert&gt; lista as categorias).</source>
+        <translation>Type the category's code (the &lt;Insert&gt; key lists the categories).</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla do modo de admissão (a tecla &lt;Insert&gt; lista os modos de admissão).</source>
+        <translation>Type the admission mode's code (the &lt;Insert&gt; key lists the admission modes).</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla do país (a tecla &lt;Insert&gt; lista os países).</source>
+        <translation>Type the country's code (the &lt;Insert&gt; key lists the countries).</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla da situação (a tecla &lt;Insert&gt; lista as situações).</source>
+        <translation>Type the situation's code (the &lt;Insert&gt; key lists the situations).</translation>
+    </message>
+    <message>
         <source>Sócio Nº</source>
         <translation>Partner Nº</translation>
     </message>

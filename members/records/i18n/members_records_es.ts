@@ -293,6 +293,22 @@
 <context>
     <name>rz::members::TFACF1050</name>
     <message>
+        <source>Escreva a sigla da categoria (a tecla &lt;Insert&gt; lista as categorias).</source>
+        <translation>Escriba la sigla de la categoría (la tecla &lt;Insert&gt; lista las categorías).</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla do modo de admissão (a tecla &lt;Insert&gt; lista os modos de admissão).</source>
+        <translation>Escriba la sigla del modo de admisión (la tecla &lt;Insert&gt; lista los modos de admisión).</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla do país (a tecla &lt;Insert&gt; lista os países).</source>
+        <translation>Escriba la sigla del país (la tecla &lt;Insert&gt; lista los países).</translation>
+    </message>
+    <message>
+        <source>Escreva a sigla da situação (a tecla &lt;Insert&gt; lista as situações).</source>
+        <translation>Escriba la sigla de la situación (la tecla &lt;Insert&gt; lista las situaciones).</translation>
+    </message>
+    <message>
         <source>Sócio Nº</source>
         <translation>Socio Nº</translation>
     </message>

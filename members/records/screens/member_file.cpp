@@ -144,6 +144,25 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     QWidget::setTabOrder(edits_.value(QStringLiteral("Edit_NomeSocio")), edits_.value(QStringLiteral("Edit_ApelidoFamiliar")));
     QWidget::setTabOrder(edits_.value(QStringLiteral("Edit_ApelidoFamiliar")), edits_.value(QStringLiteral("Edit_Morada")));
     buildFamily(p1);
+    // Enter goes through each page's fields in the order the form shows them (the date fields are
+    // made ahead of their rows).
+    const auto order = [this](std::initializer_list<const char *> names, QWidget *first, QWidget *last) {
+        QList<QWidget *> fields;
+        if (first)
+            fields << first;
+        for (const char *n : names)
+            fields << edits_.value(QString::fromLatin1(n));
+        if (last)
+            fields << last;
+        setFieldOrder(fields);
+    };
+    order({"Edit_Morada", "Edit_Morada1", "Edit_CodPostal", "Edit_Telefone", "Edit_Telemovel", "Edit_Fax", "Edit_EMail",
+           "Edit_DataAdmissao", "Edit_ModoAdmissao", "Edit_AdmitidoPor", "Edit_Categoria", "Edit_Cat_DtLimite", "DBEdit4"},
+          nullptr, observ_);
+    order({"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail", "Edit_SitSexo",
+           "Edit_SitNaturalDe", "Edit_SitPais", "Edit_SitBI", "Edit_SitNif", "Edit_SitSituacao", "Edit_SitDataSit", "Edit_Sit_DtLimite",
+           "Edit_DtAdm", "Edit_SitObserv1", "Edit_SitObserv2", "Edit_SitObserv3"},
+          sitTipo_, nullptr);
     buildDocuments(p2);
     buildHistory(p3);
     if (!readOnly_) {
@@ -992,7 +1011,8 @@ void TFACF1050::addMemberChecks()
         // A code typed must exist, asked for or not (a number typed for a code is not one).
         if ((isRequired(edits_.value(QStringLiteral("Edit_Categoria"))) || !c.isEmpty())
             && lookup(QStringLiteral("SELECT SIGLA FROM CLB_CATEGORIAS WHERE SIGLA = :K"), c).isEmpty())
-            return tr("Categoria Inexistente ... <Enter>");
+            return tr("Categoria Inexistente ... <Enter>") + QLatin1Char('\n')
+                   + tr("Escreva a sigla da categoria (a tecla <Insert> lista as categorias).");
         return QString();
     });
     addCheck(QStringLiteral("Edit_ModoAdmissao"), [this] {
@@ -1001,7 +1021,8 @@ void TFACF1050::addMemberChecks()
         // A code typed must exist, asked for or not (a number typed for a code is not one).
         if ((isRequired(edits_.value(QStringLiteral("Edit_ModoAdmissao"))) || !c.isEmpty())
             && lookup(QStringLiteral("SELECT SIGLA FROM CLB_MODOSADMISSAO WHERE SIGLA = :K"), c).isEmpty())
-            return tr("Modo de Admissão Inexistente ... <Enter>");
+            return tr("Modo de Admissão Inexistente ... <Enter>") + QLatin1Char('\n')
+                   + tr("Escreva a sigla do modo de admissão (a tecla <Insert> lista os modos de admissão).");
         return QString();
     });
     for (const char *n : {"Edit_DataAdmissao", "Edit_Cat_DtLimite"})
@@ -1077,13 +1098,17 @@ void TFACF1050::addFamilyChecks()
         const QString d = lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_PAISES WHERE SIGLA_NIF = :K"), textOf(QStringLiteral("Edit_SitPais")));
         labels_.value(QStringLiteral("Label_SitPais"))->setText(d);
         const bool exists = !lookup(QStringLiteral("SELECT SIGLA_NIF FROM CLB_PAISES WHERE SIGLA_NIF = :K"), textOf(QStringLiteral("Edit_SitPais"))).isEmpty();
-        return isRequired(edits_.value(QStringLiteral("Edit_SitPais"))) && !exists ? tr("País Inexistente ... <Enter>") : QString();
+        return isRequired(edits_.value(QStringLiteral("Edit_SitPais"))) && !exists ? tr("País Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                                                  + tr("Escreva a sigla do país (a tecla <Insert> lista os países).")
+                                                                            : QString();
     });
     addCheck(QStringLiteral("Edit_SitSituacao"), [this] {
         const QString d = lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_SITUACAO WHERE SIGLA = :K"), textOf(QStringLiteral("Edit_SitSituacao")));
         labels_.value(QStringLiteral("Label_SitSituacao"))->setText(d);
         const bool exists = !lookup(QStringLiteral("SELECT SIGLA FROM CLB_SITUACAO WHERE SIGLA = :K"), textOf(QStringLiteral("Edit_SitSituacao"))).isEmpty();
-        return isRequired(edits_.value(QStringLiteral("Edit_SitSituacao"))) && !exists ? tr("Situação Inexistente ... <Enter>") : QString();
+        return isRequired(edits_.value(QStringLiteral("Edit_SitSituacao"))) && !exists ? tr("Situação Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                                                      + tr("Escreva a sigla da situação (a tecla <Insert> lista as situações).")
+                                                                                : QString();
     });
     for (const char *n : {"Edit_SitDataNasc", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm"})
         addCheck(QString::fromLatin1(n), [this, n] {

@@ -155,6 +155,9 @@ void RegisterForm::build()
     connect(newEntity_, &QPushButton::clicked, this, &RegisterForm::newParty);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(total_, &QLineEdit::returnPressed, this, [this] { save(); });
+    // Enter on the total saves the document; an empty total keeps the focus there, never going on
+    // to "Cancelar".
+    endsOnEnter({type_, number_, issue_, due_, cond_, predat_, merch_, disc_, total_});
 
     // Field checks: each returns the message that refuses the value.
     addFieldCheck(entity_, [this]() -> QString {
