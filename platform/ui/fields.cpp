@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "platform/core/money.h"
+#include "platform/ui/screen.h"
 
 namespace rz::ui {
 
@@ -137,6 +138,9 @@ std::optional<double> amountOf(const QString &text)
 
 void focusLater(QWidget *w)
 {
+    // A check moving on from a field that a click left: the focus stays where the user clicked.
+    if (auto *screen = qobject_cast<Screen *>(w->window()); screen && screen->keepsClick(w))
+        return;
     QPointer<QWidget> p(w);
     QTimer::singleShot(0, w, [p] {
         if (p && p->isEnabled())

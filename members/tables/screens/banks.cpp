@@ -751,7 +751,7 @@ void TFACF1011::eliminarConta()
     grid_->setFocus();
 }
 
-void TFACF1011::gridLeft()
+void TFACF1011::gridLeft(Qt::FocusReason reason)
 {
     setAccountFieldsEnabled(true);
     for (QToolButton *b : nav_)
@@ -776,11 +776,7 @@ void TFACF1011::gridLeft()
     cancel_ = false;
     for (QToolButton *b : accountButtons_)
         b->setEnabled(true);
-    QLineEdit *nome = edit(QStringLiteral("Edit_Nome"));
-    if (QApplication::focusWidget() != nome) {
-        nome->setFocus();
-        QTimer::singleShot(0, nome, qOverload<>(&QWidget::setFocus));
-    }
+    editFrom(edit(QStringLiteral("Edit_Nome")), reason);
 }
 
 void TFACF1011::gridEntered()
@@ -871,7 +867,7 @@ bool TFACF1011::eventFilter(QObject *o, QEvent *e)
             if (e->type() == QEvent::FocusIn)
                 gridEntered();
             else
-                gridLeft();
+                gridLeft(reason);
         }
     }
     if (e->type() == QEvent::KeyPress && o == gridContas_ && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {

@@ -70,7 +70,7 @@ private:
     // Inside the bank's write: a new bank's demand-deposit account and the account details.
     void writeAccountsIn(const QSqlDatabase &db);
     void setAccountFieldsEnabled(bool on);
-    void gridLeft();
+    void gridLeft(Qt::FocusReason reason);
     void gridEntered();
     QLineEdit *addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
                        rz::ui::Binder *binder, int maxLength);
