@@ -196,12 +196,31 @@ void Binder::storeOne(QWidget *w)
             v = p->toPlainText();
         else
             return;
+        // A stored row's control that still shows what its value showed changes nothing: the row
+        // is not made a pending change by being looked at (an empty box over no value, a box
+        // unticked over no value, a date as shown).
+        const int row = ds_->current();
+        if (ds_->rowState(row) != Dataset::RowState::Inserted && showsStored(b, ds_->value(row, b.field)))
+            return;
         if (v.typeId() == QMetaType::QString && !refuseControlCharacters(w, v))
             return;
         loading_ = true;
         ds_->setValue(b.field, v);
         loading_ = false;
     }
+}
+
+bool Binder::showsStored(const Binding &b, const QVariant &stored) const
+{
+    if (auto *e = qobject_cast<QLineEdit *>(b.w))
+        return e->text() == DatasetModel::displayText(stored);
+    if (auto *p = qobject_cast<QPlainTextEdit *>(b.w))
+        return p->toPlainText() == stored.toString();
+    if (auto *c = qobject_cast<QComboBox *>(b.w))
+        return c->currentText() == stored.toString();
+    if (auto *cb = qobject_cast<QCheckBox *>(b.w))
+        return stored.isNull() ? !cb->isChecked() : stored.toString() == (cb->isChecked() ? b.on : b.off);
+    return false;
 }
 
 void Binder::store()

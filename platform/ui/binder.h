@@ -39,6 +39,8 @@ private:
         QString field;
         QString on, off;
     };
+    // The control shows what load() showed for the stored value (nothing typed or ticked since).
+    bool showsStored(const Binding &b, const QVariant &stored) const;
     QPointer<Dataset> ds_;
     QList<Binding> bindings_;
     bool loading_ = false;

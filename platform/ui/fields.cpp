@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "platform/core/money.h"
+#include "platform/ui/screen.h"
 
 namespace rz::ui {
 
@@ -185,6 +186,9 @@ void setNumberEntry(QLineEdit *e, int decimals, bool negative)
 
 void focusLater(QWidget *w)
 {
+    // A check moving on from a field that a click left: the focus stays where the user clicked.
+    if (auto *screen = qobject_cast<Screen *>(w->window()); screen && screen->keepsClick(w))
+        return;
     QPointer<QWidget> p(w);
     QTimer::singleShot(0, w, [p] {
         if (p && p->isEnabled())

@@ -11,6 +11,7 @@ namespace rz::ui {
 
 namespace {
 Messages::Script *active = nullptr;
+int raisedCount = 0;
 
 QString title()
 {
@@ -21,9 +22,11 @@ QString title()
 
 void Messages::setScript(Script *s) { active = s; }
 Messages::Script *Messages::script() { return active; }
+int Messages::raised() { return raisedCount; }
 
 void Messages::info(QWidget *parent, const QString &text)
 {
+    ++raisedCount;
     if (active) {
         active->shown.append({Kind::Info, text});
         return;
@@ -33,6 +36,7 @@ void Messages::info(QWidget *parent, const QString &text)
 
 void Messages::warning(QWidget *parent, const QString &text)
 {
+    ++raisedCount;
     if (active) {
         active->shown.append({Kind::Warning, text});
         return;
@@ -42,6 +46,7 @@ void Messages::warning(QWidget *parent, const QString &text)
 
 void Messages::error(QWidget *parent, const QString &text)
 {
+    ++raisedCount;
     if (active) {
         active->shown.append({Kind::Error, text});
         return;
@@ -51,6 +56,7 @@ void Messages::error(QWidget *parent, const QString &text)
 
 void Messages::error(QWidget *parent, const db::ErrorText &text)
 {
+    ++raisedCount;
     if (active) {
         active->shown.append({Kind::Error, text, text.detail});
         return;
@@ -63,6 +69,7 @@ void Messages::error(QWidget *parent, const db::ErrorText &text)
 
 bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
 {
+    ++raisedCount;
     if (active) {
         active->shown.append({Kind::Question, text});
         return active->answers.isEmpty() ? false : active->answers.takeFirst();
@@ -77,6 +84,7 @@ bool Messages::ask(QWidget *parent, const QString &text, bool defaultYes)
 
 void Messages::beep()
 {
+    ++raisedCount;
     if (active) {
         ++active->beeps;
         return;

@@ -41,6 +41,8 @@ public:
     // Yes / No question; true for Yes.
     static bool ask(QWidget *parent, const QString &text, bool defaultYes = false);
     static void beep();
+    // How many messages, questions and beeps the program raised so far (shown or scripted).
+    static int raised();
     // Beep, then an error box: how a field check reports.
     static void fieldError(QWidget *parent, const QString &text);
     static void fieldError(QWidget *parent, const db::ErrorText &text);

@@ -8,6 +8,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,10 +119,21 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
         const bool toButton = next && next->property("rzActsWhileRefused").toBool();
         const bool running = w && w->property("rzChecking").toBool();
         if (w && checks_.contains(w) && !skip && !byWindow && !running) {
-            if (toButton)
+            if (toButton) {
                 skipped_ = w;   // checked when the button is left for another control
-            else
+            } else {
+                const QPointer<QWidget> to = leavingFor_, target = clickTarget_, left = leaving_;
+                const int raised = raisedAtLeave_;
+                leavingFor_ = next != w ? next : nullptr;
+                clickTarget_ = fe->reason() == Qt::MouseFocusReason && next != w && isField(next) ? next : nullptr;
+                leaving_ = w;
+                raisedAtLeave_ = Messages::raised();
                 checkField(w);
+                leavingFor_ = to;
+                clickTarget_ = target;
+                leaving_ = left;
+                raisedAtLeave_ = raised;
+            }
         } else if (w && w->property("rzActsWhileRefused").toBool() && !byWindow && skipped_ && next != skipped_) {
             QPointer<QWidget> f = skipped_;
             skipped_ = nullptr;
@@ -128,6 +142,48 @@ bool Screen::eventFilter(QObject *o, QEvent *e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+bool Screen::isField(const QWidget *w) const
+{
+    if (!w || !isAncestorOf(w) || !w->isEnabled() || !w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+        return false;
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        return !p->isReadOnly();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return !t->isReadOnly();
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return !s->isReadOnly();
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w) || qobject_cast<const QComboBox *>(w))
+        return true;
+    return false;
+}
+
+bool Screen::nothingRefused() const
+{
+    return leaving_ && Messages::raised() == raisedAtLeave_;
+}
+
+bool Screen::keepsClick(const QWidget *w) const
+{
+    return clickTarget_ && w != clickTarget_ && w != leaving_ && nothingRefused();
+}
+
+void Screen::editFrom(QWidget *first, Qt::FocusReason reason)
+{
+    QWidget *now = QApplication::focusWidget();
+    if (reason == Qt::MouseFocusReason && isField(now))
+        return;
+    if (!first || now == first)
+        return;
+    QPointer<QWidget> f(first);
+    first->setFocus();
+    QTimer::singleShot(0, this, [f] {
+        if (f)
+            f->setFocus();
+    });
 }
 
 QSize Screen::roomOn(const QScreen *screen)
@@ -330,9 +386,27 @@ bool Screen::endGroupOnEnter(QWidget *focused)
     return false;
 }
 
+namespace {
+// Every activation of a screen of the program, counted: a screen whose last activation is not the
+// last one counted comes back from another screen.
+quint64 screenActivations = 0;
+} // namespace
+
+void Screen::reactivateAfterOtherProgram()
+{
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
+        if (st != Qt::ApplicationActive)
+            otherProgram_ = true;
+    });
+}
+
 void Screen::activate()
 {
     ++activations_;
+    const bool fromOtherScreen = seenScreens_ != screenActivations;
+    const bool fromOtherProgram = otherProgram_;
+    otherProgram_ = false;
+    seenScreens_ = ++screenActivations;
     if (activations_ == 1) {
         setLanguage();
         readGrants();
@@ -340,7 +414,7 @@ void Screen::activate()
         if (!mayAlter_)
             applyAlterGrant();   // binders made while the datasets opened
         enableEvents();
-    } else {
+    } else if (fromOtherScreen || fromOtherProgram) {
         reactivated();
     }
 }

@@ -32,7 +32,26 @@ public:
     // Widgets that may take the focus without the field being checked (Cancel, Close).
     static void skipChecksOnFocus(QWidget *w);
 
+    // Editing that starts when a list is left for the fields: a field the user clicked into keeps
+    // the focus (typing goes where the user clicked); any other move (keys, code) puts the focus
+    // on `first`, now and once more after pending events.
+    void editFrom(QWidget *first, Qt::FocusReason reason);
+    // While the checks of a field being left run: where the focus goes (the next field, the list,
+    // the control clicked into), else null; and the field clicked into when a mouse click leaves it.
+    QWidget *leavingFor() const { return leavingFor_; }
+    QWidget *clickTarget() const { return clickTarget_; }
+    // True while such a check runs and nothing was refused so far (no message, no beep).
+    bool nothingRefused() const;
+    // True while the checks of a field a click leaves run and moving the focus to `w` would take
+    // it from the field clicked into although nothing was refused: a check that moves on as the
+    // user goes along leaves the focus where the user clicked (rz::ui::focusLater asks this).
+    bool keepsClick(const QWidget *w) const;
+    // A control that takes what is typed or chosen (not a button, not read-only), inside this screen.
+    bool isField(const QWidget *w) const;
+
     int activationCount() const { return activations_; }
+    // Also takes the return from another program as a reactivation (see reactivated()).
+    void reactivateAfterOtherProgram();
 
     // Buttons beside a field that open the tables its check looks in (postal codes, families):
     // they act while a field refuses its value. Taking the focus from a refused field does not
@@ -72,7 +91,12 @@ protected:
     virtual void readGrants() {}
     virtual void openDatasets() {}
     virtual void enableEvents() { setFieldChecksEnabled(true); }
-    // Every activation after the first (returning from a dialog this screen opened).
+    // The return to this screen from another screen of the program (a table screen opened from
+    // here, the screen it was opened from): every activation after the first that follows the
+    // activation of another rz::ui::Screen. Coming back from a message, a question, a lookup or
+    // a preview this screen opened is no return from another screen: nothing runs, and what the
+    // user typed stays as it is. Nor is coming back from another program, unless the screen asks
+    // for it (reactivateAfterOtherProgram).
     virtual void reactivated() {}
     // On close.
     virtual void disableEvents() { setFieldChecksEnabled(false); }
@@ -105,6 +129,8 @@ private:
     bool checksOn_ = false;
     bool inCheck_ = false;
     int activations_ = 0;
+    quint64 seenScreens_ = 0;     // the activations of screens of the program, at this one's last
+    bool otherProgram_ = false;   // the program was left since this screen was last active
     QHash<QWidget *, FieldCheck> checks_;
     QPointer<QWidget> skipped_;   // the field a refused-value button took the focus from
     struct EnterGroup {
@@ -113,6 +139,10 @@ private:
     };
     QList<EnterGroup> enterGroups_;
     bool endGroupOnEnter(QWidget *focused);
+    QPointer<QWidget> leavingFor_;
+    QPointer<QWidget> clickTarget_;
+    QPointer<QWidget> leaving_;     // the field being left
+    int raisedAtLeave_ = -1;        // messages raised when its checks began
 };
 
 } // namespace rz::ui

@@ -532,11 +532,13 @@ TFACFMENU::TFACFMENU(QWidget *parent) : rz::ui::Screen(parent)
     connect(Timer2, &QTimer::timeout, this, &TFACFMENU::Timer2Timer);
     Timer2->start();
 
-    // Whether the user went to another program since the menu was last active.
+    // Whether the user went to another program since the menu was last active: the return from
+    // there is an activation too (a message or a question of the menu is none).
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState st) {
         if (st != Qt::ApplicationActive)
             otherProgramActive_ = true;
     });
+    reactivateAfterOtherProgram();
 
     // Until the first activation decides, no command is available.
     for (const QString &n : controlNames())

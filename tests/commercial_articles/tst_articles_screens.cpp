@@ -254,6 +254,30 @@ private slots:
         }
     }
 
+    // A click on "Preço 1" of an article puts the focus there: the price typed goes into it, not
+    // into the designation.
+    void clickedPriceTakesWhatIsTyped()
+    {
+        ensureParGer("2026");
+        ctest::grant("Artigos");
+        ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
+        ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, PRECO1) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS', 5)");
+        openScreen(createTFACF035(nullptr));
+        screen->grid()->setFocus();
+        settle();
+        QTest::mouseClick(edit("PRECO1"), Qt::LeftButton);
+        settle();
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Changing);
+        QCOMPARE(QApplication::focusWidget(), edit("PRECO1"));
+        edit("PRECO1")->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "10");
+        QCOMPARE(edit("DESIGNACAO")->text(), QStringLiteral("Velho"));
+        backToList();
+        QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
+        QCOMPARE(ctest::value("SELECT DESIGNACAO FROM ARTIGOSCLS WHERE CODIGO = 'EXISTE'").toString(), QStringLiteral("Velho"));
+        QCOMPARE(ctest::value("SELECT PRECO1 FROM ARTIGOSCLS WHERE CODIGO = 'EXISTE'").toDouble(), 10.0);
+    }
+
     void articleScreenNeedsTheYearsParameters()
     {
         ctest::grant("Artigos");

@@ -361,6 +361,104 @@ private slots:
         QCOMPARE(d->findChild<QLabel *>("Label_Pais")->text(), QStringLiteral("Espanha"));
     }
 
+    // Enter on the last field saves the row: the screen is back to browsing with nothing
+    // pending, so finishing asks nothing. Inserted and changed rows alike.
+    void enterOnTheLastFieldSavesAndLeavesNothingPending_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("insert");
+        QTest::newRow("situations, new row") << "TFACF1003" << true;
+        QTest::newRow("situations, change") << "TFACF1003" << false;
+        QTest::newRow("areas, new row") << "TFACF1005" << true;
+        QTest::newRow("areas, change") << "TFACF1005" << false;
+    }
+    void enterOnTheLastFieldSavesAndLeavesNothingPending()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, insert);
+        seedGeography();
+        exec("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO, GERAL) VALUES (1, 'SP', 'Suspenso', 'X', 'X')");
+        const bool areas = table == QLatin1String("TFACF1005");
+        RefTableScreen *s = open(areas ? createTFACF1005(nullptr) : createTFACF1003(nullptr));
+        if (insert) {
+            insertCode(s);
+            typeEnter(nullptr, areas ? "Centro" : "DM");
+            typeEnter(nullptr, areas ? "pt" : "Suspensa");
+        } else {
+            startChange(s, 0);
+            typeEnter(nullptr, areas ? "Norte Litoral" : "SP");
+        }
+        // On through the rest of the fields, Enter on each.
+        for (int i = 0; i < 8 && s->state() != RefTableScreen::State::Browsing; ++i)
+            enter();
+        settle();
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QVERIFY(reftest::browsingButtonsEnabled(s));
+        QVERIFY(!s->dataset()->updatesPending());
+        if (areas)
+            QCOMPARE(count("CLB_ZONGEO", insert ? "DESIGNACAO = 'Centro'" : "DESIGNACAO = 'Norte Litoral'"), 1);
+        else
+            QCOMPARE(count("CLB_SITUACAO", insert ? "DESIGNACAO = 'Suspensa' AND GERAL = 'X'" : "SIGLA = 'SP'"), 1);
+        script().clear();
+        QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+        settle();
+        QVERIFY(script().shown.isEmpty());
+        QVERIFY(!s->isVisible());
+
+        // Looking at a saved row's fields changes nothing: finishing asks nothing either.
+        s = open(areas ? createTFACF1005(nullptr) : createTFACF1003(nullptr));
+        s->grid()->setFocus();
+        settle();
+        QTest::mouseClick(s->fieldWidget(areas ? "SIGLA" : "PESSOAL"), Qt::LeftButton);
+        settle();
+        QCOMPARE(s->state(), RefTableScreen::State::Changing);
+        QTest::mouseClick(s->bitTerminar(), Qt::LeftButton);
+        settle();
+        QVERIFY(script().shown.isEmpty());
+        QVERIFY(!s->isVisible());
+    }
+
+    // A click on a field of the row starts its change there: what is typed goes where the user
+    // clicked; the fields passed over are still checked when the row is saved.
+    void clickOnAFieldStartsTheChangeThere()
+    {
+        seedGeography();
+        exec("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODIGOAREA, CODPAIS) VALUES "
+             "(12, '4000-001', 'Porto', 'PO', 1, 1)");
+        auto *s = open(createTFACF1007(nullptr));
+        s->grid()->setFocus();
+        settle();
+        QLineEdit *cp = s->lineEdit("CODPOSTAL");
+        QTest::mouseClick(cp, Qt::LeftButton);
+        settle();
+        QCOMPARE(s->state(), RefTableScreen::State::Changing);
+        QCOMPARE(QApplication::focusWidget(), cp);
+        cp->selectAll();
+        QTest::keyClicks(cp, "4000-009");
+        QCOMPARE(s->lineEdit("DIST_PROV_ESTADO")->text(), QStringLiteral("PO"));
+        enter();
+        QCOMPARE(QApplication::focusWidget(), s->lineEdit("LOCALIDADE"));
+        enter();
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_CODPOSTAL", "CODPOSTAL = '4000-009' AND DIST_PROV_ESTADO = 'PO'"), 1);
+
+        // The check of the field a click leaves runs: an emptied district is refused and keeps
+        // the focus.
+        s->grid()->setFocus();
+        settle();
+        QLineEdit *district = s->lineEdit("DIST_PROV_ESTADO");
+        QTest::mouseClick(district, Qt::LeftButton);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), district);
+        district->clear();
+        script().clear();
+        QTest::mouseClick(s->lineEdit("LOCALIDADE"), Qt::LeftButton);
+        settle();
+        QCOMPARE(script().beeps, 1);
+        QTRY_COMPARE(QApplication::focusWidget(), district);
+        QCOMPARE(count("CLB_CODPOSTAL", "DIST_PROV_ESTADO = 'PO'"), 1);
+    }
+
     void postalCodeProposalAndDuplicate()
     {
         seedGeography();

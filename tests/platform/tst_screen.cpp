@@ -4,14 +4,19 @@
 #include <QLabel>
 #include <QDate>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/ui/fields.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -26,6 +31,7 @@ public:
     QPushButton *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     QPushButton *table = new QPushButton(QStringLiteral("Abertura Códigos"), this);
     int tableRuns = 0;
+    int reactivations = 0;
     Probe()
     {
         auto *l = new QVBoxLayout(this);
@@ -49,7 +55,45 @@ protected:
     void enableEvents() override { calls << "enable"; ui::Screen::enableEvents(); }
     void disableEvents() override { calls << "disable"; ui::Screen::disableEvents(); }
     void closeDatasets() override { calls << "close"; }
+    void reactivated() override { ++reactivations; }
 };
+
+// Four fields in a row below a list: leaving the first moves on to the third as the user goes
+// along (a check that sends the focus on), or refuses by hand with a message and the second field.
+class Form : public ui::Screen {
+public:
+    QTableView *list = new QTableView(this);
+    QLineEdit *a = new QLineEdit(this);
+    QLineEdit *b = new QLineEdit(this);
+    QLineEdit *c = new QLineEdit(this);
+    QLineEdit *d = new QLineEdit(this);
+    Form()
+    {
+        auto *l = new QVBoxLayout(this);
+        for (QWidget *w : {static_cast<QWidget *>(list), static_cast<QWidget *>(a), static_cast<QWidget *>(b),
+                           static_cast<QWidget *>(c), static_cast<QWidget *>(d)})
+            l->addWidget(w);
+        addFieldCheck(a, [this] {
+            if (a->text() == QLatin1String("x")) {
+                ui::Messages::fieldError(this, QStringLiteral("Digite o Nº do Documento"));
+                ui::focusLater(b);
+            } else {
+                ui::focusLater(c);
+            }
+            return QString();
+        });
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // Leaving the list starts a change on the first field.
+        if (o == list && e->type() == QEvent::FocusOut && fieldChecksEnabled())
+            editFrom(a, static_cast<QFocusEvent *>(e)->reason());
+        return ui::Screen::eventFilter(o, e);
+    }
+};
+
+using test::settle;
 } // namespace
 
 class TstScreen : public QObject {
@@ -207,6 +251,84 @@ private slots:
         p.name->setFocus(Qt::TabFocusReason);
         QCOMPARE(msgs.script.last(), QStringLiteral("Codigo Inválido ... <Enter>"));
         QTRY_VERIFY(p.code->hasFocus());
+    }
+
+    // The activations that follow a message, a question or a lookup the screen opened run
+    // nothing (what was typed stays); the return from another screen runs reactivated(), and the
+    // return from another program only where the screen asks for it.
+    void reactivatedOnlyBackFromAnotherScreen()
+    {
+        Probe p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Rudezo"), QStringLiteral("Digite o Nº do Documento"),
+                        QMessageBox::Ok, &p);
+        QVERIFY(test::visitWindow(&p, &box));
+        QDialog lookup(&p);
+        QVERIFY(test::visitWindow(&p, &lookup));
+        QCOMPARE(p.reactivations, 0);
+        QVERIFY(p.activationCount() >= 3);
+        Probe table;
+        QVERIFY(test::visitWindow(&p, &table));
+        QCOMPARE(p.reactivations, 1);
+        QVERIFY(test::visitWindow(&p, &box));
+        QCOMPARE(p.reactivations, 1);
+
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(test::visitWindow(&p, &lookup));
+        QCOMPARE(p.reactivations, 1);
+        p.reactivateAfterOtherProgram();
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(test::visitWindow(&p, &lookup));
+        QCOMPARE(p.reactivations, 2);
+    }
+
+    // A click puts the focus where the user clicked: leaving the list for a field clicked into
+    // starts the change there, and a check that moves on as the user goes along leaves it there
+    // too (the check itself runs). Keys move as before, and a refusal still takes the focus.
+    void clickPutsTheFocusWhereTheUserClicked()
+    {
+        test::ScriptedMessages msgs;
+        Form f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.list->setFocus();
+        settle();
+        QTest::mouseClick(f.c, Qt::LeftButton);
+        settle();
+        QVERIFY(f.c->hasFocus());
+        f.list->setFocus();
+        settle();
+        QTest::keyClick(f.list, Qt::Key_Tab);
+        settle();
+        QVERIFY(f.a->hasFocus());
+
+        QTest::keyClicks(f.a, QStringLiteral("5"));
+        QTest::mouseClick(f.d, Qt::LeftButton);
+        settle();
+        QVERIFY(f.d->hasFocus());
+        QTest::keyClicks(f.d, QStringLiteral("10"));
+        QCOMPARE(f.d->text(), QStringLiteral("10"));
+        QCOMPARE(f.c->text(), QString());
+        f.a->setFocus();
+        settle();
+        QTest::keyClick(f.a, Qt::Key_Tab);
+        settle();
+        QVERIFY(f.c->hasFocus());
+
+        f.a->setFocus();
+        settle();
+        f.a->setText(QStringLiteral("x"));
+        QTest::mouseClick(f.d, Qt::LeftButton);
+        settle();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Digite o Nº do Documento"));
+        QVERIFY(f.b->hasFocus());
     }
 
     // A screen taller than the monitor shows in a scroll area and fits the free area; a small

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "shell/screens/commandregistry.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/rightsui.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 
 using namespace rz;
@@ -230,8 +232,8 @@ private slots:
     }
 
     // Back from another program (a member document opened from the "Fichas de Sócios" page) the
-    // page stays and the session values are read again; an activation from within the program
-    // and the return from a screen show the first page.
+    // page stays and the session values are read again; a message of the menu closing changes
+    // nothing, and the return from a screen shows the first page.
     void returnFromAnotherProgramKeepsThePage()
     {
         anaMayUse({{"Tabelas", "Categorias"}});
@@ -250,7 +252,11 @@ private slots:
         activate();
         QCOMPARE(m->NB->currentIndex(), 1);
         QCOMPARE(session::LinguaActiva, 0);
-        activate();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Rudezo"), QStringLiteral("Aviso"), QMessageBox::Ok, m.get());
+        QVERIFY(test::visitWindow(m.get(), &box));
+        QCOMPARE(m->NB->currentIndex(), 1);
+        ui::Screen other;
+        QVERIFY(test::visitWindow(m.get(), &other));
         QCOMPARE(m->NB->currentIndex(), 0);
 
         m->NB->setCurrentIndex(1);

@@ -1,6 +1,7 @@
 #pragma once
 // Driving a screen from the keyboard in the offscreen tests: let queued focus moves and checks
-// run, find a named control, type into a field and press Enter.
+// run, find a named control, type into a field and press Enter; another window in front of a
+// screen and gone again.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -49,6 +50,24 @@ inline void enter(const QString &text = QString(), bool replace = false)
         e->setText(text);
     QTest::keyClick(w, Qt::Key_Return);
     settle();
+}
+
+// Another window in front of `screen` and gone again: `other` is shown and becomes the active
+// window, then it closes and `screen` is the active window again, as the window system does
+// around a message box, a lookup or another screen opened from `screen`. False when a window
+// never became active.
+inline bool visitWindow(QWidget *screen, QWidget *other)
+{
+    other->show();
+    other->activateWindow();
+    if (!QTest::qWaitForWindowActive(other))
+        return false;
+    other->close();
+    screen->activateWindow();
+    if (!QTest::qWaitForWindowActive(screen))
+        return false;
+    settle();
+    return true;
 }
 
 } // namespace rz::test

@@ -2,6 +2,7 @@
 // with their grants, and a document typed from the party number to the total (Enter moving on).
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/testdb.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
@@ -237,6 +239,40 @@ private slots:
         grant("RerAre C/C - Outro", "S", "S");
         auto t = open<TGTSF050>();
         QVERIFY(!t->insertButton()->isVisibleTo(t.get()));
+    }
+
+    // A refused field's message box closing gives the form back as it was: the entry stays with
+    // what was typed. Only the return from another screen (a table screen opened from here)
+    // starts over.
+    void messageKeepsTheEntry()
+    {
+        test::ScriptedMessages msgs;
+        grant("RerAre C/C - Fornecedores", "S", "S");
+        auto s = open<TGTSF050>();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        type(s.get(), s->partyField(), "2");
+        s->beginInsert();
+        type(s.get(), s->typeField(), "1");
+        s->numberField()->setFocus();
+        QCoreApplication::processEvents();
+        s->numberField()->setText(QStringLiteral("abc"));
+        QTest::keyClick(s->numberField(), Qt::Key_Return);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Digite o Nº do Documento ..."));
+        const QString issued = s->issueField()->text();
+        QVERIFY(!issued.isEmpty());
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Rudezo"), msgs.script.last(), QMessageBox::Ok, s.get());
+        QVERIFY(test::visitWindow(s.get(), &box));
+        QCOMPARE(s->mode(), RegisterForm::Mode::Insert);
+        QCOMPARE(s->typeField()->text(), QStringLiteral("1"));
+        QCOMPARE(s->numberField()->text(), QStringLiteral("abc"));
+        QCOMPARE(s->issueField()->text(), issued);
+        QTRY_VERIFY(s->numberField()->hasFocus());
+
+        ui::Screen table;
+        QVERIFY(test::visitWindow(s.get(), &table));
+        QCOMPARE(s->mode(), RegisterForm::Mode::Browse);
+        QCOMPARE(s->partyCode(), 2);
     }
 };
 

@@ -451,8 +451,13 @@ QString RefTableScreen::textOf(QWidget *w) const
 
 void RefTableScreen::focusLater(QWidget *w)
 {
-    // Hooks move the focus as the user goes along; not while a save re-checks the fields.
-    if (saving_)
+    // Hooks move the focus as the user goes along; not while a save re-checks the fields or once
+    // the change is saved or abandoned, nor,
+    // when the value left is taken, away from the field the user clicked into or from the list
+    // that Enter on the last field goes to (entering it saves the row).
+    if (saving_ || state_ == State::Browsing)
+        return;
+    if (keepsClick(w) || (leavingFor() == grid_ && state_ != State::Browsing && nothingRefused()))
         return;
     focusNow(w);
 }
@@ -463,8 +468,11 @@ void RefTableScreen::focusNow(QWidget *w)
         return;
     QPointer<QWidget> p(w);
     w->setFocus();
-    QTimer::singleShot(0, this, [p] {
-        if (p)
+    // Once more after pending events, unless the change was saved or abandoned meanwhile: the
+    // focus on a field would start a new change of a row that has nothing to change.
+    const bool editing = state_ != State::Browsing;
+    QTimer::singleShot(0, this, [this, p, editing] {
+        if (p && !(editing && state_ == State::Browsing && p != grid_))
             p->setFocus();
     });
 }
@@ -600,7 +608,8 @@ QString RefTableScreen::runCodeCheck()
     currentCode_ = key;
     codeAccepted_ = true;
     QWidget *next = firstChangeWidget();
-    if (next && QApplication::focusWidget() != grid_)
+    // Unless the user clicked into a field: the typing goes there.
+    if (next && QApplication::focusWidget() != grid_ && !clickTarget())
         QTimer::singleShot(0, this, [this, next] {
             if (state_ == State::Inserting && QApplication::focusWidget() != next
                 && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
@@ -648,14 +657,14 @@ bool RefTableScreen::eventFilter(QObject *o, QEvent *e)
                 if (e->type() == QEvent::FocusIn)
                     gridEntered();
                 else
-                    gridLeft();
+                    gridLeft(reason);
             }
         }
     }
     return rz::ui::Screen::eventFilter(o, e);
 }
 
-void RefTableScreen::gridLeft()
+void RefTableScreen::gridLeft(Qt::FocusReason reason)
 {
     setBrowsingControls(false);
     if (state_ != State::Browsing)
@@ -668,9 +677,7 @@ void RefTableScreen::gridLeft()
     editCodigo_->setReadOnly(true);
     if (onChangeStarted)
         onChangeStarted(*this);
-    QWidget *first = firstChangeWidget();
-    if (first && QApplication::focusWidget() != first)
-        focusNow(first);
+    editFrom(firstChangeWidget(), reason);
 }
 
 void RefTableScreen::gridEntered()

@@ -225,7 +225,7 @@ private:
     QString runCodeCheck();
     QString refuse(QWidget *w, const RefCheck &c);
     void gridEntered();
-    void gridLeft();
+    void gridLeft(Qt::FocusReason reason);
     void setBrowsingControls(bool browsing);
     void showCurrent();
     QString textOf(QWidget *w) const;

@@ -775,7 +775,7 @@ void TFACF1011::setEditingControls(bool editing)
     bitTerminar_->setEnabled(!editing);
 }
 
-void TFACF1011::gridLeft()
+void TFACF1011::gridLeft(Qt::FocusReason reason)
 {
     setEditingControls(true);
     if (mode_ != Browsing)
@@ -785,11 +785,7 @@ void TFACF1011::gridLeft()
         return;
     }
     startChange();
-    QLineEdit *nome = edit(QStringLiteral("Edit_Nome"));
-    if (QApplication::focusWidget() != nome) {
-        nome->setFocus();
-        QTimer::singleShot(0, nome, qOverload<>(&QWidget::setFocus));
-    }
+    editFrom(edit(QStringLiteral("Edit_Nome")), reason);
 }
 
 void TFACF1011::startChange()
@@ -888,7 +884,7 @@ bool TFACF1011::eventFilter(QObject *o, QEvent *e)
             if (e->type() == QEvent::FocusIn)
                 gridEntered();
             else
-                gridLeft();
+                gridLeft(reason);
         }
     }
     if (e->type() == QEvent::KeyPress && o == gridContas_ && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {

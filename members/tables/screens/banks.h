@@ -70,7 +70,7 @@ private:
     // Inside the bank's write: a new bank's demand-deposit account and the account details.
     void writeAccountsIn(const QSqlDatabase &db);
     void setAccountFieldsEnabled(bool on);
-    void gridLeft();
+    void gridLeft(Qt::FocusReason reason);
     void gridEntered();
     void startChange();            // the current bank is changed from here on (mode 2)
     void setEditingControls(bool editing);   // account fields on, navigation and buttons off

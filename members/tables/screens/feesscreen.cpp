@@ -569,6 +569,8 @@ void FeesScreen::reactivated()
 
 void FeesScreen::focusLater(QWidget *w)
 {
+    if (keepsClick(w))
+        return;
     QTimer::singleShot(0, w, [w] { w->setFocus(); });
 }
 
