@@ -293,10 +293,13 @@ RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
 
 QString CurrentAccountRegister::originOf(const DocumentKey &key) const
 {
-    if (const auto a = advanceOrigin(db_, key))
-        return a->advance ? tr("pelo Adiantamento nº %1").arg(a->number) : tr("pelo Recibo nº %1").arg(a->number);
+    const auto a = advanceOrigin(db_, key);
+    if (a && a->advance)
+        return tr("pelo Adiantamento nº %1").arg(a->number);
     if (isSupplier(side_))
-        return {};
+        return {};   // an ordinary advice leaves no document of its own
+    if (a)
+        return tr("pelo Recibo nº %1").arg(a->number);
     // A sales document or notice of the customer, of the number and series, whose kind posts to
     // this account type in a year's parameters.
     QSqlQuery q = db::exec(db_,
