@@ -321,7 +321,7 @@ private slots:
         enter(QStringLiteral("01/03/2024"), true);
         auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
         QCOMPARE(focused(), value);
-        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1.000.000.000,00"), QStringLiteral("1000000000")}) {
+        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1.000.000.000"), QStringLiteral("1000000000")}) {
             enter(huge, true);
             QCOMPARE(msgs->script.last(), valorRangeMessage());
             QCOMPARE(focused(), value);
