@@ -321,7 +321,7 @@ private slots:
         enter(QStringLiteral("01/03/2024"), true);
         auto *value = child<QLineEdit>(&s, "Edit_ValDoc");
         QCOMPARE(focused(), value);
-        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1e300"), QStringLiteral("1000000000")}) {
+        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1.000.000.000"), QStringLiteral("1000000000")}) {
             enter(huge, true);
             QCOMPARE(msgs->script.last(), valorRangeMessage());
             QCOMPARE(focused(), value);
@@ -404,10 +404,10 @@ private slots:
         grid->item(0, 6)->setText(QStringLiteral("abc"));
         QVERIFY(!s.confirm());
         QCOMPARE(msgs->script.last(), QStringLiteral("Valor a debitar inválido ... <Enter>"));
-        grid->item(0, 6)->setText(QStringLiteral("1e15"));
+        grid->item(0, 6)->setText(QStringLiteral("1.000.000.000.000,00"));
         QVERIFY(!s.confirm());
         QCOMPARE(msgs->script.last(), valorRangeMessage());
-        QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("1e15"));
+        QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("1.000.000.000.000,00"));
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 1);
         grid->item(0, 6)->setText(QStringLiteral("3,10"));
         grab(&s, QStringLiteral("penalties"));

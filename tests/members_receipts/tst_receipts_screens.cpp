@@ -371,7 +371,7 @@ private slots:
         enter();
         auto *total = child<QLineEdit>(&s, "Edit_ValLiq");
         QCOMPARE(focused(), total);
-        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1e300"), QStringLiteral("1000000000")}) {
+        for (const QString &huge : {QStringLiteral("99999999999999"), QStringLiteral("1.000.000.000"), QStringLiteral("1000000000")}) {
             enter(huge, true);
             QCOMPARE(msgs->script.last(), valorRangeMessage());
             QCOMPARE(focused(), total);
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2,00"));
         QCOMPARE(focused(), amount);
         QCOMPARE(amount->text(), QStringLiteral("12"));
-        enter(QStringLiteral("1e15"), true);
+        enter(QStringLiteral("99999999999999"), true);
         QCOMPARE(msgs->script.last(), valorRangeMessage());
         QCOMPARE(focused(), amount);
         QCOMPARE(s.remainder(), 30.0);

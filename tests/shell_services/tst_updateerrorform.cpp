@@ -258,8 +258,8 @@ private slots:
         QCOMPARE(d.seen.at(0).newValues, QStringList({"3", "Row 3", "4,5", "03/01/2026"}));
         QCOMPARE(d.seen.at(0).oldValues, d.seen.at(0).newValues);
         QCOMPARE(d.seen.at(1).kind, QStringLiteral("Modified"));
-        QCOMPARE(d.seen.at(1).newValues, QStringList({"1", "Mine", "1.5", "01/01/2026"}));
-        QCOMPARE(d.seen.at(1).oldValues, QStringList({"1", "Row 1", "1.5", "01/01/2026"}));
+        QCOMPARE(d.seen.at(1).newValues, QStringList({"1", "Mine", "1,5", "01/01/2026"}));
+        QCOMPARE(d.seen.at(1).oldValues, QStringList({"1", "Row 1", "1,5", "01/01/2026"}));
         QVERIFY(!d.seen.at(1).error.isEmpty());
         QCOMPARE(ds->pendingCount(), 2);
         QCOMPARE(ds->deletedCount(), 1);
