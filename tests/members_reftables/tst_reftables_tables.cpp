@@ -329,7 +329,7 @@ private slots:
         insertCode(a);
         typeEnter(nullptr, "Centro");
         typeEnter(nullptr, "xx");
-        // The spec's message, then what the sigla is.
+        // The screen's own message, then what the sigla is.
         QCOMPARE(script().last(), QStringLiteral("Sigla não Existe ...\nA Sigla é a Sigla NIF do País da área (ex.: PT), "
                                                  "da tabela \"E - Países\" (tecla Insert: procurar)."));
         typeEnter(nullptr, "pt");   // a second area of the same country is fine
