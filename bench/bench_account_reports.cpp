@@ -16,7 +16,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 #include "treasury/accounts/rules/ageing/ageing_maps.h"

@@ -16,8 +16,8 @@
 #include <cstdio>
 
 #include "platform/core/dataset.h"
-#include "platform/ui/datasetmodel.h"
-#include "tests/support/testdb.h"
+#include "platform/ui/dataset_model.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

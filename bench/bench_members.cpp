@@ -23,16 +23,16 @@
 #include "members/records/rules/consultation.h"
 #include "members/records/rules/listing_query.h"
 #include "members/records/rules/suspended_report.h"
-#include "members/records/rules/memberfile.h"
+#include "members/records/rules/member_file.h"
 #include "members/records/screens/member_listing_print.h"
 #include "members/records/screens/suspended_report.h"
-#include "members/tables/rules/feestables.h"
+#include "members/tables/rules/fees_tables.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "platform/core/dataset.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -16,7 +16,7 @@
 #include "platform/core/session.h"
 #include "platform/report/pdf.h"
 #include "platform/report/report.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::report;

@@ -19,7 +19,7 @@
 #include "commercial/sales/rules/stock.h"
 #include "commercial/sales/screens/sales_journal.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

@@ -17,7 +17,7 @@
 #include "platform/core/db.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ladder.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 namespace {
 

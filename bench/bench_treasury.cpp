@@ -13,7 +13,7 @@
 #include "bench/figures.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/posting.h"
 

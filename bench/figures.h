@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 namespace bench {
 

@@ -11,7 +11,7 @@
 #include "platform/core/formats.h"
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
 #include "shell/screens/login_form.h"
 #include "treasury/accounts/screens/parameters/parameter_commands.h"

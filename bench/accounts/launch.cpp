@@ -17,7 +17,7 @@
 #include "members/accounts/rules/numbering.h"
 #include "members/accounts/screens/dues_launch.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 namespace bench::accounts {
 

@@ -1,5 +1,5 @@
 #include "dataset.h"
-#include "typedtext.h"
+#include "typed_text.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "db.h"
 #include "db_location.h"
-#include "ownerfiles.h"
+#include "owner_files.h"
 #include "retry.h"
 #include "search.h"
 

@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "ownerfiles.h"
+#include "owner_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,7 +18,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/report/pagemodel.h"
+#include "platform/report/page_model.h"
 
 namespace rz::report {
 

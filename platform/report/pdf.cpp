@@ -1,6 +1,6 @@
 #include "platform/report/pdf.h"
 
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

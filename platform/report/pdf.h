@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-#include "platform/report/pagemodel.h"
+#include "platform/report/page_model.h"
 
 class QPainter;
 

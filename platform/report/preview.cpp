@@ -19,7 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 #include "platform/core/settings.h"
 #include "platform/report/pdf.h"
 #include "platform/ui/messages.h"

@@ -3,7 +3,7 @@
 // export to PDF. The window title is the report's title.
 #include <QDialog>
 
-#include "platform/report/pagemodel.h"
+#include "platform/report/page_model.h"
 
 class QLabel;
 class QPrinter;

@@ -1,5 +1,5 @@
 #pragma once
-// Print forms: a report declared as bands, laid out into pages (pagemodel.h), shown in the
+// Print forms: a report declared as bands, laid out into pages (page_model.h), shown in the
 // preview, printed or written to PDF.
 //
 // A listing with a group, a total per group and the standard footer:
@@ -67,8 +67,8 @@
 
 #include "platform/core/money.h"
 #include "platform/core/progress.h"
-#include "platform/report/pagemodel.h"
-#include "platform/report/rowsource.h"
+#include "platform/report/page_model.h"
+#include "platform/report/row_source.h"
 
 class QWidget;
 class QTextDocument;

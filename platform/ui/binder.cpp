@@ -1,10 +1,10 @@
 #include "binder.h"
 
-#include "datasetmodel.h"
+#include "dataset_model.h"
 #include "messages.h"
 
 #include "platform/core/money.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "grid_ends.h"
 
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "platform/core/dataset.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 
 class QTableView;
 class QTableWidget;

@@ -1,10 +1,10 @@
 #include "login.h"
 
 #include "platform/core/db.h"
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 #include "platform/core/passwords.h"
 #include "platform/core/session.h"
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 
 #include <QDateTime>
 #include <QDir>

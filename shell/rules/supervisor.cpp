@@ -2,7 +2,7 @@
 
 #include "shell/rules/login.h"
 
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "company.h"
 #include "main_menu.h"
-#include "updateerrorform.h"
+#include "update_error_form.h"
 
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/uppercase.h"
 #include "shell/rules/company.h"
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"

@@ -7,8 +7,8 @@
 #include "platform/core/settings.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/catalogue.h"
-#include "shell/rules/menusession.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/rules/menu_session.h"
+#include "shell/screens/command_registry.h"
 
 #include "shell/screens/password_change.h"
 #include "shell/screens/version_upgrade.h"

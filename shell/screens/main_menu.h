@@ -7,7 +7,7 @@
 // notice and enables each command by the user's grants; every activation (also on return from
 // a screen) reads the parameter copies of the session again.
 #include "platform/ui/screen.h"
-#include "shell/rules/menucommands.h"
+#include "shell/rules/menu_commands.h"
 
 #include <QHash>
 

@@ -24,7 +24,7 @@
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/screens/supervisor_signin.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tools/backup/rules/tenbrisk.h"
 #include "tools/backup/screens/backup.h"
 #include "tools/backup/screens/restore.h"

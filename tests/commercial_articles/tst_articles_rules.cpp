@@ -12,7 +12,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "tests/commercial_tables/ctest.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial;

@@ -22,11 +22,11 @@
 #include "platform/core/money.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
-#include "shell/screens/updateerrorform.h"
+#include "shell/screens/update_error_form.h"
 #include "tests/commercial_tables/ctest.h"
 #include "tests/support/locales.h"
 #include "tests/support/ref_table_screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial;

@@ -22,9 +22,9 @@
 #include "platform/core/session.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

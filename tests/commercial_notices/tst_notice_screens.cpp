@@ -25,7 +25,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/locales.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

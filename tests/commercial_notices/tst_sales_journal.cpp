@@ -8,7 +8,7 @@
 #include "commercial/sales/rules/invoice_print.h"
 #include "commercial/sales/rules/sales_journal.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

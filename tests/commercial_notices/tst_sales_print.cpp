@@ -11,7 +11,7 @@
 #include "commercial/sales/screens/notice_print.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

@@ -22,7 +22,7 @@
 #include "commercial/sales/screens/saft_export.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
 using namespace rz::commercial::saft;

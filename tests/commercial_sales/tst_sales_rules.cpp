@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "commercial/sales/rules/activity_log.h"
+#include "commercial/sales/rules/sales_log.h"
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/discounts.h"
 #include "commercial/sales/rules/entry_lookups.h"
@@ -20,9 +20,9 @@
 #include "commercial/sales/rules/warehouses.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "tests/support/decimal_reference.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

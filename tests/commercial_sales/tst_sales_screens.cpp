@@ -21,7 +21,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;

@@ -5,18 +5,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "commercial/tables/rules/activitylog.h"
+#include "commercial/tables/rules/activity_log.h"
 #include "commercial/tables/rules/archive.h"
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/rules/parties.h"
-#include "commercial/tables/rules/postalcodes.h"
-#include "commercial/tables/rules/smalltables.h"
+#include "commercial/tables/rules/postal_codes.h"
+#include "commercial/tables/rules/small_tables.h"
 #include "commercial/tables/rules/usage.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "ctest.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial;

@@ -17,7 +17,7 @@
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/screens/commercial_parameters.h"
 #include "commercial/tables/screens/audit_lists.h"
-#include "commercial/tables/screens/masterlist.h"
+#include "commercial/tables/screens/master_list.h"
 #include <QDateEdit>
 #include <QRadioButton>
 #include "commercial/tables/screens/small_tables.h"
@@ -31,11 +31,11 @@
 #include <QTableView>
 #include <QToolButton>
 #include "platform/core/i18n.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "platform/core/session.h"
 #include "ctest.h"
 #include "tests/support/ref_table_screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::commercial;

@@ -12,7 +12,7 @@
 #include "common/tables/screens/party_number_field.h"
 #include "members/accounts/screens/member_number_field.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using tables::PartyNumberField;

@@ -9,7 +9,7 @@
 #include "members/accounts/rules/letters.h"
 #include "members/accounts/rules/value_movements.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members::accounts;

@@ -26,7 +26,7 @@
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
 #include "tests/support/screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members::accounts;

@@ -12,7 +12,7 @@
 #include "members/records/rules/situations.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -27,8 +27,8 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
-#include "tests/support/testdb.h"
+#include "shell/screens/command_registry.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -2,12 +2,12 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/tables/rules/duesschedule.h"
-#include "members/tables/rules/feestables.h"
+#include "members/tables/rules/dues_schedule.h"
+#include "members/tables/rules/fees_tables.h"
 #include "members/tables/rules/history.h"
 #include "members/tables/rules/params.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -14,20 +14,20 @@
 #include <QTest>
 #include <QTimer>
 
-#include "members/tables/rules/feestables.h"
+#include "members/tables/rules/fees_tables.h"
 #include "members/tables/rules/params.h"
 #include "members/tables/screens/commands.h"
 #include "members/tables/screens/member_parameters.h"
-#include "members/tables/screens/feesscreen.h"
-#include "members/tables/screens/historypage.h"
+#include "members/tables/screens/fees_screen.h"
+#include "members/tables/screens/history_page.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
-#include "shell/screens/spreadsheetexport.h"
-#include "tests/support/testdb.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/spreadsheet_export.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -14,7 +14,7 @@
 #include "members/records/rules/reactivation_job.h"
 #include "members/records/rules/resignation.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -16,7 +16,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -12,7 +12,7 @@
 #include "members/accounts/rules/numbering.h"
 #include "members/accounts/rules/receipts.h"
 #include "shell/rules/schema/indexes.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members::accounts;

@@ -28,12 +28,12 @@
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/core/dates.h"
-#include "platform/report/pagemodel.h"
+#include "platform/report/page_model.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members::accounts;

@@ -8,11 +8,11 @@
 
 #include "members/tables/rules/archive.h"
 #include "members/records/rules/consultation.h"
-#include "members/records/rules/memberfile.h"
-#include "members/records/rules/memberhistory.h"
-#include "members/tables/rules/feestables.h"
+#include "members/records/rules/member_file.h"
+#include "members/records/rules/member_history.h"
+#include "members/tables/rules/fees_tables.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -18,11 +18,11 @@
 #include "members/tables/screens/table_forms.h"
 #include "members/tables/screens/commands.h"
 #include "common/tables/screens/reference_table_print_order.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "platform/core/i18n.h"
 #include "platform/report/report.h"
-#include "reftest.h"
-#include "tests/support/testdb.h"
+#include "ref_test.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -21,8 +21,8 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "reftest.h"
-#include "tests/support/testdb.h"
+#include "ref_test.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -9,7 +9,7 @@
 #include "members/records/rules/suspension_letters.h"
 #include "members/records/rules/suspensions.h"
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -17,7 +17,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::members;

@@ -10,7 +10,7 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/fields.h"
 #include "tests/support/locales.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

@@ -5,7 +5,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/i18n.h"
 #include "platform/ui/messages.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

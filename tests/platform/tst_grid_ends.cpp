@@ -8,7 +8,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/ui/readonly_grid.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

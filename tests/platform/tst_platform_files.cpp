@@ -11,7 +11,7 @@
 #include "platform/core/db.h"
 #include "platform/core/db_location.h"
 #include "platform/core/i18n.h"
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 #include "platform/core/settings.h"
 #include "platform/core/workstation.h"
 

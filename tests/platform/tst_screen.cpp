@@ -17,7 +17,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

@@ -9,7 +9,7 @@
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "platform/core/search.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
 using namespace rz;

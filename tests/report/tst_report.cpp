@@ -17,7 +17,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "tests/support/locales.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::report;

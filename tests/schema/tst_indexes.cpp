@@ -12,7 +12,7 @@
 #include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/indexes.h"
 #include "shell/rules/schema/ladder.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

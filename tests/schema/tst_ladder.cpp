@@ -11,7 +11,7 @@
 #include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/schema/steps.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using db::Params;

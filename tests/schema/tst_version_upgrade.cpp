@@ -12,7 +12,7 @@
 #include "shell/rules/backup.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/screens/version_upgrade.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

@@ -16,19 +16,19 @@
 #include "commercial/sales/rules/numbering.h"
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/screens/article_screens.h"
-#include "commercial/tables/screens/masterlist.h"
+#include "commercial/tables/screens/master_list.h"
 #include "common/tables/screens/reference_table_screen.h"
 #include "members/accounts/rules/launch.h"
 #include "members/accounts/rules/receipts.h"
-#include "members/records/rules/memberfile.h"
-#include "members/tables/rules/duesschedule.h"
+#include "members/records/rules/member_file.h"
+#include "members/tables/rules/dues_schedule.h"
 #include "members/tables/rules/table_rules.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "platform/core/db.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

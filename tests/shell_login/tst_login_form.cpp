@@ -16,9 +16,9 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "shell/rules/company.h"
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
-#include "shell/rules/menusession.h"
+#include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/company.h"
 #include "shell/screens/company_print.h"
@@ -26,7 +26,7 @@
 #include "shell/screens/password_change.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::shell;

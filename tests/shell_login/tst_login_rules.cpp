@@ -8,13 +8,13 @@
 #include "fixtures.h"
 #include "platform/core/session.h"
 #include "shell/rules/company.h"
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 #include "shell/rules/login.h"
 #include "shell/rules/password.h"
 #include "shell/rules/rights.h"
 #include "shell/rules/schema/ladder.h"
 #include "shell/rules/startup.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::shell;

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QUuid>
 
-#include "menufixture.h"
+#include "menu_fixture.h"
 #include "platform/core/settings.h"
 #include "shell/rules/backup.h"
 #include "shell/rules/catalogue.h"
 #include "shell/screens/database_backup.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::shell;

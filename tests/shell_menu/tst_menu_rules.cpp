@@ -5,14 +5,14 @@
 #include <QSet>
 #include <QTest>
 
-#include "menufixture.h"
+#include "menu_fixture.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "shell/rules/catalogue.h"
-#include "shell/rules/menucommands.h"
-#include "shell/rules/menusession.h"
+#include "shell/rules/menu_commands.h"
+#include "shell/rules/menu_session.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::shell;

@@ -15,18 +15,18 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "menufixture.h"
+#include "menu_fixture.h"
 #include "shell/rules/schema/ladder.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/ui/desktop.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "shell/screens/main_menu.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 using namespace rz::shell;

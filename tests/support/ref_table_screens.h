@@ -8,7 +8,7 @@
 #include "common/tables/screens/reference_table_screen.h"
 #include "platform/core/i18n.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 namespace rz::test {
 

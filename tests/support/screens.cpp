@@ -1,7 +1,7 @@
 #include "screens.h"
 
 #include "platform/core/db.h"
-#include "testdb.h"
+#include "test_db.h"
 
 #include <QStringList>
 #include <QWidget>

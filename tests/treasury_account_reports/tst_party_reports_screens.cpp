@@ -23,7 +23,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/screens/reports/account_detail.h"
 #include "treasury/accounts/screens/reports/account_statements.h"
 #include "treasury/accounts/screens/ageing/ageing_analysis.h"

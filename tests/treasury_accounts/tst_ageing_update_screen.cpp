@@ -8,7 +8,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/screens/ageing/ageing_update.h"
 
 using namespace rz;

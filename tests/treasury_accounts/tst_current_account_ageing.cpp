@@ -10,7 +10,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 

@@ -21,7 +21,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/screens/reports/account_consultation.h"

@@ -18,7 +18,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/parameters/parameter_commands.h"
 

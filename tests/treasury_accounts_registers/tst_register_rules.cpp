@@ -7,7 +7,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/registers/registers.h"
 
 using namespace rz;

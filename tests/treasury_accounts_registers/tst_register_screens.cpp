@@ -13,7 +13,7 @@
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/registers/register_form.h"

@@ -5,7 +5,7 @@
 #include <QSqlError>
 #include <QTest>
 
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/settlement/settlement.h"

@@ -5,9 +5,9 @@
 
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/report/pagemodel.h"
+#include "platform/report/page_model.h"
 #include "platform/report/report.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/advances/rules/advance_print.h"
 #include "treasury/advances/screens/advance_print.h"
 

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "platform/core/dataset.h"
-#include "platform/report/pagemodel.h"
+#include "platform/report/page_model.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
 #include "treasury/advances/screens/advance_issue.h"

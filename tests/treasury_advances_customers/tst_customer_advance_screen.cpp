@@ -9,7 +9,7 @@
 
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/settlement/settlement.h"

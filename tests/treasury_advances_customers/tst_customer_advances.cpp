@@ -8,9 +8,9 @@
 #include <functional>
 #include <QTest>
 
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "tests/support/decimal_reference.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"

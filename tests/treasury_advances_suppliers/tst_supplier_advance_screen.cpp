@@ -9,7 +9,7 @@
 
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/advances/screens/supplier_advances.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 #include "treasury/advances/rules/advance_checks.h"

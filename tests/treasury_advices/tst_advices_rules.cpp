@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "fixture.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "shell/rules/schema/indexes.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/advices/irs.h"

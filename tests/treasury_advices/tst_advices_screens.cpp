@@ -20,7 +20,7 @@
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/screens/advices/advice_deletion.h"
 #include "treasury/accounts/screens/advices/advice_irs.h"
 #include "treasury/accounts/screens/advices/advice_observations.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/posting.h"
 

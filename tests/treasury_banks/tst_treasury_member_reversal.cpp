@@ -4,7 +4,7 @@
 
 #include "members/accounts/rules/receipts.h"
 #include "tests/members_receipts/fixture.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/banks/rules/posting.h"
 
 using namespace rz;

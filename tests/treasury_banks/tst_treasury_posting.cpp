@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/posting.h"

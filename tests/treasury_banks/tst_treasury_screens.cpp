@@ -19,7 +19,7 @@
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/banks/screens/account_statement.h"
 #include "treasury/banks/screens/bank_movements.h"
 #include "treasury/banks/screens/held_movements.h"

@@ -13,7 +13,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_print.h"

@@ -11,7 +11,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/report/report.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letters.h"

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/settlement.h"

@@ -14,7 +14,7 @@
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/reports/consultation.h"

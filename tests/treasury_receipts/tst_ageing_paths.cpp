@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "fixture.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/advices/advice_deletion.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/ageing/ageing.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/screens/receipts/customer_receipts.h"
 #include "treasury/accounts/screens/receipts/receipt_deletion.h"

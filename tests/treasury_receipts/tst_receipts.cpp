@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "platform/core/typedtext.h"
-#include "tests/support/testdb.h"
+#include "platform/core/typed_text.h"
+#include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/receipts/receipt_deletion.h"

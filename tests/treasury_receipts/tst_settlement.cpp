@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
 
 using namespace rz;

@@ -8,7 +8,7 @@
 #include "fixtures.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ladder.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 
 using namespace rz;
 

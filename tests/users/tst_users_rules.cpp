@@ -11,7 +11,7 @@
 #include "shell/rules/login.h"
 #include "shell/rules/password.h"
 #include "shell/rules/rights.h"
-#include "tests/support/testdb.h"
+#include "tests/support/test_db.h"
 #include "tools/users/rules/grants.h"
 #include "tools/users/rules/users.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/messages.h"
 #include "tools/users/rules/users.h"
 #include "tools/users/screens/users_menu.h"
-#include "tools/users/screens/signin.h"
+#include "tools/users/screens/sign_in.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "activity_log.h"
+#include "sales_log.h"
 #include "documents.h"
 #include "lines.h"
 

@@ -3,13 +3,13 @@
 
 #include <QSqlQuery>
 
-#include "commercial/tables/rules/activitylog.h"
+#include "commercial/tables/rules/activity_log.h"
 #include "documents.h"
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "note_lines.h"
 #include "stock.h"
 #include "yearly_numbers.h"

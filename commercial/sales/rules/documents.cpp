@@ -2,7 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 
 namespace rz::commercial::sales {
 

@@ -6,7 +6,7 @@
 #include "documents.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "stock.h"
 
 namespace rz::commercial::sales {

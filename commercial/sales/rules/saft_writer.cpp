@@ -1,6 +1,6 @@
 #include "saft_writer.h"
 
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 
 #include <QDir>
 #include <QFile>

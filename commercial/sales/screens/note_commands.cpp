@@ -1,7 +1,7 @@
 #include "commercial/sales/screens/note_commands.h"
 
 #include "commercial/sales/screens/delivery_notes.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::commercial::sales {
 

@@ -4,7 +4,7 @@
 #include "commercial/sales/screens/new_year_parameters.h"
 #include "commercial/sales/screens/notices.h"
 #include "commercial/sales/screens/sales_journal.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::commercial::sales {
 

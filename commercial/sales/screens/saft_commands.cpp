@@ -1,7 +1,7 @@
 #include "saft_commands.h"
 
 #include "saft_export.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::commercial {
 

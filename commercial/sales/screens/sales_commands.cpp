@@ -1,7 +1,7 @@
 #include "commercial/sales/screens/sales_commands.h"
 
 #include "commercial/sales/screens/sales_documents.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::commercial::sales {
 

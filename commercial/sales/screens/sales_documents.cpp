@@ -38,7 +38,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 
 namespace rz::commercial::sales {
 

@@ -11,7 +11,7 @@
 
 #include <QList>
 
-#include "commercial/sales/rules/activity_log.h"
+#include "commercial/sales/rules/sales_log.h"
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/lines.h"

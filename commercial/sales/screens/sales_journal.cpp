@@ -16,11 +16,11 @@
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 
 namespace rz::commercial::sales {
 

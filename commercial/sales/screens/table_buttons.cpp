@@ -6,7 +6,7 @@
 
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::commercial::sales {
 

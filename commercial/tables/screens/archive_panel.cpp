@@ -1,7 +1,7 @@
 #include "archive_panel.h"
 
 #include "platform/core/session.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"

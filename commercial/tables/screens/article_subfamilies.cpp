@@ -6,8 +6,8 @@
 #include "commercial/tables/rules/articles.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
-#include "shell/screens/rightsui.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/rights_ui.h"
+#include "shell/screens/command_registry.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

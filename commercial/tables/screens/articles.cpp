@@ -11,13 +11,13 @@
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/core/money.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
-#include "shell/screens/commandregistry.h"
-#include "shell/screens/rightsui.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/rights_ui.h"
+#include "shell/screens/spreadsheet_export.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

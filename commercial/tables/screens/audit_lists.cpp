@@ -4,7 +4,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,11 +3,11 @@
 #include "commercial/tables/rules/params.h"
 #include "commercial_parameters.h"
 #include "audit_lists.h"
-#include "masterlist.h"
+#include "master_list.h"
 #include "small_tables.h"
 #include "platform/ui/messages.h"
-#include "shell/rules/menusession.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/rules/menu_session.h"
+#include "shell/screens/command_registry.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "article_screens.h"
 #include "commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // The files of parties on the master-list screen: customers and suppliers (with the change
 // audit, the archived documents and the log of deletions) and treasury entities.
-#include "masterlist.h"
-#include "partyfields.h"
+#include "master_list.h"
+#include "party_file_fields.h"
 
-#include "commercial/tables/rules/smalltables.h"
+#include "commercial/tables/rules/small_tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 namespace rz::commercial {
 
 namespace {
-using namespace partyfields;
+using namespace party_file_fields;
 
 // The classification caption of the working year's parameters: "<caption> : ".
 void classificationCaption(RefTableScreen &s, const QString &field, ClassTable table)

@@ -1,12 +1,12 @@
 // Customer delivery places: the customer list on top drives the list of that customer's places;
 // a place is numbered within its customer and starts with the customer's name as identification.
 #include "article_screens.h"
-#include "placefields.h"
+#include "place_fields.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
 #include "common/tables/screens/reference_table_forms.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 
@@ -59,7 +59,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     c.fields = {textField(QStringLiteral("IDENTIFICACAO"), QT_TRANSLATE_NOOP("ArticleTables", "Ident.Empresa : "), DeliveryIdentMax),
                 textField(QStringLiteral("MORADA1"), QT_TRANSLATE_NOOP("ArticleTables", "Morada : "), 30),
                 textField(QStringLiteral("MORADA2"), "", 30),
-                placefields::postalCode(QT_TRANSLATE_NOOP("ArticleTables", "Código Postal : ")),
+                place_fields::postalCode(QT_TRANSLATE_NOOP("ArticleTables", "Código Postal : ")),
                 textField(QStringLiteral("TELEFONE"), QT_TRANSLATE_NOOP("ArticleTables", "Telefone : "), 20),
                 textField(QStringLiteral("TELEFONE2"), "", 20),
                 textField(QStringLiteral("FAX"), QT_TRANSLATE_NOOP("ArticleTables", "Fax : "), 20),
@@ -162,7 +162,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
         scr.dataset()->setValue(QStringLiteral("IDENTIFICACAO"), ident);
         scr.lineEdit(QStringLiteral("IDENTIFICACAO"))->setText(ident);
     };
-    placefields::attachPostalCode(s);
+    place_fields::attachPostalCode(s);
     guard(s, QList<Use>{}, QT_TRANSLATE_NOOP("SmallTables", "ELIMINAÇÃO !!! Confirma ?"));
     return s;
 }

@@ -1,6 +1,6 @@
 // Loading places: where goods leave from, with name, address, postal code and contacts.
 #include "article_screens.h"
-#include "placefields.h"
+#include "place_fields.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -29,7 +29,7 @@ RefTableScreen *createTFACF037(QWidget *parent)
     c.fields = {textField(QStringLiteral("NOME"), QT_TRANSLATE_NOOP("ArticleTables", "Designação :"), 40),
                 textField(QStringLiteral("MORADA1"), QT_TRANSLATE_NOOP("ArticleTables", "Morada  :"), 30),
                 textField(QStringLiteral("MORADA2"), "", 30),
-                placefields::postalCode(QT_TRANSLATE_NOOP("ArticleTables", "Código Postal :")),
+                place_fields::postalCode(QT_TRANSLATE_NOOP("ArticleTables", "Código Postal :")),
                 textField(QStringLiteral("TELEFONE1"), QT_TRANSLATE_NOOP("ArticleTables", "Telefone :"), 20),
                 textField(QStringLiteral("TELEFONE2"), "", 20),
                 textField(QStringLiteral("FAX"), QT_TRANSLATE_NOOP("ArticleTables", "Fax :"), 20),
@@ -40,7 +40,7 @@ RefTableScreen *createTFACF037(QWidget *parent)
     c.printPreview = nullptr;   // no print form
     auto *s = new RefTableScreen(c, parent);
     s->onOpen = [](RefTableScreen &scr) { scr.botPrint()->hide(); };
-    placefields::attachPostalCode(s);
+    place_fields::attachPostalCode(s);
     guard(s, QList<Use>{}, QT_TRANSLATE_NOOP("SmallTables", "ELIMINAÇÃO !!! Confirma ?"));
     return s;
 }

@@ -1,6 +1,6 @@
 #include "small_tables.h"
 
-#include "masterlist.h"
+#include "master_list.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"

@@ -2,7 +2,7 @@
 // The small commercial tables on the reference-table screen: VAT codes, payment conditions,
 // shipping methods and the three classification tables, each with its print form. Deleting a
 // row that other records still use is refused, naming what uses it.
-#include "commercial/tables/rules/smalltables.h"
+#include "commercial/tables/rules/small_tables.h"
 #include "commercial/tables/rules/usage.h"
 #include "common/tables/screens/reference_table_screen.h"
 #include "platform/report/columns.h"

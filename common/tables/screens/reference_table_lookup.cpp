@@ -1,7 +1,7 @@
 #include "common/tables/screens/reference_table_forms.h"
 
 #include "platform/core/dataset.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 

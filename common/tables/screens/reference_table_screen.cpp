@@ -6,8 +6,8 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/rightsui.h"
-#include "shell/screens/updateerrorform.h"
+#include "shell/screens/rights_ui.h"
+#include "shell/screens/update_error_form.h"
 
 #include <QApplication>
 #include <QCheckBox>

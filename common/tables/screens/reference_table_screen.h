@@ -4,7 +4,7 @@
 // of the current row, entering it again saves (field checks, apply, re-read); Insert asks for the
 // new code first. Each table gives a RefTableConfig; screens with more to do derive and use the hooks.
 #include "platform/core/dataset.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 

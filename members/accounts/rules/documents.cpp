@@ -10,7 +10,7 @@
 #include "ageing.h"
 #include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <cmath>
 
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 

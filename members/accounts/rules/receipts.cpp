@@ -5,7 +5,7 @@
 
 #include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "treasury/banks/rules/deposits.h"

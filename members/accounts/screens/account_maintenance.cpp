@@ -25,7 +25,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 
 namespace rz::members::accounts {
 

@@ -21,9 +21,9 @@
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/commandregistry.h"
-#include "shell/screens/rightsui.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/rights_ui.h"
+#include "shell/screens/spreadsheet_export.h"
 
 namespace rz::members::accounts {
 

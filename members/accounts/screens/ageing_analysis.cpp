@@ -23,11 +23,11 @@
 #include "platform/ui/readonly_grid.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/session.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members::accounts {
 

@@ -4,7 +4,7 @@
 #include "credit_note_print.h"
 #include "receipt_print.h"
 #include "receipts_journal.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members::accounts {
 

@@ -4,7 +4,7 @@
 #include "account_totals.h"
 #include "ageing_rebuild.h"
 #include "member_statements.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members::accounts {
 

@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "ageing_reports_screens.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members::accounts {
 

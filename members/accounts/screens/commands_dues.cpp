@@ -7,7 +7,7 @@
 #include "penalties.h"
 #include "platform/core/session.h"
 #include "receipt_hooks.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members::accounts {
 

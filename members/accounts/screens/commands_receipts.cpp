@@ -4,7 +4,7 @@
 #include "receipt_deletion.h"
 #include "receipt_hooks.h"
 #include "receipt_print.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members::accounts {
 

@@ -7,7 +7,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -22,7 +22,7 @@
 #include "platform/ui/messages.h"
 #include "receipt_hooks.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/posting.h"
 

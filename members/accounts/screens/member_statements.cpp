@@ -22,7 +22,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 
 namespace rz::members::accounts {
 

@@ -19,7 +19,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 
 namespace rz::members::accounts {
 

@@ -12,7 +12,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 #include "shell/rules/rights.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "memberfile.h"
+#include "member_file.h"
 
 namespace rz::members {
 

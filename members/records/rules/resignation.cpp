@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "memberhistory.h"
+#include "member_history.h"
 #include "platform/core/db.h"
 #include "yearend_job.h"
 

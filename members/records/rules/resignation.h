@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <array>
 
-#include "memberfile.h"
+#include "member_file.h"
 #include "platform/core/money.h"
 
 namespace rz::members {

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 #include "events.h"
-#include "memberhistory.h"
+#include "member_history.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 

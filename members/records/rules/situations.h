@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "memberfile.h"
+#include "member_file.h"
 
 namespace rz::members {
 

@@ -1,6 +1,6 @@
 #include "suspensions.h"
 
-#include "memberhistory.h"
+#include "member_history.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 

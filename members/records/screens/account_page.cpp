@@ -22,7 +22,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/readonly_grid.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members {
 

@@ -2,7 +2,7 @@
 
 #include "member_file.h"
 #include "platform/core/session.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members {
 

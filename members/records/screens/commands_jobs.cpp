@@ -2,7 +2,7 @@
 
 #include "platform/core/session.h"
 #include "resignation.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "yearend_job_screen.h"
 
 namespace rz::members {

@@ -2,7 +2,7 @@
 
 #include "access_codes.h"
 #include "member_listing.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members {
 

@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "platform/core/session.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "suspended_report.h"
 #include "suspensions.h"
 

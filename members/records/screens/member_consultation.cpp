@@ -5,9 +5,9 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "members/records/rules/memberfile.h"
+#include "members/records/rules/member_file.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 

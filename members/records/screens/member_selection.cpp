@@ -4,7 +4,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>

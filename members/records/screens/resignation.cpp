@@ -16,7 +16,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 
 namespace rz::members {
 

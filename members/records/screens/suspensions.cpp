@@ -5,7 +5,7 @@
 #include "members/records/rules/suspension_letters.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/messages.h"

@@ -16,7 +16,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 
 namespace rz::members {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "members/records/rules/yearend_job.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
 
 class QLabel;

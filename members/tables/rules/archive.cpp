@@ -1,7 +1,7 @@
 #include "archive.h"
 
 #include "platform/core/db.h"
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,13 +5,13 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "members/tables/screens/table_forms.h"
-#include "shell/screens/commandregistry.h"
-#include "shell/screens/mailit.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/mail_link.h"
+#include "shell/screens/rights_ui.h"
 
 #include <QApplication>
 #include <QCoreApplication>

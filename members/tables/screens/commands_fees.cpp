@@ -1,12 +1,12 @@
 #include "commands.h"
 
 #include "member_parameters.h"
-#include "feesscreen.h"
+#include "fees_screen.h"
 #include "members/tables/rules/params.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::members {
 

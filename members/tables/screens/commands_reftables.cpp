@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "members/tables/screens/table_forms.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 // area's country.
 #include "members/tables/screens/table_forms.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>

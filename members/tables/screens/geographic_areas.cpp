@@ -1,7 +1,7 @@
 // Geographic areas / zones: the sigla is the SIGLA_NIF of the area's country, which must exist.
 #include "members/tables/screens/table_forms.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <QGridLayout>
 #include <QLabel>

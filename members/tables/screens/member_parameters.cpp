@@ -3,7 +3,7 @@
 #include "members/tables/rules/params.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 

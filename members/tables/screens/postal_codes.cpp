@@ -3,7 +3,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include "shell/rules/datamodules.h"
+#include "shell/rules/data_modules.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>

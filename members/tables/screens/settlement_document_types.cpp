@@ -6,7 +6,7 @@
 
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

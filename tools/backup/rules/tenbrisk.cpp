@@ -1,9 +1,9 @@
 #include "tenbrisk.h"
 
-#include "platform/core/pgtool.h"
+#include "platform/core/pg_tool.h"
 
 #include "platform/core/db.h"
-#include "platform/core/ownerfiles.h"
+#include "platform/core/owner_files.h"
 #include "platform/core/settings.h"
 #include "shell/rules/schema/ddl.h"
 #include "shell/rules/schema/ladder.h"

@@ -4,7 +4,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "tools/users/rules/grants.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/core/passwords.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/password.h"
 #include "tools/users/rules/users.h"

@@ -1,7 +1,7 @@
 #include "users_menu.h"
 
 #include "grants_listing.h"
-#include "grantsscreen.h"
+#include "grants_screen.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "tools/users/rules/users.h"

@@ -1,6 +1,6 @@
 #include "treasury/accounts/screens/commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/ageing/ageing_update.h"
 
 namespace rz::treasury::accounts {

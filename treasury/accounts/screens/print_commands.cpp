@@ -1,6 +1,6 @@
 #include "treasury/accounts/screens/print_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/advices/advice_issue.h"
 #include "treasury/accounts/screens/reports/payments_journal.h"
 #include "treasury/accounts/screens/receipts/receipt_issue.h"

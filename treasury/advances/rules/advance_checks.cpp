@@ -4,8 +4,8 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
-#include "platform/core/sqlvalues.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/sql_values.h"
+#include "platform/core/typed_text.h"
 
 namespace rz::treasury::advances {
 

@@ -3,10 +3,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "treasury/banks/rules/posting.h"
 
 namespace rz::treasury::advances {

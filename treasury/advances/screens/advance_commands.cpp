@@ -1,6 +1,6 @@
 #include "treasury/advances/screens/advance_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/advances/screens/customer_advance_deletion.h"
 #include "treasury/advances/screens/customer_advances.h"
 #include "treasury/advances/screens/supplier_advances.h"

@@ -1,6 +1,6 @@
 #include "treasury/advances/screens/advance_print_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/advances/screens/advance_issue.h"
 #include "treasury/advances/screens/supplier_advance_deletion.h"
 

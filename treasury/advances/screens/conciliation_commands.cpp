@@ -1,6 +1,6 @@
 #include "treasury/advances/screens/conciliation_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/advances/screens/customer_conciliation.h"
 #include "treasury/advances/screens/supplier_conciliation.h"
 

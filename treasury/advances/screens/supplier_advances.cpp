@@ -9,7 +9,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 namespace rz::treasury::advances {
 

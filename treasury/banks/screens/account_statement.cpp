@@ -9,7 +9,7 @@
 #include "platform/ui/messages.h"
 #include "screens.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 #include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/params.h"
 

@@ -11,7 +11,7 @@
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/series.h"
 

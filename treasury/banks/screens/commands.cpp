@@ -1,6 +1,6 @@
 #include "screens.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <QDialog>
 #include <memory>

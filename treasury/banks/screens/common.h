@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/core/dataset.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 
 class QDialog;
 class QHBoxLayout;

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/advices/irs.h"

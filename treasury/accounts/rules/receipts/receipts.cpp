@@ -4,10 +4,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
-#include "platform/core/typedtext.h"
+#include "platform/core/typed_text.h"
 #include "platform/core/retry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/banks/rules/deposits.h"

@@ -8,7 +8,7 @@
 #include "platform/core/money.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::treasury::accounts {
 

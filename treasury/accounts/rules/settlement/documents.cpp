@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <memory>
 
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::treasury::accounts {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "common/accounts/rules/yearly_numbering.h"
-#include "platform/core/sqlvalues.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/advices/advice_deletion.h"
 #include "treasury/accounts/screens/advices/irs_map.h"
 #include "treasury/accounts/screens/advices/supplier_advices.h"

@@ -21,7 +21,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_print.h"
-#include "treasury/accounts/screens/party_fields.h"
+#include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
 

@@ -1,6 +1,6 @@
 #include "cheque_letter_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/cheques_letters/cheque_issue.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letters.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques.h"

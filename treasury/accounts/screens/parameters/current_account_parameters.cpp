@@ -12,7 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/updateerrorform.h"
+#include "shell/screens/update_error_form.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 
 #include <QDoubleSpinBox>

@@ -2,7 +2,7 @@
 
 #include "common/tables/screens/reference_table_screen.h"
 #include "platform/ui/screen.h"
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "treasury/accounts/screens/receipts/receipt_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/receipts/customer_receipts.h"
 #include "treasury/accounts/screens/receipts/receipt_deletion.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/rights_ui.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
 
 namespace rz::treasury::accounts {

@@ -18,7 +18,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"

@@ -1,6 +1,6 @@
 #include "treasury/accounts/screens/registers/register_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/registers/register_form.h"
 
 namespace rz::treasury::accounts {

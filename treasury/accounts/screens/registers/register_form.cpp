@@ -24,8 +24,8 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/commandregistry.h"
-#include "shell/screens/rightsui.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/rights_ui.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 
 namespace rz::treasury::accounts {

@@ -22,14 +22,14 @@
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
 #include "platform/ui/readonly_grid.h"
-#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "shell/screens/spreadsheetexport.h"
+#include "shell/screens/spreadsheet_export.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
-#include "treasury/accounts/screens/party_fields.h"
+#include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
 

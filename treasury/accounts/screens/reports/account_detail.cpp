@@ -19,7 +19,7 @@
 #include "platform/ui/readonly_grid.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
-#include "treasury/accounts/screens/party_fields.h"
+#include "treasury/accounts/screens/account_party_fields.h"
 
 namespace rz::treasury::accounts {
 

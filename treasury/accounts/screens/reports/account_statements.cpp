@@ -19,7 +19,7 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
-#include "treasury/accounts/screens/party_fields.h"
+#include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/accounting_statement_print.h"
 #include "treasury/accounts/screens/reports/statement_print.h"
 

@@ -1,6 +1,6 @@
 #include "treasury/accounts/screens/reports/consultation_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/reports/account_consultation.h"
 
 namespace rz::treasury::accounts {

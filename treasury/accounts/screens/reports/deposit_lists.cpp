@@ -20,7 +20,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
-#include "treasury/accounts/screens/party_fields.h"
+#include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/deposit_list_print.h"
 
 namespace rz::treasury::accounts {

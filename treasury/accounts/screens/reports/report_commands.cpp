@@ -1,6 +1,6 @@
 #include "treasury/accounts/screens/reports/report_commands.h"
 
-#include "shell/screens/commandregistry.h"
+#include "shell/screens/command_registry.h"
 #include "treasury/accounts/screens/reports/account_statements.h"
 #include "treasury/accounts/screens/ageing/ageing_analysis.h"
 #include "treasury/accounts/screens/ageing/ageing_maps.h"

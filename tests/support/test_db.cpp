@@ -1,0 +1,202 @@
+#include "test_db.h"
+
+#include "platform/core/session.h"
+#include "platform/core/settings.h"
+#include "shell/rules/schema/ladder.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace rz::test {
+
+bool wantPostgres()
+{
+    return qgetenv("RZ_TEST_BACKEND") == "pgsql";
+}
+
+QString backendName()
+{
+    return wantPostgres() ? QStringLiteral("pgsql") : QStringLiteral("sqlite");
+}
+
+namespace {
+db::Target pgTarget(const QString &database)
+{
+    db::Target t;
+    t.backend = db::Backend::PostgreSQL;
+    t.host = QString::fromLocal8Bit(qgetenv("RZ_PG_HOST"));
+    t.port = qEnvironmentVariableIntValue("RZ_PG_PORT");
+    t.user = QString::fromLocal8Bit(qgetenv("RZ_PG_USER"));
+    t.password = QString::fromLocal8Bit(qgetenv("RZ_PG_PASSWORD"));
+    t.database = database;
+    if (t.host.isEmpty() || t.port == 0)
+        throw std::runtime_error("RZ_TEST_BACKEND=pgsql but no PostgreSQL server is given (RZ_PG_HOST, RZ_PG_PORT): "
+                                 "run the tests through scripts/test.sh");
+    return t;
+}
+
+void adminExec(const QString &sql)
+{
+    const QString name = QStringLiteral("rz_test_admin");
+    {
+        QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                       : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const db::Target t = pgTarget(QStringLiteral("postgres"));
+        db.setHostName(t.host);
+        db.setPort(t.port);
+        db.setUserName(t.user);
+        db.setPassword(t.password);
+        db.setDatabaseName(t.database);
+        if (!db.isOpen() && !db.open())
+            throw std::runtime_error(("cannot reach the PostgreSQL test server: " + db.lastError().text()).toStdString());
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            throw std::runtime_error(("admin statement failed: " + q.lastError().text()).toStdString());
+    }
+}
+} // namespace
+
+TestDatabases::TestDatabases(bool withSchema, const QDate &workingDate) : pg_(wantPostgres()), date_(workingDate)
+{
+    settings().folderRoot = root_.path();
+    settings().backend = pg_ ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
+    session::reset();
+    createDatabases();
+    if (withSchema)
+        schema::createFresh(date_);
+}
+
+TestDatabases::~TestDatabases()
+{
+    dropDatabases();
+}
+
+void TestDatabases::recreate(bool withSchema)
+{
+    dropDatabases();
+    createDatabases();
+    if (withSchema)
+        schema::createFresh(date_);
+}
+
+void TestDatabases::createDatabases()
+{
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (pg_) {
+        clubDb_ = QStringLiteral("rzt_%1_club").arg(tag);
+        generalDb_ = QStringLiteral("rzt_%1_gen").arg(tag);
+        adminExec(QStringLiteral("CREATE DATABASE %1").arg(clubDb_));
+        adminExec(QStringLiteral("CREATE DATABASE %1").arg(generalDb_));
+        db::Connections::setTarget(db::Club, pgTarget(clubDb_));
+        db::Connections::setTarget(db::General, pgTarget(generalDb_));
+        settings().clubDatabase = clubDb_;
+        settings().generalDatabase = generalDb_;
+        const db::Target t = pgTarget(clubDb_);
+        settings().host = t.host;
+        settings().port = t.port;
+        settings().club = {t.user, t.password};
+        settings().general = {t.user, t.password};
+    } else {
+        clubDb_ = root_.path() + QStringLiteral("/BDados/%1-RUDEZO.db").arg(tag);
+        generalDb_ = root_.path() + QStringLiteral("/BDados/%1-VIDOVOVUDAR.db").arg(tag);
+        db::Target c;
+        c.sqliteFile = clubDb_;
+        db::Connections::setTarget(db::Club, c);
+        db::Target g;
+        g.sqliteFile = generalDb_;
+        db::Connections::setTarget(db::General, g);
+    }
+}
+
+namespace {
+QString checkedName(const QString &name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[a-z][a-z0-9_]{0,62}$"));
+    if (!valid.match(name).hasMatch())
+        throw std::runtime_error(("not a database name: " + name).toStdString());
+    return name;
+}
+} // namespace
+
+void TestDatabases::keepClubAs(const QString &name)
+{
+    db::Connections::closeAll();
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(checkedName(name)));
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, clubDb_));
+}
+
+void TestDatabases::replaceClubWith(const QString &name)
+{
+    db::Connections::closeAll();
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(clubDb_));
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(clubDb_, checkedName(name)));
+}
+
+void TestDatabases::dropKept(const QString &name)
+{
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(checkedName(name)));
+}
+
+void TestDatabases::dropDatabases()
+{
+    db::Connections::closeAll();
+    if (pg_) {
+        try {
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(clubDb_));
+            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(generalDb_));
+        } catch (...) {
+        }
+    }
+}
+
+void usualFileMask()
+{
+    ::umask(022);
+}
+
+QStringList filesOthersMayRead(const QString &path)
+{
+    QStringList files;
+    if (QFileInfo(path).isFile()) {
+        files << path;
+    } else {
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QStringList out;
+    for (const QString &f : std::as_const(files))
+        if (QFileInfo(f).permissions() & others)
+            out << f;
+    return out;
+}
+
+QString tableSnapshot(const QStringList &tables)
+{
+    QStringList out;
+    for (const QString &t : tables) {
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM ") + t);
+        QStringList rows;
+        while (q.next()) {
+            QStringList cols;
+            for (int i = 0; i < q.record().count(); ++i)
+                cols << q.value(i).toString();
+            rows << cols.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        out << t + QLatin1Char(':') + rows.join(QLatin1Char(';'));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace rz::test

@@ -1,0 +1,84 @@
+#include "treasury/accounts/screens/account_party_fields.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+
+#include "commercial/tables/screens/party_search.h"
+#include "platform/core/dataset.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/ui/grids.h"
+
+namespace rz::treasury::accounts {
+
+QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::function<void(int)> chosen, const QString &byName)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(9);
+    e->setMaximumWidth(110);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    tables::NumberFieldPolicy p =
+        commercial::partyNumberPolicy(side == Side::Customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier);
+    if (!byName.isEmpty()) {
+        // The shared searches, under the cheque and letter screens' own titles and captions.
+        const QList<tables::RefLookupColumn> columns = {{QStringLiteral("CODIGO"), QCoreApplication::translate("ChequeFields", "CÓDIGO")},
+                                                        {QStringLiteral("NOME"), QCoreApplication::translate("ChequeFields", "NOME")}};
+        p.simple.caption = QCoreApplication::translate("ChequeFields", "Procura Simples");
+        p.simple.title = p.alphabetical.title = QCoreApplication::translate("ChequeFields", "Procura");
+        p.simple.columns = p.alphabetical.columns = columns;
+        p.alphabetical.caption = byName;
+        // The table name is one of two fixed words, never typed text.
+        p.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY NOME").arg(tables(side).entities);
+    }
+    tables::PartyNumberField::attach(e, std::move(p), [chosen](tables::PartyNumberField::Search, int codigo) {
+        if (chosen)
+            chosen(codigo);
+    });
+    return e;
+}
+
+QString partyName(Side side, int code)
+{
+    if (code == 0)
+        return {};
+    return db::scalar(db::club(), QStringLiteral("SELECT NOME FROM %1 WHERE CODIGO = :WCOD").arg(tables(side).entities), {{":WCOD", code}})
+        .toString()
+        .trimmed();
+}
+
+QLineEdit *dateField(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setMaximumWidth(100);
+    return e;
+}
+
+QDate fieldDate(const QLineEdit *e)
+{
+    return parseData(e->text());
+}
+
+void setFieldDate(QLineEdit *e, const QDate &d)
+{
+    e->setText(formatData(d));
+}
+
+
+QPushButton *reportButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
+}
+
+} // namespace rz::treasury::accounts

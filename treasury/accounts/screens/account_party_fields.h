@@ -1,0 +1,43 @@
+#pragma once
+// Pieces the customer and supplier screens of the accounts share (reports, ageing, cheques and
+// letters): a party number field with its searches, the party's name, a date field, a read-only
+// grid over a dataset and a button.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/ui/dataset_model.h"
+#include "platform/ui/readonly_grid.h"
+#include "treasury/accounts/rules/settlement/documents.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::treasury::accounts {
+
+// A whole-number field (up to 9 digits) of a party with its searches (Insert, Ctrl+Insert and the
+// pop-up menu): the chosen party's number goes into the field and `chosen` runs with it.
+// With `byName` the searches carry the cheque and letter screens' titles: "Procura Simples" and
+// `byName` ("Procura Completa" or "Procura Alfabética") in "Procura" windows listing "CÓDIGO" and
+// "NOME", the second one by name.
+QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::function<void(int)> chosen = {},
+                      const QString &byName = {});
+// The party's name, empty when there is none (or the number is 0).
+QString partyName(Side side, int code);
+
+// A date field "dd/mm/yyyy".
+QLineEdit *dateField(QWidget *parent, const QString &name);
+QDate fieldDate(const QLineEdit *e);   // invalid when the text is not a date
+void setFieldDate(QLineEdit *e, const QDate &d);
+
+
+QPushButton *reportButton(QWidget *parent, const QString &name, const QString &text, const QString &hint = {});
+
+} // namespace rz::treasury::accounts
