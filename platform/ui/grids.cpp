@@ -1,6 +1,7 @@
 #include "grids.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
@@ -25,6 +26,20 @@ int fitCap(const QAbstractItemView *view, int maxChars)
     return view->fontMetrics().averageCharWidth() * std::max(1, maxChars) + 16;
 }
 
+int columnsOverflow(const QAbstractItemView *view)
+{
+    const QHeaderView *h = view ? gridHeader(view) : nullptr;
+    if (!h || h->isHidden())
+        return 0;
+    return std::max(0, h->length() - view->viewport()->width());
+}
+
+QEvent::Type gridOverflowEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 namespace {
 
 // Keeps one view's columns fitted; lives as a child of the view.
@@ -38,6 +53,7 @@ public:
     }
 
     void setOptions(const GridFit &fit) { fit_ = fit; }
+    const GridFit &options() const { return fit_; }
 
     // growOnly: columns only widen (values edited in place), else they fit exactly.
     void fitNow(bool growOnly = false)
@@ -76,6 +92,8 @@ public:
             h->resizeSection(c, fit);
         }
         spread();
+        if (view_->isVisible() && columnsOverflow(view_) > 0)
+            QCoreApplication::postEvent(view_->window(), new QEvent(gridOverflowEvent()));
     }
 
     // The room left over goes to the stretch column; the others keep their width.
@@ -167,6 +185,12 @@ private:
 };
 
 } // namespace
+
+GridFit gridFit(const QAbstractItemView *view)
+{
+    const auto *f = view ? view->findChild<ColumnFitter *>(QStringLiteral("rz_ColumnFitter"), Qt::FindDirectChildrenOnly) : nullptr;
+    return f ? f->options() : GridFit{};
+}
 
 void fitColumns(QAbstractItemView *view, const GridFit &fit)
 {

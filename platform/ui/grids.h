@@ -5,6 +5,7 @@
 // left over goes to one column (the last visible one unless told otherwise), never by narrowing
 // the others. The widths follow the model: a reset, new rows near the top, new captions and a
 // resized window fit them again.
+#include <QEvent>
 #include <QString>
 
 class QAbstractItemView;
@@ -22,10 +23,22 @@ struct GridFit {
 // options, new model) is harmless. Works on table and tree views.
 void fitColumns(QAbstractItemView *view, const GridFit &fit = {});
 
+// The options a view's columns are fitted with (the defaults for a view never fitted).
+GridFit gridFit(const QAbstractItemView *view);
+
 // The horizontal header of a table or tree view (null for other views).
 QHeaderView *gridHeader(const QAbstractItemView *view);
 
 // The widest a column's values make it, in pixels, for a view and a cap in characters.
 int fitCap(const QAbstractItemView *view, int maxChars = GridFit{}.maxChars);
+
+// How far the shown columns of a view reach past its right edge, in pixels; 0 when every column is
+// in sight.
+int columnsOverflow(const QAbstractItemView *view);
+
+// Posted to a grid's window when a fit leaves columns past the grid's right edge: a screen
+// (rz::ui::Screen) widens, up to the monitor's width, so that the amounts at the right are in
+// sight without scrolling sideways.
+QEvent::Type gridOverflowEvent();
 
 } // namespace rz::ui

@@ -2,6 +2,7 @@
 
 #include "binder.h"
 #include "fields.h"
+#include "grids.h"
 #include "messages.h"
 
 #include "platform/core/dataset.h"
@@ -93,8 +94,28 @@ void Screen::actsWhileRefused(QAbstractButton *button)
     });
 }
 
+bool Screen::event(QEvent *e)
+{
+    // A grid's columns fitted to new rows or captions reach past its edge: the window widens.
+    if (e->type() == gridOverflowEvent()) {
+        if (activations_ > 0 && isVisible() && !closing_)
+            fitToScreen();
+        return true;
+    }
+    return QDialog::event(e);
+}
+
 bool Screen::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        auto *combo = qobject_cast<QComboBox *>(o);
+        const auto *ke = static_cast<QKeyEvent *>(e);
+        if (combo && combo->isEditable() && !combo->view()->isVisible() && ke->modifiers() == Qt::NoModifier
+            && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+            enterOn(combo);
+            return true;
+        }
+    }
     if (o == this && e->type() == QEvent::Resize && activations_ > 0 && !closing_ && screen()
         && !property("rzRefitQueued").toBool()) {
         const QSize room = roomOn(screen());
@@ -236,10 +257,29 @@ void Screen::fitToScreen()
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
         want.setWidth(std::max(want.width(), area->widget()->minimumSizeHint().width() + bar));
     }
+    // Grids whose columns reach past their right edge: the window widens by as much, up to the
+    // monitor's width, so that no column (the amounts, most often, at the right) needs scrolling
+    // sideways.
+    int overflow = 0;
+    for (QAbstractItemView *v : findChildren<QAbstractItemView *>())
+        if (v->isVisible())
+            overflow = std::max(overflow, columnsOverflow(v));
+    want.setWidth(want.width() + overflow);
     setMinimumSize(wrapped ? QSize(0, 0) : minimumSize().boundedTo(room));
     if (maximumWidth() < QWIDGETSIZE_MAX || maximumHeight() < QWIDGETSIZE_MAX)
         setMaximumSize(maximumSize().boundedTo(room).expandedTo(minimumSize()));
     resize(want.boundedTo(room));
+    // A grid that takes only a share of the width gained: widen again, a few times at most.
+    for (int i = 0; i < 4 && width() < room.width() && layout() && isVisible(); ++i) {
+        layout()->activate();
+        int still = 0;
+        for (QAbstractItemView *v : findChildren<QAbstractItemView *>())
+            if (v->isVisible())
+                still = std::max(still, columnsOverflow(v));
+        if (still == 0)
+            break;
+        resize(std::min(room.width(), width() + still), height());
+    }
     // Kept inside the monitor's free area.
     const QRect free = sc->availableGeometry();
     QPoint at = pos();
@@ -466,6 +506,11 @@ void Screen::showEvent(QShowEvent *e)
                 le->installEventFilter(masked);
         for (QLineEdit *le : findChildren<QLineEdit *>())
             selectOnFocus(le);
+        // An editable list box keeps Enter for its completion: on a screen Enter moves on from it
+        // as from any field (see eventFilter).
+        for (QComboBox *c : findChildren<QComboBox *>())
+            if (c->isEditable())
+                c->installEventFilter(this);
     }
     if (activations_ == 0)
         fitToScreen();
@@ -518,26 +563,7 @@ void Screen::done(int r)
 void Screen::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        QWidget *f = QApplication::focusWidget();
-        // Enter presses a push or tool button; on a check box or radio button it moves on like
-        // on any field (it must not tick or untick it).
-        const bool pressable = f && (qobject_cast<QPushButton *>(f) || qobject_cast<QToolButton *>(f));
-        const bool own = f && (qobject_cast<QTextEdit *>(f) || qobject_cast<QPlainTextEdit *>(f)
-                               || qobject_cast<QAbstractItemView *>(f));
-        if (pressable) {
-            static_cast<QAbstractButton *>(f)->click();
-            e->accept();
-            return;
-        }
-        if (own) {
-            e->accept();
-            return;
-        }
-        if (f && endGroupOnEnter(f)) {
-            e->accept();
-            return;
-        }
-        focusNextChild();
+        enterOn(QApplication::focusWidget());
         e->accept();
         return;
     }
@@ -547,6 +573,21 @@ void Screen::keyPressEvent(QKeyEvent *e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void Screen::enterOn(QWidget *f)
+{
+    // Enter presses a push or tool button; on a check box or radio button it moves on like on any
+    // field (it must not tick or untick it).
+    const bool pressable = f && (qobject_cast<QPushButton *>(f) || qobject_cast<QToolButton *>(f));
+    const bool own = f && (qobject_cast<QTextEdit *>(f) || qobject_cast<QPlainTextEdit *>(f) || qobject_cast<QAbstractItemView *>(f));
+    if (pressable) {
+        static_cast<QAbstractButton *>(f)->click();
+        return;
+    }
+    if (own || (f && endGroupOnEnter(f)))
+        return;
+    focusNextChild();
 }
 
 } // namespace rz::ui

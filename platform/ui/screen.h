@@ -110,6 +110,7 @@ protected:
     void done(int r) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     struct Editable {
@@ -139,6 +140,8 @@ private:
     };
     QList<EnterGroup> enterGroups_;
     bool endGroupOnEnter(QWidget *focused);
+    // Enter on `focused`: a button is pressed, a grid or a text box keeps it, a field moves on.
+    void enterOn(QWidget *focused);
     QPointer<QWidget> leavingFor_;
     QPointer<QWidget> clickTarget_;
     QPointer<QWidget> leaving_;     // the field being left

@@ -154,6 +154,7 @@ private slots:
         QCOMPARE(s.panel()->amountText(2), QStringLiteral("10,00"));   // 31-60 days
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("32,00"));
         QVERIFY(s.panel()->chartShown());
+        QVERIFY2(test::columnsOutOfSight(grid).isEmpty(), qPrintable(test::columnsOutOfSight(grid).join(QStringLiteral(", "))));
         {
             // A line of eight points: the buckets, then the post-dated cheques, each in its colour.
             const QLineSeries *line = s.panel()->chartSeries();

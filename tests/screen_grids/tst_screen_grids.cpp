@@ -3,6 +3,10 @@
 // caption (not a raw column name of its query) and is as wide as its caption and its values.
 // RZ_GRID_PNG_DIR=<folder> also saves a picture of each screen there.
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSet>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -60,6 +64,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "tools/users/screens/grants_screen.h"
 #include "tools/users/screens/users.h"
@@ -118,8 +123,8 @@ QStringList gridFaults(QAbstractItemView *v, const QString &where)
         return out;
     const QStringList fields = queryFields(m);
     static const QRegularExpression rawName(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
-    const int cap = ui::fitCap(v);
-    const int rows = std::min(m->rowCount(), ui::GridFit{}.sampleRows);
+    const int cap = ui::fitCap(v, ui::gridFit(v).maxChars);
+    const int rows = std::min(m->rowCount(), ui::gridFit(v).sampleRows);
     for (int c = 0; c < m->columnCount(); ++c) {
         if (h->isSectionHidden(c))
             continue;
@@ -146,6 +151,9 @@ QStringList gridFaults(QAbstractItemView *v, const QString &where)
         if (width < std::min(widest, cap))
             out << name + QStringLiteral(": %1 px, \"%2\" needs %3").arg(width).arg(widestText).arg(std::min(widest, cap));
     }
+    // A column the user must scroll sideways to see (the amounts, most often, at the right).
+    for (const QString &caption : test::columnsOutOfSight(v))
+        out << QStringLiteral("%1 %2 column \"%3\": past the grid's right edge (%4 px wide)").arg(where, v->objectName(), caption).arg(v->viewport()->width());
     return out;
 }
 
@@ -277,22 +285,49 @@ QStringList insertFaults(tables::RefTableScreen *s, const QString &form)
         s->editCodigo()->setText(s->config().textKey ? QStringLiteral("ZZ") : QStringLiteral("901"));
     const QString postal = db::scalar(db::club(), QStringLiteral("SELECT MIN(CODPOSTAL) FROM CLB_CODPOSTAL")).toString();
     const QStringList tries = {QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("X"),
-                               QStringLiteral("PT"), postal, QStringLiteral("01/01/2026"), QStringLiteral("A")};
+                               QStringLiteral("PT"), postal, QStringLiteral("01/01/2026"), QStringLiteral("A"),
+                               QStringLiteral("D"), QStringLiteral("NOR")};
     auto *msgs = ui::Messages::script();
+    // The fields a new row is typed in: Enter goes through every one of them before it saves.
+    auto typedFields = [s] {
+        QList<QWidget *> out;
+        for (QWidget *w : s->findChildren<QWidget *>()) {
+            auto *le = qobject_cast<QLineEdit *>(w);
+            const bool field = (le && !le->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(le->parentWidget()) &&
+                                !qobject_cast<QComboBox *>(le->parentWidget())) ||
+                               qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w);
+            if (field && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->isAncestorOf(s->grid()) &&
+                !s->grid()->isAncestorOf(w))
+                out << w;
+        }
+        return out;
+    };
+    const QList<QWidget *> fields = typedFields();
+    QSet<QWidget *> visited;
+    QStringList path;
     for (int step = 0; step < 80 && s->state() != State::Browsing; ++step) {
         QWidget *at = test::focused();
         if (!at || !s->isAncestorOf(at))
             return out << form + QStringLiteral(": the focus left the screen while typing a new row");
+        visited << at;
+        path << at->objectName();
+        if (at->focusProxy())
+            visited << at->focusProxy();
+        for (QWidget *p = at->parentWidget(); p && p != s; p = p->parentWidget())
+            visited << p;   // the line edit inside a combo box or date field
         if (qobject_cast<QScrollArea *>(at))
             return out << form + QStringLiteral(": the scroll area took the focus");
         const int shown = msgs->shown.size() + msgs->beeps;
         test::enter();
-        if (test::focused() != at || msgs->shown.size() + msgs->beeps == shown || !qobject_cast<QLineEdit *>(at))
+        // The line typed in: a line edit, or the one of a list box that takes typed codes.
+        QLineEdit *le = qobject_cast<QLineEdit *>(at);
+        if (auto *box = qobject_cast<QComboBox *>(at); box && box->isEditable())
+            le = box->lineEdit();
+        if (test::focused() != at || msgs->shown.size() + msgs->beeps == shown || !le)
             continue;
         bool taken = false;
         for (const QString &t : tries) {
             msgs->clear();
-            auto *le = static_cast<QLineEdit *>(at);
             le->selectAll();
             QTest::keyClick(le, Qt::Key_Delete);
             QTest::keyClicks(le, t);
@@ -313,8 +348,14 @@ QStringList insertFaults(tables::RefTableScreen *s, const QString &form)
         if (!taken)
             return out << form + QStringLiteral(": %1 refuses every value tried (%2)").arg(at->objectName(), msgs->last());
     }
+    QStringList skipped;
+    for (QWidget *w : fields)
+        if (!visited.contains(w) && w->isEnabled() && w->isVisible())
+            skipped << w->objectName();
+    if (!skipped.isEmpty() && s->state() == State::Browsing)
+        fault(QStringLiteral("Enter saves the new row without passing %1").arg(skipped.join(QStringLiteral(", "))));
     if (s->state() != State::Browsing)
-        fault(QStringLiteral("Enter through the fields never saves the new row"));
+        fault(QStringLiteral("Enter through the fields never saves the new row (it went through %1)").arg(path.mid(std::max<qsizetype>(0, path.size() - 12)).join(QStringLiteral(", "))));
     else if (rows() != before + 1)
         fault(QStringLiteral("the new row was not saved (%1 rows, %2 before)").arg(rows()).arg(before));
     return out;
@@ -489,12 +530,14 @@ private slots:
         report(faults);
     }
 
-    // Every registered table screen that needs a scroll area on the office monitor inserts, cancels
-    // and saves as one that fits (at least the customers, suppliers and articles do scroll).
-    void scrollingScreensInsert()
+    // Every registered table screen inserts, cancels and saves with the mouse and the keyboard, the
+    // ones that need a scroll area on the office monitor as the ones that fit (at least the
+    // customers, suppliers and articles do scroll); Enter passes every field of a new row.
+    void tableScreensInsert()
     {
         const QStringList forms = shell::registeredScreens();
         QStringList faults, scrolled;
+        int typed = 0;
         // The tables a new customer, supplier and article look their codes up in.
         run(QStringLiteral("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')"));
         run(QStringLiteral("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Retalho', 'RET')"));
@@ -525,9 +568,11 @@ private slots:
                     return;
                 if (++ticks == 3) {
                     auto *s = qobject_cast<tables::RefTableScreen *>(w);
-                    if (s && s->findChild<QScrollArea *>(QStringLiteral("ScreenScroll"))) {
+                    if (s) {
                         timer.stop();
-                        scrolled << form;
+                        ++typed;
+                        if (s->findChild<QScrollArea *>(QStringLiteral("ScreenScroll")))
+                            scrolled << form;
                         msgs->script.clear();
                         faults << insertFaults(s, form);
                         s->abandon();
@@ -546,6 +591,7 @@ private slots:
         }
         tables::refLookupAnswer = nullptr;
         qInfo("screens that scroll: %s", qPrintable(scrolled.join(QLatin1Char(' '))));
+        qInfo("table screens typed: %d", int(typed));
         for (const char *f : {"TFACF032", "TFACF033", "TFACF035"})
             QVERIFY2(scrolled.contains(QLatin1String(f)) || !forms.contains(QLatin1String(f)), f);
         report(faults);

@@ -3,7 +3,10 @@
 #include "platform/core/db.h"
 #include "test_db.h"
 
+#include <QHeaderView>
 #include <QStringList>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 namespace rz::test {
@@ -27,6 +30,22 @@ void grant(const QString &chapter, const QString &program, const QString &flags,
 void grab(QWidget *w, const QString &name)
 {
     w->grab().save(QStringLiteral(RZ_BUILD_DIR "/%1_%2.png").arg(name, backendName()));
+}
+
+QStringList columnsOutOfSight(const QAbstractItemView *grid)
+{
+    const QHeaderView *h = nullptr;
+    if (auto *table = qobject_cast<const QTableView *>(grid))
+        h = table->horizontalHeader();
+    else if (auto *tree = qobject_cast<const QTreeView *>(grid))
+        h = tree->header();
+    QStringList out;
+    if (!h || h->isHidden() || !grid->model())
+        return out;
+    for (int c = 0; c < h->count(); ++c)
+        if (!h->isSectionHidden(c) && h->sectionSize(c) > 0 && h->sectionPosition(c) + h->sectionSize(c) > grid->viewport()->width() + 1)
+            out << grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+    return out;
 }
 
 } // namespace rz::test

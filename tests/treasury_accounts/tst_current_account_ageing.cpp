@@ -454,7 +454,7 @@ private slots:
     }
 
     // Increments: the row is created when missing, a NULL bucket counts as 0, the settle rounds to
-    // two decimals and moves PREDAT, and everything happens inside the caller's transaction.
+    // two decimals, and everything happens inside the caller's transaction.
     void increments()
     {
         addToAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(10.005));
@@ -462,13 +462,14 @@ private slots:
         run("UPDATE CLIVALCOB SET DEB0 = NULL, PREDAT = NULL, TITULOS = NULL");
         addToAgeing(club(), Side::Customer, 4, -2, Money4::fromDouble(-7));
         QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=10.005 PREDAT=NULL TITULOS=NULL"));
-        settleInAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(4), Money4::fromDouble(4));
-        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=4 TITULOS=NULL"));
+        settleInAgeing(club(), Side::Customer, 4, 31, Money4::fromDouble(4));
+        addPostDated(club(), Side::Customer, 4, Money4::fromDouble(4));
+        QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=4"));
         addPostDated(club(), Side::Customer, 4, Money4::fromDouble(3), Money4::fromDouble(2));
         QCOMPARE(ageingText(Side::Customer, 4), QStringLiteral("DEB0=-7 DEB3060=6.01 PREDAT=7 TITULOS=2"));
         addPostDated(club(), Side::Supplier, 5, Money4::fromDouble(12.5));
         QCOMPARE(ageingText(Side::Supplier, 5), QStringLiteral("PREDAT=12.5"));
-        settleInAgeing(club(), Side::Supplier, 6, 200, Money4::fromDouble(-8), Money4());
+        settleInAgeing(club(), Side::Supplier, 6, 200, Money4::fromDouble(-8));
         QCOMPARE(ageingText(Side::Supplier, 6), QStringLiteral("DEB180=8"));
         {
             db::Transaction tx(club());

@@ -158,6 +158,7 @@ private slots:
         enterUpToTheGrid(s, 1);
         QCOMPARE(s.mode(), TGTSF051::Mode::Header);
         QCOMPARE(s.grid()->model()->rowCount(), 2);
+        QVERIFY2(test::columnsOutOfSight(s.grid()).isEmpty(), qPrintable(test::columnsOutOfSight(s.grid()).join(QStringLiteral(", "))));
         payFirst(s);   // the invoice ("C") before the credit note ("D") in grid order
         QCOMPARE(s.totalText(), QStringLiteral("100,00"));
         QCOMPARE(s.grid()->model()->rowCount(), 1);

@@ -17,6 +17,7 @@
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/screens/receipts/customer_receipts.h"
@@ -264,6 +265,7 @@ private slots:
         const QSize room = ui::Screen::roomOn(s.screen());
         QVERIFY2(s.width() <= room.width() && s.height() <= room.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(s.width()).arg(s.height())));
+        QVERIFY2(test::columnsOutOfSight(grid).isEmpty(), qPrintable(test::columnsOutOfSight(grid).join(QStringLiteral(", "))));
         QVERIFY(child<QLabel>(&s, "Label_Pagar")->isVisible());
         QCOMPARE(s.panel()->amountText(7), QStringLiteral("140,00"));
 

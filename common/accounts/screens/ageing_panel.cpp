@@ -177,6 +177,12 @@ PainelIdades::PainelIdades(QWidget *parent, PanelLook look) : QGroupBox(QCoreApp
     chart_->hide();
 }
 
+void PainelIdades::placeChartBelow()
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+        box->setDirection(QBoxLayout::TopToBottom);
+}
+
 QStringList PainelIdades::valueMarks() const
 {
     return chart_->markTexts();

@@ -41,6 +41,9 @@ public:
     QValueAxis *chartAmounts() const;
     // The value marks over the points (customer and supplier look), in point order.
     QStringList valueMarks() const;
+    // The chart under the amounts instead of beside them: a panel half as wide, for a screen
+    // whose lists need the width.
+    void placeChartBelow();
 
 private:
     QList<QLabel *> amounts_;

@@ -19,6 +19,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/ui/grids.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/command_registry.h"
@@ -42,7 +43,7 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
 
     auto *h = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    h->addLayout(left, 4);
+    h->addLayout(left, 1);
     auto *ordBox = new QGroupBox(tr("Ordenação"), this);
     // The six orders in two rows of three: the list and the member's account side by side keep
     // to an office monitor's width.
@@ -66,6 +67,8 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
                             {QStringLiteral("ATZ6"), tr("6"), kRight, 0},
                             {QStringLiteral("ATZ3"), tr("3"), kRight, 0}});
     grid_->setToolTip(tr("Méd.Úl.Meses"));
+    // Long names are cut short of the amounts, which stay in sight beside the member's account.
+    ui::fitColumns(grid_, {.maxChars = 32});
     left->addWidget(grid_, 1);
     auto *tl = new QHBoxLayout;
     tl->addWidget(new QLabel(tr("Total ... : "), this));
@@ -80,7 +83,7 @@ TFACF1074::TFACF1074(QWidget *parent) : ui::Screen(parent)
     left->addLayout(tl);
 
     auto *right = new QVBoxLayout;
-    h->addLayout(right, 6);
+    h->addLayout(right, 1);
     auto *rt = new QHBoxLayout;
     history_ = new QCheckBox(tr(" Histórico ? "), this);
     history_->setObjectName(QStringLiteral("RadHistor"));

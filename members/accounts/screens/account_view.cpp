@@ -76,6 +76,7 @@ AccountView::AccountView(QWidget *parent) : QWidget(parent)
 
     // The member's ageing balances.
     panel_ = new PainelIdades(this);
+    panel_->placeChartBelow();   // the member lists beside the view keep their amounts in sight
     top->addWidget(panel_);
 
     docsGrid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), docs_,

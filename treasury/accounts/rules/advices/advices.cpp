@@ -244,7 +244,7 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
         throw SettlementError(SettlementError::Refused, tr("Já existe um Adiantamento nº %1 deste Fornecedor ...").arg(h.avisopag));
     }
     // The advance counts in the ageing row as its document does: by its side, not yet due.
-    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)), Money4());
+    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)));
 }
 
 } // namespace rz::treasury::accounts

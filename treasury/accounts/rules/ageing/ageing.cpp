@@ -83,11 +83,11 @@ void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Mon
     scope.commit();
 }
 
-void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated)
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount)
 {
     db::JoinedTransaction scope(db);
     const QString bucket = bucketColumn(bucketOf(storedDays));
-    upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), postDated}});
+    upsertAdd(db, side, entity, {{bucket, -amount}, {QStringLiteral("PREDAT"), Money4()}});
     QStringList round;
     for (int i = 0; i < kBucketCount; ++i)
         round << rounded(bucketColumn(bucketAt(i)));

@@ -33,9 +33,9 @@ void ensureAgeingRow(const QSqlDatabase &db, Side side, int entity);
 void addToAgeing(const QSqlDatabase &db, Side side, int entity, double days, Money4 amount);
 
 // ActSaldos, settle: `amount` (paid plus discount, already signed by the document's side) comes off
-// the bucket of the document's stored days; PREDAT rises by `postDated`. Every bucket touched is
+// the bucket of the document's stored days. Every bucket and PREDAT (a missing one becomes 0) are
 // then rounded to two decimals.
-void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount, Money4 postDated);
+void settleInAgeing(const QSqlDatabase &db, Side side, int entity, double storedDays, Money4 amount);
 
 // ActRecibo / ActPagamento: a post-dated amount onto PREDAT and a bills amount onto TITULOS.
 void addPostDated(const QSqlDatabase &db, Side side, int entity, Money4 predat, Money4 titulos = Money4());

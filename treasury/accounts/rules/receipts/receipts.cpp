@@ -265,7 +265,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
             throw ReceiptError(tr("Já existe um Adiantamento nº %1 deste Cliente ... <Enter>").arg(r.recibo));
         }
         // The advance counts in the ageing row as its document does: signed by its side, not due.
-        settleInAgeing(db_, Side::Customer, r.cliente, 0, -signedAmount(Side::Customer, debcre, remainder), Money4());
+        settleInAgeing(db_, Side::Customer, r.cliente, 0, -signedAmount(Side::Customer, debcre, remainder));
         res.advance = true;
     }
 

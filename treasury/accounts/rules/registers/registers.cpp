@@ -223,7 +223,6 @@ RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
         r.status = RegisterResult::Status::Invalid;
         return r;
     }
-    const SideTables &t = tables(side_);
     const bool supplier = isSupplier(side_);
     const auto type = documentType(doc.tipdoc);
     const auto who = party(doc.entity);

@@ -96,8 +96,8 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     g->addWidget(bank_, 4, 1);
     g->addWidget(bankName_, 4, 2, 1, 3);
     g->setColumnStretch(5, 1);
-    // The documents and the ageing panel (with its chart) side by side below the header fields,
-    // so that the window keeps to an office monitor's width.
+    // The documents below the header fields across the whole width, the ageing panel (with its
+    // chart) under them: every column of the documents stays in sight on an office monitor.
     v->addLayout(g);
     auto *top = new QHBoxLayout;
     panel_ = new rz::accounts::PainelIdades(this);
@@ -116,8 +116,8 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     connect(pay, &QAction::triggered, this, [this] { pickDocument(grid_->currentIndex().row()); });
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { pickDocument(i.row()); });
     top->addWidget(grid_, 1);
-    top->addWidget(panel_);
     v->addLayout(top, 1);
+    v->addWidget(panel_);
 
     auto *bottom = new QHBoxLayout;
     amounts_ = new QGroupBox(this);

@@ -47,8 +47,9 @@ QString TGTSF012::text(Text t) const
 
 void TGTSF012::build()
 {
-    // The header fields across the top; the documents and the ageing panel (with its chart)
-    // side by side below them, so that the window keeps to an office monitor's width.
+    // The header fields across the top, the documents below them across the whole width, and
+    // the ageing panel (with its chart) under the documents, as in the member receipt: every
+    // column of the documents stays in sight on an office monitor.
     auto *top = new QVBoxLayout(this);
     auto *g = new QGridLayout;
     top->addLayout(g);
@@ -99,7 +100,7 @@ void TGTSF012::build()
     });
 
     panel_ = new rz::accounts::PainelIdades(this);
-    body->addWidget(panel_);
+    top->addWidget(panel_);
 
     liquidacao_ = new QPushButton(tr("Documentos Liquidação"), this);
     liquidacao_->setObjectName(QStringLiteral("BotLiquidacao"));
