@@ -9,6 +9,7 @@
 #include "club.h"
 #include "members/accounts/rules/ageing_analysis.h"
 #include "members/accounts/rules/ageing_map.h"
+#include "members/accounts/rules/kinds.h"
 #include "members/accounts/rules/value_movements.h"
 #include "members/accounts/screens/ageing_reports_print.h"
 #include "members/accounts/screens/ageing_reports_screens.h"
@@ -101,15 +102,53 @@ double movementsMs(const QSqlDatabase &db, int year, const QDate &today)
     return ms(t);
 }
 
-double rawMovementsMs(const QSqlDatabase &db)
+// The same figures plainly, for the year `y`: the documents of the four kinds counted by kind and
+// year class (Y + 2 on, Y + 1, Y, Y - 1 .. Y - 3, Y - 4 and before, undated); the lines of the
+// documents issued from Y - 3 on (or undated) joined to their document, summed by what was paid
+// by the end of the document's year, in Y and before Y - 3; the kinds' lines dated before Y - 3
+// and in Y, with no document looked up; the year's credit notes shared among the documents they
+// cancelled. The older years are only counted, never joined, as the report needs.
+double rawMovementsMs(const QSqlDatabase &db, int y)
 {
     QElapsedTimer t;
     t.start();
-    drain(db::exec(db, QStringLiteral("SELECT TIPDOC, SUBSTR(CAST(DATEMI AS VARCHAR(30)), 1, 4) AS A, COUNT(*), SUM(VALDOC) "
-                                      "FROM CLB_CLICOBMAS GROUP BY TIPDOC, SUBSTR(CAST(DATEMI AS VARCHAR(30)), 1, 4)")));
-    drain(db::exec(db, QStringLiteral("SELECT M.TIPDOC, SUBSTR(CAST(D.DATPAG AS VARCHAR(30)), 1, 4) AS A, COUNT(*), SUM(D.VALPAG) "
-                                      "FROM CLB_CLICOBDET D JOIN CLB_CLICOBMAS M ON M.SOCIONRO = D.SOCIONRO AND M.TIPDOC = D.TIPDOC "
-                                      "AND M.DOCNRO = D.DOCNRO GROUP BY M.TIPDOC, SUBSTR(CAST(D.DATPAG AS VARCHAR(30)), 1, 4)")));
+    const auto yearClass = [](const QString &col) {
+        return QStringLiteral("CASE WHEN %1 IS NULL THEN -9 WHEN %1 >= :P2 THEN 2 WHEN %1 >= :P1 THEN 1 WHEN %1 >= :Y0 THEN 0 "
+                              "WHEN %1 >= :M1 THEN -1 WHEN %1 >= :M2 THEN -2 WHEN %1 >= :M3 THEN -3 ELSE -4 END")
+            .arg(col);
+    };
+    const db::Params years = {{QStringLiteral(":P2"), QDate(y + 2, 1, 1)}, {QStringLiteral(":P1"), QDate(y + 1, 1, 1)},
+                              {QStringLiteral(":Y0"), QDate(y, 1, 1)},     {QStringLiteral(":M1"), QDate(y - 1, 1, 1)},
+                              {QStringLiteral(":M2"), QDate(y - 2, 1, 1)}, {QStringLiteral(":M3"), QDate(y - 3, 1, 1)}};
+    db::Params p = years;
+    p.insert(p.end(), {{QStringLiteral(":K1"), kindText(Kind::Joia)}, {QStringLiteral(":K2"), kindText(Kind::Quota)},
+                       {QStringLiteral(":K3"), kindText(Kind::PenalJoia)}, {QStringLiteral(":K4"), kindText(Kind::PenalQuota)}});
+    drain(db::exec(db, QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(V) FROM (SELECT TIPDOC, %1 AS CE, COALESCE(VALDOC, 0) AS V "
+                                      "FROM CLB_CLICOBMAS WHERE TIPDOC IN (:K1, :K2, :K3, :K4)) X GROUP BY TIPDOC, CE")
+                                   .arg(yearClass(QStringLiteral("DATEMI"))),
+                   p));
+    drain(db::exec(db, QStringLiteral("SELECT TIPDOC, CE, SUM(CASE WHEN CP <> -9 AND CP <= CE THEN V ELSE 0 END), "
+                                      "SUM(CASE WHEN CP = 0 THEN 1 ELSE 0 END), SUM(CASE WHEN CP = 0 THEN V ELSE 0 END), "
+                                      "SUM(CASE WHEN CP = -4 THEN V ELSE 0 END) FROM (SELECT M.TIPDOC, %1 AS CE, %2 AS CP, "
+                                      "COALESCE(D.VALPAG, 0) AS V FROM CLB_CLICOBMAS M JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO "
+                                      "AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO WHERE M.TIPDOC IN (:K1, :K2, :K3, :K4) "
+                                      "AND (M.DATEMI >= :M3 OR M.DATEMI IS NULL)) X GROUP BY TIPDOC, CE")
+                                   .arg(yearClass(QStringLiteral("M.DATEMI")), yearClass(QStringLiteral("D.DATPAG"))),
+                   p));
+    drain(db::exec(db, QStringLiteral("SELECT TIPDOC, CP, COUNT(*), SUM(V) FROM (SELECT TIPDOC, CASE WHEN DATPAG < :M3 THEN -4 ELSE 0 END "
+                                      "AS CP, COALESCE(VALPAG, 0) AS V FROM CLB_CLICOBDET WHERE TIPDOC IN (:K1, :K2, :K3, :K4) AND "
+                                      "(DATPAG < :M3 OR (DATPAG >= :Y0 AND DATPAG < :P1))) X GROUP BY TIPDOC, CP"),
+                   p));
+    db::Params pc = years;
+    pc.push_back({QStringLiteral(":NC"), kindText(Kind::NotaCredito)});
+    drain(db::exec(db, QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(COALESCE(PARTE, 0)) FROM (SELECT M.TIPDOC, %1 AS CE, "
+                                      "N.VALDOC * M.VALDOC / (SELECT NULLIF(SUM(X.VALDOC), 0) FROM CLB_CLICOBMAS X "
+                                      "WHERE X.SOCIONRO = M.SOCIONRO AND X.NOTACRED = M.NOTACRED AND X.TIPDOC <> :NC) AS PARTE "
+                                      "FROM CLB_CLICOBMAS N JOIN CLB_CLICOBMAS M ON M.SOCIONRO = N.SOCIONRO AND M.NOTACRED = N.DOCNRO "
+                                      "WHERE N.TIPDOC = :NC AND N.DATEMI >= :Y0 AND N.DATEMI < :P1 AND N.DOCNRO <> 0) X "
+                                      "GROUP BY TIPDOC, CE")
+                                   .arg(yearClass(QStringLiteral("M.DATEMI"))),
+                   pc));
     return ms(t);
 }
 
@@ -134,7 +173,7 @@ void benchAgeingReports(const Club &club)
                   bestMs(runs, [&] { rawMapMs(db, year); }));
     bench::atMost(QStringLiteral("value movements of the year laid out (ms)"),
                   bestMs(runs, [&] { movementsMs(db, year - 1, club.today); }), "ms", 2000,
-                  bestMs(runs, [&] { rawMovementsMs(db); }));
+                  bestMs(runs, [&] { rawMovementsMs(db, year - 1); }));
 }
 
 } // namespace bench::accounts
