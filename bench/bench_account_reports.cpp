@@ -10,6 +10,7 @@
 // Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 
 #include "bench/figures.h"
@@ -136,19 +137,26 @@ int main(int argc, char **argv)
     session::setDataTrabalho(kWorking);
     const int big = build(club, customers);
 
-    // The all-customers list, beside its two aggregates written plainly.
+    // The all-customers list, beside the same figures written plainly: each customer's open and
+    // overdue amounts with his short name, in the list's order; then his last payment found once
+    // and the mean delays of his lines paid in the 365, 180 and 90 days up to it, read from his
+    // lines of that year alone.
     int listed = 0;
     const double overview = bench::bestMs(3, [&] { listed = int(customerOverview(club, OverviewOrder::ValAtraso, kWorking).size()); });
     const QString delay = db::dialect::daysBetween(club, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
+    QStringList means;
+    for (int days : {365, 180, 90})
+        means << QStringLiteral("SUM(CASE WHEN L.DATPAG >= %1 THEN %2 END) / NULLIF(COUNT(CASE WHEN L.DATPAG >= %1 THEN 1 END), 0)")
+                     .arg(db::dialect::addDays(club, QStringLiteral("U.ULT"), -days), delay);
     const double rawOverview = bench::bestMs(3, [&] {
-        drain(club, QStringLiteral("SELECT CLIENTE, SUM(CASE WHEN DEBCRE = 'C' THEN -VALAPAGAR_N ELSE VALAPAGAR_N END), "
-                                   "SUM(CASE WHEN DATVENC < :D THEN CASE WHEN DEBCRE = 'C' THEN -VALAPAGAR_N ELSE VALAPAGAR_N END ELSE 0 END) "
-                                   "FROM CLICOBMAS WHERE TOTPAG = 'N' GROUP BY CLIENTE"),
+        drain(club, QStringLiteral("SELECT D.CLIENTE, C.SIGLA, SUM(CASE WHEN D.DEBCRE = 'C' THEN -D.VALAPAGAR_N ELSE D.VALAPAGAR_N END) AS T, "
+                                   "SUM(CASE WHEN D.DATVENC < :D THEN CASE WHEN D.DEBCRE = 'C' THEN -D.VALAPAGAR_N ELSE D.VALAPAGAR_N END "
+                                   "ELSE 0 END) AS A FROM CLICOBMAS D JOIN CLIENTES C ON C.CODIGO = D.CLIENTE WHERE D.TOTPAG = 'N' "
+                                   "GROUP BY D.CLIENTE, C.SIGLA ORDER BY A DESC, D.CLIENTE"),
               {{QStringLiteral(":D"), kWorking}});
-        for (int days : {365, 180, 90})
-            drain(club, QStringLiteral("SELECT L.CLIENTE, SUM(%1) / COUNT(*) FROM CLICOBDET L JOIN (SELECT CLIENTE, MAX(DATPAG) AS U FROM CLICOBDET "
-                                       "GROUP BY CLIENTE) M ON M.CLIENTE = L.CLIENTE WHERE L.DATPAG >= %2 GROUP BY L.CLIENTE")
-                            .arg(delay, db::dialect::addDays(club, QStringLiteral("M.U"), -days)));
+        drain(club, QStringLiteral("SELECT L.CLIENTE, %1 FROM (SELECT CLIENTE, MAX(DATPAG) AS ULT FROM CLICOBDET GROUP BY CLIENTE) U "
+                                   "JOIN CLICOBDET L ON L.CLIENTE = U.CLIENTE AND L.DATPAG >= %2 GROUP BY L.CLIENTE")
+                            .arg(means.join(QStringLiteral(", ")), db::dialect::addDays(club, QStringLiteral("U.ULT"), -365)));
     });
     bench::atMost(QStringLiteral("all-customers consultation (%1 customers)").arg(listed), overview, "ms", kGoalMs, rawOverview);
 

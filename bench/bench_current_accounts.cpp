@@ -165,27 +165,41 @@ QString matchLines(Side side, const QString &doc)
 }
 
 // The same results as the set-based rebuild of one side, written plainly: every document's count,
-// open amount, day count, signed amount and paid flag in two passes, then every ageing row from
-// one grouped read of the open documents and the post-dated cheques for every entity of the file,
-// every entity with documents and every row already there (a row of neither is emptied), a
-// missing TITULOS made 0; like the rule, only rows whose values change are written.
+// open amount, day count, signed amount and paid flag in two passes (the first from the lines
+// counted and summed once per document, grouped; the documents with no line apart), then every
+// ageing row from one grouped read of the open documents and the post-dated cheques for every
+// entity of the file, every entity with documents and every row already there (a row of neither
+// is emptied), a missing TITULOS made 0; like the rule, only rows whose values change are written.
 void rawRebuildSide(const QSqlDatabase &db, Side side)
 {
     const SideTables &t = tables(side);
     const bool supplier = side == Side::Supplier;
     const QString m = matchLines(side, t.documents);
     const db::Params wd = {{QStringLiteral(":WDATA"), kWorking}};
+    const db::Params days = {{QStringLiteral(":WDATA"), kWorking}, {QStringLiteral(":WDATA2"), kWorking}};
+    const QString nrdias = QStringLiteral("NRDIAS = CASE WHEN TOTPAG = 'N' THEN %1 ELSE NRDIAS END")
+                               .arg(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")));
+    const QString daysMove = QStringLiteral("(TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %1)")
+                                 .arg(db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2")));
+    QString key = QStringLiteral("%1, TIPDOC, DOCNRO").arg(t.entity);
+    QString byKey = QStringLiteral("S.%1 = %2.%1 AND S.TIPDOC = %2.TIPDOC AND S.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
+    if (supplier) {
+        key += QStringLiteral(", DATEMI");
+        byKey += QStringLiteral(" AND S.DATEMI = %1.DATEMI").arg(t.documents);
+    }
+    const QString open = QStringLiteral("ROUND(CAST(COALESCE(VALDOC, 0) - S.PAGO AS NUMERIC), 4)");
     db::exec(db,
-             QStringLiteral("UPDATE %1 SET NROPAG = (SELECT COUNT(*) FROM %2 L WHERE %3), VALAPAGAR_N = ROUND(CAST(COALESCE(VALDOC, 0) - "
-                            "COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4), "
-                            "NRDIAS = CASE WHEN TOTPAG = 'N' THEN %4 ELSE NRDIAS END "
-                            "WHERE NROPAG IS DISTINCT FROM (SELECT COUNT(*) FROM %2 L WHERE %3) "
-                            "OR VALAPAGAR_N IS DISTINCT FROM ROUND(CAST(COALESCE(VALDOC, 0) - "
-                            "COALESCE((SELECT SUM(COALESCE(L.VALPAG, 0) + COALESCE(L.VALDESC, 0)) FROM %2 L WHERE %3), 0) AS NUMERIC), 4) "
-                            "OR (TOTPAG = 'N' AND NRDIAS IS DISTINCT FROM %5)")
-                 .arg(t.documents, t.lines, m, db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA")),
-                      db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral(":WDATA2"))),
-             {{QStringLiteral(":WDATA"), kWorking}, {QStringLiteral(":WDATA2"), kWorking}});
+             QStringLiteral("UPDATE %1 SET NROPAG = S.N, VALAPAGAR_N = %5, %6 FROM (SELECT %3, COUNT(*) AS N, "
+                            "SUM(COALESCE(VALPAG, 0) + COALESCE(VALDESC, 0)) AS PAGO FROM %2 GROUP BY %3) S WHERE %4 "
+                            "AND (NROPAG IS DISTINCT FROM S.N OR VALAPAGAR_N IS DISTINCT FROM %5 OR %7)")
+                 .arg(t.documents, t.lines, key, byKey, open, nrdias, daysMove),
+             days);
+    const QString whole = QStringLiteral("ROUND(CAST(COALESCE(VALDOC, 0) AS NUMERIC), 4)");
+    db::exec(db,
+             QStringLiteral("UPDATE %1 SET NROPAG = 0, VALAPAGAR_N = %4, %5 WHERE NOT EXISTS (SELECT 1 FROM %2 L WHERE %3) "
+                            "AND (NROPAG IS DISTINCT FROM 0 OR VALAPAGAR_N IS DISTINCT FROM %4 OR %6)")
+                 .arg(t.documents, t.lines, m, whole, nrdias, daysMove),
+             days);
     db::exec(db, QStringLiteral("UPDATE %1 SET SVALAPAGAR_N = %2, TOTPAG = CASE WHEN TOTPAG = 'N' AND VALAPAGAR_N <= 0 THEN 'S' ELSE TOTPAG END "
                                 "WHERE SVALAPAGAR_N IS DISTINCT FROM %2 OR (TOTPAG = 'N' AND VALAPAGAR_N <= 0)")
                      .arg(t.documents, signedAmountSql(side, QStringLiteral("DEBCRE"), QStringLiteral("VALAPAGAR_N"))));

@@ -1,10 +1,12 @@
 // SAF-T (PT) audit file of a busy shop's year: RZ_BENCH_INVOICES invoices (default 100,000) of
 // five lines each, exported by the rule beside a raw loop that reads the same rows and writes the
-// same elements with Qt's XML stream writer. Goals: under 30 s up to 100,000 invoices and time
+// invoices' same elements with Qt's XML stream writer (the master files, a few thousand rows, left
+// out). Goals: under 30 s up to 100,000 invoices and time
 // growing with the file beyond (17 s per 100,000, what a year of 100,000 takes on a loaded
 // machine), and under 200 MB of memory the export allocates (the database file mapped for
-// reading is reported apart). The raw loop runs first; the heap it freed is given back before the
-// export's figure starts, so that the figure is the export's own.
+// reading is reported apart). The rows both read are read once before either runs, so that both
+// find them in the caches alike; the raw loop runs first, and the heap it freed is given back
+// before the export's figure starts, so that the figure is the export's own.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <algorithm>
@@ -121,72 +123,115 @@ void build(const QSqlDatabase &club, int invoices)
         db::execScript(club, {QStringLiteral("ANALYZE")});
 }
 
-// The same rows read plainly and the same elements written with Qt's XML stream writer.
+// The invoices of the year with their loading place and their lines, in the file's order: one
+// row a line, the invoice's columns first.
+const char *kRowsSql =
+    "SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.VALIVA, M.VALINCID, M.VALTOT, M.DATAABERTURA, M.HORAABERTURA, "
+    "L.CODIGO, L.MORADA1, L.MORADA2, L.CODPOSTAL, PF.LOCALIDADE, (SELECT MIN(DP.DESIGNACAO) FROM CLB_DIST_PROV_EST DP "
+    "WHERE DP.SIGLA = PF.DIST_PROV_ESTADO AND DP.CODIGOAREA = PF.CODIGOAREA), CF.SIGLA_NIF, "
+    "D.DETAIL, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, D.PRCIVA, D.CODIVA "
+    "FROM FACMOVIM M LEFT JOIN LOCCARGA L ON L.CODIGO = M.LOCALCARGA LEFT JOIN CLB_CODPOSTAL PF ON PF.CODPOSTAL = L.CODPOSTAL "
+    "LEFT JOIN CLB_PAISES CF ON CF.CODIGO = PF.CODPAIS "
+    "LEFT JOIN FACMOVDET D ON D.TIPDOC = M.TIPDOC AND D.SERIE = M.SERIE AND D.DOCNRO = M.DOCNRO "
+    "WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL";
+constexpr int kHeaderColumns = 17;
+
+QSqlQuery yearRows(const QSqlDatabase &club)
+{
+    return db::exec(club, QString::fromLatin1(kRowsSql),
+                    {{QStringLiteral(":D1"), QDate(2010, 1, 1)}, {QStringLiteral(":D2"), QDate(2011, 1, 1)}});
+}
+
+// The same rows read plainly and the same elements of the invoices written with Qt's XML stream
+// writer, as they come: one invoice's columns held at a time, each level indented by one space as
+// the export's file is.
 qint64 rawExport(const QSqlDatabase &club, const QString &path)
 {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     QXmlStreamWriter x(&f);
     x.setAutoFormatting(true);
+    x.setAutoFormattingIndent(1);
     x.writeStartDocument();
     x.writeStartElement(QStringLiteral("AuditFile"));
+    x.writeStartElement(QStringLiteral("SourceDocuments"));
     x.writeStartElement(QStringLiteral("SalesInvoices"));
-    const db::Params p{{QStringLiteral(":D1"), QDate(2010, 1, 1)}, {QStringLiteral(":D2"), QDate(2011, 1, 1)}};
-    QSqlQuery docs = db::exec(club, QStringLiteral(
-        "SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.VALIVA, M.VALINCID, M.VALTOT, M.DATAABERTURA, "
-        "M.HORAABERTURA FROM FACMOVIM M WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 "
-        "ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE"), p);
-    std::vector<std::array<QVariant, 10>> rows;
-    while (docs.next()) {
-        std::array<QVariant, 10> r;
-        for (int i = 0; i < 10; ++i)
-            r[i] = docs.value(i);
-        rows.push_back(std::move(r));
-    }
-    docs.finish();
-    QSqlQuery lines = db::exec(club, QStringLiteral(
-        "SELECT D.DETAIL, D.ARTIGO, D.DESIGNACAO, D.QUANTID, D.UNVEND, D.PRECOVENDA, D.VALILIQUIDO, D.VALLIQUIDO, "
-        "D.PRCIVA, D.CODIVA FROM FACMOVDET D JOIN FACMOVIM M ON M.TIPDOC = D.TIPDOC AND M.SERIE = D.SERIE "
-        "AND M.DOCNRO = D.DOCNRO WHERE M.DATEMI >= :D1 AND M.DATEMI < :D2 "
-        "ORDER BY M.DATEMI, M.TIPDOC, M.DOCNRO, M.SERIE, D.DETAIL"), p);
-    qint64 n = 0;
-    bool more = lines.next();
-    for (const auto &r : rows) {
-        x.writeStartElement(QStringLiteral("Invoice"));
-        x.writeTextElement(QStringLiteral("InvoiceNo"), QStringLiteral("FT %1/%2").arg(r[1].toInt()).arg(r[2].toLongLong()));
-        x.writeTextElement(QStringLiteral("InvoiceDate"), r[3].toDate().toString(Qt::ISODate));
-        x.writeTextElement(QStringLiteral("SystemEntryDate"),
-                           r[8].toDate().toString(Qt::ISODate) + QLatin1Char('T') + r[9].toDateTime().time().toString(Qt::ISODate));
-        x.writeTextElement(QStringLiteral("CustomerID"), r[4].toString());
-        for (int k = 0; k < kLinesPerInvoice && more; ++k, more = lines.next()) {
-            ++n;
-            x.writeStartElement(QStringLiteral("Line"));
-            x.writeTextElement(QStringLiteral("LineNumber"), lines.value(0).toString());
-            x.writeTextElement(QStringLiteral("ProductCode"), lines.value(1).toString());
-            x.writeTextElement(QStringLiteral("ProductDescription"), lines.value(2).toString());
-            x.writeTextElement(QStringLiteral("Quantity"), QString::number(lines.value(3).toDouble(), 'g', 15));
-            x.writeTextElement(QStringLiteral("UnitOfMeasure"), lines.value(4).toString());
-            x.writeTextElement(QStringLiteral("UnitPrice"), QString::number(lines.value(5).toDouble(), 'g', 15));
-            x.writeTextElement(QStringLiteral("TaxPointDate"), r[3].toDate().toString(Qt::ISODate));
-            x.writeTextElement(QStringLiteral("Description"), lines.value(2).toString());
-            x.writeTextElement(QStringLiteral("CreditAmount"), QString::number(lines.value(6).toDouble(), 'g', 15));
-            x.writeStartElement(QStringLiteral("Tax"));
-            x.writeTextElement(QStringLiteral("TaxType"), QStringLiteral("IVA"));
-            x.writeTextElement(QStringLiteral("TaxCountryRegion"), QStringLiteral("PT"));
-            x.writeTextElement(QStringLiteral("TaxCode"), lines.value(9).toInt() == 1 ? QStringLiteral("NOR") : QStringLiteral("RED"));
-            x.writeTextElement(QStringLiteral("TaxPercentage"), QString::number(lines.value(8).toDouble(), 'f', 2));
-            x.writeEndElement();
-            x.writeTextElement(QStringLiteral("SettlementAmount"),
-                               QString::number(lines.value(6).toDouble() - lines.value(7).toDouble(), 'f', 2));
-            x.writeEndElement();
-        }
+    QSqlQuery q = yearRows(club);
+    std::array<QVariant, kHeaderColumns> r;   // the invoice being written
+    bool inInvoice = false;
+    const auto endInvoice = [&] {
         x.writeStartElement(QStringLiteral("DocumentTotals"));
         x.writeTextElement(QStringLiteral("TaxPayable"), QString::number(r[5].toDouble(), 'f', 2));
-        x.writeTextElement(QStringLiteral("NetTotal"), QString::number(r[6].toDouble(), 'g', 15));
-        x.writeTextElement(QStringLiteral("GrossTotal"), QString::number(r[7].toDouble(), 'g', 15));
+        x.writeTextElement(QStringLiteral("NetTotal"), QString::number(r[6].toDouble(), 'f', 2));
+        x.writeTextElement(QStringLiteral("GrossTotal"), QString::number(r[7].toDouble(), 'f', 2));
         x.writeEndElement();
+        x.writeEndElement();
+    };
+    qint64 n = 0;
+    while (q.next()) {
+        if (!inInvoice || q.value(2) != r[2] || q.value(1) != r[1] || q.value(0) != r[0]) {
+            if (inInvoice)
+                endInvoice();
+            for (int i = 0; i < kHeaderColumns; ++i)
+                r[i] = q.value(i);
+            inInvoice = true;
+            const QDate date = r[3].toDate();
+            x.writeStartElement(QStringLiteral("Invoice"));
+            x.writeTextElement(QStringLiteral("InvoiceNo"), QStringLiteral("FT %1/%2").arg(r[1].toInt()).arg(r[2].toLongLong()));
+            x.writeTextElement(QStringLiteral("InvoiceStatus"), QStringLiteral("N"));
+            x.writeTextElement(QStringLiteral("Hash"), QStringLiteral("0"));
+            x.writeTextElement(QStringLiteral("HashControl"), QStringLiteral(" "));
+            x.writeTextElement(QStringLiteral("Period"), QString::number(date.month()));
+            x.writeTextElement(QStringLiteral("InvoiceDate"), date.toString(Qt::ISODate));
+            x.writeTextElement(QStringLiteral("InvoiceType"), QStringLiteral("FT"));
+            x.writeTextElement(QStringLiteral("SelfBillingIndicator"), QStringLiteral("0"));
+            x.writeTextElement(QStringLiteral("SystemEntryDate"),
+                               r[8].toDate().toString(Qt::ISODate) + QLatin1Char('T') + r[9].toDateTime().time().toString(Qt::ISODate));
+            x.writeTextElement(QStringLiteral("CustomerID"), r[4].toString());
+            if (!r[10].isNull()) {
+                x.writeStartElement(QStringLiteral("ShipFrom"));
+                x.writeTextElement(QStringLiteral("DeliveryID"), QStringLiteral(" "));
+                x.writeStartElement(QStringLiteral("Address"));
+                x.writeTextElement(QStringLiteral("BuildingNumber"), QStringLiteral(" "));
+                x.writeTextElement(QStringLiteral("StreetName"), QStringLiteral(" "));
+                const QString more = r[12].toString().trimmed();
+                x.writeTextElement(QStringLiteral("AddressDetail"),
+                                   more.isEmpty() ? r[11].toString().trimmed() : r[11].toString().trimmed() + QLatin1Char(' ') + more);
+                x.writeTextElement(QStringLiteral("City"), r[14].toString());
+                x.writeTextElement(QStringLiteral("PostalCode"), r[13].toString().trimmed());
+                if (!r[15].toString().trimmed().isEmpty())
+                    x.writeTextElement(QStringLiteral("Region"), r[15].toString());
+                x.writeTextElement(QStringLiteral("Country"), r[16].toString().trimmed());
+                x.writeEndElement();
+                x.writeEndElement();
+            }
+        }
+        const int c = kHeaderColumns;
+        if (q.isNull(c))
+            continue;
+        ++n;
+        x.writeStartElement(QStringLiteral("Line"));
+        x.writeTextElement(QStringLiteral("LineNumber"), q.value(c).toString());
+        x.writeTextElement(QStringLiteral("ProductCode"), q.value(c + 1).toString());
+        x.writeTextElement(QStringLiteral("ProductDescription"), q.value(c + 2).toString());
+        x.writeTextElement(QStringLiteral("Quantity"), QString::number(q.value(c + 3).toDouble(), 'g', 15));
+        x.writeTextElement(QStringLiteral("UnitOfMeasure"), q.value(c + 4).toString());
+        x.writeTextElement(QStringLiteral("UnitPrice"), QString::number(q.value(c + 5).toDouble(), 'g', 15));
+        x.writeTextElement(QStringLiteral("TaxPointDate"), r[3].toDate().toString(Qt::ISODate));
+        x.writeTextElement(QStringLiteral("Description"), q.value(c + 2).toString());
+        x.writeTextElement(QStringLiteral("CreditAmount"), QString::number(q.value(c + 6).toDouble(), 'f', 2));
+        x.writeStartElement(QStringLiteral("Tax"));
+        x.writeTextElement(QStringLiteral("TaxType"), QStringLiteral("IVA"));
+        x.writeTextElement(QStringLiteral("TaxCountryRegion"), QStringLiteral("PT"));
+        x.writeTextElement(QStringLiteral("TaxCode"), q.value(c + 9).toInt() == 1 ? QStringLiteral("NOR") : QStringLiteral("RED"));
+        x.writeTextElement(QStringLiteral("TaxPercentage"), QString::number(q.value(c + 8).toDouble(), 'f', 2));
+        x.writeEndElement();
+        x.writeTextElement(QStringLiteral("SettlementAmount"),
+                           QString::number(q.value(c + 6).toDouble() - q.value(c + 7).toDouble(), 'f', 2));
         x.writeEndElement();
     }
+    if (inInvoice)
+        endInvoice();
     x.writeEndDocument();
     return n;
 }
@@ -208,6 +253,12 @@ int main(int argc, char **argv)
                 qPrintable(bench::num(t.elapsed() / 1000.0)));
     std::fflush(stdout);
 
+    // Both run in the same cache state: the rows they read, read once before either.
+    {
+        QSqlQuery warm = yearRows(club);
+        while (warm.next()) {
+        }
+    }
     const QString rawPath = QDir(dbs.folderRoot()).filePath(QStringLiteral("raw.xml"));
     qint64 rawLines = 0;
     bench::memory().reset();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QSqlQuery>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "bench/figures.h"
@@ -90,12 +91,17 @@ RawRebuild rawRebuild(const QSqlDatabase &db, const QDate &day, bool settledByNo
 // The totals per member plainly, one transaction: the first and last payment dates of each member
 // with open documents (the due dates of his documents when he never paid), then the user's rows
 // from the open documents with the mean delays of the lines paid in the 365, 180 and 90 days up
-// to his last payment; the first page of the list read.
+// to his last payment; the first page of the list read. On PostgreSQL under the planner settings
+// the screen's statement runs with (no compiling to machine code, the tables read by their
+// indexes), so that the two differ in how they are written, not in how the server is told to run
+// them.
 double rawTotalsMs(const QSqlDatabase &db)
 {
     QElapsedTimer t;
     t.start();
     db::Transaction tx(db);
+    std::optional<db::NoExpressionCompiling> noJit(std::in_place, db);
+    std::optional<db::NoTableScans> noScans(std::in_place, db);
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKGTSDATPAG WHERE UTIL = 'RAW'"));
     db::exec(db, QStringLiteral("DELETE FROM CLB_WORKCLIGTS WHERE UTIL = 'RAW'"));
     db::exec(db, QStringLiteral("INSERT INTO CLB_WORKGTSDATPAG (UTIL, SOCIONRO, INIDATPAG, ULTDATPAG) SELECT 'RAW', O.SOCIONRO, "
@@ -123,6 +129,8 @@ double rawTotalsMs(const QSqlDatabase &db)
                      .arg(owed, mean(365), mean(180), mean(90), db::dialect::addDays(db, ult, -365), db::dialect::addDays(db, ult, -180),
                           db::dialect::addDays(db, ult, -90),
                           db::dialect::daysBetween(db, QStringLiteral("DATVENC"), QStringLiteral("DATPAG"))));
+    noScans.reset();
+    noJit.reset();
     tx.commit();
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CLB_WORKCLIGTS WHERE UTIL = 'RAW' ORDER BY VALOR_ATRASO DESC, SOCIONRO LIMIT 100"));
     while (q.next()) {
@@ -152,13 +160,15 @@ void benchAccountReports(rz::test::TestDatabases &dbs, const Club &club)
 {
     // The rebuild of every member. The first run after the club was written settles what its
     // generator left (cancelled documents and their credit notes still carrying open amounts):
-    // the plain statements doing the same writes run first, then the club is put back as it was
-    // built for the program's run. The office then runs it once a day: on each next day every
+    // the plain statements doing the same writes run first, then the program, each on its own
+    // fresh copy of the club as it was built, newly connected, so that neither finds the other's
+    // pages in the caches. The office then runs it once a day: on each next day every
     // open document's days overdue move and some ageing amounts change bucket. Runs on days 1, 3,
     // 5 after the working date, the plain statements on days 2, 4, 6: each one a next day for the
     // state the run before left.
     const QString asBuilt = dbs.isPostgres() ? QStringLiteral("rz_bench_first_run") : dbs.folderRoot() + QStringLiteral("/first-run.db");
     bench::keepClub(dbs, asBuilt);
+    bench::reuseClub(dbs, asBuilt);
     const RawRebuild rawFirst = rawRebuild(db::club(), club.today, true);
     bench::reuseClub(dbs, asBuilt);
     bench::dropKeptClub(dbs, asBuilt);

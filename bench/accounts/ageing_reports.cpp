@@ -2,13 +2,16 @@
 // and the value movements report laid out, each the best of several runs, beside the plain SQL
 // that computes the same figures.
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/figures.h"
 #include "club.h"
 #include "members/accounts/rules/ageing_analysis.h"
 #include "members/accounts/rules/ageing_map.h"
+#include "members/accounts/rules/kinds.h"
 #include "members/accounts/rules/value_movements.h"
 #include "members/accounts/screens/ageing_reports_print.h"
 #include "members/accounts/screens/ageing_reports_screens.h"
@@ -101,15 +104,78 @@ double movementsMs(const QSqlDatabase &db, int year, const QDate &today)
     return ms(t);
 }
 
-double rawMovementsMs(const QSqlDatabase &db)
+// The same figures plainly, for the year `y`: the documents of the four kinds counted by kind and
+// issue date; the lines of the documents issued from Y - 3 on (or undated) joined to their
+// document, summed by the document's issue date and the line's payment date; the kinds' lines
+// summed by payment date, with no document looked up; the year's credit notes shared among the
+// documents they cancelled. Each read groups by dates in the order of an index; the few hundred
+// rows are sorted into the report's year classes here. The older years are only counted, never
+// joined, as the report needs.
+double rawMovementsMs(const QSqlDatabase &db, int y)
 {
     QElapsedTimer t;
     t.start();
-    drain(db::exec(db, QStringLiteral("SELECT TIPDOC, SUBSTR(CAST(DATEMI AS VARCHAR(30)), 1, 4) AS A, COUNT(*), SUM(VALDOC) "
-                                      "FROM CLB_CLICOBMAS GROUP BY TIPDOC, SUBSTR(CAST(DATEMI AS VARCHAR(30)), 1, 4)")));
-    drain(db::exec(db, QStringLiteral("SELECT M.TIPDOC, SUBSTR(CAST(D.DATPAG AS VARCHAR(30)), 1, 4) AS A, COUNT(*), SUM(D.VALPAG) "
-                                      "FROM CLB_CLICOBDET D JOIN CLB_CLICOBMAS M ON M.SOCIONRO = D.SOCIONRO AND M.TIPDOC = D.TIPDOC "
-                                      "AND M.DOCNRO = D.DOCNRO GROUP BY M.TIPDOC, SUBSTR(CAST(D.DATPAG AS VARCHAR(30)), 1, 4)")));
+    // Year class of a date: 2 = Y + 2 or later, 1, 0 = Y, -1 .. -3, -4 = Y - 4 or before, -9 = none.
+    const auto yearClass = [y](const QVariant &v) {
+        const QDate d = v.toDate();
+        return !d.isValid() ? -9 : std::clamp(d.year() - y, -4, 2);
+    };
+    QHash<QString, double> sums;   // kind | figure | classes
+    const auto add = [&sums](const QVariant &kind, const char *figure, int a, int b, double v) {
+        sums[QStringLiteral("%1|%2|%3|%4").arg(kind.toString(), QLatin1String(figure)).arg(a).arg(b)] += v;
+    };
+    const db::Params p = {{QStringLiteral(":K1"), kindText(Kind::Joia)}, {QStringLiteral(":K2"), kindText(Kind::Quota)},
+                          {QStringLiteral(":K3"), kindText(Kind::PenalJoia)}, {QStringLiteral(":K4"), kindText(Kind::PenalQuota)},
+                          {QStringLiteral(":M3"), QDate(y - 3, 1, 1)}};
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT TIPDOC, DATEMI, COUNT(*), SUM(COALESCE(VALDOC, 0)) FROM CLB_CLICOBMAS "
+                                              "WHERE TIPDOC IN (:K1, :K2, :K3, :K4) GROUP BY TIPDOC, DATEMI"),
+                           p);
+    while (q.next()) {
+        add(q.value(0), "qtd", yearClass(q.value(1)), 0, q.value(2).toDouble());
+        add(q.value(0), "valor", yearClass(q.value(1)), 0, q.value(3).toDouble());
+    }
+    q.finish();
+    const QString joined = QStringLiteral("SELECT M.TIPDOC, M.DATEMI, D.DATPAG, COUNT(*) AS N, SUM(COALESCE(D.VALPAG, 0)) AS V "
+                                          "FROM CLB_CLICOBMAS M JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
+                                          "AND D.DOCNRO = M.DOCNRO WHERE M.TIPDOC IN (:K1, :K2, :K3, :K4) AND %1 "
+                                          "GROUP BY M.TIPDOC, M.DATEMI, D.DATPAG");
+    q = db::exec(db, joined.arg(QStringLiteral("M.DATEMI >= :M3")) + QStringLiteral(" UNION ALL ") +
+                         joined.arg(QStringLiteral("M.DATEMI IS NULL")),
+                 p);
+    while (q.next()) {
+        const int ce = yearClass(q.value(1)), cp = yearClass(q.value(2));
+        const double v = q.value(4).toDouble();
+        if (cp != -9 && cp <= ce && ce != -9)
+            add(q.value(0), "paidToCutOff", ce, 0, v);
+        if (cp == 0) {
+            add(q.value(0), "inYearQtd", ce, 0, q.value(3).toDouble());
+            add(q.value(0), "inYear", ce, 0, v);
+        }
+        if (cp == -4)
+            add(q.value(0), "beforeOld", ce, 0, v);
+    }
+    q.finish();
+    q = db::exec(db, QStringLiteral("SELECT TIPDOC, DATPAG, COUNT(*), SUM(COALESCE(VALPAG, 0)) FROM CLB_CLICOBDET "
+                                    "WHERE TIPDOC IN (:K1, :K2, :K3, :K4) GROUP BY TIPDOC, DATPAG"),
+                 p);
+    while (q.next()) {
+        const int cp = yearClass(q.value(1));
+        if (cp == 0 || cp == -4) {
+            add(q.value(0), "linesQtd", cp, 0, q.value(2).toDouble());
+            add(q.value(0), "lines", cp, 0, q.value(3).toDouble());
+        }
+    }
+    q.finish();
+    const db::Params pc = {{QStringLiteral(":NC"), kindText(Kind::NotaCredito)}, {QStringLiteral(":Y0"), QDate(y, 1, 1)},
+                           {QStringLiteral(":P1"), QDate(y + 1, 1, 1)}};
+    q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, M.DATEMI, N.VALDOC * M.VALDOC / (SELECT NULLIF(SUM(X.VALDOC), 0) FROM CLB_CLICOBMAS X "
+                                    "WHERE X.SOCIONRO = M.SOCIONRO AND X.NOTACRED = M.NOTACRED AND X.TIPDOC <> :NC) "
+                                    "FROM CLB_CLICOBMAS N JOIN CLB_CLICOBMAS M ON M.SOCIONRO = N.SOCIONRO AND M.NOTACRED = N.DOCNRO "
+                                    "WHERE N.TIPDOC = :NC AND N.DATEMI >= :Y0 AND N.DATEMI < :P1 AND N.DOCNRO <> 0"),
+                 pc);
+    while (q.next())
+        add(q.value(0), "cancelled", yearClass(q.value(1)), 0, q.value(2).toDouble());
+    q.finish();
     return ms(t);
 }
 
@@ -134,7 +200,7 @@ void benchAgeingReports(const Club &club)
                   bestMs(runs, [&] { rawMapMs(db, year); }));
     bench::atMost(QStringLiteral("value movements of the year laid out (ms)"),
                   bestMs(runs, [&] { movementsMs(db, year - 1, club.today); }), "ms", 2000,
-                  bestMs(runs, [&] { rawMovementsMs(db); }));
+                  bestMs(runs, [&] { rawMovementsMs(db, year - 1); }));
 }
 
 } // namespace bench::accounts

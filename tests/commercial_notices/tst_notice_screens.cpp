@@ -207,7 +207,7 @@ private slots:
         s = open<TFACF104>();
         QVERIFY(!s->alterNotice());
         QCOMPARE(msgs->script.last(), QStringLiteral("NÃO PODE ALTERAR ESTE DOCUMENTO!!! ACTUALIZADO NA TESOURARIA"));
-        QTest::qWait(20);
+        test::settle();   // nothing it queued closes it
         QVERIFY(s->isVisible());
         QVERIFY(!s->openNotice());
         QVERIFY(s->typeBox()->isEnabled());

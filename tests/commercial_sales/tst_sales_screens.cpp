@@ -46,7 +46,7 @@ void type(ui::Screen *s, const char *name, const QString &text)
     auto *e = child<QLineEdit>(s, name);
     e->setText(text);
     QVERIFY2(s->checkField(e), name);
-    QTest::qWait(20);
+    test::settle();
 }
 
 } // namespace
@@ -62,7 +62,7 @@ class TstSalesScreens : public QObject {
         s->show();
         if (!QTest::qWaitForWindowExposed(s.get()))
             qFatal("not shown");
-        QTest::qWait(20);
+        test::settle();
         return s;
     }
 
@@ -139,8 +139,7 @@ private slots:
         type(s.get(), "Edit_Quantid", "2");
         msgs->script.answers = {true};
         type(s.get(), "Edit_Preco", "12.5");
-        QTest::qWait(50);
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(val("SELECT COUNT(*) FROM FACMOVDET").toInt(), 1, 5000);   // the line is saved once its last field is left
         QCOMPARE(child<QLineEdit>(s.get(), "Edit_ValTot")->text(), QString("30,75"));
         QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 8.0);
 
@@ -169,7 +168,7 @@ private slots:
         QVERIFY(child<QWidget>(s.get(), "PanelTabelas")->isEnabled());
         auto *cli = child<QLineEdit>(s.get(), "Edit_CliNro");
         cli->setFocus();
-        QTest::qWait(20);
+        test::settle();
         QLabel *caption = nullptr;
         for (QLabel *l : s->findChildren<QLabel *>())
             if (l->text() == QStringLiteral("Cliente Nº : "))
@@ -189,14 +188,13 @@ private slots:
         auto *hora = child<QLineEdit>(s.get(), "Edit_HorSai");
         child<QTabWidget>(s.get(), "tbtopo")->setCurrentIndex(2);
         hora->setFocus();
-        QTest::qWait(20);
+        test::settle();
         QVERIFY(QTime::fromString(hora->text(), QStringLiteral("HH:mm:ss")).isValid());
         QVERIFY(caption->styleSheet().isEmpty());
         msgs->script.answers = {true, true};
         const int before = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
         child<QPushButton>(s.get(), "BotCancelar")->click();
-        QTest::qWait(20);
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), before - 1);   // abandoned: its header goes
+        QTRY_COMPARE_WITH_TIMEOUT(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), before - 1, 5000);   // abandoned: its header goes
         db::exec(db::general(), "DELETE FROM APLICACAODET WHERE CAPITULO = 'RerAre - Tabelas'");
         rights::clearGrants();
     }
@@ -439,9 +437,8 @@ private slots:
         auto *t = child<QComboBox>(s.get(), "Edit_TipDoc");
         msgs->script.clear();
         s->checkField(t);
-        QTest::qWait(50);
-        QCOMPARE(msgs->script.last(), QString("Utilizador sem série de documentos definida !!!"));
-        QVERIFY(!s->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(msgs->script.last(), QString("Utilizador sem série de documentos definida !!!"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->isVisible(), 5000);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), 0);
         session::UtilActual = QStringLiteral("ANA");
     }

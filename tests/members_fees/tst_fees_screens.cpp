@@ -27,6 +27,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -240,9 +241,9 @@ private slots:
         type(perc, QStringLiteral("0"));
         type(dias, QStringLiteral("30"));
         s->setFieldChecksEnabled(false);   // the percentage is never left
-        QTest::qWait(10);
+        test::settle();
         dias->setFocus();
-        QTest::qWait(10);
+        test::settle();
         s->setFieldChecksEnabled(true);
         msgs.script.clear();
         s->checkField(dias);
@@ -296,10 +297,10 @@ private slots:
         QTest::keyClicks(dias, QStringLiteral("60"));
         auto *valor = child<QLineEdit>(s.get(), "Edit_JoiaValor");
         valor->setFocus();
-        QTest::qWait(20);
+        test::settle();   // the move back to the list the save queued finds the user in the value
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_JOIASPRESTACOES"), 2);
         QTest::keyClicks(valor, QStringLiteral("7"));
-        QTest::qWait(20);
+        test::settle();
         QCOMPARE(QApplication::focusWidget(), valor);
         QVERIFY(valor->text().endsWith(QLatin1Char('7')));
         s->reject();
@@ -364,7 +365,7 @@ private slots:
         QVERIFY(atrsDias->isEnabled());
         for (const char *bad : {"", "0"}) {
             type(atrsDias, QLatin1String(bad));
-            QTest::qWait(10);   // the focus moves of the checks above are done
+            test::settle();   // the focus moves of the checks above are done
             atrsDias->setFocus();
             msgs.script.clear();
             s->checkField(atrsDias);
@@ -727,7 +728,7 @@ private slots:
         FeeTable(FeeKind::Quotas).save(club(), {{"QUOTA_VALOR", 120}, {"QUOTA_DIASPAG_APOSVENC", 30}}, "ANA",
                                        QDate(2026, 12, 14), QDateTime::currentDateTime());
         auto s = open(FeeKind::Quotas);
-        QTest::qWait(50);
+        test::settle();   // its layout and the focus move it queued
         const QString path = QStringLiteral(RZ_BUILD_DIR "/tfacf1010_dues.png");
         QVERIFY(s->grab().save(path));
         msgs.script.answers = {false};

@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("6"));
         s->field("Edit_Codigo")->setText(typed);
         s->field("Edit_NomeSocio")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         QCOMPARE(msgs.script.last(), message);
         if (message == QStringLiteral("Registo já existe ... <Enter>"))
             QVERIFY(!s->inserting());
@@ -271,14 +271,13 @@ private slots:
         s->field("Edit_CodPostal")->setFocus(Qt::TabFocusReason);
         s->field("Edit_CodPostal")->setText(QStringLiteral("9999-999"));
         s->field("Edit_Telefone")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
-        QCOMPARE(msgs.script.last(), QStringLiteral("Código Postal Inexistente ... <Enter>"));
-        QCOMPARE(QApplication::focusWidget(), s->field("Edit_CodPostal"));
+        QTRY_COMPARE_WITH_TIMEOUT(msgs.script.last(), QStringLiteral("Código Postal Inexistente ... <Enter>"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), s->field("Edit_CodPostal"), 5000);
         backToList(s.get());
         QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 3"), QStringLiteral("ANTONIO"));   // not saved
         s->field("Edit_CodPostal")->clear();
         s->field("Edit_Telefone")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         backToList(s.get());
         QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 3"), QStringLiteral("ANTONIO SILVA"));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 3 AND CAMPO = 1 AND TIPO = 'FC'"), 1);
@@ -375,7 +374,7 @@ private slots:
         s->field("Edit_AdmitidoPor")->setText(typed);
         msgs.script.clear();
         s->field("DBEdit4")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         if (message.isEmpty()) {
             QCOMPARE(msgs.script.beeps, 0);
         } else if (message == QLatin1String("beep")) {
@@ -420,7 +419,7 @@ private slots:
         e->setText(typed);
         msgs.script.clear();
         s->field("DBEdit4")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         if (message.isEmpty()) {
             QCOMPARE(msgs.script.beeps, 0);
             QVERIFY(msgs.script.shown.isEmpty());
@@ -494,23 +493,23 @@ private slots:
         auto *tipo = child<QComboBox>(s.get(), "Edit_SitTipo");
         tipo->setCurrentText(QStringLiteral("F"));
         s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();   // the refusal's focus move back to the type
         QCOMPARE(msgs.script.last(), QStringLiteral("O tipo (F), só pode ter um 20 elementos ..."));
         tipo->setCurrentText(QStringLiteral("c"));
         s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         QCOMPARE(s->field("Edit_SitTipo2")->text(), QStringLiteral("1"));
         s->field("Edit_SitNome")->setText(QStringLiteral("ESPOSA"));
         s->field("Edit_SitDataNasc")->setText(QStringLiteral("02/03/1990"));
         s->familyGrid()->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 8 AND TIPO = 'C' AND DETAIL = 1"), QStringLiteral("ESPOSA"));
         QCOMPARE(count("SELECT ORDENA FROM CLB_SOCIOSDET WHERE CODIGO = 8 AND TIPO = 'C'"), 2);
         // A second spouse while the first is active is refused.
         s->insertFamilyRow();
         tipo->setCurrentText(QStringLiteral("C"));
         s->field("Edit_SitNome")->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        test::settle();
         QCOMPARE(msgs.script.last(), QStringLiteral("O tipo (C), só pode ter um elemento ..."));
         s->cancelFamilyRow();
         grab(s.get(), QStringLiteral("member_family"));

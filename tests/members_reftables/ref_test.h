@@ -8,6 +8,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 
 namespace reftest {
 
@@ -58,13 +59,7 @@ inline bool browsingButtonsEnabled(const QWidget *screen)
     return true;
 }
 
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
+using rz::test::settle;
 
 // Replaces the text of the focused line edit (or of `w`) and presses Enter.
 inline void typeEnter(QWidget *w, const QString &text)

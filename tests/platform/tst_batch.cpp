@@ -40,14 +40,15 @@ private slots:
                     ui::Batch other(&screen, QStringLiteral("TEST rebuild"));
                     QVERIFY(other.started());
                 }
-                QTest::qWait(100);   // long enough for the gauge to show
                 reportProgress(gauge, done, listed);
             }
             auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("BatchGauge"));
             QVERIFY(dialog);
             QCOMPARE(dialog->maximum(), listed);
             QCOMPARE(dialog->value(), listed);
-            QVERIFY(dialog->isVisible());
+            // The gauge shows once the run has lasted its least time (half a second), whatever
+            // the steps reported meanwhile.
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
             QCOMPARE(dialog->labelText(), QStringLiteral("Emissão de Recibos"));
 
             // A second stage relabels the one gauge and starts it again.

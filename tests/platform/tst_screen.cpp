@@ -148,7 +148,7 @@ private slots:
         p.addFieldCheck(p.name, [] { return QStringLiteral("Nome obrigatório"); });
         p.name->setFocus();
         QTest::keyClick(p.name, Qt::Key_Backtab);
-        QTest::qWait(20);
+        test::settle();   // the focus moves the checks queued, and any they queue in turn
         QVERIFY(msgs.script.shown.size() <= 2);
         // Clicking a button that skips checks (Cancel) does not check the field; Tab or Enter
         // onto it leaves the field like any other move, so the check runs.
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(msgs.script.shown.isEmpty());
         p.code->setText(QStringLiteral("0"));
         p.code->setFocus();
-        QTest::qWait(5);
+        test::settle();
         msgs.script.clear();
         p.cancel->setFocus(Qt::TabFocusReason);
         QCOMPARE(msgs.script.last(), QStringLiteral("Codigo Inválido ... <Enter>"));

@@ -82,13 +82,7 @@ void run(const QString &sql, const db::Params &p = {})
     db::exec(db::club(), sql, p);
 }
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(2);
-    }
-}
+using rz::test::settle;
 
 // The column names of the query behind a grid's model, when it has one.
 QStringList queryFields(const QAbstractItemModel *m)
@@ -626,7 +620,6 @@ private slots:
             s->show();
             QVERIFY(QTest::qWaitForWindowExposed(s.get()));
             settle();
-            QTest::qWait(50);
             const QString name = which == 0 ? QStringLiteral("TCLBFUTIL001") : QStringLiteral("TCLBFUTIL003");
             faults << windowFaults(s.get(), name);
             savePicture(s.get(), name);

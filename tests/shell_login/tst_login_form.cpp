@@ -26,6 +26,7 @@
 #include "shell/screens/password_change.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -535,7 +536,7 @@ private slots:
         db::exec(db::general(), QStringLiteral("UPDATE EMPRESAS SET NOME = :N WHERE EMPNRO = 1"), {{":N", name}});
         auto f = startForm();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        QTest::qWait(50);   // pending layout requests
+        test::settle();   // pending layout requests
         QCOMPARE(f->Label_EmpNome->text(), name);
         const QRect room = f->Label_EmpNome->contentsRect();
         const QRect needed = f->Label_EmpNome->fontMetrics().boundingRect(room, Qt::TextWordWrap, name);
@@ -640,7 +641,7 @@ private slots:
         TFEMPRESA f(e.get());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTest::qWait(50);   // pending layout requests
+        test::settle();   // pending layout requests
         QVERIFY(!f.ImageEmpr->pixmap().isNull());
         QCOMPARE(f.ImageEmpr->size(), QSize(200, 80));
         const QImage img = f.grab().toImage();
@@ -779,7 +780,7 @@ private slots:
         QCOMPARE(session::PathLogoEmpresa, logoPath);
         typeInto(f->Edit_Utilizador, QStringLiteral("ANA"));
         typeInto(f->Edit_Password, QStringLiteral("SEGREDO"));
-        QTest::qWait(50);   // pending layout requests
+        test::settle();   // pending layout requests
         const QImage img = f->grab().toImage();
         QCOMPARE(img.size(), QSize(492, 523));
         const QString path = QDir(QCoreApplication::applicationDirPath())

@@ -445,7 +445,7 @@ private slots:
         QVERIFY(m);
         // A usual office screen.
         m->resize(1280, 800);
-        QTest::qWait(50);
+        test::settle();   // its resize and layout
         for (int i = 0; i < 20; ++i)
             m->Timer2Timer();
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");

@@ -3,16 +3,22 @@
 // run, find a named control, type into a field and press Enter; another window in front of a
 // screen and gone again.
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 
 namespace rz::test {
 
+// Runs what the screens left for later: focus moves and checks queued by zero-delay timers and
+// queued calls (each may queue the next), layout requests, the window system's activation and
+// focus events, and the deletions asked for by deleteLater. Rounds of the event queue, no time
+// waited, so that a loaded machine makes it slower, never different; what only comes after a
+// time (a gauge's delay) a test waits for by its effect (QTRY_VERIFY, QTest::qWaitFor).
 inline void settle()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/report/page_model.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "tests/treasury_advices/fixture.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
@@ -22,13 +23,7 @@ using namespace fx;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
-    }
-}
+using rz::test::settle;
 
 void grant(const QString &program)
 {

@@ -260,8 +260,8 @@ private slots:
         enter();
         auto *grid = child<QTableWidget>(&s, "DBGrid1");
         QCOMPARE(focused(), grid);
-        QTest::qWait(50);
-        QVERIFY(s.panel()->chartShown());
+        QTRY_VERIFY_WITH_TIMEOUT(s.panel()->chartShown(), 5000);
+        settle();   // the screen's layout around the chart
         const QSize room = ui::Screen::roomOn(s.screen());
         QVERIFY2(s.width() <= room.width() && s.height() <= room.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(s.width()).arg(s.height())));
