@@ -70,9 +70,17 @@ Dataset *editableAccountsDataset(QObject *parent)
     return ds;
 }
 
-QString bankLookupSql()
+QString partyLookupSql(const QString &kind)
 {
-    return QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY NOME");
+    if (kind == QLatin1String("B"))
+        return QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY NOME");
+    if (kind == QLatin1String("C"))
+        return QStringLiteral("SELECT CODIGO, NOME FROM CLIENTES ORDER BY NOME");
+    if (kind == QLatin1String("F"))
+        return QStringLiteral("SELECT CODIGO, NOME FROM FORNECEDORES ORDER BY NOME");
+    if (kind == QLatin1String("E"))
+        return QStringLiteral("SELECT CODIGO, NOME FROM ENTIDADES ORDER BY NOME");
+    return {};
 }
 
 std::optional<BankParticulars> readBank(const QSqlDatabase &db, int bank)
@@ -238,8 +246,12 @@ QString movementTypesSql()
     return QStringLiteral("SELECT * FROM TESTIPOMOV ORDER BY CODIGO");
 }
 
-QString movementTypeLookupSql()
+QString movementTypeLookupSql(const QString &direction)
 {
+    if (direction == QLatin1String("R"))
+        return QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV WHERE TIPMOV = 'R' ORDER BY DESIGNACAO");
+    if (direction == QLatin1String("P"))
+        return QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV WHERE TIPMOV = 'P' ORDER BY DESIGNACAO");
     return QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV ORDER BY DESIGNACAO");
 }
 

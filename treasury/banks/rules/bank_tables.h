@@ -27,8 +27,9 @@ Dataset *accountsDataset(QObject *parent);
 // opening balance.
 Dataset *editableAccountsDataset(QObject *parent);
 
-// The banks by name, for the "Localizar" lookup (CODIGO, NOME).
-QString bankLookupSql();
+// The parties of a kind (B banks, C customers, F suppliers, E treasury entities) by name, for
+// the lookup (CODIGO, NOME); empty for any other kind.
+QString partyLookupSql(const QString &kind);
 
 // One bank's particulars (empty name when the bank does not exist).
 struct BankParticulars {
@@ -80,7 +81,8 @@ bool postalCodeExists(const QString &code);
 
 // ---- movement types ----------------------------------------------------------------------
 QString movementTypesSql();              // every type, in code order
-QString movementTypeLookupSql();         // CODIGO, DESIGNACAO, TIPMOV by designation
+// CODIGO, DESIGNACAO, TIPMOV by designation: every type, or those of one direction ("R", "P").
+QString movementTypeLookupSql(const QString &direction = {});
 // The types of one direction (bound :WTIPMOV, "P" or "R"), in code order; read only.
 Dataset *movementTypesOfDataset(QObject *parent, const QString &tipmov);
 // The designation of a type (empty when none).
