@@ -262,12 +262,6 @@ Dataset *movementTypesOfDataset(QObject *parent, const QString &tipmov)
     return ds;
 }
 
-QString movementTypeName(const QString &code)
-{
-    return trimmed(db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
-                              {{QStringLiteral(":WCODIGO"), code}}));
-}
-
 // ---- settlement document types -------------------------------------------------------------
 
 QString settlementTypesSql(bool suppliers)

@@ -85,8 +85,6 @@ QString movementTypesSql();              // every type, in code order
 QString movementTypeLookupSql(const QString &direction = {});
 // The types of one direction (bound :WTIPMOV, "P" or "R"), in code order; read only.
 Dataset *movementTypesOfDataset(QObject *parent, const QString &tipmov);
-// The designation of a type (empty when none).
-QString movementTypeName(const QString &code);
 
 // ---- settlement document types -------------------------------------------------------------
 // Receipts (LIQDOCPARAM, codes 1..200) and supplier payments (FLIQDOCPARAM, 201..400).

@@ -1,7 +1,8 @@
 #pragma once
 // The treasury's consultations and their writes: reconciliation of movements against the bank's
 // statement, the bank position over every bank, the account statement with its held movements,
-// and the held-movement list with its weekly forecast.
+// the held-movement list with its weekly forecast, and the movement and deposit-slip lists the
+// bank screens show (their reads and the rows of their print forms).
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>

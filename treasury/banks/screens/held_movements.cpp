@@ -502,8 +502,7 @@ void TGTSF306::printList()
     d.money({138, 0, 24, 5}, QStringLiteral("VALDEB")).size(8);
     d.date({165, 0, 20, 5}, QStringLiteral("VENCAUX")).size(8);
     d.expr({187, 0, 46, 5}, [](const Context &c) {
-         const auto b = banktables::readBank(db::club(), c.value(QStringLiteral("BANCO")).toInt());
-         return b ? b->nome : QString();
+         return partyName(db::club(), QStringLiteral("B"), c.value(QStringLiteral("BANCO")).toInt()).value_or(QString());
      }).size(8);
     d.field({235, 0, 24, 5}, QStringLiteral("DOCAUX")).size(8);
     d.field({260, 0, 17, 5}, QStringLiteral("CATIVONRO"), Format::Integer).size(8);

@@ -16,7 +16,12 @@ using namespace rz::tables;
 
 namespace {
 using banktables::accountKindName;
-using banktables::movementTypeName;
+
+QString movementTypeName(const QString &code)
+{
+    const auto t = readMovementType(db::club(), code);
+    return t ? t->designacao : QString();
+}
 } // namespace
 
 RefTableScreen *createTFACF1013(QWidget *parent)
