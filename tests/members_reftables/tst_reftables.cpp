@@ -17,6 +17,7 @@
 
 #include "members/tables/screens/table_forms.h"
 #include "members/tables/screens/commands.h"
+#include "treasury/banks/screens/screens.h"
 #include "common/tables/screens/reference_table_print_order.h"
 #include "shell/screens/command_registry.h"
 #include "platform/core/i18n.h"
@@ -401,7 +402,9 @@ private slots:
 
     void everyScreenIsOnTheMenu()
     {
+        // The banks and the treasury's tables are on the same menus, registered by the treasury.
         registerRefTableCommands();
+        rz::treasury::registerTreasuryBanksCommands();
         for (const char *f : {"TFACF1001", "TFACF1002", "TFACF1003", "TFACF1004", "TFACF1005", "TFACF1006", "TFACF1007",
                               "TFACF1008", "TFACF1011", "TFACF1011A", "TFACF1012", "TFACF1012A", "TFACF1013", "TFACF1014"})
             QVERIFY2(rz::shell::hasScreen(QString::fromLatin1(f)), f);

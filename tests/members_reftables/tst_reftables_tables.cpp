@@ -16,8 +16,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "members/tables/screens/banks.h"
 #include "members/tables/screens/table_forms.h"
+#include "treasury/banks/screens/bank_tables.h"
+#include "treasury/banks/screens/banks.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -26,6 +27,7 @@
 
 using namespace rz;
 using namespace rz::members;
+using namespace rz::treasury;
 using reftest::count;
 using reftest::enter;
 using reftest::settle;

@@ -22,10 +22,10 @@
 #include "members/accounts/rules/receipts.h"
 #include "members/records/rules/member_file.h"
 #include "members/tables/rules/dues_schedule.h"
-#include "members/tables/rules/table_rules.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/rights.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "tests/support/keys.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
@@ -141,7 +141,7 @@ private slots:
                 {{":C", QLatin1String(code)}});
 
         // The settlement types of step 4 refuse to open before the commercial parameters exist.
-        QVERIFY(!members::reftables::integraBancos(kYear));
+        QVERIFY(!treasury::banktables::integraBancos(kYear));
 
         // 3. Commercial parameters: the year's row as the screen makes it, the current accounts
         //    module and the days in which notices post.
@@ -149,7 +149,7 @@ private slots:
         run("UPDATE PARGER SET TESOURARIA = 'S', BANCOS = 'S', DIASCOB = 30, FCVIA1 = 'ORIGINAL' WHERE ANO = :A", {{":A", kYear}});
 
         // 4. Now the settlement types open.
-        QCOMPARE(members::reftables::integraBancos(kYear), std::optional<QString>(QStringLiteral("S")));
+        QCOMPARE(treasury::banktables::integraBancos(kYear), std::optional<QString>(QStringLiteral("S")));
         run("INSERT INTO LIQDOCPARAM (CODIGO, SIGLA, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV) VALUES "
             "(1, 'NU', 'Numerário', 'C', 'S', 'D', 'REC'), (2, 'CH', 'Cheque', 'C', 'S', 'C', 'REC')");
 

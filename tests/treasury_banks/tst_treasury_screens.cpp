@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "fixture.h"
-#include "members/tables/screens/table_forms.h"
+#include "treasury/banks/screens/bank_tables.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
@@ -506,7 +506,7 @@ private slots:
     void mirrorCycleRefusedWhenTypeSaved()
     {
         grant(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos"));
-        std::unique_ptr<tables::RefTableScreen> s(members::createTFACF1013(nullptr));
+        std::unique_ptr<tables::RefTableScreen> s(treasury::createTFACF1013(nullptr));
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         settle();

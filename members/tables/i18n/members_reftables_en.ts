@@ -274,25 +274,6 @@
     </message>
 </context>
 <context>
-    <name>TFACF1011A</name>
-    <message>
-        <source>Tipos de Conta</source>
-        <translation>Account Types</translation>
-    </message>
-    <message>
-        <source>Descrição : </source>
-        <translation>Description : </translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Tipo Conta</source>
-        <translation>Account Type</translation>
-    </message>
-</context>
-<context>
     <name>TFACFPR1001</name>
     <message>
         <source>Tabela de Categorias</source>

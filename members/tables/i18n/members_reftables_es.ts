@@ -274,25 +274,6 @@
     </message>
 </context>
 <context>
-    <name>TFACF1011A</name>
-    <message>
-        <source>Tipos de Conta</source>
-        <translation>Tipos de Cuenta</translation>
-    </message>
-    <message>
-        <source>Descrição : </source>
-        <translation>Descripción : </translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Tipo Conta</source>
-        <translation>Tipo Cuenta</translation>
-    </message>
-</context>
-<context>
     <name>TFACFPR1001</name>
     <message>
         <source>Tabela de Categorias</source>

@@ -207,6 +207,27 @@ void FeeTable::deleteInstalment(const QSqlDatabase &db, int nro) const
     tx.commit();
 }
 
+QString FeeTable::instalmentsSql() const
+{
+    return QStringLiteral("SELECT * FROM %1 ORDER BY PREST_NRO").arg(t_.instalments);
+}
+
+QVector<QVariantMap> FeeTable::instalmentRows(const QSqlDatabase &db) const
+{
+    QSqlQuery q = db::exec(db, instalmentsSql());
+    return db::rowMaps(q);
+}
+
+QString FeeTable::categoriesSql()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO, PAGAJOIA, PERCJOIA, PAGAQUOTA, PERCQUOTA FROM CLB_CATEGORIAS ORDER BY CODIGO");
+}
+
+QString FeeTable::admissionModesSql()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO, REDUZJOIA_SN, REDUZJOIA_PERC FROM CLB_MODOSADMISSAO ORDER BY CODIGO");
+}
+
 double FeeTable::totalPercent(const QSqlDatabase &db) const
 {
     Money4 sum;

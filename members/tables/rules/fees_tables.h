@@ -56,6 +56,14 @@ public:
     bool differs(const QSqlDatabase &db, const QVariantMap &values) const;
 
     QVector<Instalment> instalments(const QSqlDatabase &db) const;
+    // The instalment rows by number: their read (the screen's grid) and every column of each
+    // (the print form).
+    QString instalmentsSql() const;
+    QVector<QVariantMap> instalmentRows(const QSqlDatabase &db) const;
+    // The categories with their joining-fee and dues flags and percentages, and the admission
+    // modes with their joining-fee reduction, by code (the fee screens' side grids).
+    static QString categoriesSql();
+    static QString admissionModesSql();
     int nextInstalmentNumber(const QSqlDatabase &db) const;   // highest + 1, 1 when none
     // Inserts or replaces one instalment (one transaction). replace false: a new instalment,
     // refused (DbError::UniqueViolation) when its number was written meanwhile.

@@ -186,4 +186,10 @@ QString ChangeHistory::windowSql() const
         .arg(table_);
 }
 
+QVector<QVariantMap> ChangeHistory::window(const QSqlDatabase &db, int owner, const QDate &from) const
+{
+    QSqlQuery q = db::exec(db, windowSql(), {{QStringLiteral(":WCODIGO"), owner}, {QStringLiteral(":WDATAHIST"), dateText(from)}});
+    return db::rowMaps(q);
+}
+
 } // namespace rz::members

@@ -83,6 +83,8 @@ public:
     // The window of the history page: rows of the owner written on or after `from`, ordered by
     // CODIGO, DATA, DETAIL, TIPO; with its parameters :WCODIGO and :WDATAHIST.
     QString windowSql() const;
+    // The rows of that window, read now (the history's print form).
+    QVector<QVariantMap> window(const QSqlDatabase &db, int owner, const QDate &from) const;
     static QString dateText(const QDate &d) { return d.toString(Qt::ISODate); }
     static QString momentText(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 

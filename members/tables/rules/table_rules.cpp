@@ -1,6 +1,9 @@
 #include "members/tables/rules/table_rules.h"
 
 #include "platform/core/db.h"
+#include "shell/rules/data_modules.h"
+
+#include <QSqlQuery>
 
 namespace rz::members::reftables {
 
@@ -24,69 +27,88 @@ QString countryName(const QString &siglaNif)
         .trimmed();
 }
 
-std::optional<QString> integraBancos(const QString &ano)
+QString codeTableSql(const QString &table)
 {
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"),
-                           {{QStringLiteral(":WANO"), ano}});
+    return codeTableBaseSql(table) + QStringLiteral(" ORDER BY CODIGO");
+}
+
+QString codeTableBaseSql(const QString &table)
+{
+    return QStringLiteral("SELECT * FROM %1").arg(table);
+}
+
+QString areasPrintBaseSql()
+{
+    return QStringLiteral("SELECT Z.CODIGO, Z.SIGLA, Z.DESIGNACAO, Z.CODPAIS, P.DESIGNACAO AS PAISDESIGN "
+                          "FROM CLB_ZONGEO Z LEFT JOIN CLB_PAISES P ON P.SIGLA_NIF = Z.SIGLA");
+}
+
+QString districtsSql()
+{
+    return districtsBaseSql() + QStringLiteral(" ORDER BY DIST.CODIGO");
+}
+
+QString districtsBaseSql()
+{
+    return rz::shell::districtsJoinedSelect();
+}
+
+std::optional<Area> readArea(int code)
+{
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT DESIGNACAO, SIGLA FROM CLB_ZONGEO WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), code}});
     if (!q.next())
         return std::nullopt;
-    return q.value(0).toString().trimmed().toUpper();
+    return Area{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }
 
-AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &now)
+QString postalCodesSql()
 {
-    QSqlDatabase db = db::club();
-    db::Transaction tx(db);
-    const AccountResult r = ensureAccountIn(db, bank, classif, now);
-    tx.commit();
-    return r;
+    return rz::shell::postalCodesJoinedSelect() + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF, CPOS.CODPOSTAL");
 }
 
-AccountResult ensureAccountIn(const QSqlDatabase &db, int bank, const QString &classif, const QDateTime &now)
+QString postalCodesPrintSql(bool byLocality)
 {
-    QSqlQuery kind = db::exec(db, QStringLiteral("SELECT SALDO_DESCRI FROM BANCOSTABSALDOS WHERE CLASSIF = :WCLASSIF"),
-                              {{QStringLiteral(":WCLASSIF"), classif}});
-    if (!kind.next())
-        return AccountResult::NoKind;
-    const QString descri = kind.value(0).toString().trimmed();
-    kind.finish();
-    if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO AND CLASSIF = :WCLASSIF"),
-                   {{QStringLiteral(":WCODIGO"), bank}, {QStringLiteral(":WCLASSIF"), classif}})
-            .toInt()
-        > 0)
-        return AccountResult::Existed;
-    db::exec(db,
-             QStringLiteral("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, "
-                            "SALDO_PLAFOND, DATABE) VALUES (:WCODIGO, :WCLASSIF, :WDESCRI, 0, 0, 0, :WDATABE)"),
-             {{QStringLiteral(":WCODIGO"), bank},
-              {QStringLiteral(":WCLASSIF"), classif},
-              {QStringLiteral(":WDESCRI"), descri},
-              {QStringLiteral(":WDATABE"), QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))}});
-    return AccountResult::Created;
+    return rz::shell::postalCodesJoinedSelect()
+        + (byLocality ? QStringLiteral(" ORDER BY PAIS.SIGLA_NIF,CPOS.LOCALIDADE") : QStringLiteral(" ORDER BY PAIS.SIGLA_NIF,CPOS.CODPOSTAL"));
 }
 
-void deleteBank(int bank)
-{
-    QSqlDatabase db = db::club();
-    db::Transaction tx(db);
-    const QString used = rz::tables::reftables::usedBy(db, QStringLiteral("BANCOS"), QStringLiteral("CODIGO"), bank, {}, true);
-    if (!used.isEmpty())
-        throw db::DbError(db::DbError::Other, used);
-    db::exec(db, QStringLiteral("DELETE FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), bank}});
-    db::exec(db, QStringLiteral("DELETE FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), bank}});
-    tx.commit();
+namespace {
+const QString DistrictsWithCountry = QStringLiteral(
+    "SELECT DIST.SIGLA, DIST.DESIGNACAO, DIST.CODIGO, DIST.CODIGOAREA, AREA.SIGLA AS SIGLAPAIS, PAIS.CODIGO AS CODPAIS "
+    "FROM CLB_DIST_PROV_EST DIST "
+    "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA "
+    "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA ");
 }
 
-bool deleteAccount(int bank, const QString &classif)
+QString districtLookupSql()
 {
-    if (classif.trimmed() == QLatin1String("0") || classif.trimmed().isEmpty())
-        return false;
-    QSqlDatabase db = db::club();
-    db::Transaction tx(db);
-    db::exec(db, QStringLiteral("DELETE FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO AND CLASSIF = :WCLASSIF"),
-             {{QStringLiteral(":WCODIGO"), bank}, {QStringLiteral(":WCLASSIF"), classif.trimmed()}});
-    tx.commit();
-    return true;
+    return DistrictsWithCountry + QStringLiteral("ORDER BY DIST.SIGLA");
+}
+
+QVector<QVariantMap> districtsOfSigla(const QString &sigla)
+{
+    QSqlQuery q = db::exec(db::club(), DistrictsWithCountry + QStringLiteral("WHERE DIST.SIGLA = :WSIGLA ORDER BY DIST.CODIGO"),
+                           {{QStringLiteral(":WSIGLA"), sigla}});
+    return db::rowMaps(q);
+}
+
+QString categoryLookupSql()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA, LIMITE FROM CLB_CATEGORIAS ORDER BY CODIGO");
+}
+
+QString situationLookupSql()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_SITUACAO ORDER BY CODIGO");
+}
+
+QString memberPhotoFile(int socio)
+{
+    return db::scalar(db::club(),
+                      QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY ORDENA, TIPO, DETAIL LIMIT 1"),
+                      {{QStringLiteral(":WCODIGO"), socio}})
+        .toString();
 }
 
 } // namespace rz::members::reftables

@@ -25,7 +25,7 @@ RefTableScreen *createTFACF1002(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1002", "Tabela de Modos de Admissão");
     c.program = QStringLiteral("Modos de Admissao");
     c.table = QStringLiteral("CLB_MODOSADMISSAO");
-    c.selectSql = QStringLiteral("SELECT * FROM CLB_MODOSADMISSAO ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_MODOSADMISSAO"));
     c.uniqueField = QStringLiteral("SIGLA");
     RefField obriga;
     obriga.field = QStringLiteral("OBRIGA_SOCIO");
@@ -68,7 +68,7 @@ RefTableScreen *createTFACF1002(QWidget *parent)
                  {QStringLiteral("OBRIGA_SOCIO"), QT_TRANSLATE_NOOP("TFACF1002", "Obriga a Sócio ?"), Qt::AlignCenter},
                  {QStringLiteral("REDUZJOIA_SN"), QT_TRANSLATE_NOOP("TFACF1002", "Reduz Joia?"), Qt::AlignCenter},
                  {QStringLiteral("REDUZJOIA_PERC"), QT_TRANSLATE_NOOP("TFACF1002", "% Redução"), Qt::AlignRight | Qt::AlignVCenter}};
-    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_MODOSADMISSAO"), QStringLiteral("CODIGO"),
+    c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_MODOSADMISSAO")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);

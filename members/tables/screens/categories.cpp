@@ -14,7 +14,7 @@ RefTableScreen *createTFACF1001(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1001", "Tabela de Categorias");
     c.program = QStringLiteral("Categorias");
     c.table = QStringLiteral("CLB_CATEGORIAS");
-    c.selectSql = QStringLiteral("SELECT * FROM CLB_CATEGORIAS ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_CATEGORIAS"));
     c.uniqueField = QStringLiteral("SIGLA");
     RefField limite;
     limite.field = QStringLiteral("LIMITE");
@@ -45,7 +45,7 @@ RefTableScreen *createTFACF1001(QWidget *parent)
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("LIMITE"), QT_TRANSLATE_NOOP("TFACF1001", "Limitação Temporária?"), Qt::AlignCenter}};
-    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_CATEGORIAS"), QStringLiteral("CODIGO"),
+    c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_CATEGORIAS")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);

@@ -28,11 +28,6 @@ void registerRefTableCommands()
     reg("TFACF1006", createTFACF1006);
     reg("TFACF1007", createTFACF1007);
     reg("TFACF1008", createTFACF1008);
-    reg("TFACF1011", createTFACF1011);
-    reg("TFACF1011A", createTFACF1011A);
-    reg("TFACF1012", createTFACF1012);
-    reg("TFACF1012A", createTFACF1012A);
-    reg("TFACF1013", createTFACF1013);
     reg("TFACF1014", createTFACF1014);
 }
 

@@ -11,7 +11,7 @@ RefTableScreen *createTFACF1004(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1004", "Tabela de Países");
     c.program = QStringLiteral("Paises");
     c.table = QStringLiteral("CLB_PAISES");
-    c.selectSql = QStringLiteral("SELECT * FROM CLB_PAISES ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_PAISES"));
     c.uniqueField = QStringLiteral("SIGLA_NIF");
     RefField indic;
     indic.field = QStringLiteral("INDICATIVOPAIS");
@@ -25,7 +25,7 @@ RefTableScreen *createTFACF1004(QWidget *parent)
                  {QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("INDICATIVOPAIS"), QT_TRANSLATE_NOOP("TFACF1004", "Indicativo País")}};
-    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_PAISES"), QStringLiteral("CODIGO"),
+    c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_PAISES")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     return new RefTableScreen(c, parent);

@@ -18,7 +18,7 @@ RefTableScreen *createTFACF1014(QWidget *parent)
     c.finishOnlyBrowsing = true;
     c.highlightLabels = true;
     c.table = QStringLiteral("CCDOCPARAM");
-    c.selectSql = QStringLiteral("SELECT * FROM CCDOCPARAM ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CCDOCPARAM"));
     c.updateErrorDialog = true;
     c.writeOnClose = true;
     c.cancelledState = false;

@@ -7,18 +7,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "shell/rules/data_modules.h"
 
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <memory>
 
 namespace rz::members {
-
-namespace {
-const QString Select = rz::shell::districtsJoinedSelect();
-}
 
 RefTableScreen *createTFACF1006(QWidget *parent)
 {
@@ -31,7 +25,7 @@ RefTableScreen *createTFACF1006(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1006", "Tabela de Distritos/Províncias/Estados");
     c.program = QStringLiteral("Distritos-Provinc-Estado");
     c.table = QStringLiteral("CLB_DIST_PROV_EST");
-    c.selectSql = Select + QStringLiteral(" ORDER BY DIST.CODIGO");
+    c.selectSql = reftables::districtsSql();
     // The table's highest code, also one written meanwhile at another workstation.
     c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
     c.uniqueField = QStringLiteral("SIGLA");
@@ -48,14 +42,13 @@ RefTableScreen *createTFACF1006(QWidget *parent)
         int code = value.isEmpty() ? 0 : value.toInt(&ok);
         if (!value.isEmpty() && !ok)
             code = -1;
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT DESIGNACAO, SIGLA FROM CLB_ZONGEO WHERE CODIGO = :WCODIGO"),
-                               {{QStringLiteral(":WCODIGO"), code}});
-        if (!q.next())
+        const auto a = reftables::readArea(code);
+        if (!a)
             return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1006", "Área/Zona Geográfica não Existe ...")));
-        *areaCountry = q.value(1).toString().trimmed();
+        *areaCountry = a->countrySigla;
         s.dataset()->setValue(QStringLiteral("CODIGOAREA"), code);
         if (auto *l = s.findChild<QLabel *>(QStringLiteral("Label_ZonGeo")))
-            l->setText(q.value(0).toString().trimmed());
+            l->setText(a->designacao);
         return RefCheck::pass();
     };
     c.fields = {area, refSiglaField(QStringLiteral("SIGLA"), 2), refDesignacaoField()};
@@ -64,7 +57,7 @@ RefTableScreen *createTFACF1006(QWidget *parent)
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
                  {QStringLiteral("AREAZONDESIGN"), QT_TRANSLATE_NOOP("TFACF1006", "Área/Z.Geográfico")},
                  {QStringLiteral("PAISDESIGN"), QT_TRANSLATE_NOOP("TFACF1006", "País")}};
-    c.printOrders = refCodeAndNameOrders(Select, QStringLiteral("DIST.CODIGO"), QStringLiteral("DIST.DESIGNACAO"));
+    c.printOrders = refCodeAndNameOrders(reftables::districtsBaseSql(), QStringLiteral("DIST.CODIGO"), QStringLiteral("DIST.DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
 
@@ -102,7 +95,7 @@ RefTableScreen *createTFACF1006(QWidget *parent)
         if (s->state() == RefTableScreen::State::Browsing)
             return;
         const auto r = refLookup(s, QCoreApplication::translate("TFACF1006", "Localizar"),
-                                 QStringLiteral("SELECT * FROM CLB_ZONGEO ORDER BY CODIGO"),
+                                 reftables::codeTableSql(QStringLiteral("CLB_ZONGEO")),
                                  {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
                                   {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
                                   {QStringLiteral("SIGLA"), QStringLiteral("Pais")}});

@@ -60,16 +60,13 @@ bool isZeroOrEmpty(const QString &t)
 FeesScreen::FeesScreen(FeeKind kind, QWidget *parent) : Screen(parent), table_(kind)
 {
     setObjectName(kind == FeeKind::Joias ? QStringLiteral("TFACF1009") : QStringLiteral("TFACF1010"));
-    const FeeTables &t = table_.tables();
     inst_ = new Dataset(db::Club, this);
-    inst_->setSql(QStringLiteral("SELECT * FROM %1 ORDER BY PREST_NRO").arg(t.instalments));
+    inst_->setSql(table_.instalmentsSql());
     categorias_ = new Dataset(db::Club, this);
-    categorias_->setSql(QStringLiteral("SELECT CODIGO, DESIGNACAO, PAGAJOIA, PERCJOIA, PAGAQUOTA, PERCQUOTA "
-                                       "FROM CLB_CATEGORIAS ORDER BY CODIGO"));
+    categorias_->setSql(FeeTable::categoriesSql());
     if (kind == FeeKind::Joias) {
         modos_ = new Dataset(db::Club, this);
-        modos_->setSql(QStringLiteral("SELECT CODIGO, DESIGNACAO, REDUZJOIA_SN, REDUZJOIA_PERC FROM CLB_MODOSADMISSAO "
-                                      "ORDER BY CODIGO"));
+        modos_->setSql(FeeTable::admissionModesSql());
     }
     buildUi();
 }
@@ -994,8 +991,7 @@ std::unique_ptr<report::Report> FeesScreen::buildReport()
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(15, 10, 15, 10);
     const QVariantMap row = table_.loadOrCreate(db::club());
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM %1 ORDER BY PREST_NRO").arg(table_.tables().instalments));
-    r->setSource(RowsSource::fromQuery(q));
+    r->setSource(RowsSource::fromMaps(table_.instalmentRows(db::club())));
 
     Band &ph = r->pageHeader(10);
     ph.label({0, 0, 180, 8}, title).size(13).bold().center();

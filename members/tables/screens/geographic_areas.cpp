@@ -19,7 +19,7 @@ RefTableScreen *createTFACF1005(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1005", "Tabela de Áreas/Zonas Geográficas");
     c.program = QStringLiteral("Areas - Zonas Geograficas");
     c.table = QStringLiteral("CLB_ZONGEO");
-    c.selectSql = QStringLiteral("SELECT * FROM CLB_ZONGEO ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_ZONGEO"));
     RefField pais = refSiglaField(QStringLiteral("SIGLA"), 2);
     pais.unique = false;
     pais.check = [](RefTableScreen &s, const QString &value) {
@@ -39,9 +39,7 @@ RefTableScreen *createTFACF1005(QWidget *parent)
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter}};
     // The listing shows the country's name: the print orders read it along.
-    const QString printBase = QStringLiteral("SELECT Z.CODIGO, Z.SIGLA, Z.DESIGNACAO, Z.CODPAIS, P.DESIGNACAO AS PAISDESIGN "
-                                             "FROM CLB_ZONGEO Z LEFT JOIN CLB_PAISES P ON P.SIGLA_NIF = Z.SIGLA");
-    c.printOrders = refCodeAndNameOrders(printBase, QStringLiteral("Z.CODIGO"), QStringLiteral("Z.DESIGNACAO"));
+    c.printOrders = refCodeAndNameOrders(reftables::areasPrintBaseSql(), QStringLiteral("Z.CODIGO"), QStringLiteral("Z.DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
 
@@ -62,7 +60,7 @@ RefTableScreen *createTFACF1005(QWidget *parent)
         if (s->state() == RefTableScreen::State::Browsing)
             return;
         const auto row = refLookup(s, QCoreApplication::translate("TFACF1005", "Localizar"),
-                                   QStringLiteral("SELECT * FROM CLB_PAISES ORDER BY CODIGO"),
+                                   reftables::codeTableSql(QStringLiteral("CLB_PAISES")),
                                    {{QStringLiteral("SIGLA_NIF"), QStringLiteral("Sigla NIF")},
                                     {QStringLiteral("CODIGO"), QStringLiteral("Código")},
                                     {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},

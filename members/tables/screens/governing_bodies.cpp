@@ -11,13 +11,13 @@ RefTableScreen *createTFACF1008(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1008", "Orgãos Sociais");
     c.program = QStringLiteral("Orgaos Sociais");
     c.table = QStringLiteral("CLB_ORGAOSSOCIAIS");
-    c.selectSql = QStringLiteral("SELECT * FROM CLB_ORGAOSSOCIAIS ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_ORGAOSSOCIAIS"));
     c.uniqueField = QStringLiteral("SIGLA");
     c.fields = {refSiglaField(QStringLiteral("SIGLA"), 3), refDesignacaoField()};
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")}};
-    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_ORGAOSSOCIAIS"), QStringLiteral("CODIGO"),
+    c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_ORGAOSSOCIAIS")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     return new RefTableScreen(c, parent);

@@ -346,10 +346,7 @@ std::unique_ptr<report::Report> HistoryPage::buildReport()
     r->setPaper(QPageSize::A4, QPageLayout::Landscape);
     r->setMargins(10, 10, 10, 10);
     // The rows of the window, read afresh from the picker's date.
-    QSqlQuery q = db::exec(db::club(), history_.windowSql(),
-                           {{QStringLiteral(":WCODIGO"), owner_},
-                            {QStringLiteral(":WDATAHIST"), ChangeHistory::dateText(editDataHist_->date())}});
-    r->setSource(RowsSource::fromQuery(q));
+    r->setSource(RowsSource::fromMaps(history_.window(db::club(), owner_, editDataHist_->date())));
 
     Band &ph = r->pageHeader(24);
     ph.label({0, 0, 277, 7}, printTitle_).size(13).bold().center();

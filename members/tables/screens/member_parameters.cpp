@@ -1,6 +1,7 @@
 #include "member_parameters.h"
 
 #include "members/tables/rules/params.h"
+#include "members/tables/rules/table_rules.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/ui/dataset_model.h"
@@ -499,7 +500,7 @@ void TFACF1000::lookupCategoria()
     const QVariant v = lookupAnswer
                            ? lookupAnswer(QStringLiteral("CLB_CATEGORIAS"))
                            : chooseFrom(tr("Localizar Categoria"),
-                                        QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA, LIMITE FROM CLB_CATEGORIAS ORDER BY CODIGO"),
+                                        reftables::categoryLookupSql(),
                                         {QStringLiteral("CODIGO"), QStringLiteral("DESIGNACAO"), QStringLiteral("SIGLA"),
                                          QStringLiteral("LIMITE")},
                                         {tr("Código"), tr("Designação"), tr("Sigla"), tr("Limitação Temporária?")},
@@ -514,7 +515,7 @@ void TFACF1000::lookupSituacao(QLineEdit *target)
     const QVariant v = lookupAnswer
                            ? lookupAnswer(QStringLiteral("CLB_SITUACAO"))
                            : chooseFrom(tr("Localizar Situação"),
-                                        QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_SITUACAO ORDER BY CODIGO"),
+                                        reftables::situationLookupSql(),
                                         {QStringLiteral("CODIGO"), QStringLiteral("DESIGNACAO"), QStringLiteral("SIGLA")},
                                         {tr("Código"), tr("Designação"), tr("Sigla")}, QStringLiteral("CODIGO"));
     if (v.isValid())

@@ -1,6 +1,7 @@
 #include "member_photo.h"
 
 #include "members/tables/rules/archive.h"
+#include "members/tables/rules/table_rules.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -29,10 +30,7 @@ void showMemberPhoto(QLabel *label, int socio)
         return;
     QString foto;
     try {
-        foto = db::scalar(db::club(),
-                          QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY ORDENA, TIPO, DETAIL LIMIT 1"),
-                          {{QStringLiteral(":WCODIGO"), socio}})
-                   .toString();
+        foto = reftables::memberPhotoFile(socio);
     } catch (const db::DbError &e) {
         ui::Messages::error(label, e.message);
         return;

@@ -3,22 +3,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include "shell/rules/data_modules.h"
 
 #include <QLineEdit>
-#include <QSqlQuery>
 
 namespace rz::members {
 
 namespace {
-const QString Select = rz::shell::postalCodesJoinedSelect();
-const QString DistrictLookup = QStringLiteral(
-    "SELECT DIST.SIGLA, DIST.DESIGNACAO, DIST.CODIGO, DIST.CODIGOAREA, AREA.SIGLA AS SIGLAPAIS, PAIS.CODIGO AS CODPAIS "
-    "FROM CLB_DIST_PROV_EST DIST "
-    "JOIN CLB_ZONGEO AREA ON AREA.CODIGO = DIST.CODIGOAREA "
-    "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = AREA.SIGLA "
-    "ORDER BY DIST.SIGLA");
-
 // The district's area and country go into the postal code.
 void takeDistrict(RefTableScreen &s, const QVariantMap &d)
 {
@@ -34,7 +24,7 @@ void takeDistrict(RefTableScreen &s, const QVariantMap &d)
 
 void lookupDistrict(RefTableScreen &s)
 {
-    const auto r = refLookup(&s, QCoreApplication::translate("TFACF1007", "Localizar"), DistrictLookup,
+    const auto r = refLookup(&s, QCoreApplication::translate("TFACF1007", "Localizar"), reftables::districtLookupSql(),
                              {{QStringLiteral("SIGLA"), QCoreApplication::translate("TFACF1007", "Sigla")},
                               {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("TFACF1007", "Designação")},
                               {QStringLiteral("CODIGO"), QCoreApplication::translate("TFACF1007", "Código")},
@@ -54,7 +44,7 @@ RefTableScreen *createTFACF1007(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1007", "Tabela de Códigos Postais");
     c.program = QStringLiteral("Codigos Postais");
     c.table = QStringLiteral("CLB_CODPOSTAL");
-    c.selectSql = Select + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF, CPOS.CODPOSTAL");
+    c.selectSql = reftables::postalCodesSql();
     c.proposal = RefTableConfig::Proposal::TableMaxPlusOne;
     c.storableMax = 2147483647;   // an int column
     c.uniqueField = QStringLiteral("CODPOSTAL");
@@ -69,16 +59,7 @@ RefTableScreen *createTFACF1007(QWidget *parent)
     dist.maxLength = 2;
     dist.required = true;
     dist.check = [](RefTableScreen &s, const QString &value) {
-        QSqlQuery q = db::exec(db::club(), DistrictLookup.left(DistrictLookup.indexOf(QStringLiteral("ORDER BY")))
-                                               + QStringLiteral("WHERE DIST.SIGLA = :WSIGLA ORDER BY DIST.CODIGO"),
-                               {{QStringLiteral(":WSIGLA"), value}});
-        QList<QVariantMap> found;
-        while (q.next()) {
-            QVariantMap m;
-            for (const char *f : {"SIGLA", "DESIGNACAO", "CODIGO", "CODIGOAREA", "SIGLAPAIS", "CODPAIS"})
-                m.insert(QString::fromLatin1(f), q.value(QString::fromLatin1(f)));
-            found << m;
-        }
+        const QVector<QVariantMap> found = reftables::districtsOfSigla(value);
         if (found.isEmpty())
             return RefCheck::fail(s.text(QT_TRANSLATE_NOOP("TFACF1007", "Sigla do Dist./Prov./Estado não Existe ...")));
         // A typed sigla that names one district gives its area and country; when the sigla is
@@ -114,8 +95,8 @@ RefTableScreen *createTFACF1007(QWidget *parent)
                  {QStringLiteral("DISTDESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Dist./Prov./Estado")},
                  {QStringLiteral("CODIGOAREA"), QT_TRANSLATE_NOOP("TFACF1007", "Área")},
                  {QStringLiteral("AREADESIGN"), QT_TRANSLATE_NOOP("TFACF1007", "Área/Z.Geografica")}};
-    c.printOrders = {{QT_TRANSLATE_NOOP("TFACF1007", "País, Cód. Postal"), Select + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF,CPOS.CODPOSTAL")},
-                     {QT_TRANSLATE_NOOP("TFACF1007", "País, Localidade"), Select + QStringLiteral(" ORDER BY PAIS.SIGLA_NIF,CPOS.LOCALIDADE")}};
+    c.printOrders = {{QT_TRANSLATE_NOOP("TFACF1007", "País, Cód. Postal"), reftables::postalCodesPrintSql(false)},
+                     {QT_TRANSLATE_NOOP("TFACF1007", "País, Localidade"), reftables::postalCodesPrintSql(true)}};
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);
 

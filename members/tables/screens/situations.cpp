@@ -48,7 +48,7 @@ RefTableScreen *createTFACF1003(QWidget *parent)
     c.caption = QT_TRANSLATE_NOOP("TFACF1003", "Tabela de Situação");
     c.program = QStringLiteral("Situacao");
     c.table = QStringLiteral("CLB_SITUACAO");
-    c.selectSql = QStringLiteral("SELECT * FROM CLB_SITUACAO ORDER BY CODIGO");
+    c.selectSql = reftables::codeTableSql(QStringLiteral("CLB_SITUACAO"));
     c.uniqueField = QStringLiteral("SIGLA");
 
     RefField sigla = refSiglaField(QStringLiteral("SIGLA"), 2);
@@ -103,7 +103,7 @@ RefTableScreen *createTFACF1003(QWidget *parent)
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("GERAL"), QT_TRANSLATE_NOOP("TFACF1003", "Geral?"), Qt::AlignCenter},
                  {QStringLiteral("PESSOAL"), QT_TRANSLATE_NOOP("TFACF1003", "Pessoal?"), Qt::AlignCenter}};
-    c.printOrders = refCodeAndNameOrders(QStringLiteral("SELECT * FROM CLB_SITUACAO"), QStringLiteral("CODIGO"),
+    c.printOrders = refCodeAndNameOrders(reftables::codeTableBaseSql(QStringLiteral("CLB_SITUACAO")), QStringLiteral("CODIGO"),
                                          QStringLiteral("DESIGNACAO"));
     c.printPreview = refShowPrintForm;
     auto *s = new RefTableScreen(c, parent);

@@ -1,7 +1,7 @@
 #pragma once
-// The screens of the member code tables, banks, account kinds, movement types and document
-// types. Each function creates its screen (not shown); the menu opens it modally. They are
-// reference-table screens (common/tables/screens), whose names the member screens use as their own.
+// The screens of the member code tables and the current-account document types. Each function
+// creates its screen (not shown); the menu opens it modally. They are reference-table screens
+// (common/tables/screens), whose names the member screens use as their own.
 #include "common/tables/screens/reference_table_forms.h"
 #include "members/tables/rules/table_rules.h"
 
@@ -17,11 +17,6 @@ RefTableScreen *createTFACF1005(QWidget *parent);   // areas / zones
 RefTableScreen *createTFACF1006(QWidget *parent);   // districts / provinces / states
 RefTableScreen *createTFACF1007(QWidget *parent);   // postal codes
 RefTableScreen *createTFACF1008(QWidget *parent);   // governing bodies
-RefTableScreen *createTFACF1011A(QWidget *parent);  // account kinds
-RefTableScreen *createTFACF1012(QWidget *parent);   // settlement types, customers
-RefTableScreen *createTFACF1012A(QWidget *parent);  // settlement types, suppliers
-RefTableScreen *createTFACF1013(QWidget *parent);   // treasury movement types
 RefTableScreen *createTFACF1014(QWidget *parent);   // current-account document types
-rz::ui::Screen *createTFACF1011(QWidget *parent);   // banks and their accounts
 
 } // namespace rz::members

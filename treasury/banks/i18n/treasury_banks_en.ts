@@ -206,6 +206,32 @@
     </message>
 </context>
 <context>
+    <name>TFACF1011A</name>
+    <message>
+        <source>Tipos de Conta</source>
+        <translation>Account Types</translation>
+    </message>
+    <message>
+        <source>Descrição : </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Account Type</translation>
+    </message>
+</context>
+<context>
+    <name>TreasuryMovementTypes</name>
+    <message>
+        <source>Não existe nenhum Tipo de Conta: crie-os em Tabelas &gt; Bancos, botão &quot;...&quot; (Abertura de Tipos de Conta).</source>
+        <translation>There is no Account Kind: create them in Tables &gt; Banks, button &quot;...&quot; (Account Kinds).</translation>
+    </message>
+</context>
+<context>
     <name>TreasuryParameters</name>
     <message>
         <source>Parâmetros gerais de tesouraria Inexistente</source>

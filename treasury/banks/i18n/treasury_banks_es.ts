@@ -206,6 +206,32 @@
     </message>
 </context>
 <context>
+    <name>TFACF1011A</name>
+    <message>
+        <source>Tipos de Conta</source>
+        <translation>Tipos de Cuenta</translation>
+    </message>
+    <message>
+        <source>Descrição : </source>
+        <translation>Descripción : </translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Tipo Cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>TreasuryMovementTypes</name>
+    <message>
+        <source>Não existe nenhum Tipo de Conta: crie-os em Tabelas &gt; Bancos, botão &quot;...&quot; (Abertura de Tipos de Conta).</source>
+        <translation>No existe ningún Tipo de Cuenta: créelos en Tablas &gt; Bancos, botón &quot;...&quot; (Apertura de Tipos de Cuenta).</translation>
+    </message>
+</context>
+<context>
     <name>TreasuryParameters</name>
     <message>
         <source>Parâmetros gerais de tesouraria Inexistente</source>

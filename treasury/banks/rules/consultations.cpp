@@ -284,4 +284,126 @@ HeldTotals HeldMovements::forecast(const QSqlDatabase &db, const HeldFilter &f, 
     return t;
 }
 
+// ---- Reads the screens show ------------------------------------------------------------
+
+namespace {
+Dataset *readOnly(QObject *parent, const QString &sql)
+{
+    auto *ds = new Dataset(db::Club, parent);
+    ds->setSql(sql);
+    return ds;
+}
+
+QVector<QVariantMap> maps(const QSqlDatabase &db, const QString &sql, const db::Params &params = {})
+{
+    QSqlQuery q = db::exec(db, sql, params);
+    return db::rowMaps(q);
+}
+
+const QString SlipSql = QStringLiteral("SELECT * FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO "
+                                       "ORDER BY BANCO, DATDEP, DEPNRO");
+const QString SlipLinesSql = QStringLiteral("SELECT * FROM TESDEPOSITOSDET WHERE BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO "
+                                            "ORDER BY RECIBO, LINHA");
+
+Dataset *ofSlip(QObject *parent, const QString &sql, int banco, const QDate &datdep, int depnro)
+{
+    Dataset *ds = readOnly(parent, sql);
+    ds->setParam(QStringLiteral("WBANCO"), banco);
+    ds->setParam(QStringLiteral("WDATDEP"), datdep);
+    ds->setParam(QStringLiteral("WDEPNRO"), depnro);
+    return ds;
+}
+} // namespace
+
+Dataset *BankPosition::classTotalsDataset(QObject *parent)
+{
+    return readOnly(parent, QStringLiteral("SELECT * FROM TESWORKSALDOS WHERE UTIL = :WUTIL ORDER BY CLASSIF"));
+}
+
+QVector<QVariantMap> BankPosition::printRows(const QSqlDatabase &db)
+{
+    return maps(db, QStringLiteral("SELECT B.CODIGO, B.SIGLA, B.SALDO_DISPONIVEL, B.SALDO_PLAFOND AS BPLAFOND, B.SALDO_RECON, "
+                                   "S.CLASSIF, S.SALDO_DESCRI, S.SALDO_ACTUAL, S.SALDO_PLAFOND FROM BANCOS B JOIN BANCOSSALDOS S "
+                                   "ON S.CODIGO = B.CODIGO WHERE B.CODIGO < 900 AND COALESCE(S.SALDO_DESCRI, '') <> '' "
+                                   "ORDER BY B.CODIGO, S.CLASSIF"));
+}
+
+QVector<QVariantMap> Statement::printRows(const QSqlDatabase &db, int banco, const QString &classif, const QDate &from,
+                                          const QDate &to)
+{
+    return maps(db,
+                QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
+                               "AND DATDOC <= :WDATA2 AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO"),
+                {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif},
+                 {QStringLiteral(":WDATA1"), from}, {QStringLiteral(":WDATA2"), to}});
+}
+
+QVector<QVariantMap> HeldMovements::rows(const QSqlDatabase &db, const HeldFilter &f)
+{
+    return maps(db, listSql(f), listParams(f));
+}
+
+Dataset *HeldMovements::forecastDataset(QObject *parent)
+{
+    return readOnly(parent, QStringLiteral("SELECT * FROM TESWORKGRAF WHERE UTIL = :WUTIL ORDER BY ANO, MES"));
+}
+
+void HeldMovements::clearForecast(const QSqlDatabase &db, const QString &util)
+{
+    db::exec(db, QStringLiteral("DELETE FROM TESWORKGRAF WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), util}});
+}
+
+Dataset *MovementLists::registerDataset(QObject *parent)
+{
+    return readOnly(parent, QStringLiteral("SELECT * FROM TESMOVIM ORDER BY CLASS, DATAUX, DOCNRO"));
+}
+
+int MovementLists::count(const QSqlDatabase &db)
+{
+    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM TESMOVIM")).toInt();
+}
+
+Dataset *MovementLists::seriesDataset(QObject *parent, int series)
+{
+    Dataset *ds = readOnly(parent, QStringLiteral("SELECT * FROM TESMOVIM WHERE CATIVONRO = :WCATIVONRO "
+                                                  "ORDER BY CATIVONRO, DET_CATIVO, DOCNRO"));
+    ds->setParam(QStringLiteral("WCATIVONRO"), series);
+    return ds;
+}
+
+Dataset *MovementLists::slipsDataset(QObject *parent)
+{
+    return readOnly(parent, QStringLiteral("SELECT * FROM TESDEPOSITOSMAS ORDER BY BANCO, DATDEP, DEPNRO"));
+}
+
+Dataset *MovementLists::slipLinesDataset(QObject *parent)
+{
+    Dataset *ds = readOnly(parent, QStringLiteral("SELECT * FROM TESDEPOSITOSDET WHERE BANCO = :BANCO AND DATDEP = :DATDEP "
+                                                  "AND DEPNRO = :DEPNRO ORDER BY BANCO, DATDEP, DEPNRO, LINHA"));
+    ds->setParam(QStringLiteral("BANCO"), 0);
+    ds->setParam(QStringLiteral("DATDEP"), QDate());
+    ds->setParam(QStringLiteral("DEPNRO"), 0);
+    return ds;
+}
+
+Dataset *MovementLists::slipDataset(QObject *parent, int banco, const QDate &datdep, int depnro)
+{
+    return ofSlip(parent, SlipSql, banco, datdep, depnro);
+}
+
+Dataset *MovementLists::slipLinesDataset(QObject *parent, int banco, const QDate &datdep, int depnro)
+{
+    return ofSlip(parent, SlipLinesSql, banco, datdep, depnro);
+}
+
+QVector<QVariantMap> MovementLists::slipPrintRows(const QSqlDatabase &db, int banco, const QDate &datdep, int depnro)
+{
+    return maps(db,
+                QStringLiteral("SELECT M.BANCO, M.BANCONOME, M.DATDEP, M.DEPNRO, M.VALOR AS VALORDEP, D.TIPDOCLIQDESC, D.CHEQUENRO, "
+                               "D.VALOR FROM TESDEPOSITOSMAS M JOIN TESDEPOSITOSDET D ON D.BANCO = M.BANCO AND "
+                               "D.DATDEP = M.DATDEP AND D.DEPNRO = M.DEPNRO WHERE M.BANCO = :WBANCO AND M.DATDEP = :WDATDEP "
+                               "AND M.DEPNRO = :WDEPNRO ORDER BY D.RECIBO, D.LINHA"),
+                {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WDATDEP"), datdep}, {QStringLiteral(":WDEPNRO"), depnro}});
+}
+
 } // namespace rz::treasury

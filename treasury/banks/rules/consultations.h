@@ -1,14 +1,18 @@
 #pragma once
 // The treasury's consultations and their writes: reconciliation of movements against the bank's
 // statement, the bank position over every bank, the account statement with its held movements,
-// and the held-movement list with its weekly forecast.
+// the held-movement list with its weekly forecast, and the movement and deposit-slip lists the
+// bank screens show (their reads and the rows of their print forms).
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <QVector>
 
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 
 namespace rz::treasury {
@@ -49,6 +53,11 @@ public:
     // book balance (SALDO_DISPONIVEL) and the user's class totals (TESWORKSALDOS), one
     // transaction. Returns the grand totals and the class totals.
     static BankPositionTotals compute(const QSqlDatabase &db, const QString &util);
+    // The user's class totals (bound :WUTIL), by class; read only.
+    static Dataset *classTotalsDataset(QObject *parent);
+    // The printed position: one row per account of the banks below 900 that has a description
+    // (banks without accounts do not appear), by bank and class.
+    static QVector<QVariantMap> printRows(const QSqlDatabase &db);
 };
 
 // ---- Account statement ---------------------------------------------------------------------
@@ -76,6 +85,10 @@ public:
                             const QDate &workingDate);
     // The held-movement limit: working date + NDIAS when NDIAS > 0.
     static QDate heldLimit(const QSqlDatabase &db, const QDate &workingDate);
+    // The printed statement: every effective movement of the account in the period, whatever
+    // its type, by date and number.
+    static QVector<QVariantMap> printRows(const QSqlDatabase &db, int banco, const QString &classif, const QDate &from,
+                                          const QDate &to);
 };
 
 // ---- Held movements and forecast -----------------------------------------------------------
@@ -105,6 +118,31 @@ public:
     // one transaction. Returns the totals.
     static HeldTotals forecast(const QSqlDatabase &db, const HeldFilter &f, const QString &util, const QDate &workingDate);
     static QString monthLabel(int year, int month);   // "Jan/24"
+    // The rows of the list, for its print form.
+    static QVector<QVariantMap> rows(const QSqlDatabase &db, const HeldFilter &f);
+    // The user's forecast rows (bound :WUTIL), by year and month; read only.
+    static Dataset *forecastDataset(QObject *parent);
+    // Forgets the user's forecast rows (the screen starts with none).
+    static void clearForecast(const QSqlDatabase &db, const QString &util);
+};
+
+// ---- Movements and deposit slips as the screens list them --------------------------------------
+class MovementLists {
+public:
+    // Every movement, by class, date and number (the register's list), and how many there are.
+    static Dataset *registerDataset(QObject *parent);
+    static int count(const QSqlDatabase &db);
+    // The movements of a held series, by instalment and number.
+    static Dataset *seriesDataset(QObject *parent, int series);
+    // Every deposit slip, by bank, date and number; the lines of the current slip follow it
+    // (bound :BANCO, :DATDEP, :DEPNRO, set as its master's).
+    static Dataset *slipsDataset(QObject *parent);
+    static Dataset *slipLinesDataset(QObject *parent);
+    // One slip and its lines (by receipt and line).
+    static Dataset *slipDataset(QObject *parent, int banco, const QDate &datdep, int depnro);
+    static Dataset *slipLinesDataset(QObject *parent, int banco, const QDate &datdep, int depnro);
+    // The printed slip: one row per line with the slip's bank, date, number and total (VALORDEP).
+    static QVector<QVariantMap> slipPrintRows(const QSqlDatabase &db, int banco, const QDate &datdep, int depnro);
 };
 
 } // namespace rz::treasury

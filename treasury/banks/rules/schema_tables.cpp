@@ -5,6 +5,45 @@ namespace rz::schema {
 std::vector<Table> tablesTreasuryBanks()
 {
     return {
+        // Banks and cash boxes (codes 900 and above are cash), their accounts per account kind, and
+        // the account kinds "0".."9" ("0" the demand-deposit account every bank has).
+        Table{"BANCOS", Db::Club,
+            {I("CODIGO", NN), VC("NOME", 40), VC("SIGLA", 12), VC("AGENCIA", 30), VC("MORADA1", 30),
+             VC("MORADA2", 30), VC("CODPOSTAL", 8), VC("TELCODZONA", 5), VC("TELEFONE1", 20),
+             VC("TELEFONE2", 20), VC("FAX", 20), SI("PAIS"), F("SALDO_RECON"), F("SALDO_DISPONIVEL"),
+             F("SALDO_PLAFOND")},
+            {"CODIGO"},
+            {}},
+        Table{"BANCOSSALDOS", Db::Club,
+            {I("CODIGO", NN), VC("CLASSIF", 1, NN), VC("SALDO_DESCRI", 15), VC("GESTORCONTA", 30),
+             VC("CARGO", 20), VC("TELEMOVEL", 15), VC("EMAIL", 30), VC("NIB", 25), VC("SWIFT", 15),
+             F("SALDO_INICIAL"), F("SALDO_ACTUAL"), F("SALDO_PLAFOND"), DT("DATABE")},
+            {"CODIGO", "CLASSIF"},
+            {}},
+        Table{"BANCOSTABSALDOS", Db::Club,
+            {VC("CLASSIF", 1, NN), VC("SALDO_DESCRI", 15)},
+            {"CLASSIF"},
+            {}},
+
+        // Settlement document types: receipts (codes 1..200) and supplier payments (201..400).
+        Table{"LIQDOCPARAM", Db::Club,
+            {I("CODIGO", NN), VC("SIGLA", 8), VC("CNTDESCRI", 15), VC("DEBCRE", 1), VC("RECIBO", 1),
+             VC("LETRA", 1), VC("TIPOPAG", 1), VC("TIPOMOV", 3)},
+            {"CODIGO"},
+            {}},
+        Table{"FLIQDOCPARAM", Db::Club,
+            {I("CODIGO", NN), VC("SIGLA", 5), VC("CNTDESCRI", 12), VC("DEBCRE", 1), VC("TIPOPAG", 1),
+             VC("DATVENC", 1), VC("TIPOMOV", 3)},
+            {"CODIGO"},
+            {}},
+        // Treasury movement types; REFLEX names the counter-movement type, empty for none.
+        Table{"TESTIPOMOV", Db::Club,
+            {VC("CODIGO", 3, NN), VC("DESIGNACAO", 30), VC("TIPMOV", 1), VC("FIELD_DESCRI", 15),
+             VC("CLASSIF", 1), VC("SIGLA", 12), VC("DESCACTIVAR_AUTO", 1), VC("REFLEX", 3),
+             VC("AFECTA_PLAFOND", 1), I("DIAS_DATAVALOR"), VC("AFECTA_DEPOSITO", 1)},
+            {"CODIGO"},
+            {}},
+
         // Treasury parameters: a single row (CODIGO = 1).
         Table{"TESPARGER", Db::Club, {
             SI("CODIGO", NN),

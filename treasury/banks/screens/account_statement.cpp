@@ -15,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace rz::treasury {
@@ -242,13 +241,9 @@ void TGTSF304::printStatement()
     openStatement();   // balances rewritten first
     using namespace report;
     // The printed statement holds every movement type.
-    QSqlQuery q = db::exec(db::club(),
-                           QStringLiteral("SELECT * FROM TESMOVIM WHERE BANCO = :WBANCO AND CLASS = :WCLASS AND DATDOC >= :WDATA1 "
-                                          "AND DATDOC <= :WDATA2 AND CATIVADO = 'N' ORDER BY BANCO, DATDOC, DOCNRO"),
-                           {{QStringLiteral(":WBANCO"), panel_->bank()}, {QStringLiteral(":WCLASS"), panel_->classif()},
-                            {QStringLiteral(":WDATA1"), data1_->date()}, {QStringLiteral(":WDATA2"), data2_->date()}});
     Report r(QStringLiteral("Extracto Bancário"));
-    r.setSource(RowsSource::fromQuery(q));
+    r.setSource(RowsSource::fromMaps(Statement::printRows(db::club(), panel_->bank(), panel_->classif(), data1_->date(),
+                                                          data2_->date())));
     panel_->printHeader(r, data1_->date(), data2_->date());
     Band &ch = r.columnHeader(6);
     ch.label({0, 0, 20, 5}, QStringLiteral("Tipo Movim.")).bold().size(8);
@@ -285,18 +280,9 @@ public:
         setObjectName(QStringLiteral("TGTSF304DEP"));
         setWindowTitle(QStringLiteral("Depósito Bancário"));
         auto *lay = new QVBoxLayout(this);
-        slip_ = new Dataset(db::Club, this);
-        slip_->setSql(QStringLiteral("SELECT * FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO "
-                                     "ORDER BY BANCO, DATDEP, DEPNRO"));
-        lines_ = new Dataset(db::Club, this);
-        lines_->setSql(QStringLiteral("SELECT * FROM TESDEPOSITOSDET WHERE BANCO = :WBANCO AND DATDEP = :WDATDEP AND DEPNRO = :WDEPNRO "
-                                      "ORDER BY RECIBO, LINHA"));
+        slip_ = MovementLists::slipDataset(this, banco, datdep, depnro);
+        lines_ = MovementLists::slipLinesDataset(this, banco, datdep, depnro);
         lines_->setRowKey({QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO"), QStringLiteral("LINHA")});
-        for (Dataset *ds : {slip_, lines_}) {
-            ds->setParam(QStringLiteral("WBANCO"), banco);
-            ds->setParam(QStringLiteral("WDATDEP"), datdep);
-            ds->setParam(QStringLiteral("WDEPNRO"), depnro);
-        }
         lay->addWidget(new QLabel(QStringLiteral("Depósitos Bancários"), this));
         auto *g1 = makeGrid(this, slip_,
                             {{QStringLiteral("BANCONOME"), QStringLiteral("Nome do Banco")}, {QStringLiteral("DATDEP"), QStringLiteral("Data Dep.")},
@@ -341,17 +327,12 @@ private:
     void printSlip()
     {
         using namespace report;
-        QSqlQuery q = db::exec(db::club(),
-                               QStringLiteral("SELECT M.BANCO, M.BANCONOME, M.DATDEP, M.DEPNRO, M.VALOR AS VALORDEP, D.TIPDOCLIQDESC, D.CHEQUENRO, "
-                                              "D.VALOR FROM TESDEPOSITOSMAS M JOIN TESDEPOSITOSDET D ON D.BANCO = M.BANCO AND "
-                                              "D.DATDEP = M.DATDEP AND D.DEPNRO = M.DEPNRO WHERE M.BANCO = :WBANCO AND M.DATDEP = :WDATDEP "
-                                              "AND M.DEPNRO = :WDEPNRO ORDER BY D.RECIBO, D.LINHA"),
-                               {{QStringLiteral(":WBANCO"), banco_}, {QStringLiteral(":WDATDEP"), datdep_}, {QStringLiteral(":WDEPNRO"), depnro_}});
+        const QVector<QVariantMap> rows = MovementLists::slipPrintRows(db::club(), banco_, datdep_, depnro_);
         Report r(QStringLiteral("Relacao de Depósitos Bancários"));
         r.setPaper(QPageSize::A4, QPageLayout::Portrait);
         r.setMargins(10, 10, 10, 10);
         r.setPrintIfEmpty(false);
-        r.setSource(RowsSource::fromQuery(q));
+        r.setSource(RowsSource::fromMaps(rows));
         r.pageHeader(10).label({0, 0, 190, 7}, QStringLiteral("Emissão Depósito")).size(13).bold().center();
         Group &g = r.addGroup(QStringLiteral("DEPNRO"));
         Band &h = g.header(14);

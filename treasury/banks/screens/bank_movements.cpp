@@ -12,6 +12,8 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "treasury/banks/rules/bank_tables.h"
+#include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/series.h"
 
@@ -38,11 +40,9 @@ TGTSF303::TGTSF303(QWidget *parent) : ui::Screen(parent)
 {
     setObjectName(QStringLiteral("TGTSF303"));
     setWindowTitle(QStringLiteral("Registo de Movimentos Bancários"));
-    movs_ = new Dataset(db::Club, this);
-    movs_->setSql(QStringLiteral("SELECT * FROM TESMOVIM ORDER BY CLASS, DATAUX, DOCNRO"));
+    movs_ = MovementLists::registerDataset(this);
     movs_->setRowKey({QStringLiteral("DOCNRO")});
-    contas_ = new Dataset(db::Club, this);
-    contas_->setSql(QStringLiteral("SELECT * FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, CLASSIF"));
+    contas_ = banktables::accountsDataset(this);
     contas_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("CLASSIF")});
     contas_->setParam(QStringLiteral("WCODIGO"), 0);
     buildUi();
@@ -265,7 +265,7 @@ void TGTSF303::openDatasets()
 
 void TGTSF303::updateCount()
 {
-    count_->setText(QString::number(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM TESMOVIM")).toInt()));
+    count_->setText(QString::number(MovementLists::count(db::club())));
 }
 
 void TGTSF303::closeDatasets()
@@ -700,12 +700,8 @@ bool TGTSF303::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == tipo_ && (key == Qt::Key_Insert || key == Qt::Key_F1 || key == Qt::Key_F2)) {
-            QString sql = QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV");
-            if (key == Qt::Key_F1)
-                sql += QStringLiteral(" WHERE TIPMOV = 'R'");
-            else if (key == Qt::Key_F2)
-                sql += QStringLiteral(" WHERE TIPMOV = 'P'");
-            const auto r = lookup(this, sql + QStringLiteral(" ORDER BY DESIGNACAO"),
+            const QString direction = key == Qt::Key_F1 ? QStringLiteral("R") : key == Qt::Key_F2 ? QStringLiteral("P") : QString();
+            const auto r = lookup(this, banktables::movementTypeLookupSql(direction),
                                   {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
                                    {QStringLiteral("CODIGO"), QStringLiteral("Código")},
                                    {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
@@ -724,13 +720,9 @@ bool TGTSF303::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == entidade_ && key == Qt::Key_Insert) {
-            static const QMap<QString, QString> tables{{QStringLiteral("B"), QStringLiteral("BANCOS")},
-                                                       {QStringLiteral("C"), QStringLiteral("CLIENTES")},
-                                                       {QStringLiteral("F"), QStringLiteral("FORNECEDORES")},
-                                                       {QStringLiteral("E"), QStringLiteral("ENTIDADES")}};
-            const QString table = tables.value(tipoEnt_->text());
-            if (!table.isEmpty()) {
-                const auto r = lookup(this, QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY NOME").arg(table),
+            const QString sql = banktables::partyLookupSql(tipoEnt_->text());
+            if (!sql.isEmpty()) {
+                const auto r = lookup(this, sql,
                                       {{QStringLiteral("NOME"), QStringLiteral("Nome")}, {QStringLiteral("CODIGO"), QStringLiteral("Código")}});
                 if (r) {
                     entidade_->setText(r->value(QStringLiteral("CODIGO")).toString());

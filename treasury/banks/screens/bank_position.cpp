@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/consultations.h"
 
 #include <QBarCategoryAxis>
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -32,16 +32,13 @@ public:
     {
         setObjectName(QStringLiteral("TGTSF309"));
         setWindowTitle(QStringLiteral("Posição Bancária"));
-        bancos_ = new Dataset(db::Club, this);
-        bancos_->setSql(QStringLiteral("SELECT * FROM BANCOS WHERE CODIGO < 900 ORDER BY CODIGO"));
+        bancos_ = banktables::realBanksDataset(this);
         bancos_->setRowKey({QStringLiteral("CODIGO")});
-        contas_ = new Dataset(db::Club, this);
-        contas_->setSql(QStringLiteral("SELECT * FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, CLASSIF"));
+        contas_ = banktables::accountsDataset(this);
         contas_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("CLASSIF")});
         contas_->setParam(QStringLiteral("WCODIGO"), 0);
         contas_->setMaster(bancos_, {QStringLiteral("CODIGO")}, {QStringLiteral("WCODIGO")});
-        work_ = new Dataset(db::Club, this);
-        work_->setSql(QStringLiteral("SELECT * FROM TESWORKSALDOS WHERE UTIL = :WUTIL ORDER BY CLASSIF"));
+        work_ = BankPosition::classTotalsDataset(this);
         work_->setRowKey({QStringLiteral("UTIL"), QStringLiteral("CLASSIF")});
         auto *lay = new QVBoxLayout(this);
         auto *top = new QHBoxLayout;
@@ -159,16 +156,12 @@ private:
     {
         using namespace report;
         // One row per account of the banks below 900 (banks without accounts do not appear).
-        QSqlQuery q = db::exec(db::club(),
-                               QStringLiteral("SELECT B.CODIGO, B.SIGLA, B.SALDO_DISPONIVEL, B.SALDO_PLAFOND AS BPLAFOND, B.SALDO_RECON, "
-                                              "S.CLASSIF, S.SALDO_DESCRI, S.SALDO_ACTUAL, S.SALDO_PLAFOND FROM BANCOS B JOIN BANCOSSALDOS S "
-                                              "ON S.CODIGO = B.CODIGO WHERE B.CODIGO < 900 AND COALESCE(S.SALDO_DESCRI, '') <> '' "
-                                              "ORDER BY B.CODIGO, S.CLASSIF"));
+        const QVector<QVariantMap> rows = BankPosition::printRows(db::club());
         Report r(QStringLiteral("Posição Bancária"));
         r.setPaper(QPageSize::A4, QPageLayout::Portrait);
         r.setMargins(10, 10, 10, 10);
         r.setPrintIfEmpty(false);
-        r.setSource(RowsSource::fromQuery(q));
+        r.setSource(RowsSource::fromMaps(rows));
         r.pageHeader(10).label({0, 0, 190, 7}, QStringLiteral("Posição Bancária")).size(13).bold().center();
         Group &g = r.addGroup(QStringLiteral("CODIGO"));
         Band &h = g.header(7);

@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include "bank_tables.h"
+
 #include "shell/screens/command_registry.h"
 
 #include <QDialog>
@@ -24,6 +26,12 @@ void registerTreasuryBanksCommands()
     shell::registerScreen(QStringLiteral("TGTSF305"), [](QWidget *p) { modal(createTGTSF305(p)); });
     shell::registerScreen(QStringLiteral("TGTSF306"), [](QWidget *p) { modal(createTGTSF306(p)); });
     shell::registerScreen(QStringLiteral("TGTSF309"), [](QWidget *p) { modal(createTGTSF309(p)); });
+    // The treasury's tables, on the tables menus.
+    shell::registerScreen(QStringLiteral("TFACF1011"), [](QWidget *p) { modal(createTFACF1011(p)); });
+    shell::registerScreen(QStringLiteral("TFACF1011A"), [](QWidget *p) { modal(createTFACF1011A(p)); });
+    shell::registerScreen(QStringLiteral("TFACF1012"), [](QWidget *p) { modal(createTFACF1012(p)); });
+    shell::registerScreen(QStringLiteral("TFACF1012A"), [](QWidget *p) { modal(createTFACF1012A(p)); });
+    shell::registerScreen(QStringLiteral("TFACF1013"), [](QWidget *p) { modal(createTFACF1013(p)); });
 }
 
 } // namespace rz::treasury

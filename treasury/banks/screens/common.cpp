@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/ui/screen.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/posting.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace rz::treasury {
@@ -104,7 +104,7 @@ std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QLi
 
 std::optional<int> lookupBank(QWidget *parent)
 {
-    const auto r = lookup(parent, QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY NOME"),
+    const auto r = lookup(parent, banktables::partyLookupSql(QStringLiteral("B")),
                           {{QStringLiteral("NOME"), QStringLiteral("Nome do Banco")}, {QStringLiteral("CODIGO"), QStringLiteral("Cód.Banco")}});
     if (!r)
         return std::nullopt;
@@ -164,8 +164,7 @@ BankPanel::BankPanel(ui::Screen *screen, bool showRecon) : QObject(screen), scre
     head->addStretch();
     lay->addLayout(head);
     auto *body = new QHBoxLayout;
-    contas_ = new Dataset(db::Club, this);
-    contas_->setSql(QStringLiteral("SELECT * FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, CLASSIF"));
+    contas_ = banktables::accountsDataset(this);
     contas_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("CLASSIF")});
     contas_->setParam(QStringLiteral("WCODIGO"), 0);
     grid_ = makeGrid(box_, contas_,
@@ -283,13 +282,9 @@ bool BankPanel::read(int code)
         return false;
     Posting(db::club()).recomputeBank(code);
     bank_ = code;
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME, SALDO_RECON FROM BANCOS WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), code}});
-    if (q.next()) {
-        nome_->setText(q.value(0).toString().trimmed());
-        recon_->setText(money(q.value(1).toDouble()));
-    }
-    while (q.next()) {
+    if (const auto b = banktables::readBank(db::club(), code)) {
+        nome_->setText(b->nome);
+        recon_->setText(money(b->saldoRecon));
     }
     loading_ = true;
     contas_->close();
@@ -315,8 +310,8 @@ void BankPanel::clear()
 
 double BankPanel::reconBalance() const
 {
-    return db::scalar(db::club(), QStringLiteral("SELECT SALDO_RECON FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), bank_}})
-        .toDouble();
+    const auto b = banktables::readBank(db::club(), bank_);
+    return b ? b->saldoRecon : 0.0;
 }
 
 QString BankPanel::bankName() const
@@ -335,11 +330,8 @@ void BankPanel::showAccount()
     conta_->setText(has ? contas_->value(QStringLiteral("NIB")).toString().trimmed() : QString());
     gestor_->setText(has ? contas_->value(QStringLiteral("GESTORCONTA")).toString().trimmed() : QString());
     telemovel_->setText(has ? contas_->value(QStringLiteral("TELEMOVEL")).toString().trimmed() : QString());
-    tel_->setText(has ? db::scalar(db::club(), QStringLiteral("SELECT TELEFONE1 FROM BANCOS WHERE CODIGO = :WCODIGO"),
-                                   {{QStringLiteral(":WCODIGO"), bank_}})
-                            .toString()
-                            .trimmed()
-                      : QString());
+    const auto b = has ? banktables::readBank(db::club(), bank_) : std::nullopt;
+    tel_->setText(b ? b->telefone : QString());
     recon_->setText(bank_ ? money(reconBalance()) : QString());
 }
 

@@ -10,6 +10,8 @@
 #include "platform/ui/messages.h"
 #include "screens.h"
 #include "shell/rules/rights.h"
+#include "treasury/banks/rules/bank_tables.h"
+#include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/params.h"
 
@@ -66,10 +68,8 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
     cancel->setShortcut(QKeySequence(Qt::Key_F7));
     lay->addWidget(box, 4, 0, 1, 3);
     auto showSigla = [&] {
-        sigla->setText(db::scalar(db::club(), QStringLiteral("SELECT SIGLA FROM BANCOS WHERE CODIGO = :WCODIGO"),
-                                  {{QStringLiteral(":WCODIGO"), bank->text().toInt()}})
-                           .toString()
-                           .trimmed());
+        const auto b = banktables::readBank(db::club(), bank->text().toInt());
+        sigla->setText(b ? b->sigla : QString());
     };
     showSigla();
     QObject::connect(bank, &QLineEdit::editingFinished, &d, showSigla);
@@ -189,8 +189,7 @@ TGTSF306::TGTSF306(QWidget *parent) : ui::Screen(parent)
     tabs_->addTab(p1, QStringLiteral(" Movimentos "));
     auto *p2 = new QWidget;
     auto *l2 = new QVBoxLayout(p2);
-    work_ = new Dataset(db::Club, this);
-    work_->setSql(QStringLiteral("SELECT * FROM TESWORKGRAF WHERE UTIL = :WUTIL ORDER BY ANO, MES"));
+    work_ = HeldMovements::forecastDataset(this);
     work_->setRowKey({QStringLiteral("UTIL"), QStringLiteral("ANO"), QStringLiteral("MES")});
     l2->addWidget(makeGrid(p2, work_,
                            {{QStringLiteral("LEGENDA"), QStringLiteral("Data")}, {QStringLiteral("VALPAGSEM1"), QStringLiteral("1 a 7"), 2},
@@ -248,7 +247,7 @@ void TGTSF306::openDatasets()
     tipo2_->setText(QStringLiteral("ZZZ"));
     venc1_->setDate(session::DataTrabalho);
     venc2_->setDate(session::DataTrabalho.addDays(365));
-    db::exec(db::club(), QStringLiteral("DELETE FROM TESWORKGRAF WHERE UTIL = :WUTIL"), {{QStringLiteral(":WUTIL"), session::UtilActual}});
+    HeldMovements::clearForecast(db::club(), session::UtilActual);
     if (!TreasuryParameters::read(db::club()).found) {
         Messages::fieldError(this, TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -437,16 +436,10 @@ void TGTSF306::showDeposits()
     d.setObjectName(QStringLiteral("ManutencaoDepositos"));
     d.setWindowTitle(QStringLiteral("Manutenção de Depósitos"));
     auto *lay = new QVBoxLayout(&d);
-    Dataset slips(db::Club);
-    slips.setSql(QStringLiteral("SELECT * FROM TESDEPOSITOSMAS ORDER BY BANCO, DATDEP, DEPNRO"));
+    Dataset &slips = *MovementLists::slipsDataset(&d);
     slips.setRowKey({QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO")});
-    Dataset lines(db::Club);
-    lines.setSql(QStringLiteral("SELECT * FROM TESDEPOSITOSDET WHERE BANCO = :BANCO AND DATDEP = :DATDEP AND DEPNRO = :DEPNRO "
-                                "ORDER BY BANCO, DATDEP, DEPNRO, LINHA"));
+    Dataset &lines = *MovementLists::slipLinesDataset(&d);
     lines.setRowKey({QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO"), QStringLiteral("LINHA")});
-    lines.setParam(QStringLiteral("BANCO"), 0);
-    lines.setParam(QStringLiteral("DATDEP"), QDate());
-    lines.setParam(QStringLiteral("DEPNRO"), 0);
     lines.setMaster(&slips, {QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO")},
                     {QStringLiteral("BANCO"), QStringLiteral("DATDEP"), QStringLiteral("DEPNRO")});
     lay->addWidget(makeGrid(&d, &slips,
@@ -478,12 +471,12 @@ void TGTSF306::printList()
 {
     using namespace report;
     const HeldFilter f = filter();
-    QSqlQuery q = db::exec(db::club(), HeldMovements::listSql(f), HeldMovements::listParams(f));
+    const QVector<QVariantMap> rows = HeldMovements::rows(db::club(), f);
     Report r(QStringLiteral("Listagem de Cativos"));
     r.setPaper(QPageSize::A4, QPageLayout::Landscape);
     r.setMargins(10, 10, 10, 10);
     r.setPrintIfEmpty(false);
-    r.setSource(RowsSource::fromQuery(q));
+    r.setSource(RowsSource::fromMaps(rows));
     Band &ph = r.pageHeader(24);
     ph.label({0, 0, 277, 7}, QStringLiteral("Listagem de Cativos")).size(13).bold().center();
     ph.label({0, 9, 130, 5}, QStringLiteral("Do Banco %1  Ao Banco %2   Da Entidade %3  À Entidade %4")
@@ -509,10 +502,7 @@ void TGTSF306::printList()
     d.money({138, 0, 24, 5}, QStringLiteral("VALDEB")).size(8);
     d.date({165, 0, 20, 5}, QStringLiteral("VENCAUX")).size(8);
     d.expr({187, 0, 46, 5}, [](const Context &c) {
-         return db::scalar(db::club(), QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), c.value(QStringLiteral("BANCO")).toInt()}})
-             .toString()
-             .trimmed();
+         return partyName(db::club(), QStringLiteral("B"), c.value(QStringLiteral("BANCO")).toInt()).value_or(QString());
      }).size(8);
     d.field({235, 0, 24, 5}, QStringLiteral("DOCAUX")).size(8);
     d.field({260, 0, 17, 5}, QStringLiteral("CATIVONRO"), Format::Integer).size(8);

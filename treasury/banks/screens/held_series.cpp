@@ -6,12 +6,12 @@
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
+#include "treasury/banks/rules/consultations.h"
 #include "treasury/banks/rules/series.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,10 +25,8 @@ public:
     {
         setObjectName(QStringLiteral("TGTSF303CAT"));
         setWindowTitle(QStringLiteral("Cativos"));
-        movs_ = new Dataset(db::Club, this);
-        movs_->setSql(QStringLiteral("SELECT * FROM TESMOVIM WHERE CATIVONRO = :WCATIVONRO ORDER BY CATIVONRO, DET_CATIVO, DOCNRO"));
+        movs_ = MovementLists::seriesDataset(this, series);
         movs_->setRowKey({QStringLiteral("DOCNRO")});
-        movs_->setParam(QStringLiteral("WCATIVONRO"), series);
         auto *lay = new QVBoxLayout(this);
         auto *head = new QGridLayout;
         auto info = [&](const QString &caption, int col, const QString &name) {

@@ -5,6 +5,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/params.h"
 #include "treasury/banks/rules/posting.h"
 
@@ -76,7 +77,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (o == tipo_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
-            const auto r = lookup(this, QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV ORDER BY DESIGNACAO"),
+            const auto r = lookup(this, banktables::movementTypeLookupSql(),
                                   {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
                                    {QStringLiteral("CODIGO"), QStringLiteral("Código")},
                                    {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});

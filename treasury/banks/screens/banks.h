@@ -20,7 +20,7 @@ class Binder;
 class DatasetModel;
 }
 
-namespace rz::members {
+namespace rz::treasury {
 
 class TFACF1011 : public rz::ui::Screen {
     Q_OBJECT
@@ -67,8 +67,6 @@ private:
     bool writeAccounts();
     // The account details typed: amounts checked and converted; false (message shown) when not.
     bool accountsReady();
-    // Inside the bank's write: a new bank's demand-deposit account and the account details.
-    void writeAccountsIn(const QSqlDatabase &db);
     void setAccountFieldsEnabled(bool on);
     void gridLeft(Qt::FocusReason reason);
     void gridEntered();
@@ -103,4 +101,4 @@ private:
     rights::Grant grant_;
 };
 
-} // namespace rz::members
+} // namespace rz::treasury

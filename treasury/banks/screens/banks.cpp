@@ -1,14 +1,14 @@
 #include "banks.h"
 
 #include "platform/core/money.h"
-#include "members/tables/rules/table_rules.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
-#include "members/tables/screens/table_forms.h"
+#include "treasury/banks/screens/bank_tables.h"
 #include "shell/screens/command_registry.h"
 #include "shell/screens/mail_link.h"
 #include "shell/screens/rights_ui.h"
@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -32,7 +31,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace rz::members {
+namespace rz::treasury {
+
+using namespace rz::tables;
 
 namespace {
 // Amounts as typed, in the program's format ("1.234,50", "1234,50"; empty is 0).
@@ -53,31 +54,9 @@ TFACF1011::TFACF1011(QWidget *parent) : rz::ui::Screen(parent)
 {
     setObjectName(QStringLiteral("TFACF1011"));
     setWindowTitle(QStringLiteral("Ficheiro de Bancos"));
-    bancos_ = new Dataset(db::Club, this);
-    bancos_->setSql(QStringLiteral("SELECT * FROM BANCOS ORDER BY CODIGO"));
-    bancos_->setUpdateTable(QStringLiteral("BANCOS"), {QStringLiteral("CODIGO")});
-    // The balances belong to the treasury postings: the screen writes only what it edits, so
-    // that a posting made meanwhile is never overwritten with the value read here.
-    bancos_->setUpdateSql(
-        QStringLiteral("UPDATE BANCOS SET NOME = :NOME, SIGLA = :SIGLA, AGENCIA = :AGENCIA, MORADA1 = :MORADA1, "
-                       "MORADA2 = :MORADA2, CODPOSTAL = :CODPOSTAL, TELEFONE1 = :TELEFONE1, TELEFONE2 = :TELEFONE2, "
-                       "FAX = :FAX, SALDO_RECON = :SALDO_RECON WHERE CODIGO = :OLD_CODIGO"),
-        QStringLiteral("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, AGENCIA, MORADA1, MORADA2, CODPOSTAL, TELEFONE1, "
-                       "TELEFONE2, FAX, SALDO_RECON, SALDO_DISPONIVEL, SALDO_PLAFOND) VALUES (:CODIGO, :NOME, :SIGLA, "
-                       ":AGENCIA, :MORADA1, :MORADA2, :CODPOSTAL, :TELEFONE1, :TELEFONE2, :FAX, :SALDO_RECON, 0, 0)"),
-        QStringLiteral("DELETE FROM BANCOS WHERE CODIGO = :OLD_CODIGO"));
-    contas_ = new Dataset(db::Club, this);
-    contas_->setSql(QStringLiteral("SELECT * FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, CLASSIF"));
-    contas_->setUpdateTable(QStringLiteral("BANCOSSALDOS"), {QStringLiteral("CODIGO"), QStringLiteral("CLASSIF")});
-    contas_->setUpdateSql(
-        QStringLiteral("UPDATE BANCOSSALDOS SET GESTORCONTA = :GESTORCONTA, CARGO = :CARGO, TELEMOVEL = :TELEMOVEL, "
-                       "EMAIL = :EMAIL, NIB = :NIB, SWIFT = :SWIFT, SALDO_INICIAL = :SALDO_INICIAL "
-                       "WHERE CODIGO = :OLD_CODIGO AND CLASSIF = :OLD_CLASSIF"),
-        QStringLiteral("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, GESTORCONTA, CARGO, TELEMOVEL, EMAIL, NIB, "
-                       "SWIFT, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND, DATABE) VALUES (:CODIGO, :CLASSIF, :SALDO_DESCRI, "
-                       ":GESTORCONTA, :CARGO, :TELEMOVEL, :EMAIL, :NIB, :SWIFT, :SALDO_INICIAL, 0, 0, :DATABE)"),
-        QStringLiteral("DELETE FROM BANCOSSALDOS WHERE CODIGO = :OLD_CODIGO AND CLASSIF = :OLD_CLASSIF"));
-    contas_->setParam(QStringLiteral("WCODIGO"), 0);
+    // The balances belong to the treasury postings: the screen writes only what it edits.
+    bancos_ = banktables::banksDataset(this);
+    contas_ = banktables::editableAccountsDataset(this);
     buildUi();
 }
 
@@ -317,10 +296,7 @@ void TFACF1011::buildUi()
     refOnInsertKey(cp, [this, cp] {
         if (mode_ == Browsing)
             return;
-        const auto row = refLookup(this, QStringLiteral("Localizar"),
-                                   QStringLiteral("SELECT CPOS.CODPOSTAL, CPOS.LOCALIDADE, CPOS.CODIGOAREA, CPOS.DIST_PROV_ESTADO, "
-                                                  "PAIS.DESIGNACAO AS PAIS FROM CLB_CODPOSTAL CPOS LEFT JOIN CLB_PAISES PAIS "
-                                                  "ON PAIS.CODIGO = CPOS.CODPAIS ORDER BY CPOS.CODPOSTAL"),
+        const auto row = refLookup(this, QStringLiteral("Localizar"), banktables::postalCodeLookupSql(),
                                    {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
                                     {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},
                                     {QStringLiteral("CODIGOAREA"), QStringLiteral("Cód.Area")},
@@ -359,14 +335,12 @@ void TFACF1011::buildAccountButtons()
     for (QToolButton *b : accountButtons_)
         b->setVisible(false);
     try {
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT CLASSIF, SALDO_DESCRI FROM BANCOSTABSALDOS ORDER BY CLASSIF"));
-        while (q.next()) {
-            const QString k = q.value(0).toString().trimmed();
+        for (const auto &[k, descri] : banktables::accountKinds()) {
             bool ok = false;
             const int n = k.toInt(&ok);
             if (ok && n >= 0 && n <= 9) {
                 accountButtons_[n]->setVisible(true);
-                accountButtons_[n]->setToolTip(q.value(1).toString().trimmed());
+                accountButtons_[n]->setToolTip(descri);
             }
         }
     } catch (const db::DbError &e) {
@@ -458,7 +432,7 @@ void TFACF1011::enableEvents()
             showPostalCode(QString());
             return {};
         }
-        if (!reftables::keyExists(QStringLiteral("CLB_CODPOSTAL"), QStringLiteral("CODPOSTAL"), code)) {
+        if (!banktables::postalCodeExists(code)) {
             showPostalCode(QString());
             return rz::i18n::pick(rz::session::LinguaActiva, QStringLiteral("Código Postal Inexistente ... <Enter>"),
                                   QStringLiteral("Inexistent Postal code ... <Enter>"),
@@ -514,16 +488,13 @@ void TFACF1011::closeDatasets()
                 bancos_->setValue(QStringLiteral("SALDO_RECON"), v);
             if (accountsReady()) {
                 try {
-                    if (bancos_->updatesPending()) {
-                        bancos_->setBeforeCommit([this](const QSqlDatabase &db) { writeAccountsIn(db); });
-                        bancos_->applyUpdates();
-                    } else {
+                    if (bancos_->updatesPending())
+                        banktables::saveBank(*bancos_, *contas_, QDateTime::currentDateTime());
+                    else
                         writeAccounts();
-                    }
                 } catch (const db::DbError &e) {
                     rz::ui::Messages::error(this, e.message);
                 }
-                bancos_->setBeforeCommit({});
             }
         }
     }
@@ -560,7 +531,7 @@ void TFACF1011::ensureAccount(const QString &kind)
     if (!currentBank_.isValid() || currentBank_.toInt() == 0)
         return;
     try {
-        if (reftables::ensureAccount(currentBank_.toInt(), kind, QDateTime::currentDateTime()) == reftables::AccountResult::NoKind) {
+        if (banktables::ensureAccount(currentBank_.toInt(), kind, QDateTime::currentDateTime()) == banktables::AccountResult::NoKind) {
             rz::ui::Messages::beep();
             if (kind != QLatin1String("9"))
                 rz::ui::Messages::error(this, QStringLiteral("Código Inválido, Tabela de Saldos - < %1 >").arg(kind));
@@ -590,20 +561,9 @@ void TFACF1011::showPostalCode(const QString &code)
     QStringList texts = {QString(), QString(), QString(), QString()};
     if (!code.trimmed().isEmpty()) {
         try {
-            QSqlQuery q = db::exec(
-                db::club(),
-                QStringLiteral("SELECT CPOS.LOCALIDADE, CPOS.DIST_PROV_ESTADO, DIST.DESIGNACAO AS DISTDESIGN, CPOS.CODIGOAREA, "
-                               "AREA.DESIGNACAO AS AREADESIGN, CPOS.CODPAIS, PAIS.DESIGNACAO AS PAISDESIGN "
-                               "FROM CLB_CODPOSTAL CPOS "
-                               "LEFT JOIN CLB_ZONGEO AREA ON AREA.CODIGO = CPOS.CODIGOAREA "
-                               "LEFT JOIN CLB_DIST_PROV_EST DIST ON DIST.SIGLA = CPOS.DIST_PROV_ESTADO AND DIST.CODIGOAREA = CPOS.CODIGOAREA "
-                               "LEFT JOIN CLB_PAISES PAIS ON PAIS.CODIGO = CPOS.CODPAIS "
-                               "WHERE CPOS.CODPOSTAL = :WCODPOSTAL"),
-                {{QStringLiteral(":WCODPOSTAL"), code.trimmed().left(8)}});
-            if (q.next()) {
-                auto v = [&q](int i) { return q.value(i).toString().trimmed(); };
-                texts = {v(0), v(1) + QStringLiteral("  ") + v(2), v(3) + QStringLiteral("  ") + v(4), v(5) + QStringLiteral("  ") + v(6)};
-            }
+            const QStringList place = banktables::postalCodePlace(code);
+            if (!place.isEmpty())
+                texts = place;
         } catch (const db::DbError &) {
         }
     }
@@ -650,30 +610,6 @@ bool TFACF1011::accountsReady()
             contas_->setValue(r, QStringLiteral("SALDO_INICIAL"), v);
     }
     return true;
-}
-
-void TFACF1011::writeAccountsIn(const QSqlDatabase &db)
-{
-    const int b = bancos_->current();
-    if (b >= 0 && bancos_->rowState(b) == Dataset::RowState::Inserted)
-        reftables::ensureAccountIn(db, bancos_->value(b, QStringLiteral("CODIGO")).toInt(), QStringLiteral("0"),
-                                   QDateTime::currentDateTime());
-    if (!contas_->isOpen())
-        return;
-    for (int r = 0; r < contas_->rowCount(); ++r) {
-        if (contas_->rowState(r) != Dataset::RowState::Modified)
-            continue;
-        db::Params p;
-        for (const char *f : {"GESTORCONTA", "CARGO", "TELEMOVEL", "EMAIL", "NIB", "SWIFT", "SALDO_INICIAL"})
-            p.push_back({QLatin1Char(':') + QLatin1String(f), contas_->value(r, QString::fromLatin1(f))});
-        p.push_back({QStringLiteral(":OLD_CODIGO"), contas_->oldValue(r, QStringLiteral("CODIGO"))});
-        p.push_back({QStringLiteral(":OLD_CLASSIF"), contas_->oldValue(r, QStringLiteral("CLASSIF"))});
-        db::exec(db,
-                 QStringLiteral("UPDATE BANCOSSALDOS SET GESTORCONTA = :GESTORCONTA, CARGO = :CARGO, TELEMOVEL = :TELEMOVEL, "
-                                "EMAIL = :EMAIL, NIB = :NIB, SWIFT = :SWIFT, SALDO_INICIAL = :SALDO_INICIAL "
-                                "WHERE CODIGO = :OLD_CODIGO AND CLASSIF = :OLD_CLASSIF"),
-                 p);
-    }
 }
 
 bool TFACF1011::writeAccounts()
@@ -733,7 +669,7 @@ void TFACF1011::eliminar()
         return;
     const int code = bancos_->value(QStringLiteral("CODIGO")).toInt();
     try {
-        reftables::deleteBank(code);
+        banktables::deleteBank(code);
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(this, e.message);
     }
@@ -755,7 +691,7 @@ void TFACF1011::eliminarConta()
             rz::ui::Messages::fieldError(this, QStringLiteral("Não pode eliminar a Conta de Depósitos à Ordem"));
         } else {
             try {
-                reftables::deleteAccount(currentBank_.toInt(), kind);
+                banktables::deleteAccount(currentBank_.toInt(), kind);
             } catch (const db::DbError &e) {
                 rz::ui::Messages::error(this, e.message);
             }
@@ -846,15 +782,12 @@ bool TFACF1011::save()
     if (!accountsReady())
         return false;
     if (bancos_->updatesPending()) {
-        bancos_->setBeforeCommit([this](const QSqlDatabase &db) { writeAccountsIn(db); });
         try {
-            bancos_->applyUpdates();
+            banktables::saveBank(*bancos_, *contas_, QDateTime::currentDateTime());
         } catch (const db::DbError &e) {
-            bancos_->setBeforeCommit({});
             rz::ui::Messages::error(this, e.message);
             return false;
         }
-        bancos_->setBeforeCommit({});
         contas_->cancelUpdates();   // written with the bank
     } else if (!writeAccounts()) {
         return false;
@@ -909,4 +842,4 @@ rz::ui::Screen *createTFACF1011(QWidget *parent)
     return new TFACF1011(parent);
 }
 
-} // namespace rz::members
+} // namespace rz::treasury

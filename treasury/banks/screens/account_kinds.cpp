@@ -1,9 +1,13 @@
 // Account kinds "0" to "9" of the banks' accounts; reached from the banks screen only.
-#include "members/tables/screens/table_forms.h"
+#include "treasury/banks/screens/bank_tables.h"
+
+#include "treasury/banks/rules/bank_tables.h"
 
 #include <QLineEdit>
 
-namespace rz::members {
+namespace rz::treasury {
+
+using namespace rz::tables;
 
 RefTableScreen *createTFACF1011A(QWidget *parent)
 {
@@ -15,7 +19,7 @@ RefTableScreen *createTFACF1011A(QWidget *parent)
     c.program.clear();   // no grant row of its own
     c.table = QStringLiteral("BANCOSTABSALDOS");
     c.keyField = QStringLiteral("CLASSIF");
-    c.selectSql = QStringLiteral("SELECT * FROM BANCOSTABSALDOS ORDER BY CLASSIF");
+    c.selectSql = banktables::accountKindsSql();
     c.textKey = true;
     c.textKeyLength = 1;
     c.proposal = RefTableConfig::Proposal::None;
@@ -44,4 +48,4 @@ RefTableScreen *createTFACF1011A(QWidget *parent)
     return s;
 }
 
-} // namespace rz::members
+} // namespace rz::treasury

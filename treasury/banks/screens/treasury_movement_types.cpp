@@ -1,30 +1,26 @@
 // Treasury movement types: payment or receipt, the account kind affected, the counter-movement
 // and the plafond / deposit / automatic deactivation flags.
-#include "members/tables/screens/table_forms.h"
+#include "treasury/banks/screens/bank_tables.h"
+
+#include "treasury/banks/rules/bank_tables.h"
+#include "treasury/banks/rules/posting.h"
 
 #include <QGridLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 
-namespace rz::members {
+namespace rz::treasury {
+
+using namespace rz::tables;
 
 namespace {
-QString kindDescription(const QString &classif)
-{
-    return db::scalar(db::club(), QStringLiteral("SELECT SALDO_DESCRI FROM BANCOSTABSALDOS WHERE CLASSIF = :WCLASSIF"),
-                      {{QStringLiteral(":WCLASSIF"), classif}})
-        .toString()
-        .trimmed();
-}
+using banktables::accountKindName;
 
-QString typeName(const QString &code)
+QString movementTypeName(const QString &code)
 {
-    return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
-                      {{QStringLiteral(":WCODIGO"), code}})
-        .toString()
-        .trimmed();
+    const auto t = readMovementType(db::club(), code);
+    return t ? t->designacao : QString();
 }
 } // namespace
 
@@ -38,7 +34,7 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     c.program = QStringLiteral("Tipos de Movimentos - Bancos");
     c.cancelAlwaysVisible = true;
     c.table = QStringLiteral("TESTIPOMOV");
-    c.selectSql = QStringLiteral("SELECT * FROM TESTIPOMOV ORDER BY CODIGO");
+    c.selectSql = banktables::movementTypesSql();
     c.textKey = true;
     c.textKeyLength = 3;
     c.proposal = RefTableConfig::Proposal::None;
@@ -75,11 +71,11 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     fieldDescri.maxLength = 15;
     RefField classif = refFlagField(QStringLiteral("CLASSIF"), "Conta a Afectar : ", QStringLiteral("Edit_Classif"), {}, nullptr, nullptr);
     classif.check = [](RefTableScreen &s, const QString &v) {
-        const QString d = kindDescription(v);
+        const QString d = accountKindName(v);
         if (v.isEmpty() || reftables::countOthers(QStringLiteral("BANCOSTABSALDOS"), QStringLiteral("CLASSIF"), v,
                                                   QStringLiteral("CLASSIF"), {}) == 0) {
             // With no account kind at all, say where they are made.
-            if (db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM BANCOSTABSALDOS")).toInt() == 0)
+            if (banktables::accountKindCount() == 0)
                 return RefCheck::fail(QStringLiteral("Tipo de Conta Inválida") + QLatin1Char('\n')
                                       + QCoreApplication::translate("TreasuryMovementTypes",
                                                                     "Não existe nenhum Tipo de Conta: crie-os em Tabelas > Bancos, "
@@ -109,19 +105,10 @@ RefTableScreen *createTFACF1013(QWidget *parent)
         QString self = s.dataset()->value(QStringLiteral("CODIGO")).toString().trimmed().toUpper();
         if (self.isEmpty())
             self = s.editCodigo()->text().trimmed().toUpper();
-        QSet<QString> seen{self};
-        for (QString next = v.trimmed().toUpper(); !next.isEmpty();) {
-            if (seen.contains(next))
-                return RefCheck::fail(QStringLiteral("Contra-Partida Inválida, os Movimentos de Reflexão formariam um ciclo"));
-            seen.insert(next);
-            next = db::scalar(db::club(), QStringLiteral("SELECT REFLEX FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
-                              {{QStringLiteral(":WCODIGO"), next}})
-                       .toString()
-                       .trimmed()
-                       .toUpper();
-        }
+        if (mirrorCycle(db::club(), self, v))
+            return RefCheck::fail(QStringLiteral("Contra-Partida Inválida, os Movimentos de Reflexão formariam um ciclo"));
         if (l)
-            l->setText(typeName(v));
+            l->setText(movementTypeName(v));
         return RefCheck::pass();
     };
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
@@ -139,13 +126,13 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     auto *s = new RefTableScreen(c, parent);
     // A new type starts on an account kind that exists (the first one), not on a fixed "0".
     s->onInsertStarted = [](RefTableScreen &scr) {
-        QVariant first;
+        QString first;
         try {
-            first = db::scalar(db::club(), QStringLiteral("SELECT MIN(CLASSIF) FROM BANCOSTABSALDOS"));
+            first = banktables::firstAccountKind();
         } catch (const db::DbError &) {
         }
-        if (!first.isNull() && !first.toString().trimmed().isEmpty())
-            scr.dataset()->setValue(QStringLiteral("CLASSIF"), first.toString().trimmed());
+        if (!first.isEmpty())
+            scr.dataset()->setValue(QStringLiteral("CLASSIF"), first);
     };
     s->editCodigo()->setMaxLength(3);
     QObject::connect(s->editCodigo(), &QLineEdit::textEdited, s, [s](const QString &t) {
@@ -166,15 +153,15 @@ RefTableScreen *createTFACF1013(QWidget *parent)
     }
     s->onRowShown = [](RefTableScreen &scr) {
         Dataset *ds = scr.dataset();
-        scr.findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(kindDescription(ds->value(QStringLiteral("CLASSIF")).toString()));
-        scr.findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(typeName(ds->value(QStringLiteral("REFLEX")).toString()));
+        scr.findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(accountKindName(ds->value(QStringLiteral("CLASSIF")).toString()));
+        scr.findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(movementTypeName(ds->value(QStringLiteral("REFLEX")).toString()));
     };
     // "Procurar" on the Insert key.
     refOnInsertKey(s->lineEdit(QStringLiteral("REFLEX")), [s] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
         const auto r = refLookup(s, QStringLiteral("Localizar"),
-                                 QStringLiteral("SELECT CODIGO, DESIGNACAO, TIPMOV FROM TESTIPOMOV ORDER BY DESIGNACAO"),
+                                 banktables::movementTypeLookupSql(),
                                  {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
                                   {QStringLiteral("CODIGO"), QStringLiteral("Código")},
                                   {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
@@ -182,25 +169,25 @@ RefTableScreen *createTFACF1013(QWidget *parent)
             const QString code = r->value(QStringLiteral("CODIGO")).toString().trimmed();
             s->lineEdit(QStringLiteral("REFLEX"))->setText(code);
             s->dataset()->setValue(QStringLiteral("REFLEX"), code);
-            s->findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(typeName(code));
+            s->findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(movementTypeName(code));
         }
         s->lineEdit(QStringLiteral("REFLEX"))->setFocus();
     });
     refOnInsertKey(s->lineEdit(QStringLiteral("CLASSIF")), [s] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
-        const auto r = refLookup(s, QStringLiteral("Localizar"), QStringLiteral("SELECT * FROM BANCOSTABSALDOS ORDER BY CLASSIF"),
+        const auto r = refLookup(s, QStringLiteral("Localizar"), banktables::accountKindsSql(),
                                  {{QStringLiteral("CLASSIF"), QStringLiteral("Código")},
                                   {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Descrição")}});
         if (r) {
             const QString k = r->value(QStringLiteral("CLASSIF")).toString().trimmed();
             s->lineEdit(QStringLiteral("CLASSIF"))->setText(k);
             s->dataset()->setValue(QStringLiteral("CLASSIF"), k);
-            s->findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(kindDescription(k));
+            s->findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(accountKindName(k));
         }
         s->lineEdit(QStringLiteral("CLASSIF"))->setFocus();
     });
     return s;
 }
 
-} // namespace rz::members
+} // namespace rz::treasury

@@ -1,7 +1,9 @@
 // Settlement document types: receipts of customers and members (codes 1..200, LIQDOCPARAM) and
 // supplier payments (201..400, FLIQDOCPARAM). Portuguese texts only. When receipts and payments
 // post to the banks, each type names the treasury movement type it posts.
-#include "members/tables/screens/table_forms.h"
+#include "treasury/banks/screens/bank_tables.h"
+
+#include "treasury/banks/rules/bank_tables.h"
 #include "shell/rules/setup_paths.h"
 
 #include "platform/core/session.h"
@@ -21,7 +23,9 @@
 #include <QHBoxLayout>
 #include <QGridLayout>
 
-namespace rz::members {
+namespace rz::treasury {
+
+using namespace rz::tables;
 
 namespace {
 
@@ -64,7 +68,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         c.caption = "Documentos de Liquidação, Clientes";
         c.program = QStringLiteral("Tipos de Recebimentos");
         c.table = QStringLiteral("LIQDOCPARAM");
-        c.selectSql = QStringLiteral("SELECT * FROM LIQDOCPARAM WHERE CODIGO >= 1 AND CODIGO <= 200 ORDER BY CODIGO");
+        c.selectSql = banktables::settlementTypesSql(false);
         c.codeMin = 1;
         c.codeMax = 200;
         c.codeHint = "( 1 a 200 )";
@@ -76,7 +80,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         c.caption = "Documentos Liquidação, Fornecedores ";
         c.program = QStringLiteral("Tipos de Pagamentos");
         c.table = QStringLiteral("FLIQDOCPARAM");
-        c.selectSql = QStringLiteral("SELECT * FROM FLIQDOCPARAM WHERE CODIGO >= 201 AND CODIGO <= 400 ORDER BY CODIGO");
+        c.selectSql = banktables::settlementTypesSql(true);
         c.codeMin = 201;
         c.codeMax = 400;
         c.codeHint = "( 201 a 400 )";
@@ -152,10 +156,8 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(QStringLiteral("Tipo de Movimento : (D)ébito - (C)rédito"));
 
     // Movement types that a settlement of this kind may post to the banks.
-    auto *tipos = new Dataset(db::Club, s);
+    Dataset *tipos = banktables::movementTypesOfDataset(s, suppliers ? QStringLiteral("P") : QStringLiteral("R"));
     tipos->setObjectName(QStringLiteral("TESTIPOMOV"));
-    tipos->setSql(QStringLiteral("SELECT * FROM TESTIPOMOV WHERE TIPMOV = :WTIPMOV ORDER BY CODIGO"));
-    tipos->setParam(QStringLiteral("WTIPMOV"), suppliers ? QStringLiteral("P") : QStringLiteral("R"));
     auto *model = new rz::ui::DatasetModel(tipos, s);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Cód.")}, {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")}});
     auto *grid2 = new QTableView(s);
@@ -194,7 +196,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     s->onOpen = [=](RefTableScreen &scr) {
         std::optional<QString> flag;
         try {
-            flag = reftables::integraBancos(rz::session::AnoTrabalho);
+            flag = banktables::integraBancos(rz::session::AnoTrabalho);
         } catch (const db::DbError &e) {
             rz::ui::Messages::error(&scr, e.message);
         }
@@ -281,4 +283,4 @@ RefTableScreen *createTFACF1012A(QWidget *parent)
     return create(parent, true);
 }
 
-} // namespace rz::members
+} // namespace rz::treasury
