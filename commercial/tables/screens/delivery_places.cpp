@@ -5,6 +5,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
@@ -45,7 +46,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     RefTableConfig c = base("TFACF036", QT_TRANSLATE_NOOP("ArticleTables", "Locais de Entrega (Clientes)"),
                             QStringLiteral("Locais Entrega (Clientes)"), QStringLiteral("LOCDESCARGA"), QStringLiteral("CODIGO"));
     c.context = Ctx;
-    c.selectSql = QStringLiteral("SELECT * FROM LOCDESCARGA WHERE CLINRO = :CLINRO ORDER BY CLINRO, CODIGO");
+    c.selectSql = lookups::deliveryPlacesRows();
     c.codeMin = 1;
     c.codeMax = DeliveryCodeMax;
     c.storableMax = DeliveryCodeMax;
@@ -78,7 +79,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     auto *box = new QGroupBox(QCoreApplication::translate("ArticleTables", "Identificação do Cliente :"), s);
     auto *bl = new QVBoxLayout(box);
     customers->ds = new Dataset(db::Club, s);
-    customers->ds->setSql(QStringLiteral("SELECT CODIGO, NOME, MORADA1, MORADA2, CODPOSTAL FROM CLIENTES ORDER BY CODIGO"));
+    customers->ds->setSql(lookups::customersForPlaces());
     customers->ds->setRowKey({QStringLiteral("CODIGO")});
     customers->grid = new QTableView(box);
     customers->grid->setObjectName(QStringLiteral("DBGridClient"));
