@@ -76,6 +76,11 @@ std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &co
     return a;
 }
 
+QString saleArticlesLookup()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO FROM ARTIGOSCLS WHERE TIPOARTIGO < '6' ORDER BY CODIGO");
+}
+
 bool warehouseExists(const QSqlDatabase &db, int armazem)
 {
     return db::scalar(db, QStringLiteral("SELECT 1 FROM STKARMAZEM WHERE CODIGO = :WCODIGO"), {{kCode, armazem}}).isValid();

@@ -38,6 +38,8 @@ struct SaleArticle {
     double price(int codprc) const { return codprc >= 1 && codprc <= 4 ? precos[codprc - 1] : 0; }
 };
 std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &codigo);
+// The look-up list of those articles: CODIGO, DESIGNACAO, by code.
+QString saleArticlesLookup();
 
 bool warehouseExists(const QSqlDatabase &db, int armazem);
 
