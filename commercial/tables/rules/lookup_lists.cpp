@@ -1,5 +1,7 @@
 #include "lookup_lists.h"
 
+#include "platform/core/dataset.h"
+
 namespace rz::commercial::lookups {
 
 QString postalCodes() { return QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"); }
@@ -78,8 +80,12 @@ QString allRows(const QString &table, const QString &orderBy)
 
 QString deliveryPlacesRows() { return QStringLiteral("SELECT * FROM LOCDESCARGA WHERE CLINRO = :CLINRO ORDER BY CLINRO, CODIGO"); }
 
+void setDeliveryPlacesCustomer(Dataset &ds, int customer) { ds.setParam(QStringLiteral(":CLINRO"), customer); }
+
 QString customersForPlaces() { return QStringLiteral("SELECT CODIGO, NOME, MORADA1, MORADA2, CODPOSTAL FROM CLIENTES ORDER BY CODIGO"); }
 
 QString supplyConditionsRows() { return QStringLiteral("SELECT * FROM STKARTGFORN WHERE CODARTG = :CODARTG ORDER BY CODARTG, CODFORN"); }
+
+void setSupplyConditionsArticle(Dataset &ds, const QString &article) { ds.setParam(QStringLiteral(":CODARTG"), article); }
 
 } // namespace rz::commercial::lookups

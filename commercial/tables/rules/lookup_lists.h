@@ -8,6 +8,10 @@
 #include "commercial/tables/rules/parties.h"
 #include "platform/core/db.h"
 
+namespace rz {
+class Dataset;
+}
+
 namespace rz::commercial::lookups {
 
 // A read with the values of its parameters.
@@ -45,10 +49,13 @@ QString partiesByName(PartyKind k);
 // ---- rows of the table screens -----------------------------------------------------------------
 // Every row of a table in the order of `orderBy` (fixed column names).
 QString allRows(const QString &table, const QString &orderBy);
-// The delivery places of one customer (:CLINRO), and the customers they are chosen from.
+// The delivery places of one customer, the customer set on the dataset that reads them; and the
+// customers they are chosen from.
 QString deliveryPlacesRows();
+void setDeliveryPlacesCustomer(Dataset &ds, int customer);
 QString customersForPlaces();          // CODIGO, NOME, MORADA1, MORADA2, CODPOSTAL
-// The supply conditions of one article (:CODARTG), every column.
+// The supply conditions of one article, every column; the article set on the dataset that reads them.
 QString supplyConditionsRows();
+void setSupplyConditionsArticle(Dataset &ds, const QString &article);
 
 } // namespace rz::commercial::lookups

@@ -72,7 +72,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     c.printPreview = nullptr;
     auto *s = new RefTableScreen(c, parent);
     s->dataset()->setUpdateTable(QStringLiteral("LOCDESCARGA"), {QStringLiteral("CLINRO"), QStringLiteral("CODIGO")});
-    s->dataset()->setParam(QStringLiteral(":CLINRO"), 0);
+    lookups::setDeliveryPlacesCustomer(*s->dataset(), 0);
     s->grid()->setToolTip(QCoreApplication::translate("ArticleTables", "Click 2 x para  escolher cliente"));
 
     // The customers: moving in their list shows the customer and that customer's places.
@@ -116,7 +116,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
         }
         if (s->state() != RefTableScreen::State::Browsing)
             return;
-        s->dataset()->setParam(QStringLiteral(":CLINRO"), customers->current());
+        lookups::setDeliveryPlacesCustomer(*s->dataset(), customers->current());
         s->reopenAt(QVariant());
     };
     QObject::connect(customers->grid->selectionModel(), &QItemSelectionModel::currentRowChanged, s,

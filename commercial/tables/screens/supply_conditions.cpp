@@ -120,7 +120,7 @@ QDialog *createTFACF035F(const QString &article, const QString &designation, QWi
     auto *s = new RefTableScreen(c, parent);
     s->setWindowTitle(QCoreApplication::translate("Articles", "Condições de Fornecimento") + QStringLiteral(" - ") + article + QStringLiteral(" ") + designation.trimmed());
     s->dataset()->setUpdateTable(QStringLiteral("STKARTGFORN"), {QStringLiteral("CODARTG"), QStringLiteral("CODFORN")});
-    s->dataset()->setParam(QStringLiteral(":CODARTG"), article);
+    lookups::setSupplyConditionsArticle(*s->dataset(), article);
     s->editCodigo()->setMaxLength(9);
     twoColumns(s, QStringLiteral("DESCQTD1"));
     auto *info = new QLabel(s);
