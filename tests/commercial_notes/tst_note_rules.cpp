@@ -423,6 +423,34 @@ private slots:
     }
 
     // "Morada do Cliente" takes the customer's address as delivery address of this note only.
+    // A printed note: the copy with prices, the decimals (2 when not set, 0 to 6) and the closing
+    // remarks of its type; a customer who wants prices has them on every copy.
+    void printSettingsOfTheType()
+    {
+        run("UPDATE PARGER SET VIAPRCGRM = 'ORIGINAL ', PRC_DECIMAIS = NULL, GROBSERVFIM1 = ' Mercadoria ', GROBSERVFIM2 = 'conferida', "
+            "GTOBSERVFIM1 = '', GTOBSERVFIM2 = 'Transporte' WHERE ANO = '2024'");
+        const NotePrintSettings delivery = readNotePrintSettings(db::club(), kAno, "1");
+        QCOMPARE(delivery.priceCopy, QStringLiteral("ORIGINAL"));
+        QCOMPARE(delivery.decimals, 2);
+        QCOMPARE(delivery.closing, QStringLiteral("Mercadoria conferida"));
+        run("UPDATE PARGER SET PRC_DECIMAIS = 8 WHERE ANO = '2024'");
+        const NotePrintSettings transport = readNotePrintSettings(db::club(), kAno, "2");
+        QCOMPARE(transport.decimals, 6);
+        QCOMPARE(transport.closing, QStringLiteral("Transporte"));
+        const NotePrintSettings none = readNotePrintSettings(db::club(), "2030", "1");
+        QVERIFY(none.priceCopy.isEmpty());
+        QCOMPARE(none.decimals, 2);
+        QVERIFY(none.closing.isEmpty());
+        run("UPDATE PARGER SET VIAPRCGRM = NULL, PRC_DECIMAIS = NULL, GROBSERVFIM1 = NULL, GROBSERVFIM2 = NULL, GTOBSERVFIM1 = NULL, "
+            "GTOBSERVFIM2 = NULL WHERE ANO = '2024'");
+
+        QVERIFY(!customerWantsPrices(db::club(), 1));
+        run("UPDATE CLIENTES SET IMPPRC = 'S' WHERE CODIGO = 1");
+        QVERIFY(customerWantsPrices(db::club(), 1));
+        run("UPDATE CLIENTES SET IMPPRC = NULL WHERE CODIGO = 1");
+        QVERIFY(!customerWantsPrices(db::club(), 99));
+    }
+
     void customerAddressForThisNote()
     {
         DeliveryNotes n(db::club(), kAno, "ANA");

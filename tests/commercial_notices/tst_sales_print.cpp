@@ -77,6 +77,43 @@ private slots:
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIMPR WHERE UTIL = 'ANA'").toInt(), 0);
     }
 
+    // The batch screen shows the eight copy places as stored, the empty ones and repeats included.
+    void copyPlaces()
+    {
+        const auto places = SalesPrintQueue::copySlots(db::club(), "2026", "1");
+        QVERIFY(places);
+        QCOMPARE(places->size(), 8);
+        QCOMPARE(places->value(0).trimmed(), QStringLiteral("ORIGINAL"));
+        QCOMPARE(places->value(1).trimmed(), QStringLiteral("DUPLICADO"));
+        QVERIFY(places->value(2).trimmed().isEmpty());
+        QCOMPARE(places->value(3).trimmed(), QStringLiteral("ORIGINAL"));
+        QVERIFY(!SalesPrintQueue::copySlots(db::club(), "2027", "1"));
+    }
+
+    // The year's price decimals (2 when not set, 0 to 6) and closing remarks of the printed form.
+    void formTextOfTheYear_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("two") << QVariant(2) << 2;
+        QTest::newRow("not set") << QVariant(QMetaType::fromType<int>()) << 2;
+        QTest::newRow("above six") << QVariant(9) << 6;
+        QTest::newRow("below zero") << QVariant(-1) << 0;
+    }
+    void formTextOfTheYear()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, decimals);
+        run("UPDATE PARGER SET PRC_DECIMAIS = :D WHERE ANO = '2026'", {{":D", stored}});
+        const SalesFormText t = SalesDocumentPrintData::formText(db::club(), "2026");
+        run("UPDATE PARGER SET PRC_DECIMAIS = 2 WHERE ANO = '2026'");
+        QCOMPARE(t.prcDecimais, decimals);
+        QCOMPARE(t.closing, QStringLiteral("Obrigado pela preferência"));
+        const SalesFormText none = SalesDocumentPrintData::formText(db::club(), "2027");
+        QCOMPARE(none.prcDecimais, 2);
+        QVERIFY(none.closing.isEmpty());
+    }
+
     // Two copies of a two-page invoice: each copy on pages numbered 1 and 2, the first page's
     // foot carrying the sum of its lines, the VAT rows and totals on the second only.
     void pagesOfTheCopies()

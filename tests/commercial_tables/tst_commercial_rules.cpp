@@ -338,6 +338,23 @@ private slots:
         QVERIFY(transportModeText("6").isEmpty());
         QVERIFY(!transportModes().contains("6"));
     }
+
+    // A code table counts as filled once it holds a code other than 0 (the party screens say where
+    // to fill an empty one); a payment condition reads back trimmed.
+    void codeTableFilledAndPaymentCondition()
+    {
+        QVERIFY(!hasCodes("CNDPGT"));
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (0, 0, 'N', 'Pronto', 0)");
+        QVERIFY(!hasCodes("CNDPGT"));
+        ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI, PRCDESC) VALUES (3, 30, 'N', ' Trinta dias ', 2.5)");
+        QVERIFY(hasCodes("CNDPGT"));
+        const auto c = paymentCondition(db::club(), 3);
+        QVERIFY(c);
+        QCOMPARE(c->nrdias, 30.0);
+        QCOMPARE(c->descri, QStringLiteral("Trinta dias"));
+        QCOMPARE(c->prcdesc, 2.5);
+        QVERIFY(!paymentCondition(db::club(), 4));
+    }
 };
 
 QTEST_MAIN(TstCommercialRules)

@@ -2,6 +2,7 @@
 #include "delivery_notes.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "commercial/tables/rules/activity_log.h"
 #include "documents.h"
@@ -43,6 +44,28 @@ NoteSettings readNoteSettings(const QSqlDatabase &db, const QString &ano)
     s.stockParamsFound = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM STKPARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}})
                              .toInt() > 0;
     return s;
+}
+
+NotePrintSettings readNotePrintSettings(const QSqlDatabase &db, const QString &ano, const QString &tipdoc)
+{
+    NotePrintSettings s;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT VIAPRCGRM, PRC_DECIMAIS, GROBSERVFIM1, GROBSERVFIM2, GTOBSERVFIM1, GTOBSERVFIM2 FROM PARGER "
+                                          "WHERE ANO = :WANO"),
+                           {{QStringLiteral(":WANO"), ano}});
+    if (q.next()) {
+        s.priceCopy = q.value(0).toString().trimmed();
+        s.decimals = q.value(1).isNull() ? 2 : std::clamp(q.value(1).toInt(), 0, 6);
+        const int first = tipdoc == QLatin1String("2") ? 4 : 2;
+        s.closing = (q.value(first).toString().trimmed() + QLatin1Char(' ') + q.value(first + 1).toString().trimmed()).trimmed();
+    }
+    return s;
+}
+
+bool customerWantsPrices(const QSqlDatabase &db, int clinro)
+{
+    return text(db::scalar(db, QStringLiteral("SELECT IMPPRC FROM CLIENTES WHERE CODIGO = :WCLI"), {{QStringLiteral(":WCLI"), clinro}}))
+        == QLatin1String("S");
 }
 
 NoteUser readNoteUser(const QSqlDatabase &general, const QString &util)

@@ -38,6 +38,18 @@ struct NoteSettings {
 };
 NoteSettings readNoteSettings(const QSqlDatabase &db, const QString &ano);
 
+// What the year's parameters give a printed note of type `tipdoc`: the copy that shows prices, the
+// decimals of the prices (2 when not set, at most 6) and the closing remarks of the type (the
+// two lines of a transport note for "2", of a delivery note otherwise, joined by a space).
+struct NotePrintSettings {
+    QString priceCopy;
+    int decimals = 2;
+    QString closing;
+};
+NotePrintSettings readNotePrintSettings(const QSqlDatabase &db, const QString &ano, const QString &tipdoc);
+// The customer wants prices on every copy of his notes (CLIENTES.IMPPRC "S").
+bool customerWantsPrices(const QSqlDatabase &db, int clinro);
+
 // The user's note series and default warehouse (UTILIZADORES, general database).
 struct NoteUser {
     bool found = false;

@@ -19,14 +19,6 @@ std::optional<QString> nameOf(const QSqlDatabase &db, const QString &sql, int co
 }
 } // namespace
 
-std::optional<PaymentCondition> paymentCondition(const QSqlDatabase &db, int code)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"), {{kCode, code}});
-    if (!q.next())
-        return std::nullopt;
-    return PaymentCondition{q.value(0).toDouble(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), q.value(3).toDouble()};
-}
-
 std::optional<QString> conditionText(const QSqlDatabase &db, int code)
 {
     const std::optional<PaymentCondition> c = paymentCondition(db, code);
@@ -82,6 +74,11 @@ std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &co
     a.tipoartigo = q.value(7).toString().trimmed();
     a.prciva = q.value(8).toDouble();
     return a;
+}
+
+QString saleArticlesLookup()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO FROM ARTIGOSCLS WHERE TIPOARTIGO < '6' ORDER BY CODIGO");
 }
 
 bool warehouseExists(const QSqlDatabase &db, int armazem)

@@ -2,7 +2,8 @@
 // What the sales entry screen reads beside its codes and for a new line: the descriptions of the
 // header's codes, a delivery place, a delivery note's date, the article a line offers, the stock
 // panel and the totals shown. Nothing found is an empty optional; the screen decides the message.
-// (Postal localities and VAT rates come from commercial/tables/rules/articles.h.)
+// (Postal localities and VAT rates come from commercial/tables/rules/articles.h, payment
+// conditions from commercial/tables/rules/small_tables.h.)
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -10,17 +11,11 @@
 #include <QString>
 #include <optional>
 
+#include "commercial/tables/rules/small_tables.h"
 #include "documents.h"
 
 namespace rz::commercial::sales {
 
-// A payment condition (CNDPGT): days to the due date, type, description, cash-discount percentage.
-struct PaymentCondition {
-    double nrdias = 0;
-    QString tipdoc, descri;
-    double prcdesc = 0;
-};
-std::optional<PaymentCondition> paymentCondition(const QSqlDatabase &db, int code);
 // "30 N 30 dias 2%": days, type, description and discount of a payment condition.
 std::optional<QString> conditionText(const QSqlDatabase &db, int code);
 std::optional<QString> bankName(const QSqlDatabase &db, int code);
@@ -43,6 +38,8 @@ struct SaleArticle {
     double price(int codprc) const { return codprc >= 1 && codprc <= 4 ? precos[codprc - 1] : 0; }
 };
 std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &codigo);
+// The look-up list of those articles: CODIGO, DESIGNACAO, by code.
+QString saleArticlesLookup();
 
 bool warehouseExists(const QSqlDatabase &db, int armazem);
 

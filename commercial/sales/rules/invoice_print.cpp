@@ -3,6 +3,7 @@
 #include "commercial/sales/rules/lines.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -150,6 +151,18 @@ QVector<QVariantMap> SalesDocumentPrintData::lines(const QSqlDatabase &db, const
                                           "AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
                            docKeyParams(doc));
     return db::rowMaps(q);
+}
+
+SalesFormText SalesDocumentPrintData::formText(const QSqlDatabase &db, const QString &ano)
+{
+    SalesFormText t;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT PRC_DECIMAIS, FCOBSERVFIM1, FCOBSERVFIM2 FROM PARGER WHERE ANO = :WANO"),
+                           {{QStringLiteral(":WANO"), ano}});
+    if (q.next()) {
+        t.prcDecimais = q.value(0).isNull() ? 2 : std::clamp(q.value(0).toInt(), 0, 6);
+        t.closing = q.value(1).toString() + q.value(2).toString();
+    }
+    return t;
 }
 
 } // namespace rz::commercial::sales

@@ -23,6 +23,13 @@ struct PrintedVatRow {
     double base = 0, vat = 0;
 };
 
+// What the year's parameters give every printed sales document: the decimals of its prices (2
+// when not set, at most 6) and the closing remarks at the foot of its last page.
+struct SalesFormText {
+    int prcDecimais = 2;
+    QString closing;
+};
+
 class SalesDocumentPrintData {
     Q_DECLARE_TR_FUNCTIONS(SalesDocumentPrintData)
 public:
@@ -37,6 +44,8 @@ public:
     // exempt rows: "Isento: " and each precept, or "Isento" alone). Copies whose document no
     // longer exists are left out.
     static QVector<QVariantMap> copies(const QSqlDatabase &db, const QList<QueuedSalesCopy> &queue);
+    // The year's form text; the defaults when the year has no parameter row.
+    static SalesFormText formText(const QSqlDatabase &db, const QString &ano);
     // The document's lines in DETAIL order (not cancelled).
     static QVector<QVariantMap> lines(const QSqlDatabase &db, const SalesDocKey &doc);
 };

@@ -23,7 +23,7 @@ QString SalesPrintQueue::copyPrefix(const QString &tipdoc)
     return {};
 }
 
-std::optional<QStringList> SalesPrintQueue::copyNames(const QSqlDatabase &db, const QString &year, const QString &tipdoc)
+std::optional<QStringList> SalesPrintQueue::copySlots(const QSqlDatabase &db, const QString &year, const QString &tipdoc)
 {
     const QString prefix = copyPrefix(tipdoc);
     QStringList cols;
@@ -39,8 +39,16 @@ std::optional<QStringList> SalesPrintQueue::copyNames(const QSqlDatabase &db, co
     QStringList names;
     for (int n = 0; n < 8; ++n)
         names << q.value(n).toString();
+    return names;
+}
+
+std::optional<QStringList> SalesPrintQueue::copyNames(const QSqlDatabase &db, const QString &year, const QString &tipdoc)
+{
+    const std::optional<QStringList> names = copySlots(db, year, tipdoc);
+    if (!names)
+        return std::nullopt;
     // Every copy with a name, in the order of the settings, each name once.
-    return accounts::PrintCopies::chosen(names, QList<bool>(8, true));
+    return accounts::PrintCopies::chosen(*names, QList<bool>(8, true));
 }
 
 void SalesPrintQueue::queue(const QSqlDatabase &db, const QString &util, const QList<SalesDocKey> &docs, const QStringList &vias,

@@ -33,6 +33,9 @@ public:
     static QString copyPrefix(const QString &tipdoc);
     // The copy names of the type in the year's parameters, in order, empty ones and repeats left
     // out; nothing when the year has no parameter row.
+    // The eight copy names of the type in the year's parameters, in their places, as stored;
+    // nothing when the year has no parameter row.
+    static std::optional<QStringList> copySlots(const QSqlDatabase &db, const QString &year, const QString &tipdoc);
     static std::optional<QStringList> copyNames(const QSqlDatabase &db, const QString &year, const QString &tipdoc);
     // Replaces the user's rows with one per document and copy name; one transaction.
     static void queue(const QSqlDatabase &db, const QString &util, const QList<SalesDocKey> &docs, const QStringList &vias,

@@ -60,4 +60,11 @@ QString UserWarehouses::refusal(WarehouseCheck c, int armazem)
     return {};
 }
 
+lookups::Read UserWarehouses::lookup(const QString &util)
+{
+    return {QStringLiteral("SELECT U.ARMAZEM, A.NOME FROM UTIL_ARMAZEM U JOIN STKARMAZEM A ON A.CODIGO = U.ARMAZEM WHERE U.UTIL = :WUTIL "
+                           "ORDER BY U.ARMAZEM"),
+            {{QStringLiteral(":WUTIL"), util}}};
+}
+
 } // namespace rz::commercial::sales

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "commercial/tables/rules/lookup_lists.h"
+
 namespace rz::commercial::sales {
 
 enum class WarehouseCheck { Ok, Empty, NotGranted, Unknown, Blocked };
@@ -17,6 +19,8 @@ class UserWarehouses {
 public:
     UserWarehouses(const QSqlDatabase &club, const QString &util);
 
+    // The look-up list of a user's warehouses: ARMAZEM, NOME, by number.
+    static lookups::Read lookup(const QString &util);
     // The user's warehouses with their names, by number.
     QList<QPair<int, QString>> list() const;
     // `typed`: 0 or less is an empty field (Empty) rather than a warehouse of that number.

@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "commercial/sales/rules/invoice_print.h"
+#include "commercial/sales/rules/numbering.h"
 #include "commercial/sales/screens/invoice_print.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -129,9 +129,7 @@ void TFACF120::openDatasets()
 {
     int serie = 0;
     try {
-        serie = db::scalar(db::general(), QStringLiteral("SELECT SERIEFAC FROM UTILIZADORES WHERE NRO = :WNRO"),
-                           {{QStringLiteral(":WNRO"), session::UtilActual}})
-                    .toInt();
+        serie = readUserSetup(db::general(), session::UtilActual).serie;
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }
@@ -152,15 +150,9 @@ void TFACF120::setType(const QString &tipdoc)
     tipdoc_ = tipdoc;
     QStringList names(8);
     try {
-        const QString prefix = SalesPrintQueue::copyPrefix(tipdoc);
-        QStringList cols;
-        for (int n = 1; n <= 8; ++n)
-            cols << prefix + QString::number(n);
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT %1 FROM PARGER WHERE ANO = :WANO").arg(cols.join(QStringLiteral(", "))),
-                               {{QStringLiteral(":WANO"), session::AnoTrabalho}});
-        if (q.next()) {
+        if (const std::optional<QStringList> stored = SalesPrintQueue::copySlots(db::club(), session::AnoTrabalho, tipdoc)) {
             for (int n = 0; n < 8; ++n)
-                names[n] = q.value(n).toString().trimmed();
+                names[n] = stored->value(n).trimmed();
         } else {
             ui::Messages::beep();
             ui::Messages::error(this, tr("ERRO NA PARAMETRIZAÇÃO DA VIAS DO DOCUMENTO"));
@@ -251,12 +243,9 @@ bool TFACF120::print()
                 return false;
             queue = BatchIssue::queue(db, session::UtilActual, docs_, names_, ticks, batch.gauge(windowTitle()));
             SalesFormSettings settings;
-            QSqlQuery q = db::exec(db, QStringLiteral("SELECT PRC_DECIMAIS, FCOBSERVFIM1, FCOBSERVFIM2 FROM PARGER WHERE ANO = :WANO"),
-                                   {{QStringLiteral(":WANO"), session::AnoTrabalho}});
-            if (q.next()) {
-                settings.prcDecimais = q.value(0).isNull() ? 2 : std::clamp(q.value(0).toInt(), 0, 6);
-                settings.closing = q.value(1).toString() + q.value(2).toString();
-            }
+            const SalesFormText text = SalesDocumentPrintData::formText(db, session::AnoTrabalho);
+            settings.prcDecimais = text.prcDecimais;
+            settings.closing = text.closing;
             auto report = salesDocumentReport(SalesDocumentPrintData::copies(db, queue), settings);
             pages = report->layout();
         }

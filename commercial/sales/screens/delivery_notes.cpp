@@ -21,10 +21,12 @@
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/rules/stock.h"
+#include "commercial/sales/rules/warehouses.h"
 #include "commercial/sales/screens/note_picker.h"
 #include "commercial/sales/screens/note_print.h"
 #include "commercial/sales/screens/table_buttons.h"
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/screens/party_search.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
@@ -293,34 +295,31 @@ void TFACF103::addLookups()
     };
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
     for (QLineEdit *f : {codPostal_, descCodPostal_})
-        lookup(f, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+        lookup(f, lookups::postalCodes(),
                {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
-    lookup(cndpgt_, QStringLiteral("SELECT CODIGO, NRDIAS, DESCRI, PRCDESC FROM CNDPGT ORDER BY CODIGO"),
+    lookup(cndpgt_, lookups::paymentConditions(),
            {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NRDIAS"), tr("NR.DIAS")}, {QStringLiteral("DESCRI"), tr("DESCRIÇÃO")},
             {QStringLiteral("PRCDESC"), tr("%DESCTO.")}},
            QStringLiteral("CODIGO"));
     for (QLineEdit *f : {coddes_, lineCoddes_})
-        lookup(f, QStringLiteral("SELECT CODIGO, DESCRI FROM DESCMERC ORDER BY CODIGO"),
+        lookup(f, lookups::merchandiseDiscounts(),
                {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}}, QStringLiteral("CODIGO"));
-    lookup(localCarga_, QStringLiteral("SELECT CODIGO, NOME, MORADA1, MORADA2 FROM LOCCARGA ORDER BY CODIGO"),
+    lookup(localCarga_, lookups::loadingPlaces(),
            {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}, {QStringLiteral("MORADA1"), tr("MORADA1")},
             {QStringLiteral("MORADA2"), tr("MORADA2")}},
            QStringLiteral("CODIGO"));
-    lookup(localDescarga_,
-           QStringLiteral("SELECT CODIGO, IDENTIFICACAO, MORADA1, MORADA2 FROM LOCDESCARGA WHERE CLINRO = :WCLI ORDER BY CODIGO"),
+    lookup(localDescarga_, lookups::deliveryPlacesOf(0).sql,
            {{QStringLiteral("IDENTIFICACAO"), tr("Identificação")}, {QStringLiteral("MORADA1"), tr("Morada - 1")},
             {QStringLiteral("MORADA2"), tr("Morada - 2")}},
-           QStringLiteral("CODIGO"), [this] { return db::Params{{QStringLiteral(":WCLI"), cliNro_->text().trimmed().toInt()}}; });
-    lookup(metExp_, QStringLiteral("SELECT METEXPEDICAO FROM METEXPEDICAO ORDER BY METEXPEDICAO"),
+           QStringLiteral("CODIGO"), [this] { return lookups::deliveryPlacesOf(cliNro_->text().trimmed().toInt()).params; });
+    lookup(metExp_, lookups::shippingMethods(),
            {{QStringLiteral("METEXPEDICAO"), tr("DESCRIÇÃO")}}, QStringLiteral("METEXPEDICAO"));
-    lookup(viatura_, QStringLiteral("SELECT VIATURA, MARCA, MODELO FROM VIATURAS ORDER BY VIATURA"),
+    lookup(viatura_, lookups::vehicles(),
            {{QStringLiteral("VIATURA"), tr("VIATURA")}, {QStringLiteral("MARCA"), tr("MARCA")}, {QStringLiteral("MODELO"), tr("MODELO")}},
            QStringLiteral("VIATURA"));
-    lookup(armazem_,
-           QStringLiteral("SELECT U.ARMAZEM, A.NOME FROM UTIL_ARMAZEM U JOIN STKARMAZEM A ON A.CODIGO = U.ARMAZEM WHERE U.UTIL = :WUTIL "
-                          "ORDER BY U.ARMAZEM"),
+    lookup(armazem_, UserWarehouses::lookup(QString()).sql,
            {{QStringLiteral("ARMAZEM"), tr("Arm.Nº")}, {QStringLiteral("NOME"), tr("Nome do Armazém")}}, QStringLiteral("ARMAZEM"),
-           [] { return db::Params{{QStringLiteral(":WUTIL"), session::UtilActual}}; });
+           [] { return UserWarehouses::lookup(session::UtilActual).params; });
     // The bar-code and article fields: three article searches and "Cancelar".
     for (QLineEdit *f : {codBarras_, artigo_}) {
         f->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -359,7 +358,6 @@ void TFACF103::searchArticle(int order, bool fromArticleField)
 {
     if (lineMode_ == LineMode::None)
         return;
-    const QString orderBy = order == 1 ? QStringLiteral("CODBARRAS, DESIGNACAO") : order == 2 ? QStringLiteral("DESIGNACAO") : QStringLiteral("CODIGO");
     QList<tables::RefLookupColumn> cols = {{QStringLiteral("CODIGO"), tr("Código")},
                                            {QStringLiteral("DESIGNACAO"), tr("Designação")},
                                            {QStringLiteral("CODBARRAS"), tr("Cod.Barras")}};
@@ -368,7 +366,10 @@ void TFACF103::searchArticle(int order, bool fromArticleField)
     else if (order == 2)
         cols = {cols[1], cols[2], cols[0]};
     const auto row = tables::refLookup(this, tr("Localizar"),
-                                       QStringLiteral("SELECT CODIGO, DESIGNACAO, CODBARRAS FROM ARTIGOSCLS ORDER BY ") + orderBy, cols);
+                                       lookups::articles(order == 1   ? lookups::ArticleOrder::BarCode
+                                                         : order == 2 ? lookups::ArticleOrder::Designation
+                                                                      : lookups::ArticleOrder::Code),
+                                       cols);
     if (!row)
         return;
     artigo_->setText(row->value(QStringLiteral("CODIGO")).toString().trimmed());

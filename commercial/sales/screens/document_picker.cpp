@@ -13,6 +13,7 @@
 
 #include "commercial/sales/rules/closing.h"
 #include "commercial/sales/rules/entry_lookups.h"
+#include "commercial/sales/rules/lines.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -128,16 +129,10 @@ void TFACF101DOCUM::showLines()
     const int row = docs_->currentIndex().row();
     if (row >= 0 && row < keys_.size()) {
         try {
-            QSqlQuery q = db::exec(db::club(),
-                                   QStringLiteral("SELECT GUINRO, GUIDATA, ARMAZEM, ARTIGO, DESIGNACAO, QUANTID, UNVEND FROM FACMOVDET "
-                                                  "WHERE TIPDOC = :WTIPDOC AND SERIE = :WSERIE AND DOCNRO = :WDOCNRO ORDER BY DETAIL"),
-                                   {{QStringLiteral(":WTIPDOC"), keys_[row].tipdoc}, {QStringLiteral(":WSERIE"), keys_[row].serie},
-                                    {QStringLiteral(":WDOCNRO"), keys_[row].docnro}});
-            while (q.next())
-                lineModel_->appendRow({right(q.value(0).toInt() ? q.value(0).toString() : QString()),
-                                       new QStandardItem(formatData(q.value(1).toDate())), right(q.value(2).toString()),
-                                       new QStandardItem(q.value(3).toString()), new QStandardItem(q.value(4).toString()),
-                                       right(shortNumber(q.value(5).toDouble())), new QStandardItem(q.value(6).toString())});
+            for (const SalesLine &l : readLines(db::club(), keys_[row]))
+                lineModel_->appendRow({right(l.guinro ? QString::number(l.guinro) : QString()), new QStandardItem(formatData(l.guidata)),
+                                       right(l.armazem ? QString::number(l.armazem) : QString()), new QStandardItem(l.artigo), new QStandardItem(l.designacao),
+                                       right(shortNumber(l.quantid)), new QStandardItem(l.unvend)});
         } catch (const db::DbError &e) {
             Messages::error(this, e.message);
         }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <QSqlQuery>
 
 #include "commercial/sales/rules/invoice_print.h"
 #include "platform/core/db.h"
@@ -258,12 +257,9 @@ bool printSalesDocument(QWidget *parent, const SalesDocKey &doc, SalesForm form,
             return false;
         SalesFormSettings settings;
         settings.form = form;
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT PRC_DECIMAIS, FCOBSERVFIM1, FCOBSERVFIM2 FROM PARGER WHERE ANO = :WANO"),
-                               {{QStringLiteral(":WANO"), session::AnoTrabalho}});
-        if (q.next()) {
-            settings.prcDecimais = q.value(0).isNull() ? 2 : std::clamp(q.value(0).toInt(), 0, 6);
-            settings.closing = q.value(1).toString() + q.value(2).toString();
-        }
+        const SalesFormText text = SalesDocumentPrintData::formText(db, session::AnoTrabalho);
+        settings.prcDecimais = text.prcDecimais;
+        settings.closing = text.closing;
         SalesPrintQueue::queue(db, util, {doc}, *names);
         const QVector<QVariantMap> copies = SalesDocumentPrintData::copies(db, SalesPrintQueue::queued(db, util, *names));
         auto report = salesDocumentReport(copies, settings);

@@ -1,10 +1,10 @@
 #include "commercial/sales/screens/note_print.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <algorithm>
 
 #include "commercial/sales/rules/note_lines.h"
+#include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
@@ -27,27 +27,13 @@ QVector<QVariantMap> noteCopies(const DeliveryNotes &notes, const NoteKey &key)
     const auto h = notes.header(key);
     if (!h)
         return out;
-    const QString localidade = db::scalar(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
-                                          {{QStringLiteral(":WCP"), h->codpostal.trimmed()}})
-                                   .toString();
+    const QString localidade = postalLocality(h->codpostal.trimmed()).value_or(QString());
     // Prices go on every copy for a customer who wants them, else only on the copy the year's
     // parameters name.
-    const bool customerPrices = db::scalar(db::club(), QStringLiteral("SELECT IMPPRC FROM CLIENTES WHERE CODIGO = :WCLI"),
-                                           {{QStringLiteral(":WCLI"), h->clinro}})
-                                    .toString()
-                                    .trimmed() == QLatin1String("S");
-    QString priceCopy, closing;
-    int decimals = 2;
-    QSqlQuery p = db::exec(db::club(),
-                           QStringLiteral("SELECT VIAPRCGRM, PRC_DECIMAIS, GROBSERVFIM1, GROBSERVFIM2, GTOBSERVFIM1, GTOBSERVFIM2 FROM PARGER "
-                                          "WHERE ANO = :WANO"),
-                           {{QStringLiteral(":WANO"), session::AnoTrabalho}});
-    if (p.next()) {
-        priceCopy = p.value(0).toString().trimmed();
-        decimals = p.value(1).isNull() ? 2 : std::clamp(p.value(1).toInt(), 0, 6);
-        closing = key.tipdoc == QLatin1String("2") ? p.value(4).toString().trimmed() + QLatin1Char(' ') + p.value(5).toString().trimmed()
-                                                   : p.value(2).toString().trimmed() + QLatin1Char(' ') + p.value(3).toString().trimmed();
-    }
+    const bool customerPrices = customerWantsPrices(db::club(), h->clinro);
+    const NotePrintSettings p = readNotePrintSettings(db::club(), session::AnoTrabalho, key.tipdoc);
+    const QString &priceCopy = p.priceCopy, &closing = p.closing;
+    const int decimals = p.decimals;
     for (const QString &via : notes.queuedCopies(key)) {
         QVariantMap m;
         m[QStringLiteral("TIPDOC")] = key.tipdoc;

@@ -6,11 +6,11 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "commercial/sales/rules/documents.h"
+#include "commercial/tables/rules/articles.h"
 #include "commercial/sales/screens/entry_grants.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -150,9 +150,7 @@ void NoteScreen::readNoteGrants(const char *program, QPushButton *insertLine, QP
 
 QString NoteScreen::locality(const QString &codpostal) const
 {
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT LOCALIDADE FROM CLB_CODPOSTAL WHERE CODPOSTAL = :WCP"),
-                           {{QStringLiteral(":WCP"), codpostal}});
-    return q.next() ? q.value(0).toString() : QString();
+    return postalLocality(codpostal).value_or(QString());
 }
 
 std::optional<QString> NoteScreen::authoriseAlteration(const std::function<bool()> &signedInSupervisor,

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "commercial/sales/rules/delivery_notes.h"
 #include "commercial/sales/rules/documents.h"
 #include "commercial/sales/rules/entry_lookups.h"
 #include "commercial/sales/screens/notice_picker.h"
@@ -35,10 +36,7 @@ QString moneyText(double v) { return report::formatValue(v, report::Format::Mone
 // Whether the signed-in user is a supervisor (UTILIZADORES.SUPUTIL "S").
 bool signedInSupervisor()
 {
-    return db::scalar(db::general(), QStringLiteral("SELECT SUPUTIL FROM UTILIZADORES WHERE NRO = :WNRO"),
-                      {{QStringLiteral(":WNRO"), session::UtilActual}})
-               .toString()
-               .trimmed() == QLatin1String("S");
+    return readNoteUser(db::general(), session::UtilActual).supervisor;
 }
 
 } // namespace

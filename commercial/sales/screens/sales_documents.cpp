@@ -33,6 +33,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
@@ -813,34 +814,32 @@ void TFACF101::addLookups()
     // checked when the field is left.
     commercial::addPartySearches(cliNro_, commercial::PartyKind::Customer, {});
     for (QLineEdit *f : {codPostal_, ldCodPostal_})
-        lookup(f, QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+        lookup(f, lookups::postalCodes(),
                {{QStringLiteral("CODPOSTAL"), tr("COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), tr("LOCALIDADE")}}, QStringLiteral("CODPOSTAL"));
     for (QLineEdit *f : {codDes_, lineCodDes_})
-        lookup(f, QStringLiteral("SELECT CODIGO, DESCRI FROM DESCMERC ORDER BY CODIGO"), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}},
+        lookup(f, lookups::merchandiseDiscounts(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("DESCRI"), tr("DESCONTO")}},
                QStringLiteral("CODIGO"));
-    lookup(cndPgt_, QStringLiteral("SELECT CODIGO, NRDIAS, DESCRI, PRCDESC FROM CNDPGT ORDER BY CODIGO"),
+    lookup(cndPgt_, lookups::paymentConditions(),
            {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NRDIAS"), tr("NR.DIAS")}, {QStringLiteral("DESCRI"), tr("DESCRIÇÃO")},
             {QStringLiteral("PRCDESC"), tr("%DESCTO.")}},
            QStringLiteral("CODIGO"));
-    lookup(banco_, QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}},
+    lookup(banco_, lookups::banks(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}},
            QStringLiteral("CODIGO"));
-    lookup(locCarga_, QStringLiteral("SELECT CODIGO, NOME FROM LOCCARGA ORDER BY CODIGO"), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}},
+    lookup(locCarga_, lookups::loadingPlaces(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("LOCAL")}},
            QStringLiteral("CODIGO"));
-    lookup(metExpedicao_, QStringLiteral("SELECT METEXPEDICAO FROM METEXPEDICAO ORDER BY METEXPEDICAO"),
+    lookup(metExpedicao_, lookups::shippingMethods(),
            {{QStringLiteral("METEXPEDICAO"), tr("DESCRIÇÃO")}}, QStringLiteral("METEXPEDICAO"));
-    lookup(viatura_, QStringLiteral("SELECT VIATURA, MARCA, MODELO FROM VIATURAS ORDER BY VIATURA"),
+    lookup(viatura_, lookups::vehicles(),
            {{QStringLiteral("VIATURA"), tr("VIATURA")}, {QStringLiteral("MARCA"), tr("MARCA")}, {QStringLiteral("MODELO"), tr("MODELO")}},
            QStringLiteral("VIATURA"));
-    lookup(artigo_, QStringLiteral("SELECT CODIGO, DESIGNACAO FROM ARTIGOSCLS WHERE TIPOARTIGO < '6' ORDER BY CODIGO"),
+    lookup(artigo_, saleArticlesLookup(),
            {{QStringLiteral("CODIGO"), tr("CODIGO")}, {QStringLiteral("DESIGNACAO"), tr("DESIGNAÇÃO")}}, QStringLiteral("CODIGO"));
-    lookup(codIva_, QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA ORDER BY CODIGO"), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("PRCIVA"), tr("TAXA")}},
+    lookup(codIva_, lookups::vatCodes(), {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("PRCIVA"), tr("TAXA")}},
            QStringLiteral("CODIGO"));
     tables::refOnInsertKey(armazem_, [this] {
-        const auto row = tables::refLookup(this, tr("Localizar"),
-                                           QStringLiteral("SELECT U.ARMAZEM, A.NOME FROM UTIL_ARMAZEM U JOIN STKARMAZEM A ON A.CODIGO = U.ARMAZEM "
-                                                          "WHERE U.UTIL = :WUTIL ORDER BY U.ARMAZEM"),
-                                           {{QStringLiteral("ARMAZEM"), tr("Armazem")}, {QStringLiteral("NOME"), tr("Nome")}},
-                                           {{QStringLiteral(":WUTIL"), session::UtilActual}});
+        const lookups::Read read = UserWarehouses::lookup(session::UtilActual);
+        const auto row = tables::refLookup(this, tr("Localizar"), read.sql,
+                                           {{QStringLiteral("ARMAZEM"), tr("Armazem")}, {QStringLiteral("NOME"), tr("Nome")}}, read.params);
         if (row)
             armazem_->setText(row->value(QStringLiteral("ARMAZEM")).toString());
         armazem_->setFocus();

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "commercial/tables/rules/parties.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -341,9 +342,8 @@ void TFACF200::closeDatasets()
 void TFACF200::showName(QLineEdit *box, QLabel *label)
 {
     try {
-        label->setText(db::scalar(db::club(), QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO"),
-                                  {{QStringLiteral(":WCODIGO"), box->text().trimmed().toInt()}})
-                           .toString());
+        const std::optional<PartyInfo> customer = findParty(PartyKind::Customer, box->text().trimmed().toInt());
+        label->setText(customer ? customer->nome : QString());
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }

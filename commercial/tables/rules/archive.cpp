@@ -1,5 +1,6 @@
 #include "archive.h"
 
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/owner_files.h"
 #include "platform/core/session.h"
@@ -219,6 +220,14 @@ QStringList usedSubjects(ArchiveKind k)
     while (q.next())
         out << q.value(0).toString().trimmed();
     return out;
+}
+
+void selectDocuments(Dataset &ds, ArchiveKind k, const QVariant &code)
+{
+    ds.setSql(QStringLiteral("SELECT CODIGO, DETAIL, ASSUNTO, DATA, HORA, %1OBSERV, PATH FROM %2 WHERE CODIGO = :WCODIGO "
+                             "ORDER BY DETAIL")
+                  .arg(k == ArchiveKind::Article ? QString() : QStringLiteral("CONTACTO, "), archiveTable(k)));
+    ds.setParam(QStringLiteral(":WCODIGO"), code);
 }
 
 } // namespace rz::commercial

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace rz {
+class Dataset;
+}
+
 namespace rz::commercial {
 
 enum class ArchiveKind { Customer, Supplier, Article };
@@ -50,6 +54,9 @@ struct DeleteResult {
 // Deletes the row, and its file unless another row of the table still names the same file.
 DeleteResult deleteDocument(ArchiveKind k, const QVariant &code, int detail);
 
+// Sets `ds` (closed) to the documents of record `code`, in their order: CODIGO, DETAIL, ASSUNTO,
+// DATA, HORA, CONTACTO (not for articles), OBSERV, PATH.
+void selectDocuments(Dataset &ds, ArchiveKind k, const QVariant &code);
 // The distinct non-empty subjects already used in the kind's documents, in order.
 QStringList usedSubjects(ArchiveKind k);
 

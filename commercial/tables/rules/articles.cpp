@@ -1,6 +1,7 @@
 #include "articles.h"
 
 #include "archive.h"
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/owner_files.h"
@@ -88,6 +89,16 @@ double priceWithoutVat(double withVat, double rate)
 }
 
 // ---- lookups ------------------------------------------------------------------------------------
+
+QDate articleOpeningDate()
+{
+    QDate d;
+    try {
+        d = db::scalar(db::club(), QStringLiteral("SELECT %1").arg(db::dialect::serverToday(db::club()))).toDate();
+    } catch (const db::DbError &) {
+    }
+    return d.isValid() ? d : QDate::currentDate();
+}
 
 bool articleExists(const QString &code)
 {
@@ -272,6 +283,13 @@ QString loadPicture(const QString &code, const QString &source)
 
 // ---- supply conditions --------------------------------------------------------------------------
 
+void selectArticleSuppliers(Dataset &ds, const QString &article)
+{
+    ds.setSql(QStringLiteral("SELECT S.CODARTG, S.CODFORN, F.SIGLA, S.PRECO, S.VOSREF FROM STKARTGFORN S "
+                             "LEFT JOIN FORNECEDORES F ON F.CODIGO = S.CODFORN WHERE S.CODARTG = :WCODARTG ORDER BY S.CODFORN"));
+    ds.setParam(QStringLiteral(":WCODARTG"), article);
+}
+
 std::optional<QString> supplierName(int supplier)
 {
     QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME FROM FORNECEDORES WHERE CODIGO = :C"), one(":C", supplier));
@@ -286,6 +304,15 @@ bool conditionExists(const QString &article, int supplier)
                       {{QStringLiteral(":A"), article}, {QStringLiteral(":F"), supplier}})
                .toInt()
         > 0;
+}
+
+std::optional<QString> supplierNameOfConditions(int supplier)
+{
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME FROM STKARTGFORN WHERE CODFORN = :F ORDER BY CODARTG"),
+                           {{QStringLiteral(":F"), supplier}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString().trimmed();
 }
 
 QString paymentConditionText(int cndpgt)

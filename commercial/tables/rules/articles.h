@@ -3,12 +3,17 @@
 // movements and sales lines, the delete of an article with its own conditions, documents and
 // picture, the picture file, supply conditions per supplier and the range update of supplier
 // discount tiers, merchandise discounts, delivery and loading places.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
+
+namespace rz {
+class Dataset;
+}
 
 namespace rz::commercial {
 
@@ -30,6 +35,8 @@ double priceWithVat(double price, double rate);
 // Price without VAT from the price with: rounded to cents. With rate 0 the price is returned.
 double priceWithoutVat(double priceWithVat, double rate);
 
+// The opening date of a new article: the server's date; the machine's when the server's cannot be read.
+QDate articleOpeningDate();
 // ---- lookups --------------------------------------------------------------------------------
 
 bool articleExists(const QString &code);
@@ -85,8 +92,13 @@ QString loadPicture(const QString &code, const QString &source);
 
 // ---- supply conditions ------------------------------------------------------------------------
 
+// Sets `ds` (closed) to an article's conditions as its screen lists them, by supplier: CODARTG,
+// CODFORN, SIGLA (of the supplier), PRECO, VOSREF.
+void selectArticleSuppliers(Dataset &ds, const QString &article);
 std::optional<QString> supplierName(int supplier);   // nothing when no supplier has the code
 bool conditionExists(const QString &article, int supplier);
+// The supplier's name as his first condition (by article) keeps it; nothing when he has none.
+std::optional<QString> supplierNameOfConditions(int supplier);
 // "30 Dias 2 %" style text of a payment condition; empty when there is no such row.
 QString paymentConditionText(int cndpgt);
 

@@ -1,5 +1,6 @@
 #include "params.h"
 
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 
@@ -110,6 +111,19 @@ void refreshCriarLogs()
     } catch (const db::DbError &) {
         // The switch keeps its value; the screens that write the log report their own failures.
     }
+}
+
+void selectParGer(Dataset &ds, const QString &ano)
+{
+    ds.setSql(QStringLiteral("SELECT * FROM PARGER WHERE ANO = :WANO ORDER BY ANO"));
+    ds.setUpdateTable(QStringLiteral("PARGER"), {QStringLiteral("ANO")});
+    ds.setParam(QStringLiteral(":WANO"), ano);
+}
+
+void selectDocumentTexts(Dataset &ds)
+{
+    ds.setSql(QStringLiteral("SELECT * FROM FACTURAOBS WHERE CODIGO = 1 ORDER BY CODIGO"));
+    ds.setUpdateTable(QStringLiteral("FACTURAOBS"), {QStringLiteral("CODIGO")});
 }
 
 } // namespace rz::commercial

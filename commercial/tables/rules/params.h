@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace rz {
+class Dataset;
+}
+
 namespace rz::commercial {
 
 // Values a new year's PARGER row takes besides ANO. The database defaults of GUIAS_TXT,
@@ -20,6 +24,10 @@ bool parGerExists(const QString &ano);
 // when the year's row was created now. Throws db::DbError.
 bool ensureParGer(const QString &ano);
 
+// Sets `ds` (closed) to the year's PARGER row, every column, written back to PARGER by ANO.
+void selectParGer(Dataset &ds, const QString &ano);
+// Sets `ds` (closed) to FACTURAOBS row 1, every column, written back by CODIGO.
+void selectDocumentTexts(Dataset &ds);
 // "Lucro Bruto :": empty, "1", "2" or "3".
 bool tipoCustoValid(const QString &value);
 

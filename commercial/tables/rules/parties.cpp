@@ -1,5 +1,6 @@
 #include "parties.h"
 
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 
 #include <QSqlRecord>
@@ -244,6 +245,54 @@ std::optional<PartyInfo> findParty(PartyKind k, int number)
     p.cndPgt = q.value(8).toInt();
     p.banco = q.value(9).toInt();
     return p;
+}
+
+namespace {
+QString auditOrder(AuditListOrder o, bool changed)
+{
+    QString by = o == AuditListOrder::Name          ? QStringLiteral("NOME, CODIGO")
+                 : o == AuditListOrder::OpeningDate ? QStringLiteral("DATAABERTURA, CODIGO")
+                                                    : QStringLiteral("CODIGO");
+    if (changed)
+        by += QStringLiteral(", DATA_ACT");
+    return by;
+}
+} // namespace
+
+void selectOpenedParties(Dataset &ds, PartyKind k, qint64 from, qint64 to, const QDate &first, const QDate &last,
+                         AuditListOrder order)
+{
+    // Date ranges take the whole last day.
+    ds.setSql(QStringLiteral("SELECT CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA FROM %1 WHERE CODIGO >= :WN1 AND "
+                             "CODIGO <= :WN2 AND DATAABERTURA >= :WD1 AND DATAABERTURA < :WD2 ORDER BY %2")
+                  .arg(partyTable(k), auditOrder(order, false)));
+    ds.setParam(QStringLiteral(":WD1"), first);
+    ds.setParam(QStringLiteral(":WD2"), last.addDays(1));
+    ds.setParam(QStringLiteral(":WN1"), from);
+    ds.setParam(QStringLiteral(":WN2"), to);
+}
+
+void selectChangedParties(Dataset &ds, PartyKind k, qint64 from, qint64 to, const QDate &first, const QDate &last,
+                          AuditListOrder order)
+{
+    ds.setSql(QStringLiteral("SELECT CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA, DATA_ACT, UTIL FROM (SELECT DISTINCT "
+                             "A.CODIGO, C.NOME, C.SIGLA, C.DATAABERTURA, C.UTIL_ABERTURA, A.DATA_ACT, A.UTIL FROM ALTCLIFRN A "
+                             "JOIN %1 C ON C.CODIGO = A.CODIGO WHERE A.TIPO = :WTIPO AND A.CODIGO >= :WN1 AND A.CODIGO <= :WN2 "
+                             "AND A.DATAHORA >= :WD1 AND A.DATAHORA < :WD2) X ORDER BY %2")
+                  .arg(partyTable(k), auditOrder(order, true)));
+    ds.setParam(QStringLiteral(":WTIPO"), partyAuditType(k));
+    ds.setParam(QStringLiteral(":WD1"), first);
+    ds.setParam(QStringLiteral(":WD2"), last.addDays(1));
+    ds.setParam(QStringLiteral(":WN1"), from);
+    ds.setParam(QStringLiteral(":WN2"), to);
+}
+
+void selectAuditRows(Dataset &ds, PartyKind k, const QVariant &number)
+{
+    ds.setSql(QStringLiteral("SELECT DATA_ACT, DATAHORA, CAMPO, OLD_VALOR, NEW_VALOR FROM ALTCLIFRN "
+                             "WHERE TIPO = :WTIPO AND CODIGO = :WCODIGO ORDER BY DATAHORA DESC, DATA_ACT DESC, CAMPO"));
+    ds.setParam(QStringLiteral(":WTIPO"), partyAuditType(k));
+    ds.setParam(QStringLiteral(":WCODIGO"), number);
 }
 
 } // namespace rz::commercial

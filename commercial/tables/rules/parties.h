@@ -2,12 +2,17 @@
 // Customers, suppliers and treasury entities: numbers, tax-number duplicates, the per-user
 // snapshot taken when an edit starts and the change audit written when it is saved, and the
 // small lookups other areas use (treasury names a customer, supplier or entity by number).
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
+
+namespace rz {
+class Dataset;
+}
 
 namespace rz::commercial {
 
@@ -66,6 +71,22 @@ QString auditMomentText(const QDateTime &moment);
 // column are cut to its width. Throws db::DbError.
 QDateTime writeAudit(PartyKind k, int number, const QList<FieldChange> &changes, const QString &util,
                      QDateTime moment = QDateTime::currentDateTime());
+
+// ---- lists of openings and changes -------------------------------------------------------------
+// The order of the lists: by number, by name, by opening date (number within each).
+enum class AuditListOrder { Number, Name, OpeningDate };
+// Sets `ds` (closed) to the records numbered from..to opened from `first` to `last`, whole days:
+// CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA.
+void selectOpenedParties(Dataset &ds, PartyKind k, qint64 from, qint64 to, const QDate &first, const QDate &last,
+                         AuditListOrder order);
+// Sets `ds` (closed) to the saves of the records numbered from..to changed from `first` to `last`,
+// one row per record and save: the record's columns as above, DATA_ACT and UTIL; each order
+// then by DATA_ACT.
+void selectChangedParties(Dataset &ds, PartyKind k, qint64 from, qint64 to, const QDate &first, const QDate &last,
+                          AuditListOrder order);
+// Sets `ds` (closed) to the audit rows of one record, newest first: DATA_ACT, DATAHORA, CAMPO,
+// OLD_VALOR, NEW_VALOR.
+void selectAuditRows(Dataset &ds, PartyKind k, const QVariant &number);
 
 // ---- lookups for other areas ---------------------------------------------------------------
 

@@ -130,4 +130,35 @@ QString classCaption(ClassTable t)
     return s;
 }
 
+std::optional<PaymentCondition> paymentCondition(const QSqlDatabase &db, int code)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NRDIAS, TIPDOC, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), code}});
+    if (!q.next())
+        return std::nullopt;
+    return PaymentCondition{q.value(0).toDouble(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), q.value(3).toDouble()};
+}
+
+std::optional<BankInfo> findBank(int code)
+{
+    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME, AGENCIA FROM BANCOS WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), code}});
+    if (!q.next())
+        return std::nullopt;
+    return BankInfo{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
+QString classificationDesignation(const QString &classTable, int code)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM %1 WHERE CODIGO = :WCODIGO").arg(classTable),
+                      {{QStringLiteral(":WCODIGO"), code}})
+        .toString()
+        .trimmed();
+}
+
+bool hasCodes(const QString &table)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO <> 0").arg(table)).toInt() > 0;
+}
+
 } // namespace rz::commercial

@@ -2,8 +2,10 @@
 // Rules of the small commercial tables: VAT codes, payment conditions, shipping methods and the
 // three classification tables.
 #include <QDate>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace rz::commercial {
 
@@ -27,6 +29,18 @@ bool vatEndIsOpen(const QDate &end);
 inline constexpr int PaymentConditionMax = 9999;
 QStringList settlementKinds();               // C L T D V M
 
+// A payment condition (CNDPGT): days to the due date, type, description, cash-discount percentage.
+struct PaymentCondition {
+    double nrdias = 0;
+    QString tipdoc, descri;
+    double prcdesc = 0;
+};
+std::optional<PaymentCondition> paymentCondition(const QSqlDatabase &db, int code);
+// ---- banks ----------------------------------------------------------------------------------
+struct BankInfo {
+    QString nome, agencia;   // trimmed
+};
+std::optional<BankInfo> findBank(int code);
 // ---- shipping methods -------------------------------------------------------------------------
 QStringList transportModes();                // 1 2 3 4 5 7 8 9
 QString transportModeText(const QString &code);   // empty for any other code
@@ -39,5 +53,11 @@ QString classTable(ClassTable t);            // CLASCLI, CLASFRN, CLASARTG
 QString classProgram(ClassTable t);          // rights program
 // The caption of the table: the session's caption ("... ..."), or the table's usual name.
 QString classCaption(ClassTable t);
+// The designation of a classification code of `classTable` (a table classTable gives), trimmed;
+// empty when the table has no such code.
+QString classificationDesignation(const QString &classTable, int code);
+// ---- any code table ---------------------------------------------------------------------------
+// The code table (a fixed name) holds a code other than 0: it has been filled.
+bool hasCodes(const QString &table);
 
 } // namespace rz::commercial

@@ -83,10 +83,7 @@ ArchivePanel::ArchivePanel(ArchiveKind kind, RefTableScreen *screen, QObject *pa
     box_ = new QGroupBox(QCoreApplication::translate("MasterList", "Anexação Documentos"), s_);
     auto *bl = new QHBoxLayout(box_);
     docs_ = new Dataset(db::Club, this);
-    docs_->setSql(QStringLiteral("SELECT CODIGO, DETAIL, ASSUNTO, DATA, HORA, %1OBSERV, PATH FROM %2 WHERE CODIGO = :WCODIGO "
-                                 "ORDER BY DETAIL")
-                      .arg(kind_ == ArchiveKind::Article ? QString() : QStringLiteral("CONTACTO, "),
-                           archiveTable(kind_)));
+    selectDocuments(*docs_, kind_, QVariant());
     docs_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DETAIL")});
     docsGrid_ = new QTableView(box_);
     docsGrid_->setObjectName(QStringLiteral("DBGrid2"));
@@ -143,9 +140,9 @@ void ArchivePanel::refresh()
         return;
     docs_->close();
     const int r = s_->dataset()->current();
-    docs_->setParam(QStringLiteral(":WCODIGO"), r >= 0 && s_->state() != RefTableScreen::State::Inserting
-                                                    ? s_->dataset()->value(r, QStringLiteral("CODIGO"))
-                                                    : (kind_ == ArchiveKind::Article ? QVariant(QString()) : QVariant(-1)));
+    selectDocuments(*docs_, kind_, r >= 0 && s_->state() != RefTableScreen::State::Inserting
+                                       ? s_->dataset()->value(r, QStringLiteral("CODIGO"))
+                                       : (kind_ == ArchiveKind::Article ? QVariant(QString()) : QVariant(-1)));
     try {
         docs_->open();
     } catch (const db::DbError &e) {

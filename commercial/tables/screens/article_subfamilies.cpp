@@ -4,6 +4,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
 #include "shell/screens/rights_ui.h"
@@ -29,7 +30,7 @@ RefTableScreen *createTFACF012(QWidget *parent)
     RefTableConfig c = base("TFACF012", QT_TRANSLATE_NOOP("ArticleTables", "Sub-Famílias de Artigos"),
                             QStringLiteral("Sub-Familias de Artigos"), QStringLiteral("SUBFAMILIAS"), QStringLiteral("FAMILIA"));
     c.context = Ctx;
-    c.selectSql = QStringLiteral("SELECT * FROM SUBFAMILIAS ORDER BY FAMILIA, SUBFAMILIA");
+    c.selectSql = lookups::allRows(QStringLiteral("SUBFAMILIAS"), QStringLiteral("FAMILIA, SUBFAMILIA"));
     c.textKey = true;
     c.textKeyLength = 20;
     c.proposal = RefTableConfig::Proposal::None;
@@ -86,7 +87,7 @@ RefTableScreen *createTFACF012(QWidget *parent)
     rz::tables::refOnInsertKey(s->editCodigo(), [s] {
         if (!s->inserting())
             return;
-        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("ArticleTables", "FAMÍLIA"), QStringLiteral("SELECT FAMILIA FROM FAMILIAS ORDER BY FAMILIA"),
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("ArticleTables", "FAMÍLIA"), lookups::families(),
                                                 {{QStringLiteral("FAMILIA"), QCoreApplication::translate("ArticleTables", "FAMÍLIA")}});
         if (row)
             s->editCodigo()->setText(row->value(QStringLiteral("FAMILIA")).toString());

@@ -7,6 +7,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/rules/params.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
@@ -317,8 +318,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
     auto *condBox = new QGroupBox(QCoreApplication::translate("Articles", "Fornecedores"), s);
     auto *cl = new QVBoxLayout(condBox);
     auto *conds = new Dataset(db::Club, s);
-    conds->setSql(QStringLiteral("SELECT S.CODARTG, S.CODFORN, F.SIGLA, S.PRECO, S.VOSREF FROM STKARTGFORN S "
-                                 "LEFT JOIN FORNECEDORES F ON F.CODIGO = S.CODFORN WHERE S.CODARTG = :WCODARTG ORDER BY S.CODFORN"));
+    selectArticleSuppliers(*conds, QString());
     conds->setRowKey({QStringLiteral("CODFORN")});
     auto *condGrid = new QTableView(condBox);
     condGrid->setObjectName(QStringLiteral("DBGrid2"));
@@ -388,7 +388,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
     };
     auto showConditions = [s, conds, currentCode] {
         conds->close();
-        conds->setParam(QStringLiteral(":WCODARTG"), currentCode());
+        selectArticleSuppliers(*conds, currentCode());
         try {
             conds->open();
         } catch (const db::DbError &e) {
@@ -464,13 +464,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
         ds->setValue(QStringLiteral("CODBARRAS"), ds->value(QStringLiteral("CODBARRAS")).toString().left(BarCodeMax));
         if (scr.inserting()) {
             // What an article starts with; the standard cost typed with it is kept.
-            QVariant today;
-            try {
-                today = db::scalar(db::club(), QStringLiteral("SELECT %1").arg(db::dialect::serverToday(db::club())));
-            } catch (const db::DbError &) {
-            }
-            QDate d = today.toDate();
-            ds->setValue(QStringLiteral("DTABERTURA"), d.isValid() ? d : QDate::currentDate());
+            ds->setValue(QStringLiteral("DTABERTURA"), articleOpeningDate());
             ds->setValue(QStringLiteral("UTIL_ABERTURA"), session::UtilActual);
             ds->setValue(QStringLiteral("VOSREF"), QString());
             ds->setValue(QStringLiteral("FICTEC"), QStringLiteral("N"));
@@ -603,23 +597,22 @@ RefTableScreen *createTFACF035(QWidget *parent)
                 setField(*s, field, row->value(take).toString().trimmed());
         });
     };
-    lookup(QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família"), QStringLiteral("SELECT FAMILIA FROM FAMILIAS ORDER BY FAMILIA"),
+    lookup(QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família"), lookups::families(),
            {{QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família")}}, QStringLiteral("FAMILIA"));
     rz::tables::refOnInsertKey(s->lineEdit(QStringLiteral("SUBFAMILIA")), [s] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
         // The sub-families of the family typed: its value goes in as a parameter of the read.
-        const QString fam = s->lineEdit(QStringLiteral("FAMILIA"))->text();
-        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("Articles", "Sub-Família"),
-                                                QStringLiteral("SELECT FAMILIA, SUBFAMILIA FROM SUBFAMILIAS WHERE FAMILIA = :F ORDER BY SUBFAMILIA"),
+        const lookups::Read read = lookups::subFamiliesOf(s->lineEdit(QStringLiteral("FAMILIA"))->text());
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("Articles", "Sub-Família"), read.sql,
                                                 {{QStringLiteral("FAMILIA"), QCoreApplication::translate("Articles", "Família")}, {QStringLiteral("SUBFAMILIA"), QCoreApplication::translate("Articles", "Sub-Família")}},
-                                                {{QStringLiteral(":F"), fam}});
+                                                read.params);
         if (row)
             setField(*s, QStringLiteral("SUBFAMILIA"), row->value(QStringLiteral("SUBFAMILIA")).toString().trimmed());
     });
-    lookup(QStringLiteral("CODIVA"), QCoreApplication::translate("Articles", "I.V.A."), QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA ORDER BY CODIGO"),
+    lookup(QStringLiteral("CODIVA"), QCoreApplication::translate("Articles", "I.V.A."), lookups::vatCodes(),
            {{QStringLiteral("CODIGO"), QCoreApplication::translate("Articles", "Código")}, {QStringLiteral("PRCIVA"), QCoreApplication::translate("Articles", "Taxa")}}, QStringLiteral("CODIGO"));
-    lookup(QStringLiteral("CLASARTG"), QCoreApplication::translate("Articles", "Classificação"), QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLASARTG ORDER BY CODIGO"),
+    lookup(QStringLiteral("CLASARTG"), QCoreApplication::translate("Articles", "Classificação"), lookups::classifications(classTable(ClassTable::Articles)),
            {{QStringLiteral("CODIGO"), QCoreApplication::translate("Articles", "Código")}, {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("Articles", "Designação")}, {QStringLiteral("SIGLA"), QCoreApplication::translate("Articles", "Sigla")}},
            QStringLiteral("CODIGO"));
     return s;

@@ -1,5 +1,6 @@
 #include "audit_lists.h"
 
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -41,14 +42,12 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
 {
     const bool cust = kind == PartyKind::Customer;
     setObjectName(cust ? QStringLiteral("TFACF032B") : QStringLiteral("TFACF033B"));
-    const QString table = partyTable(kind);
     opened_ = new Dataset(db::Club, this);
     opened_->setRowKey({QStringLiteral("CODIGO")});
     altered_ = new Dataset(db::Club, this);
     altered_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DATA_ACT")});
     detail_ = new Dataset(db::Club, this);
-    detail_->setSql(QStringLiteral("SELECT DATA_ACT, DATAHORA, CAMPO, OLD_VALOR, NEW_VALOR FROM ALTCLIFRN "
-                                   "WHERE TIPO = :WTIPO AND CODIGO = :WCODIGO ORDER BY DATAHORA DESC, DATA_ACT DESC, CAMPO"));
+    selectAuditRows(*detail_, kind, 0);
     detail_->setRowKey({QStringLiteral("DATA_ACT"), QStringLiteral("CAMPO")});
 
     auto *outer = new QVBoxLayout(this);
@@ -151,10 +150,9 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
     for (QLineEdit *e : {from_, to_})
         rz::tables::refOnInsertKey(e, [this, e] {
             const bool byName = QApplication::keyboardModifiers() & Qt::ControlModifier;
-            const QString table = partyTable(kind_);
             const auto row = rz::tables::refLookup(
                 this, byName ? tr("Busca Alfabética") : tr("Busca Numérica"),
-                QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY %2").arg(table, byName ? QStringLiteral("NOME, CODIGO") : QStringLiteral("CODIGO")),
+                byName ? lookups::partiesByName(kind_) : lookups::partiesByNumber(kind_),
                 {{QStringLiteral("CODIGO"), tr("Número")}, {QStringLiteral("NOME"), tr("Nome")}});
             if (row)
                 e->setText(row->value(QStringLiteral("CODIGO")).toString());
@@ -165,8 +163,7 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
             return;
         altered_->setCurrent(cur.row());
         detail_->close();
-        detail_->setParam(QStringLiteral(":WTIPO"), partyAuditType(kind_));
-        detail_->setParam(QStringLiteral(":WCODIGO"), altered_->value(cur.row(), QStringLiteral("CODIGO")));
+        selectAuditRows(*detail_, kind_, altered_->value(cur.row(), QStringLiteral("CODIGO")));
         try {
             detail_->open();
         } catch (const db::DbError &e) {
@@ -237,13 +234,9 @@ void AuditListScreen::enableEvents()
     rz::ui::Screen::enableEvents();
 }
 
-QString AuditListScreen::orderBy(bool altered) const
+AuditListOrder AuditListScreen::order() const
 {
-    QString o = ordName_->isChecked() ? QStringLiteral("NOME, CODIGO") : ordDate_->isChecked() ? QStringLiteral("DATAABERTURA, CODIGO")
-                                                                                                : QStringLiteral("CODIGO");
-    if (altered)
-        o += QStringLiteral(", DATA_ACT");
-    return o;
+    return ordName_->isChecked() ? AuditListOrder::Name : ordDate_->isChecked() ? AuditListOrder::OpeningDate : AuditListOrder::Number;
 }
 
 void AuditListScreen::rerun()
@@ -259,28 +252,13 @@ void AuditListScreen::rerun()
         d->setEnabled(opening);
         d->setFocusPolicy(opening ? Qt::StrongFocus : Qt::NoFocus);
     }
-    const QString table = partyTable(kind_);
-    // Date ranges take the whole last day.
     Dataset *ds = opening ? opened_ : altered_;
     ds->close();
-    if (opening) {
-        ds->setSql(QStringLiteral("SELECT CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA FROM %1 WHERE CODIGO >= :WN1 AND "
-                                  "CODIGO <= :WN2 AND DATAABERTURA >= :WD1 AND DATAABERTURA < :WD2 ORDER BY %2")
-                       .arg(table, orderBy(false)));
-        ds->setParam(QStringLiteral(":WD1"), openFrom_->date());
-        ds->setParam(QStringLiteral(":WD2"), openTo_->date().addDays(1));
-    } else {
-        ds->setSql(QStringLiteral("SELECT CODIGO, NOME, SIGLA, DATAABERTURA, UTIL_ABERTURA, DATA_ACT, UTIL FROM (SELECT DISTINCT "
-                                  "A.CODIGO, C.NOME, C.SIGLA, C.DATAABERTURA, C.UTIL_ABERTURA, A.DATA_ACT, A.UTIL FROM ALTCLIFRN A "
-                                  "JOIN %1 C ON C.CODIGO = A.CODIGO WHERE A.TIPO = :WTIPO AND A.CODIGO >= :WN1 AND A.CODIGO <= :WN2 "
-                                  "AND A.DATAHORA >= :WD1 AND A.DATAHORA < :WD2) X ORDER BY %2")
-                       .arg(table, orderBy(true)));
-        ds->setParam(QStringLiteral(":WTIPO"), partyAuditType(kind_));
-        ds->setParam(QStringLiteral(":WD1"), altFrom_->date());
-        ds->setParam(QStringLiteral(":WD2"), altTo_->date().addDays(1));
-    }
-    ds->setParam(QStringLiteral(":WN1"), from_->text().trimmed().toLongLong());
-    ds->setParam(QStringLiteral(":WN2"), to_->text().trimmed().toLongLong());
+    const qint64 from = from_->text().trimmed().toLongLong(), to = to_->text().trimmed().toLongLong();
+    if (opening)
+        selectOpenedParties(*ds, kind_, from, to, openFrom_->date(), openTo_->date(), order());
+    else
+        selectChangedParties(*ds, kind_, from, to, altFrom_->date(), altTo_->date(), order());
     try {
         ds->open();
     } catch (const db::DbError &e) {

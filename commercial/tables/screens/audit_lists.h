@@ -42,7 +42,7 @@ protected:
     void closeDatasets() override;
 
 private:
-    QString orderBy(bool altered) const;
+    AuditListOrder order() const;
     QString checkNumber(QLineEdit *e);
 
     PartyKind kind_;

@@ -78,11 +78,9 @@ TFACF000::TFACF000(QWidget *parent) : rz::ui::Screen(parent)
 {
     setObjectName(QStringLiteral("TFACF000"));
     parger_ = new Dataset(db::Club, this);
-    parger_->setSql(QStringLiteral("SELECT * FROM PARGER WHERE ANO = :WANO ORDER BY ANO"));
-    parger_->setUpdateTable(QStringLiteral("PARGER"), {QStringLiteral("ANO")});
+    selectParGer(*parger_, session::AnoTrabalho);
     obs_ = new Dataset(db::Club, this);
-    obs_->setSql(QStringLiteral("SELECT * FROM FACTURAOBS WHERE CODIGO = 1 ORDER BY CODIGO"));
-    obs_->setUpdateTable(QStringLiteral("FACTURAOBS"), {QStringLiteral("CODIGO")});
+    selectDocumentTexts(*obs_);
     pargerBinder_ = new rz::ui::Binder(parger_, this);
     obsBinder_ = new rz::ui::Binder(obs_, this);
     buildUi();
@@ -326,7 +324,7 @@ void TFACF000::openDatasets()
         } else if (grant_.inserir) {
             ensureParGer(ano);   // the observations row, when missing
         }
-        parger_->setParam(QStringLiteral(":WANO"), ano);
+        selectParGer(*parger_, ano);
         parger_->open();
         obs_->open();
     } catch (const db::DbError &e) {

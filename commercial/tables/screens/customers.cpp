@@ -3,6 +3,7 @@
 #include "master_list.h"
 #include "party_file_fields.h"
 
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/rules/small_tables.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ MasterListSpec partySpec(const PartyFile &p)
     c.chapter = QStringLiteral("RerAre - Tabelas");
     c.program = p.program;
     c.table = partyTable(p.kind);
-    c.selectSql = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGO").arg(c.table);
+    c.selectSql = lookups::allRows(c.table, QStringLiteral("CODIGO"));
     c.proposal = p.proposal;
     c.codeLabel = p.codeLabel;
     numberKey(c, p.invalidNumber, p.numberExists);

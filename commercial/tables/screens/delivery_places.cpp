@@ -5,6 +5,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
@@ -45,7 +46,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     RefTableConfig c = base("TFACF036", QT_TRANSLATE_NOOP("ArticleTables", "Locais de Entrega (Clientes)"),
                             QStringLiteral("Locais Entrega (Clientes)"), QStringLiteral("LOCDESCARGA"), QStringLiteral("CODIGO"));
     c.context = Ctx;
-    c.selectSql = QStringLiteral("SELECT * FROM LOCDESCARGA WHERE CLINRO = :CLINRO ORDER BY CLINRO, CODIGO");
+    c.selectSql = lookups::deliveryPlacesRows();
     c.codeMin = 1;
     c.codeMax = DeliveryCodeMax;
     c.storableMax = DeliveryCodeMax;
@@ -71,14 +72,14 @@ RefTableScreen *createTFACF036(QWidget *parent)
     c.printPreview = nullptr;
     auto *s = new RefTableScreen(c, parent);
     s->dataset()->setUpdateTable(QStringLiteral("LOCDESCARGA"), {QStringLiteral("CLINRO"), QStringLiteral("CODIGO")});
-    s->dataset()->setParam(QStringLiteral(":CLINRO"), 0);
+    lookups::setDeliveryPlacesCustomer(*s->dataset(), 0);
     s->grid()->setToolTip(QCoreApplication::translate("ArticleTables", "Click 2 x para  escolher cliente"));
 
     // The customers: moving in their list shows the customer and that customer's places.
     auto *box = new QGroupBox(QCoreApplication::translate("ArticleTables", "Identificação do Cliente :"), s);
     auto *bl = new QVBoxLayout(box);
     customers->ds = new Dataset(db::Club, s);
-    customers->ds->setSql(QStringLiteral("SELECT CODIGO, NOME, MORADA1, MORADA2, CODPOSTAL FROM CLIENTES ORDER BY CODIGO"));
+    customers->ds->setSql(lookups::customersForPlaces());
     customers->ds->setRowKey({QStringLiteral("CODIGO")});
     customers->grid = new QTableView(box);
     customers->grid->setObjectName(QStringLiteral("DBGridClient"));
@@ -115,7 +116,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
         }
         if (s->state() != RefTableScreen::State::Browsing)
             return;
-        s->dataset()->setParam(QStringLiteral(":CLINRO"), customers->current());
+        lookups::setDeliveryPlacesCustomer(*s->dataset(), customers->current());
         s->reopenAt(QVariant());
     };
     QObject::connect(customers->grid->selectionModel(), &QItemSelectionModel::currentRowChanged, s,

@@ -2,6 +2,7 @@
 #include "shell/rules/setup_paths.h"
 
 #include "commercial/tables/rules/activity_log.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/rules/postal_codes.h"
 #include "common/tables/screens/reference_table_forms.h"
@@ -421,7 +422,7 @@ void MasterList::searchByNumber()
     if (s_->state() != RefTableScreen::State::Browsing)
         return;
     const auto row = rz::tables::refLookup(
-        s_, QCoreApplication::translate("MasterList", "Procura Numérica"), QStringLiteral("SELECT CODIGO, NOME, NIF FROM %1 ORDER BY CODIGO").arg(partyTable(spec_.kind)),
+        s_, QCoreApplication::translate("MasterList", "Procura Numérica"), lookups::partiesByNumber(spec_.kind),
         {{QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("NIF"), QCoreApplication::translate("MasterList", "Nº Contribuinte")}});
     if (row)
         s_->dataset()->locate({QStringLiteral("CODIGO")}, {row->value(QStringLiteral("CODIGO"))});
@@ -432,7 +433,7 @@ void MasterList::searchByName()
     if (s_->state() != RefTableScreen::State::Browsing)
         return;
     const auto row = rz::tables::refLookup(
-        s_, QCoreApplication::translate("MasterList", "Procura Alfabética"), QStringLiteral("SELECT CODIGO, NOME, NIF FROM %1 ORDER BY NOME, CODIGO").arg(partyTable(spec_.kind)),
+        s_, QCoreApplication::translate("MasterList", "Procura Alfabética"), lookups::partiesByName(spec_.kind),
         {{QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NIF"), QCoreApplication::translate("MasterList", "Nº Contribuinte")}});
     if (row)
         s_->dataset()->locate({QStringLiteral("CODIGO")}, {row->value(QStringLiteral("CODIGO"))});

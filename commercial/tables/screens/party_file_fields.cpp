@@ -1,6 +1,9 @@
 #include "party_file_fields.h"
 
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/rules/postal_codes.h"
+#include "commercial/tables/rules/small_tables.h"
+#include "common/tables/rules/reference_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
@@ -18,10 +21,7 @@ QString t(const char *s)
     return QCoreApplication::translate("MasterList", s);
 }
 
-QVariant one(const QString &sql, const QVariant &v)
-{
-    return db::scalar(db::club(), sql, {{QStringLiteral(":V"), v}});
-}
+using rz::tables::reftables::keyExists;
 
 bool wholeNumber(const QString &s, int max, int *out)
 {
@@ -41,7 +41,7 @@ RefCheck refusedCode(const char *message, const QString &table, const char *wher
     QString text = t(message);
     try {
         text += QLatin1Char('\n');
-        text += one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO <> :V").arg(table), 0).toInt() == 0
+        text += !hasCodes(table)
                     ? t(whereFilled)
                     : t(QT_TRANSLATE_NOOP("MasterList", "Digite um dos códigos da tabela (tecla Insert: procurar)."));
     } catch (const db::DbError &e) {
@@ -135,7 +135,7 @@ RefField classification(const QString &field, const QString &table, const char *
         if (!wholeNumber(value, 32767, &code))
             return refusedCode(message, table, classificationTable(table));
         try {
-            if (one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO = :V").arg(table), code).toInt() == 0)
+            if (!keyExists(table, QStringLiteral("CODIGO"), code))
                 return refusedCode(message, table, classificationTable(table));
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
@@ -157,7 +157,7 @@ RefField paymentCondition()
         if (!wholeNumber(value, 9999, &code))
             return refusedCode(message, QStringLiteral("CNDPGT"), where);
         try {
-            if (one(QStringLiteral("SELECT COUNT(*) FROM CNDPGT WHERE CODIGO = :V"), code).toInt() == 0)
+            if (!keyExists(QStringLiteral("CNDPGT"), QStringLiteral("CODIGO"), code))
                 return refusedCode(message, QStringLiteral("CNDPGT"), where);
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
@@ -177,7 +177,7 @@ RefField bank()
         if (!wholeNumber(value, 999999999, &code))
             return RefCheck::fail(QCoreApplication::translate("MasterList", "Banco Inexistente ..."));
         try {
-            if (one(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE CODIGO = :V"), code).toInt() == 0)
+            if (!keyExists(QStringLiteral("BANCOS"), QStringLiteral("CODIGO"), code))
                 return RefCheck::fail(QCoreApplication::translate("MasterList", "Banco Inexistente ..."));
         } catch (const db::DbError &e) {
             return RefCheck::fail(e.message);
@@ -194,7 +194,7 @@ RefField shippingMethod()
         if (value.isEmpty())
             return RefCheck::pass();
         try {
-            if (one(QStringLiteral("SELECT COUNT(*) FROM METEXPEDICAO WHERE METEXPEDICAO = :V"), value).toInt() == 0) {
+            if (!keyExists(QStringLiteral("METEXPEDICAO"), QStringLiteral("METEXPEDICAO"), value)) {
                 s.lineEdit(QStringLiteral("METEXPEDICAO"))->clear();
                 s.dataset()->setValue(QStringLiteral("METEXPEDICAO"), QVariant());
                 return RefCheck::fail(QCoreApplication::translate("MasterList", "Método de Expedição Inexistente ..."));
@@ -210,20 +210,19 @@ RefField shippingMethod()
 Description classificationDescription(const QString &field, const QString &table)
 {
     return {field, [table](const QString &v) {
-                return one(QStringLiteral("SELECT DESIGNACAO FROM %1 WHERE CODIGO = :V").arg(table), v.toInt()).toString().trimmed();
+                return classificationDesignation(table, v.toInt());
             }};
 }
 
 Description paymentConditionDescription()
 {
     return {QStringLiteral("CNDPGT"), [](const QString &v) {
-                QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NRDIAS, DESCRI, PRCDESC FROM CNDPGT WHERE CODIGO = :V"),
-                                       {{QStringLiteral(":V"), v.toInt()}});
-                if (!q.next())
+                const std::optional<PaymentCondition> c = commercial::paymentCondition(db::club(), v.toInt());
+                if (!c)
                     return QString();
-                QString s = QStringLiteral("%1 %2  %3").arg(q.value(0).toDouble()).arg(QCoreApplication::translate("MasterList", "dias")).arg(q.value(1).toString().trimmed());
-                if (q.value(2).toDouble() != 0)
-                    s += QStringLiteral("  %1 %").arg(q.value(2).toDouble());
+                QString s = QStringLiteral("%1 %2  %3").arg(c->nrdias).arg(QCoreApplication::translate("MasterList", "dias")).arg(c->descri);
+                if (c->prcdesc != 0)
+                    s += QStringLiteral("  %1 %").arg(c->prcdesc);
                 return s;
             }};
 }
@@ -231,11 +230,10 @@ Description paymentConditionDescription()
 Description bankDescription()
 {
     return {QStringLiteral("BANCO"), [](const QString &v) {
-                QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME, AGENCIA FROM BANCOS WHERE CODIGO = :V"),
-                                       {{QStringLiteral(":V"), v.toInt()}});
-                if (!q.next())
+                const std::optional<BankInfo> b = findBank(v.toInt());
+                if (!b)
                     return QString();
-                return QStringLiteral("%1 ( %2 )").arg(q.value(0).toString().trimmed(), q.value(1).toString().trimmed());
+                return QStringLiteral("%1 ( %2 )").arg(b->nome, b->agencia);
             }};
 }
 
@@ -258,25 +256,24 @@ void attachLookups(RefTableScreen *s, const QString &classField, const QString &
         });
     };
     lookup(QStringLiteral("CODPOSTAL"), QCoreApplication::translate("MasterList", "Localizar Código Postal"),
-           QStringLiteral("SELECT P.CODIGO, P.CODPOSTAL, P.LOCALIDADE, P.CODIGOAREA, P.DIST_PROV_ESTADO, C.DESIGNACAO AS PAIS "
-                          "FROM CLB_CODPOSTAL P JOIN CLB_PAISES C ON C.CODIGO = P.CODPAIS ORDER BY CODPOSTAL, CODIGO"),
+           lookups::postalCodesWithCountry(),
            {{QStringLiteral("CODPOSTAL"), QCoreApplication::translate("MasterList", "Código")}, {QStringLiteral("LOCALIDADE"), QCoreApplication::translate("MasterList", "Localidade")},
             {QStringLiteral("CODIGOAREA"), QCoreApplication::translate("MasterList", "Área")}, {QStringLiteral("DIST_PROV_ESTADO"), QCoreApplication::translate("MasterList", "Distrito")},
             {QStringLiteral("PAIS"), QCoreApplication::translate("MasterList", "País")}},
            QStringLiteral("CODPOSTAL"));
     if (!classField.isEmpty())
-        lookup(classField, QCoreApplication::translate("MasterList", "Procurar"), QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM %1 ORDER BY CODIGO").arg(classTable),
+        lookup(classField, QCoreApplication::translate("MasterList", "Procurar"), lookups::classifications(classTable),
                {{QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Código")}, {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("MasterList", "Designação")},
                 {QStringLiteral("SIGLA"), QCoreApplication::translate("MasterList", "Sigla")}},
                QStringLiteral("CODIGO"));
-    lookup(QStringLiteral("CNDPGT"), QCoreApplication::translate("MasterList", "Procurar"), QStringLiteral("SELECT CODIGO, NRDIAS, DESCRI, PRCDESC FROM CNDPGT ORDER BY CODIGO"),
+    lookup(QStringLiteral("CNDPGT"), QCoreApplication::translate("MasterList", "Procurar"), lookups::paymentConditions(),
            {{QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Código")}, {QStringLiteral("NRDIAS"), QCoreApplication::translate("MasterList", "Dias")},
             {QStringLiteral("DESCRI"), QCoreApplication::translate("MasterList", "Designação")}, {QStringLiteral("PRCDESC"), QCoreApplication::translate("MasterList", "Desconto")}},
            QStringLiteral("CODIGO"));
-    lookup(QStringLiteral("BANCO"), QCoreApplication::translate("MasterList", "Procurar"), QStringLiteral("SELECT CODIGO, NOME, AGENCIA FROM BANCOS ORDER BY CODIGO"),
+    lookup(QStringLiteral("BANCO"), QCoreApplication::translate("MasterList", "Procurar"), lookups::banks(),
            {{QStringLiteral("CODIGO"), QCoreApplication::translate("MasterList", "Número")}, {QStringLiteral("NOME"), QCoreApplication::translate("MasterList", "Nome")}, {QStringLiteral("AGENCIA"), QCoreApplication::translate("MasterList", "Agência")}},
            QStringLiteral("CODIGO"));
-    lookup(QStringLiteral("METEXPEDICAO"), QCoreApplication::translate("MasterList", "Procurar"), QStringLiteral("SELECT METEXPEDICAO FROM METEXPEDICAO ORDER BY METEXPEDICAO"),
+    lookup(QStringLiteral("METEXPEDICAO"), QCoreApplication::translate("MasterList", "Procurar"), lookups::shippingMethods(),
            {{QStringLiteral("METEXPEDICAO"), QCoreApplication::translate("MasterList", "Mét.Expedição")}}, QStringLiteral("METEXPEDICAO"));
 }
 

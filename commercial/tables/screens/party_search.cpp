@@ -1,5 +1,7 @@
 #include "party_search.h"
 
+#include "commercial/tables/rules/lookup_lists.h"
+
 #include <QCoreApplication>
 
 namespace rz::commercial {
@@ -9,15 +11,13 @@ tables::NumberFieldPolicy partyNumberPolicy(PartyKind kind)
     const bool supplier = kind == PartyKind::Supplier;
     const QString number = supplier ? QCoreApplication::translate("PartySearch", "Forn. Nº") : QCoreApplication::translate("PartySearch", "Cliente Nº");
     const QString name = supplier ? QCoreApplication::translate("PartySearch", "Nome do Fornecedor") : QCoreApplication::translate("PartySearch", "Nome do Cliente");
-    const QString table = supplier ? QStringLiteral("FORNECEDORES") : QStringLiteral("CLIENTES");
     const QString title = QCoreApplication::translate("PartySearch", "Localizar");
     tables::NumberFieldPolicy p;
-    // The table name is one of two fixed words, never typed text.
     p.simple = {QCoreApplication::translate("PartySearch", "Procura Simples"), QStringLiteral("ProcuraSimples"), title,
-                QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY CODIGO").arg(table),
+                lookups::partiesByNumber(kind),
                 {{QStringLiteral("CODIGO"), number}, {QStringLiteral("NOME"), name}}};
     p.alphabetical = {QCoreApplication::translate("PartySearch", "Procura Alfabética"), QStringLiteral("ProcuraAlfabetica"), title,
-                      QStringLiteral("SELECT NOME, CODIGO FROM %1 ORDER BY NOME, CODIGO").arg(table),
+                      lookups::partiesByName(kind),
                       {{QStringLiteral("NOME"), name}, {QStringLiteral("CODIGO"), number}}};
     p.toolTip = supplier ? QCoreApplication::translate("PartySearch", "Tecla <Ins> Seleccionar Fornecedor")
                          : QCoreApplication::translate("PartySearch", "Tecla <Ins> Seleccionar Cliente");

@@ -1,6 +1,7 @@
 #include "place_fields.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "shell/screens/command_registry.h"
@@ -83,7 +84,7 @@ void attachPostalCode(RefTableScreen *s)
         if (s->state() == RefTableScreen::State::Browsing)
             return;
         const auto row = rz::tables::refLookup(s, QCoreApplication::translate("ArticleTables", "Localizar"),
-                                                QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL"),
+                                                lookups::postalCodes(),
                                                 {{QStringLiteral("CODPOSTAL"), QCoreApplication::translate("ArticleTables", "COD.POSTAL")}, {QStringLiteral("LOCALIDADE"), QCoreApplication::translate("ArticleTables", "LOCALIDADE")}});
         if (!row)
             return;

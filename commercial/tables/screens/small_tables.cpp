@@ -1,6 +1,7 @@
 #include "small_tables.h"
 
 #include "master_list.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -147,7 +148,7 @@ RefTableConfig base(const char *form, const char *caption, const QString &progra
     c.program = program;
     c.table = table;
     c.keyField = key;
-    c.selectSql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, key);
+    c.selectSql = lookups::allRows(table, key);
     c.printPreview = [](RefTableScreen &s, int order) {
         auto r = smallTableReport(s, order);
         if (smallTablePreviewAnswer)
@@ -338,7 +339,7 @@ RefTableScreen *createTFACF003(QWidget *parent)
     rz::tables::refOnInsertKey(s->lineEdit(QStringLiteral("PAIS")), [s] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
-        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("SmallTables", "PAÍS"), QStringLiteral("SELECT CODIGO, DESIGNACAO FROM CLB_PAISES ORDER BY DESIGNACAO, CODIGO"),
+        const auto row = rz::tables::refLookup(s, QCoreApplication::translate("SmallTables", "PAÍS"), lookups::countriesByName(),
                                                 {{QStringLiteral("DESIGNACAO"), QCoreApplication::translate("SmallTables", "PAÍS")}});
         if (!row)
             return;
@@ -442,9 +443,9 @@ RefTableScreen *createClassification(ClassTable table, QWidget *parent)
     c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("RefTable", "Código")},
                  {QStringLiteral("SIGLA"), QT_TRANSLATE_NOOP("RefTable", "Sigla"), Qt::AlignCenter},
                  {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("RefTable", "Designação")}};
-    c.printOrders = {{QT_TRANSLATE_NOOP("SmallTables", "Ord.Numérica"), QStringLiteral("SELECT * FROM %1 ORDER BY CODIGO").arg(name)},
+    c.printOrders = {{QT_TRANSLATE_NOOP("SmallTables", "Ord.Numérica"), lookups::allRows(name, QStringLiteral("CODIGO"))},
                      {QT_TRANSLATE_NOOP("SmallTables", "Ord.Alfabética"),
-                      QStringLiteral("SELECT * FROM %1 ORDER BY DESIGNACAO, CODIGO").arg(name)}};
+                      lookups::allRows(name, QStringLiteral("DESIGNACAO, CODIGO"))}};
     auto *s = new RefTableScreen(c, parent);
     s->onOpen = [table](RefTableScreen &scr) { scr.setWindowTitle(classCaption(table)); };
     guard(s, table == ClassTable::Customers ? customerClassUses() : table == ClassTable::Suppliers ? supplierClassUses() : articleClassUses(),

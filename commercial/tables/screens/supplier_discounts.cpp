@@ -4,6 +4,7 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/money.h"
 #include "platform/ui/fields.h"
@@ -120,13 +121,12 @@ public:
         });
         supplier_->installEventFilter(this);
         auto search = [this](QLineEdit *e, bool byName) {
+            const lookups::Read read = lookups::articlesOfSupplier(supplier_->text().toInt(), byName);
             const auto row = rz::tables::refLookup(
                 this, byName ? QCoreApplication::translate("Articles", "Busca Alfabética") : QCoreApplication::translate("Articles", "Busca Numérica"),
-                QStringLiteral("SELECT S.CODARTG, A.DESIGNACAO FROM STKARTGFORN S JOIN ARTIGOSCLS A ON A.CODIGO = S.CODARTG "
-                               "WHERE S.CODFORN = :F ORDER BY %1")
-                    .arg(byName ? QStringLiteral("A.DESIGNACAO, S.CODARTG") : QStringLiteral("S.CODARTG")),
+                read.sql,
                 {{QStringLiteral("CODARTG"), QCoreApplication::translate("Articles", "Código")}, {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("Articles", "Designação")}},
-                {{QStringLiteral(":F"), supplier_->text().toInt()}});
+                read.params);
             if (row)
                 e->setText(row->value(QStringLiteral("CODARTG")).toString());
         };
@@ -163,11 +163,10 @@ private:
         if (supplier_->text().trimmed().isEmpty())
             return QCoreApplication::translate("Articles", "Digite o Nº do Fornecedor ...");
         try {
-            QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOME FROM STKARTGFORN WHERE CODFORN = :F ORDER BY CODARTG"),
-                                   {{QStringLiteral(":F"), supplier_->text().toInt()}});
-            if (!q.next())
+            const std::optional<QString> name = supplierNameOfConditions(supplier_->text().toInt());
+            if (!name)
                 return QCoreApplication::translate("Articles", "Não existem artigos para este fornecedor ....");
-            supplierName_->setText(q.value(0).toString().trimmed());
+            supplierName_->setText(*name);
         } catch (const db::DbError &e) {
             return e.message;
         }

@@ -4,6 +4,8 @@
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
+#include "commercial/tables/rules/lookup_lists.h"
+#include "commercial/tables/rules/parties.h"
 #include "platform/core/db.h"
 
 #include <QCoreApplication>
@@ -35,16 +37,13 @@ QStringList tierFields()
 // What the supplier of the current (or typed) row is: name, address, locality, payment condition.
 QString supplierText(int supplier)
 {
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT F.NOME, F.MORADA1, F.MORADA2, F.CODPOSTAL, P.LOCALIDADE, F.CNDPGT "
-                                                      "FROM FORNECEDORES F LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = F.CODPOSTAL "
-                                                      "WHERE F.CODIGO = :C"),
-                           {{QStringLiteral(":C"), supplier}});
-    if (!q.next())
+    const std::optional<PartyInfo> f = findParty(PartyKind::Supplier, supplier);
+    if (!f)
         return {};
-    QStringList lines{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                      (q.value(3).toString().trimmed() + QLatin1Char(' ') + q.value(4).toString().trimmed()).trimmed()};
+    const QString locality = postalLocality(f->codPostal).value_or(QString());
+    QStringList lines{f->nome, f->morada1, f->morada2, (f->codPostal + QLatin1Char(' ') + locality).trimmed()};
     // The payment condition is shown whether or not the postal code is known.
-    const QString cond = paymentConditionText(q.value(5).toInt());
+    const QString cond = paymentConditionText(f->cndPgt);
     if (!cond.isEmpty())
         lines << QCoreApplication::translate("Articles", "Cond. Pagamento : %1").arg(cond);
     lines.removeAll(QString());
@@ -57,7 +56,7 @@ QDialog *createTFACF035F(const QString &article, const QString &designation, QWi
     RefTableConfig c = base("TFACF035F", QT_TRANSLATE_NOOP("Articles", "Condições de Fornecimento"), QStringLiteral("Artigos"),
                             QStringLiteral("STKARTGFORN"), QStringLiteral("CODFORN"));
     c.context = Ctx;
-    c.selectSql = QStringLiteral("SELECT * FROM STKARTGFORN WHERE CODARTG = :CODARTG ORDER BY CODARTG, CODFORN");
+    c.selectSql = lookups::supplyConditionsRows();
     c.codeLabel = QT_TRANSLATE_NOOP("Articles", "Forn. Nº : ");
     c.codeMin = 1;
     c.codeMax = 999999999;
@@ -121,7 +120,7 @@ QDialog *createTFACF035F(const QString &article, const QString &designation, QWi
     auto *s = new RefTableScreen(c, parent);
     s->setWindowTitle(QCoreApplication::translate("Articles", "Condições de Fornecimento") + QStringLiteral(" - ") + article + QStringLiteral(" ") + designation.trimmed());
     s->dataset()->setUpdateTable(QStringLiteral("STKARTGFORN"), {QStringLiteral("CODARTG"), QStringLiteral("CODFORN")});
-    s->dataset()->setParam(QStringLiteral(":CODARTG"), article);
+    lookups::setSupplyConditionsArticle(*s->dataset(), article);
     s->editCodigo()->setMaxLength(9);
     twoColumns(s, QStringLiteral("DESCQTD1"));
     auto *info = new QLabel(s);
