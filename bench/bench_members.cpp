@@ -20,12 +20,12 @@
 #include <cstdio>
 
 #include "bench/figures.h"
-#include "members/records/rules/consultation.h"
-#include "members/records/rules/listing_query.h"
-#include "members/records/rules/suspended_report.h"
-#include "members/records/rules/member_file.h"
-#include "members/records/screens/member_listing_print.h"
-#include "members/records/screens/suspended_report.h"
+#include "members/records/rules/file/consultation.h"
+#include "members/records/rules/listings/listing_query.h"
+#include "members/records/rules/listings/suspended_report.h"
+#include "members/records/rules/file/member_file.h"
+#include "members/records/screens/listings/member_listing_print.h"
+#include "members/records/screens/listings/suspended_report.h"
 #include "members/tables/rules/fees_tables.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"

@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "members/accounts/rules/kinds.h"
-#include "members/records/rules/account_page.h"
-#include "members/records/rules/cards.h"
-#include "members/records/rules/events.h"
-#include "members/records/rules/joining_fee.h"
-#include "members/records/rules/mandates.h"
-#include "members/records/rules/situations.h"
+#include "members/records/rules/file/account_page.h"
+#include "members/records/rules/events/cards.h"
+#include "members/records/rules/events/events.h"
+#include "members/records/rules/events/joining_fee.h"
+#include "members/records/rules/events/mandates.h"
+#include "members/records/rules/events/situations.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"

@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "members/records/screens/account_page.h"
+#include "members/records/screens/file/account_page.h"
 #include "members/records/screens/commands.h"
-#include "members/records/screens/joining_fee.h"
-#include "members/records/screens/mandates.h"
-#include "members/records/screens/member_cards.h"
-#include "members/records/screens/member_file.h"
-#include "members/records/screens/situation_changes.h"
+#include "members/records/screens/events/joining_fee.h"
+#include "members/records/screens/events/mandates.h"
+#include "members/records/screens/events/member_cards.h"
+#include "members/records/screens/file/member_file.h"
+#include "members/records/screens/events/situation_changes.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "members/accounts/rules/documents.h"
-#include "members/records/screens/resignation.h"
-#include "members/records/screens/yearend_job_screen.h"
+#include "members/records/screens/events/resignation.h"
+#include "members/records/screens/jobs/yearend_job_screen.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"

@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/records/rules/access_codes.h"
-#include "members/records/rules/listing_query.h"
+#include "members/records/rules/file/access_codes.h"
+#include "members/records/rules/listings/listing_query.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"
 

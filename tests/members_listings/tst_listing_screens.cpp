@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "members/records/rules/access_codes.h"
-#include "members/records/screens/access_codes.h"
-#include "members/records/screens/member_listing.h"
-#include "members/records/screens/member_listing_print.h"
-#include "members/records/screens/member_lookup.h"
+#include "members/records/rules/file/access_codes.h"
+#include "members/records/screens/file/access_codes.h"
+#include "members/records/screens/listings/member_listing.h"
+#include "members/records/screens/listings/member_listing_print.h"
+#include "members/records/screens/file/member_lookup.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "members/tables/rules/archive.h"
-#include "members/records/rules/consultation.h"
-#include "members/records/rules/member_file.h"
-#include "members/records/rules/member_history.h"
+#include "members/records/rules/file/consultation.h"
+#include "members/records/rules/file/member_file.h"
+#include "members/records/rules/file/member_history.h"
 #include "members/tables/rules/fees_tables.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"

@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "members/records/screens/member_consultation.h"
-#include "members/records/screens/member_file.h"
+#include "members/records/screens/file/member_consultation.h"
+#include "members/records/screens/file/member_file.h"
 #include "members/tables/screens/member_photo.h"
-#include "members/records/screens/member_sheet.h"
+#include "members/records/screens/file/member_sheet.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"

@@ -5,9 +5,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/records/rules/suspended_report.h"
-#include "members/records/rules/suspension_letters.h"
-#include "members/records/rules/suspensions.h"
+#include "members/records/rules/listings/suspended_report.h"
+#include "members/records/rules/events/suspension_letters.h"
+#include "members/records/rules/events/suspensions.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"
 

@@ -9,9 +9,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/records/screens/suspended_report.h"
-#include "members/records/screens/suspension_letters.h"
-#include "members/records/screens/suspensions.h"
+#include "members/records/screens/listings/suspended_report.h"
+#include "members/records/screens/events/suspension_letters.h"
+#include "members/records/screens/events/suspensions.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

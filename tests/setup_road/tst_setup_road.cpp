@@ -20,7 +20,7 @@
 #include "common/tables/screens/reference_table_screen.h"
 #include "members/accounts/rules/launch.h"
 #include "members/accounts/rules/receipts.h"
-#include "members/records/rules/member_file.h"
+#include "members/records/rules/file/member_file.h"
 #include "members/tables/rules/dues_schedule.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

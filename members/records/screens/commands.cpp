@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "member_file.h"
+#include "members/records/screens/file/member_file.h"
 #include "platform/core/session.h"
 #include "shell/screens/command_registry.h"
 

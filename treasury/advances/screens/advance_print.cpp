@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/report/document_copies.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
 
@@ -11,51 +12,27 @@ using namespace rz::report;
 
 namespace {
 
-QString text(const Context &c, const char *field)
-{
-    return c.value(QString::fromLatin1(field)).toString().trimmed();
-}
-
-// A captioned box: the caption small on top, the value below.
-void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value, bool bold = false)
-{
-    b.box({x, y, w, 11}, 0.2);
-    b.label({x + 1, y + 0.5, w - 2, 4}, caption).size(6.5);
-    b.expr({x + 1, y + 5, w - 2, 5.5}, std::move(value)).bold(bold).center();
-}
-
 } // namespace
 
 std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, IssueKind kind)
 {
     const bool receipts = kind == IssueKind::Receipts;
     auto r = std::make_unique<Report>(receipts ? QStringLiteral("Emissão Recibo") : QStringLiteral("Emissão Avisos de Pagamento"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(10, 10, 10, 10);
     r->setSource(RowsSource::fromMaps(copies));
+    // Every queued copy is a document of its own: a new page, pages numbered from 1.
+    Group &g = setUpCopies(*r);
     const double W = r->contentWidth();   // 190
 
-    // Every queued copy is a document of its own: a new page, pages numbered from 1.
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.keepWithNext = false;
-
     Band &h = g.header(64);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 22);
-    place.lines = QPointF(0, 23);
-    place.lineWidth = 92;
-    place.lineHeight = 4.5;
     // Receipts read the bold flag of each line; advices bold and italic.
-    addLetterhead(*r, h, place, receipts ? LetterheadRule::BoldOnly : LetterheadRule::Full);
+    addDocumentLetterhead(*r, h, receipts ? LetterheadRule::BoldOnly : LetterheadRule::Full);
 
     h.field({W - 70, 0, 70, 6}, QStringLiteral("VIA")).size(8).right();
     const double bx = W - 96;
     const QString docName = receipts ? QStringLiteral("RECIBO") : QStringLiteral("AV.PAGAMENTO");
     captionBox(h, bx, 7, 34, QStringLiteral("Documento"), [docName](const Context &) { return docName; }, true);
     const char *number = receipts ? "RECIBO" : "AVISOPAG";
-    captionBox(h, bx + 34, 7, 31, QStringLiteral("Número"), [number](const Context &c) { return text(c, number); }, true);
+    captionBox(h, bx + 34, 7, 31, QStringLiteral("Número"), [number](const Context &c) { return fieldText(c, number); }, true);
     captionBox(h, bx + 65, 7, 31, QStringLiteral("Data Emissão"),
                [](const Context &c) { return formatValue(c.value(QStringLiteral("DATEMI")), Format::Date); });
 
@@ -67,9 +44,9 @@ std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, 
     h.field({X, 43.5, W - X, 4.5}, QStringLiteral("LOCALIDADE"));
     const char *party = receipts ? "CLIENTE" : "FORNECEDOR";
     captionBox(h, X, 50, 30, receipts ? QStringLiteral("Cliente Nº") : QStringLiteral("Fornec. Nº"),
-               [party](const Context &c) { return text(c, party); });
+               [party](const Context &c) { return fieldText(c, party); });
     captionBox(h, X + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
-               [](const Context &c) { return (text(c, "SIGLANIF") + QLatin1Char(' ') + text(c, "NIF")).trimmed(); });
+               [](const Context &c) { return (fieldText(c, "SIGLANIF") + QLatin1Char(' ') + fieldText(c, "NIF")).trimmed(); });
 
     Band &d = r->detail(54);
     d.label({0, 2, 60, 5}, QStringLiteral("Exmos. Senhores,"));

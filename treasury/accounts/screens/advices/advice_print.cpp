@@ -3,6 +3,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/report/columns.h"
+#include "platform/report/document_copies.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
 
@@ -25,10 +26,10 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
                                            const std::optional<AdviceIssue::LetterheadPositions> &positions)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Emissão Avisos de Pagamento"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(10, 10, 10, 10);
     const std::shared_ptr<RowsSource> src = RowsSource::fromMaps(copies);
     r->setSource(src);
+    // Every queued advice is a document of its own: a new page, pages numbered from 1.
+    Group &g = setUpCopies(*r);
     const double W = r->contentWidth();
     auto carry = std::make_shared<Carry>();
     r->onBeforeReport([carry] { *carry = Carry(); });
@@ -43,17 +44,8 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
     };
     auto mt = [mv](const Context &c, const char *field) { return mv(c, field).toString().trimmed(); };
 
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.keepWithNext = false;
-
     Band &h = r->pageHeader(103);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 22);
-    place.lines = QPointF(0, 23);
-    place.lineWidth = 92;
-    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+    addDocumentLetterhead(*r, h, LetterheadRule::BoldOnly);
     if (positions) {
         QSize logo;
         try {

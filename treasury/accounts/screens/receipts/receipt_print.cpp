@@ -4,6 +4,7 @@
 
 #include "platform/core/db.h"
 #include "platform/report/columns.h"
+#include "platform/report/document_copies.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -37,48 +38,23 @@ bool deliverReport(Report &r, IssueOutput output, QWidget *parent)
 
 namespace {
 
-// A captioned box: the caption small on top, the value below.
-void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value,
-                bool bold = false)
-{
-    b.box({x, y, w, 11}, 0.2);
-    b.label({x + 1, y + 0.5, w - 2, 4}, caption).size(6.5);
-    b.expr({x + 1, y + 5, w - 2, 5.5}, std::move(value)).bold(bold).center();
-}
-
-QString text(const Context &c, const char *field)
-{
-    return c.value(QString::fromLatin1(field)).toString().trimmed();
-}
-
 } // namespace
 
 std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Emissão Recibos"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(10, 10, 10, 10);
     r->setSource(RowsSource::fromMaps(copies));
+    // Every queued copy is a document of its own: a new page, pages numbered from 1.
+    Group &g = setUpCopies(*r);
     const double W = r->contentWidth();   // 190
 
-    // Every queued copy is a document of its own: a new page, pages numbered from 1.
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.keepWithNext = false;
-
     Band &h = g.header(104);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 22);
-    place.lines = QPointF(0, 23);
-    place.lineWidth = 92;
-    place.lineHeight = 4.5;
-    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+    addDocumentLetterhead(*r, h, LetterheadRule::BoldOnly);
 
     h.field({W - 70, 0, 70, 6}, QStringLiteral("VIA")).bold().size(11).right();
     const double bx = W - 90;
     captionBox(h, bx, 8, 30, QStringLiteral("Documento"), [](const Context &) { return QStringLiteral("RECIBO"); }, true);
-    captionBox(h, bx + 30, 8, 30, QStringLiteral("Número"), [](const Context &c) { return text(c, "RECIBO"); }, true);
+    captionBox(h, bx + 30, 8, 30, QStringLiteral("Número"), [](const Context &c) { return fieldText(c, "RECIBO"); }, true);
     captionBox(h, bx + 60, 8, 30, QStringLiteral("Data Emissão"),
                [](const Context &c) { return formatValue(c.value(QStringLiteral("DATEMI")), Format::Date); });
 
@@ -88,9 +64,9 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
     h.field({X, 34.5, W - X, 4.5}, QStringLiteral("MORADA1"));
     h.field({X, 39, W - X, 4.5}, QStringLiteral("MORADA2"));
     h.field({X, 43.5, W - X, 4.5}, QStringLiteral("LOCALIDADE"));
-    captionBox(h, X, 50, 30, QStringLiteral("Cliente Nº"), [](const Context &c) { return text(c, "CLIENTE"); });
+    captionBox(h, X, 50, 30, QStringLiteral("Cliente Nº"), [](const Context &c) { return fieldText(c, "CLIENTE"); });
     captionBox(h, X + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
-               [](const Context &c) { return (text(c, "SIGLANIF") + QLatin1Char(' ') + text(c, "NIF")).trimmed(); });
+               [](const Context &c) { return (fieldText(c, "SIGLANIF") + QLatin1Char(' ') + fieldText(c, "NIF")).trimmed(); });
 
     h.label({0, 66, 60, 5}, QStringLiteral("Exmos. Senhores,"));
     h.label({0, 72, 44, 5}, QStringLiteral("Acusamos a recepção de  : "));

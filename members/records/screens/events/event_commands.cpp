@@ -1,0 +1,51 @@
+#include "members/records/screens/commands.h"
+
+#include "joining_fee.h"
+#include "mandates.h"
+#include "member_cards.h"
+#include "members/records/screens/file/member_file.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "shell/screens/command_registry.h"
+#include "situation_changes.h"
+
+namespace rz::members {
+
+void registerMemberEventCommands()
+{
+    // Each dialog works on the member the member file stands on (SocioConsulta); the mandates
+    // also on the family row it stands on.
+    rz::shell::registerScreen(QStringLiteral("TFACF1050E"), [](QWidget *parent) {
+        if (session::SocioConsulta == 0)
+            return;
+        TFACF1050E screen(session::SocioConsulta, parent);
+        screen.exec();
+    });
+    rz::shell::registerScreen(QStringLiteral("TFACF1050F"), [](QWidget *parent) {
+        if (session::SocioConsulta == 0)
+            return;
+        TFACF1050F screen(session::SocioConsulta, parent);
+        screen.exec();
+    });
+    rz::shell::registerScreen(QStringLiteral("TFACF1050G"), [](QWidget *parent) {
+        if (session::SocioConsulta == 0)
+            return;
+        // The family row on which the member file's family grid stands.
+        auto *file = qobject_cast<TFACF1050 *>(parent);
+        if (!file || !file->family() || file->family()->current() < 0)
+            return;
+        TFACF1050G screen(session::SocioConsulta, file->family()->value(QStringLiteral("TIPO")).toString().trimmed(),
+                          file->family()->value(QStringLiteral("DETAIL")).toInt(), parent);
+        screen.exec();
+    });
+    rz::shell::registerScreen(QStringLiteral("TFACF1050H"), [](QWidget *parent) {
+        if (session::SocioConsulta == 0)
+            return;
+        TFACF1050H screen(session::SocioConsulta, parent);
+        screen.exec();
+    });
+}
+
+} // namespace rz::members

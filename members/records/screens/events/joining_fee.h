@@ -1,0 +1,52 @@
+#pragma once
+// Joining-fee processing (TFACF1050E "Processamento de Joia"): after a member's admission, the
+// joining fee of his category becomes 'Joia' documents of his account, one per instalment,
+// written when the emission date is confirmed.
+#include <optional>
+
+#include "members/records/rules/events/joining_fee.h"
+#include "platform/ui/screen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::members {
+
+class TFACF1050E : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1050E(int codigo, QWidget *parent = nullptr);
+    ~TFACF1050E() override;
+
+    void confirmDate();   // leaving Edit_DatEmi
+    void cancelFee();     // BotCancelar
+    Dataset *documents() const { return docs_; }
+    QLineEdit *dateField() const { return datEmi_; }
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void reopen();
+    void closeLater();
+    int codigo_;
+    std::optional<JoiningFee::Terms> terms_;
+    bool cancelling_ = false;
+    bool closing_ = false;
+    Dataset *docs_ = nullptr;
+    QLineEdit *datEmi_ = nullptr;
+    QLabel *codigo_l = nullptr, *apelido_ = nullptr, *nome_ = nullptr, *perc_ = nullptr, *reduz_ = nullptr;
+    QPushButton *ok_ = nullptr, *cancel_ = nullptr;
+    QTableView *grid_ = nullptr;
+};
+
+} // namespace rz::members

@@ -1,0 +1,26 @@
+#pragma once
+// Member access codes (TFACF1052 "Atribuição de Palavra-Passe"): the member selection of the
+// listing restricted to active members' own rows, and "Imprimir" issuing a new code to every
+// selected member with an e-mail address and showing the letters (TFACFPR1052) with the codes.
+// Codes are stored as digests only: each printing issues new codes.
+#include <QHash>
+
+#include "members/records/rules/file/access_codes.h"
+#include "members/records/screens/listings/member_listing.h"
+
+namespace rz::members {
+
+class TFACF1052 : public TFACF1051 {
+    Q_OBJECT
+public:
+    explicit TFACF1052(QWidget *parent = nullptr);
+
+    // Issues the codes and builds the letters; empty when the issue failed (message shown).
+    std::unique_ptr<report::Report> issueAndBuild();
+    std::unique_ptr<report::Report> buildReport() override;
+    void print() override;
+    // The letters of a selection with the codes just issued (by member number).
+    static std::unique_ptr<report::Report> letters(std::shared_ptr<report::RowsSource> rows, const QHash<int, QString> &codes);
+};
+
+} // namespace rz::members

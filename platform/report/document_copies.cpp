@@ -1,0 +1,40 @@
+#include "platform/report/document_copies.h"
+
+#include "platform/report/report.h"
+
+namespace rz::report {
+
+Group &setUpCopies(Report &r)
+{
+    r.setPaper(QPageSize::A4, QPageLayout::Portrait);
+    r.setMargins(10, 10, 10, 10);
+    Group &g = r.addGroup([](const Row &row) { return QVariant(row.index()); });
+    g.newPage = true;
+    g.restartPageNumbers = true;
+    g.keepWithNext = false;
+    return g;
+}
+
+std::shared_ptr<Letterhead> addDocumentLetterhead(Report &r, Band &band, LetterheadRule rule)
+{
+    LetterheadPlacement place;
+    place.logo = QRectF(0, 0, 45, 22);
+    place.lines = QPointF(0, 23);
+    place.lineWidth = 92;
+    place.lineHeight = 4.5;
+    return addLetterhead(r, band, place, rule);
+}
+
+void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value, bool bold)
+{
+    b.box({x, y, w, 11}, 0.2);
+    b.label({x + 1, y + 0.5, w - 2, 4}, caption).size(6.5);
+    b.expr({x + 1, y + 5, w - 2, 5.5}, std::move(value)).bold(bold).center();
+}
+
+QString fieldText(const Context &c, const char *field)
+{
+    return c.value(QString::fromLatin1(field)).toString().trimmed();
+}
+
+} // namespace rz::report
