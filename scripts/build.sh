@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (Release with debug info): everything, or only the targets
-# named (scripts/build.sh rudezo morvath tenbrisk).
+# named (scripts/build.sh rudezo morvath tenbrisk). RZ_WERROR=ON (as CI sets it) makes compiler
+# warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DRZ_WERROR="${RZ_WERROR:-OFF}"
 fi
 if [ $# -gt 0 ]; then
   cmake --build build --target "$@"

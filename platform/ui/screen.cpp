@@ -207,6 +207,20 @@ void Screen::editFrom(QWidget *first, Qt::FocusReason reason)
     });
 }
 
+namespace {
+
+// The most the shown columns of a window's grids reach past their right edges.
+int gridsOverflowOf(const QWidget *w)
+{
+    int most = 0;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+        if (v->isVisible())
+            most = std::max(most, columnsOverflow(v));
+    return most;
+}
+
+} // namespace
+
 QSize Screen::roomOn(const QScreen *screen)
 {
     if (!screen)
@@ -260,22 +274,18 @@ void Screen::fitToScreen()
     // Grids whose columns reach past their right edge: the window widens by as much, up to the
     // monitor's width, so that no column (the amounts, most often, at the right) needs scrolling
     // sideways.
-    int overflow = 0;
-    for (QAbstractItemView *v : findChildren<QAbstractItemView *>())
-        if (v->isVisible())
-            overflow = std::max(overflow, columnsOverflow(v));
+    const int overflow = gridsOverflowOf(this);
     want.setWidth(want.width() + overflow);
     setMinimumSize(wrapped ? QSize(0, 0) : minimumSize().boundedTo(room));
     if (maximumWidth() < QWIDGETSIZE_MAX || maximumHeight() < QWIDGETSIZE_MAX)
         setMaximumSize(maximumSize().boundedTo(room).expandedTo(minimumSize()));
     resize(want.boundedTo(room));
-    // A grid that takes only a share of the width gained: widen again, a few times at most.
-    for (int i = 0; i < 4 && width() < room.width() && layout() && isVisible(); ++i) {
+    // A grid that takes only a share of the width gained: widen again, a few times at most (a
+    // screen in a scroll area widens with its contents instead, above).
+    const bool scrolls = findChild<QScrollArea *>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly) != nullptr;
+    for (int i = 0; i < 4 && !scrolls && overflow > 0 && width() < room.width() && layout() && isVisible(); ++i) {
         layout()->activate();
-        int still = 0;
-        for (QAbstractItemView *v : findChildren<QAbstractItemView *>())
-            if (v->isVisible())
-                still = std::max(still, columnsOverflow(v));
+        const int still = gridsOverflowOf(this);
         if (still == 0)
             break;
         resize(std::min(room.width(), width() + still), height());

@@ -50,7 +50,7 @@ public:
         }
         return ui::DatasetModel::data(index, role);
     }
-    Qt::ItemFlags flags(const QModelIndex &index) const override
+    Qt::ItemFlags flags(const QModelIndex &) const override
     {
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }

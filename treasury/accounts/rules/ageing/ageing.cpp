@@ -26,12 +26,6 @@ QStringList amountColumns()
     return c;
 }
 
-// Relative change of one column, a NULL read as 0.
-QString plus(const QString &column, const QString &param)
-{
-    return QStringLiteral("%1 = COALESCE(%1, 0) + %2").arg(column, param);
-}
-
 QString rounded(const QString &column)
 {
     return QStringLiteral("%1 = ROUND(CAST(COALESCE(%1, 0) AS NUMERIC), 2)").arg(column);
