@@ -20,7 +20,8 @@
 # beside the including file ("x.h") and relative paths ("../../treasury/x.h") are all resolved to the
 # file they name. A source file or an included project file in a folder of no known level is an error.
 # The libraries' link dependencies in CMakeLists.txt follow the same levels and rules. And no source
-# reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().).
+# reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().). No
+# screen holds SQL (the folders still being moved are listed at the end).
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -142,6 +143,16 @@ END { exit status }' || status=1
 # shellcheck disable=SC2086
 if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toDouble' $files | grep -v '^platform/core/formats\.'; then
   echo "numbers and dates go through rz::formatValor / rz::parseValor / rz::formatData (platform/core), never a locale"
+  status=1
+fi
+# Screens hold no SQL: what a screen reads it names from its area's rules, what it writes is a rule's
+# operation. The folders below still hold statements of their own in screens/ and are being moved;
+# every other screens/ folder is checked.
+SQL_STILL_IN_SCREENS='^(members/accounts|members/records|treasury/accounts|treasury/advances|common/accounts|common/tables|tools/backup|tools/users)/screens/'
+# shellcheck disable=SC2086
+if printf '%s\n' $files | grep -E '/screens/' | grep -vE "$SQL_STILL_IN_SCREENS" \
+   | xargs -r grep -HnE '"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|WITH)[[:space:]]|QSqlQuery|QSqlTableModel|db::(exec|scalar|rows)[[:space:]]*\(' ; then
+  echo "a screen holds SQL: move the statement into its area's rules (a named read, or a rule's operation)"
   status=1
 fi
 [ $status -eq 0 ] && echo "layout ok"

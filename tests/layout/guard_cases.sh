@@ -38,6 +38,8 @@ tree; mkdir -p misc; echo '#pragma once' > common/odd.h; expect fail "a file in 
 tree; mkdir -p common/extra; echo '#pragma once' > common/extra/x.h; echo '#include "common/extra/x.h"' >> common/tables/rules/table.h; expect fail "an include of a folder of no known level"
 tree; printf 'rz_subsystem(common_tables "rz_treasury_accounts_rules")\n' >> CMakeLists.txt; expect fail "a library linking a higher level"
 tree; printf 'rz_subsystem(treasury_accounts "rz_members_tables_rules")\n' >> CMakeLists.txt; expect fail "a library linking members/ from outside"
+tree; mkdir -p members/tables/screens; printf 'void f() { q.exec(); }\nconst char *s = "SELECT X FROM T";\n' > members/tables/screens/list.cpp; expect fail "SQL in a screen"
+tree; mkdir -p members/tables/screens; printf 'void f() { auto rows = tables::readAll(); }\n' > members/tables/screens/list.cpp; expect pass "a screen calling its rules"
 
 [ $fails -eq 0 ] && echo "all guard cases ok"
 exit $fails

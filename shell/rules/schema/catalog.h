@@ -61,9 +61,9 @@ inline void addFlags(std::vector<Column> &cols, std::initializer_list<const char
 
 // One function per owning area; catalog.cpp joins them.
 std::vector<Table> tablesShell();             // users, companies, rights, sessions, version, log
-std::vector<Table> tablesMemberTables();      // member reference tables, banks, document types
+std::vector<Table> tablesMemberTables();      // member reference tables, member document types
 std::vector<Table> tablesMemberRecords();     // member file and its satellites, work tables
-std::vector<Table> tablesTreasuryBanks();     // treasury movements, deposits, treasury parameters
+std::vector<Table> tablesTreasuryBanks();     // banks and accounts, movement and settlement types, movements, deposits, parameters
 std::vector<Table> tablesMemberAccounts();    // member current accounts
 std::vector<Table> tablesCommercial();        // customers, suppliers, articles, commercial tables
 std::vector<Table> tablesCurrentAccounts();   // customer and supplier current accounts
