@@ -19,7 +19,7 @@
 #include <QXmlStreamWriter>
 
 #include "bench/figures.h"
-#include "commercial/sales/rules/saft_export.h"
+#include "commercial/sales/rules/saft/saft_export.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"

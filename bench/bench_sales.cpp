@@ -13,11 +13,11 @@
 #include <QSqlQuery>
 
 #include "bench/figures.h"
-#include "commercial/sales/rules/closing.h"
-#include "commercial/sales/rules/lines.h"
-#include "commercial/sales/rules/numbering.h"
-#include "commercial/sales/rules/stock.h"
-#include "commercial/sales/screens/sales_journal.h"
+#include "commercial/sales/rules/documents/closing.h"
+#include "commercial/sales/rules/documents/lines.h"
+#include "commercial/sales/rules/entry/numbering.h"
+#include "commercial/sales/rules/entry/stock.h"
+#include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "commercial/sales/rules/delivery_notes.h"
-#include "commercial/sales/rules/documents.h"
-#include "commercial/sales/rules/note_lines.h"
-#include "commercial/sales/rules/stock.h"
+#include "commercial/sales/rules/notes/delivery_notes.h"
+#include "commercial/sales/rules/documents/documents.h"
+#include "commercial/sales/rules/notes/note_lines.h"
+#include "commercial/sales/rules/entry/stock.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"

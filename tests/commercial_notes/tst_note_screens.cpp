@@ -14,9 +14,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "commercial/sales/screens/delivery_notes.h"
-#include "commercial/sales/screens/note_picker.h"
-#include "commercial/sales/screens/note_print.h"
+#include "commercial/sales/screens/notes/delivery_notes.h"
+#include "commercial/sales/screens/notes/note_picker.h"
+#include "commercial/sales/screens/notes/note_print.h"
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

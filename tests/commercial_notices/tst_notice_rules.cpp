@@ -7,11 +7,11 @@
 #include <cmath>
 #include <tuple>
 
-#include "commercial/sales/rules/closing.h"
-#include "commercial/sales/rules/documents.h"
-#include "commercial/sales/rules/new_year_parameters.h"
-#include "commercial/sales/rules/notices.h"
-#include "commercial/sales/rules/numbering.h"
+#include "commercial/sales/rules/documents/closing.h"
+#include "commercial/sales/rules/documents/documents.h"
+#include "commercial/sales/rules/entry/new_year_parameters.h"
+#include "commercial/sales/rules/notices/notices.h"
+#include "commercial/sales/rules/entry/numbering.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"

@@ -12,12 +12,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "commercial/sales/screens/batch_issue.h"
-#include "commercial/sales/screens/invoice_print.h"
-#include "commercial/sales/screens/new_year_parameters.h"
-#include "commercial/sales/screens/notice_picker.h"
-#include "commercial/sales/screens/notices.h"
-#include "commercial/sales/screens/sales_journal.h"
+#include "commercial/sales/screens/prints/batch_issue.h"
+#include "commercial/sales/screens/prints/invoice_print.h"
+#include "commercial/sales/screens/entry/new_year_parameters.h"
+#include "commercial/sales/screens/notices/notice_picker.h"
+#include "commercial/sales/screens/notices/notices.h"
+#include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "commercial/sales/rules/invoice_print.h"
-#include "commercial/sales/rules/sales_journal.h"
+#include "commercial/sales/rules/prints/invoice_print.h"
+#include "commercial/sales/rules/prints/sales_journal.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"
 

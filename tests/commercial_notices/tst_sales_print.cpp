@@ -4,11 +4,11 @@
 // tax number, and the printed mark only once pages were delivered.
 #include <QTest>
 
-#include "commercial/sales/rules/batch_issue.h"
-#include "commercial/sales/rules/invoice_print.h"
-#include "commercial/sales/rules/print_queue.h"
-#include "commercial/sales/screens/invoice_print.h"
-#include "commercial/sales/screens/notice_print.h"
+#include "commercial/sales/rules/prints/batch_issue.h"
+#include "commercial/sales/rules/prints/invoice_print.h"
+#include "commercial/sales/rules/prints/print_queue.h"
+#include "commercial/sales/screens/prints/invoice_print.h"
+#include "commercial/sales/screens/notices/notice_print.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"

@@ -12,14 +12,14 @@
 #include <csignal>
 #include <optional>
 
-#include "commercial/sales/rules/closing.h"
-#include "commercial/sales/rules/lines.h"
-#include "commercial/sales/rules/notices.h"
-#include "commercial/sales/rules/numbering.h"
-#include "commercial/sales/rules/saft_export.h"
-#include "commercial/sales/rules/saft_writer.h"
-#include "commercial/sales/rules/sales_journal.h"
-#include "commercial/sales/screens/saft_export.h"
+#include "commercial/sales/rules/documents/closing.h"
+#include "commercial/sales/rules/documents/lines.h"
+#include "commercial/sales/rules/notices/notices.h"
+#include "commercial/sales/rules/entry/numbering.h"
+#include "commercial/sales/rules/saft/saft_export.h"
+#include "commercial/sales/rules/saft/saft_writer.h"
+#include "commercial/sales/rules/prints/sales_journal.h"
+#include "commercial/sales/screens/saft/saft_export.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"

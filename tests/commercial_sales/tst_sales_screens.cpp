@@ -13,9 +13,9 @@
 #include <QTime>
 #include <QTest>
 
-#include "commercial/sales/rules/stock.h"
-#include "commercial/sales/screens/document_picker.h"
-#include "commercial/sales/screens/sales_documents.h"
+#include "commercial/sales/rules/entry/stock.h"
+#include "commercial/sales/screens/documents/document_picker.h"
+#include "commercial/sales/screens/documents/sales_documents.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

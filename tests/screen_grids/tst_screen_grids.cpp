@@ -27,10 +27,10 @@
 #include <QTreeView>
 #include <memory>
 
-#include "commercial/sales/screens/saft_commands.h"
-#include "commercial/sales/screens/notice_commands.h"
-#include "commercial/sales/screens/note_commands.h"
-#include "commercial/sales/screens/sales_commands.h"
+#include "commercial/sales/screens/saft/saft_commands.h"
+#include "commercial/sales/screens/notices/notice_commands.h"
+#include "commercial/sales/screens/notes/note_commands.h"
+#include "commercial/sales/screens/documents/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "common/tables/screens/reference_table_screen.h"
 #include "members/accounts/rules/documents.h"

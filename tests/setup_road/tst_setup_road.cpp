@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QTest>
 
-#include "commercial/sales/rules/closing.h"
-#include "commercial/sales/rules/documents.h"
-#include "commercial/sales/rules/lines.h"
-#include "commercial/sales/rules/numbering.h"
+#include "commercial/sales/rules/documents/closing.h"
+#include "commercial/sales/rules/documents/documents.h"
+#include "commercial/sales/rules/documents/lines.h"
+#include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/tables/rules/params.h"
 #include "commercial/tables/screens/article_screens.h"
 #include "commercial/tables/screens/master_list.h"

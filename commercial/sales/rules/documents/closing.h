@@ -1,0 +1,103 @@
+#pragma once
+// Closing and deleting a sales document. Closing works the totals out again from the stored
+// lines, rounds them, marks a document without value as annulled (once the user confirmed),
+// completes the header and posts an invoice or credit note to the customer's current account
+// and ageing; closing again after an alteration brings the account row in line (or takes it off
+// when the total became 0). Deleting removes the account row, the lines with their stock
+// movements, the VAT rows and the header, and records the deletion. Each is one transaction;
+// the activity-log rows follow once it is committed.
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "commercial/sales/rules/entry/sales_log.h"
+#include "documents.h"
+#include "lines.h"
+
+namespace rz::commercial::sales {
+
+struct CloseRequest {
+    DocKey key;
+    bool confirmZero = false;                 // the user confirmed annulling a document without value
+    std::optional<HeaderValues> opened;        // the header as opened for alteration
+    int openedCustomer = 0;                    // the customer the document had when opened (0 = unchanged)
+};
+
+struct CloseResult {
+    enum class Status { Closed, NeedsZeroConfirmation } status = Status::Closed;
+    DocumentTotals totals;                     // rounded as stored
+    bool annulled = false;
+    bool posted = false;                       // ACTCOB "S" after the close
+    QStringList messages;                      // posting problems (the document is closed all the same)
+};
+
+struct DeleteResult {
+    enum class Status { Deleted, Missing, Changed, NeedsPostedConfirmation, Refused } status = Status::Deleted;
+    QString message;
+    QStringList warnings;
+    bool annulled = false;   // a document never closed, kept in its series as annulled (not the last number)
+    bool ok() const { return status == Status::Deleted; }
+};
+
+// The document as the user has it on the screen: customer, date, total and the moment of its
+// first closing. A deletion goes ahead only while the row under the number is still that
+// document; another workstation may have deleted it and numbered a new one under it since.
+struct DocumentStamp {
+    int clinro = 0;
+    QDate datemi;
+    double valtot = 0;
+    QDateTime opened;   // DATAABERTURA + HORAABERTURA as stored (none while never closed)
+    bool operator==(const DocumentStamp &o) const;
+    bool operator!=(const DocumentStamp &o) const { return !(*this == o); }
+};
+std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key);
+
+// Whether a document may be opened for alteration: refused when it is gone ("Documento Inválido
+// ...") or when it was posted to the customer's account and payments were recorded against it.
+// Empty when it may be opened.
+QString alterationRefusal(const QSqlDatabase &db, const SalesSettings &settings, const DocKey &key);
+
+class SalesClosing {
+    Q_DECLARE_TR_FUNCTIONS(SalesClosing)
+public:
+    SalesClosing(const QSqlDatabase &db, const SalesSettings &settings, const QDate &workingDate, const QString &util,
+                 const rz::commercial::LogOptions &logOptions = {});
+
+    // Refused (SalesError, nothing written) when the document's customer is not in the customer
+    // file (unknownCustomerMessage) or its total lies above kMaxValor (valorRangeMessage).
+    CloseResult close(const CloseRequest &req);
+    // `picked`: the document as the user has it (readStamp when it was opened, or after the
+    // user's own changes); anything else under the number is refused (Changed), nothing deleted.
+    // `confirmedPosted`: the user confirmed deleting a document already posted to the account.
+    // A deletion keeps the series whole: the lines go, and the header too only while it is the
+    // series' last number; otherwise the document stays closed as annulled (`annulled`). The
+    // deletion of a closed document is recorded either way; that of a document never closed (a
+    // workstation stopped while entering it) is not.
+    DeleteResult remove(const DocKey &key, const DocumentStamp &picked, bool confirmedPosted);
+    static QString changedMessage();      // the document is no longer the one picked
+    static QString keptAnnulledMessage(); // the deleted document stays in its series as annulled
+
+    static QString annulledText();        // " ++++++ DOCUMENTO ANULADO +++++ "
+    static QString zeroQuestion();        // "Documento sem valores ! ..."
+    static QString deleteQuestion();      // "ELIMINAR DOCUMENTO !!! Confirma ?"
+    static QString postedQuestion();      // "ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! ..."
+    static QString paymentsMessage();     // "JÁ FORAM EFECTUADOS PAGAMENTOS S/ ESTE DOCUMENTO !!!"
+    static QString postingProblem();      // "PROBLEMAS COM ACTUALIZAÇÃO DE C/CORRENTE !!!"
+
+private:
+    bool createAccountRow(const SalesHeader &h, const DocumentTotals &t, QStringList &messages);
+    void changeAccountRow(int customer, int code, const DocKey &key, const std::function<void()> &change);
+
+    QSqlDatabase db_;
+    SalesSettings settings_;
+    QDate working_;
+    QString util_;
+    rz::commercial::LogOptions logOptions_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,466 @@
+#include "commercial/sales/rules/entry/doc_key.h"
+#include "lines.h"
+
+#include <cmath>
+
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/typed_text.h"
+#include "commercial/sales/rules/entry/stock.h"
+#include "commercial/sales/rules/entry/warehouses.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+using P = db::Params;
+
+} // namespace
+
+bool isExemptVat(int codiva, double rate)
+{
+    return codiva == 0 || rate == 0;
+}
+
+double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra)
+{
+    if (tipoartigo.trimmed() == QLatin1String("3"))
+        return 0;
+    const QString t = tipoCusto.trimmed();
+    if (t == QLatin1String("1"))
+        return custopadrao != 0 ? custopadrao : pmcusto;
+    if (t == QLatin1String("2"))
+        return pmcusto != 0 ? pmcusto : custopadrao;
+    if (t == QLatin1String("3"))
+        return pulentra != 0 ? pulentra : custopadrao;
+    return 0;
+}
+
+LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
+                      double unitCost, int decimals)
+{
+    const Rounding line = Rounding::toDecimals(decimals);
+    LineValues v;
+    v.gross = productOf(quantid, preco, line);
+    if (prcdesc > 0)
+        v.discount = percentOf(v.gross, prcdesc, line);
+    v.net = (v.gross - v.discount).rounded(decimals);
+    if (service && irsPerc != 0)
+        v.irs = percentOf(v.net, irsPerc, Rounding::unrounded());
+    if (prciva > 0)
+        v.vat = percentOf(v.net, prciva, Rounding::unrounded());
+    v.unitCost = service ? 0 : unitCost;
+    v.cost = quantid * v.unitCost;
+    v.profit = v.net - Money8::fromDouble(v.cost);
+    return v;
+}
+
+DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRates, int decimals, double irsPerc,
+                        bool creditNote)
+{
+    DocumentTotals t;
+    for (auto it = vatRates.cbegin(); it != vatRates.cend(); ++it)
+        t.vat[it.key()] = VatRow{it.value(), {}, {}};
+    if (!t.vat.contains(0))
+        t.vat[0] = VatRow{};
+    for (SalesLine &l : lines) {
+        if (l.tiporeg == QLatin1String("O"))
+            continue;
+        const bool service = l.tipoartigo.trimmed() == QLatin1String("3");
+        const double storedCost = creditNote ? -l.prccusto : l.prccusto;
+        const double unit = l.quantid != 0 ? storedCost / l.quantid : 0;
+        const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, service, irsPerc, unit, decimals);
+        t.valmerc = (t.valmerc + v.gross).rounded(decimals);
+        t.valdesc += v.discount;
+        if (!v.irs.isZero()) {
+            t.irsValor = (t.irsValor + v.irs).rounded(2);
+            t.irsPerc = irsPerc;
+        }
+        t.valiva += v.vat;
+        VatRow &row = t.vat[l.codiva];
+        if (!vatRates.contains(l.codiva) && l.codiva != 0 && row.taxiva == 0)
+            row.taxiva = l.prciva;
+        row.valincid = (row.valincid + v.net).rounded(decimals);
+        row.valtotiva += v.vat;
+        t.lucrobruto = (t.lucrobruto + v.profit).rounded(decimals);
+        const Money8 profit = v.profit.rounded(decimals);
+        l.valiliquido = v.gross.toDouble();
+        l.valliquido = v.net.toDouble();
+        l.prccusto = v.cost;
+        l.lucrobruto = (creditNote ? -profit : profit).toDouble();
+        l.valVenda = (creditNote ? -v.net : v.net).toDouble();
+        if (creditNote)
+            l.prccusto = -l.prccusto;
+    }
+    Money8 incid;
+    for (const VatRow &r : std::as_const(t.vat))
+        incid += r.valincid;
+    t.valincid = incid.rounded(decimals);
+    t.valisento = t.vat.value(0).valincid.rounded(decimals);
+    t.valtot = (t.valmerc - t.valdesc + t.valiva - t.irsValor).rounded(2);
+    return t;
+}
+
+DocumentTotals closedTotals(DocumentTotals t)
+{
+    const Rounding cents = Rounding::cents();
+    t.valmerc = t.valmerc.rounded(cents);
+    t.valincid = t.valincid.rounded(cents);
+    t.valisento = t.valisento.rounded(cents);
+    t.irsValor = t.irsValor.rounded(cents);
+    // The lines' discounts are exactly their gross less their net: rounding the two sums apart
+    // could leave a cent between "Bruto" - "Descontos" and "Líquido".
+    t.valdesc = t.valmerc - t.valincid;
+    t.valiva = Money8();
+    for (VatRow &row : t.vat) {
+        row.valtotiva = row.valtotiva.rounded(cents);
+        t.valiva += row.valtotiva;
+    }
+    t.valtot = t.valmerc - t.valdesc + t.valiva - t.irsValor;
+    return t;
+}
+
+std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DATEMI, CLINRO, ISEIVA, STKDOCNRO, CNDPGT, CODDES, DESFIX, ACTCOB, UTILIZADOR, "
+                                          "VALTOT FROM FACMOVIM WHERE ")
+                               + kDocKeyWhere,
+                           docKeyParams(key));
+    if (!q.next())
+        return std::nullopt;
+    SalesHeader h;
+    h.key = key;
+    h.datemi = q.value(0).toDate();
+    h.clinro = q.value(1).toInt();
+    h.iseiva = q.value(2).toString().trimmed();
+    h.stkdocnro = q.value(3).toInt();
+    h.cndpgt = q.value(4).toInt();
+    h.coddes = q.value(5).toInt();
+    h.desfix = q.value(6).toDouble();
+    h.actcob = q.value(7).toString().trimmed();
+    h.utilizador = q.value(8).toString().trimmed();
+    h.valtot = q.value(9).toDouble();
+    return h;
+}
+
+QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, "
+                                          "PRECOVENDA, QUANTID, UNVEND, CODDES, PRCDESC, PRCDESCRI, CODIVA, PRCIVA, VALILIQUIDO, "
+                                          "VALLIQUIDO, PRCCUSTO, LUCROBRUTO, VAL_VENDA, STKDOCNRO, STKDETAIL FROM FACMOVDET WHERE ")
+                               + kDocKeyWhere + QStringLiteral(" AND COALESCE(CANC, 'N') <> 'S' ORDER BY DETAIL"),
+                           docKeyParams(key));
+    QList<SalesLine> out;
+    while (q.next()) {
+        SalesLine l;
+        l.detail = q.value(0).toInt();
+        l.guinro = q.value(1).toInt();
+        l.guidata = q.value(2).toDate();
+        l.tiporeg = q.value(3).toString().trimmed();
+        l.artigo = q.value(4).toString().trimmed();
+        l.tipoartigo = q.value(5).toString().trimmed();
+        l.designacao = q.value(6).toString();
+        l.armazem = q.value(7).toInt();
+        l.precovenda = q.value(8).toDouble();
+        l.quantid = q.value(9).toDouble();
+        l.unvend = q.value(10).toString();
+        l.coddes = q.value(11).toInt();
+        l.prcdesc = q.value(12).toDouble();
+        l.prcdescri = q.value(13).toString();
+        l.codiva = q.value(14).toInt();
+        l.prciva = q.value(15).toDouble();
+        l.valiliquido = q.value(16).toDouble();
+        l.valliquido = q.value(17).toDouble();
+        l.prccusto = q.value(18).toDouble();
+        l.lucrobruto = q.value(19).toDouble();
+        l.valVenda = q.value(20).toDouble();
+        l.stkdocnro = q.value(21).toInt();
+        l.stkdetail = q.value(22).toInt();
+        out << l;
+    }
+    return out;
+}
+
+void SalesLines::checkLine(const QSqlDatabase &db, bool exempt, const SalesLine &line)
+{
+    refuseControlCharacters({&line.designacao, &line.unvend, &line.prcdescri});
+    if (line.tiporeg == QLatin1String("O"))
+        return;
+    if (!valorInRange(line.quantid))
+        throw SalesError(tr("Quantidade inválida ..."));
+    if (!valorInRange(line.quantid * line.precovenda) || !valorInRange(line.precovenda))
+        throw SalesError(valorRangeMessage());
+    if (!percentInRange(line.prcdesc) || (!exempt && !percentInRange(line.prciva)))
+        throw SalesError(tr("Percentagem inválida ..."));
+    if (!exempt && line.codiva != 0
+        && !db::scalar(db, QStringLiteral("SELECT 1 FROM IVA WHERE CODIGO = :WCOD"), {{QStringLiteral(":WCOD"), line.codiva}}).isValid())
+        throw SalesError(tr("Código de I.V.A. inexistente ..."));
+}
+
+SalesLines::SalesLines(const QSqlDatabase &db, const SalesSettings &settings, const QString &util)
+    : db_(db), settings_(settings), util_(util)
+{
+}
+
+db::Params totalsParams(const DocKey &key, const DocumentTotals &t)
+{
+    P p = docKeyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
+                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
+                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
+                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
+                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
+                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
+                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()}});
+    return p;
+}
+
+void SalesLines::createVatRows(const QSqlDatabase &db, const DocKey &key)
+{
+    db::exec(db,
+             QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
+                            "SELECT :WTIPDOC, :WSERIE, :WDOCNRO, CODIGO, COALESCE(PRCIVA, 0), 0, 0 FROM IVA WHERE CODIGO <> 0 "
+                            "ON CONFLICT (TIPDOC, SERIE, DOCNRO, CODIVA) DO NOTHING"),
+             docKeyParams(key));
+    db::exec(db,
+             QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
+                            "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, 0, 0, 0, 0) ON CONFLICT (TIPDOC, SERIE, DOCNRO, CODIVA) DO NOTHING"),
+             docKeyParams(key));
+}
+
+DocumentTotals SalesLines::recompute(const DocKey &key)
+{
+    db::JoinedTransaction tx(db_);
+    const std::optional<SalesHeader> h = readHeader(db_, key);
+    if (!h)
+        throw SalesError(tr("Documento Inválido ..."));
+    QList<SalesLine> lines = readLines(db_, key);
+    // Lines saved before the article's kind was kept on the line take it from the article.
+    for (SalesLine &l : lines)
+        if (l.tiporeg != QLatin1String("O") && l.tipoartigo.isEmpty() && !l.artigo.isEmpty())
+            l.tipoartigo = db::scalar(db_, QStringLiteral("SELECT TIPOARTIGO FROM ARTIGOSCLS WHERE CODIGO = :WART"),
+                                      {{QStringLiteral(":WART"), l.artigo}})
+                               .toString()
+                               .trimmed();
+    QMap<int, double> rates;
+    {
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA WHERE CODIGO <> 0"));
+        while (q.next())
+            rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    }
+    // A row of a code no longer in the VAT table keeps its rate.
+    {
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT CODIVA, TAXIVA FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
+        while (q.next())
+            if (!rates.contains(q.value(0).toInt()) && q.value(0).toInt() != 0)
+                rates.insert(q.value(0).toInt(), q.value(1).toDouble());
+    }
+    const DocumentTotals t = addLines(lines, rates, settings_.prcDecimais, settings_.irsPerc, key.tipdoc == TipNotaCredito);
+    for (const SalesLine &l : std::as_const(lines)) {
+        if (l.tiporeg == QLatin1String("O"))
+            continue;
+        P p = docKeyParams(key);
+        p.insert(p.end(), {{QStringLiteral(":WDETAIL"), l.detail},
+                           {QStringLiteral(":VALILIQUIDO"), l.valiliquido},
+                           {QStringLiteral(":VALLIQUIDO"), l.valliquido},
+                           {QStringLiteral(":PRCCUSTO"), l.prccusto},
+                           {QStringLiteral(":LUCROBRUTO"), l.lucrobruto},
+                           {QStringLiteral(":VAL_VENDA"), l.valVenda},
+                           {QStringLiteral(":TIPOARTIGO"), l.tipoartigo}});
+        db::exec(db_,
+                 QStringLiteral("UPDATE FACMOVDET SET VALILIQUIDO = :VALILIQUIDO, VALLIQUIDO = :VALLIQUIDO, PRCCUSTO = :PRCCUSTO, "
+                                "LUCROBRUTO = :LUCROBRUTO, VAL_VENDA = :VAL_VENDA, TIPOARTIGO = :TIPOARTIGO WHERE ")
+                     + kDocKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL AND (VALILIQUIDO IS NULL OR VALILIQUIDO <> :VALILIQUIDO "
+                                                  "OR VALLIQUIDO IS NULL OR VALLIQUIDO <> :VALLIQUIDO OR PRCCUSTO IS NULL OR "
+                                                  "PRCCUSTO <> :PRCCUSTO OR LUCROBRUTO IS NULL OR LUCROBRUTO <> :LUCROBRUTO OR "
+                                                  "VAL_VENDA IS NULL OR VAL_VENDA <> :VAL_VENDA OR TIPOARTIGO IS NULL)"),
+                 p);
+    }
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVIMIVADET WHERE ") + kDocKeyWhere, docKeyParams(key));
+    for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
+        P p = docKeyParams(key);
+        p.insert(p.end(), {{QStringLiteral(":CODIVA"), it.key()},
+                           {QStringLiteral(":TAXIVA"), it->taxiva},
+                           {QStringLiteral(":VALINCID"), it->valincid.toDouble()},
+                           {QStringLiteral(":VALTOTIVA"), it->valtotiva.toDouble()}});
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
+                                "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :CODIVA, :TAXIVA, :VALINCID, :VALTOTIVA)"),
+                 p);
+    }
+    P p = totalsParams(key, t);
+    p.insert(p.end(), {{QStringLiteral(":LUCROBRUTO"), t.lucrobruto.toDouble()},
+                       {QStringLiteral(":IRS_PERC"), t.irsPerc},
+                       {QStringLiteral(":ANO"), h->datemi.isValid() ? QString::number(h->datemi.year()) : settings_.ano},
+                       {QStringLiteral(":MES"), h->datemi.isValid() ? h->datemi.month() : 0}});
+    db::exec(db_,
+             QStringLiteral("UPDATE FACMOVIM SET VALMERC = :VALMERC, VALDESC = :VALDESC, VALINCID = :VALINCID, "
+                            "VALISENTO = :VALISENTO, VALIVA = :VALIVA, VALTOT = :VALTOT, LUCROBRUTO = :LUCROBRUTO, "
+                            "IRS_PERC = :IRS_PERC, IRS_VALOR = :IRS_VALOR, ANO = :ANO, MES = :MES, TIPFAC = 'N', "
+                            "ACTCOB = COALESCE(ACTCOB, 'N') WHERE ")
+                 + kDocKeyWhere,
+             p);
+    tx.commit();
+    return t;
+}
+
+SalesLine SalesLines::save(const DocKey &key, SalesLine line)
+{
+    db::Transaction tx(db_);
+    const std::optional<SalesHeader> h = readHeader(db_, key);
+    if (!h)
+        throw SalesError(tr("Documento Inválido ..."));
+    std::optional<SalesLine> original;
+    if (line.detail > 0) {
+        for (const SalesLine &l : readLines(db_, key))
+            if (l.detail == line.detail)
+                original = l;
+        if (!original)
+            throw SalesError(tr("A linha %1 do documento já não existe ...").arg(line.detail));
+    } else {
+        line.detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) + 1 FROM FACMOVDET WHERE ") + kDocKeyWhere,
+                                 docKeyParams(key))
+                          .toInt();
+    }
+    line.artigo = line.artigo.trimmed();
+    line.tiporeg = line.artigo.isEmpty() ? QStringLiteral("O") : QStringLiteral("A");
+    line.designacao = line.designacao.left(60);
+    line.unvend = line.unvend.toUpper();
+    if (line.prcdesc == 0)
+        line.prcdescri.clear();
+    checkLine(db_, h->iseiva == QLatin1String("S"), line);
+    double unitCost = 0;
+    if (line.tiporeg == QLatin1String("A")) {
+        QSqlQuery a = db::exec(db_, QStringLiteral("SELECT TIPOARTIGO, CUSTOPADRAO, PMCUSTO, PULENTRA FROM ARTIGOSCLS WHERE CODIGO = :WART"),
+                               {{QStringLiteral(":WART"), line.artigo}});
+        if (!a.next())
+            throw SalesError(tr("Artigo inexistente : %1").arg(line.artigo));
+        line.tipoartigo = a.value(0).toString().trimmed();
+        unitCost = unitCostOf(settings_.tipoCusto, line.tipoartigo, a.value(1).toDouble(), a.value(2).toDouble(), a.value(3).toDouble());
+    } else {
+        line.tipoartigo.clear();
+        line.quantid = line.precovenda = line.prcdesc = 0;
+    }
+    if (h->iseiva == QLatin1String("S")) {
+        line.codiva = 0;
+        line.prciva = 0;
+    }
+    // The cost as the totals read it back: quantity x unit cost, signed as the line is stored.
+    line.prccusto = line.quantid * unitCost * (key.tipdoc == TipNotaCredito ? -1 : 1);
+
+    // Stock moves only in a warehouse granted to the user, existing and not blocked.
+    if (settings_.postsStock(key.tipdoc) && line.tiporeg == QLatin1String("A")
+        && StockEngine(db_, settings_.calculoPmc, settings_.stkProdutos).articleMoves(line.tipoartigo)) {
+        const WarehouseCheck c = UserWarehouses(db_, util_).check(line.armazem);
+        if (c != WarehouseCheck::Ok)
+            throw SalesError(UserWarehouses::refusal(c, line.armazem));
+    }
+    line.stkdocnro = 0;
+    line.stkdetail = 0;
+    try {
+        StockEngine stock(db_, settings_.calculoPmc, settings_.stkProdutos);
+        if (original && original->stkdocnro > 0 && original->stkdetail > 0)
+            stock.remove(original->stkdocnro, original->stkdetail, true);
+        if (settings_.postsStock(key.tipdoc) && line.tiporeg == QLatin1String("A") && stock.articleMoves(line.tipoartigo)) {
+            int stkdoc = h->stkdocnro;
+            if (stkdoc <= 0) {
+                stkdoc = stock.allocateDocument(settings_.ano);
+                P p = docKeyParams(key);
+                p.push_back({QStringLiteral(":WSTK"), stkdoc});
+                db::exec(db_, QStringLiteral("UPDATE FACMOVIM SET STKDOCNRO = :WSTK WHERE ") + kDocKeyWhere, p);
+            }
+            StockMovement m;
+            m.docnro = stkdoc;
+            m.detail = original && original->stkdocnro == stkdoc && original->stkdetail > 0 ? original->stkdetail : stock.nextDetail(stkdoc);
+            m.date = h->datemi;
+            m.artigo = line.artigo;
+            m.armazem = line.armazem;
+            m.trscod = settings_.trsOf(key.tipdoc);
+            m.quantidade = line.quantid;
+            m.docAuxTipdoc = key.tipdoc;
+            m.docAuxDocnro = key.docnro;
+            m.docAuxData = h->datemi;
+            m.clinro = h->clinro;
+            m.util = util_;
+            if (stock.post(m)) {
+                line.stkdocnro = m.docnro;
+                line.stkdetail = m.detail;
+                // An altered line's movement comes back in place: the year is valued again.
+                if (original)
+                    stock.revalueYear(m.artigo, m.date.year());
+            }
+        }
+    } catch (const SalesError &e) {
+        throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
+    }
+
+    P p = docKeyParams(key);
+    p.insert(p.end(), {{QStringLiteral(":DETAIL"), line.detail},
+                       {QStringLiteral(":GUINRO"), line.guinro},
+                       {QStringLiteral(":GUIDATA"), line.guinro != 0 && line.guidata.isValid() ? QVariant(line.guidata) : QVariant()},
+                       {QStringLiteral(":TIPOREG"), line.tiporeg},
+                       {QStringLiteral(":ARTIGO"), line.artigo},
+                       {QStringLiteral(":TIPOARTIGO"), line.tipoartigo},
+                       {QStringLiteral(":DESIGNACAO"), line.designacao},
+                       {QStringLiteral(":ARMAZEM"), line.armazem},
+                       {QStringLiteral(":PRECOVENDA"), line.precovenda},
+                       {QStringLiteral(":QUANTID"), line.quantid},
+                       {QStringLiteral(":UNVEND"), line.unvend},
+                       {QStringLiteral(":CODDES"), line.coddes},
+                       {QStringLiteral(":PRCDESC"), line.prcdesc},
+                       {QStringLiteral(":PRCDESCRI"), line.prcdescri.left(15)},
+                       {QStringLiteral(":CODIVA"), line.codiva},
+                       {QStringLiteral(":PRCIVA"), line.prciva},
+                       {QStringLiteral(":PRCCUSTO"), line.prccusto},
+                       {QStringLiteral(":STKDOCNRO"), line.stkdocnro},
+                       {QStringLiteral(":STKDETAIL"), line.stkdetail}});
+    if (original)
+        db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :DETAIL"),
+                 {p[0], p[1], p[2], p[3]});
+    db::exec(db_,
+             QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, GUINRO, GUIDATA, TIPOREG, ARTIGO, TIPOARTIGO, "
+                            "DESIGNACAO, ARMAZEM, PRECOVENDA, QUANTID, UNVEND, CODDES, PRCDESC, PRCDESCRI, CODIVA, PRCIVA, "
+                            "VALLIQUIDO, VALILIQUIDO, STKDOCNRO, STKDETAIL, CANC, PRCCUSTO, LUCROBRUTO, VAL_VENDA) VALUES "
+                            "(:WTIPDOC, :WSERIE, :WDOCNRO, :DETAIL, :GUINRO, :GUIDATA, :TIPOREG, :ARTIGO, :TIPOARTIGO, "
+                            ":DESIGNACAO, :ARMAZEM, :PRECOVENDA, :QUANTID, :UNVEND, :CODDES, :PRCDESC, :PRCDESCRI, :CODIVA, "
+                            ":PRCIVA, 0, 0, :STKDOCNRO, :STKDETAIL, 'N', :PRCCUSTO, 0, 0)"),
+             p);
+    // The document's total stays an amount the system takes: the line that would pass it is
+    // refused like a line of too large a value.
+    if (!valorInRange(closedTotals(recompute(key)).valtot.toDouble()))
+        throw SalesError(valorRangeMessage());
+    for (const SalesLine &l : readLines(db_, key))
+        if (l.detail == line.detail)
+            line = l;
+    tx.commit();
+    return line;
+}
+
+bool SalesLines::remove(const DocKey &key, int detail, SalesLine *removed)
+{
+    db::Transaction tx(db_);
+    std::optional<SalesLine> line;
+    for (const SalesLine &l : readLines(db_, key))
+        if (l.detail == detail)
+            line = l;
+    if (!line)
+        return false;
+    if (line->stkdocnro > 0 && line->stkdetail > 0) {
+        try {
+            StockEngine(db_, settings_.calculoPmc, settings_.stkProdutos).remove(line->stkdocnro, line->stkdetail, true);
+        } catch (const SalesError &e) {
+            throw SalesError(StockEngine::failureMessage() + QLatin1Char('\n') + e.message);
+        }
+    }
+    P p = docKeyParams(key);
+    p.push_back({QStringLiteral(":WDETAIL"), detail});
+    db::exec(db_, QStringLiteral("DELETE FROM FACMOVDET WHERE ") + kDocKeyWhere + QStringLiteral(" AND DETAIL = :WDETAIL"), p);
+    recompute(key);
+    tx.commit();
+    if (removed)
+        *removed = *line;
+    return true;
+}
+
+} // namespace rz::commercial::sales

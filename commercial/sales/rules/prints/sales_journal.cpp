@@ -1,0 +1,387 @@
+#include "sales_journal.h"
+
+#include <QMap>
+#include <QSqlQuery>
+
+#include "commercial/sales/rules/documents/lines.h"
+#include "period_documents.h"
+#include "platform/core/db.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+
+// Customer and date ranges and the closed documents, annulled ones included: the one filter of
+// every part. A document without customer (a notice) has customer number 0.
+const QString kFilter = QStringLiteral("COALESCE(M.CLINRO, 0) >= :WCLI1 AND COALESCE(M.CLINRO, 0) <= :WCLI2 "
+                                       "AND M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 AND ")
+    + closedSalesDocument();
+// What the totals and analyses count: the documents of the filter that are not annulled.
+const QString kCounted = kFilter + QStringLiteral(" AND ") + countedSalesDocument();
+// The mark of an annulled document, "S" or "N".
+const QString kAnnulledMark = QStringLiteral("CASE WHEN ") + annulledSalesDocument() + QStringLiteral(" THEN 'S' ELSE 'N' END");
+
+db::Params filterParams(const JournalSelection &s, const QString &tipdoc)
+{
+    db::Params p = SalesJournal::listParams(s);
+    if (!tipdoc.isEmpty())
+        p.emplace_back(QStringLiteral(":WTIPDOC"), tipdoc);
+    return p;
+}
+
+QString typeFilter(const QString &tipdoc)
+{
+    return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
+}
+
+Money4 m4(const QVariant &v) { return Money4::fromDouble(v.toDouble()); }
+
+// The documents of the filter, annulled ones marked: the statement up to its type filter and order.
+QString documentsSelect()
+{
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, COALESCE(M.VALMERC, 0), "
+                          "COALESCE(M.VALDESC, 0), COALESCE(M.VALINCID, 0), COALESCE(M.VALIVA, 0), COALESCE(M.VALTOT, 0), ") +
+           kAnnulledMark + QStringLiteral(" FROM FACMOVIM M WHERE ") + kFilter;
+}
+
+JournalDocument documentOf(const QSqlQuery &q)
+{
+    JournalDocument d;
+    d.tipdoc = q.value(0).toString().trimmed();
+    d.serie = q.value(1).toInt();
+    d.docnro = q.value(2).toInt();
+    d.datemi = q.value(3).toDate();
+    d.clinro = q.value(4).toInt();
+    d.clinom = q.value(5).toString();
+    d.valmerc = q.value(6).toDouble();
+    d.valdesc = q.value(7).toDouble();
+    d.liquido = q.value(8).toDouble();
+    d.valiva = q.value(9).toDouble();
+    d.valtot = q.value(10).toDouble();
+    d.annulled = q.value(11).toString() == QLatin1String("S");
+    return d;
+}
+
+Money4 times(int sign, Money4 v) { return sign < 0 ? -v : v; }
+
+void addDocument(JournalValues &v, const JournalDocument &d)
+{
+    if (d.annulled)
+        return;
+    v.bruto += Money4::fromDouble(d.valmerc);
+    v.descontos += Money4::fromDouble(d.valdesc);
+    v.liquido += Money4::fromDouble(d.liquido);
+    v.iva += Money4::fromDouble(d.valiva);
+    v.total += Money4::fromDouble(d.valtot);
+}
+
+JournalValues signedSum(const QMap<QString, JournalValues> &perType)
+{
+    JournalValues out;
+    for (auto it = perType.cbegin(); it != perType.cend(); ++it) {
+        if (SalesJournal::sign(it.key()) < 0)
+            out -= it.value();
+        else
+            out += it.value();
+    }
+    return out;
+}
+
+using VatRows = QMap<QPair<int, double>, JournalVatRow>;
+
+// The VAT rows of the counted documents, per type (one type, or every type when empty).
+QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) "
+                                          "FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
+                                          "WHERE ") +
+                               kCounted + typeFilter(tipdoc),
+                           filterParams(s, tipdoc));
+    QMap<QString, VatRows> out;
+    while (q.next()) {
+        const int code = q.value(0).toInt();
+        const double rate = q.value(1).toDouble();
+        // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
+        const bool exempt = isExemptVat(code, rate);
+        JournalVatRow &r = out[q.value(2).toString().trimmed()][exempt ? QPair<int, double>{-1, 0.0} : QPair<int, double>{code, rate}];
+        r.codiva = exempt ? 0 : code;
+        r.taxa = exempt ? 0 : rate;
+        r.exempt = exempt;
+        r.base += m4(q.value(3));
+        r.vat += m4(q.value(4));
+    }
+    return out;
+}
+
+// Rows by code and rate, in code order; signed over the types when more than one is added.
+QList<JournalVatRow> vatRows(const QMap<QString, VatRows> &perType, bool signedSum)
+{
+    VatRows all;
+    for (auto t = perType.cbegin(); t != perType.cend(); ++t) {
+        const int sg = signedSum ? SalesJournal::sign(t.key()) : 1;
+        for (const JournalVatRow &r : t.value()) {
+            JournalVatRow &a = r.exempt ? all[{-1, 0.0}] : all[{r.codiva, r.taxa}];
+            a.codiva = r.codiva;
+            a.taxa = r.taxa;
+            a.exempt = r.exempt;
+            a.caption = r.exempt ? SalesJournal::tr("Isento") : QString::number(r.taxa, 'g', 15).left(2) + QLatin1Char('%');
+            a.base += times(sg, r.base);
+            a.vat += times(sg, r.vat);
+        }
+    }
+    return all.values();
+}
+
+// The lines of the counted documents by article kind, per type.
+QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) "
+                                          "FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
+                                          "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
+                               kCounted + typeFilter(tipdoc),
+                           filterParams(s, tipdoc));
+    QMap<QString, QList<JournalValues>> out;
+    QString lastType;
+    QList<JournalValues> *values = nullptr;
+    while (q.next()) {
+        const QString type = q.value(0).toString().trimmed();
+        if (!values || type != lastType) {
+            auto it = out.find(type);
+            if (it == out.end())
+                it = out.insert(type, QList<JournalValues>(4));
+            values = &it.value();
+            lastType = type;
+        }
+        const QString kind = q.value(1).toString().trimmed();
+        const int idx = kind == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
+                        : kind == QLatin1String("1") ? int(ArticleKind::Produtos)
+                        : kind == QLatin1String("3") ? int(ArticleKind::Servicos)
+                                                     : int(ArticleKind::Outros);
+        const Money4 gross = m4(q.value(2));
+        const Money4 net = m4(q.value(3));
+        const Money4 vat = percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>();
+        JournalValues &v = (*values)[idx];
+        v.bruto += gross;
+        v.descontos += net - gross;
+        v.liquido += net;
+        v.iva += vat;
+        v.total += net + vat;
+    }
+    return out;
+}
+
+// The four kinds; signed over the types when more than one is added.
+QList<JournalValues> kindRows(const QMap<QString, QList<JournalValues>> &perType, bool signedSum)
+{
+    QList<JournalValues> out(4);
+    for (auto t = perType.cbegin(); t != perType.cend(); ++t)
+        for (int k = 0; k < 4; ++k) {
+            if (signedSum && SalesJournal::sign(t.key()) < 0)
+                out[k] -= t.value().at(k);
+            else
+                out[k] += t.value().at(k);
+        }
+    return out;
+}
+
+} // namespace
+
+JournalValues &JournalValues::operator+=(const JournalValues &o)
+{
+    bruto += o.bruto;
+    descontos += o.descontos;
+    liquido += o.liquido;
+    iva += o.iva;
+    total += o.total;
+    return *this;
+}
+
+JournalValues &JournalValues::operator-=(const JournalValues &o)
+{
+    bruto -= o.bruto;
+    descontos -= o.descontos;
+    liquido -= o.liquido;
+    iva -= o.iva;
+    total -= o.total;
+    return *this;
+}
+
+const QStringList &SalesJournal::types()
+{
+    static const QStringList t = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    return t;
+}
+
+QString SalesJournal::sectionCaption(const QString &tipdoc)
+{
+    switch (tipdoc.toInt()) {
+    case 1: return tr("FACTURAÇÃO");
+    case 2: return tr("V.DINHEIRO");
+    case 3: return tr("N/CRÉDITO");
+    case 4: return tr("AV.DÉBITO");
+    case 5: return tr("AV.CRÉDITO");
+    default: return {};
+    }
+}
+
+QString SalesJournal::summaryCaption(const QString &tipdoc)
+{
+    switch (tipdoc.toInt()) {
+    case 1: return tr("Facturas");
+    case 2: return tr("Vendas a Dinheiro");
+    case 3: return tr("Notas de Crédito");
+    case 4: return tr("Notas de Débito");
+    case 5: return tr("Avisos Lanc. Crédito");
+    default: return {};
+    }
+}
+
+QStringList SalesJournal::summaryOrder()
+{
+    return {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("5")};
+}
+
+QString SalesJournal::kindCaption(ArticleKind k)
+{
+    switch (k) {
+    case ArticleKind::Mercadorias: return tr("Mercadorias");
+    case ArticleKind::Produtos: return tr("Produtos");
+    case ArticleKind::Servicos: return tr("Serviços");
+    case ArticleKind::Outros: return tr("Outros");
+    }
+    return {};
+}
+
+int SalesJournal::sign(const QString &tipdoc)
+{
+    return tipdoc == QLatin1String("3") || tipdoc == QLatin1String("5") ? -1 : 1;
+}
+
+QString SalesJournal::check(const JournalSelection &s)
+{
+    if (s.lastCustomer < s.firstCustomer)
+        return tr("Limite de Clientes Inválido ...");
+    if (!s.firstDate.isValid() || !s.lastDate.isValid() || s.lastDate < s.firstDate)
+        return tr("Limite de Datas Inválido ...");
+    return {};
+}
+
+QList<JournalDocument> SalesJournal::documents(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    QSqlQuery q = db::exec(db,
+                           documentsSelect() + typeFilter(tipdoc) +
+                               (tipdoc.isEmpty() ? QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE") : QStringLiteral(" ORDER BY M.SERIE, M.DOCNRO")),
+                           filterParams(s, tipdoc));
+    QList<JournalDocument> out;
+    while (q.next())
+        out << documentOf(q);
+    return out;
+}
+
+JournalValues SalesJournal::typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    JournalValues v;
+    for (const JournalDocument &d : documents(db, s, tipdoc))
+        addDocument(v, d);
+    return v;
+}
+
+JournalValues SalesJournal::signedTotals(const QSqlDatabase &db, const JournalSelection &s)
+{
+    QMap<QString, JournalValues> perType;
+    for (const JournalDocument &d : documents(db, s))
+        addDocument(perType[d.tipdoc], d);
+    return signedSum(perType);
+}
+
+QList<JournalVatRow> SalesJournal::vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    return vatRows(readVat(db, s, tipdoc), tipdoc.isEmpty());
+}
+
+QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+{
+    return kindRows(readKinds(db, s, tipdoc), tipdoc.isEmpty());
+}
+
+JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop)
+{
+    const auto check = [&stop] {
+        if (stop && stop())
+            throw Stopped();
+    };
+    JournalContents c;
+    // Sections by series and number within a type.
+    QSqlQuery q = db::exec(db, documentsSelect() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"), filterParams(s, QString()));
+    int read = 0;
+    while (q.next()) {
+        const JournalDocument d = documentOf(q);
+        if (c.types.isEmpty() || c.types.last() != d.tipdoc)
+            c.types << d.tipdoc;
+        addDocument(c.totals[d.tipdoc], d);
+        c.documents << d;
+        if (++read % 4096 == 0)
+            check();
+    }
+    q.finish();
+    check();
+    const QMap<QString, VatRows> vat = readVat(db, s, QString());
+    for (auto it = vat.cbegin(); it != vat.cend(); ++it)
+        c.vat.insert(it.key(), vatRows({{it.key(), it.value()}}, false));
+    check();
+    c.kinds = readKinds(db, s, QString());
+    return c;
+}
+
+JournalValues JournalContents::signedTotals() const
+{
+    return signedSum(totals);
+}
+
+QList<JournalVatRow> JournalContents::vatAnalysis(const QString &tipdoc) const
+{
+    if (!tipdoc.isEmpty())
+        return vat.value(tipdoc);
+    QMap<QString, VatRows> perType;
+    for (auto it = vat.cbegin(); it != vat.cend(); ++it)
+        for (const JournalVatRow &r : it.value())
+            perType[it.key()][{r.codiva, r.taxa}] = r;
+    return vatRows(perType, true);
+}
+
+QList<JournalValues> JournalContents::kindAnalysis(const QString &tipdoc) const
+{
+    if (!tipdoc.isEmpty())
+        return kinds.value(tipdoc, QList<JournalValues>(4));
+    return kindRows(kinds, true);
+}
+
+db::Params SalesJournal::listParams(const JournalSelection &s)
+{
+    // The last date is a whole day: documents issued before the next one.
+    return {{QStringLiteral(":WCLI1"), s.firstCustomer},
+            {QStringLiteral(":WCLI2"), s.lastCustomer},
+            {QStringLiteral(":WDATA1"), s.firstDate},
+            {QStringLiteral(":WDATA2"), s.lastDate.addDays(1)}};
+}
+
+QString SalesJournal::listSql()
+{
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALISENTO, "
+                          "M.VALIVA, M.VALTOT, M.CANC, ") + kAnnulledMark + QStringLiteral(" AS ANULADO FROM FACMOVIM M WHERE ") +
+           kFilter + QStringLiteral(" ORDER BY M.TIPDOC, M.DOCNRO, M.SERIE");
+}
+
+QStringList SalesJournal::typesPresent(const QSqlDatabase &db, const JournalSelection &s)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT M.TIPDOC FROM FACMOVIM M WHERE ") + kFilter + QStringLiteral(" ORDER BY M.TIPDOC"),
+                           filterParams(s, QString()));
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    return out;
+}
+
+} // namespace rz::commercial::sales

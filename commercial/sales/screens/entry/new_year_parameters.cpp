@@ -1,0 +1,86 @@
+#include "new_year_parameters.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "commercial/sales/rules/entry/new_year_parameters.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+
+namespace rz::commercial::sales {
+
+TFACF905::TFACF905(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF905"));
+    auto *v = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(tr("Abertura Ano : "), this);
+    year_ = new QLabel(this);
+    year_->setObjectName(QStringLiteral("LabelAno"));
+    QFont f = year_->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    year_->setFont(f);
+    caption->setFont(f);
+    row->addStretch();
+    row->addWidget(caption);
+    row->addWidget(year_);
+    row->addStretch();
+    v->addLayout(row);
+    v->addSpacing(20);
+    auto *b = new QHBoxLayout;
+    begin_ = new QPushButton(tr("&Iniciar"), this);
+    begin_->setObjectName(QStringLiteral("BotBegin"));
+    begin_->setToolTip(tr("Iniciar Processamento"));
+    close_ = new QPushButton(tr("Terminar"), this);
+    close_->setObjectName(QStringLiteral("BitTerminar"));
+    b->addStretch();
+    b->addWidget(begin_);
+    b->addWidget(close_);
+    v->addLayout(b);
+    connect(begin_, &QPushButton::clicked, this, &TFACF905::start);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    resize(420, 150);
+}
+
+void TFACF905::setLanguage()
+{
+    setWindowTitle(tr("Abertura Tabelas Novo Ano"));
+}
+
+void TFACF905::readGrants()
+{
+    begin_->setEnabled(rights::ReadAcessosUtil(QStringLiteral("RerAre - Utilitarios"), QStringLiteral("Abertura novo ano, Facturacao")).inserir);
+}
+
+void TFACF905::openDatasets()
+{
+    year_->setText(NewYearParameters::nextYear(session::AnoTrabalho));
+}
+
+bool TFACF905::start()
+{
+    const QSqlDatabase db = db::club();
+    try {
+        NewYearParameters::Status s = NewYearParameters::copy(db, session::AnoTrabalho, false);
+        if (s == NewYearParameters::Status::TargetExists) {
+            if (!ui::Messages::ask(this, NewYearParameters::existsQuestion()))
+                return false;
+            s = NewYearParameters::copy(db, session::AnoTrabalho, true);
+        }
+        if (s == NewYearParameters::Status::SourceMissing) {
+            ui::Messages::error(this, NewYearParameters::sourceMissingMessage());
+            return false;
+        }
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace rz::commercial::sales

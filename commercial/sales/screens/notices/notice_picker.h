@@ -1,0 +1,35 @@
+#pragma once
+// TFACF104DOCUM "Avisos Lançamento S/ Vendas ( Mercado Interno )": the debit or credit notices
+// of the working year in the user's series with the lines of the current one; takes a notice for
+// alteration (after the customer-account checks) or reprints it.
+#include <optional>
+
+#include "commercial/sales/rules/notices/notices.h"
+#include "commercial/sales/screens/entry/document_list_picker.h"
+
+namespace rz::commercial::sales {
+
+class TFACF104DOCUM : public DocumentListPicker {
+    Q_OBJECT
+public:
+    TFACF104DOCUM(Notices &notices, int serie, bool mayAlter, QWidget *parent = nullptr);
+
+    // The notice taken for alteration; nothing after "Sair".
+    std::optional<NoticeKey> chosen() const;
+    // "&Imprimir" on the current row.
+    void reprint();
+
+protected:
+    void setLanguage() override;
+    QStringList listCaptions() const override;
+    QList<PickerRow> readRows(const QString &tipdoc) override;
+    QList<PickerLine> readLines(const PickedKey &key) override;
+    Take checkAlteration(PickedKey &key, QString &refusal) override;
+
+private:
+    static Form form();
+    Notices &notices_;
+    int serie_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,701 @@
+#include "notices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "commercial/sales/rules/notes/delivery_notes.h"
+#include "commercial/sales/rules/documents/documents.h"
+#include "commercial/sales/rules/entry/entry_lookups.h"
+#include "notice_picker.h"
+#include "notice_print.h"
+#include "common/tables/screens/reference_table_forms.h"
+#include "platform/core/dates.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+
+namespace rz::commercial::sales {
+
+namespace {
+
+QString moneyText(double v) { return report::formatValue(v, report::Format::Money); }
+
+// Whether the signed-in user is a supervisor (UTILIZADORES.SUPUTIL "S").
+bool signedInSupervisor()
+{
+    return readNoteUser(db::general(), session::UtilActual).supervisor;
+}
+
+} // namespace
+
+TFACF104::TFACF104(QWidget *parent) : NoteScreen(parent)
+{
+    setObjectName(QStringLiteral("TFACF104"));
+    auto *v = new QVBoxLayout(this);
+
+    auto *head = new QHBoxLayout;
+    createHead(QStringLiteral("N/DEBITO"), QStringLiteral("4"), QStringLiteral("N/CREDITO"), QStringLiteral("5"));
+    date_->setInputMask(QStringLiteral("99/99/9999;_"));
+    head->addWidget(new QLabel(tr("Tipo : "), this));
+    head->addWidget(type_);
+    head->addWidget(new QLabel(tr("Doc.Nº : "), this));
+    head->addWidget(number_);
+    head->addWidget(new QLabel(tr("Data : "), this));
+    head->addWidget(date_);
+    head->addStretch();
+    v->addLayout(head);
+
+    customerPanel_ = new QGroupBox(tr("Cliente"), this);
+    auto *g = new QGridLayout(customerPanel_);
+    createCustomerFields(customerPanel_);
+    iseIva_ = box(customerPanel_, "Edit_IseIva", 1, 30);
+    iseIva_->setToolTip(tr("Digite [S] ou [N]"));
+    tipoFactura_ = box(customerPanel_, "Edit_TipoFactura", 1, 30);
+    createConditionFields(customerPanel_);
+    int r = 0;
+    addCustomerRows(g, customerPanel_, r);
+    g->addWidget(new QLabel(tr("Isento de IVA : "), customerPanel_), r, 0);
+    g->addWidget(iseIva_, r, 1);
+    g->addWidget(new QLabel(tr("Alienação de Activos ?  : "), customerPanel_), r, 2);
+    g->addWidget(tipoFactura_, r, 3);
+    g->addWidget(new QLabel(tr("(S..N)"), customerPanel_), r++, 4);
+    addConditionRow(g, customerPanel_, r);
+    v->addWidget(customerPanel_);
+
+    createLinesGrid();
+    lines_->setToolTip(tr("Tecla <Insert> Inserir Linha"));
+    v->addWidget(lines_, 1);
+
+    linePanel_ = new QWidget(this);
+    auto *lp = new QHBoxLayout(linePanel_);
+    lp->setContentsMargins(0, 0, 0, 0);
+    artigo_ = box(linePanel_, "Edit_Artigo", 16, 140);
+    design_ = box(linePanel_, "Edit_Design", 60);
+    valor_ = box(linePanel_, "Edit_Preco", 14, 110);
+    ui::setNumberEntry(valor_, 8, true);   // rounded to the invoicing decimals when the line is saved
+    iva_ = box(linePanel_, "Edit_Iva", 4, 50);
+    rate_ = new QLabel(linePanel_);
+    rate_->setObjectName(QStringLiteral("Edit_PrcIva"));
+    lp->addWidget(new QLabel(tr("Artigo :"), linePanel_));
+    lp->addWidget(artigo_);
+    lp->addWidget(design_, 1);
+    lp->addWidget(new QLabel(tr("Valor"), linePanel_));
+    lp->addWidget(valor_);
+    lp->addWidget(new QLabel(tr("Iva"), linePanel_));
+    lp->addWidget(iva_);
+    lp->addWidget(rate_);
+    insertLine_ = new QPushButton(tr("Inserir Artigo"), linePanel_);
+    insertLine_->setObjectName(QStringLiteral("BotInserirLinha"));
+    deleteLine_ = new QPushButton(tr("Eliminar Artigo"), linePanel_);
+    deleteLine_->setObjectName(QStringLiteral("BotDeleteLinha"));
+    cancelLine_ = new QPushButton(tr("Cancelar"), linePanel_);
+    cancelLine_->setObjectName(QStringLiteral("BotCancLinha"));
+    lp->addWidget(insertLine_);
+    lp->addWidget(deleteLine_);
+    lp->addWidget(cancelLine_);
+    v->addWidget(linePanel_);
+
+    auto *b = new QHBoxLayout;
+    addDocumentButtons(b, tr("&Fechar"), {[this] { closeNotice(); }, [this] { alterNotice(); }, [this] { deleteNotice(); }, [this] { abandonNotice(); }});
+    v->addLayout(b);
+
+    connect(insertLine_, &QPushButton::clicked, this, &TFACF104::newLine);
+    connect(deleteLine_, &QPushButton::clicked, this, &TFACF104::deleteLine);
+    connect(cancelLine_, &QPushButton::clicked, this, &TFACF104::cancelLine);
+    skipChecksOnFocus(cancelLine_);
+    // The field steps run as the fields are left.
+    addFieldCheck(number_, [this] {
+        if (!key_)
+            acceptNumber();   // shows its own refusals
+        return QString();
+    });
+    // Enter, Tab or a click elsewhere leaves the date: a date refused keeps the focus there.
+    addFieldCheck(date_, [this] {
+        return key_ && isNew_ && !customerPanel_->isEnabled() ? takeDate() : QString();
+    });
+    connect(cliNro_, &QLineEdit::editingFinished, this, [this] { acceptCustomer(); });
+    connect(cndpgt_, &QLineEdit::editingFinished, this, [this] { acceptCondition(); });
+    connect(artigo_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_) acceptArticle(); });
+    connect(iva_, &QLineEdit::editingFinished, this, [this] { if (lineOpen_ && acceptVat()) saveLine(); });
+    connect(valor_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && iseIva_->text() == QLatin1String("S")) saveLine(); });
+    connect(design_, &QLineEdit::returnPressed, this, [this] { if (lineOpen_ && artigo_->text().trimmed().isEmpty()) saveLine(); });
+    // Insert or Enter in the lines begins a new line ("Tecla <Insert> Inserir Linha"); Enter on the
+    // line's last field asks for its save again and never goes on to "Cancelar".
+    for (int key : {int(Qt::Key_Insert), int(Qt::Key_Return), int(Qt::Key_Enter)})
+        tables::refOnKey(lines_, key, [this] { newLine(); });
+    endsOnEnter({artigo_, design_, valor_, iva_});
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->installEventFilter(this);
+    resize(860, 640);
+}
+
+TFACF104::~TFACF104() = default;
+
+bool TFACF104::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            enterFrom_ = static_cast<QWidget *>(o);
+    }
+    return NoteScreen::eventFilter(o, e);
+}
+
+void TFACF104::keyPressEvent(QKeyEvent *e)
+{
+    const QPointer<QWidget> from = enterFrom_;
+    enterFrom_ = nullptr;
+    if (from && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() != from) {
+        e->accept();
+        return;
+    }
+    NoteScreen::keyPressEvent(e);
+}
+
+void TFACF104::setLanguage()
+{
+    setWindowTitle(tr("Avisos de Lançamento S/ Vendas (Mercado Nacional)"));
+}
+
+void TFACF104::readGrants()
+{
+    readNoteGrants("Avisos de Lancamento", insertLine_, cancelLine_, deleteLine_);
+}
+
+void TFACF104::openDatasets()
+{
+    try {
+        notices_ = std::make_unique<Notices>(db::club(), session::DataTrabalho, session::UtilActual);
+        const auto series = Notices::userSeries(db::general(), session::UtilActual);
+        if (!series) {
+            closeSoon();
+            return;
+        }
+        serie_ = *series;
+        params_ = notices_->parameters();
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        closeSoon();
+        return;
+    }
+    if (!params_.found) {
+        ui::Messages::error(this, tr("<PARAMETROS GERAIS> INEXISTENTES"));
+        closeSoon();
+        return;
+    }
+    if (params_.tipoavislanc.isEmpty()) {
+        ui::Messages::error(this, tr("AINDA NAO PARAMETRIZOU O TIPO DE IMPRESSAO !!!"));
+        closeSoon();
+        return;
+    }
+    chooseType(QStringLiteral("4"));
+    setIdle();
+}
+
+void TFACF104::setIdle()
+{
+    key_.reset();
+    isNew_ = false;
+    lineOpen_ = false;
+    authorisedBy_.clear();
+    type_->setEnabled(true);
+    number_->setEnabled(true);
+    date_->setEnabled(true);
+    customerPanel_->setEnabled(false);
+    for (QLineEdit *e : {cliNro_, cliNom_, iseIva_})
+        e->setEnabled(true);
+    lines_->setEnabled(false);
+    linePanel_->setEnabled(false);
+    cancel_->setEnabled(false);
+    delete_->setEnabled(false);
+    fechar_->setEnabled(false);
+    manut_->setVisible(true);
+    manut_->setEnabled(true);
+    for (QLineEdit *e : {cliNro_, cliNom_, morada1_, morada2_, codPostal_, sigla_, nif_, iseIva_, tipoFactura_, cndpgt_, artigo_, design_, valor_, iva_})
+        e->clear();
+    localidade_->clear();
+    cndpgtDesc_->clear();
+    rate_->clear();
+    lines_->setRowCount(0);
+    if (notices_)
+        propose();
+    type_->setFocus();
+}
+
+void TFACF104::chooseType(const QString &tipdoc)
+{
+    tipdoc_ = tipdoc == QLatin1String("5") ? QStringLiteral("5") : QStringLiteral("4");
+    showType(tipdoc_ == QLatin1String("5"));
+    date_->setText(session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy")));
+    if (notices_)
+        propose();
+}
+
+void TFACF104::propose()
+{
+    try {
+        proposal_ = notices_->propose(tipdoc_, serie_);
+        number_->setText(QString::number(proposal_));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+    }
+}
+
+bool TFACF104::acceptNumber()
+{
+    if (!notices_ || key_)
+        return false;
+    if (serie_ <= 0) {
+        ui::Messages::error(this, Notices::noSeriesMessage());
+        closeSoon();
+        return false;
+    }
+    bool ok = false;
+    const int typed = number_->text().trimmed().toInt(&ok);
+    QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!issue.isValid())
+        issue = session::DataTrabalho;
+    try {
+        const NoticeOpenResult r = notices_->open(tipdoc_, serie_, ok ? typed : 0, proposal_, issue);
+        if (r.status != NoticeOpenResult::Status::Opened) {
+            ui::Messages::beep();
+            if (!r.message.isEmpty())
+                ui::Messages::error(this, r.message);
+            if (r.status == NoticeOpenResult::Status::Taken || r.status == NoticeOpenResult::Status::OutOfSequence)
+                propose();
+            number_->setFocus();
+            return false;
+        }
+        key_ = r.key;
+        isNew_ = true;
+        number_->setText(QString::number(r.key.docnro));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    type_->setEnabled(false);
+    number_->setEnabled(false);
+    date_->setFocus();
+    return true;
+}
+
+bool TFACF104::acceptDate()
+{
+    if (!key_)
+        return false;
+    const QString refusal = takeDate();
+    if (!refusal.isEmpty()) {
+        ui::Messages::fieldError(this, refusal);
+        date_->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString TFACF104::takeDate()
+{
+    const QDate issue = QDate::fromString(date_->text(), QStringLiteral("dd/MM/yyyy"));
+    if (const QString refusal = notices_->issueDateRefusal(issue); !refusal.isEmpty())
+        return refusal;
+    try {
+        notices_->setIssueDate(*key_, issue);
+    } catch (const db::DbError &e) {
+        return e.message;
+    }
+    date_->setEnabled(false);
+    customerPanel_->setEnabled(true);
+    cancel_->setEnabled(true);
+    delete_->setEnabled(mayDelete_);
+    manut_->setVisible(false);
+    cliNro_->setFocus();
+    return {};
+}
+
+void TFACF104::showCustomer(const NoticeCustomer &c)
+{
+    showCustomerFields(c);
+    iseIva_->setText(c.iseiva);
+    tipoFactura_->setText(c.tipoFactura.isEmpty() ? QStringLiteral("N") : c.tipoFactura);
+    cliNro_->setProperty("codprc", c.codprc);
+    cliNro_->setProperty("metexpedicao", c.metexpedicao);
+}
+
+NoticeCustomer TFACF104::customerFromFields() const
+{
+    NoticeCustomer c;
+    readCustomerFields(c);
+    c.iseiva = iseIva_->text().trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    c.tipoFactura = tipoFactura_->text().trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    c.codprc = cliNro_->property("codprc").toString();
+    c.metexpedicao = cliNro_->property("metexpedicao").toString();
+    return c;
+}
+
+bool TFACF104::acceptCustomer()
+{
+    if (!key_ || !isNew_)
+        return true;
+    const QString typed = cliNro_->text().trimmed();
+    if (typed.isEmpty()) {
+        cliNom_->setFocus();
+        return true;
+    }
+    try {
+        const auto c = notices_->customer(typed.toInt());
+        if (!c) {
+            ui::Messages::error(this, tr("CLIENTE INEXISTENTE : ") + typed);
+            cliNro_->setFocus();
+            return false;
+        }
+        showCustomer(*c);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    cliNom_->setFocus();
+    return true;
+}
+
+void TFACF104::writeCustomer()
+{
+    if (key_)
+        notices_->setCustomer(*key_, customerFromFields());
+}
+
+bool TFACF104::acceptCondition()
+{
+    if (!key_)
+        return false;
+    const QString t = tipoFactura_->text().trimmed().toUpper();
+    if (t != QLatin1String("S") && t != QLatin1String("N")) {
+        ui::Messages::error(this, tr("Indique se o documento se refere a Venda ou Devolução de Activos do Imobilizado ..."));
+        tipoFactura_->setFocus();
+        return false;
+    }
+    bool ok = false;
+    const int code = cndpgt_->text().trimmed().toInt(&ok);
+    try {
+        const std::optional<PaymentCondition> c = ok ? paymentCondition(db::club(), code) : std::nullopt;
+        if (!c) {
+            ui::Messages::beep();
+            cndpgt_->clear();
+            cndpgt_->setFocus();
+            return false;
+        }
+        // The cash discount only when there is one.
+        QString d = shortNumber(c->nrdias) + QLatin1Char(' ') + c->tipdoc + QLatin1Char(' ') + c->descri;
+        if (c->prcdesc > 0)
+            d += QLatin1Char(' ') + shortNumber(c->prcdesc) + QLatin1Char('%');
+        cndpgtDesc_->setText(d);
+        writeCustomer();
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    } catch (const SalesError &e) {
+        failed(e.message);
+        return false;
+    }
+    lines_->setEnabled(true);
+    linePanel_->setEnabled(true);
+    fechar_->setEnabled(true);
+    showLines();
+    lines_->setFocus();
+    return true;
+}
+
+void TFACF104::showLines()
+{
+    lines_->clear();
+    lines_->setColumnCount(5);
+    lines_->setHorizontalHeaderLabels({tr("Lin"), tr("Artigo Nº"), tr("Designação"), tr("Valor"), tr("%Iva")});
+    QList<NoticeLine> ls;
+    if (key_) {
+        try {
+            ls = notices_->lines(*key_);
+        } catch (const db::DbError &e) {
+            failed(e.message);
+        }
+    }
+    lines_->setRowCount(int(ls.size()));
+    for (int r = 0; r < ls.size(); ++r) {
+        const NoticeLine &l = ls[r];
+        const bool text = l.tiporeg == QLatin1String("O");
+        lines_->setItem(r, 0, new QTableWidgetItem(QString::number(l.detail)));
+        lines_->setItem(r, 1, new QTableWidgetItem(l.artigo));
+        lines_->setItem(r, 2, new QTableWidgetItem(l.designacao));
+        lines_->setItem(r, 3, new QTableWidgetItem(text ? QString() : moneyText(l.valor)));
+        lines_->setItem(r, 4, new QTableWidgetItem(text ? QString() : formatNumber(l.prciva)));
+        lines_->item(r, 0)->setData(Qt::UserRole, l.detail);
+    }
+    if (!ls.isEmpty())
+        lines_->setCurrentCell(int(ls.size()) - 1, 0);
+    ui::fitColumns(lines_);
+}
+
+void TFACF104::newLine()
+{
+    if (!key_ || !mayInsert_)
+        return;
+    if (lineOpen_) {   // a line being typed is never cleared for a new one
+        artigo_->setFocus();
+        return;
+    }
+    lineOpen_ = true;
+    for (QLineEdit *e : {artigo_, design_, valor_, iva_})
+        e->clear();
+    rate_->clear();
+    iva_->setEnabled(iseIva_->text() != QLatin1String("S"));
+    artigo_->setFocus();
+}
+
+bool TFACF104::acceptArticle()
+{
+    const QString code = artigo_->text().trimmed();
+    if (code.isEmpty()) {
+        design_->setFocus();
+        return true;
+    }
+    try {
+        const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
+        const auto a = notices_->article(code, cliNro_->property("codprc").toString(), exempt);
+        if (!a) {
+            ui::Messages::beep();
+            ui::Messages::error(this, tr("ARTIGO INEXISTENTE ..."));
+            artigo_->setFocus();
+            return false;
+        }
+        design_->setText(a->designacao);
+        design_->setProperty("unvend", a->unvend);
+        valor_->setText(formatValor(a->valor, params_.prcDecimais));
+        iva_->setText(exempt ? QString() : QString::number(a->codiva));
+        rate_->setText(exempt ? QString() : formatNumber(a->prciva));
+        iva_->setEnabled(!exempt);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    design_->setFocus();
+    return true;
+}
+
+bool TFACF104::acceptVat()
+{
+    bool ok = false;
+    const int code = iva_->text().trimmed().toInt(&ok);
+    try {
+        const auto rate = ok ? notices_->vatRate(code) : std::nullopt;
+        if (!rate) {
+            ui::Messages::beep();
+            ui::Messages::error(this, tr("Taxa de I.V.A., Inválida ..."));
+            iva_->setFocus();
+            return false;
+        }
+        rate_->setText(formatNumber(*rate));
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    return true;
+}
+
+bool TFACF104::saveLine()
+{
+    if (!key_ || !lineOpen_)
+        return false;
+    NoticeLine l;
+    l.artigo = artigo_->text().trimmed();
+    l.designacao = design_->text();
+    l.unvend = design_->property("unvend").toString();
+    const bool text = l.artigo.isEmpty();
+    if (!text) {
+        bool ok = false;
+        const double value = parseValor(valor_->text(), &ok);
+        if (!ok || !valorInRange(value)) {
+            ui::Messages::error(this, ok ? valorRangeMessage() : tr("Valor Inválido ..."));
+            valor_->setFocus();
+            return false;
+        }
+        l.valor = notices_->roundPrice(value);
+        const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
+        if (!exempt && !acceptVat())
+            return false;
+        l.codiva = exempt ? 0 : iva_->text().trimmed().toInt();
+        l.prciva = exempt ? 0 : parseValor(rate_->text(), nullptr);
+    }
+    if (!ui::Messages::ask(this, tr("GRAVAÇÃO !!! Confirma ?"), true)) {
+        // The line stays as typed, the focus on its last field, where Enter asks again.
+        (iva_->isEnabled() ? iva_ : valor_)->setFocus();
+        return false;
+    }
+    if (!attempt([&] {
+            writeCustomer();
+            notices_->addLine(*key_, l);
+        }))
+        return false;
+    lineOpen_ = false;
+    cancel_->setEnabled(false);
+    delete_->setEnabled(false);
+    showLines();
+    lines_->setFocus();
+    return true;
+}
+
+void TFACF104::cancelLine()
+{
+    lineOpen_ = false;
+    for (QLineEdit *e : {artigo_, design_, valor_, iva_})
+        e->clear();
+    rate_->clear();
+    lines_->setFocus();
+}
+
+bool TFACF104::deleteLine()
+{
+    if (!key_ || lines_->currentRow() < 0 || !mayDelete_)
+        return false;
+    const int detail = lines_->item(lines_->currentRow(), 0)->data(Qt::UserRole).toInt();
+    if (!ui::Messages::ask(this, tr("ELIMINAR LINHA DO DOCUMENTO !!! Confirma ?")))
+        return false;
+    try {
+        notices_->deleteLine(*key_, detail);
+        const auto h = notices_->header(*key_);
+        // Back to a zero total, the notice may be deleted again.
+        delete_->setEnabled(mayDelete_ && h && RoundValor(h->valtot) == 0);
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    showLines();
+    return true;
+}
+
+bool TFACF104::closeNotice()
+{
+    if (!key_)
+        return false;
+    NoticeCloseResult r;
+    if (!attempt([&] {
+            writeCustomer();
+            r = notices_->close(*key_, isNew_ ? QString() : authorisedBy_);
+        }))
+        return false;
+    if (r.status == NoticeCloseResult::Status::ZeroTotal) {
+        ui::Messages::beep();
+        ui::Messages::beep();
+        ui::Messages::error(this, r.message);
+        lines_->setFocus();
+        return false;
+    }
+    const NoticeKey closed = *key_;
+    key_.reset();
+    if (r.status == NoticeCloseResult::Status::NoParameters)
+        return true;
+    if (!r.message.isEmpty())
+        ui::Messages::error(this, r.message);
+    printNotice(this, closed);
+    setIdle();
+    return true;
+}
+
+void TFACF104::abandonNotice()
+{
+    if (!key_)
+        return;
+    if (!attempt([&] {
+            writeCustomer();
+            notices_->abandon(*key_);
+        }))
+        return;
+    setIdle();
+}
+
+bool TFACF104::deleteNotice()
+{
+    if (!key_)
+        return false;
+    if (!ui::Messages::ask(this, tr("ELIMINAR DOCUMENTO !!! Confirma ?")))
+        return false;
+    try {
+        const auto h = notices_->header(*key_);
+        if (!isNew_ && h && h->actcob == QLatin1String("S") &&
+            !ui::Messages::ask(this, tr("ESTE DOCUMENTO JÁ FOI ACTUALIZADO NA TESOURARIA !!! Confirma Eliminação ?")))
+            return false;
+        const QString refusal = notices_->remove(*key_);
+        if (!refusal.isEmpty()) {
+            ui::Messages::beep();
+            ui::Messages::error(this, refusal);
+            return false;
+        }
+    } catch (const db::DbError &e) {
+        failed(e.message);
+        return false;
+    }
+    setIdle();
+    return true;
+}
+
+bool TFACF104::alterNotice()
+{
+    if (key_ || !notices_)
+        return false;
+    const auto by = authoriseAlteration(signedInSupervisor, authorise);
+    if (!by)
+        return false;
+    TFACF104DOCUM picker(*notices_, serie_, mayInsert_, this);
+    picker.setType(tipdoc_);
+    const auto chosen = pickNote(picker, pick);
+    if (!chosen) {
+        // "Sair" leaves the picker only: back to a new notice.
+        setIdle();
+        return false;
+    }
+    key_ = chosen;
+    isNew_ = false;
+    authorisedBy_ = *by;
+    loadNotice();
+    return true;
+}
+
+void TFACF104::loadNotice()
+{
+    const auto h = notices_->header(*key_);
+    if (!h) {
+        setIdle();
+        return;
+    }
+    tipdoc_ = key_->tipdoc;
+    showType(tipdoc_ == QLatin1String("5"));
+    number_->setText(QString::number(key_->docnro));
+    date_->setText(h->datemi.toString(QStringLiteral("dd/MM/yyyy")));
+    showCustomer(h->customer);
+    type_->setEnabled(false);
+    number_->setEnabled(false);
+    date_->setEnabled(false);
+    customerPanel_->setEnabled(true);
+    cliNro_->setEnabled(false);
+    cliNom_->setEnabled(false);
+    iseIva_->setEnabled(false);
+    cancel_->setEnabled(true);
+    delete_->setEnabled(mayDelete_);
+    manut_->setVisible(false);
+    lines_->setEnabled(true);
+    linePanel_->setEnabled(true);
+    fechar_->setEnabled(true);
+    showLines();
+    morada1_->setFocus();
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,100 @@
+#pragma once
+// TFACF104 "Avisos de Lançamento S/ Vendas (Mercado Nacional)": debit and credit notices to
+// customers. A number is taken (the header written at once), then the issue date, the customer
+// and the payment condition, then the lines (an amount with a designation and a VAT rate). "&Fechar"
+// closes the notice, posts it to the customer account when the parameters ask for it, and
+// prints it; "&A" takes an existing notice for alteration after a supervisor's authorisation.
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "commercial/sales/rules/notices/notices.h"
+#include "commercial/sales/screens/entry/note_screen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rz::commercial::sales {
+
+class TFACF104DOCUM;
+
+class TFACF104 : public NoteScreen {
+    Q_OBJECT
+public:
+    explicit TFACF104(QWidget *parent = nullptr);
+    ~TFACF104() override;
+
+    // Tests answer the supervisor's authorisation (the supervisor's code, or nothing) and the
+    // picker (the notice chosen, or nothing) instead of a user.
+    static inline std::function<std::optional<QString>(QWidget *)> authorise;
+    static inline std::function<std::optional<NoticeKey>(TFACF104DOCUM &)> pick;
+
+    std::optional<NoticeKey> openNotice() const { return key_; }
+    bool isNewNotice() const { return isNew_; }
+    int series() const { return serie_; }
+
+    // The steps the fields run when they are left; each returns false when it refused.
+    void chooseType(const QString &tipdoc) override;   // "4" or "5": a new proposal
+    bool acceptNumber();
+    bool acceptDate();
+    bool acceptCustomer();
+    bool acceptCondition();
+    void newLine();
+    bool acceptArticle();
+    bool acceptVat();
+    bool saveLine();           // "GRAVAÇÃO !!! Confirma ?"
+    void cancelLine();
+    bool deleteLine();         // the current line of the grid
+    bool closeNotice();        // "&Fechar"
+    void abandonNotice();      // "&C"
+    bool deleteNotice();       // "&E"
+    bool alterNotice();        // "&A"
+
+    QLineEdit *customerBox() const { return cliNro_; }
+    QLineEdit *conditionBox() const { return cndpgt_; }
+    QLineEdit *articleBox() const { return artigo_; }
+    QLineEdit *designationBox() const { return design_; }
+    QLineEdit *valueBox() const { return valor_; }
+    QLineEdit *vatBox() const { return iva_; }
+    QPushButton *closeButton() const { return fechar_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    bool noteOpen() const override { return key_.has_value(); }
+    // Enter in a field whose step placed the focus itself (the article on its designation, the
+    // customer on the name) goes no further.
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void propose();
+    QString takeDate();   // the typed issue date taken, or why it is refused
+    void setIdle();
+    void loadNotice();
+    void showLines();
+    void writeCustomer();
+    NoticeCustomer customerFromFields() const;
+    void showCustomer(const NoticeCustomer &c);
+
+    std::unique_ptr<Notices> notices_;
+    NoticeParameters params_;
+    int serie_ = 0;
+    QString tipdoc_ = QStringLiteral("4");
+    int proposal_ = 0;
+    std::optional<NoticeKey> key_;
+    bool isNew_ = false;
+    QString authorisedBy_;
+    bool lineOpen_ = false;
+    QPointer<QWidget> enterFrom_;   // the field Enter was pressed in
+
+    QLineEdit *iseIva_, *tipoFactura_;
+    QLabel *rate_;
+    QLineEdit *artigo_, *design_, *valor_, *iva_;
+    QPushButton *insertLine_, *deleteLine_, *cancelLine_;
+    QWidget *customerPanel_, *linePanel_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,54 @@
+#pragma once
+// TFACF120 "Emissão de Facturação ( Mercado Interno )": the invoices, cash sales or credit notes
+// of a selection printed in one run in the copies ticked.
+#include "commercial/sales/rules/prints/batch_issue.h"
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace rz::commercial::sales {
+
+class TFACF120 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF120(QWidget *parent = nullptr);
+    ~TFACF120() override;
+
+    void setType(const QString &tipdoc);
+    // The selection typed; false with the message when it is not sound.
+    bool readSelection(BatchSelection &s);
+    void rebuildList();
+    // "Imprimir": true when pages were delivered (the documents are then marked printed).
+    bool print();
+
+    QLineEdit *customerBox() const { return cli_; }
+    QLineEdit *firstDate() const { return data1_; }
+    QLineEdit *lastDate() const { return data2_; }
+    QCheckBox *reprintBox() const { return reprint_; }
+    QCheckBox *copyTick(int n) const { return ticks_[n]; }
+    QLineEdit *copyName(int n) const { return vias_[n]; }
+    QTableWidget *list() const { return list_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+
+private:
+    QString tipdoc_ = QStringLiteral("1");
+    QList<BatchDocument> docs_;
+    QStringList names_;
+    QRadioButton *fact_, *vd_, *nc_;
+    QLineEdit *cli_, *serie1_, *serie2_, *doc1_, *doc2_, *data1_, *data2_;
+    QCheckBox *reprint_;
+    QLineEdit *vias_[8];
+    QCheckBox *ticks_[8];
+    QTableWidget *list_;
+    QPushButton *print_, *close_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,435 @@
+#include "sales_journal.h"
+
+#include <QCoreApplication>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "commercial/tables/rules/parties.h"
+#include "platform/core/dataset.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/preview.h"
+#include "platform/ui/batch.h"
+#include "platform/ui/dataset_model.h"
+#include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+#include "shell/screens/spreadsheet_export.h"
+
+namespace rz::commercial::sales {
+
+using namespace rz::report;
+
+namespace {
+
+struct SalesJournalForm {
+    Q_DECLARE_TR_FUNCTIONS(SalesJournalForm)
+};
+QString money(Money4 v) { return formatValue(v.toDouble(), Format::Money); }
+QString money(double v) { return formatValue(v, Format::Money); }
+
+constexpr int kCols = 10;
+
+// The printed lines of the journal: fixed lines (headings, totals, analyses) with their cells,
+// and the document lines, which keep only the document's place in the contents and make their
+// cells when the layout asks (a month holds tens of thousands of them).
+class JournalLines : public RowSource {
+public:
+    explicit JournalLines(JournalContents c) : c_(std::move(c)) {}
+    void add(int section, bool bold, const QStringList &cells)
+    {
+        lines_.push_back({section, bold, -1, int(cells_.size())});
+        cells_.push_back(cells);
+    }
+    void addDocument(int section, int doc) { lines_.push_back({section, false, doc, -1}); }
+    const JournalContents &contents() const { return c_; }
+    int rowCount() const override { return int(lines_.size()); }
+    QVariant value(int row, const QString &field) const override
+    {
+        if (row < 0 || row >= int(lines_.size()))
+            return {};
+        const Line &l = lines_[row];
+        if (field.compare(QLatin1String("SECTION"), Qt::CaseInsensitive) == 0)
+            return l.section;
+        if (field.compare(QLatin1String("BOLD"), Qt::CaseInsensitive) == 0)
+            return l.bold;
+        if (field.size() < 2 || field.at(0).toUpper() != QLatin1Char('C'))
+            return {};
+        const int i = QStringView(field).mid(1).toInt();
+        if (l.doc < 0)
+            return cells_[l.cells].value(i);
+        return documentCell(c_.documents.at(l.doc), i);
+    }
+
+private:
+    static QString documentCell(const JournalDocument &d, int i)
+    {
+        switch (i) {
+        case 0: return QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro);
+        case 1: return formatValue(d.datemi, Format::Date);
+        case 2: return QString::number(d.clinro);
+        // An annulled document is listed with its values and the mark, and left out of the sums.
+        case 3: return d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
+        case 4: return money(d.valmerc);
+        case 5: return money(d.valdesc);
+        case 6: return money(0.0);
+        case 7: return money(d.liquido);
+        case 8: return money(d.valiva);
+        case 9: return money(d.valtot);
+        default: return {};
+        }
+    }
+    struct Line {
+        int section;
+        bool bold;
+        int doc;     // >= 0: a document line
+        int cells;   // else its cells
+    };
+    JournalContents c_;
+    std::vector<Line> lines_;
+    std::vector<QStringList> cells_;
+};
+
+// A values table row: caption in the first cell, the six values from the fifth cell on.
+QStringList valueCells(const QString &caption, const JournalValues &v)
+{
+    return {caption, QString(), QString(), QString(), money(v.bruto), money(v.descontos), money(0.0), money(v.liquido), money(v.iva), money(v.total)};
+}
+
+QStringList valueHeads(const QString &caption)
+{
+    return {caption, QString(), QString(), QString(), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Descontos"), SalesJournalForm::tr("Extras"), SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")};
+}
+
+void vatTable(JournalLines &out, int section, const QList<JournalVatRow> &rows)
+{
+    out.add(section, true, {SalesJournalForm::tr("ANÁLISE DO IVA")});
+    out.add(section, true, {SalesJournalForm::tr("Taxa"), QString(), QString(), QString(), SalesJournalForm::tr("Incidência"), SalesJournalForm::tr("Iva")});
+    // The exempt row first (empty when there is none), then the rates in code order; "Somas"
+    // adds every row.
+    JournalVatRow exempt;
+    exempt.caption = SalesJournalForm::tr("Isento");
+    QList<JournalVatRow> shown{exempt};
+    Money4 base, vat;
+    for (const JournalVatRow &r : rows) {
+        base += r.base;
+        vat += r.vat;
+        if (r.exempt)
+            shown[0] = r;
+        else
+            shown << r;
+    }
+    for (const JournalVatRow &r : shown)
+        out.add(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)});
+    out.add(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)});
+}
+
+void kindTable(JournalLines &out, int section, const QList<JournalValues> &kinds)
+{
+    out.add(section, true, {SalesJournalForm::tr("CLASSIFICAÇÃO")});
+    out.add(section, true, valueHeads(QString()));
+    JournalValues sum;
+    for (ArticleKind k : {ArticleKind::Mercadorias, ArticleKind::Produtos, ArticleKind::Servicos, ArticleKind::Outros}) {
+        out.add(section, false, valueCells(SalesJournal::kindCaption(k), kinds[int(k)]));
+        sum += kinds[int(k)];
+    }
+    out.add(section, true, valueCells(SalesJournalForm::tr("Somas"), sum));
+}
+
+} // namespace
+
+std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop)
+{
+    // The documents, their VAT rows and their lines read once each.
+    auto lines = std::make_shared<JournalLines>(SalesJournal::contents(db, s, stop));
+    JournalLines &rows = *lines;
+    const JournalContents &c = rows.contents();
+    // The summary: totals per type, the signed totals, the analyses over every type.
+    rows.add(0, false, {SalesJournalForm::tr("Do Cliente Nº : ") + QString::number(s.firstCustomer), QString(), QString(), QString(),
+                        SalesJournalForm::tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)});
+    rows.add(0, false, {SalesJournalForm::tr("Da Data de : ") + formatValue(s.firstDate, Format::Date), QString(), QString(), QString(),
+                        SalesJournalForm::tr("à Data de : ") + formatValue(s.lastDate, Format::Date)});
+    rows.add(0, false, {});
+    rows.add(0, true, valueHeads(SalesJournalForm::tr("Documentos")));
+    for (const QString &t : SalesJournal::summaryOrder())
+        rows.add(0, false, valueCells(SalesJournal::summaryCaption(t), c.typeTotals(t)));
+    rows.add(0, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.signedTotals()));
+    rows.add(0, false, {});
+    vatTable(rows, 0, c.vatAnalysis());
+    rows.add(0, false, {});
+    kindTable(rows, 0, c.kindAnalysis());
+
+    // One section per type present.
+    int doc = 0;
+    for (const QString &t : c.types) {
+        const int section = t.toInt();
+        rows.add(section, true, {SalesJournalForm::tr("Documento Nº"), SalesJournalForm::tr("Data"), SalesJournalForm::tr("Cliente Nº"), SalesJournalForm::tr("Nome"), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Desct."), SalesJournalForm::tr("Extras"),
+                                 SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
+        for (; doc < c.documents.size() && c.documents.at(doc).tipdoc == t; ++doc)
+            rows.addDocument(section, doc);
+        rows.add(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.typeTotals(t)));
+        rows.add(section, false, {});
+        vatTable(rows, section, c.vatAnalysis(t));
+        rows.add(section, false, {});
+        kindTable(rows, section, c.kindAnalysis(t));
+    }
+
+    auto r = std::make_unique<Report>(SalesJournalForm::tr("Relatório de Vendas"));
+    r->setPaper(QPageSize::A4, QPageLayout::Landscape);
+    r->setMargins(10, 10, 10, 10);
+    r->setSource(lines);
+    Group &g = r->addGroup(QStringLiteral("SECTION"));
+    g.newPage = true;
+    g.reprintHeader = true;
+    g.keepWithNext = false;
+    Band &h = g.header(16);
+    const double W = r->contentWidth();
+    h.label({0, 0, W, 6}, session::NomeEmpresa).bold().size(11);
+    h.expr({0, 7, W, 6}, [](const Context &c) {
+        const int section = c.value(QStringLiteral("SECTION")).toInt();
+        return section == 0 ? SalesJournalForm::tr("DIÁRIO DE VENDAS") + QStringLiteral(" - ") + SalesJournalForm::tr("Totais Gerais") + QStringLiteral(" - ") +
+                                  SalesJournalForm::tr("Vendas Mercado Interno/Externo")
+                            : SalesJournalForm::tr("DIÁRIO DE VENDAS") + QStringLiteral(" - ") + SalesJournal::sectionCaption(QString::number(section));
+    }).bold().size(10);
+    h.hline(14.5, 0, W, 0.3);
+    const double xs[kCols] = {0, 26, 46, 64, 117, 144, 171, 198, 225, 252};
+    Band &d = r->detail(4.5);
+    for (int i = 0; i < kCols; ++i) {
+        const double w = (i + 1 < kCols ? xs[i + 1] : W) - xs[i] - 1;
+        Element &e = d.field({xs[i], 0, w, 4.5}, QStringLiteral("C%1").arg(i)).size(7.5).named(QStringLiteral("c%1").arg(i));
+        if (i >= 4)
+            e.right();
+    }
+    d.onBeforePrint([](Context &c) {
+        const bool bold = c.value(QStringLiteral("BOLD")).toBool();
+        for (int i = 0; i < kCols; ++i)
+            c.element(QStringLiteral("c%1").arg(i)).bold(bold);
+    });
+    addStandardFooter(*r);
+    return r;
+}
+
+TFACF200::TFACF200(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF200"));
+    auto *v = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    cli1_ = new QLineEdit(this);
+    cli1_->setObjectName(QStringLiteral("Edit_Cli1"));
+    cli2_ = new QLineEdit(this);
+    cli2_->setObjectName(QStringLiteral("Edit_Cli2"));
+    for (QLineEdit *e : {cli1_, cli2_}) {
+        e->setMaxLength(8);
+        e->setMaximumWidth(110);
+        e->setToolTip(SalesJournalForm::tr("Tecla <Insert> e <CTRL Insert> procurar Cliente"));
+    }
+    nome1_ = new QLabel(this);
+    nome2_ = new QLabel(this);
+    data1_ = new QLineEdit(this);
+    data1_->setObjectName(QStringLiteral("Edit_Data1"));
+    data2_ = new QLineEdit(this);
+    data2_->setObjectName(QStringLiteral("Edit_Data2"));
+    for (QLineEdit *e : {data1_, data2_}) {
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+        e->setMaximumWidth(110);
+    }
+    g->addWidget(new QLabel(SalesJournalForm::tr("Limite de Clientes : "), this), 0, 0);
+    g->addWidget(cli1_, 0, 1);
+    g->addWidget(nome1_, 0, 2);
+    g->addWidget(cli2_, 1, 1);
+    g->addWidget(nome2_, 1, 2);
+    g->addWidget(new QLabel(SalesJournalForm::tr("Limite Datas : "), this), 2, 0);
+    g->addWidget(data1_, 2, 1);
+    g->addWidget(data2_, 3, 1);
+    g->setColumnStretch(2, 1);
+    v->addLayout(g);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->verticalHeader()->hide();
+    v->addWidget(grid_, 1);
+    auto *b = new QHBoxLayout;
+    print_ = new QPushButton(SalesJournalForm::tr("Imprimir"), this);
+    print_->setObjectName(QStringLiteral("BotPrint"));
+    export_ = new QPushButton(SalesJournalForm::tr("Exportar para Excel"), this);
+    export_->setObjectName(QStringLiteral("BotExcel"));
+    close_ = new QPushButton(SalesJournalForm::tr("Terminar"), this);
+    close_->setObjectName(QStringLiteral("BitTerminar"));
+    b->addStretch();
+    b->addWidget(print_);
+    b->addWidget(export_);
+    b->addWidget(close_);
+    v->addLayout(b);
+    connect(print_, &QPushButton::clicked, this, &TFACF200::print);
+    connect(export_, &QPushButton::clicked, this, &TFACF200::exportList);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    skipChecksOnFocus(close_);
+    resize(900, 600);
+}
+
+TFACF200::~TFACF200() = default;
+
+void TFACF200::setLanguage()
+{
+    setWindowTitle(SalesJournalForm::tr("Diário de Vendas"));
+}
+
+void TFACF200::readGrants()
+{
+    print_->setVisible(rights::ReadAcessosUtil(QStringLiteral("RerAre - Vendas"), QStringLiteral("Diario de Vendas")).imprimir);
+}
+
+void TFACF200::openDatasets()
+{
+    cli1_->setText(QString::number(JournalSelection().firstCustomer));
+    cli2_->setText(QStringLiteral("99999999"));
+    const QString today = session::DataTrabalho.toString(QStringLiteral("dd/MM/yyyy"));
+    data1_->setText(today);
+    data2_->setText(today);
+    docs_ = new Dataset(db::Club, this);
+    docs_->setSql(SalesJournal::listSql());
+    docs_->setRowKey({QStringLiteral("TIPDOC"), QStringLiteral("SERIE"), QStringLiteral("DOCNRO")});
+    auto *model = new ui::DatasetModel(docs_, this);
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    model->setColumns({{QStringLiteral("TIPDOC"), SalesJournalForm::tr("TD")},
+                       {QStringLiteral("DOCNRO"), SalesJournalForm::tr("Doc.Nº"), right},
+                       {QStringLiteral("DATEMI"), SalesJournalForm::tr("Data Emis.")},
+                       {QStringLiteral("CLINRO"), SalesJournalForm::tr("Cliente Nº"), right},
+                       {QStringLiteral("VALMERC"), SalesJournalForm::tr("Valor Mercadoria"), right, 2},
+                       {QStringLiteral("VALIVA"), SalesJournalForm::tr("Valor IVA"), right, 2},
+                       {QStringLiteral("VALTOT"), SalesJournalForm::tr("Valor Total"), right, 2},
+                       {QStringLiteral("ANULADO"), SalesJournalForm::tr("Anulado")}});
+    grid_->setModel(model);
+    addFieldCheck(cli1_, [this] {
+        showName(cli1_, nome1_);
+        rebuildList();
+        return QString();
+    });
+    addFieldCheck(cli2_, [this] {
+        if (cli2_->text().trimmed().toLongLong() < cli1_->text().trimmed().toLongLong()) {
+            cli1_->setFocus();
+            return SalesJournalForm::tr("Limite de Clientes Inválido ...");
+        }
+        showName(cli2_, nome2_);
+        rebuildList();
+        return QString();
+    });
+    addFieldCheck(data2_, [this] {
+        JournalSelection s;
+        if (!readSelection(s))
+            return QString();
+        rebuildList();
+        return QString();
+    });
+    rebuildList();
+    cli1_->setFocus();
+}
+
+void TFACF200::closeDatasets()
+{
+    if (docs_)
+        docs_->close();
+}
+
+void TFACF200::showName(QLineEdit *box, QLabel *label)
+{
+    try {
+        const std::optional<PartyInfo> customer = findParty(PartyKind::Customer, box->text().trimmed().toInt());
+        label->setText(customer ? customer->nome : QString());
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+}
+
+bool TFACF200::readSelection(JournalSelection &s)
+{
+    bool ok1 = false, ok2 = false;
+    s.firstCustomer = cli1_->text().trimmed().toInt(&ok1);
+    s.lastCustomer = cli2_->text().trimmed().toInt(&ok2);
+    if (!ok1 || !ok2 || s.lastCustomer < s.firstCustomer) {
+        ui::Messages::beep();
+        ui::Messages::error(this, SalesJournalForm::tr("Limite de Clientes Inválido ..."));
+        cli1_->setFocus();
+        return false;
+    }
+    s.firstDate = QDate::fromString(data1_->text(), QStringLiteral("dd/MM/yyyy"));
+    s.lastDate = QDate::fromString(data2_->text(), QStringLiteral("dd/MM/yyyy"));
+    const QString msg = SalesJournal::check(s);
+    if (!msg.isEmpty()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, msg);
+        data1_->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFACF200::rebuildList()
+{
+    if (!docs_)
+        return;
+    JournalSelection s;
+    s.firstCustomer = cli1_->text().trimmed().toInt();
+    s.lastCustomer = cli2_->text().trimmed().toInt();
+    s.firstDate = QDate::fromString(data1_->text(), QStringLiteral("dd/MM/yyyy"));
+    s.lastDate = QDate::fromString(data2_->text(), QStringLiteral("dd/MM/yyyy"));
+    docs_->close();
+    for (const auto &[name, value] : SalesJournal::listParams(s))
+        docs_->setParam(name, value);
+    try {
+        docs_->open();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+    ui::fitColumns(grid_);
+}
+
+bool TFACF200::print()
+{
+    JournalSelection s;
+    if (!readSelection(s))
+        return false;
+    rebuildList();
+    // The reads and the pages under one gauge, with "Parar".
+    db::ErrorText error;
+    report::Document doc;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return false;
+        batch.allowStop();
+        try {
+            batch.status(SalesJournalForm::tr("A ler os documentos ..."));
+            auto r = salesJournalReport(db::club(), s, batch.stopQuestion());
+            r->setProgress(batch.gauge(SalesJournalForm::tr("A preparar as páginas ...")), batch.stopQuestion());
+            doc = r->layout();
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const SalesJournal::Stopped &) {
+            return false;
+        } catch (const Report::Stopped &) {
+            return false;
+        }
+    }
+    if (!error.isEmpty()) {
+        ui::Messages::error(this, error);
+        return false;
+    }
+    showPreview(std::move(doc), this);
+    return true;
+}
+
+QString TFACF200::exportList()
+{
+    return shell::ExportGridToSpreadsheet(grid_, session::NomeEmpresa, SalesJournalForm::tr("BDE Alias: RUDEZO"), SalesJournalForm::tr("Tabela: ") + QStringLiteral("FACMOVIM"));
+}
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,63 @@
+#pragma once
+// TFACF200 "Diário de Vendas": the sales documents and notices of a range of customers and issue
+// dates, printed with the summary per document type, the VAT and article-kind analyses and one
+// section per type; the list exports to a spreadsheet.
+#include <memory>
+
+#include "commercial/sales/rules/prints/sales_journal.h"
+#include "platform/report/report.h"
+#include "platform/ui/screen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::commercial::sales {
+
+// The journal laid out: the summary, then each type present on pages of its own.
+// The printed journal; `stop` is asked while its rows are read (SalesJournal::Stopped).
+std::unique_ptr<report::Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s,
+                                                   const std::function<bool()> &stop = {});
+
+class TFACF200 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF200(QWidget *parent = nullptr);
+    ~TFACF200() override;
+
+    // The selection typed; false with the message when it is not sound.
+    bool readSelection(JournalSelection &s);
+    void rebuildList();
+    bool print();      // "Imprimir"
+    QString exportList();   // "Exportar para Excel"
+
+    QLineEdit *firstCustomer() const { return cli1_; }
+    QLineEdit *lastCustomer() const { return cli2_; }
+    QLineEdit *firstDate() const { return data1_; }
+    QLineEdit *lastDate() const { return data2_; }
+    QTableView *grid() const { return grid_; }
+    Dataset *documents() const { return docs_; }
+    QPushButton *printButton() const { return print_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    void showName(QLineEdit *box, QLabel *label);
+
+    QLineEdit *cli1_, *cli2_, *data1_, *data2_;
+    QLabel *nome1_, *nome2_;
+    QTableView *grid_;
+    Dataset *docs_ = nullptr;
+    QPushButton *print_, *export_, *close_;
+};
+
+} // namespace rz::commercial::sales

@@ -1,0 +1,43 @@
+#pragma once
+// "Exportação de dados SAF-T PT": the period (same year, 2010 or later), partial or whole year,
+// and the run that writes the audit file under the folder root's "Xml".
+#include "commercial/sales/rules/saft/saft_export.h"
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace rz::commercial {
+
+class TFACF920 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF920(QWidget *parent = nullptr);
+
+    // The period check of leaving the end date: message, cursor back; true when the period is good.
+    bool Edit_Data2Exit();
+    // "Iniciar": writes the file of the period shown; true when it was written.
+    bool BotFacturaClick();
+    const saft::Period &period() const { return period_; }
+    const saft::Company &company() const { return company_; }
+
+    QLineEdit *Edit_Data1 = nullptr;
+    QLineEdit *Edit_Data2 = nullptr;
+    QCheckBox *ChkParcial = nullptr;
+    QPushButton *BotFactura = nullptr;
+    QPushButton *BitTerminar = nullptr;
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    static QDate dateOf(const QLineEdit *e);
+    saft::Company company_;
+    saft::Period period_;
+    bool companyOk_ = false;
+};
+
+} // namespace rz::commercial
