@@ -1,9 +1,16 @@
 // The ageing rebuild of every member against the one-member rebuilds, credit notes typed by hand
-// against those that settled documents, and what a rebuild on the next day writes; on the backend
-// of the run.
+// against those that settled documents, what a rebuild on the next day writes, and a generated
+// run of account operations and days against a recomputation; on the backend of the run.
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "members/accounts/rules/ageing.h"
 #include "members/accounts/rules/documents.h"
@@ -114,6 +121,168 @@ int rowsWritten(F work)
         db::execScript(club(), script);
     }
     return written;
+}
+
+
+// The rebuild worked out again document by document from the rows as they stand before it: the
+// documents' new values from their payment lines, then every ageing row from the open documents
+// and the post-dated receipts. `changed` is how many document and ageing rows it must write.
+struct StoredDoc {
+    int socio = 0;
+    QString tipdoc;
+    int docnro = 0;
+    QDate datvenc;
+    double valdoc = 0;
+    QString debcre;
+    int nropag = 0;
+    double valapagar = 0, svalapagar = 0;
+    QString totpag;
+    double nrdias = 0;
+    int notacred = 0;
+};
+using DocKey = std::tuple<int, QString, int>;
+using AgeingRow = std::array<double, kBucketCount + 1>;   // the buckets in column order, PREDAT
+
+QString docKeyText(const DocKey &k) { return QStringLiteral("%1 %2 %3").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k)); }
+bool same(double a, double b) { return std::llround(a * 10000) == std::llround(b * 10000); }
+
+std::map<DocKey, StoredDoc> storedDocs()
+{
+    std::map<DocKey, StoredDoc> out;
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, DATVENC, VALDOC, DEBCRE, NROPAG, VALAPAGAR, SVALAPAGAR, "
+                                                  "TOTPAG, NRDIAS, NOTACRED FROM CLB_CLICOBMAS"));
+    while (q.next()) {
+        StoredDoc d{q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toDate(), q.value(4).toDouble(),
+                    q.value(5).toString(), q.value(6).toInt(), q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toString(),
+                    q.value(10).toDouble(), q.value(11).toInt()};
+        out[{d.socio, d.tipdoc, d.docnro}] = d;
+    }
+    return out;
+}
+
+std::map<int, AgeingRow> storedAgeing()
+{
+    std::map<int, AgeingRow> out;
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLB_CLIVALCOB"));
+    while (q.next()) {
+        AgeingRow r{};
+        for (int i = 0; i <= kBucketCount; ++i)
+            r[i] = q.value(i + 1).toDouble();
+        out[q.value(0).toInt()] = r;
+    }
+    return out;
+}
+
+struct Recomputed {
+    std::map<DocKey, StoredDoc> docs;
+    std::map<int, AgeingRow> ageing;
+    int changed = 0;
+};
+
+Recomputed recompute(const QDate &day)
+{
+    Recomputed r;
+    const std::map<DocKey, StoredDoc> before = storedDocs();
+    const std::map<int, AgeingRow> ageingBefore = storedAgeing();
+    std::map<DocKey, std::pair<int, double>> lines;   // count, sum paid
+    QSqlQuery q = db::exec(club(), QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALPAG FROM CLB_CLICOBDET"));
+    while (q.next()) {
+        auto &l = lines[{q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()}];
+        ++l.first;
+        l.second += q.value(3).toDouble();
+    }
+    QSet<QPair<int, int>> closingNotes;   // member, note number
+    for (const auto &[k, d] : before)
+        if (d.notacred)
+            closingNotes.insert({d.socio, d.notacred});
+    for (const auto &[k, d] : before) {
+        StoredDoc n = d;
+        const auto [count, paid] = lines.count(k) ? lines.at(k) : std::pair<int, double>{0, 0.0};
+        const bool note = d.tipdoc.contains(QStringLiteral("N/Crédito"), Qt::CaseInsensitive) && closingNotes.contains({d.socio, d.docnro});
+        if (d.notacred || note) {
+            n.valapagar = n.svalapagar = 0;
+            n.totpag = QStringLiteral("S");
+            n.nropag = d.notacred ? std::max(d.nropag, count) : count;
+        } else {
+            const double open = count ? std::llround((d.valdoc - paid) * 10000) / 10000.0 : d.valdoc;
+            n.nropag = count;
+            n.valapagar = open;
+            n.svalapagar = d.debcre == QLatin1String("D") ? open : d.debcre == QLatin1String("C") ? -open : d.svalapagar;
+            n.totpag = open <= 0 ? QStringLiteral("S") : QStringLiteral("N");
+            if (d.datvenc.isValid() && (!count || open != 0))
+                n.nrdias = d.datvenc.daysTo(day);
+        }
+        if (n.nropag != d.nropag || !same(n.valapagar, d.valapagar) || !same(n.svalapagar, d.svalapagar) || n.totpag != d.totpag
+            || !same(n.nrdias, d.nrdias))
+            ++r.changed;
+        r.docs[k] = n;
+    }
+    // Every member of the member file and every member with a document has a row.
+    for (const auto &[socio, row] : ageingBefore)
+        r.ageing[socio] = AgeingRow{};
+    QSqlQuery m = db::exec(club(), QStringLiteral("SELECT CODIGO FROM CLB_SOCIOS"));
+    while (m.next())
+        r.ageing[m.value(0).toInt()] = AgeingRow{};
+    for (const auto &[k, d] : r.docs) {
+        AgeingRow &row = r.ageing[d.socio];
+        if (d.totpag == QLatin1String("N"))
+            row[int(bucketOf(d.nrdias))] += d.svalapagar;
+    }
+    QSqlQuery p = db::exec(club(), QStringLiteral("SELECT SOCIONRO, VALTOT FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :D"),
+                           {{":D", day}});
+    while (p.next())
+        r.ageing[p.value(0).toInt()][kBucketCount] += p.value(1).toDouble();
+    for (auto &[socio, row] : r.ageing) {
+        for (double &v : row)
+            v = std::llround(v * 100) / 100.0;
+        const auto was = ageingBefore.find(socio);
+        if (was == ageingBefore.end())
+            ++r.changed;   // a new row
+        else
+            for (int i = 0; i <= kBucketCount; ++i)
+                if (!same(was->second[i], row[i])) {
+                    ++r.changed;
+                    break;
+                }
+    }
+    return r;
+}
+
+// The stored documents and ageing rows against the recomputation; empty when they agree.
+QString differences(const Recomputed &want)
+{
+    QStringList out;
+    const std::map<DocKey, StoredDoc> docs = storedDocs();
+    for (const auto &[k, w] : want.docs) {
+        const auto it = docs.find(k);
+        if (it == docs.end()) {
+            out << docKeyText(k) + QStringLiteral(" missing");
+            continue;
+        }
+        const StoredDoc &g = it->second;
+        if (g.nropag != w.nropag || !same(g.valapagar, w.valapagar) || !same(g.svalapagar, w.svalapagar) || g.totpag != w.totpag
+            || !same(g.nrdias, w.nrdias))
+            out << QStringLiteral("%1: %2 %3 %4 %5 %6, expected %7 %8 %9 %10 %11")
+                       .arg(docKeyText(k)).arg(g.nropag).arg(g.valapagar).arg(g.svalapagar).arg(g.totpag).arg(g.nrdias)
+                       .arg(w.nropag).arg(w.valapagar).arg(w.svalapagar).arg(w.totpag).arg(w.nrdias);
+    }
+    const std::map<int, AgeingRow> ageing = storedAgeing();
+    if (ageing.size() != want.ageing.size())
+        out << QStringLiteral("%1 ageing rows, expected %2").arg(ageing.size()).arg(want.ageing.size());
+    for (const auto &[socio, w] : want.ageing) {
+        const auto it = ageing.find(socio);
+        for (int i = 0; i <= kBucketCount; ++i)
+            if (it == ageing.end() || !same(it->second[i], w[i])) {
+                QStringList got, exp;
+                for (int j = 0; j <= kBucketCount; ++j) {
+                    got << (it == ageing.end() ? QStringLiteral("-") : QString::number(it->second[j]));
+                    exp << QString::number(w[j]);
+                }
+                out << QStringLiteral("member %1 ageing: %2, expected %3").arg(socio).arg(got.join(' '), exp.join(' '));
+                break;
+            }
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -266,6 +435,133 @@ private slots:
         QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), kToday.addDays(21)); }), 4);
         QCOMPARE(ageingText(1), QStringLiteral("DEB3060=30"));
         QCOMPARE(ageingText(2), QStringLiteral("DEB30=40"));
+    }
+
+    // A generated run of account operations (charges, payments in part and in full, post-dated
+    // ones, credit notes that cancel documents and typed ones, their deletion, receipts taken
+    // back, and stale values left by hand) over days that move forward by one or by many. After
+    // each day's rebuild the documents and ageing rows equal a recomputation from the payment
+    // lines; the rebuild writes exactly the rows whose values change, and a second run on the
+    // same day writes none.
+    void generatedRunMatchesRecomputation()
+    {
+        for (int socio = 1; socio <= 6; ++socio)
+            run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
+        QRandomGenerator rng(20240615);
+        QDate day = kToday;
+        int recibo = 0;
+        QList<int> receipts;
+        const auto pick = [&](const QString &sql) {   // a random row of the query, or none
+            QSqlQuery q = db::exec(club(), sql);
+            QList<DocumentKey> keys;
+            while (q.next())
+                keys << DocumentKey{q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
+            return keys.isEmpty() ? std::optional<DocumentKey>() : std::optional<DocumentKey>(keys[rng.bounded(int(keys.size()))]);
+        };
+        const auto cents = [&](int low, int high) { return rng.bounded(low, high) / 100.0; };
+        const QString openCharges = QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' AND DEBCRE = 'D' "
+                                                   "ORDER BY SOCIONRO, TIPDOC, DOCNRO");
+        for (int step = 0; step < 14; ++step) {
+            session::setDataTrabalho(day);
+            Accounts a(club(), day);
+            for (int op = 0; op < 8; ++op) {
+                const int socio = rng.bounded(1, 7);
+                // An operation the account rules refuse (a payment above what a stale row shows
+                // open) leaves the accounts as they were.
+                try {
+                    switch (rng.bounded(9)) {
+                    case 0:
+                    case 1: {
+                        NewDocument d;
+                        d.socio = socio;
+                        d.kind = rng.bounded(3) ? Kind::Quota : Kind::PenalQuota;
+                        d.datemi = day;
+                        d.datvenc = day.addDays(rng.bounded(-200, 40));
+                        d.valdoc = cents(100, 9000);
+                        a.addDocument(d);
+                        break;
+                    }
+                    case 2:
+                    case 3: {   // a payment, in part or in full, sometimes post-dated
+                        const auto k = pick(openCharges);
+                        if (!k)
+                            break;
+                        const double open = val(QStringLiteral("SELECT VALAPAGAR FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
+                                                {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}}).toDouble();
+                        Payment p;
+                        p.valpag = rng.bounded(2) ? open : std::max(0.01, std::floor(open * rng.bounded(1, 100)) / 100.0);
+                        p.recibo = ++recibo;
+                        p.datpag = day;
+                        p.tipopag = rng.bounded(3) ? QStringLiteral("N") : QStringLiteral("P");
+                        a.pay(*k, p);
+                        run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (:R, :S, :E, :V, :P, :L)"),
+                            {{":R", recibo}, {":S", k->socio}, {":E", day}, {":V", p.valpag}, {":P", p.tipopag}, {":L", day.addDays(rng.bounded(0, 20))}});
+                        receipts << recibo;
+                        break;
+                    }
+                    case 4: {   // a credit note cancelling an open charge
+                        const auto k = pick(openCharges);
+                        if (!k)
+                            break;
+                        NewDocument note;
+                        note.socio = k->socio;
+                        note.kind = Kind::NotaCredito;
+                        note.datemi = day;
+                        note.datvenc = day;
+                        note.valdoc = val(QStringLiteral("SELECT VALDOC FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
+                                          {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}}).toDouble();
+                        a.addCreditNote(note, {*k});
+                        break;
+                    }
+                    case 5: {   // a credit typed in the account maintenance
+                        ManualDocument credit;
+                        credit.socio = socio;
+                        credit.kind = Kind::NotaCredito;
+                        credit.datemi = day;
+                        credit.datvenc = day;
+                        credit.valdoc = cents(100, 3000);
+                        Maintenance(club(), day).insert(credit);
+                        break;
+                    }
+                    case 6: {   // a credit note deleted
+                        const auto k = pick(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS M WHERE TIPDOC = 'N/Crédito' AND EXISTS "
+                                                           "(SELECT 1 FROM CLB_CLICOBMAS C WHERE C.NOTACRED = M.DOCNRO AND C.SOCIONRO = M.SOCIONRO) "
+                                                           "ORDER BY SOCIONRO, DOCNRO"));
+                        if (k)
+                            a.deleteCreditNote(k->socio, k->docnro);
+                        break;
+                    }
+                    case 7:   // a receipt taken back
+                        if (!receipts.isEmpty()) {
+                            const int r = receipts.takeAt(rng.bounded(int(receipts.size())));
+                            a.undoReceiptPayments(r);
+                            run(QStringLiteral("DELETE FROM CLB_CLICOBREC WHERE RECIBO = :R"), {{":R", r}});
+                        }
+                        break;
+                    default: {   // a value left stale: days, open amount or payment count
+                        const auto k = pick(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBMAS ORDER BY SOCIONRO, TIPDOC, DOCNRO"));
+                        if (!k)
+                            break;
+                        static const char *const stale[] = {"NRDIAS = NRDIAS + 3", "VALAPAGAR = VALAPAGAR + 1, SVALAPAGAR = SVALAPAGAR - 1",
+                                                            "NROPAG = NROPAG + 1", "TOTPAG = 'S'"};
+                        run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N")
+                                .arg(QLatin1String(stale[rng.bounded(4)])),
+                            {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}});
+                        break;
+                    }
+                    }
+                } catch (const AccountError &) {
+                }
+            }
+            // The next day, or a jump that moves amounts across buckets.
+            day = day.addDays(rng.bounded(3) ? 1 : rng.bounded(20, 70));
+            const Recomputed want = recompute(day);
+            const int written = rowsWritten([&] { rebuildAllAgeing(club(), day); });
+            const QString diff = differences(want);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("step %1, %2:\n%3").arg(step).arg(day.toString(Qt::ISODate), diff)));
+            QVERIFY2(written == want.changed, qPrintable(QStringLiteral("step %1: %2 rows written, %3 change").arg(step).arg(written).arg(want.changed)));
+            QCOMPARE(rowsWritten([&] { rebuildAllAgeing(club(), day); }), 0);
+        }
     }
 };
 

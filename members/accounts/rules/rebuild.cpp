@@ -211,14 +211,15 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // SQLite, every member: the documents are first read in the order of the table, each with
     // one look into its payment lines that tells whether its values change (an aggregate of its
     // lines, in a subquery of its own); the pass that works out the new values then reads those
-    // documents alone (CROSS JOIN: SQLite keeps that order). Walking every document by key with
-    // its lines grouped costs a lookup of its row in the table and a group for each document:
-    // about half as much again as the whole check.
+    // documents alone (CROSS JOIN: SQLite keeps that order), each found again by its row number
+    // (one look into the table, where its key would take one into the key's index first). Walking
+    // every document by key with its lines grouped costs a lookup of its row in the table and a
+    // group for each document: about half as much again as the whole check.
     QString from = src.from;
     if (!pg && !socio)
-        from = QStringLiteral("(SELECT M.SOCIONRO AS K_SOCIONRO, M.TIPDOC AS K_TIPDOC, M.DOCNRO AS K_DOCNRO FROM CLB_CLICOBMAS M WHERE "
+        from = QStringLiteral("(SELECT M.ROWID AS K_ROWID FROM CLB_CLICOBMAS M WHERE "
                               "(SELECT %1 FROM CLB_CLICOBDET D WHERE D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO)) K "
-                              "CROSS JOIN CLB_CLICOBMAS M ON M.SOCIONRO = K.K_SOCIONRO AND M.TIPDOC = K.K_TIPDOC AND M.DOCNRO = K.K_DOCNRO "
+                              "CROSS JOIN CLB_CLICOBMAS M ON M.ROWID = K.K_ROWID "
                               "LEFT JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC AND D.DOCNRO = M.DOCNRO")
                    .arg(differsFrom(lines, open));
 

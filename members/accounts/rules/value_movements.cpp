@@ -188,28 +188,24 @@ Figures read(const QSqlDatabase &db, int y)
 {
     Figures f;
     const db::Params p = yearParams(y);
-    // SQLite reads each year class as a range of an index; PostgreSQL reads the documents and
-    // the lines by kind once each (in parallel) and sorts the rows into their classes.
+    // The documents are read by year class, each class a range of the index of the documents by
+    // kind and emission date (PostgreSQL reads the ranges in parallel, from the index alone).
+    // Sorting every document into its class by a case expression costs twice as long on a large
+    // club. The lines are read by kind once on PostgreSQL (in parallel) and sorted into their
+    // classes; SQLite reads each class as a range of an index.
     const bool server = db::backend(db) == db::Backend::PostgreSQL;
 
     // Documents by kind and emission year.
-    QString docsSql;
     QStringList parts;
-    if (server) {
-        docsSql = QStringLiteral("SELECT TIPDOC, CE, COUNT(*), SUM(VALDOC), MIN(DOCNRO), MAX(DOCNRO) FROM (SELECT M.TIPDOC, %1 AS CE, "
-                                 "COALESCE(M.VALDOC, 0) AS VALDOC, M.DOCNRO FROM CLB_CLICOBMAS M WHERE %2) X GROUP BY TIPDOC, CE")
-                      .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds);
-    } else {
-        for (const Range &r : kRanges)
-            parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
-                                    "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
-                         .arg(r.cls)
-                         .arg(emittedIn(r));
-        parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
-                                "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                     .arg(kKinds);
-        docsSql = parts.join(QStringLiteral(" UNION ALL "));
-    }
+    for (const Range &r : kRanges)
+        parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
+                                "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
+                     .arg(r.cls)
+                     .arg(emittedIn(r));
+    parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
+                            "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
+                 .arg(kKinds);
+    const QString docsSql = parts.join(QStringLiteral(" UNION ALL "));
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
         const Key k = key(q.value(0).toString(), q.value(1).toInt());
         f.docs[k].add(q.value(2).toDouble(), q.value(3).toDouble());
