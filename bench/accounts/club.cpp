@@ -23,7 +23,7 @@
 #include <cstdio>
 
 #include "bench/figures.h"
-#include "members/accounts/rules/ageing.h"
+#include "members/accounts/rules/ageing/ageing.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"

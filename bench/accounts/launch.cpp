@@ -11,11 +11,11 @@
 
 #include "bench/figures.h"
 #include "club.h"
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/launch.h"
-#include "members/accounts/rules/numbering.h"
-#include "members/accounts/screens/dues_launch.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/dues/launch.h"
+#include "members/accounts/rules/documents/numbering.h"
+#include "members/accounts/screens/dues/dues_launch.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"
 

@@ -7,9 +7,9 @@
 
 #include "bench/figures.h"
 #include "club.h"
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/numbering.h"
-#include "members/accounts/rules/receipts.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/documents/numbering.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 

@@ -10,7 +10,7 @@
 
 #include "commercial/tables/screens/party_search.h"
 #include "common/tables/screens/party_number_field.h"
-#include "members/accounts/screens/member_number_field.h"
+#include "members/accounts/screens/documents/member_number_field.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"
 

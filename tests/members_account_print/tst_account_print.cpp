@@ -11,14 +11,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/accounts/rules/journals.h"
-#include "members/accounts/rules/print_settings.h"
-#include "members/accounts/rules/receipt_print.h"
-#include "members/accounts/screens/account_print_common.h"
-#include "members/accounts/screens/billing_journal.h"
-#include "members/accounts/screens/credit_note_print.h"
-#include "members/accounts/screens/receipt_print.h"
-#include "members/accounts/screens/receipts_journal.h"
+#include "members/accounts/rules/reports/journals.h"
+#include "members/accounts/rules/receipts/print_settings.h"
+#include "members/accounts/rules/receipts/receipt_print.h"
+#include "members/accounts/screens/reports/account_print_common.h"
+#include "members/accounts/screens/reports/billing_journal.h"
+#include "members/accounts/screens/receipts/credit_note_print.h"
+#include "members/accounts/screens/receipts/receipt_print.h"
+#include "members/accounts/screens/reports/receipts_journal.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"

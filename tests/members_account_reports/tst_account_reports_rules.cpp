@@ -7,11 +7,11 @@
 #include <limits>
 
 #include "fixture.h"
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/consultation.h"
-#include "members/accounts/rules/rebuild.h"
-#include "members/accounts/rules/statements.h"
-#include "members/accounts/rules/totals.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/reports/consultation.h"
+#include "members/accounts/rules/ageing/rebuild.h"
+#include "members/accounts/rules/reports/statements.h"
+#include "members/accounts/rules/ageing/totals.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <limits>
 
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/numbering.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"

@@ -12,10 +12,10 @@
 #include <optional>
 #include <tuple>
 
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/maintenance.h"
-#include "members/accounts/rules/rebuild.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/documents/maintenance.h"
+#include "members/accounts/rules/ageing/rebuild.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "fixture.h"
-#include "members/accounts/rules/ageing_analysis.h"
-#include "members/accounts/rules/ageing_map.h"
-#include "members/accounts/rules/letters.h"
-#include "members/accounts/rules/value_movements.h"
+#include "members/accounts/rules/ageing/ageing_analysis.h"
+#include "members/accounts/rules/ageing/ageing_map.h"
+#include "members/accounts/rules/dues/letters.h"
+#include "members/accounts/rules/ageing/value_movements.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"
 

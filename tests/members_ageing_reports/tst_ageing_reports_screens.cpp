@@ -15,11 +15,11 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "members/accounts/rules/ageing_map.h"
-#include "members/accounts/rules/value_movements.h"
-#include "members/accounts/screens/ageing_reports_common.h"
-#include "members/accounts/screens/ageing_reports_print.h"
-#include "members/accounts/screens/ageing_reports_screens.h"
+#include "members/accounts/rules/ageing/ageing_map.h"
+#include "members/accounts/rules/ageing/value_movements.h"
+#include "members/accounts/screens/ageing/ageing_reports_common.h"
+#include "members/accounts/screens/ageing/ageing_reports_print.h"
+#include "members/accounts/screens/ageing/ageing_reports_screens.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"

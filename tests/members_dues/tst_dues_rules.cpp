@@ -4,11 +4,11 @@
 #include <QTest>
 #include <QThread>
 
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/launch.h"
-#include "members/accounts/rules/maintenance.h"
-#include "members/accounts/rules/penalties.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/dues/launch.h"
+#include "members/accounts/rules/documents/maintenance.h"
+#include "members/accounts/rules/dues/penalties.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "shell/rules/schema/indexes.h"

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "members/accounts/rules/penalties.h"
-#include "members/accounts/screens/account_maintenance.h"
-#include "members/accounts/screens/member_ageing_panel.h"
-#include "members/accounts/screens/dues_launch.h"
-#include "members/accounts/screens/penalties.h"
+#include "members/accounts/rules/dues/penalties.h"
+#include "members/accounts/screens/documents/account_maintenance.h"
+#include "members/accounts/screens/ageing/member_ageing_panel.h"
+#include "members/accounts/screens/dues/dues_launch.h"
+#include "members/accounts/screens/dues/penalties.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/db.h"
 #include "platform/core/i18n.h"

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "members/accounts/rules/kinds.h"
+#include "members/accounts/rules/documents/kinds.h"
 #include "members/records/rules/file/account_page.h"
 #include "members/records/rules/events/cards.h"
 #include "members/records/rules/events/events.h"

@@ -5,9 +5,9 @@
 #include <QSqlRecord>
 #include <QTest>
 
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/maintenance.h"
-#include "members/accounts/rules/rebuild.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/documents/maintenance.h"
+#include "members/accounts/rules/ageing/rebuild.h"
 #include "members/records/rules/jobs/arrears_job.h"
 #include "members/records/rules/jobs/children_job.h"
 #include "members/records/rules/jobs/occasional_job.h"

@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/documents/documents.h"
 #include "members/records/screens/events/resignation.h"
 #include "members/records/screens/jobs/yearend_job_screen.h"
 #include "platform/core/dataset.h"

@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/documents/documents.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 

@@ -9,8 +9,8 @@
 #include <limits>
 
 #include "fixture.h"
-#include "members/accounts/rules/numbering.h"
-#include "members/accounts/rules/receipts.h"
+#include "members/accounts/rules/documents/numbering.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
 

@@ -33,7 +33,7 @@
 #include "commercial/sales/screens/documents/sales_commands.h"
 #include "commercial/tables/screens/commands.h"
 #include "common/tables/screens/reference_table_screen.h"
-#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/screens/commands.h"
 #include "members/records/screens/commands.h"
 #include "members/records/screens/events/mandates.h"

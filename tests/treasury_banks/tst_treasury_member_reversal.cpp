@@ -2,7 +2,7 @@
 // movements go with it, and a movement that is no longer the receipt's is never touched.
 #include <QTest>
 
-#include "members/accounts/rules/receipts.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "tests/members_receipts/fixture.h"
 #include "tests/support/test_db.h"
 #include "treasury/banks/rules/posting.h"

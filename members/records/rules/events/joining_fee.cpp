@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 #include "events.h"
-#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/documents/documents.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 

@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/consultation.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/reports/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 

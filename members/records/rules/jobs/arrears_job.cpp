@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "members/accounts/rules/ageing.h"
+#include "members/accounts/rules/ageing/ageing.h"
 
 namespace rz::members {
 

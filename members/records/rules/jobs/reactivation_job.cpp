@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "members/accounts/rules/documents.h"
+#include "members/accounts/rules/documents/documents.h"
 #include "platform/core/money.h"
 
 namespace rz::members {

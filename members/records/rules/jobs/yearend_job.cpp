@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "members/accounts/rules/ageing.h"
-#include "members/accounts/rules/documents.h"
-#include "members/accounts/rules/rebuild.h"
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/documents.h"
+#include "members/accounts/rules/ageing/rebuild.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "members/tables/screens/member_photo.h"
-#include "members/accounts/rules/kinds.h"
-#include "members/accounts/screens/member_ageing_panel.h"
+#include "members/accounts/rules/documents/kinds.h"
+#include "members/accounts/screens/ageing/member_ageing_panel.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"

@@ -1,6 +1,6 @@
 #include "account_page.h"
 
-#include "members/accounts/screens/member_statement_forms.h"
+#include "members/accounts/screens/reports/member_statement_forms.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "members/accounts/screens/member_ageing_panel.h"
+#include "members/accounts/screens/ageing/member_ageing_panel.h"
 #include "members/records/rules/events/events.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "members/accounts/rules/kinds.h"
+#include "members/accounts/rules/documents/kinds.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
 #include "platform/ui/grids.h"

@@ -1,0 +1,356 @@
+#include "documents.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <memory>
+
+#include "members/accounts/rules/ageing/ageing.h"
+#include "common/accounts/rules/settlement_line.h"
+#include "numbering.h"
+#include "platform/core/sql_values.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+
+namespace rz::members::accounts {
+
+namespace {
+
+db::Params keyParams(const DocumentKey &k)
+{
+    return {{QStringLiteral(":WSOCIONRO"), k.socio}, {QStringLiteral(":WTIPDOC"), k.tipdoc}, {QStringLiteral(":WDOCNRO"), k.docnro}};
+}
+
+const QString kKeyWhere = QStringLiteral("SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO");
+
+AccountError noAmount()
+{
+    return AccountError(AccountError::NoAmount, QCoreApplication::translate("MemberAccounts", "O valor tem de ser superior a zero ... <Enter>"));
+}
+
+AccountError outOfRange()
+{
+    return AccountError(AccountError::OutOfRange, valorRangeMessage());
+}
+
+// An amount as typed or passed in: above the ceiling it is refused before any fixed-point sum.
+Money4 checkedAmount(double value)
+{
+    if (!valorInRange(value))
+        throw outOfRange();
+    const Money4 v = Money4::fromDouble(RoundValor(value));
+    if (v <= Money4())
+        throw noAmount();
+    return v;
+}
+
+// The same words as a receipt's payment above what is left to spread, with the (negative) excess.
+AccountError aboveOpen(Money4 open, Money4 paid)
+{
+    return AccountError(AccountError::AboveOpen,
+                        QCoreApplication::translate("MemberAccounts", "Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") +
+                            formatValor((open - paid).toDouble()));
+}
+
+AccountError notFound(const DocumentKey &k)
+{
+    return AccountError(AccountError::NotFound, QCoreApplication::translate("MemberAccounts", "Documento %1 nº %2 inexistente ... <Enter>").arg(k.tipdoc).arg(k.docnro));
+}
+
+AccountError settled(const DocumentKey &k)
+{
+    return AccountError(AccountError::Settled, QCoreApplication::translate("MemberAccounts", "Documento %1 nº %2 já está liquidado ... <Enter>").arg(k.tipdoc).arg(k.docnro));
+}
+
+// The document row locked for the rest of the transaction (PostgreSQL; SQLite writers run one at a time).
+QSqlQuery lockDocument(const QSqlDatabase &db, const DocumentKey &k, const QString &columns)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT %1 FROM CLB_CLICOBMAS WHERE %2%3").arg(columns, kKeyWhere, db::dialect::forUpdate(db)),
+                           keyParams(k));
+    if (!q.next())
+        throw notFound(k);
+    return q;
+}
+
+} // namespace
+
+Accounts::Accounts(const QSqlDatabase &db) : Accounts(db, session::DataTrabalho) {}
+
+Accounts::Accounts(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
+
+int Accounts::insertDocument(const NewDocument &d, bool creditNote)
+{
+    const Money4 v = checkedAmount(d.valdoc);
+    const int year = d.year ? d.year : working_.year();
+    const int nro = d.docnro ? d.docnro : nextDocumentNumber(db_, d.family.isEmpty() ? familyOf(d.kind) : d.family, year);
+    const QDate datvenc = creditNote || !d.datvenc.isValid() ? d.datemi : d.datvenc;
+    const int days = daysOverdue(datvenc, working_);
+    const double value = v.toDouble();
+    try {
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, "
+                                "DEBCRE, DATABERTURA, NROPAG, NRDIAS, SALDO, SVALAPAGAR, OBSERV, PENALIDADE, PREST1, PREST2, "
+                                "FLAG_PAGMTO, NOTACRED, PRINTE) VALUES (:WSOCIONRO, :WTIPDOC, :WDOCNRO, :WDATEMI, :WDATVENC, "
+                                ":WVALDOC, :WVALDOC2, :WTOTPAG, :WDEBCRE, %1, :WNROPAG, :WNRDIAS, :WSALDO, :WSVALAPAGAR, :WOBSERV, "
+                                "'N', :WPREST1, :WPREST2, :WFLAG, 0, :WPRINTE)")
+                     .arg(db::dialect::serverNow(db_)),
+                 {{QStringLiteral(":WSOCIONRO"), d.socio},
+                  {QStringLiteral(":WTIPDOC"), kindText(d.kind)},
+                  {QStringLiteral(":WDOCNRO"), nro},
+                  {QStringLiteral(":WDATEMI"), d.datemi},
+                  {QStringLiteral(":WDATVENC"), datvenc},
+                  {QStringLiteral(":WVALDOC"), value},
+                  {QStringLiteral(":WVALDOC2"), value},
+                  {QStringLiteral(":WTOTPAG"), creditNote ? QStringLiteral("S") : QStringLiteral("N")},
+                  {QStringLiteral(":WDEBCRE"), debCre(d.kind)},
+                  {QStringLiteral(":WNROPAG"), creditNote ? 1 : 0},
+                  {QStringLiteral(":WNRDIAS"), days},
+                  {QStringLiteral(":WSALDO"), creditNote ? 0.0 : value},
+                  {QStringLiteral(":WSVALAPAGAR"), creditNote ? -value : value},
+                  {QStringLiteral(":WOBSERV"), db::textOrNull(d.observ.left(25))},
+                  {QStringLiteral(":WPREST1"), db::textOrNull(d.prest1)},
+                  {QStringLiteral(":WPREST2"), db::textOrNull(d.prest2)},
+                  {QStringLiteral(":WFLAG"), db::textOrNull(d.proposeForPayment ? QStringLiteral("*") : QString())},
+                  {QStringLiteral(":WPRINTE"), db::textOrNull(d.printe)}});
+    } catch (const db::DbError &e) {
+        if (e.kind != db::DbError::UniqueViolation)
+            throw;
+        throw AccountError(AccountError::NumberTaken,
+                           QCoreApplication::translate("MemberAccounts", "O documento nº %1 acabou de ser gravado noutro posto. Repita para obter novo número ... <Enter>").arg(nro),
+                           nro);
+    }
+    if (!creditNote)
+        addToAgeing(db_, d.socio, days, v);
+    return nro;
+}
+
+int Accounts::addDocument(const NewDocument &d)
+{
+    db::JoinedTransaction scope(db_);
+    const int nro = insertDocument(d, debCre(d.kind) == QLatin1String("C"));
+    scope.commit();
+    return nro;
+}
+
+int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &cancels)
+{
+    db::JoinedTransaction scope(db_);
+    NewDocument n = note;
+    n.kind = Kind::NotaCredito;
+    const int nro = insertDocument(n, true);
+    for (const DocumentKey &k : cancels) {
+        QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
+        if (q.value(0).toString() == QLatin1String("S"))
+            throw settled(k);
+        const double open = q.value(1).toDouble();
+        const double days = q.value(2).toDouble();
+        db::Params p = keyParams(k);
+        p.emplace_back(QStringLiteral(":WNOTA"), nro);
+        db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S', NROPAG = 1, NOTACRED = :WNOTA WHERE ") + kKeyWhere, p);
+        settleFromAgeing(db_, k.socio, days, open, false);
+    }
+    scope.commit();
+    return nro;
+}
+
+PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
+{
+    const Money4 paid = checkedAmount(p.valpag);
+    db::JoinedTransaction scope(db_);
+    QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALAPAGAR, NRDIAS, DATVENC, TOTPAG"));
+    if (q.value(3).toString() == QLatin1String("S"))
+        throw settled(doc);
+    // What is open is read under the lock: another workstation paying the same document waits
+    // here and then sees this payment.
+    const Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    const double days = q.value(1).toDouble();
+    const QDate datvenc = q.value(2).toDate();
+    if (paid > open)
+        throw aboveOpen(open, paid);
+
+    PaymentLine line;
+    QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
+                              keyParams(doc));
+    line.detail = last.next() ? last.value(0).toInt() + 1 : 1;
+    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar.toDouble();
+    line.settled = line.apagar == 0;
+
+    db::Params lp = keyParams(doc);
+    lp.insert(lp.end(), {{QStringLiteral(":WDETAIL"), line.detail},
+                         {QStringLiteral(":WDOCLIQ"), db::textOrNull(p.docliq.left(15))},
+                         {QStringLiteral(":WTIPDOCLIQ"), p.tipdocliq},
+                         {QStringLiteral(":WTIPOPAG"), db::textOrNull(p.tipopag)},
+                         {QStringLiteral(":WDATPAG"), p.datpag},
+                         {QStringLiteral(":WDATVENC"), datvenc},
+                         {QStringLiteral(":WVALPAG"), paid.toDouble()},
+                         {QStringLiteral(":WAPAGAR"), line.apagar},
+                         {QStringLiteral(":WRECIBO"), p.recibo}});
+    db::exec(db_,
+             QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DOCLIQ, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, "
+                            "VALPAG, APAGAR, RECIBONRO) VALUES (:WSOCIONRO, :WTIPDOC, :WDOCNRO, :WDETAIL, :WDOCLIQ, :WTIPDOCLIQ, "
+                            ":WTIPOPAG, :WDATPAG, :WDATVENC, :WVALPAG, :WAPAGAR, :WRECIBO)"),
+             lp);
+    db::Params dp = keyParams(doc);
+    dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), line.apagar},
+                         {QStringLiteral(":WAPAGAR2"), line.apagar},
+                         {QStringLiteral(":WNROPAG"), line.detail},
+                         {QStringLiteral(":WTOTPAG"), line.settled ? QStringLiteral("S") : QStringLiteral("N")}});
+    db::exec(db_,
+             QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WAPAGAR, SVALAPAGAR = :WAPAGAR2, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG WHERE ") +
+                 kKeyWhere,
+             dp);
+    settleFromAgeing(db_, doc.socio, days, paid.toDouble(), p.tipopag == QLatin1String("P"));
+    scope.commit();
+    return line;
+}
+
+Money4 Accounts::actAPagar(const DocumentKey &doc)
+{
+    db::JoinedTransaction scope(db_);
+    QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE"));
+    Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    const bool credit = q.value(1).toString() == QLatin1String("C");
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
+    while (lines.next())
+        open -= Money4::fromDouble(lines.value(0).toDouble());
+    db::Params p = keyParams(doc);
+    p.emplace_back(QStringLiteral(":WVALAPAGAR"), open.toDouble());
+    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), (credit ? -open : open).toDouble());
+    db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR WHERE ") + kKeyWhere, p);
+    scope.commit();
+    return open;
+}
+
+// Open amount, payment count and paid flag of a document from its remaining payment lines.
+void Accounts::reopen(const DocumentKey &doc)
+{
+    QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE, NOTACRED"));
+    Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    const bool credit = q.value(1).toString() == QLatin1String("C");
+    const bool cancelled = q.value(2).toInt() != 0;
+    int highest = 0;
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT DETAIL, VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
+    while (lines.next()) {
+        highest = std::max(highest, lines.value(0).toInt());
+        open -= Money4::fromDouble(lines.value(1).toDouble());
+    }
+    db::Params p = keyParams(doc);
+    p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), open.toDouble()},
+                       {QStringLiteral(":WSVALAPAGAR"), (credit ? -open : open).toDouble()},
+                       {QStringLiteral(":WNROPAG"), highest},
+                       {QStringLiteral(":WTOTPAG"), cancelled || open <= Money4() ? QStringLiteral("S") : QStringLiteral("N")}});
+    db::exec(db_,
+             QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NROPAG = :WNROPAG, "
+                            "TOTPAG = :WTOTPAG WHERE ") +
+                 kKeyWhere,
+             p);
+}
+
+void Accounts::undoReceiptPayments(int recibo)
+{
+    db::JoinedTransaction scope(db_);
+    const db::Params r = {{QStringLiteral(":WRECIBO"), recibo}};
+    QList<DocumentKey> docs;
+    QList<int> members;
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT DISTINCT SOCIONRO, TIPDOC, DOCNRO FROM CLB_CLICOBDET WHERE RECIBONRO = :WRECIBO"), r);
+    while (q.next()) {
+        docs << DocumentKey{q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
+        if (!members.contains(docs.last().socio))
+            members << docs.last().socio;
+    }
+    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBDET WHERE RECIBONRO = :WRECIBO"), r);
+    for (const DocumentKey &k : docs)
+        reopen(k);
+    for (int socio : members)
+        rebuild(socio);
+    scope.commit();
+}
+
+void Accounts::deleteCreditNote(int socio, int docnro)
+{
+    db::JoinedTransaction scope(db_);
+    const DocumentKey note{socio, kindText(Kind::NotaCredito), docnro};
+    lockDocument(db_, note, QStringLiteral("DOCNRO"));
+    const db::Params p = {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WNOTA"), docnro}};
+    QList<DocumentKey> docs;
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT TIPDOC, DOCNRO FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND NOTACRED = :WNOTA"), p);
+    while (q.next())
+        docs << DocumentKey{socio, q.value(0).toString(), q.value(1).toInt()};
+    db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET NOTACRED = 0 WHERE SOCIONRO = :WSOCIONRO AND NOTACRED = :WNOTA"), p);
+    for (const DocumentKey &k : docs)
+        reopen(k);
+    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLICOBMAS WHERE ") + kKeyWhere, keyParams(note));
+    rebuild(socio);
+    scope.commit();
+}
+
+void Accounts::rebuild(int socio, RebuildOrder order)
+{
+    db::JoinedTransaction scope(db_);
+    const db::Params who = {{QStringLiteral(":WSOCIONRO"), socio}};
+    // Payments per document, in fixed point.
+    QHash<QPair<QString, int>, Money4> paid;
+    QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT TIPDOC, DOCNRO, VALPAG FROM CLB_CLICOBDET WHERE SOCIONRO = :WSOCIONRO"), who);
+    while (lines.next())
+        paid[{lines.value(0).toString(), lines.value(1).toInt()}] += Money4::fromDouble(lines.value(2).toDouble());
+
+    QSqlQuery docs = db::exec(
+        db_,
+        QStringLiteral("SELECT TIPDOC, DOCNRO, VALDOC, DEBCRE, DATVENC FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND TOTPAG = 'N' "
+                       "ORDER BY %1DATVENC, TIPDOC, DOCNRO%2")
+            .arg(order == RebuildOrder::SideThenDueDate ? QStringLiteral("DEBCRE, ") : QString(), db::dialect::forUpdate(db_)),
+        who);
+    struct Row {
+        DocumentKey key;
+        double open, signedOpen, saldo;
+        int days;
+    };
+    QList<Row> rows;
+    BucketAmounts buckets{};
+    Money4 running;
+    while (docs.next()) {
+        Row r;
+        r.key = {socio, docs.value(0).toString(), docs.value(1).toInt()};
+        const Money4 open = Money4::fromDouble(docs.value(2).toDouble()) - paid.value({r.key.tipdoc, r.key.docnro});
+        const Money4 s = docs.value(3).toString() == QLatin1String("C") ? -open : open;
+        r.days = daysOverdue(docs.value(4).toDate(), working_);
+        running += s;
+        r.open = open.toDouble();
+        r.signedOpen = s.toDouble();
+        r.saldo = running.toDouble();
+        buckets[int(bucketOf(r.days))] += s;
+        rows << r;
+    }
+    for (const Row &r : rows) {
+        db::Params p = keyParams(r.key);
+        p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), r.open},
+                           {QStringLiteral(":WSVALAPAGAR"), r.signedOpen},
+                           {QStringLiteral(":WNRDIAS"), r.days},
+                           {QStringLiteral(":WSALDO"), r.saldo}});
+        db::exec(db_,
+                 QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NRDIAS = :WNRDIAS, "
+                                "SALDO = :WSALDO WHERE ") +
+                     kKeyWhere,
+                 p);
+    }
+    const double predat =
+        db::scalar(db_,
+                   QStringLiteral("SELECT COALESCE(SUM(VALTOT), 0) FROM CLB_CLICOBREC WHERE SOCIONRO = :WSOCIONRO AND TIPOPAG = 'P' "
+                                  "AND DATVENCLIQ >= :WDATA"),
+                   {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA"), working_}})
+            .toDouble();
+    db::exec(db_, QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = :WSOCIONRO"), who);
+    db::Params row = who;
+    for (int i = 0; i < kBucketCount; ++i)
+        row.emplace_back(QStringLiteral(":W") + bucketColumn(bucketAt(i)), RoundValor(buckets[i].toDouble()));
+    row.emplace_back(QStringLiteral(":WPREDAT"), RoundValor(predat));
+    db::exec(db_,
+             QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                            "VALUES (:WSOCIONRO, :WDEB0, :WDEB30, :WDEB3060, :WDEB6090, :WDEB90120, :WDEB120180, :WDEB180, :WPREDAT)"),
+             row);
+    scope.commit();
+}
+
+} // namespace rz::members::accounts

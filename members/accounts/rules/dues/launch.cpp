@@ -1,0 +1,229 @@
+#include "launch.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/kinds.h"
+#include "members/accounts/rules/documents/numbering.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+
+namespace rz::members::accounts {
+
+namespace {
+
+const QString kQuota = QStringLiteral("Quota");
+
+QString emisDiaMes(const QDate &d)
+{
+    return d.toString(QStringLiteral("ddMM"));
+}
+
+} // namespace
+
+DuesLaunch::DuesLaunch(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
+
+QDate DuesLaunch::processingDate() const
+{
+    // The distinct pending dates with their instalment's emission day-month, earliest first.
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT DISTINCT Q.DATA_QUOTA, P.PREST_EMIS_DIAMES FROM CLB_SOCIOSQUOTAS Q "
+                                          "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                          "JOIN CLB_QUOTASPRESTACOES P ON P.PREST_NRO = Q.PREST_QUOTA "
+                                          "WHERE Q.PROCESSADA = 'N' AND Q.DATA_QUOTA >= :WDATA1 AND Q.DATA_QUOTA < :WDATA2 "
+                                          "AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' ORDER BY Q.DATA_QUOTA"),
+                           {{QStringLiteral(":WDATA1"), QDate(working_.year(), 1, 1)},
+                            {QStringLiteral(":WDATA2"), QDate(working_.year() + 1, 1, 1)},
+                            {QStringLiteral(":WDATA"), working_}});
+    while (q.next()) {
+        const QDate d = q.value(0).toDate();
+        if (d.isValid() && q.value(1).toString() == emisDiaMes(d))
+            return d;
+    }
+    return {};
+}
+
+QString DuesLaunch::nothingPendingReason() const
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("rz::members::accounts::DuesLaunch", text); };
+    if (instalmentCount() == 0)
+        return tr("As prestações das quotas não estão definidas: preencha-as em \"B - Tabelas\", \"K - Quotas\".");
+    const db::Params year{{QStringLiteral(":WANO"), QString::number(working_.year())}};
+    if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = :WANO"), year).toInt() == 0)
+        return tr("Ainda não foram geradas as quotas dos sócios para %1: em \"B - Tabelas\", \"K - Quotas\", carregue "
+                  "no botão \"Sócios\".")
+            .arg(working_.year());
+    const QVariant next = db::scalar(db_,
+                                     QStringLiteral("SELECT MIN(Q.DATA_QUOTA) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                    "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO = 'S'"),
+                                     year);
+    if (next.isValid() && !next.isNull() && next.toDate() > working_)
+        return tr("A próxima prestação a lançar é de %1, depois da data de trabalho (%2).")
+            .arg(next.toDate().toString(QStringLiteral("dd/MM/yyyy")), working_.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!next.isValid() || next.isNull()) {
+        const int inactive = db::scalar(db_,
+                                        QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS Q JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                                       "WHERE Q.ANO = :WANO AND Q.PROCESSADA = 'N' AND S.ACTIVO <> 'S'"),
+                                        year)
+                                 .toInt();
+        if (inactive > 0)
+            return tr("As prestações por lançar são de sócios inactivos.");
+        return tr("Todas as prestações de %1 já foram lançadas.").arg(working_.year());
+    }
+    return tr("As prestações pendentes não têm a data de emissão das prestações definidas em \"K - Quotas\".");
+}
+
+int DuesLaunch::instalmentCount() const
+{
+    return db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES")).toInt();
+}
+
+QList<LaunchRow> DuesLaunch::rowsToLaunch(const QDate &d) const
+{
+    QList<LaunchRow> rows;
+    if (!d.isValid())
+        return rows;
+    QSqlQuery q = db::exec(db_,
+                           QStringLiteral("SELECT Q.SOCIONRO, Q.PREST_QUOTA, S.NOMESOCIO, S.APELIDOFAMILIAR FROM CLB_SOCIOSQUOTAS Q "
+                                          "JOIN CLB_SOCIOS S ON S.CODIGO = Q.SOCIONRO "
+                                          "WHERE Q.PROCESSADA = 'N' AND Q.ANO = :WANO AND Q.DATA_QUOTA <= :WDATA AND S.ACTIVO = 'S' "
+                                          "AND Q.SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
+                                          "AND M.TIPDOC = :WTIPDOC) "
+                                          "ORDER BY Q.SOCIONRO, Q.PREST_QUOTA"),
+                           {{QStringLiteral(":WANO"), QString::number(working_.year())},
+                            {QStringLiteral(":WDATA"), d},
+                            {QStringLiteral(":WTIPDOC"), kQuota},
+                            {QStringLiteral(":WDATEMI"), d}});
+    while (q.next())
+        rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
+    return rows;
+}
+
+LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
+{
+    LaunchResult total;
+    if (!d.isValid() || rows.isEmpty())
+        return total;
+    const QString instalments = QString::number(instalmentCount());
+    const QString ano = QString::number(working_.year());
+
+    // Batches of whole members, in member order.
+    QList<std::pair<int, int>> ranges;
+    int lo = rows.first().socio, count = 0, previous = lo;
+    for (const LaunchRow &r : rows) {
+        if (r.socio != previous && count >= batch_) {
+            ranges.push_back({lo, previous});
+            lo = r.socio;
+            count = 0;
+        }
+        previous = r.socio;
+        ++count;
+    }
+    ranges.push_back({lo, previous});
+
+    // The schedule rows of the batch being launched carry "L" inside its transaction only.
+    const QString claimed = QStringLiteral(
+        "FROM CLB_SOCIOSQUOTAS Q WHERE Q.ANO = :WANO AND Q.SOCIONRO BETWEEN :WLO AND :WHI AND Q.PROCESSADA = 'L'");
+    const QString amount = QStringLiteral("ROUND(CAST(Q.VALOR_QUOTA AS NUMERIC), 2)");
+    const QString days = db::dialect::daysBetween(db_, QStringLiteral("Q.DATA_VENCQUOTA"), QStringLiteral(":WHOJE"));
+
+    for (const auto &[from, to] : ranges) {
+        const int inRange = int(std::count_if(rows.begin(), rows.end(), [&](const LaunchRow &r) { return r.socio >= from && r.socio <= to; }));
+        for (int attempt = 0;; ++attempt) {
+            LaunchResult r;
+            try {
+                db::Transaction tx(db_);
+                const db::Params range{{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), from}, {QStringLiteral(":WHI"), to}};
+                db::Params claim = range;
+                claim.insert(claim.end(), {{QStringLiteral(":WDATA"), d}, {QStringLiteral(":WTIPDOC"), kQuota}, {QStringLiteral(":WDATEMI"), d}});
+                const int taken = db::exec(db_,
+                                           QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'L' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO "
+                                                          "AND :WHI AND PROCESSADA = 'N' AND DATA_QUOTA <= :WDATA "
+                                                          "AND EXISTS (SELECT 1 FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSQUOTAS.SOCIONRO AND S.ACTIVO = 'S') "
+                                                          "AND SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
+                                                          "AND M.TIPDOC = :WTIPDOC)"),
+                                           claim)
+                                      .numRowsAffected();
+                r.taken = std::max(0, inRange - taken);
+                if (taken > 0) {
+                    const int first = nextDocumentNumber(db_, {kQuota}, working_.year());
+                    db::Params ins = range;
+                    ins.insert(ins.end(), {{QStringLiteral(":WBASE"), first - 1},
+                                           {QStringLiteral(":WTIPDOC"), kQuota},
+                                           {QStringLiteral(":WDATEMI"), d},
+                                           {QStringLiteral(":WHOJE"), working_},
+                                           {QStringLiteral(":WANOTXT"), ano},
+                                           {QStringLiteral(":WPREST2"), instalments},
+                                           {QStringLiteral(":WPREST2B"), instalments}});
+                    try {
+                        r.launched = db::exec(db_,
+                                              QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, "
+                                                             "TOTPAG, DEBCRE, DATABERTURA, NROPAG, NRDIAS, SALDO, SVALAPAGAR, OBSERV, PENALIDADE, "
+                                                             "PREST1, PREST2, NOTACRED, PRINTE) "
+                                                             "SELECT Q.SOCIONRO, :WTIPDOC, :WBASE + ROW_NUMBER() OVER (ORDER BY Q.SOCIONRO, Q.PREST_QUOTA), "
+                                                             ":WDATEMI, Q.DATA_VENCQUOTA, %1, %1, 'N', 'D', %2, 0, %3, %1, %1, "
+                                                             "'Quota ' || :WANOTXT || ' - ' || %4 || '/' || :WPREST2, 'N', %4, :WPREST2B, 0, 'N' "
+                                                             "%5 AND %1 > 0")
+                                                  .arg(amount, db::dialect::serverNow(db_), days, db::dialect::castText(db_, QStringLiteral("Q.PREST_QUOTA")),
+                                                       claimed),
+                                              ins)
+                                         .numRowsAffected();
+                    } catch (const db::DbError &e) {
+                        if (e.kind != db::DbError::UniqueViolation)
+                            throw;
+                        throw AccountError(AccountError::NumberTaken, e.message, first);
+                    }
+                    r.zero = taken - r.launched;
+                    if (r.launched > 0) {
+                        r.firstNumber = first;
+                        r.lastNumber = first + r.launched - 1;
+                    }
+                    if (afterDocuments_)
+                        afterDocuments_();
+                    // The amounts into the ageing rows, each in the bucket of its days, by relative updates
+                    // (a member's row created at his first amount).
+                    QStringList set, zeros, rounded;
+                    for (int b = 0; b < kBucketCount; ++b) {
+                        rounded << QStringLiteral("ROUND(CAST(B.%1 AS NUMERIC), 2)").arg(bucketColumn(bucketAt(b)));
+                        set << QStringLiteral("%1 = ROUND(CAST(COALESCE(CLB_CLIVALCOB.%1, 0) + EXCLUDED.%1 AS NUMERIC), 2)")
+                                   .arg(bucketColumn(bucketAt(b)));
+                        zeros << bucketColumn(bucketAt(b));
+                    }
+                    db::Params up = range;
+                    up.push_back({QStringLiteral(":WHOJE"), working_});
+                    db::exec(db_,
+                             QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, %1, PREDAT) SELECT B.SOCIONRO, %7, 0 FROM (SELECT A.SOCIONRO, "
+                                            "%2 FROM (SELECT Q.SOCIONRO, %3 AS DIAS, %4 AS VALOR %5 AND %4 > 0) A GROUP BY A.SOCIONRO) B "
+                                            "WHERE TRUE ON CONFLICT (CODIGO) DO UPDATE SET %6")
+                                 .arg(zeros.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("A.DIAS"), QStringLiteral("A.VALOR")),
+                                      days, amount, claimed, set.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", "))),
+                             up);
+                    db::exec(db_, QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO AND :WHI "
+                                                 "AND PROCESSADA = 'L'"),
+                             range);
+                }
+                tx.commit();
+            } catch (const AccountError &e) {
+                // Another workstation took numbers of this batch: it is rolled back; number it again.
+                if (e.kind != AccountError::NumberTaken || attempt >= 20)
+                    throw;
+                continue;
+            }
+            total.launched += r.launched;
+            total.taken += r.taken;
+            total.zero += r.zero;
+            if (!total.firstNumber)
+                total.firstNumber = r.firstNumber;
+            if (r.lastNumber)
+                total.lastNumber = r.lastNumber;
+            break;
+        }
+    }
+    return total;
+}
+
+} // namespace rz::members::accounts

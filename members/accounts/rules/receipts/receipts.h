@@ -1,0 +1,155 @@
+#pragma once
+// Member receipts: what the receipts screen reads (settlement types, banks, a member's open
+// documents), the receipt being entered, and its three ends: closed, abandoned or deleted.
+//
+// A receipt's number is reserved when the user accepts it (its row is written at once, see
+// reserveReceipt), so that no other workstation can pay under it. The payments the user spreads
+// are kept in memory; closing writes them all with the receipt row and its bank side (deposit
+// slip line or treasury movement) in one transaction. Abandoning the receipt removes the reserved
+// row; a crash before the close leaves only that row, with no payment, which the deletion screen
+// lists and removes.
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "members/accounts/rules/documents/documents.h"
+#include "platform/core/money.h"
+
+namespace rz::members::accounts {
+
+// A settlement document type (LIQDOCPARAM).
+struct SettlementType {
+    int codigo = 0;
+    QString descricao;   // CNTDESCRI
+    QString recibo;      // "N": not usable on receipts
+    QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, M debit card
+    QString tipomov;     // treasury movement type
+};
+std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, int codigo);
+
+// The banks flag ("BANCOS" of the year's commercial parameters): empty when the year has no row.
+std::optional<bool> banksInUse(const QSqlDatabase &db, const QString &ano);
+
+std::optional<QString> memberName(const QSqlDatabase &db, int socio);
+std::optional<QString> bankName(const QSqlDatabase &db, int banco);
+
+// An open document of the member as the receipts grid shows it.
+struct OpenDocument {
+    DocumentKey key;
+    QString observ;
+    QDate datemi, datvenc;
+    double valdoc = 0;
+    double valapagar = 0;
+    double svalapagar = 0;
+    double nrdias = 0;
+    bool proposed = false;   // FLAG_PAGMTO "*"
+};
+// The member's open documents by due date.
+QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio);
+// Every open document of the member already overdue (stored days above 0) is proposed for
+// payment (FLAG_PAGMTO "*"), in its own transaction.
+void proposeOverdue(const QSqlDatabase &db, int socio);
+
+// The member's ageing row: the seven buckets in column order and PREDAT; empty when he has none.
+struct AgeingRow {
+    std::array<double, 7> buckets{};
+    double predat = 0;
+    double total() const;   // the seven buckets, PREDAT left out
+};
+std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio);
+
+// Cash boxes have codes from 900; a cash receipt (payment type "D") goes to box 900.
+inline constexpr int kFirstCashBox = 900;
+
+struct ReceiptPayment {
+    DocumentKey doc;
+    double valpag = 0;
+};
+
+// A receipt as entered on the screen.
+struct Receipt {
+    int recibo = 0;
+    int socio = 0;
+    QDate datemi;
+    SettlementType tipo;
+    QString nrochq;              // settlement document number, up to 10 characters
+    QDate datdocliq, datvencliq;
+    double valtot = 0;
+    int banco = 0;
+    int nrodeposito = 0;         // 0: on no deposit slip
+    QDate datdeposito;
+    QList<ReceiptPayment> payments;
+
+    Money4 spread() const;       // the sum of the payments
+    Money4 remainder() const;    // total less the payments
+    // Whether the receipt pays on document `k`, and what `k` (open at `valapagar` as read) still
+    // has open after this receipt's payments on it.
+    bool paysOn(const DocumentKey &k) const;
+    Money4 openOn(const DocumentKey &k, double valapagar) const;
+    // Whether the receipt may go on a deposit slip: a bank (not a cash box), a payment type that
+    // is neither transfer, post-dated cheque nor debit card, banks in use and a settlement
+    // document that falls due on its issue date.
+    bool slipAllowed(bool banks) const;
+};
+
+// A refusal the screen shows as it stands; database failures come as db::DbError.
+class ReceiptError : public std::runtime_error {
+public:
+    explicit ReceiptError(const QString &msg) : std::runtime_error(msg.toStdString()), message(msg) {}
+    QString message;
+};
+
+struct CloseResult {
+    int tesdocnro = 0;            // the treasury movement that took the receipt in; 0 when none
+    int nrodeposito = 0;          // the slip it went on; 0 when none
+    QStringList messages;         // the bank side's messages: the receipt closed without it
+};
+
+class Receipts {
+    Q_DECLARE_TR_FUNCTIONS(Receipts)
+public:
+    Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks);
+
+    // Reserves the number for the member (see reserveReceipt); AccountError::NumberTaken when
+    // another workstation took it first, ReceiptError for a total beyond rz::kMaxValor.
+    void start(int recibo, int socio, const QDate &date, double total);
+
+    // An amount paid on one document: refused beyond rz::kMaxValor, above the receipt's remainder
+    // or when not above 0. Returns the message to show, empty when it may be added.
+    static QString checkPayment(const Receipt &r, double valpag);
+    // The same, and refused above what is open on `d` less what the receipt already spread on it.
+    static QString checkPayment(const Receipt &r, const OpenDocument &d, double valpag);
+
+    // Closes the receipt in one transaction: its payment lines, the documents and the ageing row,
+    // the receipt row completed, then its deposit slip line (and the slip's movement) or its own
+    // treasury movement when banks are in use. Throws ReceiptError (the reserved row is gone or
+    // another's, a payment over the total, an amount beyond rz::kMaxValor, a bank or member
+    // missing), AccountError (a document settled or removed meanwhile, a payment above what is
+    // open on it now) or db::DbError: nothing is written then.
+    CloseResult close(const Receipt &r);
+
+    // An unfinished receipt abandoned: its reserved row (and anything paid under its number)
+    // removed, in one transaction. A closed receipt is left alone.
+    void abandon(int recibo);
+
+    // Deletes a closed receipt in one transaction: the documents it paid open again at their
+    // value less their other payments, its line leaves its deposit slip (the slip's movement
+    // lowered, the slip deleted when empty) or its own movement is reversed, the row goes and the
+    // member's ageing row is rebuilt. When the bank side fails nothing is deleted and its
+    // messages come back.
+    QStringList remove(int recibo);
+
+private:
+    QStringList removeOnce(int recibo);
+    CloseResult closeOnce(const Receipt &r);
+    QSqlDatabase db_;
+    QDate working_;
+    bool banks_;
+};
+
+} // namespace rz::members::accounts

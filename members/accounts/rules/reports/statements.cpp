@@ -1,0 +1,317 @@
+#include "statements.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+#include "members/accounts/rules/ageing/ageing.h"
+#include "consultation.h"
+#include "platform/core/money.h"
+
+namespace rz::members::accounts {
+
+namespace {
+
+const QString kMemberColumns = QStringLiteral("SOC.CODIGO, SOC.NOMESOCIO, SOC.MORADA, SOC.MORADA1, SOC.CODPOSTAL, SOC.TELEFONE, "
+                                              "SOC.FAX, SOC.TELEMOVEL, SOC.EMAIL");
+
+// The member range on a column (parameters :WSOCIO1, :WSOCIO2). One member is asked for by
+// equality: with a range, SQLite's planner may walk a date index over every member's documents
+// instead of the member's own.
+QString membersIn(const StatementSelection &sel, const QString &col)
+{
+    return (sel.socioFrom == sel.socioTo ? QStringLiteral("%1 = :WSOCIO1 AND %1 <= :WSOCIO2")
+                                         : QStringLiteral("%1 >= :WSOCIO1 AND %1 <= :WSOCIO2"))
+        .arg(col);
+}
+
+// Conditions on the documents of the windows (alias COB) and their parameters.
+QString windowWhere(const StatementSelection &sel, bool issueDates, bool openOnly, db::Params &p, const QString &suffix = {})
+{
+    QString w = QStringLiteral("COB.DATVENC >= :WDATVENC1%1 AND COB.DATVENC <= :WDATVENC2%1").arg(suffix);
+    p.emplace_back(QStringLiteral(":WDATVENC1") + suffix, sel.vencFirst);
+    p.emplace_back(QStringLiteral(":WDATVENC2") + suffix, sel.vencLast);
+    if (issueDates) {
+        w += QStringLiteral(" AND COB.DATEMI >= :WDATEMI1%1 AND COB.DATEMI <= :WDATEMI2%1").arg(suffix);
+        p.emplace_back(QStringLiteral(":WDATEMI1") + suffix, sel.emiFirst);
+        p.emplace_back(QStringLiteral(":WDATEMI2") + suffix, sel.emiLast);
+    }
+    if (openOnly)
+        w += QStringLiteral(" AND COB.TOTPAG = 'N'");
+    return w;
+}
+
+Statement membersStatement(const StatementSelection &sel, bool issueDates, bool openOnly, bool withDetails)
+{
+    Statement s;
+    s.params = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
+    const QString w = windowWhere(sel, issueDates, openOnly, s.params);
+    QString cols = kMemberColumns, joins;
+    if (withDetails) {
+        QStringList ageing;
+        for (int i = 0; i < kBucketCount; ++i)
+            ageing << QStringLiteral("V.") + bucketColumn(bucketAt(i));
+        cols += QStringLiteral(", P.LOCALIDADE, V.CODIGO AS VCODIGO, %1, V.PREDAT").arg(ageing.join(QStringLiteral(", ")));
+        joins = QStringLiteral(" LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = SOC.CODPOSTAL LEFT JOIN CLB_CLIVALCOB V ON V.CODIGO = SOC.CODIGO");
+    }
+    s.sql = QStringLiteral("SELECT %1 FROM CLB_SOCIOS SOC%2 WHERE SOC.CODIGO >= :WSOCIO1 AND SOC.CODIGO <= :WSOCIO2 AND EXISTS "
+                           "(SELECT 1 FROM CLB_CLICOBMAS COB WHERE COB.SOCIONRO = SOC.CODIGO AND %3) ORDER BY SOC.CODIGO")
+                .arg(cols, joins, w);
+    return s;
+}
+
+// The member's particulars as every line of his statement carries them.
+QVariantMap particulars(const QSqlRecord &r)
+{
+    QVariantMap m;
+    for (const char *f : {"CODIGO", "NOMESOCIO", "MORADA", "MORADA1", "CODPOSTAL", "LOCALIDADE", "TELEFONE", "FAX", "TELEMOVEL", "EMAIL"})
+        m.insert(QString::fromLatin1(f), r.value(QString::fromLatin1(f)));
+    return m;
+}
+
+QVariant dias(const QVariant &datvenc, const QDate &today)
+{
+    const QDate d = datvenc.toDate();
+    return d.isValid() ? QVariant(daysOverdue(d, today)) : QVariant();
+}
+
+} // namespace
+
+StatementSelection statementDefaults(const QSqlDatabase &db, const QDate &workingDate)
+{
+    const AccountWindow w = accountWindow(db, workingDate);
+    StatementSelection s;
+    s.vencFirst = w.first;
+    s.vencLast = w.last;
+    s.emiFirst = w.first.addDays(-90);
+    s.emiLast = workingDate;
+    return s;
+}
+
+Statement statementMembers(const StatementSelection &sel, bool openOnly)
+{
+    return membersStatement(sel, true, openOnly, false);
+}
+
+QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today)
+{
+    const bool openOnly = !sel.history;
+    QVector<QVariantMap> out;
+    struct Member {
+        QVariantMap data;
+    };
+    QHash<int, QVariantMap> members;
+    QList<int> order;
+    {
+        const Statement s = membersStatement(sel, true, openOnly, true);
+        QSqlQuery q = db::exec(db, s.sql, s.params);
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QVariantMap m = particulars(r);
+            const bool hasRow = !r.value(QStringLiteral("VCODIGO")).isNull();
+            Money4 total;
+            for (int i = 0; i < kBucketCount; ++i) {
+                const QString c = bucketColumn(bucketAt(i));
+                const double v = r.value(c).toDouble();
+                m.insert(c, v);
+                total += Money4::fromDouble(v);
+            }
+            const Money4 predat = Money4::fromDouble(r.value(QStringLiteral("PREDAT")).toDouble());
+            m.insert(QStringLiteral("TOTAL"), RoundValor(total.toDouble()));
+            m.insert(QStringLiteral("PREDAT"), predat.toDouble());
+            m.insert(QStringLiteral("RESPTOTAL"), RoundValor((total + predat).toDouble()));
+            // Open documents only: nothing owed by the ageing row, nothing to print.
+            if (openOnly && (!hasRow || (total + predat).isZero()))
+                continue;
+            const int codigo = r.value(QStringLiteral("CODIGO")).toInt();
+            members.insert(codigo, m);
+            order << codigo;
+        }
+    }
+    if (members.isEmpty())
+        return out;
+
+    db::Params p = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
+    const QString w = windowWhere(sel, true, openOnly, p);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COB.SOCIONRO, COB.TIPDOC, COB.DOCNRO, COB.OBSERV, COB.DATEMI, COB.DATVENC, COB.VALDOC, "
+                                          "COB.SVALAPAGAR FROM CLB_CLICOBMAS COB WHERE %2 "
+                                          "AND %1 ORDER BY COB.SOCIONRO, COB.DATVENC, COB.TIPDOC, COB.DOCNRO")
+                               .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
+                           p);
+    QHash<int, QVector<QVariantMap>> lines;
+    QHash<int, RunningBalance> running;
+    while (q.next()) {
+        const int socio = q.value(0).toInt();
+        auto it = members.constFind(socio);
+        if (it == members.constEnd())
+            continue;
+        QVariantMap row = *it;
+        row.insert(QStringLiteral("SOCIONRO"), socio);
+        row.insert(QStringLiteral("TIPDOC"), q.value(1));
+        row.insert(QStringLiteral("DOCNRO"), q.value(2));
+        row.insert(QStringLiteral("OBSERV"), q.value(3));
+        row.insert(QStringLiteral("DATEMI"), q.value(4).toDate());
+        row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
+        row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
+        row.insert(QStringLiteral("VALDOC"), q.value(6));
+        const Money4 s = Money4::fromDouble(q.value(7).toDouble());
+        row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
+        row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
+        lines[socio].append(row);
+    }
+    for (int socio : order)
+        out += lines.value(socio);
+    return out;
+}
+
+QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const StatementSelection &sel, const QDate &today, bool dueDatesOnly)
+{
+    const bool issueDates = !dueDatesOnly;
+    const QDate periodFirst = issueDates ? sel.emiFirst : sel.vencFirst;
+    const QDate periodLast = issueDates ? sel.emiLast : sel.vencLast;
+    QVector<QVariantMap> out;
+
+    QHash<int, QVariantMap> members;
+    QList<int> order;
+    {
+        const Statement s = membersStatement(sel, issueDates, false, true);
+        QSqlQuery q = db::exec(db, s.sql, s.params);
+        while (q.next()) {
+            const int codigo = q.value(0).toInt();
+            members.insert(codigo, particulars(q.record()));
+            order << codigo;
+        }
+    }
+
+    struct Line {
+        QDate datemi;
+        int kindOrder;   // documents before receipts on the same day
+        int docnro;
+        QVariantMap row;
+    };
+    QHash<int, QVector<Line>> lines;
+    const db::Params range = {{QStringLiteral(":WSOCIO1"), sel.socioFrom}, {QStringLiteral(":WSOCIO2"), sel.socioTo}};
+
+    // Debit and credit documents of the windows.
+    {
+        db::Params p = range;
+        const QString w = windowWhere(sel, issueDates, false, p);
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT COB.SOCIONRO, COB.OBSERV, COB.DOCNRO, COB.DATEMI, COB.DATVENC, COB.VALDOC, COB.DEBCRE "
+                                              "FROM CLB_CLICOBMAS COB WHERE %2 AND "
+                                              "COB.DEBCRE IN ('D', 'C') AND %1")
+                                   .arg(w, membersIn(sel, QStringLiteral("COB.SOCIONRO"))),
+                               p);
+        while (q.next()) {
+            const bool debit = q.value(6).toString() == QLatin1String("D");
+            QVariantMap r;
+            r.insert(QStringLiteral("OBSERV"), q.value(1));
+            r.insert(QStringLiteral("DOCNRO"), q.value(2));
+            r.insert(QStringLiteral("DATEMI"), q.value(3).toDate());
+            r.insert(QStringLiteral("DATVENC"), q.value(4).toDate());
+            r.insert(QStringLiteral("DIAS"), dias(q.value(4), today));
+            r.insert(QStringLiteral("VALDEB"), debit ? q.value(5).toDouble() : 0.0);
+            r.insert(QStringLiteral("VALCRE"), debit ? 0.0 : q.value(5).toDouble());
+            r.insert(QStringLiteral("TIPO"), debit ? QStringLiteral("D") : QStringLiteral("C"));
+            lines[q.value(0).toInt()].append({q.value(3).toDate(), 0, q.value(2).toInt(), r});
+        }
+    }
+
+    // Balance brought forward: documents before the period ...
+    QHash<int, Money4> priorDebit, priorCredit;
+    {
+        db::Params p = range;
+        p.emplace_back(QStringLiteral(":WINICIO"), periodFirst);
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT SOCIONRO, SUM(CASE WHEN DEBCRE = 'D' THEN VALDOC ELSE 0 END), "
+                                              "SUM(CASE WHEN DEBCRE = 'C' THEN VALDOC ELSE 0 END) FROM CLB_CLICOBMAS "
+                                              "WHERE %2 AND %1 < :WINICIO GROUP BY SOCIONRO")
+                                   .arg(issueDates ? QStringLiteral("DATEMI") : QStringLiteral("DATVENC"),
+                                        membersIn(sel, QStringLiteral("SOCIONRO"))),
+                               p);
+        while (q.next()) {
+            priorDebit[q.value(0).toInt()] = Money4::fromDouble(q.value(1).toDouble());
+            priorCredit[q.value(0).toInt()] = Money4::fromDouble(q.value(2).toDouble());
+        }
+    }
+    // ... and the receipts: listed when they paid a document of the windows or fall in the
+    // period; those dated before the period and not listed lower the balance brought forward.
+    {
+        db::Params p = range;
+        const QString w = windowWhere(sel, issueDates, false, p, QStringLiteral("R"));
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
+                                              "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
+                                              "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
+                                              "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2")
+                                   .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO"))),
+                               p);
+        while (q.next()) {
+            const int socio = q.value(0).toInt();
+            const QDate d = q.value(2).toDate();
+            const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst && d <= periodLast);
+            const double total = q.value(3).toDouble();
+            if (listed) {
+                QVariantMap r;
+                r.insert(QStringLiteral("OBSERV"), QStringLiteral("Recibo nº %1").arg(q.value(1).toInt()));
+                r.insert(QStringLiteral("DOCNRO"), q.value(1));
+                r.insert(QStringLiteral("DATEMI"), d);
+                r.insert(QStringLiteral("DATVENC"), QVariant());
+                r.insert(QStringLiteral("DIAS"), QVariant());
+                r.insert(QStringLiteral("VALDEB"), 0.0);
+                r.insert(QStringLiteral("VALCRE"), total);
+                r.insert(QStringLiteral("TIPO"), QStringLiteral("R"));
+                lines[socio].append({d, 1, q.value(1).toInt(), r});
+            } else if (d.isValid() && d < periodFirst) {
+                priorCredit[socio] += Money4::fromDouble(total);
+            }
+        }
+    }
+
+    for (int socio : order) {
+        auto it = lines.find(socio);
+        if (it == lines.end() || it->isEmpty())
+            continue;   // nothing in the period: the member is left out
+        std::stable_sort(it->begin(), it->end(), [](const Line &a, const Line &b) {
+            if (a.datemi != b.datemi)
+                return a.datemi < b.datemi;
+            if (a.kindOrder != b.kindOrder)
+                return a.kindOrder < b.kindOrder;
+            return a.docnro < b.docnro;
+        });
+        const Money4 debit0 = priorDebit.value(socio), credit0 = priorCredit.value(socio);
+        Money4 running = debit0 - credit0, totDeb = debit0, totCre = credit0;
+        for (const Line &l : *it) {
+            const Money4 d = Money4::fromDouble(l.row.value(QStringLiteral("VALDEB")).toDouble());
+            const Money4 c = Money4::fromDouble(l.row.value(QStringLiteral("VALCRE")).toDouble());
+            totDeb += d;
+            totCre += c;
+        }
+        const QVariantMap &m = members.value(socio);
+        for (const Line &l : *it) {
+            QVariantMap row = m;
+            for (auto f = l.row.constBegin(); f != l.row.constEnd(); ++f)
+                row.insert(f.key(), f.value());
+            running += Money4::fromDouble(row.value(QStringLiteral("VALDEB")).toDouble()) -
+                       Money4::fromDouble(row.value(QStringLiteral("VALCRE")).toDouble());
+            row.insert(QStringLiteral("SOCIONRO"), socio);
+            row.insert(QStringLiteral("SALDOCC"), RoundValor(running.toDouble()));
+            row.insert(QStringLiteral("SALDOANT"), RoundValor((debit0 - credit0).toDouble()));
+            row.insert(QStringLiteral("TOTDEB"), RoundValor(totDeb.toDouble()));
+            row.insert(QStringLiteral("TOTCRE"), RoundValor(totCre.toDouble()));
+            out.append(row);
+        }
+    }
+    return out;
+}
+
+QString statementPaymentLinesSql()
+{
+    return QStringLiteral("SELECT L.CNTDESCRI, D.DOCLIQ, D.DATPAG, D.RECIBONRO, D.VALPAG, D.DETAIL FROM CLB_CLICOBDET D "
+                          "JOIN LIQDOCPARAM L ON L.CODIGO = D.TIPDOCLIQ WHERE D.SOCIONRO = :WSOCIONRO AND D.TIPDOC = :WTIPDOC "
+                          "AND D.DOCNRO = :WDOCNRO AND D.RECIBONRO > 0 ORDER BY D.DETAIL");
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,54 @@
+#pragma once
+// TFACF1074 "Consulta de C/ Correntes , com totais por Sócio": every member with an open balance,
+// its overdue part, an arrears mark and the mean payment delays, in one of six orders; the
+// member under the cursor shown with his account as in the account consultation.
+#include "members/accounts/rules/ageing/totals.h"
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::members::accounts {
+
+class AccountView;
+
+class TFACF1074 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1074(QWidget *parent = nullptr);
+
+    void reorder();            // the order radio buttons
+    void showCurrentMember();  // the list's current row changed
+    void moreInformation();
+    QString exportDocuments();
+
+    Dataset *list() const { return list_; }
+    QTableView *listGrid() const { return grid_; }
+    AccountView *view() const { return view_; }
+    QRadioButton *orderButton(TotalsOrder o) const { return order_[int(o)]; }
+    QLabel *totalLabel(int i) const { return totals_[i]; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void closeDatasets() override;
+
+private:
+    bool aceder_ = false;
+    bool reordering_ = false;
+    Dataset *list_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QRadioButton *order_[6] = {};
+    QCheckBox *history_ = nullptr;
+    QLabel *totals_[2] = {};
+    AccountView *view_ = nullptr;
+};
+
+} // namespace rz::members::accounts

@@ -1,0 +1,161 @@
+// TFACF1073 "Mapa de Saldos por Idades ": chooses the member range and the order, shows the
+// members that have open documents and previews the map.
+#include "ageing_reports_common.h"
+#include "ageing_reports_print.h"
+#include "ageing_reports_screens.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/ageing/ageing_map.h"
+#include "platform/ui/readonly_grid.h"
+#include "platform/core/session.h"
+#include "platform/report/report.h"
+#include "platform/ui/batch.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/rights.h"
+
+namespace rz::members::accounts {
+
+using ui::Messages;
+
+TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF1073"));
+    setWindowTitle(tr("Mapa de Saldos por Idades "));
+    members_ = new Dataset(db::Club, this);
+    members_->setRowKey({QStringLiteral("CODIGO")});
+
+    auto *lay = new QVBoxLayout(this);
+    auto *range = new QGridLayout;
+    const MemberRange members = addMemberRange(this, range, tr("do Sócio Nº : "), tr("ao Nº : "));
+    socio1_ = members.first;
+    socio2_ = members.last;
+    auto *order = new QGroupBox(tr("Ordenação"), this);
+    auto *ol = new QHBoxLayout(order);
+    num_ = new QRadioButton(tr("Numerica"), order);
+    num_->setObjectName(QStringLiteral("RadNumerica"));
+    alfa_ = new QRadioButton(tr("Alfabética"), order);
+    alfa_->setObjectName(QStringLiteral("RadAlfabetica"));
+    num_->setChecked(true);
+    ol->addWidget(num_);
+    ol->addWidget(alfa_);
+    range->addWidget(order, 0, 4);
+    lay->addLayout(range);
+
+    auto *box = new QGroupBox(tr("Sócios seleccionados"), this);
+    auto *bl = new QVBoxLayout(box);
+    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), members_,
+                           {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
+    bl->addWidget(grid_);
+    bl->addLayout(makeListNavigator(box, members_));
+    lay->addWidget(box, 1);
+
+    const PrintRow buttons = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
+    print_ = buttons.print;
+    print_->setToolTip(tr("Imprimir"));
+    skipChecksOnFocus(buttons.close);
+    connect(num_, &QRadioButton::clicked, this, [this] { rebuild(); });
+    connect(alfa_, &QRadioButton::clicked, this, [this] { rebuild(); });
+
+    // The lookups fill the member field entered last, without its exit check.
+    auto chosen = [this](QLineEdit *f) {
+        return [this, f](int socio, bool) {
+            if (f == socio1_)
+                first_ = socio;
+            else
+                last_ = socio;
+            Q_UNUSED(f);
+        };
+    };
+    attachMemberLookups(socio1_, chosen(socio1_));
+    attachMemberLookups(socio2_, chosen(socio2_));
+    addFieldCheck(socio1_, [this] { return check1(); });
+    addFieldCheck(socio2_, [this] { return check2(); });
+    resize(620, 520);
+}
+
+QString TFACF1073::check1()
+{
+    const QString t = socio1_->text().trimmed();
+    if (t.isEmpty() || t.toLongLong() == 0)
+        return tr("Digite de [1...999999999]");
+    first_ = t.toInt();
+    rebuild();
+    return QString();
+}
+
+QString TFACF1073::check2()
+{
+    const QString t = socio2_->text().trimmed();
+    if (t.isEmpty() || t.toLongLong() == 0)
+        return tr("Digite de [1...999999999]");
+    last_ = t.toInt();
+    if (last_ < first_) {
+        Messages::beep();
+        QTimer::singleShot(0, socio1_, [this] { socio1_->setFocus(); });
+        return QString();
+    }
+    rebuild();
+    return QString();
+}
+
+void TFACF1073::readGrants()
+{
+    const auto g = rights::ReadAcessosUtil(QStringLiteral("C/Correntes"), QStringLiteral("Mapa de Saldos por Idades"));
+    print_->setVisible(g.imprimir);
+}
+
+void TFACF1073::openDatasets()
+{
+    first_ = 1;
+    last_ = 999999999;
+    num_->setChecked(true);
+    reactivated();
+}
+
+void TFACF1073::reactivated()
+{
+    readGrants();
+    socio1_->setText(QString::number(first_));
+    socio2_->setText(QString::number(last_));
+    rebuild();
+    socio1_->setFocus();
+}
+
+void TFACF1073::closeDatasets()
+{
+    members_->close();
+}
+
+void TFACF1073::rebuild()
+{
+    const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
+    // The busy cursor alone: the list is read again from the range fields' checks, where a
+    // status window taking the events of the moment would disturb the focus moves.
+    ui::Batch::run(this, objectName(), QString(), [&] {
+        members_->close();
+        members_->setSql(map.membersSql());
+        for (const auto &p : map.params())
+            members_->setParam(p.first, p.second);
+        members_->open();
+    });
+}
+
+void TFACF1073::print()
+{
+    const AgeingMap map(first_, last_, session::DataTrabalho.year(), alfa_->isChecked());
+    try {
+        auto r = ageingMapReport(map, alfa_->isChecked());
+        showReport(*r, this);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    }
+    socio1_->setFocus();
+}
+
+} // namespace rz::members::accounts

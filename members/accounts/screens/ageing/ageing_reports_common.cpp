@@ -1,0 +1,52 @@
+#include "ageing_reports_common.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "members/accounts/screens/documents/member_number_field.h"
+
+namespace rz::members::accounts {
+
+void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen)
+{
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), field));
+    addMemberSearches(field, [chosen](MemberSearch how, int socio) {
+        if (chosen)
+            chosen(socio, how == MemberSearch::ByName);
+    });
+}
+
+MemberRange addMemberRange(QWidget *parent, QGridLayout *range, const QString &from, const QString &to)
+{
+    MemberRange r{new QLineEdit(parent), new QLineEdit(parent)};
+    r.first->setObjectName(QStringLiteral("Edit_SocioNro1"));
+    r.last->setObjectName(QStringLiteral("Edit_SocioNro2"));
+    range->addWidget(new QLabel(from, parent), 0, 0);
+    range->addWidget(r.first, 0, 1);
+    range->addWidget(new QLabel(to, parent), 0, 2);
+    range->addWidget(r.last, 0, 3);
+    return r;
+}
+
+PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText, const QString &closeText,
+                     std::function<void()> print)
+{
+    PrintRow row{new QPushButton(printText, screen), new QPushButton(closeText, screen)};
+    row.print->setObjectName(QStringLiteral("BotPrint"));
+    row.close->setObjectName(QStringLiteral("BotTerminar"));
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(row.print);
+    bottom->addWidget(row.close);
+    lay->addLayout(bottom);
+    QObject::connect(row.close, &QPushButton::clicked, screen, &QDialog::accept);
+    QObject::connect(row.print, &QPushButton::clicked, screen, std::move(print));
+    return row;
+}
+
+} // namespace rz::members::accounts

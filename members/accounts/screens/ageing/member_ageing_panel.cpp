@@ -1,0 +1,31 @@
+#include "member_ageing_panel.h"
+
+#include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/receipts/receipts.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+
+namespace rz::members::accounts {
+
+void PainelIdades::showMember(int socio, const QList<Paid> &entered, bool postDated)
+{
+    clear();
+    if (socio <= 0)
+        return;
+    const auto row = readAgeingRow(db::club(), socio);
+    if (!row)
+        return;
+    std::array<Money4, kBucketCount> buckets;
+    for (int i = 0; i < kBucketCount; ++i)
+        buckets[i] = Money4::fromDouble(row->buckets[i]);
+    Money4 predat = Money4::fromDouble(row->predat);
+    for (const Paid &p : entered) {
+        const Money4 paid = Money4::fromDouble(RoundValor(p.amount));
+        buckets[int(bucketOf(p.storedDays))] -= paid;
+        if (postDated)
+            predat += paid;
+    }
+    showAmounts(buckets, predat);
+}
+
+} // namespace rz::members::accounts

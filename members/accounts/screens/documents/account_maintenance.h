@@ -1,0 +1,93 @@
+#pragma once
+// TFACF1060 "Alteração de C/Correntes": a member's account documents with no payment, kept by
+// hand. Choose a member (active only), then insert a document, alter the current one's dates,
+// value and instalment, or delete it; each save rebuilds the member's ageing row, shown in the
+// ageing panel. Entry runs field by field with Enter, ending with "Confirma ?" (S/N).
+#include <QDate>
+#include <QList>
+
+#include "members/accounts/rules/documents/documents.h"
+#include "platform/ui/screen.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace rz::members::accounts {
+
+class PainelIdades;
+
+class TFACF1060 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1060(QWidget *parent = nullptr);
+
+    void insertDocument();   // "Inserir"
+    void alterDocument();    // "Alterar"
+    void deleteDocument();   // "Eliminar"
+    void cancelEntry();      // "Cancelar"
+    void newMember();        // "Novo Sócio"
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void enableEvents() override;
+    bool canClose() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    enum class Mode { None, Insert, Alter };
+    struct Row {
+        DocumentKey key;
+        QDate datemi, datvenc;
+        double valdoc = 0;
+        QString prest1, prest2, observ;
+    };
+    QString leaveMember();
+    QString leaveKind();
+    QString leaveEmission();
+    QString leaveDue();
+    QString leaveValue();
+    QString leavePrest2();
+    QString leaveConfirm();
+    void save();
+    void loadList();
+    void enterList();
+    void setEntryEnabled(bool on);
+    void stay(QWidget *field);
+    bool checking() const;
+    const Row *current() const;
+
+    QLineEdit *socio_ = nullptr;
+    QLabel *nome_ = nullptr;
+    QLabel *photo_ = nullptr;
+    PainelIdades *panel_ = nullptr;
+    QTableWidget *list_ = nullptr;
+    QLabel *docNro_ = nullptr;
+    QLabel *docObs_ = nullptr;
+    QComboBox *tipDoc_ = nullptr;
+    QLineEdit *datEmi_ = nullptr;
+    QLineEdit *datVenc_ = nullptr;
+    QLineEdit *valDoc_ = nullptr;
+    QLineEdit *prest1_ = nullptr;
+    QLineEdit *prest2_ = nullptr;
+    QLineEdit *confirma_ = nullptr;
+    QPushButton *inserir_ = nullptr;
+    QPushButton *alterar_ = nullptr;
+    QPushButton *eliminar_ = nullptr;
+    QPushButton *cancelar_ = nullptr;
+    QPushButton *novo_ = nullptr;
+    QPushButton *terminar_ = nullptr;
+
+    int member_ = 0;
+    Mode mode_ = Mode::None;
+    bool cancelling_ = false;
+    bool mayInsert_ = false, mayAlterRows_ = false, mayDelete_ = false;
+    QList<Row> rows_;
+    Row entry_;             // the document being entered
+    double value_ = 0;
+};
+
+} // namespace rz::members::accounts

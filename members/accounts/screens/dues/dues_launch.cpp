@@ -1,0 +1,147 @@
+#include "dues_launch.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/dues/launch.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
+
+namespace rz::members::accounts {
+
+using ui::Messages;
+
+TFACF1065::TFACF1065(QWidget *parent) : ui::Screen(parent)
+{
+    setObjectName(QStringLiteral("TFACF1065"));
+    auto *v = new QVBoxLayout(this);
+    auto *h = new QHBoxLayout;
+    h->addWidget(new QLabel(tr("Data Processamento :"), this));
+    date_ = new QLineEdit(this);
+    date_->setObjectName(QStringLiteral("Edit_DataProc"));
+    date_->setInputMask(QStringLiteral("99/99/9999;_"));
+    date_->setFixedWidth(100);
+    date_->setEnabled(false);
+    h->addWidget(date_);
+    h->addStretch();
+    v->addLayout(h);
+    grid_ = new QTableWidget(0, 4, this);
+    grid_->setObjectName(QStringLiteral("Grid_Socios"));
+    grid_->setHorizontalHeaderLabels({tr("Sócio Nº"), tr("Nome"), tr("Apelido Familiar"), tr("Nr.Prest.")});
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->verticalHeader()->hide();
+    ui::fitColumns(grid_, {.stretchColumn = 1});
+    v->addWidget(grid_);
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    terminar_ = new QPushButton(tr("Terminar"), this);
+    terminar_->setObjectName(QStringLiteral("BotTerminar"));
+    skipChecksOnFocus(terminar_);
+    b->addWidget(terminar_);
+    v->addLayout(b);
+    connect(terminar_, &QPushButton::clicked, this, &QDialog::reject);
+    resize(620, 420);
+}
+
+void TFACF1065::setLanguage()
+{
+    setWindowTitle(tr("Lançamento Automático de Quotas"));
+}
+
+void TFACF1065::openDatasets()
+{
+    try {
+        d_ = DuesLaunch(db::club(), session::DataTrabalho).processingDate();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    if (!d_.isValid()) {
+        // Nothing pending: a beep, the message with its reason and what to do, and the screen closes.
+        Messages::beep();
+        QString why;
+        try {
+            why = DuesLaunch(db::club(), session::DataTrabalho).nothingPendingReason();
+        } catch (const db::DbError &e) {
+            why = e.message;
+        }
+        Messages::warning(this, tr("Não existem Quotas a Processar ... <Enter>") + QLatin1Char('\n') + why);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    date_->setEnabled(true);
+    date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TFACF1065::enableEvents()
+{
+    addFieldCheck(date_, [this] { return leaveDate(); });
+    ui::Screen::enableEvents();
+    if (d_.isValid())
+        date_->setFocus();
+}
+
+void TFACF1065::fillGrid()
+{
+    rows_ = DuesLaunch(db::club(), session::DataTrabalho).rowsToLaunch(d_);
+    const QList<LaunchRow> &rows = rows_;
+    grid_->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const LaunchRow &r = rows.at(i);
+        const QStringList cells = {QString::number(r.socio), r.nome, r.apelido, QString::number(r.prest)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            if (c == 0 || c == 3)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(i, c, item);
+        }
+    }
+}
+
+// Leaving the date: list the rows, confirm, launch. The launch always uses the date found on opening.
+QString TFACF1065::leaveDate()
+{
+    QString digits = date_->text();
+    digits.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    if (digits.isEmpty())
+        return tr("Data Inválida ... <Enter>");
+    if (!d_.isValid())
+        return {};
+    date_->setText(d_.toString(QStringLiteral("dd/MM/yyyy")));   // the date found is the one launched
+    try {
+        fillGrid();
+        if (grid_->rowCount() == 0)
+            return {};
+        if (!Messages::ask(this, tr("Confirma ?"), true)) {
+            QTimer::singleShot(0, this, &QDialog::reject);
+            return {};
+        }
+        DuesLaunch launch(db::club(), session::DataTrabalho);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            launch.launch(d_, rows_);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+    } catch (const AccountError &e) {
+        Messages::error(this, e.message);
+    }
+    return {};
+}
+
+} // namespace rz::members::accounts

@@ -1,0 +1,40 @@
+#pragma once
+// TFACF1065 "Lançamento Automático de Quotas": the members' dues instalments fallen due become
+// dues documents of their accounts. The processing date is found when the screen opens (nothing
+// pending: a beep and the screen closes); leaving the date field lists the members to charge, asks
+// for confirmation and launches.
+#include <QDate>
+#include <QList>
+
+#include "members/accounts/rules/dues/launch.h"
+
+#include "platform/ui/screen.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace rz::members::accounts {
+
+class TFACF1065 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1065(QWidget *parent = nullptr);
+    QDate processingDate() const { return d_; }
+
+protected:
+    void setLanguage() override;
+    void openDatasets() override;
+    void enableEvents() override;
+
+private:
+    QString leaveDate();
+    void fillGrid();
+    QLineEdit *date_ = nullptr;
+    QTableWidget *grid_ = nullptr;
+    QPushButton *terminar_ = nullptr;
+    QDate d_;
+    QList<LaunchRow> rows_;
+};
+
+} // namespace rz::members::accounts

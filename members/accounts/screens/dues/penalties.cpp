@@ -1,0 +1,174 @@
+#include "penalties.h"
+#include "shell/rules/setup_paths.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "members/accounts/rules/documents/kinds.h"
+#include "platform/core/db.h"
+#include "platform/core/money.h"
+#include "platform/core/session.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/grids.h"
+
+namespace rz::members::accounts {
+
+using ui::Messages;
+
+namespace {
+
+enum Column { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebitar, ColProcessa };
+
+QString money(double v)
+{
+    return formatValor(v);
+}
+
+} // namespace
+
+TFACF1062PEN::TFACF1062PEN(int socio, QWidget *parent) : ui::Screen(parent), socio_(socio)
+{
+    setObjectName(QStringLiteral("TFACF1062PEN"));
+    auto *v = new QVBoxLayout(this);
+    header_ = new QLabel(this);
+    header_->setObjectName(QStringLiteral("Label_Socio"));
+    v->addWidget(header_);
+    grid_ = new QTableWidget(0, 8, this);
+    grid_->setObjectName(QStringLiteral("Grid_Penalidades"));
+    grid_->setHorizontalHeaderLabels({tr("Documento"), tr("Data Emissão"), tr("Data Venc."), tr("NºDias"), tr("Documento"),
+                                      tr("Penalidade"), tr("A Debitar"), tr("S/N")});
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    v->addWidget(grid_);
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    auto *ok = new QPushButton(tr("&Confirmar"), this);
+    ok->setObjectName(QStringLiteral("BotOk"));
+    ok->setToolTip(tr("Confirmar Lançamento da Jóia"));
+    auto *cancel = new QPushButton(tr("&Cancelar"), this);
+    cancel->setObjectName(QStringLiteral("BotCancelar"));
+    cancel->setToolTip(tr("Cancelar lançamento da Jóia"));
+    b->addWidget(ok);
+    b->addWidget(cancel);
+    v->addLayout(b);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (confirm())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(820, 360);
+}
+
+void TFACF1062PEN::setLanguage()
+{
+    setWindowTitle(tr("Penalidades"));
+}
+
+void TFACF1062PEN::openDatasets()
+{
+    try {
+        // Both parameter rows must exist; the message is shown to Portuguese sessions only.
+        for (const bool joia : {true, false}) {
+            if (!readPenaltyParams(db::club(), joia)) {
+                Messages::beep();
+                if (session::LinguaActiva == 0)
+                    Messages::warning(this, joia ? tr("Parametrização de Joias Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                       + shell::setup::joiningFeeParameters()
+                                                 : tr("Parametrização de Quotas Inexistente ... <Enter>") + QLatin1Char('\n')
+                                                       + shell::setup::duesParameters());
+                QTimer::singleShot(0, this, &QDialog::reject);
+                return;
+            }
+        }
+        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOMESOCIO, APELIDOFAMILIAR FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
+                               {{QStringLiteral(":WCODIGO"), socio_}});
+        const bool found = q.next();
+        header_->setText(tr("Sócio Nº : ") + QString::number(socio_) + QStringLiteral("    ") + tr("Nome : ") +
+                         (found ? q.value(0).toString() : QString()) + QStringLiteral("    ") + tr("Apelido Familiar : ") +
+                         (found ? q.value(1).toString() : QString()));
+        rows_ = Penalties(db::club(), session::UtilActual, session::DataTrabalho).rows(socio_);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    grid_->setRowCount(int(rows_.size()));
+    for (int i = 0; i < rows_.size(); ++i) {
+        const PenaltyRow &r = rows_.at(i);
+        const QStringList cells = {r.tipdoc + QLatin1Char(' ') + QString::number(r.docnro), r.datemi.toString(QStringLiteral("dd/MM/yyyy")),
+                                   r.datvenc.toString(QStringLiteral("dd/MM/yyyy")), QString::number(r.nrdias), money(r.valor), money(r.penalidade),
+                                   money(r.valorFinal)};
+        for (int col = 0; col < cells.size(); ++col) {
+            auto *item = new QTableWidgetItem(cells.at(col));
+            if (col != ColDebitar)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (col >= ColDias)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(i, col, item);
+        }
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        tick->setCheckState(r.processa ? Qt::Checked : Qt::Unchecked);
+        grid_->setItem(i, ColProcessa, tick);
+    }
+    ui::fitColumns(grid_);
+    grid_->setFocus();
+}
+
+bool TFACF1062PEN::confirm()
+{
+    QList<PenaltyRow> rows = rows_;
+    for (int i = 0; i < rows.size(); ++i) {
+        const std::optional<double> v = ui::amountOf(grid_->item(i, ColDebitar)->text());
+        if (v && !valorInRange(*v)) {
+            Messages::fieldError(this, valorRangeMessage());
+            grid_->setCurrentCell(i, ColDebitar);
+            return false;
+        }
+        if (!v || *v < 0) {
+            Messages::fieldError(this, tr("Valor a debitar inválido ... <Enter>"));
+            grid_->setCurrentCell(i, ColDebitar);
+            return false;
+        }
+        rows[i].valorFinal = *v;
+        rows[i].processa = grid_->item(i, ColProcessa)->checkState() == Qt::Checked;
+    }
+    try {
+        Penalties(db::club(), session::UtilActual, session::DataTrabalho).confirm(socio_, rows);
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return false;
+    } catch (const AccountError &e) {
+        Messages::error(this, e.message);
+        return false;
+    }
+    return true;
+}
+
+void checkPenalties(QWidget *parent, int socio, const QDate &receipt)
+{
+    double total = 0;
+    try {
+        total = Penalties(db::club(), session::UtilActual, session::DataTrabalho).propose(socio, receipt);
+    } catch (const db::DbError &e) {
+        Messages::error(parent, e.message);
+        return;
+    }
+    if (total == 0)
+        return;
+    Messages::info(parent, QCoreApplication::translate("rz::members::accounts::TFACF1062PEN",
+                                                       "EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!"));
+    TFACF1062PEN screen(socio, parent);
+    screen.exec();
+}
+
+} // namespace rz::members::accounts

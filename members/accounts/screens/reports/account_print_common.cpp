@@ -1,0 +1,105 @@
+#include "account_print_common.h"
+
+#include "members/accounts/screens/documents/member_number_field.h"
+
+#include "members/accounts/rules/receipts/receipts.h"
+
+#include "members/tables/screens/table_forms.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "shell/rules/setup_paths.h"
+#include "treasury/banks/rules/params.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+
+namespace rz::members::accounts {
+
+bool previewReport(report::Report &r, QWidget *parent)
+{
+    report::Document doc;
+    try {
+        doc = r.layout();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(parent, e.message);
+        return false;
+    }
+    if (accountPreviewAnswer)
+        return accountPreviewAnswer(doc);
+    report::PreviewDialog dlg(std::move(doc), parent);
+    bool delivered = false;
+    QObject::connect(&dlg, &report::PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    dlg.exec();
+    return delivered;
+}
+
+QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(9);
+    e->setMaximumWidth(110);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    addMemberSearches(e, [chosen](MemberSearch, int socio) {
+        if (chosen)
+            chosen(socio);
+    });
+    return e;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(9);
+    e->setMaximumWidth(110);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    e->setText(text);
+    return e;
+}
+
+QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d)
+{
+    auto *e = new QDateEdit(parent);
+    e->setObjectName(name);
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    e->setCalendarPopup(true);
+    e->setDate(d);
+    return e;
+}
+
+std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters)
+{
+    const QSqlDatabase db = db::club();
+    const std::optional<bool> banks = banksInUse(db, session::AnoTrabalho);
+    if (!banks) {
+        ui::Messages::fieldError(parent, noParameters + QLatin1Char('\n') + shell::setup::commercialParameters(session::AnoTrabalho));
+        return std::nullopt;
+    }
+    if (*banks && !treasury::TreasuryParameters::read(db).found) {
+        ui::Messages::fieldError(parent, treasury::TreasuryParameters::missingMessage() + QLatin1Char('\n') + shell::setup::treasuryParameters());
+        return std::nullopt;
+    }
+    return banks;
+}
+
+} // namespace rz::members::accounts

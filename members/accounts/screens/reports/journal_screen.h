@@ -1,0 +1,79 @@
+#pragma once
+// The selection screen the member journals share: member range with its searches, issue-date
+// range with its checks, the lists read again with the limits, the member photo of the current
+// line, print and spreadsheet export (both under the print grant).
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "members/accounts/rules/reports/journals.h"
+#include "platform/ui/screen.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QVBoxLayout;
+
+namespace rz {
+class Dataset;
+}
+
+namespace rz::report {
+class Report;
+}
+
+namespace rz::members::accounts {
+
+class JournalScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    JournalScreen(const QString &form, const QString &program, QWidget *parent);
+    JournalLimits limits() const { return limits_; }
+    // The print form over the journal as it stands (tests read its pages).
+    virtual std::unique_ptr<report::Report> makeReport() = 0;
+    void print();
+    void exportJournal();
+
+protected:
+    void readGrants() override;
+    void openDatasets() override;
+    void enableEvents() override;
+    void reactivated() override;
+    void closeDatasets() override;
+    // The grid the export writes and the title line under the company's name.
+    virtual QTableView *exportGrid() const = 0;
+    virtual QString exportTitle() const = 0;
+
+    QVBoxLayout *body() const { return body_; }
+    // The lists the limits select, read in this order; the photo shows the member of the first
+    // one's current line.
+    void setLists(const QList<Dataset *> &lists);
+    // A portrait A4 print of `source` (read to its end first) with the side margins given.
+    std::unique_ptr<report::Report> journalReport(const QString &title, Dataset *source, double sideMargin) const;
+    // The journal's first grid follows the last date field (Enter there checks the dates).
+    void followLimits(QWidget *first);
+    void showPhoto(int socio);
+    // The page header lines every journal prints: limits as "Do Sócio Nº : ..." and dates.
+    QString memberLimitsText() const;
+    QString dateLimitsText() const;
+
+private:
+    // Reads the lists again with the limits.
+    void openLists();
+    QString checkFirstMember();
+    QString checkLastMember();
+    QString checkLastDate();
+    QString program_;
+    QList<Dataset *> lists_;
+    QLineEdit *soc1_, *soc2_;
+    QDateEdit *dat1_, *dat2_;
+    QLabel *photo_;
+    QPushButton *print_, *excel_;
+    QVBoxLayout *body_;
+    bool mayPrint_ = false;
+    JournalLimits limits_;
+};
+
+} // namespace rz::members::accounts

@@ -1,0 +1,60 @@
+#pragma once
+// TFACF1071 "Extractos C/Corrente de Sócios": prints the statements of a range of members, the
+// document statement ("Normal", open documents or the whole history) or the accounting one
+// ("Contabilidade"), for documents issued and due inside two windows of dates. The grid lists
+// the members the document statement will print.
+#include <memory>
+
+#include "members/accounts/rules/reports/statements.h"
+#include "platform/ui/screen.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace rz {
+class Dataset;
+}
+namespace rz::report {
+class Report;
+}
+
+namespace rz::members::accounts {
+
+class TFACF1071 : public rz::ui::Screen {
+    Q_OBJECT
+public:
+    explicit TFACF1071(QWidget *parent = nullptr);
+
+    StatementSelection selection() const { return sel_; }
+    // The print form of the current selection, or nothing (the windows are inverted; the beep
+    // and the focus on the first issue date have been given).
+    std::unique_ptr<report::Report> buildForm();
+    void print();   // "Imprimir"
+    Dataset *members() const { return list_; }
+
+protected:
+    void setLanguage() override;
+    void readGrants() override;
+    void openDatasets() override;
+    void reactivated() override;
+    void closeDatasets() override;
+
+private:
+    void openMembers();   // OpenClientes
+    bool readDates();
+    QString checkMember(QLineEdit *e, bool last);
+
+    StatementSelection sel_;
+    Dataset *list_ = nullptr;
+    QLineEdit *socio1_ = nullptr, *socio2_ = nullptr;
+    QLineEdit *emi1_ = nullptr, *emi2_ = nullptr, *venc1_ = nullptr, *venc2_ = nullptr;
+    QCheckBox *history_ = nullptr;
+    QRadioButton *normal_ = nullptr, *contab_ = nullptr;
+    QPushButton *print_ = nullptr;
+    QTableView *grid_ = nullptr;
+};
+
+} // namespace rz::members::accounts
