@@ -67,6 +67,15 @@ QStringList committedTs(const QString &suffix)
     return files;
 }
 
+// A class's texts are found under its full name or its bare one (rz::i18n falls back from the first
+// to the second), and lupdate names a class with its namespaces only where it reads the class's
+// header: contexts compare by the bare class name.
+QString bareContext(const QString &context)
+{
+    const qsizetype at = context.lastIndexOf(QStringLiteral("::"));
+    return at < 0 ? context : context.mid(at + 2);
+}
+
 } // namespace
 
 class TstTranslations : public QObject {
@@ -126,10 +135,10 @@ private slots:
             for (const QString &file : committedTs(lang))
                 for (const Message &m : readTs(file))
                     if (m.finished && !m.translation.trimmed().isEmpty())
-                        done.insert(m.context + QLatin1Char('\x1f') + m.source);
+                        done.insert(bareContext(m.context) + QLatin1Char('\x1f') + m.source);
             QStringList missing;
             for (const Message &m : needed)
-                if (!done.contains(m.context + QLatin1Char('\x1f') + m.source))
+                if (!done.contains(bareContext(m.context) + QLatin1Char('\x1f') + m.source))
                     missing << m.context + QStringLiteral(": ") + m.source;
             QVERIFY2(missing.isEmpty(),
                      qPrintable(QStringLiteral("%1 texts without a finished %2 translation, e.g.:\n  %3")
