@@ -32,6 +32,11 @@ QLineEdit *makeDateField(QWidget *parent, const char *name)
     return e;
 }
 
+QLineEdit *makeDateField(QWidget *parent, const QString &name)
+{
+    return makeDateField(parent, name.toLatin1().constData());
+}
+
 QLabel *makeLabel(QWidget *parent, const char *name, int minWidth)
 {
     auto *l = new QLabel(parent);

@@ -12,7 +12,9 @@ class QWidget;
 namespace rz::ui {
 
 QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0);
+// A masked date field (dd/mm/yyyy): the one way dates are typed on the hand-built screens.
 QLineEdit *makeDateField(QWidget *parent, const char *name);
+QLineEdit *makeDateField(QWidget *parent, const QString &name);
 QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0);
 // An empty masked date field reads as "//".
 bool blankDate(const QLineEdit *e);

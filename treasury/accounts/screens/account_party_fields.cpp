@@ -52,15 +52,6 @@ QString partyName(Side side, int code)
         .trimmed();
 }
 
-QLineEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(100);
-    return e;
-}
-
 QDate fieldDate(const QLineEdit *e)
 {
     return parseData(e->text());

@@ -32,8 +32,6 @@ QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::func
 // The party's name, empty when there is none (or the number is 0).
 QString partyName(Side side, int code);
 
-// A date field "dd/mm/yyyy".
-QLineEdit *dateField(QWidget *parent, const QString &name);
 QDate fieldDate(const QLineEdit *e);   // invalid when the text is not a date
 void setFieldDate(QLineEdit *e, const QDate &d);
 

@@ -35,13 +35,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
-QLineEdit *dateField(QWidget *parent, const char *name)
-{
-    QLineEdit *e = ui::makeField(parent, name, 100);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    return e;
-}
-
 } // namespace
 
 TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
@@ -99,8 +92,8 @@ TFACF1060::TFACF1060(QWidget *parent) : ui::Screen(parent)
     tipDoc_->addItems({QStringLiteral("Joia"), QStringLiteral("Quota"), QStringLiteral("Penal. Joia"), QStringLiteral("Penal. Quota"),
                        QStringLiteral("N/Crédito")});
     tipDoc_->setCurrentIndex(-1);
-    datEmi_ = dateField(this, "Edit_DatEmi");
-    datVenc_ = dateField(this, "Edit_DatVenc");
+    datEmi_ = ui::makeDateField(this, "Edit_DatEmi");
+    datVenc_ = ui::makeDateField(this, "Edit_DatVenc");
     valDoc_ = ui::makeField(this, "Edit_ValDoc", 110, 14);
     prest1_ = ui::makeField(this, "Edit_Prest1", 40, 2);
     prest2_ = ui::makeField(this, "Edit_Prest2", 40, 2);

@@ -20,21 +20,9 @@
 #include "shell/screens/command_registry.h"
 #include "shell/screens/rights_ui.h"
 #include "shell/screens/spreadsheet_export.h"
+#include "platform/ui/fields.h"
 
 namespace rz::members::accounts {
-
-namespace {
-
-QLineEdit *dateEdit(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(100);
-    return e;
-}
-
-} // namespace
 
 TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
 {
@@ -48,8 +36,8 @@ TFACF1070::TFACF1070(QWidget *parent) : ui::Screen(parent)
     socioEdit_->setValidator(nullptr);
     socioEdit_->setMaximumWidth(110);
     socioEdit_->installEventFilter(this);
-    venc1_ = dateEdit(this, QStringLiteral("Edit_DatVenc1"));
-    venc2_ = dateEdit(this, QStringLiteral("Edit_DatVenc2"));
+    venc1_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc1"));
+    venc2_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc2"));
     history_ = new QCheckBox(tr("Histórico ? "), this);
     history_->setObjectName(QStringLiteral("RadHistor"));
     begin_ = makeButton(this, QStringLiteral("BotBegin"), tr("&Consultar"), tr("Iniciar Consulta"));

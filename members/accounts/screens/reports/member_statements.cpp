@@ -23,22 +23,9 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/screens/rights_ui.h"
+#include "platform/ui/fields.h"
 
 namespace rz::members::accounts {
-
-namespace {
-
-QLineEdit *edit(QWidget *parent, const QString &name, bool date)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (date)
-        e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(date ? 100 : 110);
-    return e;
-}
-
-} // namespace
 
 TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
 {
@@ -50,12 +37,12 @@ TFACF1071::TFACF1071(QWidget *parent) : ui::Screen(parent)
     auto *v = new QVBoxLayout(this);
     auto *f = new QGridLayout;
     v->addLayout(f);
-    socio1_ = edit(this, QStringLiteral("Edit_SocioNro1"), false);
-    socio2_ = edit(this, QStringLiteral("Edit_SocioNro2"), false);
-    emi1_ = edit(this, QStringLiteral("Edit_DatEmi1"), true);
-    emi2_ = edit(this, QStringLiteral("Edit_DatEmi2"), true);
-    venc1_ = edit(this, QStringLiteral("Edit_DatVenc1"), true);
-    venc2_ = edit(this, QStringLiteral("Edit_DatVenc2"), true);
+    socio1_ = ui::makeField(this, "Edit_SocioNro1", 110);
+    socio2_ = ui::makeField(this, "Edit_SocioNro2", 110);
+    emi1_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"));
+    emi2_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"));
+    venc1_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc1"));
+    venc2_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc2"));
     f->addWidget(new QLabel(tr("do Sócio Nº : "), this), 0, 0);
     f->addWidget(socio1_, 0, 1);
     f->addWidget(new QLabel(tr("ao Nº : "), this), 0, 2);

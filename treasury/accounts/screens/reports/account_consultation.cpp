@@ -30,6 +30,7 @@
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 #include "treasury/accounts/screens/account_party_fields.h"
+#include "platform/ui/fields.h"
 
 namespace rz::treasury::accounts {
 
@@ -91,8 +92,8 @@ AccountConsultation::AccountConsultation(Side side, QWidget *parent) : ui::Scree
     mark_->setObjectName(QStringLiteral("Label_Atraso"));
     mark_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     mark_->setMinimumWidth(mark_->fontMetrics().horizontalAdvance(tr("C/Corrente em Atraso")) + 12);
-    venc1_ = dateField(this, QStringLiteral("Edit_DatVenc1"));
-    venc2_ = dateField(this, QStringLiteral("Edit_DatVenc2"));
+    venc1_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc1"));
+    venc2_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc2"));
     history_ = new QCheckBox(tr("Histórico ? "), this);
     history_->setObjectName(QStringLiteral("RadHistor"));
     begin_ = button(this, QStringLiteral("BotBegin"), tr("&Consultar"), tr("Iniciar Consulta"));

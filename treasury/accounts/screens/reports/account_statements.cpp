@@ -22,6 +22,7 @@
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/accounting_statement_print.h"
 #include "treasury/accounts/screens/reports/statement_print.h"
+#include "platform/ui/fields.h"
 
 namespace rz::treasury::accounts {
 
@@ -53,10 +54,10 @@ StatementScreen::StatementScreen(Side side, QWidget *parent) : ui::Screen(parent
     auto *top = new QGridLayout;
     first_ = partyField(this, cust ? QStringLiteral("Edit_CliNro1") : QStringLiteral("Edit_FrnNro1"), side);
     last_ = partyField(this, cust ? QStringLiteral("Edit_CliNro2") : QStringLiteral("Edit_FrnNro2"), side);
-    emi1_ = dateField(this, QStringLiteral("Edit_DatEmi1"));
-    emi2_ = dateField(this, QStringLiteral("Edit_DatEmi2"));
-    venc1_ = dateField(this, QStringLiteral("Edit_DatVenc1"));
-    venc2_ = dateField(this, QStringLiteral("Edit_DatVenc2"));
+    emi1_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"));
+    emi2_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"));
+    venc1_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc1"));
+    venc2_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc2"));
     top->addWidget(new QLabel(cust ? tr("Do Cliente : ") : tr("Do Fornecedor : "), this), 0, 0);
     top->addWidget(first_, 0, 1);
     top->addWidget(new QLabel(tr("ao : "), this), 0, 2);

@@ -22,6 +22,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/deposit_list_print.h"
+#include "platform/ui/fields.h"
 
 namespace rz::treasury::accounts {
 
@@ -59,8 +60,8 @@ TGTSF047::TGTSF047(QWidget *parent) : ui::Screen(parent)
     bank2_ = bankField(QStringLiteral("Edit_Banco2"));
     name1_ = new QLabel(this);
     name2_ = new QLabel(this);
-    date1_ = dateField(this, QStringLiteral("Edit_DatDep1"));
-    date2_ = dateField(this, QStringLiteral("Edit_DatDep2"));
+    date1_ = ui::makeDateField(this, QStringLiteral("Edit_DatDep1"));
+    date2_ = ui::makeDateField(this, QStringLiteral("Edit_DatDep2"));
     top->addWidget(new QLabel(tr("Do Banco : "), this), 0, 0);
     top->addWidget(bank1_, 0, 1);
     top->addWidget(name1_, 0, 2);
