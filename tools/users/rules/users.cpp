@@ -119,6 +119,13 @@ std::unique_ptr<Dataset> usersDataset()
     return util;
 }
 
+std::unique_ptr<Dataset> userNamesDataset()
+{
+    auto util = std::make_unique<Dataset>(db::General);
+    util->setSql(QStringLiteral("SELECT NRO, NOM FROM UTILIZADORES ORDER BY NRO"));
+    return util;
+}
+
 void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTime &now)
 {
     ds.setValue(row, QStringLiteral("NRO"), code);

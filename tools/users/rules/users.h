@@ -53,6 +53,8 @@ FirstSupervisor createFirstSupervisor(const QString &code, const QString &name, 
 // Every user in code order, written back to UTILIZADORES by its code; a write that would take
 // the flag away from the last supervisor is refused inside its own transaction.
 std::unique_ptr<Dataset> usersDataset();
+// The users' codes and names (NRO, NOM) in code order; read only.
+std::unique_ptr<Dataset> userNamesDataset();
 
 // Fills a new row of the users dataset with the defaults of a new user.
 void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTime &now = QDateTime::currentDateTime());
