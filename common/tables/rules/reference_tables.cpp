@@ -182,4 +182,12 @@ QString usedBy(const QSqlDatabase &db, const QString &table, const QString &colu
     return {};
 }
 
+QString movementTypeName(const QString &code)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
+                      {{QStringLiteral(":WCODIGO"), code}})
+        .toString()
+        .trimmed();
+}
+
 } // namespace rz::tables::reftables

@@ -45,4 +45,8 @@ QStringList referencedColumns(const QString &table);
 QString usedBy(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value,
                const QVariantMap &row, bool deleting);
 
+// ---- reads the shared screens name ----------------------------------------------------------
+// The designation of a treasury movement type (TESTIPOMOV), trimmed; empty when there is none.
+QString movementTypeName(const QString &code);
+
 } // namespace rz::tables::reftables
