@@ -182,4 +182,23 @@ QString usedBy(const QSqlDatabase &db, const QString &table, const QString &colu
     return {};
 }
 
+QString settlementTypeLookupSql(bool suppliers)
+{
+    return suppliers ? QStringLiteral("SELECT CODIGO, CNTDESCRI FROM FLIQDOCPARAM ORDER BY CODIGO")
+                     : QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO");
+}
+
+QString bankLookupSql()
+{
+    return QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO");
+}
+
+QString movementTypeName(const QString &code)
+{
+    return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
+                      {{QStringLiteral(":WCODIGO"), code}})
+        .toString()
+        .trimmed();
+}
+
 } // namespace rz::tables::reftables

@@ -45,4 +45,12 @@ QStringList referencedColumns(const QString &table);
 QString usedBy(const QSqlDatabase &db, const QString &table, const QString &column, const QVariant &value,
                const QVariantMap &row, bool deleting);
 
+// ---- reads the shared screens name ----------------------------------------------------------
+// The designation of a treasury movement type (TESTIPOMOV), trimmed; empty when there is none.
+QString movementTypeName(const QString &code);
+// Code look-ups: the settlement document types (CODIGO, CNTDESCRI) of the customer receipts
+// (LIQDOCPARAM) or of the supplier payments (FLIQDOCPARAM), and the banks (CODIGO, NOME); by code.
+QString settlementTypeLookupSql(bool suppliers);
+QString bankLookupSql();
+
 } // namespace rz::tables::reftables

@@ -1,5 +1,6 @@
 // Print forms of the code tables (TFACFPR10xx): a title and the order in the page header, the
 // column titles, one line per row, the standard page footer.
+#include "common/tables/rules/reference_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 
 #include "platform/core/session.h"
@@ -109,11 +110,7 @@ Form formOf(const RefTableScreen &s)
             const QString code = c.value(QStringLiteral("TIPOMOV")).toString().trimmed();
             if (code.isEmpty())
                 return {};
-            return (code + QStringLiteral("  ")
-                    + db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),
-                                 {{QStringLiteral(":WCODIGO"), code}})
-                          .toString()
-                          .trimmed());
+            return code + QStringLiteral("  ") + reftables::movementTypeName(code);
         };
         QList<Column> cols = {f("CODIGO", "Código", 14, true), f("CNTDESCRI", "Designação", 40), f("SIGLA", "Sigla", 20)};
         if (customers)

@@ -515,6 +515,16 @@ void restoreBoth()
     restoreUnchecked(db::Club);
 }
 
+bool generalUsersReadable()
+{
+    try {
+        db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES"));
+        return true;
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
 std::optional<db::Target> backupUsers(const QString &folder)
 {
     const BackupFile f = backupFile(db::General);

@@ -57,6 +57,9 @@ void restoreBoth();
 // PostgreSQL: the users table read out of the dump by pg_restore (no server involved). Nothing
 // when there is no backup file or no users could be read from it.
 std::optional<db::Target> backupUsers(const QString &folder);
+// True when the users of the general database itself can be read (false when the database or
+// its users table is damaged or missing: the supervisors are then those of its backup).
+bool generalUsersReadable();
 
 // Name of the restore program that goes with the configured pg_dump: "pg_restore" in the same folder.
 QString pgRestoreProgram();

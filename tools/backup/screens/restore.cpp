@@ -111,9 +111,7 @@ bool TBACKUPF002::supervisorSignedIn()
     // backup, read from a database of the owner's only, the backup itself untouched.
     const db::Target general = db::Connections::target(db::General);
     std::unique_ptr<QTemporaryDir> fromBackup;
-    try {
-        db::scalar(db::general(), QStringLiteral("SELECT COUNT(*) FROM UTILIZADORES"));
-    } catch (const db::DbError &) {
+    if (!generalUsersReadable()) {
         fromBackup = std::make_unique<QTemporaryDir>();
         const std::optional<db::Target> users = fromBackup->isValid() ? backupUsers(fromBackup->path()) : std::nullopt;
         if (users)

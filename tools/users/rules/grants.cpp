@@ -1,5 +1,6 @@
 #include "grants.h"
 
+#include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "shell/rules/catalogue.h"
 
@@ -39,6 +40,51 @@ QStringList chapters(const QString &aplicacao)
     while (q.next())
         out.append(q.value(0).toString());
     return out;
+}
+
+std::unique_ptr<Dataset> usersByNameDataset()
+{
+    auto util = std::make_unique<Dataset>(db::General);
+    // A user without a name comes last on both databases (they place missing values differently).
+    util->setSql(QStringLiteral("SELECT NRO, SUPUTIL, NOM FROM UTILIZADORES "
+                                "ORDER BY CASE WHEN NOM IS NULL THEN 1 ELSE 0 END, NOM, NRO"));
+    return util;
+}
+
+std::unique_ptr<Dataset> chaptersDataset(const QString &aplicacao)
+{
+    auto cap = std::make_unique<Dataset>(db::General);
+    cap->setSql(QStringLiteral("SELECT APLICACAO, CAPITULO FROM APLICACAOCAP WHERE APLICACAO = :A ORDER BY CAPITULO"));
+    cap->setParam(QStringLiteral(":A"), aplicacao);
+    return cap;
+}
+
+std::unique_ptr<Dataset> grantsDataset()
+{
+    auto det = std::make_unique<Dataset>(db::General);
+    det->setSql(QStringLiteral("SELECT * FROM APLICACAODET WHERE APLICACAO = :A AND CAPITULO = :C AND UTIL = :U "
+                               "ORDER BY PROGRAMA"));
+    det->setUpdateTable(QStringLiteral("APLICACAODET"), {QStringLiteral("APLICACAO"), QStringLiteral("CAPITULO"),
+                                                         QStringLiteral("PROGRAMA"), QStringLiteral("UTIL")});
+    return det;
+}
+
+void selectGrants(Dataset &grants, const QString &aplicacao, const QString &capitulo, const QString &util)
+{
+    grants.setParam(QStringLiteral(":A"), aplicacao);
+    grants.setParam(QStringLiteral(":C"), capitulo);
+    grants.setParam(QStringLiteral(":U"), util);
+}
+
+QString companyName()
+{
+    try {
+        return db::scalar(db::general(), QStringLiteral("SELECT NOME FROM EMPRESAS WHERE EMPNRO = :E"),
+                          {{QStringLiteral(":E"), 1}})
+            .toString();
+    } catch (const db::DbError &) {
+        return {};   // no company record yet: the footer shows none
+    }
 }
 
 QList<ListingGroup> grantsListing(const QString &aplicacao, const QString &util)

@@ -4,6 +4,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+namespace rz {
+class Dataset;
+}
 
 namespace rz::users {
 
@@ -17,6 +22,16 @@ int seedGrantsForUser(const QString &aplicacao, const QString &util);
 
 // Chapters of the catalogue of an application, in order.
 QStringList chapters(const QString &aplicacao);
+
+// ---- Grants screen ---------------------------------------------------------------------------
+// The users (NRO, SUPUTIL, NOM) by name, a user without a name last; read only.
+std::unique_ptr<Dataset> usersByNameDataset();
+// The chapters (APLICACAO, CAPITULO) of the catalogue of `aplicacao`, in order; read only.
+std::unique_ptr<Dataset> chaptersDataset(const QString &aplicacao);
+// The grant rows of one user in one chapter, by program, written back to APLICACAODET by their
+// keys; selectGrants sets the application, chapter and user it reads (before it is opened).
+std::unique_ptr<Dataset> grantsDataset();
+void selectGrants(Dataset &grants, const QString &aplicacao, const QString &capitulo, const QString &util);
 
 // ---- Grants listing --------------------------------------------------------------------------
 struct ListingLine {
@@ -35,5 +50,8 @@ struct ListingGroup {
 // Users (one, or all when `util` is empty) with the programs of `aplicacao` they may open
 // (ACEDER "S"), ordered by user, application, chapter and program.
 QList<ListingGroup> grantsListing(const QString &aplicacao, const QString &util);
+// The name of the company (record 1 of EMPRESAS) for the listing's footer; empty when there is
+// no company record yet or it cannot be read.
+QString companyName();
 
 } // namespace rz::users

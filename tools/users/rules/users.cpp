@@ -109,6 +109,23 @@ FirstSupervisor createFirstSupervisor(const QString &codeIn, const QString &name
 
 // ---- Users screen ------------------------------------------------------------------------------
 
+std::unique_ptr<Dataset> usersDataset()
+{
+    auto util = std::make_unique<Dataset>(db::General);
+    util->setSql(QStringLiteral("SELECT * FROM UTILIZADORES ORDER BY NRO"));
+    util->setUpdateTable(QStringLiteral("UTILIZADORES"), {QStringLiteral("NRO")});
+    // Taking the flag away from the last supervisor is checked again inside the write itself.
+    util->setBeforeCommit([](const QSqlDatabase &g) { requireSupervisor(g, lastSupervisorDemoteMessage()); });
+    return util;
+}
+
+std::unique_ptr<Dataset> userNamesDataset()
+{
+    auto util = std::make_unique<Dataset>(db::General);
+    util->setSql(QStringLiteral("SELECT NRO, NOM FROM UTILIZADORES ORDER BY NRO"));
+    return util;
+}
+
 void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTime &now)
 {
     ds.setValue(row, QStringLiteral("NRO"), code);

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "shell/rules/supervisor.h"
 
@@ -49,6 +50,12 @@ FirstSupervisor createFirstSupervisor(const QString &code, const QString &name, 
                                       const QString &confirmation);
 
 // ---- Users screen ----------------------------------------------------------------------------
+// Every user in code order, written back to UTILIZADORES by its code; a write that would take
+// the flag away from the last supervisor is refused inside its own transaction.
+std::unique_ptr<Dataset> usersDataset();
+// The users' codes and names (NRO, NOM) in code order; read only.
+std::unique_ptr<Dataset> userNamesDataset();
+
 // Fills a new row of the users dataset with the defaults of a new user.
 void setNewUserDefaults(Dataset &ds, int row, const QString &code, const QDateTime &now = QDateTime::currentDateTime());
 

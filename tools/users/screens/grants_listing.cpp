@@ -47,15 +47,8 @@ Report &TCLBFPRUTIL::build(const QString &util)
             rows->addRow(QVector<QVariant>{l.util, l.capitulo, l.programa, l.inserir, l.eliminar, l.imprimir,
                                            l.aplicacaoCell, l.capituloLinha});
     // The footer's company: the company record of the general database.
-    if (session::EmpNomSessao.isEmpty()) {
-        try {
-            session::EmpNomSessao = db::scalar(db::general(), QStringLiteral("SELECT NOME FROM EMPRESAS WHERE EMPNRO = :E"),
-                                               {{QStringLiteral(":E"), 1}})
-                                        .toString();
-        } catch (const db::DbError &) {
-            // no company record yet: the footer shows none
-        }
-    }
+    if (session::EmpNomSessao.isEmpty())
+        session::EmpNomSessao = companyName();
 
     report_ = std::make_unique<Report>(tr("Acessos por Utilizador"));
     Report &r = *report_;
@@ -115,8 +108,7 @@ Report &TCLBFPRUTIL::build(const QString &util)
 TCLBFSPRUTIL::TCLBFSPRUTIL(TCLBFPRUTIL *printForm, QWidget *parent) : Screen(parent), form_(printForm)
 {
     setObjectName(QStringLiteral("TCLBFSPRUTIL"));
-    util_ = std::make_unique<Dataset>(db::General);
-    util_->setSql(QStringLiteral("SELECT NRO, NOM FROM UTILIZADORES ORDER BY NRO"));
+    util_ = userNamesDataset();
     caption_ = new QLabel(this);
     box_ = new QLineEdit(this);
     box_->setObjectName(QStringLiteral("Edit_Utilizador"));

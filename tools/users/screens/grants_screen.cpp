@@ -69,18 +69,9 @@ Qt::ItemFlags GrantsModel::flags(const QModelIndex &index) const
 TCLBFUTIL003::TCLBFUTIL003(QWidget *parent) : Screen(parent)
 {
     setObjectName(QStringLiteral("TCLBFUTIL003"));
-    util_ = std::make_unique<Dataset>(db::General);
-    // A user without a name comes last on both databases (they place missing values differently).
-    util_->setSql(QStringLiteral("SELECT NRO, SUPUTIL, NOM FROM UTILIZADORES "
-                                 "ORDER BY CASE WHEN NOM IS NULL THEN 1 ELSE 0 END, NOM, NRO"));
-    cap_ = std::make_unique<Dataset>(db::General);
-    cap_->setSql(QStringLiteral("SELECT APLICACAO, CAPITULO FROM APLICACAOCAP WHERE APLICACAO = :A ORDER BY CAPITULO"));
-    cap_->setParam(QStringLiteral(":A"), CodAplicacao);
-    workDet_ = std::make_unique<Dataset>(db::General);
-    workDet_->setSql(QStringLiteral("SELECT * FROM APLICACAODET WHERE APLICACAO = :A AND CAPITULO = :C AND UTIL = :U "
-                                    "ORDER BY PROGRAMA"));
-    workDet_->setUpdateTable(QStringLiteral("APLICACAODET"), {QStringLiteral("APLICACAO"), QStringLiteral("CAPITULO"),
-                                                              QStringLiteral("PROGRAMA"), QStringLiteral("UTIL")});
+    util_ = usersByNameDataset();
+    cap_ = chaptersDataset(CodAplicacao);
+    workDet_ = grantsDataset();
     workDet_->setUpdateErrorHandler(rz::shell::updateErrorHandler(this));
 
     // Users and chapters are read-only lists; the grants grid edits its flags in place.
@@ -239,11 +230,9 @@ void TCLBFUTIL003::chapterSwitch()
     workDet_->close();
     if (u < 0 || c < 0)
         return;
-    workDet_->setParam(QStringLiteral(":A"), CodAplicacao);
     shownChapter_ = cap_->value(c, QStringLiteral("CAPITULO")).toString();
-    workDet_->setParam(QStringLiteral(":C"), shownChapter_);
     shownUser_ = util_->value(u, QStringLiteral("NRO")).toString();
-    workDet_->setParam(QStringLiteral(":U"), shownUser_);
+    selectGrants(*workDet_, CodAplicacao, shownChapter_, shownUser_);
     try {
         workDet_->open();
     } catch (const db::DbError &e) {

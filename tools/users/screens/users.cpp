@@ -41,11 +41,7 @@ TCLBFUTIL001::TCLBFUTIL001(QWidget *parent) : Screen(parent)
 {
     setObjectName(QStringLiteral("TCLBFUTIL001"));
     setStyleSheet(QString::fromLatin1(Style));
-    util_ = std::make_unique<Dataset>(db::General);
-    util_->setSql(QStringLiteral("SELECT * FROM UTILIZADORES ORDER BY NRO"));
-    util_->setUpdateTable(QStringLiteral("UTILIZADORES"), {QStringLiteral("NRO")});
-    // Taking the flag away from the last supervisor is checked again inside the write itself.
-    util_->setBeforeCommit([](const QSqlDatabase &g) { requireSupervisor(g, lastSupervisorDemoteMessage()); });
+    util_ = usersDataset();
 
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));

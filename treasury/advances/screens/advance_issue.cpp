@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "commercial/tables/rules/parties.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -48,12 +49,9 @@ db::Params AdvanceIssueScreen::listParams(const IssueSelection &sel) const
 QString AdvanceIssueScreen::entityName(int code) const
 {
     try {
-        return db::scalar(db::club(),
-                          kind() == IssueKind::Receipts ? QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO")
-                                                        : QStringLiteral("SELECT NOME FROM FORNECEDORES WHERE CODIGO = :WCODIGO"),
-                          {{QStringLiteral(":WCODIGO"), code}})
-            .toString()
-            .trimmed();
+        const auto party =
+            commercial::findParty(kind() == IssueKind::Receipts ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
+        return party ? party->nome.trimmed() : QString();
     } catch (const db::DbError &e) {
         ui::Messages::error(const_cast<AdvanceIssueScreen *>(this), e.message);
     }

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "commercial/tables/rules/lookup_lists.h"
+#include "common/tables/rules/reference_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
@@ -384,13 +386,13 @@ void AdvanceScreen::lookup(QWidget *field)
             checkField(tipDoc_);
         }
     } else if (field == codIva_) {
-        if (const auto row = tables::refLookup(this, tr("Procurar"), QStringLiteral("SELECT CODIGO, PRCIVA FROM IVA ORDER BY CODIGO"),
+        if (const auto row = tables::refLookup(this, tr("Procurar"), commercial::lookups::vatCodes(),
                                                {{QStringLiteral("CODIGO"), tr("Cód.Iva")}, {QStringLiteral("PRCIVA"), tr("Taxa")}})) {
             codIva_->setText(row->value(QStringLiteral("CODIGO")).toString());
             checkField(codIva_);
         }
     } else if (field == banco_) {
-        if (const auto row = tables::refLookup(this, tr("Procurar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"),
+        if (const auto row = tables::refLookup(this, tr("Procurar"), tables::reftables::bankLookupSql(),
                                                {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOME"), tr("Instituição Bancária")}})) {
             banco_->setText(row->value(QStringLiteral("CODIGO")).toString());
             checkField(banco_);

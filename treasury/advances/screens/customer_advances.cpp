@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/tables/rules/reference_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "treasury/banks/rules/deposits.h"
 
 namespace rz::treasury::advances {
 
@@ -32,7 +34,7 @@ TGTSF024::TGTSF024(QWidget *parent) : AdvanceScreen(parent)
     side.numberCaption = tr("Recibo Nº : ");
     side.partyCaption = tr("Cliente Nrº : ");
     side.partyKind = commercial::PartyKind::Customer;
-    side.settlementTypes = QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO");
+    side.settlementTypes = tables::reftables::settlementTypeLookupSql(false);
     side.bankRows = {{tr("Depósito : "), depNro_}, {tr("Data Depósito : "), datDep_}};
     side.size = QSize(760, 520);
     build(side);
@@ -193,7 +195,7 @@ bool TGTSF024::sideLookup(QWidget *field)
         return false;
     if (const auto row = tables::refLookup(
             this, tr("Seleccione o Depósito"),
-            QStringLiteral("SELECT DATDEP, DEPNRO, BANCONOME, VALOR FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO ORDER BY DATDEP, DEPNRO"),
+            Deposits::slipsOfBankSql(),
             {{QStringLiteral("DATDEP"), tr("Data Depósito")},
              {QStringLiteral("DEPNRO"), tr("Dep.Nº")},
              {QStringLiteral("BANCONOME"), tr("Nome do Banco")},

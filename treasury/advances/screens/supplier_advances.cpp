@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/tables/rules/reference_tables.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -37,7 +38,7 @@ TGTSF060::TGTSF060(QWidget *parent) : AdvanceScreen(parent)
     side.numberCaption = tr("Aviso Pagamento Nº : ");
     side.partyCaption = tr("Fornecedor Nrº : ");
     side.partyKind = commercial::PartyKind::Supplier;
-    side.settlementTypes = QStringLiteral("SELECT CODIGO, CNTDESCRI FROM FLIQDOCPARAM ORDER BY CODIGO");
+    side.settlementTypes = tables::reftables::settlementTypeLookupSql(true);
     side.typeButton = liquidacao_;
     side.size = QSize(760, 480);
     build(side);
