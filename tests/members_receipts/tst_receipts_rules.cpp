@@ -195,12 +195,14 @@ private slots:
         const DocumentKey a = dues(1, 10, kToday);
         Receipts rs(club(), kToday, true);
         rs.start(20240001, 1, kToday, 10);
+        QVERIFY(!receiptClosed(club(), 20240001));   // started only: the screen starts again
         rs.abandon(20240001);
         QCOMPARE(count("CLB_CLICOBREC"), 0);
         Receipt r = receipt(20240002, 1, 1, 10, 1);
         r.payments = {{a, 4}};
         r.valtot = 4;
         closeNew(r);
+        QVERIFY(receiptClosed(club(), 20240002));
         rs.abandon(20240002);
         QCOMPARE(count("CLB_CLICOBREC"), 1);
         QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 6.0);

@@ -91,6 +91,25 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
     return out;
 }
 
+QVector<DocumentPaymentLine> documentPaymentLines(const QSqlDatabase &db, int socio, const QString &tipdoc, int docnro)
+{
+    QVector<DocumentPaymentLine> out;
+    QSqlQuery q = db::exec(db, paymentLinesSql(),
+                           {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WDOCNRO"), docnro}});
+    while (q.next()) {
+        DocumentPaymentLine l;
+        l.recibonro = q.value(0);
+        l.cntdescri = q.value(1);
+        l.docliq = q.value(2);
+        l.tipopag = q.value(3);
+        l.datpag = q.value(4).toDate();
+        l.datvenc = q.value(5).toDate();
+        l.valpag = q.value(6).toDouble();
+        out.push_back(l);
+    }
+    return out;
+}
+
 QString paymentLinesSql()
 {
     return QStringLiteral("SELECT D.RECIBONRO, L.CNTDESCRI, D.DOCLIQ, D.TIPOPAG, D.DATPAG, D.DATVENC, D.VALPAG, D.DETAIL "

@@ -55,5 +55,13 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
 
 // The payment lines of one document with the settlement type's description (CNTDESCRI), by receipt.
 QString paymentLinesSql();   // parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO
+// Those lines read: RECIBONRO, CNTDESCRI, DOCLIQ and TIPOPAG as stored, the payment and due dates,
+// the amount paid.
+struct DocumentPaymentLine {
+    QVariant recibonro, cntdescri, docliq, tipopag;
+    QDate datpag, datvenc;
+    double valpag = 0;
+};
+QVector<DocumentPaymentLine> documentPaymentLines(const QSqlDatabase &db, int socio, const QString &tipdoc, int docnro);
 
 } // namespace rz::members::accounts

@@ -156,6 +156,17 @@ QString memberTotalsSql(TotalsOrder order)
                           "WHERE UTIL = :WUTIL ORDER BY ") + by;
 }
 
+MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util)
+{
+    QSqlQuery q = db::exec(db, memberTotalsSumSql(), {{QStringLiteral(":WUTIL"), util}});
+    MemberTotalsSum s;
+    if (q.next()) {
+        s.valtot = q.value(0).toDouble();
+        s.valorAtraso = q.value(1).toDouble();
+    }
+    return s;
+}
+
 QString memberTotalsSumSql()
 {
     return QStringLiteral("SELECT SUM(VALTOT) AS VALTOT, SUM(VALOR_ATRASO) AS VALOR_ATRASO FROM CLB_WORKCLIGTS WHERE UTIL = :WUTIL");

@@ -21,5 +21,10 @@ enum class TotalsOrder { Name, Balance, Overdue, Delay12, Delay6, Delay3 };
 QString memberTotalsSql(TotalsOrder order);
 // SUM(VALTOT) AS VALTOT, SUM(VALOR_ATRASO) AS VALOR_ATRASO of the user's rows (parameter :WUTIL).
 QString memberTotalsSumSql();
+// Those two sums read (0 when the user has no rows).
+struct MemberTotalsSum {
+    double valtot = 0, valorAtraso = 0;
+};
+MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util);
 
 } // namespace rz::members::accounts

@@ -150,4 +150,25 @@ void Maintenance::remove(const DocumentKey &key)
     tx.commit();
 }
 
+QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio)
+{
+    QList<UnpaidDocument> out;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, PREST1, PREST2, OBSERV FROM CLB_CLICOBMAS "
+                                          "WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 ORDER BY DATEMI, DATVENC, TIPDOC, DOCNRO"),
+                           {{QStringLiteral(":WSOCIONRO"), socio}});
+    while (q.next()) {
+        UnpaidDocument r;
+        r.key = {socio, q.value(0).toString(), q.value(1).toInt()};
+        r.datemi = q.value(2).toDate();
+        r.datvenc = q.value(3).toDate();
+        r.valdoc = q.value(4).toDouble();
+        r.prest1 = q.value(5).toString();
+        r.prest2 = q.value(6).toString();
+        r.observ = q.value(7).toString();
+        out.push_back(r);
+    }
+    return out;
+}
+
 } // namespace rz::members::accounts

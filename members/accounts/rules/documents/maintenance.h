@@ -8,6 +8,7 @@
 // stays open (a credit on the account) and is due on its emission date. Deleting a credit note
 // reopens the documents it cancelled.
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -36,6 +37,16 @@ struct DocumentSeen {
     QDate datvenc;
     double valdoc = 0;
 };
+
+// A document of the member with no payment yet, as the maintenance list shows it.
+struct UnpaidDocument {
+    DocumentKey key;
+    QDate datemi, datvenc;
+    double valdoc = 0;
+    QString prest1, prest2, observ;
+};
+// The member's documents with no payment (NROPAG 0), by emission and due date, kind and number.
+QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio);
 
 class Maintenance {
 public:

@@ -186,6 +186,17 @@ QString letterNumberProblem(const QString &text)
     return QString();
 }
 
+QVector<QVariantMap> selectionRows(const QSqlDatabase &db, const LetterSelection &s)
+{
+    QSqlQuery q = db::exec(db, s.sql, s.params);
+    return db::rowMaps(q);
+}
+
+bool letterHeaderTextsExist(const QSqlDatabase &db)
+{
+    return db::scalar(db, QStringLiteral("SELECT CODIGO FROM FACTURAOBS WHERE CODIGO = :C"), {{QStringLiteral(":C"), 1}}).isValid();
+}
+
 QString letterRangeProblem(int first, int last)
 {
     if (last < first)

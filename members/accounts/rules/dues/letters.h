@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 
 #include "penalties.h"
@@ -39,6 +40,10 @@ struct LetterPenalties {
 };
 LetterPenalties readLetterPenalties(const QSqlDatabase &db);
 
+// Whether the header texts of the documents (FACTURAOBS row 1) exist: the letters are not
+// printed without them.
+bool letterHeaderTextsExist(const QSqlDatabase &db);
+
 // Date forms of the letters:
 // dues letter "9 Janeiro 2010"; collection letter "9 de  Janeiro de 2010"; document lines "31 Mar 2010".
 QString duesLetterDate(const QDate &d);
@@ -59,6 +64,8 @@ struct LetterSelection {
     db::Params params;
 };
 LetterSelection duesLetterMembers(int first, int last, const QString &year);
+// The rows of a selection (column names in upper case), read at once.
+QVector<QVariantMap> selectionRows(const QSqlDatabase &db, const LetterSelection &s);
 LetterSelection collectionLetterMembers(int first, int last, const QDate &workingDate);
 
 // The member's dues value of the year: VALOR_QUOTA of his first processed instalment, invalid

@@ -24,4 +24,13 @@ PrintSettings PrintSettings::read(const QSqlDatabase &db)
     return s;
 }
 
+QSize companyLogoSize(const QSqlDatabase &general)
+{
+    QSqlQuery q = db::exec(general, QStringLiteral("SELECT LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS WHERE EMPNRO = :WEMP"),
+                           {{QStringLiteral(":WEMP"), 1}});
+    if (q.next())
+        return {q.value(0).toInt(), q.value(1).toInt()};
+    return {};
+}
+
 } // namespace rz::members::accounts

@@ -1,6 +1,7 @@
 #pragma once
 // The settings of the printed member receipts and credit notes, and the copy queue
 // (common/accounts/rules/print_copies.h) they print through.
+#include <QSize>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -21,5 +22,9 @@ struct PrintSettings {
     int leftLines = 22;     // LEFT_DESCRIEMPR (screen pixels)
     static PrintSettings read(const QSqlDatabase &db);
 };
+
+// The logo size of company 1 on prints (EMPRESAS LOGOCOMPRIM x LOGOLARGURA, screen pixels) from
+// the general database; an empty size when the company is missing. Throws db::DbError.
+QSize companyLogoSize(const QSqlDatabase &general);
 
 } // namespace rz::members::accounts

@@ -53,6 +53,50 @@ std::optional<QString> bankName(const QSqlDatabase &db, int banco)
     return q.value(0).toString().trimmed();
 }
 
+std::optional<MemberParticulars> readMemberParticulars(const QSqlDatabase &db, int socio)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOMESOCIO, APELIDOFAMILIAR, TELEFONE, TELEMOVEL, FAX, EMAIL FROM CLB_SOCIOS "
+                                              "WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), socio}});
+    if (!q.next())
+        return std::nullopt;
+    MemberParticulars m;
+    m.nome = q.value(0).toString();
+    m.apelidoFamiliar = q.value(1).toString();
+    m.telefone = q.value(2).toString();
+    m.telemovel = q.value(3).toString();
+    m.fax = q.value(4).toString();
+    m.email = q.value(5).toString();
+    return m;
+}
+
+QString memberLookupSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY NOMESOCIO")
+                  : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
+QString memberFamilyLookupSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT NOMESOCIO, CODIGO, APELIDOFAMILIAR FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
+                  : QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
+bool receiptClosed(const QSqlDatabase &db, int recibo)
+{
+    return db::scalar(db, QStringLiteral("SELECT 1 FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO AND TIPDOCLIQ IS NOT NULL"),
+                      {{QStringLiteral(":WRECIBO"), recibo}})
+        .isValid();
+}
+
+QString receiptsForDeletionSql()
+{
+    return QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, S.NOMESOCIO, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, B.SIGLA, "
+                          "R.TESDOCNRO FROM CLB_CLICOBREC R JOIN CLB_SOCIOS S ON S.CODIGO = R.SOCIONRO "
+                          "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE R.SOCIONRO >= :WSOCIO1 AND R.SOCIONRO <= :WSOCIO2 "
+                          "AND R.DATEMI >= :WDATA1 AND R.DATEMI <= :WDATA2 ORDER BY R.RECIBO");
+}
+
 QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio)
 {
     QList<OpenDocument> out;

@@ -35,8 +35,31 @@ std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, int cod
 // The banks flag ("BANCOS" of the year's commercial parameters): empty when the year has no row.
 std::optional<bool> banksInUse(const QSqlDatabase &db, const QString &ano);
 
+// The member's name (trimmed), empty when the member does not exist: the lookup every member
+// number field and print runs.
 std::optional<QString> memberName(const QSqlDatabase &db, int socio);
 std::optional<QString> bankName(const QSqlDatabase &db, int banco);
+
+// The member's name and contacts as stored (not trimmed); empty when the member does not exist.
+struct MemberParticulars {
+    QString nome, apelidoFamiliar, telefone, telemovel, fax, email;
+};
+std::optional<MemberParticulars> readMemberParticulars(const QSqlDatabase &db, int socio);
+
+// The members for a number field's searches: (CODIGO, NOMESOCIO) in number order, or in name
+// order when `byName`.
+QString memberLookupSql(bool byName);
+// The same with the family name: (CODIGO, APELIDOFAMILIAR, NOMESOCIO) in number order, or
+// (NOMESOCIO, CODIGO, APELIDOFAMILIAR) in name then number order when `byName`.
+QString memberFamilyLookupSql(bool byName);
+
+// Whether the receipt is closed (written with its settlement document type).
+bool receiptClosed(const QSqlDatabase &db, int recibo);
+
+// The closed receipts of the members :WSOCIO1..:WSOCIO2 issued :WDATA1..:WDATA2, in receipt
+// order, as the deletion screen lists them: RECIBO, DATEMI, SOCIONRO, NOMESOCIO, VALTOT,
+// DATDEPOSITO, NRODEPOSITO, SIGLA (the bank), TESDOCNRO.
+QString receiptsForDeletionSql();
 
 // An open document of the member as the receipts grid shows it.
 struct OpenDocument {

@@ -307,6 +307,13 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
     return out;
 }
 
+QVector<QVariantMap> statementPaymentLines(const QSqlDatabase &db, const QVariant &socio, const QVariant &tipdoc, const QVariant &docnro)
+{
+    QSqlQuery q = db::exec(db, statementPaymentLinesSql(),
+                           {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WDOCNRO"), docnro}});
+    return db::rowMaps(q);
+}
+
 QString statementPaymentLinesSql()
 {
     return QStringLiteral("SELECT L.CNTDESCRI, D.DOCLIQ, D.DATPAG, D.RECIBONRO, D.VALPAG, D.DETAIL FROM CLB_CLICOBDET D "

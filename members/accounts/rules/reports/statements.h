@@ -51,5 +51,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
 // Payment lines of a document for the history statement (RECIBONRO above 0), by line:
 // CNTDESCRI, DOCLIQ, DATPAG, RECIBONRO, VALPAG. Parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO.
 QString statementPaymentLinesSql();
+// Those lines of one document, read at once (column names in upper case).
+QVector<QVariantMap> statementPaymentLines(const QSqlDatabase &db, const QVariant &socio, const QVariant &tipdoc, const QVariant &docnro);
 
 } // namespace rz::members::accounts

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -129,10 +128,9 @@ void TFACF1074::openDatasets()
         return;
     const bool read = ui::Batch::run(this, objectName(), tr("A calcular os totais por sócio ..."), [this] {
         fillMemberTotals(db::club(), session::UtilActual);
-        QSqlQuery q = db::exec(db::club(), memberTotalsSumSql(), {{QStringLiteral(":WUTIL"), session::UtilActual}});
-        const bool row = q.next();
-        totals_[0]->setText(formatValor(row ? q.value(0).toDouble() : 0));
-        totals_[1]->setText(formatValor(row ? q.value(1).toDouble() : 0));
+        const MemberTotalsSum sum = memberTotalsSum(db::club(), session::UtilActual);
+        totals_[0]->setText(formatValor(sum.valtot));
+        totals_[1]->setText(formatValor(sum.valorAtraso));
     });
     if (!read)
         return;

@@ -12,13 +12,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/ageing/ageing_analysis.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
 #include "members/tables/screens/table_forms.h"
@@ -282,10 +282,9 @@ bool TFACF1072::leaveMember()
     const int n = t.toInt();
     first_ = last_ = n;
     try {
-        const QVariant nome =
-            db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), n}});
-        if (nome.isValid()) {
-            nome_->setText(nome.toString());
+        const std::optional<QString> nome = memberName(db::club(), n);
+        if (nome) {
+            nome_->setText(*nome);
             return true;
         }
     } catch (const db::DbError &e) {
@@ -413,8 +412,7 @@ void TFACF1072::showMember(int socio)
     }
     QString nome;
     try {
-        nome = db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :C"), {{QStringLiteral(":C"), socio}})
-                   .toString();
+        nome = memberName(db::club(), socio).value_or(QString());
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }
@@ -433,12 +431,9 @@ void TFACF1072::showPayments(int row)
     const QString tipdoc = docs_->item(row, 0)->data(Qt::UserRole + 2).toString();
     const int docnro = docs_->item(row, 1)->text().toInt();
     try {
-        QSqlQuery q = db::exec(db::club(), paymentLinesSql(),
-                               {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WTIPDOC"), tipdoc}, {QStringLiteral(":WDOCNRO"), docnro}});
-        while (q.next())
-            pays_->appendRow({item(q.value(0)), item(q.value(1)), item(q.value(2)), item(q.value(3)), item(q.value(4).toDate()),
-                              item(q.value(5).toDate()), item(q.value(6).toDouble(), 2)});
-        q.finish();
+        for (const DocumentPaymentLine &l : documentPaymentLines(db::club(), socio, tipdoc, docnro))
+            pays_->appendRow({item(l.recibonro), item(l.cntdescri), item(l.docliq), item(l.tipopag), item(l.datpag), item(l.datvenc),
+                              item(l.valpag, 2)});
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }
@@ -448,14 +443,11 @@ void TFACF1072::showPanel(int socio)
 {
     QVariantList row;
     try {
-        QSqlQuery q = db::exec(db::club(),
-                               QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT "
-                                              "FROM CLB_CLIVALCOB WHERE CODIGO = :C"),
-                               {{QStringLiteral(":C"), socio}});
-        if (q.next())
-            for (int i = 0; i < kAnalysisBuckets; ++i)
-                row << q.value(i);
-        q.finish();
+        if (const std::optional<AgeingRow> a = readAgeingRow(db::club(), socio)) {
+            for (int i = 0; i < kBucketCount; ++i)
+                row << a->buckets[i];
+            row << a->predat;
+        }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }

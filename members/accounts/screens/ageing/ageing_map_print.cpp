@@ -2,7 +2,6 @@
 #include "ageing_reports_print.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 
 #include "members/accounts/rules/ageing/ageing_map.h"
 #include "platform/core/db.h"

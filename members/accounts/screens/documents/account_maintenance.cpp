@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -237,19 +236,15 @@ const TFACF1060::Row *TFACF1060::current() const
 void TFACF1060::loadList()
 {
     rows_.clear();
-    QSqlQuery q = db::exec(db::club(),
-                           QStringLiteral("SELECT TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, PREST1, PREST2, OBSERV FROM CLB_CLICOBMAS "
-                                          "WHERE SOCIONRO = :WSOCIONRO AND NROPAG = 0 ORDER BY DATEMI, DATVENC, TIPDOC, DOCNRO"),
-                           {{QStringLiteral(":WSOCIONRO"), member_}});
-    while (q.next()) {
+    for (const UnpaidDocument &d : unpaidDocuments(db::club(), member_)) {
         Row r;
-        r.key = {member_, q.value(0).toString(), q.value(1).toInt()};
-        r.datemi = q.value(2).toDate();
-        r.datvenc = q.value(3).toDate();
-        r.valdoc = q.value(4).toDouble();
-        r.prest1 = q.value(5).toString();
-        r.prest2 = q.value(6).toString();
-        r.observ = q.value(7).toString();
+        r.key = d.key;
+        r.datemi = d.datemi;
+        r.datvenc = d.datvenc;
+        r.valdoc = d.valdoc;
+        r.prest1 = d.prest1;
+        r.prest2 = d.prest2;
+        r.observ = d.observ;
         rows_.push_back(r);
     }
     list_->setRowCount(int(rows_.size()));

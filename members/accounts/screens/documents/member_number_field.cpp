@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "members/accounts/rules/receipts/receipts.h"
 #include "platform/core/db.h"
 
 namespace rz::members::accounts {
@@ -14,19 +15,13 @@ tables::NumberFieldPolicy memberNumberPolicy()
     const QString title = QCoreApplication::translate("MemberNumberField", "Localizar");
     tables::NumberFieldPolicy p;
     p.simple = {QCoreApplication::translate("MemberNumberField", "Procura Simples"), QStringLiteral("ProcuraSimples"), title,
-                QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"),
+                memberFamilyLookupSql(false),
                 {{QStringLiteral("CODIGO"), number}, {QStringLiteral("APELIDOFAMILIAR"), family}, {QStringLiteral("NOMESOCIO"), name}}};
     p.alphabetical = {QCoreApplication::translate("MemberNumberField", "Procura Alfabética"), QStringLiteral("ProcuraAlfabetica"), title,
-                      QStringLiteral("SELECT NOMESOCIO, CODIGO, APELIDOFAMILIAR FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO"),
+                      memberFamilyLookupSql(true),
                       {{QStringLiteral("NOMESOCIO"), name}, {QStringLiteral("CODIGO"), number}, {QStringLiteral("APELIDOFAMILIAR"), family}}};
     p.toolTip = QCoreApplication::translate("MemberNumberField", "Tecla <Insert> - Procura Simples, <Ctrl-Insert> - Procura Alfabética");
-    p.name = [](int socio) -> std::optional<QString> {
-        const QVariant v = db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                                      {{QStringLiteral(":WCODIGO"), socio}});
-        if (!v.isValid())
-            return std::nullopt;
-        return v.toString().trimmed();
-    };
+    p.name = [](int socio) { return memberName(db::club(), socio); };
     return p;
 }
 

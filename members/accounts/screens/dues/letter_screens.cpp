@@ -148,7 +148,7 @@ void LetterScreen::print()
 {
     try {
         const QSqlDatabase club = db::club();
-        if (!db::scalar(club, QStringLiteral("SELECT CODIGO FROM FACTURAOBS WHERE CODIGO = :C"), {{QStringLiteral(":C"), 1}}).isValid()) {
+        if (!letterHeaderTextsExist(club)) {
             Messages::warning(this, tr("Faltam os textos do cabeçalho dos documentos: as cartas não podem ser impressas ..."));
             return;
         }

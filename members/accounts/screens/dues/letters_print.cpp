@@ -4,7 +4,6 @@
 #include "members/accounts/screens/ageing/ageing_reports_print.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -23,10 +22,7 @@ const double kWidth = 190.0;
 
 std::shared_ptr<RowsSource> rowsOf(const LetterSelection &s)
 {
-    QSqlQuery q = db::exec(db::club(), s.sql, s.params);
-    auto src = RowsSource::fromQuery(q);
-    q.finish();
-    return src;
+    return RowsSource::fromMaps(selectionRows(db::club(), s));
 }
 
 // A page header with the logo alone at its top left (company 1's picture, read when the report

@@ -7,12 +7,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "members/accounts/rules/documents/kinds.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -89,12 +89,9 @@ void TFACF1062PEN::openDatasets()
                 return;
             }
         }
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOMESOCIO, APELIDOFAMILIAR FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                               {{QStringLiteral(":WCODIGO"), socio_}});
-        const bool found = q.next();
-        header_->setText(tr("Sócio Nº : ") + QString::number(socio_) + QStringLiteral("    ") + tr("Nome : ") +
-                         (found ? q.value(0).toString() : QString()) + QStringLiteral("    ") + tr("Apelido Familiar : ") +
-                         (found ? q.value(1).toString() : QString()));
+        const MemberParticulars m = readMemberParticulars(db::club(), socio_).value_or(MemberParticulars());
+        header_->setText(tr("Sócio Nº : ") + QString::number(socio_) + QStringLiteral("    ") + tr("Nome : ") + m.nome
+                         + QStringLiteral("    ") + tr("Apelido Familiar : ") + m.apelidoFamiliar);
         rows_ = Penalties(db::club(), session::UtilActual, session::DataTrabalho).rows(socio_);
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

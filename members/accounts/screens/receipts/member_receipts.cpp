@@ -74,10 +74,10 @@ void TFACF1062::build()
     tables::NumberFieldPolicy members = memberNumberPolicy();
     const QList<tables::RefLookupColumn> columns = {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}};
     members.simple.title = tr("Procura Simples");
-    members.simple.sql = QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+    members.simple.sql = memberLookupSql(false);
     members.simple.columns = columns;
     members.alphabetical.title = tr("Procura Alfabética");
-    members.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY NOMESOCIO");
+    members.alphabetical.sql = memberLookupSql(true);
     members.alphabetical.columns = columns;
     tables::PartyNumberField::attach(socio_, std::move(members), [this](tables::PartyNumberField::Search how, int) {
         if (how == tables::PartyNumberField::Search::Alphabetical)
@@ -471,9 +471,7 @@ void TFACF1062::closeReceipt(bool)
         Messages::error(this, e.message);
     }
     if (res.tesdocnro == 0 && res.messages.isEmpty()
-        && !db::scalar(db, QStringLiteral("SELECT 1 FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO AND TIPDOCLIQ IS NOT NULL"),
-                       {{QStringLiteral(":WRECIBO"), receipt_.recibo}})
-                .isValid()) {
+        && !receiptClosed(db, receipt_.recibo)) {
         // Not closed: nothing of it was written. The payments start again from the documents as
         // they are now.
         receipt_.payments.clear();

@@ -59,10 +59,7 @@ TFACF1066::TFACF1066(QWidget *parent) : ui::Screen(parent)
     g->setColumnStretch(4, 1);
 
     list_ = new Dataset(QStringLiteral("RUDEZO"), this);
-    list_->setSql(QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, S.NOMESOCIO, R.VALTOT, R.DATDEPOSITO, R.NRODEPOSITO, B.SIGLA, "
-                                 "R.TESDOCNRO FROM CLB_CLICOBREC R JOIN CLB_SOCIOS S ON S.CODIGO = R.SOCIONRO "
-                                 "LEFT JOIN BANCOS B ON B.CODIGO = R.BANCO WHERE R.SOCIONRO >= :WSOCIO1 AND R.SOCIONRO <= :WSOCIO2 "
-                                 "AND R.DATEMI >= :WDATA1 AND R.DATEMI <= :WDATA2 ORDER BY R.RECIBO"));
+    list_->setSql(receiptsForDeletionSql());
     list_->setRowKey({QStringLiteral("RECIBO")});
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("Grid_Recibos"), list_,

@@ -2,6 +2,8 @@
 // user's queue, and the selection screen "Emissão de Recibos".
 #include "receipt_print.h"
 
+#include "members/accounts/rules/receipts/print_settings.h"
+#include "members/accounts/rules/receipts/receipts.h"
 #include "members/accounts/screens/reports/account_print_common.h"
 #include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,10 +51,7 @@ QString moneyText(const QVariant &v)
 QSize logoSize()
 {
     try {
-        QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS WHERE EMPNRO = :WEMP"),
-                               {{QStringLiteral(":WEMP"), 1}});
-        if (q.next())
-            return {q.value(0).toInt(), q.value(1).toInt()};
+        return companyLogoSize(db::general());
     } catch (const db::DbError &) {
         // The letterhead reads the company again and reports nothing either: default size.
     }
@@ -382,9 +380,7 @@ void DocumentPrintScreen::readMember()
         return;
     }
     try {
-        const QVariant nome = db::scalar(db::club(), QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                                         {{QStringLiteral(":WCODIGO"), sel_.socio}});
-        socioNome_->setText(nome.toString().trimmed());
+        socioNome_->setText(memberName(db::club(), sel_.socio).value_or(QString()));
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }

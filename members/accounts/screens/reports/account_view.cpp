@@ -7,10 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
 #include "platform/ui/readonly_grid.h"
 #include "platform/core/dataset.h"
@@ -132,12 +132,12 @@ void AccountView::clear()
 
 void AccountView::showContacts()
 {
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOMESOCIO, TELEFONE, TELEMOVEL, FAX, EMAIL FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), socio_}});
-    const bool found = q.next();
-    QLineEdit *edits[] = {nome_, telefone_, telemovel_, fax_, email_};
-    for (int i = 0; i < 5; ++i)
-        edits[i]->setText(found ? q.value(i).toString() : QString());
+    const MemberParticulars m = readMemberParticulars(db::club(), socio_).value_or(MemberParticulars());
+    nome_->setText(m.nome);
+    telefone_->setText(m.telefone);
+    telemovel_->setText(m.telemovel);
+    fax_->setText(m.fax);
+    email_->setText(m.email);
 }
 
 void AccountView::showPhoto()

@@ -110,11 +110,8 @@ std::unique_ptr<Report> documentStatementForm(const QVector<QVariantMap> &rows, 
 
     if (sel.history) {
         SubDetail &sd = r->addSubDetail([](const Row &m) {
-            QSqlQuery q = db::exec(db::club(), statementPaymentLinesSql(),
-                                   {{QStringLiteral(":WSOCIONRO"), m.value(QStringLiteral("SOCIONRO"))},
-                                    {QStringLiteral(":WTIPDOC"), m.value(QStringLiteral("TIPDOC"))},
-                                    {QStringLiteral(":WDOCNRO"), m.value(QStringLiteral("DOCNRO"))}});
-            return RowsSource::fromQuery(q);
+            return RowsSource::fromMaps(statementPaymentLines(db::club(), m.value(QStringLiteral("SOCIONRO")),
+                                                              m.value(QStringLiteral("TIPDOC")), m.value(QStringLiteral("DOCNRO"))));
         });
         Band &sh = sd.header(4.5);
         sh.label({10, 0, 60, 4.5}, QStringLiteral("Documento de Liquidação")).italic().size(7.5);
