@@ -8,11 +8,13 @@
 #include <QRegularExpressionValidator>
 #include <QTableView>
 
+#include "commercial/tables/rules/parties.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/ui/grids.h"
+#include "treasury/banks/rules/bank_tables.h"
 
 namespace rz::treasury::accounts {
 
@@ -33,8 +35,7 @@ QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::func
         p.simple.title = p.alphabetical.title = QCoreApplication::translate("ChequeFields", "Procura");
         p.simple.columns = p.alphabetical.columns = columns;
         p.alphabetical.caption = byName;
-        // The table name is one of two fixed words, never typed text.
-        p.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOME FROM %1 ORDER BY NOME").arg(tables(side).entities);
+        p.alphabetical.sql = banktables::partyLookupSql(side == Side::Customer ? QStringLiteral("C") : QStringLiteral("F"));
     }
     tables::PartyNumberField::attach(e, std::move(p), [chosen](tables::PartyNumberField::Search, int codigo) {
         if (chosen)
@@ -47,9 +48,8 @@ QString partyName(Side side, int code)
 {
     if (code == 0)
         return {};
-    return db::scalar(db::club(), QStringLiteral("SELECT NOME FROM %1 WHERE CODIGO = :WCOD").arg(tables(side).entities), {{":WCOD", code}})
-        .toString()
-        .trimmed();
+    const auto party = commercial::findParty(side == Side::Customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
+    return party ? party->nome : QString();
 }
 
 QDate fieldDate(const QLineEdit *e)

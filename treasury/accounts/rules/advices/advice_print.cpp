@@ -80,4 +80,13 @@ std::optional<AdviceIssue::LetterheadPositions> AdviceIssue::letterheadPositions
     return LetterheadPositions{q.value(0).toInt(), q.value(1).toInt()};
 }
 
+std::optional<QSize> AdviceIssue::companyLogoSize(const QSqlDatabase &general)
+{
+    QSqlQuery q = db::exec(general, QStringLiteral("SELECT LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS WHERE EMPNRO = :WEMP"),
+                           {{QStringLiteral(":WEMP"), 1}});
+    if (!q.next())
+        return std::nullopt;
+    return QSize(q.value(0).toInt(), q.value(1).toInt());
+}
+
 } // namespace rz::treasury::accounts

@@ -2,6 +2,7 @@
 // Issuing supplier payment advices in their copies: the supplier member of the issue design of
 // receipt_print.h, queued in AVISOIMPR.
 #include <QCoreApplication>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QVariantMap>
 #include <QVector>
@@ -33,6 +34,9 @@ public:
         int leftLines = 22;
     };
     static std::optional<LetterheadPositions> letterheadPositions(const QSqlDatabase &db);
+    // The logo's size of company 1 (EMPRESAS.LOGOCOMPRIM, LOGOLARGURA of the general database);
+    // nothing when the company row is missing. Throws db::DbError.
+    static std::optional<QSize> companyLogoSize(const QSqlDatabase &general);
 };
 
 } // namespace rz::treasury::accounts

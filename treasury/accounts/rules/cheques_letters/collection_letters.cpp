@@ -130,4 +130,26 @@ void CollectionLetters::end(const QSqlDatabase &db, const QString &util, const Q
     tx.commit();
 }
 
+bool CollectionLetters::letterheadExists(const QSqlDatabase &db)
+{
+    return db::scalar(db, QStringLiteral("SELECT CODIGO FROM FACTURAOBS WHERE CODIGO = 1")).isValid();
+}
+
+std::optional<LetterAddress> CollectionLetters::address(const QSqlDatabase &db, int cliente)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT C.NOME, C.MORADA1, C.MORADA2, C.CODPOSTAL, "
+                                          "(SELECT MIN(P.LOCALIDADE) FROM CLB_CODPOSTAL P WHERE P.CODPOSTAL = C.CODPOSTAL) "
+                                          "FROM CLIENTES C WHERE C.CODIGO = :WCLI"),
+                           {{QStringLiteral(":WCLI"), cliente}});
+    if (!q.next())
+        return std::nullopt;
+    LetterAddress a;
+    a.nome = q.value(0).toString().trimmed();
+    a.morada1 = q.value(1).toString().trimmed();
+    a.morada2 = q.value(2).toString().trimmed();
+    a.postal = q.value(4).isNull() ? QString() : q.value(3).toString().trimmed() + QLatin1Char(' ') + q.value(4).toString().trimmed();
+    return a;
+}
+
 } // namespace rz::treasury::accounts

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 #include "platform/core/progress.h"
 
@@ -38,6 +39,12 @@ struct LetterDocument {
     double nrdias = 0;
     double valdoc = 0, valapagar = 0;
     bool credit = false;
+};
+
+// The address block a letter is sent to: the customer's name, address lines and postal code
+// with its locality (empty when the code is not known).
+struct LetterAddress {
+    QString nome, morada1, morada2, postal;
 };
 
 struct CollectionLetter {
@@ -71,6 +78,11 @@ public:
     // After the letters were shown: when delivered, each chosen document carries the letter
     // number and date; the user's work rows go either way.
     static void end(const QSqlDatabase &db, const QString &util, const QVector<CollectionLetter> &letters, bool delivered);
+
+    // Whether the documents' letterhead row (FACTURAOBS 1) exists: every letter starts with it.
+    static bool letterheadExists(const QSqlDatabase &db);
+    // The address block of a customer, read now; nothing when the customer no longer exists.
+    static std::optional<LetterAddress> address(const QSqlDatabase &db, int cliente);
 
 };
 

@@ -171,4 +171,28 @@ NewYearResult NewYearOpening::run(const QSqlDatabase &db, const QString &from, c
     return result;
 }
 
+QString CurrentAccountParameters::rowSql(ParamSide side)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE ANO = :WANO").arg(table(side));
+}
+
+QString CurrentAccountParameters::documentTypeTable(ParamSide side)
+{
+    return side == ParamSide::Customers ? QStringLiteral("CCDOCPARAM") : QStringLiteral("FCDOCPARAM");
+}
+
+std::optional<QString> CurrentAccountParameters::documentTypeName(const QSqlDatabase &db, ParamSide side, int code)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CNTDESCRI FROM %1 WHERE CODIGO = :WCODIGO").arg(documentTypeTable(side)),
+                           {{QStringLiteral(":WCODIGO"), code}});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString().trimmed();
+}
+
+QString CurrentAccountParameters::documentTypesLookupSql(ParamSide side)
+{
+    return QStringLiteral("SELECT CODIGO, CNTDESCRI FROM %1 ORDER BY CODIGO").arg(documentTypeTable(side));
+}
+
 } // namespace rz::treasury::accounts

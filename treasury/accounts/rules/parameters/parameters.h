@@ -52,6 +52,14 @@ public:
     static QString missingMessage();
     // The year after `ano`, as four characters ("2024" -> "2025"); empty when `ano` is not a year.
     static QString nextYear(const QString &ano);
+    // The screen's read of one year's row, every column (the year bound as :WANO).
+    static QString rowSql(ParamSide side);
+    // The current-account document types the parameters name: CCDOCPARAM (customers),
+    // FCDOCPARAM (suppliers). A type's designation, nothing when the type does not exist
+    // (throws db::DbError); the lookup of the types (CODIGO, CNTDESCRI) in code order.
+    static QString documentTypeTable(ParamSide side);
+    static std::optional<QString> documentTypeName(const QSqlDatabase &db, ParamSide side, int code);
+    static QString documentTypesLookupSql(ParamSide side);
 };
 
 // The new-year opening: per table, what the user decided after seeing whether the target row exists.

@@ -6,6 +6,11 @@
 
 namespace rz::treasury::accounts {
 
+QString DepositLists::bankLookupSql()
+{
+    return QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY NOME, CODIGO");
+}
+
 QString DepositLists::checkBanks(const QString &first, const QString &last)
 {
     bool ok1 = false, ok2 = false;

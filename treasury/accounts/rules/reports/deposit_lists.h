@@ -25,6 +25,8 @@ public:
     // The checks of the selection: an empty message when it may be listed or printed.
     static QString checkBanks(const QString &first, const QString &last);   // "Código do Banco Inválido"
     static QString checkDates(const QDate &first, const QDate &last);       // "Limite de Datas Inválido"
+    // The banks of the "Localizar" lookup: CODIGO, NOME by name (code within a name).
+    static QString bankLookupSql();
 };
 
 // The slips of the selection by bank, date and number (every column of TESDEPOSITOSMAS).

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/rules/params.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "treasury/accounts/rules/parameters/parameters.h"
 
 namespace rz::treasury::accounts {
 
@@ -86,21 +88,24 @@ void TGTSF052::readGrants()
                                   : rights::ReadAcessosUtil(QStringLiteral("RerAre C/C - Fornecedores"), QStringLiteral("Eliminacao Pagamentos")).eliminar);
 }
 
+namespace {
+// The supplier advance document type of a year's parameters; 0 when none.
+int advanceType(const QString &ano)
+{
+    const auto p = CurrentAccountParameters::supplier(db::club(), ano);
+    return p ? p->descAdiant : 0;
+}
+} // namespace
+
 void TGTSF052::openDatasets()
 {
     bool refused = false;
     try {
-        refused = !db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM PARGER WHERE ANO = :WANO"),
-                              {{QStringLiteral(":WANO"), session::AnoTrabalho}})
-                       .toInt();
+        refused = !commercial::parGerExists(session::AnoTrabalho);
         if (refused) {
             ui::Messages::fieldError(this, advances_ ? tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!")
                                                      : tr("Parâmetros Gerais, Gestão Comercial não definidos ..."));
-        } else if (advances_
-                   && db::scalar(db::club(), QStringLiteral("SELECT DESCADIANT FROM GTSFRNPARGER WHERE ANO = :WANO"),
-                                 {{QStringLiteral(":WANO"), session::AnoTrabalho}})
-                              .toInt()
-                          == 0) {
+        } else if (advances_ && advanceType(session::AnoTrabalho) == 0) {
             ui::Messages::fieldError(this, tr("Parâmetros Gerais  (Adiantamentos) não estão definidos ..."));
             refused = true;
         } else {

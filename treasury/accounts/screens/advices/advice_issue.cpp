@@ -1,5 +1,6 @@
 #include "treasury/accounts/screens/advices/advice_issue.h"
 
+#include "commercial/tables/rules/parties.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
@@ -30,10 +31,8 @@ void TGTSF055::setLanguage()
 QString TGTSF055::entityName(int code) const
 {
     try {
-        return db::scalar(db::club(), QStringLiteral("SELECT NOME FROM FORNECEDORES WHERE CODIGO = :WCODIGO"),
-                          {{QStringLiteral(":WCODIGO"), code}})
-            .toString()
-            .trimmed();
+        if (const auto party = commercial::findParty(commercial::PartyKind::Supplier, code))
+            return party->nome;
     } catch (const db::DbError &e) {
         ui::Messages::error(const_cast<TGTSF055 *>(this), e.message);
     }

@@ -49,10 +49,8 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
     if (positions) {
         QSize logo;
         try {
-            QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT LOGOCOMPRIM, LOGOLARGURA FROM EMPRESAS WHERE EMPNRO = :WEMP"),
-                                   {{QStringLiteral(":WEMP"), 1}});
-            if (q.next())
-                logo = QSize(q.value(0).toInt(), q.value(1).toInt());
+            if (const auto size = AdviceIssue::companyLogoSize(db::general()))
+                logo = *size;
         } catch (const db::DbError &) {
             // No company row to size the logo by: the layout's size.
         }

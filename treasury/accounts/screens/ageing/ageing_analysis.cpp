@@ -15,6 +15,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+#include "commercial/tables/rules/params.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -205,7 +206,7 @@ void AgeingAnalysisScreen::openDatasets()
         if (side_ == Side::Supplier) {
             if (!CurrentAccountParameters::exists(db, ParamSide::Suppliers, session::AnoTrabalho))
                 missing = tr("Parâmetros Teesouraia Inex. ...");
-            else if (!db::scalar(db, QStringLiteral("SELECT ANO FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), session::AnoTrabalho}}).isValid())
+            else if (!commercial::parGerExists(session::AnoTrabalho))
                 missing = tr("Parâmetros Gerais Comercial Facturação Inexistentes ...");
         }
         if (missing.isEmpty() && !CurrentAccountParameters::exists(db, ParamSide::Customers, session::AnoTrabalho))

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/rules/params.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -107,7 +108,7 @@ bool AgeingMapScreen::parametersExist()
     QString missing;
     try {
         const QSqlDatabase db = db::club();
-        if (!db::scalar(db, QStringLiteral("SELECT ANO FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), session::AnoTrabalho}}).isValid())
+        if (!commercial::parGerExists(session::AnoTrabalho))
             missing = cust ? tr("PARÂMETROS GERAIS (GESTÃO COMERCIAL), NÃO ESTÃO DEFINIDOS !!!") : tr("Parâmetros Gerais (Gestão Comercial), não definidos ...");
         else if (!CurrentAccountParameters::exists(db, ParamSide::Customers, session::AnoTrabalho))
             missing = cust ? tr("PARÂMETROS GERAIS (TESOURARIA), NÃO ESTÃO DEFINIDOS !!!") : tr("Parâmetros Gerais (Tesouraria), não definidos ...");

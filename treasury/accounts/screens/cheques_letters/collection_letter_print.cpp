@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <cmath>
 
 #include "platform/core/db.h"
@@ -66,24 +65,16 @@ QVector<QVariantMap> letterRows(const QVector<CollectionLetter> &letters, const 
         m.insert(QStringLiteral("CLIENTE"), l.cliente);
         m.insert(QStringLiteral("VALTOT"), l.total);
         m.insert(QStringLiteral("DATELINE"), CollectionLetters::dateLine(localidade, l.data));
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT C.NOME, C.MORADA1, C.MORADA2, C.CODPOSTAL, "
-                                              "(SELECT MIN(P.LOCALIDADE) FROM CLB_CODPOSTAL P WHERE P.CODPOSTAL = C.CODPOSTAL) "
-                                              "FROM CLIENTES C WHERE C.CODIGO = :WCLI"),
-                               {{":WCLI", l.cliente}});
-        const bool found = q.next();
-        m.insert(QStringLiteral("FOUND"), found);
-        if (found) {
-            m.insert(QStringLiteral("NOME"), q.value(0).toString().trimmed());
-            m.insert(QStringLiteral("MORADA1"), q.value(1).toString().trimmed());
-            m.insert(QStringLiteral("MORADA2"), q.value(2).toString().trimmed());
-            m.insert(QStringLiteral("POSTAL"), q.value(4).isNull() ? QString()
-                                                                     : q.value(3).toString().trimmed() + QLatin1Char(' ')
-                                                                           + q.value(4).toString().trimmed());
+        const auto address = CollectionLetters::address(db, l.cliente);
+        m.insert(QStringLiteral("FOUND"), address.has_value());
+        if (address) {
+            m.insert(QStringLiteral("NOME"), address->nome);
+            m.insert(QStringLiteral("MORADA1"), address->morada1);
+            m.insert(QStringLiteral("MORADA2"), address->morada2);
+            m.insert(QStringLiteral("POSTAL"), address->postal);
             // An empty piece first: the body is always laid out with its box as its clip.
             m.insert(QStringLiteral("BODY"), boldPiece(QString()) + collectionLetterBody(l.carta));
         }
-        q.finish();
         rows.push_back(m);
     }
     return rows;

@@ -147,7 +147,7 @@ bool TGTSF018::print()
     bool printed = false;
     try {
         // The letterhead row is what every letter starts with.
-        if (!db::scalar(db::club(), QStringLiteral("SELECT CODIGO FROM FACTURAOBS WHERE CODIGO = 1")).isValid()) {
+        if (!CollectionLetters::letterheadExists(db::club())) {
             ui::Messages::fieldError(this, tr("Cabeçalho dos documentos Inexistente ..."));
             return false;
         }

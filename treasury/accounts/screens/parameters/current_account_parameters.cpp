@@ -47,7 +47,7 @@ public:
         setObjectName(cli ? QStringLiteral("TGTSF000") : QStringLiteral("TGTSF003"));
         setWindowTitle(tr("Parâmetros Gerais"));
         ds_ = new Dataset(db::Club, this);
-        ds_->setSql(QStringLiteral("SELECT * FROM %1 WHERE ANO = :WANO").arg(CurrentAccountParameters::table(side)));
+        ds_->setSql(CurrentAccountParameters::rowSql(side));
         ds_->setUpdateTable(CurrentAccountParameters::table(side), {QStringLiteral("ANO")});
         ds_->setCachedUpdates(true);
         ds_->setUpdateErrorHandler(shell::updateErrorHandler(this));
@@ -298,17 +298,12 @@ private:
             ds_->setValue(column, v);
     }
 
-    QString docTable() const { return side_ == ParamSide::Customers ? QStringLiteral("CCDOCPARAM") : QStringLiteral("FCDOCPARAM"); }
-
     QString designation(int code) const
     {
         if (code <= 0)
             return {};
         try {
-            return db::scalar(db::club(), QStringLiteral("SELECT CNTDESCRI FROM %1 WHERE CODIGO = :WCODIGO").arg(docTable()),
-                              {{QStringLiteral(":WCODIGO"), code}})
-                .toString()
-                .trimmed();
+            return CurrentAccountParameters::documentTypeName(db::club(), side_, code).value_or(QString());
         } catch (const db::DbError &) {
             return {};
         }
@@ -329,10 +324,7 @@ private:
         if (!ok || code < 1 || code > 999)
             return tr("Digite de (1...999)");
         const QString d = designation(code);
-        const bool found = db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGO = :WCODIGO").arg(docTable()),
-                                      {{QStringLiteral(":WCODIGO"), code}})
-                               .toInt()
-            > 0;
+        const bool found = CurrentAccountParameters::documentTypeName(db::club(), side_, code).has_value();
         if (!found)
             return tr(b.missing);
         storeValue(b.column, code);
@@ -365,7 +357,7 @@ private:
         if (!e->isEnabled() || e->isReadOnly())
             return;
         const auto r = rz::tables::refLookup(this, tr("Seleccione"),
-                                             QStringLiteral("SELECT CODIGO, CNTDESCRI FROM %1 ORDER BY CODIGO").arg(docTable()),
+                                             CurrentAccountParameters::documentTypesLookupSql(side_),
                                              {{QStringLiteral("CODIGO"), tr("Nrº")}, {QStringLiteral("CNTDESCRI"), tr("DESIGNAÇÃO")}});
         if (r) {
             e->setText(QString::number(r->value(QStringLiteral("CODIGO")).toInt()));

@@ -2,6 +2,7 @@
 // that supplier documents still use cannot be deleted.
 #include "parameter_commands.h"
 
+#include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/screens/small_tables.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/report/report.h"
@@ -43,7 +44,7 @@ RefTableScreen *createTGTSF004(QWidget *parent)
     c.program = QStringLiteral("Tipos de Documentos C/C");
     c.cancelAlwaysVisible = true;
     c.table = QStringLiteral("FCDOCPARAM");
-    c.selectSql = QStringLiteral("SELECT * FROM FCDOCPARAM ORDER BY CODIGO");
+    c.selectSql = commercial::lookups::allRows(c.table, QStringLiteral("CODIGO"));
     c.updateErrorDialog = true;
     c.writeOnClose = true;
     c.codeMin = 1;

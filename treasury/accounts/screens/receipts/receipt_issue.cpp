@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/rules/parties.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -325,9 +326,8 @@ void TGTSF014::setLanguage()
 QString TGTSF014::entityName(int code) const
 {
     try {
-        return db::scalar(db::club(), QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), code}})
-            .toString()
-            .trimmed();
+        if (const auto party = commercial::findParty(commercial::PartyKind::Customer, code))
+            return party->nome;
     } catch (const db::DbError &e) {
         ui::Messages::error(const_cast<TGTSF014 *>(this), e.message);
     }

@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 #include <QtCharts/QLineSeries>
 
-#include "common/accounts/screens/ageing_panel.h"
+#include "commercial/tables/rules/params.h"
 #include "commercial/tables/screens/party_search.h"
+#include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/session.h"
@@ -218,8 +219,7 @@ void AccountConsultation::openDatasets()
                 missing = tr("Parâmetros Teesouraia Inexistentes ...");
         } else if (!CurrentAccountParameters::exists(db, ParamSide::Suppliers, session::AnoTrabalho)) {
             missing = tr("Parâmetros Teesouraia Inexistentes ...");
-        } else if (!db::scalar(db, QStringLiteral("SELECT ANO FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), session::AnoTrabalho}})
-                        .isValid()) {
+        } else if (!commercial::parGerExists(session::AnoTrabalho)) {
             missing = tr("Parâmetros Gerais Comercial Inexistentes ...");
         }
     } catch (const db::DbError &e) {

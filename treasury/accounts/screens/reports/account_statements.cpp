@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commercial/tables/rules/params.h"
 #include "common/accounts/screens/account_report_helpers.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -136,7 +137,7 @@ void StatementScreen::openDatasets()
     QString missing;
     try {
         const QSqlDatabase db = db::club();
-        if (!db::scalar(db, QStringLiteral("SELECT ANO FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), session::AnoTrabalho}}).isValid())
+        if (!commercial::parGerExists(session::AnoTrabalho))
             missing = tr("Parâmetros Gerais (Gestão Comercial), não estão definidos ...");
         else if (!CurrentAccountParameters::exists(db, side_ == Side::Customer ? ParamSide::Customers : ParamSide::Suppliers, session::AnoTrabalho))
             missing = tr("Parâmetros Gerais (Tesouraria), não estão definidos ...");

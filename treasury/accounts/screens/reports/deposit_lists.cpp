@@ -22,6 +22,7 @@
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/account_party_fields.h"
 #include "treasury/accounts/screens/reports/deposit_list_print.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "platform/ui/fields.h"
 
 namespace rz::treasury::accounts {
@@ -159,7 +160,8 @@ QString TGTSF047::checkBank(QLineEdit *field, QLabel *name, bool first)
     }
     (first ? sel_.bank1 : sel_.bank2) = code;
     try {
-        name->setText(db::scalar(db::club(), QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), code}}).toString());
+        const auto bank = banktables::readBank(db::club(), code);
+        name->setText(bank ? bank->nome : QString());
     } catch (const db::DbError &e) {
         return e.message;
     }
@@ -186,7 +188,7 @@ QString TGTSF047::checkDate(bool first)
 
 void TGTSF047::lookupBank(QLineEdit *field)
 {
-    const auto row = tables::refLookup(this, tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY NOME, CODIGO"),
+    const auto row = tables::refLookup(this, tr("Localizar"), DepositLists::bankLookupSql(),
                                        {{QStringLiteral("NOME"), tr("Nome do Banco")}, {QStringLiteral("CODIGO"), tr("Cód.Banco")}});
     if (!row)
         return;
