@@ -13,8 +13,6 @@ namespace {
 
 QString t(const char *s) { return QCoreApplication::translate("StatementPrint", s); }
 
-QString money(double v) { return formatValue(v, Format::Money); }
-
 QString date(const QDate &d) { return formatValue(d, Format::Date); }
 
 } // namespace
