@@ -172,6 +172,35 @@ private slots:
         QCOMPARE(listed(s).join(','), rows);
     }
 
+    // The family rows and mandates printed under the listed members: only members that were
+    // listed, never the member's own rows, inactive rows only when asked for.
+    void relatedRowsOfTheListedMembers()
+    {
+        row(1, "F", 2, "RUI DIAS", "SC", "N", QDate(1992, 1, 1));
+        run("DELETE FROM CLB_SOCIOS_OS");
+        run("INSERT INTO CLB_SOCIOS_OS (CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO) "
+            "VALUES (1, 'S', 1, 1, 'Direcção', '2020-01-01')");
+        run("INSERT INTO CLB_SOCIOS_OS (CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO) "
+            "VALUES (2, 'S', 1, 1, 'Fiscal', '2021-01-01')");
+        ListingSelection s = ListingSelection::defaults(QDate(2024, 6, 1));
+        auto names = [](const QVector<QVariantMap> &rows, const char *field) {
+            QStringList out;
+            for (const auto &r : rows)
+                out << r.value(QLatin1String(field)).toString().trimmed();
+            return out.join(',');
+        };
+        const auto all = ListingQuery::related(club(), s, {1, 3}, true, true, false);
+        QCOMPARE(names(all.family.value(1), "NOME"), QStringLiteral("ZITA DIAS,ANA DIAS,RUI DIAS"));
+        QVERIFY(!all.family.contains(3));   // a second own row is no family row
+        QCOMPARE(names(all.mandates.value(1), "DESIGNACAO"), QStringLiteral("Direcção"));
+        QVERIFY(!all.mandates.contains(2));   // member 2 was not listed
+        const auto active = ListingQuery::related(club(), s, {1}, true, false, true);
+        QCOMPARE(names(active.family.value(1), "NOME"), QStringLiteral("ZITA DIAS,ANA DIAS"));
+        QVERIFY(active.mandates.isEmpty());
+        run("DELETE FROM CLB_SOCIOS_OS");
+        run("DELETE FROM CLB_SOCIOSDET WHERE CODIGO = 1 AND TIPO = 'F' AND DETAIL = 2");
+    }
+
     void yearsAreCheckedBeforeAnyQuery()
     {
         int y = 0;

@@ -17,6 +17,13 @@ QString MemberCards::monthYear(const QDate &d)
     return QString::fromLatin1(months[d.month() - 1]) + QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
 }
 
+QString MemberCards::familySql()
+{
+    return QStringLiteral("SELECT CODIGO, TIPO, DETAIL, ORDENA, NOME, SEXO, DATANASC, SITUACAO, EMAIL, TELEMOVEL, FOTO, "
+                          "CASE WHEN PRINTE = 'S' THEN 'S' ELSE 'N' END AS PRINTE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO "
+                          "ORDER BY CODIGO, ORDENA, TIPO, DETAIL");
+}
+
 QString MemberCards::typeCaption(const QString &tipo)
 {
     const QString t = tipo.trimmed();

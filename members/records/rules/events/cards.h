@@ -28,6 +28,10 @@ public:
     static QString monthYear(const QDate &d);
     static QString typeCaption(const QString &tipo);
 
+    // The family of the member bound as :WCODIGO in family order, with PRINTE 'S' or 'N' (the
+    // dialog's grid).
+    static QString familySql();
+
     // Ticks or clears one family row (written at once).
     static void setTicked(const QSqlDatabase &db, int codigo, const QString &tipo, int detail, bool on);
     static int tickedCount(const QSqlDatabase &db, int codigo);

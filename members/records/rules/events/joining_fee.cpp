@@ -78,6 +78,21 @@ int JoiningFee::openDocuments(const QSqlDatabase &db, int codigo)
         .toInt();
 }
 
+QString JoiningFee::openDocumentsSql()
+{
+    return QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, NRDIAS, VALDOC FROM CLB_CLICOBMAS "
+                          "WHERE SOCIONRO = :WCODIGO AND TIPDOC = 'Joia' AND TOTPAG = 'N' ORDER BY SOCIONRO, TIPDOC, DOCNRO");
+}
+
+std::optional<JoiningFee::Member> JoiningFee::member(const QSqlDatabase &db, int codigo)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return Member{q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
+}
+
 void JoiningFee::deleteUnpaid(const QSqlDatabase &db, int codigo)
 {
     // Only documents with no payment of any kind: no payment line, no payment count, not

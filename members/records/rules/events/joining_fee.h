@@ -55,8 +55,17 @@ public:
     static QList<Instalment> split(double net, const QList<InstalmentRule> &rules, const QDate &datemi,
                                    const QString &workingYear);
 
-    // The member's open joining-fee documents (the dialog's grid).
+    // The member's open joining-fee documents (the dialog's grid): their number, and the read of
+    // the grid for the member bound as :WCODIGO.
     static int openDocuments(const QSqlDatabase &db, int codigo);
+    static QString openDocumentsSql();
+
+    // The member's number, family surname and name shown above the grid (trimmed); empty when
+    // the member does not exist.
+    struct Member {
+        QString codigo, apelido, nome;
+    };
+    static std::optional<Member> member(const QSqlDatabase &db, int codigo);
 
     // Deletes the member's unpaid joining-fee documents and writes the instalments of `t`
     // numbered in the year of the emission date, with the ageing row rebuilt: one transaction.

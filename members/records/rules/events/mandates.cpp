@@ -134,6 +134,17 @@ void Mandates::remove(const QSqlDatabase &db, const Key &k)
     tx.commit();
 }
 
+QString Mandates::familyRowSql()
+{
+    return QStringLiteral("SELECT CODIGO, TIPO, DETAIL, NOME, EMAIL, TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO "
+                          "AND TIPO = :WTIPO AND DETAIL = :WDETAIL ORDER BY CODIGO, TIPO, DETAIL");
+}
+
+QString Mandates::bodyLookupSql()
+{
+    return QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_ORGAOSSOCIAIS ORDER BY CODIGO");
+}
+
 QString Mandates::listSql()
 {
     return QStringLiteral("SELECT CODIGO, TIPO, SOC_DETAIL, DETAIL, ORGAOSSOCIAIS, DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO "

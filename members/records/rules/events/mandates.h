@@ -42,6 +42,11 @@ public:
 
     // The family row's mandates by start date (:WCODIGO, :WTIPO, :WSOCDETAIL).
     static QString listSql();
+    // The family row the mandates belong to (:WCODIGO, :WTIPO, :WDETAIL): CODIGO, TIPO, DETAIL,
+    // NOME, EMAIL, TELEMOVEL.
+    static QString familyRowSql();
+    // The social bodies for the lookup (CODIGO, DESIGNACAO, SIGLA), by code.
+    static QString bodyLookupSql();
 };
 
 } // namespace rz::members

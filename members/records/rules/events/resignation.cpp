@@ -9,6 +9,21 @@
 
 namespace rz::members {
 
+std::optional<Resignation::Recorded> Resignation::recorded(const QSqlDatabase &db, int socio)
+{
+    QSqlQuery d = db::exec(db, QStringLiteral("SELECT DATA_PEDIDO, FORMA, JUSTIF1, JUSTIF2, JUSTIF3, JUSTIF4 FROM CLB_SOCIOS_DEM "
+                                              "WHERE SOCIONRO = :WSOCIONRO"),
+                           {{QStringLiteral(":WSOCIONRO"), socio}});
+    if (!d.next())
+        return std::nullopt;
+    Recorded r;
+    r.dataPedido = d.value(0).toDate();
+    r.forma = d.value(1).toString().trimmed();
+    for (int i = 0; i < 4; ++i)
+        r.justif << d.value(2 + i).toString().trimmed();
+    return r;
+}
+
 Resignation::Balance Resignation::balance(const QSqlDatabase &db, int socio)
 {
     Balance b;

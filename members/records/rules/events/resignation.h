@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "members/records/rules/file/member_file.h"
 #include "platform/core/money.h"
@@ -24,6 +25,14 @@ public:
         double total = 0;
     };
     static Balance balance(const QSqlDatabase &db, int socio);
+
+    // The resignation recorded before for the member, shown for correction; nothing when none.
+    struct Recorded {
+        QDate dataPedido;
+        QString forma;
+        QStringList justif;    // four lines, trimmed
+    };
+    static std::optional<Recorded> recorded(const QSqlDatabase &db, int socio);
 
     struct Request {
         int socio = 0;

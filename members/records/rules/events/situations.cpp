@@ -57,6 +57,19 @@ void historyOf(const QSqlDatabase &db, int codigo, const QString &tipo, const Ro
 
 } // namespace
 
+QString SituationChanges::memberSql()
+{
+    return QStringLiteral("SELECT CODIGO, NOMESOCIO, CODPOSTAL, TELEFONE, TELEMOVEL, CATEGORIA, DATAADMISSAO, MODOADMISSAO "
+                          "FROM CLB_SOCIOS WHERE CODIGO = :WSOCIONRO ORDER BY CODIGO");
+}
+
+QString SituationChanges::familySql()
+{
+    return QStringLiteral("SELECT CODIGO, TIPO, DETAIL, ORDENA, NOME, SEXO, DATANASC, SITUACAO, PROFISSAO, TELEMOVEL, ACTIVO, FOTO, "
+                          "SIT_JUSTIF1, SIT_JUSTIF2, SIT_JUSTIF3, SIT_JUSTIF4 FROM CLB_SOCIOSDET WHERE CODIGO = :WSOCIONRO "
+                          "ORDER BY CODIGO, ORDENA, TIPO, DETAIL");
+}
+
 QString SituationChanges::checkDate(const QString &text, QDate *date)
 {
     if (blankDate(text))

@@ -23,6 +23,11 @@ public:
         int newMember = 0;             // child to member: the new member's number
     };
 
+    // The reads of the dialog's grids for the member bound as :WSOCIONRO: the member's row, and
+    // his family in family order with situation and its justifications.
+    static QString memberSql();
+    static QString familySql();
+
     // The situation date typed in the dialog: the message when it is blank or not a date.
     static QString checkDate(const QString &text, QDate *date);
 

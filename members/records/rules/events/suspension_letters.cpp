@@ -15,6 +15,49 @@ QString SuspensionNotice::monthName(int month)
     return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
 }
 
+QVariantMap SuspensionNotice::address(const QSqlDatabase &club, int socio)
+{
+    QVariantMap m;
+    QSqlQuery q = db::exec(club,
+                           QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, S.MORADA, S.MORADA1, S.CODPOSTAL, P.DESIGNACAO AS PAISDESIGN, "
+                                          "(SELECT MIN(CP.LOCALIDADE) FROM CLB_CODPOSTAL CP WHERE CP.CODPOSTAL = S.CODPOSTAL) AS LOCALIDADE "
+                                          "FROM CLB_SOCIOS S LEFT JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO AND D.TIPO = 'S' AND D.DETAIL = 1 "
+                                          "LEFT JOIN CLB_PAISES P ON P.SIGLA_NIF = D.PAIS WHERE S.CODIGO = :C"),
+                           {{QStringLiteral(":C"), socio}});
+    if (!q.next())
+        return m;
+    m.insert(QStringLiteral("CODIGO"), q.value(0));
+    m.insert(QStringLiteral("NOMESOCIO"), q.value(1).toString().trimmed());
+    m.insert(QStringLiteral("MORADA"), q.value(2).toString().trimmed());
+    m.insert(QStringLiteral("MORADA1"), q.value(3).toString().trimmed());
+    const QString pais = q.value(5).toString().trimmed();
+    const QString localidade = q.value(6).toString().trimmed();
+    // Without a known country neither line prints; without a known postal code no postal line.
+    m.insert(QStringLiteral("LOCALIDADE"),
+             !pais.isEmpty() && !q.value(6).isNull() ? q.value(4).toString().trimmed() + QLatin1Char(' ') + localidade : QString());
+    m.insert(QStringLiteral("PAISDESIGN"), pais);
+    return m;
+}
+
+QString SuspensionNotice::companyTown(const QSqlDatabase &general)
+{
+    try {
+        QSqlQuery q = db::exec(general, QStringLiteral("SELECT EMPNRO, LOCALIDADE FROM EMPRESAS ORDER BY EMPNRO"));
+        QString first;
+        bool any = false;
+        while (q.next()) {
+            if (q.value(0).toInt() == 1)
+                return q.value(1).toString().trimmed();
+            if (!any)
+                first = q.value(1).toString().trimmed();
+            any = true;
+        }
+        return first;
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
 QString SuspensionNotice::dateLine(const QString &town, const QDate &d)
 {
     if (!d.isValid())

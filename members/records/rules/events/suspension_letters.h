@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 #include "platform/core/money.h"
@@ -54,6 +55,14 @@ public:
     // apenas 20% ...".
     static QString reducedBy(int percentage);
     static QString paysOnly(int percentage);
+
+    // The member's address block of the letter (CODIGO, NOMESOCIO, MORADA, MORADA1, LOCALIDADE,
+    // PAISDESIGN): the postal code with its locality and the country only when the member's
+    // country is known, no postal line without a known postal code; empty without the member.
+    static QVariantMap address(const QSqlDatabase &club, int socio);
+    // The town of the date line: that of company 1, else of the first company; empty without
+    // any (or when the general database cannot be read).
+    static QString companyTown(const QSqlDatabase &general);
 
     // The member's open documents (TOTPAG "N") in due-date order, the days counted from the
     // working date and the running balance built from the signed open amounts.

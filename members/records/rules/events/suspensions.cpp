@@ -124,6 +124,14 @@ int Suspensions::percentage(const QSqlDatabase &db)
         .toInt();
 }
 
+QString Suspensions::openRequestsSql()
+{
+    return QStringLiteral(
+        "SELECT SOCIONRO, DETAIL, DATA_PEDIDO, ANO_INICIO, ANO_FIM, DATA_DEFER, DIFERE_TIPO, DIFERE_DETAIL, JUSTIF1, JUSTIF2, "
+        "JUSTIF3, JUSTIF4, IMP_CARTA, DATA_INICIO, DATA_FIM FROM CLB_SOCIOS_SUSP WHERE SOCIONRO = :WSOCIONRO AND VENCIDO = 'N' "
+        "ORDER BY DATA_PEDIDO, DETAIL");
+}
+
 Money4 Suspensions::totalBalance(const QSqlDatabase &db, int socio)
 {
     QSqlQuery q = db::exec(db,

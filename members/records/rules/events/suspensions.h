@@ -87,6 +87,8 @@ public:
     // PERC_SUSPENSAO of the dues table's row 1 (0 when there is none).
     static int percentage(const QSqlDatabase &db);
     // The member's total balance: the seven ageing buckets (0 without an ageing row).
+    // The member's requests not yet expired (:WSOCIONRO), by request date: the dialog's grid.
+    static QString openRequestsSql();
     static Money4 totalBalance(const QSqlDatabase &db, int socio);
     // The member's own row is suspended ("SP").
     static bool ownRowSuspended(const QSqlDatabase &db, int socio);

@@ -62,6 +62,16 @@ QList<QVariantMap> AccountPage::payments(const QSqlDatabase &db, int socio, cons
     return db::rowMaps(q);
 }
 
+AccountPage::Contact AccountPage::contact(const QSqlDatabase &db, int socio)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOMESOCIO, TELEFONE, TELEMOVEL, FAX, EMAIL FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), socio}});
+    if (!q.next())
+        return {};
+    return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+            q.value(3).toString().trimmed(), q.value(4).toString().trimmed()};
+}
+
 QVariantMap AccountPage::ageing(const QSqlDatabase &db, int socio)
 {
     QVariantMap m;

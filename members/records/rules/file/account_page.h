@@ -37,6 +37,12 @@ public:
     // The payment lines of one document by receipt number, with the settlement type's description
     // (CNTDESCRI); keys as the columns.
     static QList<QVariantMap> payments(const QSqlDatabase &db, int socio, const QString &tipdoc, int docnro);
+    // The member's name and contacts shown above the page (trimmed); all empty when the member
+    // does not exist.
+    struct Contact {
+        QString nome, telefone, telemovel, fax, email;
+    };
+    static Contact contact(const QSqlDatabase &db, int socio);
     // The member's ageing row: DEB0 .. DEB180, PREDAT; empty when he has none.
     static QVariantMap ageing(const QSqlDatabase &db, int socio);
 };

@@ -65,6 +65,18 @@ QString MemberConsultation::familySql()
     return QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL");
 }
 
+QVector<QVariantMap> MemberConsultation::family(const QSqlDatabase &db, int codigo)
+{
+    QSqlQuery q = db::exec(db, familySql(), {{QStringLiteral(":WCODIGO"), codigo}});
+    return db::rowMaps(q);
+}
+
+QString MemberConsultation::membersLookupSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT NOMESOCIO, CODIGO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
+                  : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
 QString MemberConsultation::orderCaption(ConsultationFilter::Order o)
 {
     switch (o) {
@@ -84,6 +96,14 @@ QString MemberConsultation::situationCaption(ConsultationFilter::Situation s)
     case ConsultationFilter::Situation::All: return tr("Activos/Inactivos");
     }
     return {};
+}
+
+MemberSheetData::Header MemberSheetData::header(const QSqlDatabase &generalDb)
+{
+    QSqlQuery q = db::exec(generalDb, QStringLiteral("SELECT WEBPAGE, EMAIL, PATHFOTOSLOGO FROM EMPRESAS WHERE EMPNRO = 1"));
+    if (!q.next())
+        return {};
+    return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
 }
 
 MemberSheetData MemberSheetData::load(const QSqlDatabase &db, int codigo)

@@ -34,6 +34,9 @@ public:
     static db::Params params(const ConsultationFilter &f);
     // The family rows of a member in display order.
     static QString familySql();
+    static QVector<QVariantMap> family(const QSqlDatabase &db, int codigo);
+    // The members for the find by number (CODIGO, NOMESOCIO) or by name (NOMESOCIO, CODIGO).
+    static QString membersLookupSql(bool byName);
     // Captions of the print.
     static QString orderCaption(ConsultationFilter::Order o);
     static QString situationCaption(ConsultationFilter::Situation s);
@@ -50,6 +53,13 @@ struct MemberSheetData {
     QVector<Family> family;
     bool found = false;
     static MemberSheetData load(const QSqlDatabase &db, int codigo);
+
+    // The company's texts and logo of the sheet's page header (EMPRESAS row 1 of the general
+    // database, trimmed); all empty without that row.
+    struct Header {
+        QString web, mail, logo;
+    };
+    static Header header(const QSqlDatabase &generalDb);
 };
 
 } // namespace rz::members

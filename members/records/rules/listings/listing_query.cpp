@@ -1,5 +1,8 @@
 #include "listing_query.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include "platform/core/search.h"
 
 namespace rz::members {
@@ -254,6 +257,61 @@ QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
 {
     const QString keys = groupKeyField(g);
     return keys.isEmpty() ? QString() : QString(keys).replace(QLatin1Char(','), QStringLiteral(", ")) + QStringLiteral(", ");
+}
+
+ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use)
+{
+    QSqlQuery q = db::exec(db, sql(s, use), params(s, use));
+    Rows out;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        out.fields << rec.fieldName(i);
+    while (q.next()) {
+        QVector<QVariant> v(out.fields.size());
+        for (int i = 0; i < v.size(); ++i)
+            v[i] = q.value(i);
+        out.values.push_back(std::move(v));
+    }
+    return out;
+}
+
+ListingQuery::Related ListingQuery::related(const QSqlDatabase &db, const ListingSelection &s, const QSet<int> &listed,
+                                            bool family, bool mandates, bool activeOnly)
+{
+    Related rel;
+    const db::Params range{{QStringLiteral(":A"), s.from}, {QStringLiteral(":B"), s.to}};
+    if (family) {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
+                                              "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
+                                              "DET.TELEMOVEL, DET.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, "
+                                              "DET.OS_FIMMANDATO, PAIS.DESIGNACAO AS NACIONALIDADE, DET.ACTIVO "
+                                              "FROM CLB_SOCIOSDET DET LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO "
+                                              "LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS "
+                                              "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
+                                              "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
+                               range);
+        while (q.next()) {
+            const int c = q.value(3).toInt();
+            if (!listed.contains(c))
+                continue;
+            if (activeOnly && q.value(20).toString().trimmed() != QLatin1String("S"))
+                continue;
+            rel.family[c].append(db::rowMap(q));
+        }
+    }
+    if (mandates) {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO "
+                                              "FROM CLB_SOCIOS_OS WHERE CODIGO BETWEEN :A AND :B ORDER BY CODIGO, OS_INICIOMANDATO, DETAIL"),
+                               range);
+        while (q.next()) {
+            const int c = q.value(0).toInt();
+            if (listed.contains(c))
+                rel.mandates[c].append(db::rowMap(q));
+        }
+    }
+    return rel;
 }
 
 } // namespace rz::members

@@ -5,8 +5,13 @@
 // screen's grid, its six print layouts, the spreadsheet and the access-code letters all read it.
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QVector>
 
 #include "platform/core/db.h"
 
@@ -51,6 +56,21 @@ public:
     // the group codes as result columns (K_...) and the key CODIGO, TIPO, DETAIL.
     static QString sql(const ListingSelection &s, Use use = Use::List);
     static db::Params params(const ListingSelection &s, Use use = Use::List);
+    // The listing's rows read at once: the result columns as the driver names them, and each
+    // row's values in that order.
+    struct Rows {
+        QStringList fields;
+        QVector<QVector<QVariant>> values;
+    };
+    static Rows rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List);
+    // Every family row (other than the member's own; active ones only when `activeOnly`) and
+    // every mandate of the `listed` members: one query each over the selection's number range,
+    // kept by member in family and start-date order.
+    struct Related {
+        QHash<int, QVector<QVariantMap>> family, mandates;
+    };
+    static Related related(const QSqlDatabase &db, const ListingSelection &s, const QSet<int> &listed, bool family,
+                           bool mandates, bool activeOnly);
 
     // A typed year: empty message and *year set (from 1900 on, digits only); "Insira o Ano ..."
     // for an empty text or "0", a clear refusal for anything else that is not a year.

@@ -32,8 +32,7 @@ TFACF1050E::TFACF1050E(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
 {
     setObjectName(QStringLiteral("TFACF1050E"));
     docs_ = new Dataset(db::Club, this);
-    docs_->setSql(QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, NRDIAS, VALDOC FROM CLB_CLICOBMAS "
-                                 "WHERE SOCIONRO = :WCODIGO AND TIPDOC = 'Joia' AND TOTPAG = 'N' ORDER BY SOCIONRO, TIPDOC, DOCNRO"));
+    docs_->setSql(JoiningFee::openDocumentsSql());
     docs_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("TIPDOC"), QStringLiteral("DOCNRO")});
 
     auto *top = new QVBoxLayout(this);
@@ -115,14 +114,11 @@ void TFACF1050E::openDatasets()
             closeLater();
             return;
         }
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT CODIGO, APELIDOFAMILIAR, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                               {{QStringLiteral(":WCODIGO"), codigo_}});
-        if (q.next()) {
-            codigo_l->setText(q.value(0).toString());
-            apelido_->setText(q.value(1).toString().trimmed());
-            nome_->setText(q.value(2).toString().trimmed());
+        if (const auto m = JoiningFee::member(db::club(), codigo_)) {
+            codigo_l->setText(m->codigo);
+            apelido_->setText(m->apelido);
+            nome_->setText(m->nome);
         }
-        q.finish();
         perc_->setText(percent(terms_->percJoia));
         reduz_->setText(percent(terms_->percReducao));
         reopen();

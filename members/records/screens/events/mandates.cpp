@@ -29,8 +29,7 @@ TFACF1050G::TFACF1050G(int codigo, const QString &tipo, int detail, QWidget *par
 {
     setObjectName(QStringLiteral("TFACF1050G"));
     row_ = new Dataset(db::Club, this);
-    row_->setSql(QStringLiteral("SELECT CODIGO, TIPO, DETAIL, NOME, EMAIL, TELEMOVEL FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO "
-                                "AND TIPO = :WTIPO AND DETAIL = :WDETAIL ORDER BY CODIGO, TIPO, DETAIL"));
+    row_->setSql(Mandates::familyRowSql());
     row_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
     os_ = new Dataset(db::Club, this);
     os_->setSql(Mandates::listSql());
@@ -333,7 +332,7 @@ void TFACF1050G::lookupBody()
 {
     if (!entering_ || !inserting_)
         return;
-    const auto chosen = refLookup(this, tr("Localizar"), QStringLiteral("SELECT CODIGO, DESIGNACAO, SIGLA FROM CLB_ORGAOSSOCIAIS ORDER BY CODIGO"),
+    const auto chosen = refLookup(this, tr("Localizar"), Mandates::bodyLookupSql(),
                                   {{QStringLiteral("CODIGO"), tr("Código")},
                                    {QStringLiteral("DESIGNACAO"), tr("Designação")},
                                    {QStringLiteral("SIGLA"), tr("Sigla")}});

@@ -23,9 +23,7 @@ TFACF1050H::TFACF1050H(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
 {
     setObjectName(QStringLiteral("TFACF1050H"));
     det_ = new Dataset(db::Club, this);
-    det_->setSql(QStringLiteral("SELECT CODIGO, TIPO, DETAIL, ORDENA, NOME, SEXO, DATANASC, SITUACAO, EMAIL, TELEMOVEL, FOTO, "
-                                "CASE WHEN PRINTE = 'S' THEN 'S' ELSE 'N' END AS PRINTE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO "
-                                "ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
+    det_->setSql(MemberCards::familySql());
     det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
 
     auto *top = new QVBoxLayout(this);

@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include "members/tables/screens/member_photo.h"
 #include "members/accounts/rules/documents/kinds.h"
 #include "members/accounts/screens/ageing/member_ageing_panel.h"
+#include "members/records/rules/events/events.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -129,36 +129,27 @@ void TFACF1050T::openDatasets()
 void TFACF1050T::load()
 {
     const QSqlDatabase db = db::club();
-    const db::Params who = {{QStringLiteral(":WSOCIONRO"), socio_}};
-    QSqlQuery m = db::exec(db,
-                           QStringLiteral("SELECT CODIGO, NOMESOCIO, APELIDOFAMILIAR, CODPOSTAL, TELEFONE, TELEMOVEL, EMAIL FROM CLB_SOCIOS "
-                                          "WHERE CODIGO = :WSOCIONRO"),
-                           who);
-    if (m.next()) {
-        codigo_->setText(m.value(0).toString());
-        nome_->setText((m.value(1).toString().trimmed() + QLatin1Char(' ') + m.value(2).toString().trimmed()).trimmed());
-        codPostal_->setText(m.value(3).toString());
-        telefone_->setText(m.value(4).toString());
-        telemovel_->setText(m.value(5).toString());
-        email_->setText(m.value(6).toString());
+    const EventMember m = EventMember::read(db, socio_);
+    if (m.found) {
+        codigo_->setText(m.codigo);
+        nome_->setText((m.nome.trimmed() + QLatin1Char(' ') + m.apelido.trimmed()).trimmed());
+        codPostal_->setText(m.codPostal);
+        telefone_->setText(m.telefone);
+        telemovel_->setText(m.telemovel);
+        email_->setText(m.email);
     }
-    const QString foto =
-        db::scalar(db, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :WSOCIONRO AND TIPO = 'S' AND DETAIL = 1"), who).toString();
-    showMemberPhoto(photo_, foto);
+    showMemberPhoto(photo_, m.foto);
 
     balance_ = Resignation::balance(db, socio_);
     panel_->showMember(socio_);
 
     // A resignation recorded before is shown for correction.
-    QSqlQuery d = db::exec(db, QStringLiteral("SELECT DATA_PEDIDO, FORMA, JUSTIF1, JUSTIF2, JUSTIF3, JUSTIF4 FROM CLB_SOCIOS_DEM "
-                                              "WHERE SOCIONRO = :WSOCIONRO"),
-                           who);
-    if (d.next()) {
-        date_ = d.value(0).toDate();
+    if (const auto d = Resignation::recorded(db, socio_)) {
+        date_ = d->dataPedido;
         dataPedido_->setText(date_.isValid() ? formatData(date_) : QString());
-        forma_->setText(d.value(1).toString().trimmed());
+        forma_->setText(d->forma);
         for (int i = 0; i < 4; ++i)
-            justif_[i]->setText(d.value(2 + i).toString().trimmed());
+            justif_[i]->setText(d->justif.at(i));
     }
 }
 

@@ -24,13 +24,10 @@ TFACF1050F::TFACF1050F(int codigo, QWidget *parent) : rz::ui::Screen(parent), co
 {
     setObjectName(QStringLiteral("TFACF1050F"));
     socio_ = new Dataset(db::Club, this);
-    socio_->setSql(QStringLiteral("SELECT CODIGO, NOMESOCIO, CODPOSTAL, TELEFONE, TELEMOVEL, CATEGORIA, DATAADMISSAO, MODOADMISSAO "
-                                  "FROM CLB_SOCIOS WHERE CODIGO = :WSOCIONRO ORDER BY CODIGO"));
+    socio_->setSql(SituationChanges::memberSql());
     socio_->setRowKey({QStringLiteral("CODIGO")});
     det_ = new Dataset(db::Club, this);
-    det_->setSql(QStringLiteral("SELECT CODIGO, TIPO, DETAIL, ORDENA, NOME, SEXO, DATANASC, SITUACAO, PROFISSAO, TELEMOVEL, ACTIVO, FOTO, "
-                                "SIT_JUSTIF1, SIT_JUSTIF2, SIT_JUSTIF3, SIT_JUSTIF4 FROM CLB_SOCIOSDET WHERE CODIGO = :WSOCIONRO "
-                                "ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
+    det_->setSql(SituationChanges::familySql());
     det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
 
     auto *top = new QVBoxLayout(this);

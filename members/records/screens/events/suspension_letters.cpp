@@ -4,59 +4,7 @@
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
 
-#include <QSqlQuery>
-
 namespace rz::members {
-
-namespace {
-
-// The member's address block: name, the two address lines, the postal code with its locality
-// and the country (both only when the member's country is known).
-QVariantMap addressOf(int socio)
-{
-    QVariantMap m;
-    const QSqlDatabase club = db::club();
-    QSqlQuery q = db::exec(club,
-                           QStringLiteral("SELECT S.CODIGO, S.NOMESOCIO, S.MORADA, S.MORADA1, S.CODPOSTAL, P.DESIGNACAO AS PAISDESIGN, "
-                                          "(SELECT MIN(CP.LOCALIDADE) FROM CLB_CODPOSTAL CP WHERE CP.CODPOSTAL = S.CODPOSTAL) AS LOCALIDADE "
-                                          "FROM CLB_SOCIOS S LEFT JOIN CLB_SOCIOSDET D ON D.CODIGO = S.CODIGO AND D.TIPO = 'S' AND D.DETAIL = 1 "
-                                          "LEFT JOIN CLB_PAISES P ON P.SIGLA_NIF = D.PAIS WHERE S.CODIGO = :C"),
-                           {{QStringLiteral(":C"), socio}});
-    if (!q.next())
-        return m;
-    m.insert(QStringLiteral("CODIGO"), q.value(0));
-    m.insert(QStringLiteral("NOMESOCIO"), q.value(1).toString().trimmed());
-    m.insert(QStringLiteral("MORADA"), q.value(2).toString().trimmed());
-    m.insert(QStringLiteral("MORADA1"), q.value(3).toString().trimmed());
-    const QString pais = q.value(5).toString().trimmed();
-    const QString localidade = q.value(6).toString().trimmed();
-    // Without a known country neither line prints; without a known postal code no postal line.
-    m.insert(QStringLiteral("LOCALIDADE"),
-             !pais.isEmpty() && !q.value(6).isNull() ? q.value(4).toString().trimmed() + QLatin1Char(' ') + localidade : QString());
-    m.insert(QStringLiteral("PAISDESIGN"), pais);
-    return m;
-}
-
-QString companyTown()
-{
-    try {
-        QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT EMPNRO, LOCALIDADE FROM EMPRESAS ORDER BY EMPNRO"));
-        QString first;
-        bool any = false;
-        while (q.next()) {
-            if (q.value(0).toInt() == 1)
-                return q.value(1).toString().trimmed();
-            if (!any)
-                first = q.value(1).toString().trimmed();
-            any = true;
-        }
-        return first;
-    } catch (const db::DbError &) {
-        return {};
-    }
-}
-
-} // namespace
 
 std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &d, const QDate &workingDate)
 {
@@ -68,7 +16,7 @@ std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &
     r->setMargins(18, 12, 15, 10);
     const double w = r->contentWidth();
 
-    QVariantMap member = addressOf(d.socio);
+    QVariantMap member = SuspensionNotice::address(db::club(), d.socio);
     r->setSource(RowsSource::fromMaps(member.isEmpty() ? QVector<QVariantMap>() : QVector<QVariantMap>{member}));
     r->setPrintIfEmpty(false);
 
@@ -91,7 +39,7 @@ std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &
     head.field({25, 72, 30, 5}, QStringLiteral("CODIGO"), Format::Integer).alignment(Qt::AlignLeft | Qt::AlignVCenter);
     head.label({0, 80, 20, 5}, QStringLiteral("Assunto : ")).bold();
     head.label({20, 80, w - 20, 10}, SuspensionNotice::mailSubject(d.tipo)).wrapped();
-    head.label({0, 94, w, 5}, SuspensionNotice::dateLine(companyTown(), workingDate)).right();
+    head.label({0, 94, w, 5}, SuspensionNotice::dateLine(SuspensionNotice::companyTown(db::general()), workingDate)).right();
     head.label({0, 106, 80, 5}, hello.isEmpty() ? QStringLiteral("Exmo. Senhor,") : hello);
 
     Band &body = head.child(10);

@@ -2,7 +2,9 @@
 
 #include "members/tables/screens/member_photo.h"
 #include "members/records/screens/file/member_selection.h"
+#include "members/records/rules/events/events.h"
 #include "members/records/rules/events/suspension_letters.h"
+#include "members/records/rules/file/account_page.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/owner_files.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -38,7 +39,7 @@ QDate parseDate(const QString &text)
 {
     return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
-bool blankDate(const QString &text)
+bool blankMaskedDate(const QString &text)
 {
     QString t = text;
     t.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
@@ -56,10 +57,7 @@ TFACF1050S::TFACF1050S(QWidget *parent, int socio) : ui::Screen(parent), socio_(
     setObjectName(QStringLiteral("TFACF1050S"));
     resize(1000, 700);
     requests_ = new Dataset(db::Club, this);
-    requests_->setSql(QStringLiteral(
-        "SELECT SOCIONRO, DETAIL, DATA_PEDIDO, ANO_INICIO, ANO_FIM, DATA_DEFER, DIFERE_TIPO, DIFERE_DETAIL, JUSTIF1, JUSTIF2, "
-        "JUSTIF3, JUSTIF4, IMP_CARTA, DATA_INICIO, DATA_FIM FROM CLB_SOCIOS_SUSP WHERE SOCIONRO = :WSOCIONRO AND VENCIDO = 'N' "
-        "ORDER BY DATA_PEDIDO, DETAIL"));
+    requests_->setSql(Suspensions::openRequestsSql());
     requests_->setRowKey({QStringLiteral("SOCIONRO"), QStringLiteral("DETAIL")});
 
     auto *v = new QVBoxLayout(this);
@@ -249,28 +247,22 @@ void TFACF1050S::showMember()
         l->clear();
     photo_->clear();
     try {
-        QSqlQuery q = db::exec(club,
-                               QStringLiteral("SELECT CODIGO, NOMESOCIO, APELIDOFAMILIAR, CODPOSTAL, TELEFONE, TELEMOVEL, EMAIL FROM "
-                                              "CLB_SOCIOS WHERE CODIGO = :WSOCIONRO"),
-                               {{QStringLiteral(":WSOCIONRO"), socio_}});
-        if (q.next())
+        const EventMember m = EventMember::read(club, socio_);
+        if (m.found) {
+            const QString values[] = {m.codigo, m.nome, m.apelido, m.codPostal, m.telefone, m.telemovel, m.email};
             for (int i = 0; i < 7; ++i)
-                member_[i]->setText(q.value(i).toString().trimmed());
-        q.finish();
-        const QString foto = db::scalar(club, QStringLiteral("SELECT FOTO FROM CLB_SOCIOSDET WHERE CODIGO = :C AND TIPO = 'S' AND DETAIL = 1"),
-                                        {{QStringLiteral(":C"), socio_}})
-                                 .toString();
-        showMemberPhoto(photo_, foto);
+                member_[i]->setText(values[i].trimmed());
+        }
+        showMemberPhoto(photo_, m.foto);
         for (QLabel *l : buckets_)
             l->setText(formatValor(0));
         balance_ = Suspensions::totalBalance(club, socio_);
-        QSqlQuery a = db::exec(club,
-                               QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180 FROM CLB_CLIVALCOB "
-                                              "WHERE CODIGO = :C"),
-                               {{QStringLiteral(":C"), socio_}});
-        if (a.next())
+        const QVariantMap ageing = AccountPage::ageing(club, socio_);
+        if (!ageing.isEmpty()) {
+            const char *columns[] = {"DEB0", "DEB30", "DEB3060", "DEB6090", "DEB90120", "DEB120180", "DEB180"};
             for (int i = 0; i < 7; ++i)
-                buckets_[i]->setText(formatValor(a.value(i).toDouble()));
+                buckets_[i]->setText(formatValor(ageing.value(QLatin1String(columns[i])).toDouble()));
+        }
         buckets_[7]->setText(formatValor(balance_.toDouble()));
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
@@ -351,7 +343,7 @@ void TFACF1050S::showRow()
 
 QString TFACF1050S::checkRequestDate()
 {
-    if (blankDate(dataPedido_->text()))
+    if (blankMaskedDate(dataPedido_->text()))
         return tr("Indique a data do Pedido de Suspensão ...");
     if (!parseDate(dataPedido_->text()).isValid()) {
         dataPedido_->clear();
@@ -373,7 +365,7 @@ QString TFACF1050S::checkKind()
 
 QString TFACF1050S::checkDecisionDate()
 {
-    if (blankDate(dataDefer_->text())) {
+    if (blankMaskedDate(dataDefer_->text())) {
         dataDefer_->clear();
         return tr("Indique a data de deferimento ...");
     }

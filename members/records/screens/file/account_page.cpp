@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -143,12 +142,12 @@ void MemberAccountPage::open(int codigo)
     ageing_->clear();
     try {
         period_ = AccountPage::proposedPeriod(db::club(), workingDate());
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT NOMESOCIO, TELEFONE, TELEMOVEL, FAX, EMAIL FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"),
-                               {{QStringLiteral(":WCODIGO"), codigo}});
-        const bool found = q.next();
-        QLineEdit *fields[] = {nome_, telefone_, telemovel_, fax_, email_};
-        for (int i = 0; i < 5; ++i)
-            fields[i]->setText(found ? q.value(i).toString().trimmed() : QString());
+        const AccountPage::Contact c = AccountPage::contact(db::club(), codigo);
+        nome_->setText(c.nome);
+        telefone_->setText(c.telefone);
+        telemovel_->setText(c.telemovel);
+        fax_->setText(c.fax);
+        email_->setText(c.email);
     } catch (const db::DbError &e) {
         ui::Messages::error(this, e.message);
     }

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -265,9 +264,7 @@ std::unique_ptr<report::Report> TFACF1050C::buildReport()
     }
     if (printFamily_->isChecked()) {
         SubDetail &s = r->addSubDetail([](const Row &m) {
-            QSqlQuery q = db::exec(db::club(), MemberConsultation::familySql(),
-                                   {{QStringLiteral(":WCODIGO"), m.value(QStringLiteral("CODIGO"))}});
-            return RowsSource::fromQuery(q);
+            return RowsSource::fromMaps(MemberConsultation::family(db::club(), m.value(QStringLiteral("CODIGO")).toInt()));
         });
         Band &h = s.header(5);
         const struct {

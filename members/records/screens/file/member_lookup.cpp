@@ -1,5 +1,6 @@
 #include "member_lookup.h"
 
+#include "members/records/rules/file/consultation.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
@@ -23,8 +24,7 @@ std::optional<int> MemberLookup::pick(QWidget *parent, bool byName)
     dlg.setWindowTitle(tr("Localizar"));
     dlg.resize(520, 480);
     Dataset ds(db::Club);
-    ds.setSql(byName ? QStringLiteral("SELECT NOMESOCIO, CODIGO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
-                     : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"));
+    ds.setSql(MemberConsultation::membersLookupSql(byName));
     ds.setRowKey({QStringLiteral("CODIGO")});
     auto *v = new QVBoxLayout(&dlg);
     auto *search = new QLineEdit(&dlg);

@@ -6,7 +6,6 @@
 #include "platform/core/session.h"
 
 #include <QFileInfo>
-#include <QSqlQuery>
 
 namespace rz::members {
 
@@ -28,12 +27,10 @@ std::unique_ptr<report::Report> TFACFPR1050_FICHA::build(int codigo)
     // Company texts and logo of the page header.
     QString web, mail, logo;
     try {
-        QSqlQuery q = db::exec(db::general(), QStringLiteral("SELECT WEBPAGE, EMAIL, PATHFOTOSLOGO FROM EMPRESAS WHERE EMPNRO = 1"));
-        if (q.next()) {
-            web = q.value(0).toString().trimmed();
-            mail = q.value(1).toString().trimmed();
-            logo = q.value(2).toString().trimmed();
-        }
+        const MemberSheetData::Header h = MemberSheetData::header(db::general());
+        web = h.web;
+        mail = h.mail;
+        logo = h.logo;
     } catch (const db::DbError &) {
         // Without the company row the header carries no logo and no texts.
     }

@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 
 namespace rz::members {
 
@@ -15,8 +14,12 @@ using namespace rz::report;
 
 std::shared_ptr<RowsSource> TFACFPR1051::rows(const ListingSelection &s, ListingQuery::Use use)
 {
-    QSqlQuery q = db::exec(db::club(), ListingQuery::sql(s, use), ListingQuery::params(s, use));
-    return RowsSource::fromQuery(q);
+    const ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use);
+    auto src = std::make_shared<RowsSource>();
+    src->setFields(read.fields);
+    for (const auto &values : read.values)
+        src->addRow(values);
+    return src;
 }
 
 namespace {
@@ -53,50 +56,15 @@ void completeRow(Band &b, double x, double y, const QString &caption, const QStr
     e.size(8).bold(bold);
 }
 
-// Every family row (other than the member's own) and every mandate of the listed members:
-// one query each over the selection's number range, kept by member.
-struct Related {
-    QHash<int, QVector<QVariantMap>> family, mandates;
-};
+// The family rows and mandates of the listed members (ListingQuery::related).
+using Related = ListingQuery::Related;
 std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource &rows, bool family, bool mandates, bool activeOnly)
 {
     auto rel = std::make_shared<Related>();
     QSet<int> listed;
     for (int i = 0; i < rows.rowCount(); ++i)
         listed.insert(rows.value(i, QStringLiteral("CODIGO")).toInt());
-    const QSqlDatabase club = db::club();
-    const db::Params range{{QStringLiteral(":A"), s.from}, {QStringLiteral(":B"), s.to}};
-    if (family) {
-        QSqlQuery q = db::exec(club,
-                               QStringLiteral("SELECT DET.TIPO, DET.DETAIL, DET.ORDENA, DET.CODIGO, DET.NOME, SIT.DESIGNACAO AS SITUACAO, "
-                                              "ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
-                                              "DET.TELEMOVEL, DET.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, "
-                                              "DET.OS_FIMMANDATO, PAIS.DESIGNACAO AS NACIONALIDADE, DET.ACTIVO "
-                                              "FROM CLB_SOCIOSDET DET LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO "
-                                              "LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS "
-                                              "LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = DET.PAIS "
-                                              "WHERE DET.CODIGO BETWEEN :A AND :B AND DET.TIPO <> 'S' ORDER BY DET.CODIGO, DET.ORDENA, DET.TIPO, DET.DETAIL"),
-                               range);
-        while (q.next()) {
-            const int c = q.value(3).toInt();
-            if (!listed.contains(c))
-                continue;
-            if (activeOnly && q.value(20).toString().trimmed() != QLatin1String("S"))
-                continue;
-            rel->family[c].append(db::rowMap(q));
-        }
-    }
-    if (mandates) {
-        QSqlQuery q = db::exec(club,
-                               QStringLiteral("SELECT CODIGO, TIPO, SOC_DETAIL, DETAIL, DESIGNACAO, OS_INICIOMANDATO, OS_FIMMANDATO "
-                                              "FROM CLB_SOCIOS_OS WHERE CODIGO BETWEEN :A AND :B ORDER BY CODIGO, OS_INICIOMANDATO, DETAIL"),
-                               range);
-        while (q.next()) {
-            const int c = q.value(0).toInt();
-            if (listed.contains(c))
-                rel->mandates[c].append(db::rowMap(q));
-        }
-    }
+    *rel = ListingQuery::related(db::club(), s, listed, family, mandates, activeOnly);
     return rel;
 }
 
