@@ -117,7 +117,10 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { pickDocument(i.row()); });
     top->addWidget(grid_, 1);
     v->addLayout(top, 1);
-    v->addWidget(panel_);
+    auto *panelRow = new QHBoxLayout;   // the panel as wide as its amounts and chart
+    panelRow->addWidget(panel_);
+    panelRow->addStretch();
+    v->addLayout(panelRow);
 
     auto *bottom = new QHBoxLayout;
     amounts_ = new QGroupBox(this);

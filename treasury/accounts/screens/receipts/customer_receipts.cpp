@@ -100,7 +100,10 @@ void TGTSF012::build()
     });
 
     panel_ = new rz::accounts::PainelIdades(this);
-    top->addWidget(panel_);
+    auto *panelRow = new QHBoxLayout;   // the panel as wide as its amounts and chart
+    panelRow->addWidget(panel_);
+    panelRow->addStretch();
+    top->addLayout(panelRow);
 
     liquidacao_ = new QPushButton(tr("Documentos Liquidação"), this);
     liquidacao_->setObjectName(QStringLiteral("BotLiquidacao"));
