@@ -247,4 +247,14 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
     settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)));
 }
 
+QString suppliersByNameLookupSql()
+{
+    return QStringLiteral("SELECT NOME, TELEFONE, CODIGO FROM FORNECEDORES ORDER BY NOME");
+}
+
+bool adviceNumberTaken(const QSqlDatabase &db, int number)
+{
+    return db::scalar(db, QStringLiteral("SELECT 1 FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG"), {{QStringLiteral(":WAVISOPAG"), number}}).isValid();
+}
+
 } // namespace rz::treasury::accounts

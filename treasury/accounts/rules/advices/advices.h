@@ -101,4 +101,9 @@ private:
     QDate working_;
 };
 
+// The payment advice screen's reads: suppliers by name (with their telephone) for the supplier's
+// search, and whether an advice number is already taken.
+QString suppliersByNameLookupSql();   // NOME, TELEFONE, CODIGO
+bool adviceNumberTaken(const QSqlDatabase &db, int number);
+
 } // namespace rz::treasury::accounts

@@ -342,4 +342,10 @@ void CustomerReceipts::abandon(int recibo)
     SettlementNumbering(db_, NumberSeries::Receipts).release(recibo);
 }
 
+QString customersLookupSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT CODIGO, NOME, SIGLAPAIS FROM CLIENTES ORDER BY NOME")
+                  : QStringLiteral("SELECT CODIGO, NOME, SIGLA FROM CLIENTES ORDER BY CODIGO");
+}
+
 } // namespace rz::treasury::accounts

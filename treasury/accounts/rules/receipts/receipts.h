@@ -108,4 +108,8 @@ private:
     bool banks_;
 };
 
+// The customer's searches of the receipt screen: by number (CODIGO, NOME, SIGLA) or by name
+// (CODIGO, NOME, SIGLAPAIS).
+QString customersLookupSql(bool byName);
+
 } // namespace rz::treasury::accounts

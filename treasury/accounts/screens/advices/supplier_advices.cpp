@@ -27,7 +27,10 @@
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
+#include "common/tables/rules/reference_tables.h"
+#include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/advices/irs.h"
+#include "treasury/banks/rules/bank_tables.h"
 #include "treasury/accounts/rules/settlement/line_entry.h"
 #include "treasury/accounts/rules/registers/registers.h"
 #include "treasury/accounts/screens/advices/advice_irs.h"
@@ -214,16 +217,16 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     // The supplier's searches: by name it shows the telephone and runs the check at once; by
     // number the check runs when the field is left.
     tables::NumberFieldPolicy suppliers = commercial::partyNumberPolicy(commercial::PartyKind::Supplier);
-    suppliers.alphabetical.sql = QStringLiteral("SELECT NOME, TELEFONE, CODIGO FROM FORNECEDORES ORDER BY NOME");
+    suppliers.alphabetical.sql = suppliersByNameLookupSql();
     suppliers.alphabetical.columns = {{QStringLiteral("NOME"), tr("Nome do Fornecedor")}, {QStringLiteral("TELEFONE"), tr("Telefone")}};
     tables::PartyNumberField::attach(supplier_, std::move(suppliers), [this](tables::PartyNumberField::Search how, int) {
         if (how == tables::PartyNumberField::Search::Alphabetical)
             checkField(supplier_);
     });
     lookup(tipdoc_, tr("Seleccionar Tipo de Documento"), "SeleccionarTipo", tr("Localizar"),
-           QStringLiteral("SELECT CODIGO, CNTDESCRI FROM FLIQDOCPARAM ORDER BY CODIGO"),
+           tables::reftables::settlementTypeLookupSql(true),
            {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("CNTDESCRI"), tr("Descrição")}}, true);
-    lookup(bank_, tr("Procurar"), "ProcurarBanco", tr("Localizar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"),
+    lookup(bank_, tr("Procurar"), "ProcurarBanco", tr("Localizar"), tables::reftables::bankLookupSql(),
            {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOME"), tr("Nome do Banco")}}, true);
     tipdoc_->installEventFilter(this);
     addFieldCheck(date_, [this] { return checkDate(); });
@@ -372,9 +375,7 @@ QString TGTSF051::checkNumber()
         if (!m.isEmpty()) {
             bool isNumber = false;
             const int typed = number_->text().trimmed().toInt(&isNumber);
-            const bool exists = isNumber && (typed <= 0 || db::scalar(db::club(), QStringLiteral("SELECT 1 FROM FRNAVISOPAG WHERE AVISOPAG = :WAVISOPAG"),
-                                                                      {{QStringLiteral(":WAVISOPAG"), typed}})
-                                                               .isValid());
+            const bool exists = isNumber && (typed <= 0 || adviceNumberTaken(db::club(), typed));
             if (exists)
                 number_->setText(QString::number(numbering.propose(year)));
             else if (isNumber)
@@ -474,12 +475,10 @@ QString TGTSF051::checkBank()
     bool ok = false;
     const int code = text.toInt(&ok);
     try {
-        const QVariant name = ok ? db::scalar(db::club(), QStringLiteral("SELECT NOME FROM BANCOS WHERE CODIGO = :WCODIGO"),
-                                              {{QStringLiteral(":WCODIGO"), code}})
-                                 : QVariant();
-        if (!name.isValid())
+        const auto bank = ok ? banktables::readBank(db::club(), code) : std::nullopt;
+        if (!bank)
             return tr("Banco Inexistente ... <Enter> ");
-        bankName_->setText(name.toString().trimmed());
+        bankName_->setText(bank->nome.trimmed());
         // The bank side is checked now, before any document is paid.
         if (params_.banks && type_) {
             AdviceHeader h;

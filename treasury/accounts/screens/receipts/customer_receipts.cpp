@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +23,7 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
+#include "treasury/accounts/rules/registers/registers.h"
 #include "treasury/accounts/rules/settlement/line_entry.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
 
@@ -66,10 +66,10 @@ void TGTSF012::build()
     tables::NumberFieldPolicy customers = commercial::partyNumberPolicy(commercial::PartyKind::Customer);
     customers.toolTip.clear();   // the field keeps its own hint
     customers.simple.title = tr("Procura Simples");
-    customers.simple.sql = QStringLiteral("SELECT CODIGO, NOME, SIGLA FROM CLIENTES ORDER BY CODIGO");
+    customers.simple.sql = customersLookupSql(false);
     customers.simple.columns = {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}, {QStringLiteral("SIGLA"), tr("SIGLA")}};
     customers.alphabetical.title = tr("Procura Alfabética");
-    customers.alphabetical.sql = QStringLiteral("SELECT CODIGO, NOME, SIGLAPAIS FROM CLIENTES ORDER BY NOME");
+    customers.alphabetical.sql = customersLookupSql(true);
     customers.alphabetical.columns = {{QStringLiteral("CODIGO"), tr("CÓDIGO")}, {QStringLiteral("NOME"), tr("NOME")}, {QStringLiteral("SIGLAPAIS"), tr("PAÍS")}};
     tables::PartyNumberField::attach(cliente_, std::move(customers), [this](tables::PartyNumberField::Search how, int) {
         if (how == tables::PartyNumberField::Search::Alphabetical)
@@ -460,19 +460,13 @@ void TGTSF012::showDocuments()
 
 void TGTSF012::showPanel()
 {
-    QSqlQuery q = db::exec(db::club(),
-                           QStringLiteral("SELECT DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT FROM CLIVALCOB WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), receipt_.cliente}});
-    if (!q.next()) {
+    const auto row = CurrentAccountRegister(db::club(), Side::Customer, session::DataTrabalho).ageingRow(receipt_.cliente);
+    if (!row) {
         panel_->clear();
         return;
     }
-    std::array<Money4, 7> b{};
-    for (int i = 0; i < 7; ++i)
-        b[size_t(i)] = Money4::fromDouble(q.value(i).toDouble());
-    Money4 predat = Money4::fromDouble(q.value(7).toDouble());
-    while (q.next()) {
-    }
+    std::array<Money4, 7> b = row->buckets;
+    Money4 predat = row->predat;
     // The lines paid in this receipt, written when it closes, already count, and so does its
     // post-dated cheque (what the close adds): the panel shows the balance the customer will have.
     for (const SettlementLine &l : settlement_.lines()) {
