@@ -212,6 +212,47 @@ Money8 productOf(double quantity, double amount, Rounding rounding)
     return Money8::fromUnits(money_detail::applyRounding(units, 8, rounding));
 }
 
+Money8 productOf(double quantity, Money8 amount, Rounding rounding)
+{
+    const money_detail::Decimal q = money_detail::decimalOf(quantity);
+    Wide m = amount.units() * Wide(q.mantissa);
+    if (q.negative)
+        m = -m;
+    // amount.units x 10^-8 x mantissa x 10^exponent, in units of 10^-8.
+    const Wide units = money_detail::roundScaled(m, q.exponent);
+    return Money8::fromUnits(money_detail::applyRounding(units, 8, rounding));
+}
+
+Money8 quotientOf(Money8 amount, long long divisor, Rounding rounding)
+{
+    if (divisor <= 0)
+        return Money8();
+    const int to = rounding.decimals < 8 ? (rounding.decimals < 0 ? 0 : rounding.decimals) : 8;
+    const Wide scale = Money8::pow10(8 - to);
+    const Wide den = Wide(divisor) * scale;
+    const Wide num = amount.units();
+    const Wide mag = ((num < 0 ? -num : num) * 2 + den) / (2 * den);   // half away from zero
+    Wide units = (num < 0 ? -mag : mag) * scale;
+    if (rounding.then >= 0)
+        units = money_detail::roundUnits(units, 8, rounding.then);
+    return Money8::fromUnits(units);
+}
+
+QList<Money8> sharedInto(Money8 amount, int parts, Rounding rounding)
+{
+    QList<Money8> out;
+    if (parts <= 0)
+        return out;
+    const Money8 each = quotientOf(amount, parts, rounding);
+    Money8 given;
+    for (int i = 1; i < parts; ++i) {
+        out.append(each);
+        given += each;
+    }
+    out.append(amount - given);
+    return out;
+}
+
 Money8 percentOf(Money8 amount, double percent, Rounding rounding)
 {
     const money_detail::Decimal p = money_detail::decimalOf(percent);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <limits>
@@ -83,6 +84,10 @@ public:
     Fixed &operator+=(Fixed o) { units_ += o.units_; return *this; }
     Fixed &operator-=(Fixed o) { units_ -= o.units_; return *this; }
     Fixed operator-() const { return fromUnits(-units_); }
+    // A whole number of times the amount (exact).
+    Fixed times(long long n) const { return fromUnits(units_ * Rep(n)); }
+    // Whole cents, rounded half away from zero (cheque amounts, amounts in words).
+    long long cents() const { return (long long)(money_detail::roundUnits(units_, D, 2) / pow10(D - 2)); }
     auto operator<=>(const Fixed &) const = default;
     bool isZero() const { return units_ == 0; }
     QString toString(int decimals = 2) const { return money_detail::unitsToString(units_, D, decimals); }   // "1234.50"
@@ -107,6 +112,14 @@ Money8 productOf(double quantity, double amount, Rounding rounding);
 Money8 percentOf(Money8 amount, double percent, Rounding rounding);
 // The amount without VAT inside `withVat` at `rate` %: withVat x 100 / (100 + rate), rounded as asked.
 Money8 withoutVat(Money8 withVat, double rate, Rounding rounding);
+
+// The same for an exact amount (a price kept with its own decimals).
+Money8 productOf(double quantity, Money8 amount, Rounding rounding);
+// `amount` / `divisor` (> 0), rounded as asked.
+Money8 quotientOf(Money8 amount, long long divisor, Rounding rounding);
+// `amount` shared into `parts` (> 0) instalments: each the quotient rounded as asked, the last one
+// what is left, so that they add up to `amount` exactly.
+QList<Money8> sharedInto(Money8 amount, int parts, Rounding rounding);
 
 // The largest amount any entry accepts (documents, receipts, treasury movements): far above
 // what a club handles, and far below where four-decimal sums could overflow.

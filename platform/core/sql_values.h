@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include "money.h"
 
 namespace rz::db {
 
@@ -18,6 +19,13 @@ inline QVariant dateOrNull(const QDate &d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
 }
+
+// Amounts at the column edge: a stored amount read as the exact type, and the exact type bound as a
+// parameter. The rules keep amounts in Money4/Money8 and meet a double only here.
+inline Money4 money4(const QVariant &v) { return Money4::fromDouble(v.toDouble()); }
+inline Money8 money8(const QVariant &v) { return Money8::fromDouble(v.toDouble()); }
+inline QVariant param(Money4 m) { return m.toDouble(); }
+inline QVariant param(Money8 m) { return m.toDouble(); }
 
 // Reads a statement's remaining rows, so that SQLite finishes it before the next write.
 inline void drain(QSqlQuery &q)

@@ -165,6 +165,14 @@ std::optional<double> amountOf(const QString &text)
     return v;
 }
 
+std::optional<Money8> moneyOf(const QString &text)
+{
+    const std::optional<double> v = amountOf(text);
+    if (!v)
+        return std::nullopt;
+    return Money8::fromDouble(*v);
+}
+
 NumberValidator::NumberValidator(int decimals, bool negative, QObject *parent)
     : QValidator(parent), decimals_(decimals), negative_(negative)
 {

@@ -2,6 +2,7 @@
 // The plain entry fields of the hand-built screens: a named line edit of a fixed width, a masked
 // date field (dd/mm/yyyy), a named label, and how an empty date field and a typed amount read.
 #include <QString>
+#include "platform/core/money.h"
 #include <QValidator>
 #include <optional>
 
@@ -36,6 +37,8 @@ QString nameInvalidData(QWidget *field, const QString &message);
 // An amount as typed ("1.234,56", "1234.56"); nothing when empty or not a number. Not rounded:
 // the callers check its range first (a rounded infinity would read as 0).
 std::optional<double> amountOf(const QString &text);
+// The same as an exact amount, for the rules (the field edge of the money type).
+std::optional<Money8> moneyOf(const QString &text);
 
 // What an amount, percentage or quantity field takes: the program's number format (rz::readNumber:
 // "1.234,50", "0,5", "1234.5"), whatever the machine's locale, with at most `decimals` decimals and a

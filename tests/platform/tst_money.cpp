@@ -114,6 +114,38 @@ private slots:
         QCOMPARE(Money4::fromDouble(1.23456).units(), 12346);
         QVERIFY((Money4::fromDouble(5) - Money4::fromDouble(5)).isZero());
     }
+    // Quotients and instalments against the decimal rule; instalments always add up to the amount.
+    void quotientsAndInstalmentsMatchDecimalRule()
+    {
+        QRandomGenerator g(5510);
+        for (int i = 0; i < 4000; ++i) {
+            const qint64 cents = spread(g, kMaxCents) * (g.bounded(4) == 0 ? -1 : 1);
+            const int parts = 1 + g.bounded(14);
+            const Money8 amount = Money8::fromDouble(decimalOf(cents, 2));
+            QCOMPARE(quotientOf(amount, parts, Rounding::cents()).toDouble(), decimalOf(divRound(cents, parts), 2));
+            QCOMPARE(quotientOf(amount, parts, Rounding::fourThenCents()).toDouble(),
+                     decimalOf(divRound(divRound(cents * 100, parts), 100), 2));
+            const QList<Money8> shares = sharedInto(amount, parts, Rounding::cents());
+            QCOMPARE(shares.size(), parts);
+            Money8 sum;
+            for (const Money8 &s : shares)
+                sum += s;
+            QCOMPARE(sum, amount);
+            QCOMPARE(shares.first().toDouble(), decimalOf(divRound(cents, parts), 2));
+            // Whole cents and whole multiples are exact.
+            QCOMPARE(Money4::fromDouble(decimalOf(cents, 2)).cents(), cents);
+            QCOMPARE(amount.times(parts).toDouble(), decimalOf(cents * parts, 2));
+        }
+        QCOMPARE(sharedInto(Money8::fromDouble(100), 3, Rounding::cents()),
+                 (QList<Money8>{Money8::fromDouble(33.33), Money8::fromDouble(33.33), Money8::fromDouble(33.34)}));
+        QVERIFY(quotientOf(Money8::fromDouble(1), 0, Rounding::cents()).isZero());
+        QCOMPARE(Money4::fromDouble(12.345).cents(), 1235);
+        QCOMPARE(Money4::fromDouble(-12.345).cents(), -1235);
+        // A quantity times an exact price, as the double form gives it.
+        QCOMPARE(productOf(3, Money8::fromDouble(1.115), Rounding::cents()), productOf(3, 1.115, Rounding::cents()));
+        QCOMPARE(productOf(0.5, Money8::fromDouble(2.01), Rounding::fourDecimals()).toDouble(), 1.005);
+    }
+
     void formatting()
     {
         QCOMPARE(formatValor(1234.5), QStringLiteral("1.234,50"));
