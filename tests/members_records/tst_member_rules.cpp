@@ -567,6 +567,112 @@ private slots:
         QCOMPARE(list(f).size(), 0);
     }
 
+    // ---- reads the member file screen names ----
+
+    void codesAndPlacesTheFileNames()
+    {
+        for (const char *t : {"CLB_CODPOSTAL", "CLB_DIST_PROV_EST", "CLB_ZONGEO", "CLB_MODOSADMISSAO", "CLB_ORGAOSSOCIAIS"})
+            run(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO) VALUES (1, 'PR', 'Proposta', 'S')");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO) VALUES (2, 'LI', NULL, 'N')");
+        run("INSERT INTO CLB_ORGAOSSOCIAIS (CODIGO, SIGLA, DESIGNACAO) VALUES (1, 'DIR', 'Direcção')");
+        run("INSERT INTO CLB_PAISES (CODIGO, SIGLA_NIF, DESIGNACAO) VALUES (1, 'PT', 'Portugal ')");
+        using T = MemberFile::CodeTable;
+        struct Case {
+            T table;
+            const char *sigla;
+            bool found;
+            const char *designacao;
+            bool limited, proposer;
+        };
+        const Case cases[] = {
+            {T::Category, "EV", true, "Eventual", true, false},
+            {T::Category, " EF ", true, "Efectivo", false, false},   // typed with blanks
+            {T::Category, "XX", false, "", false, false},
+            {T::Category, "", false, "", false, false},
+            {T::Situation, "SP", true, "Suspenso", true, false},
+            {T::Situation, "SC", true, "Corrente", false, false},
+            {T::AdmissionMode, "PR", true, "Proposta", false, true},
+            {T::AdmissionMode, "LI", true, "", false, false},          // known, with no designation
+            {T::SocialBody, "DIR", true, "Direcção", false, false},
+            {T::Country, "PT", true, "Portugal", false, false},
+            {T::Country, "ES", false, "", false, false},
+        };
+        for (const Case &c : cases) {
+            const auto code = MemberFile::readCode(club(), c.table, QString::fromUtf8(c.sigla));
+            QCOMPARE(code.has_value(), c.found);
+            if (!code)
+                continue;
+            QCOMPARE(code->designacao, QString::fromUtf8(c.designacao));
+            QCOMPARE(code->limited, c.limited);
+            QCOMPARE(code->proposerRequired, c.proposer);
+        }
+        // Every code list runs on the backend.
+        for (T t : {T::Category, T::AdmissionMode, T::Situation, T::SocialBody, T::Country})
+            QVERIFY(db::exec(club(), MemberFile::codeLookupSql(t)).next());
+
+        // A postal code's place: its district within its area, and the area; a district of the
+        // same sigla in another area is not its district.
+        run("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO, CODPAIS) VALUES (1, 'PT', 'Continente', 1)");
+        run("INSERT INTO CLB_ZONGEO (CODIGO, SIGLA, DESIGNACAO, CODPAIS) VALUES (2, 'PT', 'Açores', 1)");
+        run("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (1, 'LX', 'Lisboa', 1)");
+        run("INSERT INTO CLB_DIST_PROV_EST (CODIGO, SIGLA, DESIGNACAO, CODIGOAREA) VALUES (2, 'LX', 'Outro', 2)");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
+            "VALUES (1, '1000-001', 'LISBOA', 'LX', 1, 1)");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
+            "VALUES (2, '9999-001', 'NENHURES', 'ZZ', 1, 7)");
+        const auto place = MemberFile::postalPlace(club(), QStringLiteral(" 1000-001 "));
+        QVERIFY(place);
+        QCOMPARE(place->localidade, QStringLiteral("LISBOA"));
+        QCOMPARE(place->distrito, QStringLiteral("LX Lisboa"));
+        QCOMPARE(place->area, QStringLiteral("PT Continente"));
+        // Known, with no district nor area rows.
+        const auto bare = MemberFile::postalPlace(club(), QStringLiteral("9999-001"));
+        QVERIFY(bare);
+        QCOMPARE(bare->localidade, QStringLiteral("NENHURES"));
+        QVERIFY(bare->distrito.isEmpty() && bare->area.isEmpty());
+        QVERIFY(!MemberFile::postalPlace(club(), QStringLiteral("1000-002")));
+        QVERIFY(!MemberFile::postalPlace(club(), QString()));
+        QSqlQuery byLocality = db::exec(club(), MemberFile::postalCodeLookupSql(true));
+        QVERIFY(byLocality.next());
+        QCOMPARE(byLocality.value("CODPOSTAL").toString(), QStringLiteral("1000-001"));
+    }
+
+    void memberListsAndSuspension()
+    {
+        addMember(1, "ZULMIRA");
+        addMember(2, "ALBERTO");
+        addMember(3, "ALBERTO");
+        const auto codes = [](const QString &sql, const db::Params &p = {}) {
+            QSqlQuery q = db::exec(club(), sql, p);
+            QList<int> out;
+            while (q.next())
+                out << q.value("CODIGO").toInt();
+            return out;
+        };
+        QCOMPARE(codes(MemberFile::listSql()), (QList<int>{1, 2, 3}));
+        QCOMPARE(codes(MemberFile::listSql(true)), (QList<int>{2, 3, 1}));
+        QCOMPARE(codes(MemberFile::findSql(true)), (QList<int>{2, 3, 1}));
+        // The proposer is any member but the one being edited.
+        QCOMPARE(codes(MemberFile::proposerLookupSql(false), {{":WCODIGO", 2}}), (QList<int>{1, 3}));
+        QCOMPARE(codes(MemberFile::proposerLookupSql(true), {{":WCODIGO", 1}}), (QList<int>{2, 3}));
+        QCOMPARE(codes(MemberFile::exportSql(true), {{":WCODIGO", 3}}), (QList<int>{3}));
+
+        // Suspended until: the limit date of the own row suspended last.
+        QVERIFY(!MemberFile::suspendedUntil(club(), 1));
+        addRow(1, "S", 1, "N", "ZULMIRA", "SP");
+        addRow(1, "S", 2, "S", "ZULMIRA", "SP");
+        addRow(1, "F", 1, "S", "FILHA", "SP");
+        const auto until = MemberFile::suspendedUntil(club(), 1);
+        QVERIFY(until && !until->isValid());   // suspended, with no limit date
+        run("UPDATE CLB_SOCIOSDET SET SIT_DTLIMITE = :D WHERE CODIGO = 1 AND TIPO = 'S' AND DETAIL = 1", {{":D", QDate(2026, 3, 31)}});
+        run("UPDATE CLB_SOCIOSDET SET SIT_DTLIMITE = :D WHERE CODIGO = 1 AND TIPO = 'S' AND DETAIL = 2", {{":D", QDate(2026, 9, 30)}});
+        run("UPDATE CLB_SOCIOSDET SET SIT_DTLIMITE = :D WHERE CODIGO = 1 AND TIPO = 'F'", {{":D", QDate(2027, 1, 31)}});
+        QCOMPARE(MemberFile::suspendedUntil(club(), 1), std::optional<QDate>(QDate(2026, 9, 30)));
+        run("UPDATE CLB_SOCIOSDET SET SITUACAO = 'SC' WHERE CODIGO = 1 AND TIPO = 'S' AND DETAIL = 2");
+        QCOMPARE(MemberFile::suspendedUntil(club(), 1), std::optional<QDate>(QDate(2026, 3, 31)));
+    }
+
     void memberSheetShowsUnknownNationality()
     {
         addMember(50, "SOCIO");

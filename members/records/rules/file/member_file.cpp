@@ -323,6 +323,144 @@ QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const 
     return q.next() ? db::rowMap(q) : QVariantMap();
 }
 
+// ---- reads the member file screen names -------------------------------------------------------
+
+QString MemberFile::listSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
+                  : QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
+QString MemberFile::findSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
+                  : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
+QString MemberFile::proposerLookupSql(bool byName)
+{
+    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO ORDER BY NOMESOCIO, CODIGO")
+                  : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO ORDER BY CODIGO");
+}
+
+QString MemberFile::exportSql(bool oneMember)
+{
+    return oneMember ? QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO")
+                     : QStringLiteral("SELECT * FROM CLB_SOCIOS ORDER BY CODIGO");
+}
+
+QString MemberFile::familySql()
+{
+    return QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL");
+}
+
+QString MemberFile::subjectsSql()
+{
+    return QStringLiteral("SELECT CODIGO, ASSUNTO FROM CLB_SOCIOSDOCS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ASSUNTO");
+}
+
+QString MemberFile::pagesSql()
+{
+    return QStringLiteral("SELECT * FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO "
+                          "ORDER BY CODIGO, ASSUNTO, DATA, PAGINA");
+}
+
+int MemberFile::pageCount(const QSqlDatabase &db, int codigo, const QString &assunto)
+{
+    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO"),
+                      {{QStringLiteral(":WCODIGO"), codigo}, {QStringLiteral(":WASSUNTO"), assunto}})
+        .toInt();
+}
+
+std::optional<QDate> MemberFile::suspendedUntil(const QSqlDatabase &db, int codigo)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' "
+                                          "AND SITUACAO = 'SP' ORDER BY DETAIL DESC LIMIT 1"),
+                           {{QStringLiteral(":WCODIGO"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    return asDate(q.value(0));
+}
+
+std::optional<MemberFile::PostalPlace> MemberFile::postalPlace(const QSqlDatabase &db, const QString &code)
+{
+    const QString cp = code.trimmed();
+    if (cp.isEmpty())
+        return std::nullopt;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT P.LOCALIDADE, D.SIGLA, D.DESIGNACAO, Z.SIGLA, Z.DESIGNACAO FROM CLB_CODPOSTAL P "
+                                          "LEFT JOIN CLB_DIST_PROV_EST D ON D.SIGLA = P.DIST_PROV_ESTADO AND D.CODIGOAREA = P.CODIGOAREA "
+                                          "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = P.CODIGOAREA WHERE P.CODPOSTAL = :WCODPOSTAL"),
+                           {{QStringLiteral(":WCODPOSTAL"), cp}});
+    if (!q.next())
+        return std::nullopt;
+    const auto pair = [&q](int sigla, int name) {
+        return (q.value(sigla).toString().trimmed() + QLatin1Char(' ') + q.value(name).toString().trimmed()).trimmed();
+    };
+    return PostalPlace{q.value(0).toString().trimmed(), pair(1, 2), pair(3, 4)};
+}
+
+QString MemberFile::postalCodeLookupSql(bool byLocality)
+{
+    return byLocality ? QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY LOCALIDADE, CODPOSTAL")
+                      : QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY CODPOSTAL");
+}
+
+std::optional<MemberFile::Code> MemberFile::readCode(const QSqlDatabase &db, CodeTable table, const QString &sigla)
+{
+    const QString key = sigla.trimmed();
+    if (key.isEmpty())
+        return std::nullopt;
+    QString sql;
+    switch (table) {
+    case CodeTable::Category:
+        sql = QStringLiteral("SELECT DESIGNACAO, LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = :WSIGLA");
+        break;
+    case CodeTable::AdmissionMode:
+        sql = QStringLiteral("SELECT DESIGNACAO, OBRIGA_SOCIO FROM CLB_MODOSADMISSAO WHERE SIGLA = :WSIGLA");
+        break;
+    case CodeTable::Situation:
+        sql = QStringLiteral("SELECT DESIGNACAO, LIMITE FROM CLB_SITUACAO WHERE SIGLA = :WSIGLA");
+        break;
+    case CodeTable::SocialBody:
+        sql = QStringLiteral("SELECT DESIGNACAO FROM CLB_ORGAOSSOCIAIS WHERE SIGLA = :WSIGLA");
+        break;
+    case CodeTable::Country:
+        sql = QStringLiteral("SELECT DESIGNACAO FROM CLB_PAISES WHERE SIGLA_NIF = :WSIGLA");
+        break;
+    }
+    QSqlQuery q = db::exec(db, sql, {{QStringLiteral(":WSIGLA"), key}});
+    if (!q.next())
+        return std::nullopt;
+    Code c;
+    c.designacao = q.value(0).toString().trimmed();
+    // The second column, where the table has one, is the flag.
+    const auto flagged = [&q] { return q.value(1).toString().trimmed() == QLatin1String("S"); };
+    if (table == CodeTable::AdmissionMode)
+        c.proposerRequired = flagged();
+    else if (table == CodeTable::Category || table == CodeTable::Situation)
+        c.limited = flagged();
+    return c;
+}
+
+QString MemberFile::codeLookupSql(CodeTable table)
+{
+    switch (table) {
+    case CodeTable::Category:
+        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_CATEGORIAS ORDER BY SIGLA");
+    case CodeTable::AdmissionMode:
+        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_MODOSADMISSAO ORDER BY SIGLA");
+    case CodeTable::Situation:
+        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_SITUACAO ORDER BY SIGLA");
+    case CodeTable::SocialBody:
+        return QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_ORGAOSSOCIAIS ORDER BY SIGLA");
+    case CodeTable::Country:
+        return QStringLiteral("SELECT SIGLA_NIF, DESIGNACAO FROM CLB_PAISES ORDER BY SIGLA_NIF");
+    }
+    return {};
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace {
@@ -347,9 +485,8 @@ bool typedValues(const QString &table, const QStringList &columns, const QVarian
 // The category's limit flag: true when the category exists and has a temporary limit.
 bool categoryLimited(const QSqlDatabase &db, const QVariant &categoria)
 {
-    return flag(db, QStringLiteral("SELECT LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = :WSIGLA"),
-                {{QStringLiteral(":WSIGLA"), categoria.toString().trimmed()}})
-           == QLatin1String("S");
+    const auto c = MemberFile::readCode(db, MemberFile::CodeTable::Category, categoria.toString());
+    return c && c->limited;
 }
 
 // Area and country prefix of the member from its postal code.

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
 
 namespace rz::members {
 
@@ -113,6 +114,53 @@ public:
     // Columns a member edit writes (the screen's fields).
     static const QStringList &memberColumns();
     static const QStringList &familyColumns();
+
+    // ---- reads the member file screen names ---------------------------------------------------
+    // The member list (CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO) in number order, or in name then
+    // number order.
+    static QString listSql(bool byName = false);
+    // The find over the members (CODIGO, NOMESOCIO), in the same orders.
+    static QString findSql(bool byName);
+    // The members who may have proposed the member bound as :WCODIGO (every other one), for the
+    // lookup (CODIGO, NOMESOCIO), in the same orders.
+    static QString proposerLookupSql(bool byName);
+    // Every column of the members in number order, or of the member bound as :WCODIGO alone (the
+    // spreadsheet export).
+    static QString exportSql(bool oneMember);
+    // The family rows of the member bound as :WCODIGO, in display order.
+    static QString familySql();
+    // The member's document subjects (:WCODIGO), and the pages of one subject (:WCODIGO,
+    // :WASSUNTO) by date and page.
+    static QString subjectsSql();
+    static QString pagesSql();
+    // The pages archived under a subject of the member.
+    static int pageCount(const QSqlDatabase &db, int codigo, const QString &assunto);
+
+    // The limit date of the member's own row last suspended (situation "SP"): nothing when none
+    // is, an invalid date when that row has no limit date.
+    static std::optional<QDate> suspendedUntil(const QSqlDatabase &db, int codigo);
+
+    // The place of a postal code as the member file shows it: the locality, and "sigla
+    // designation" of its district and of its area; nothing when the code is empty or unknown.
+    struct PostalPlace {
+        QString localidade, distrito, area;
+    };
+    static std::optional<PostalPlace> postalPlace(const QSqlDatabase &db, const QString &code);
+    // The postal codes for the lookup (CODPOSTAL, LOCALIDADE), by code or by locality.
+    static QString postalCodeLookupSql(bool byLocality);
+
+    // The code tables the member file names by sigla (a country by its SIGLA_NIF).
+    enum class CodeTable { Category, AdmissionMode, Situation, SocialBody, Country };
+    struct Code {
+        QString designacao;             // trimmed; empty when the code has none
+        bool limited = false;           // a category or situation with a limit date (LIMITE "S")
+        bool proposerRequired = false;  // an admission mode that asks for the proposer (OBRIGA_SOCIO "S")
+    };
+    // A typed code (trimmed) of one of those tables; nothing when it is empty or unknown.
+    static std::optional<Code> readCode(const QSqlDatabase &db, CodeTable table, const QString &sigla);
+    // The codes of one of those tables for the lookup (SIGLA, or SIGLA_NIF for the countries, and
+    // DESIGNACAO), by code.
+    static QString codeLookupSql(CodeTable table);
 
 private:
     static void recomputeActive(const QSqlDatabase &db, int codigo);

@@ -6,6 +6,8 @@
 #include "member_sheet.h"
 #include "members/tables/rules/archive.h"
 #include "members/records/rules/file/member_history.h"
+#include "members/accounts/rules/receipts/receipts.h"
+#include "members/tables/rules/params.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
@@ -34,8 +36,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -74,11 +74,23 @@ QDate asDate(const QVariant &v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-QString lookup(const QString &sql, const QString &key)
+// The designation of a typed code (empty when the code is empty or unknown).
+QString codeName(MemberFile::CodeTable table, const QString &sigla)
 {
-    if (key.trimmed().isEmpty())
-        return {};
-    return db::scalar(db::club(), sql, {{QStringLiteral(":K"), key.trimmed()}}).toString().trimmed();
+    const auto c = MemberFile::readCode(db::club(), table, sigla);
+    return c ? c->designacao : QString();
+}
+
+bool categoryLimited(const QString &sigla)
+{
+    const auto c = MemberFile::readCode(db::club(), MemberFile::CodeTable::Category, sigla);
+    return c && c->limited;
+}
+
+bool situationLimited(const QString &sigla)
+{
+    const auto c = MemberFile::readCode(db::club(), MemberFile::CodeTable::Situation, sigla);
+    return c && c->limited;
 }
 } // namespace
 
@@ -87,17 +99,16 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
     setObjectName(readOnly ? QStringLiteral("TFACFSOCIOS") : QStringLiteral("TFACF1050"));
     resize(1100, 680);
     socios_ = new Dataset(db::Club, this);
-    socios_->setSql(QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY CODIGO"));
+    socios_->setSql(MemberFile::listSql());
     socios_->setRowKey({QStringLiteral("CODIGO")});
     det_ = new Dataset(db::Club, this);
-    det_->setSql(QStringLiteral("SELECT * FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ORDENA, TIPO, DETAIL"));
+    det_->setSql(MemberFile::familySql());
     det_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("TIPO"), QStringLiteral("DETAIL")});
     docs_ = new Dataset(db::Club, this);
-    docs_->setSql(QStringLiteral("SELECT CODIGO, ASSUNTO FROM CLB_SOCIOSDOCS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, ASSUNTO"));
+    docs_->setSql(MemberFile::subjectsSql());
     docs_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("ASSUNTO")});
     pages_ = new Dataset(db::Club, this);
-    pages_->setSql(QStringLiteral("SELECT * FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO "
-                                  "ORDER BY CODIGO, ASSUNTO, DATA, PAGINA"));
+    pages_->setSql(MemberFile::pagesSql());
     pages_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("ASSUNTO"), QStringLiteral("DATA"), QStringLiteral("PAGINA")});
     hist_ = new Dataset(db::Club, this);
     hist_->setRowKey({QStringLiteral("CODIGO"), QStringLiteral("DATA"), QStringLiteral("DETAIL"), QStringLiteral("TIPO")});
@@ -639,11 +650,10 @@ void TFACF1050::readGrants()
 void TFACF1050::openDatasets()
 {
     try {
-        QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM CLB_PARAMTABLES WHERE CODIGO = 1"));
-        if (q.next()) {
-            const QSqlRecord rec = q.record();
-            for (int i = 0; i < rec.count(); ++i)
-                required_.insert(rec.fieldName(i).toUpper(), q.value(i).toString().trimmed());
+        const QVariantMap params = MemberParams::params().load(db::club());
+        if (!params.isEmpty()) {
+            for (auto i = params.constBegin(); i != params.constEnd(); ++i)
+                required_.insert(i.key(), i.value().toString().trimmed());
             binifAge_ = required_.value(QStringLiteral("FILHOS_BINIF_ANOS")).toInt();
         }
         socios_->open();
@@ -728,36 +738,26 @@ int TFACF1050::currentMember() const
     return socios_->current() >= 0 ? socios_->value(QStringLiteral("CODIGO")).toInt() : 0;
 }
 
-void TFACF1050::showLookups()
+TFACF1050::ShownCodes TFACF1050::showLookups()
 {
-    const QString cp = edits_.value(QStringLiteral("Edit_CodPostal"))->text().trimmed();
-    QString localidade, distrito, pais;
-    if (!cp.isEmpty()) {
-        QSqlQuery q = db::exec(db::club(),
-                               QStringLiteral("SELECT P.LOCALIDADE, D.SIGLA, D.DESIGNACAO, Z.SIGLA, Z.DESIGNACAO FROM CLB_CODPOSTAL P "
-                                              "LEFT JOIN CLB_DIST_PROV_EST D ON D.SIGLA = P.DIST_PROV_ESTADO AND D.CODIGOAREA = P.CODIGOAREA "
-                                              "LEFT JOIN CLB_ZONGEO Z ON Z.CODIGO = P.CODIGOAREA WHERE P.CODPOSTAL = :K"),
-                               {{QStringLiteral(":K"), cp}});
-        if (q.next()) {
-            localidade = q.value(0).toString().trimmed();
-            distrito = (q.value(1).toString().trimmed() + QLatin1Char(' ') + q.value(2).toString().trimmed()).trimmed();
-            pais = (q.value(3).toString().trimmed() + QLatin1Char(' ') + q.value(4).toString().trimmed()).trimmed();
-        }
-    }
-    labels_.value(QStringLiteral("Label_Localidade"))->setText(localidade);
-    labels_.value(QStringLiteral("Label_Distrito"))->setText(distrito);
-    labels_.value(QStringLiteral("Label_Pais"))->setText(pais);
-    labels_.value(QStringLiteral("Label_Categoria"))
-        ->setText(lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_CATEGORIAS WHERE SIGLA = :K"),
-                         edits_.value(QStringLiteral("Edit_Categoria"))->text()));
-    labels_.value(QStringLiteral("Label_ModoAdmissao"))
-        ->setText(lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_MODOSADMISSAO WHERE SIGLA = :K"),
-                         edits_.value(QStringLiteral("Edit_ModoAdmissao"))->text()));
-    const QString por = edits_.value(QStringLiteral("Edit_AdmitidoPor"))->text().trimmed();
+    ShownCodes shown;
+    const auto place = MemberFile::postalPlace(db::club(), edits_.value(QStringLiteral("Edit_CodPostal"))->text());
+    shown.postalCode = place.has_value();
+    labels_.value(QStringLiteral("Label_Localidade"))->setText(place ? place->localidade : QString());
+    labels_.value(QStringLiteral("Label_Distrito"))->setText(place ? place->distrito : QString());
+    labels_.value(QStringLiteral("Label_Pais"))->setText(place ? place->area : QString());
+    shown.category = MemberFile::readCode(db::club(), MemberFile::CodeTable::Category,
+                                          edits_.value(QStringLiteral("Edit_Categoria"))->text());
+    labels_.value(QStringLiteral("Label_Categoria"))->setText(shown.category ? shown.category->designacao : QString());
+    shown.admissionMode = MemberFile::readCode(db::club(), MemberFile::CodeTable::AdmissionMode,
+                                               edits_.value(QStringLiteral("Edit_ModoAdmissao"))->text());
+    labels_.value(QStringLiteral("Label_ModoAdmissao"))->setText(shown.admissionMode ? shown.admissionMode->designacao : QString());
+    // A proposer typed as anything but a member number names nobody.
+    bool isNumber = false;
+    const int por = edits_.value(QStringLiteral("Edit_AdmitidoPor"))->text().trimmed().toInt(&isNumber);
     labels_.value(QStringLiteral("Label_AdmitidoPor"))
-        ->setText(por.isEmpty() || por == QLatin1String("0")
-                      ? QString()
-                      : lookup(QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = CAST(:K AS INTEGER)"), por));
+        ->setText(isNumber && por != 0 ? accounts::memberName(db::club(), por).value_or(QString()) : QString());
+    return shown;
 }
 
 void TFACF1050::showMember()
@@ -794,12 +794,9 @@ void TFACF1050::showMember()
     labelActivo_->setText(activo ? tr("Activo") : tr("Inactivo"));
     labelActivo_->setStyleSheet(activo ? QStringLiteral("color: green") : QStringLiteral("color: red"));
     labelActivo_->show();
-    const QVariant ate = db::scalar(db::club(),
-                                    QStringLiteral("SELECT SIT_DTLIMITE FROM CLB_SOCIOSDET WHERE CODIGO = :WCODIGO AND TIPO = 'S' "
-                                                   "AND SITUACAO = 'SP' ORDER BY DETAIL DESC LIMIT 1"),
-                                    {{QStringLiteral(":WCODIGO"), codigo}});
-    labelSuspenso_->setVisible(ate.isValid());
-    labelSuspenso_->setText(tr("Suspenso até ") + text(ate));
+    const std::optional<QDate> ate = MemberFile::suspendedUntil(db::club(), codigo);
+    labelSuspenso_->setVisible(ate.has_value());
+    labelSuspenso_->setText(tr("Suspenso até ") + (ate && ate->isValid() ? formatData(*ate) : QString()));
 }
 
 QString TFACF1050::rowTipo() const
@@ -841,11 +838,11 @@ void TFACF1050::showRow()
     set("Edit_SitObserv2", "OBSERV2");
     set("Edit_SitObserv3", "OBSERV3");
     labels_.value(QStringLiteral("Label_SitPais"))
-        ->setText(lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_PAISES WHERE SIGLA_NIF = :K"), v("PAIS").toString()));
+        ->setText(codeName(MemberFile::CodeTable::Country, v("PAIS").toString()));
     labels_.value(QStringLiteral("Label_SitSituacao"))
-        ->setText(lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_SITUACAO WHERE SIGLA = :K"), v("SITUACAO").toString()));
+        ->setText(codeName(MemberFile::CodeTable::Situation, v("SITUACAO").toString()));
     labels_.value(QStringLiteral("Label_SitOrgaosSociais"))
-        ->setText(lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_ORGAOSSOCIAIS WHERE SIGLA = :K"), v("ORGAOSSOCIAIS").toString()));
+        ->setText(codeName(MemberFile::CodeTable::SocialBody, v("ORGAOSSOCIAIS").toString()));
     const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
     age_ = calendarAge(asDate(v("DATANASC")), working);
     labelIdade_->setText(has && asDate(v("DATANASC")).isValid() ? tr("%1 anos").arg(age_) : QString());
@@ -999,28 +996,24 @@ void TFACF1050::addMemberChecks()
         requiredEmpty(QString::fromLatin1(n), BeepOnly);
     addCheck(QStringLiteral("Edit_CodPostal"), [this] {
         const QString cp = textOf(QStringLiteral("Edit_CodPostal"));
-        showLookups();
-        if ((isRequired(edits_.value(QStringLiteral("Edit_CodPostal"))) || !cp.isEmpty())
-            && lookup(QStringLiteral("SELECT CODPOSTAL FROM CLB_CODPOSTAL WHERE CODPOSTAL = :K"), cp).isEmpty())
+        if (!showLookups().postalCode && (isRequired(edits_.value(QStringLiteral("Edit_CodPostal"))) || !cp.isEmpty()))
             return tr("Código Postal Inexistente ... <Enter>");
         return QString();
     });
     addCheck(QStringLiteral("Edit_Categoria"), [this] {
-        showLookups();
+        const bool known = showLookups().category.has_value();
         const QString c = textOf(QStringLiteral("Edit_Categoria"));
         // A code typed must exist, asked for or not (a number typed for a code is not one).
-        if ((isRequired(edits_.value(QStringLiteral("Edit_Categoria"))) || !c.isEmpty())
-            && lookup(QStringLiteral("SELECT SIGLA FROM CLB_CATEGORIAS WHERE SIGLA = :K"), c).isEmpty())
+        if (!known && (isRequired(edits_.value(QStringLiteral("Edit_Categoria"))) || !c.isEmpty()))
             return tr("Categoria Inexistente ... <Enter>") + QLatin1Char('\n')
                    + tr("Escreva a sigla da categoria (a tecla <Insert> lista as categorias).");
         return QString();
     });
     addCheck(QStringLiteral("Edit_ModoAdmissao"), [this] {
-        showLookups();
+        const bool known = showLookups().admissionMode.has_value();
         const QString c = textOf(QStringLiteral("Edit_ModoAdmissao"));
         // A code typed must exist, asked for or not (a number typed for a code is not one).
-        if ((isRequired(edits_.value(QStringLiteral("Edit_ModoAdmissao"))) || !c.isEmpty())
-            && lookup(QStringLiteral("SELECT SIGLA FROM CLB_MODOSADMISSAO WHERE SIGLA = :K"), c).isEmpty())
+        if (!known && (isRequired(edits_.value(QStringLiteral("Edit_ModoAdmissao"))) || !c.isEmpty()))
             return tr("Modo de Admissão Inexistente ... <Enter>") + QLatin1Char('\n')
                    + tr("Escreva a sigla do modo de admissão (a tecla <Insert> lista os modos de admissão).");
         return QString();
@@ -1034,8 +1027,7 @@ void TFACF1050::addMemberChecks()
                 // A category with a temporary limit needs its limit date.
                 if (QLatin1String(n) == QLatin1String("Edit_Cat_DtLimite")
                     && isRequired(edits_.value(QStringLiteral("Edit_Categoria")))
-                    && lookup(QStringLiteral("SELECT LIMITE FROM CLB_CATEGORIAS WHERE SIGLA = :K"),
-                              textOf(QStringLiteral("Edit_Categoria"))) == QLatin1String("S"))
+                    && categoryLimited(textOf(QStringLiteral("Edit_Categoria"))))
                     return tr("Insira a data limite para a categoria seleccionada ou altere a categoria!!!");
                 return QString();
             }
@@ -1054,16 +1046,17 @@ void TFACF1050::addMemberChecks()
         const bool req = isRequired(edits_.value(QStringLiteral("Edit_AdmitidoPor")));
         if (!req && t.isEmpty())
             return QString();
-        const QString obriga = lookup(QStringLiteral("SELECT OBRIGA_SOCIO FROM CLB_MODOSADMISSAO WHERE SIGLA = :K"),
-                                      textOf(QStringLiteral("Edit_ModoAdmissao")));
         if (t.isEmpty())
             return QString(BeepOnly);
         bool ok = false;
         const int n = t.toInt(&ok);
         if (!ok)
             return tr("Sócio Inexistente ... <Enter>");
-        if (n == 0)
-            return obriga == QLatin1String("S") ? QString(BeepOnly) : QString();
+        if (n == 0) {
+            const auto mode = MemberFile::readCode(db::club(), MemberFile::CodeTable::AdmissionMode,
+                                                   textOf(QStringLiteral("Edit_ModoAdmissao")));
+            return mode && mode->proposerRequired ? QString(BeepOnly) : QString();
+        }
         if (n == currentMember())
             return tr("Sócio Inválido ... <Enter>");
         if (!MemberFile::exists(db::club(), n))
@@ -1095,17 +1088,17 @@ void TFACF1050::addFamilyChecks()
                    : QString();
     });
     addCheck(QStringLiteral("Edit_SitPais"), [this] {
-        const QString d = lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_PAISES WHERE SIGLA_NIF = :K"), textOf(QStringLiteral("Edit_SitPais")));
-        labels_.value(QStringLiteral("Label_SitPais"))->setText(d);
-        const bool exists = !lookup(QStringLiteral("SELECT SIGLA_NIF FROM CLB_PAISES WHERE SIGLA_NIF = :K"), textOf(QStringLiteral("Edit_SitPais"))).isEmpty();
+        const auto country = MemberFile::readCode(db::club(), MemberFile::CodeTable::Country, textOf(QStringLiteral("Edit_SitPais")));
+        labels_.value(QStringLiteral("Label_SitPais"))->setText(country ? country->designacao : QString());
+        const bool exists = country.has_value();
         return isRequired(edits_.value(QStringLiteral("Edit_SitPais"))) && !exists ? tr("País Inexistente ... <Enter>") + QLatin1Char('\n')
                                                                                   + tr("Escreva a sigla do país (a tecla <Insert> lista os países).")
                                                                             : QString();
     });
     addCheck(QStringLiteral("Edit_SitSituacao"), [this] {
-        const QString d = lookup(QStringLiteral("SELECT DESIGNACAO FROM CLB_SITUACAO WHERE SIGLA = :K"), textOf(QStringLiteral("Edit_SitSituacao")));
-        labels_.value(QStringLiteral("Label_SitSituacao"))->setText(d);
-        const bool exists = !lookup(QStringLiteral("SELECT SIGLA FROM CLB_SITUACAO WHERE SIGLA = :K"), textOf(QStringLiteral("Edit_SitSituacao"))).isEmpty();
+        const auto situation = MemberFile::readCode(db::club(), MemberFile::CodeTable::Situation, textOf(QStringLiteral("Edit_SitSituacao")));
+        labels_.value(QStringLiteral("Label_SitSituacao"))->setText(situation ? situation->designacao : QString());
+        const bool exists = situation.has_value();
         return isRequired(edits_.value(QStringLiteral("Edit_SitSituacao"))) && !exists ? tr("Situação Inexistente ... <Enter>") + QLatin1Char('\n')
                                                                                       + tr("Escreva a sigla da situação (a tecla <Insert> lista as situações).")
                                                                                 : QString();
@@ -1141,7 +1134,7 @@ void TFACF1050::addFamilyChecks()
                 && !ui::Messages::ask(this, tr("Confirma Data de Admissão ?"), true))
                 return StayQuiet;
             if (QLatin1String(n) == QLatin1String("Edit_SitDataSit") && rowTipo() == QLatin1String("F")
-                && lookup(QStringLiteral("SELECT LIMITE FROM CLB_SITUACAO WHERE SIGLA = :K"), textOf(QStringLiteral("Edit_SitSituacao"))) == QLatin1String("S")) {
+                && situationLimited(textOf(QStringLiteral("Edit_SitSituacao")))) {
                 const QDate birth = parseData(textOf(QStringLiteral("Edit_SitDataNasc")));
                 if (birth.isValid())
                     edits_.value(QStringLiteral("Edit_Sit_DtLimite"))
@@ -1439,8 +1432,7 @@ void TFACF1050::exportMembers()
 {
     // Every column of the member file, not only the list's four.
     Dataset all(db::Club);
-    all.setSql(readOnly_ ? QStringLiteral("SELECT * FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO")
-                         : QStringLiteral("SELECT * FROM CLB_SOCIOS ORDER BY CODIGO"));
+    all.setSql(MemberFile::exportSql(readOnly_));
     all.setRowKey({QStringLiteral("CODIGO")});
     if (readOnly_)
         all.setParam(QStringLiteral(":WCODIGO"), currentMember());
@@ -1818,10 +1810,7 @@ void TFACF1050::deleteSubject()
         return;
     const QString s = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {
-        if (db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET WHERE CODIGO = :WCODIGO AND ASSUNTO = :WASSUNTO"),
-                       {{QStringLiteral(":WCODIGO"), currentMember()}, {QStringLiteral(":WASSUNTO"), s}})
-                .toInt()
-            > 0) {
+        if (MemberFile::pageCount(db::club(), currentMember(), s) > 0) {
             ui::Messages::error(this, tr("Tem de eliminar os anexos primeiro"));
             return;
         }
@@ -1995,15 +1984,14 @@ void TFACF1050::findMember(bool byName)
 {
     if (inserting_)
         return;
-    const QString order = byName ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO");
     const auto chosen = refLookup(this, byName ? tr("Busca por Nome de Sócio") : tr("Busca por Nº de Sócio"),
-                                  QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY ") + order,
+                                  MemberFile::findSql(byName),
                                   {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
     if (!chosen)
         return;
     // The list keeps the order of the find until a new member is inserted.
     socios_->close();
-    socios_->setSql(QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY ") + order);
+    socios_->setSql(MemberFile::listSql(byName));
     socios_->open();
     goToMember(chosen->value(QStringLiteral("CODIGO")).toInt());
 }
@@ -2017,34 +2005,31 @@ void TFACF1050::lookupField(QWidget *w, bool byName)
     struct L {
         QString title, sql, key;
         QList<RefLookupColumn> cols;
+        db::Params params;
     } l;
+    const auto codes = [this](const QString &title, MemberFile::CodeTable t, const QString &key) {
+        return L{title, MemberFile::codeLookupSql(t), key, {{key, tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}, {}};
+    };
     if (name == QLatin1String("Edit_CodPostal"))
-        l = {tr("Localizar Código Postal"),
-             QStringLiteral("SELECT CODPOSTAL, LOCALIDADE FROM CLB_CODPOSTAL ORDER BY ") + (byName ? QStringLiteral("LOCALIDADE, CODPOSTAL") : QStringLiteral("CODPOSTAL")),
-             QStringLiteral("CODPOSTAL"), {{QStringLiteral("CODPOSTAL"), tr("Código Postal")}, {QStringLiteral("LOCALIDADE"), tr("Localidade")}}};
+        l = {tr("Localizar Código Postal"), MemberFile::postalCodeLookupSql(byName), QStringLiteral("CODPOSTAL"),
+             {{QStringLiteral("CODPOSTAL"), tr("Código Postal")}, {QStringLiteral("LOCALIDADE"), tr("Localidade")}}, {}};
     else if (name == QLatin1String("Edit_Categoria"))
-        l = {tr("Localizar Categoria"), QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_CATEGORIAS ORDER BY SIGLA"),
-             QStringLiteral("SIGLA"), {{QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+        l = codes(tr("Localizar Categoria"), MemberFile::CodeTable::Category, QStringLiteral("SIGLA"));
     else if (name == QLatin1String("Edit_ModoAdmissao"))
-        l = {tr("Localizar Modo de Admissão"), QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_MODOSADMISSAO ORDER BY SIGLA"),
-             QStringLiteral("SIGLA"), {{QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+        l = codes(tr("Localizar Modo de Admissão"), MemberFile::CodeTable::AdmissionMode, QStringLiteral("SIGLA"));
     else if (name == QLatin1String("Edit_SitSituacao"))
-        l = {tr("Localizar Situação"), QStringLiteral("SELECT SIGLA, DESIGNACAO FROM CLB_SITUACAO ORDER BY SIGLA"),
-             QStringLiteral("SIGLA"), {{QStringLiteral("SIGLA"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+        l = codes(tr("Localizar Situação"), MemberFile::CodeTable::Situation, QStringLiteral("SIGLA"));
     else if (name == QLatin1String("Edit_SitPais"))
-        l = {tr("Localizar País"), QStringLiteral("SELECT SIGLA_NIF, DESIGNACAO FROM CLB_PAISES ORDER BY SIGLA_NIF"),
-             QStringLiteral("SIGLA_NIF"), {{QStringLiteral("SIGLA_NIF"), tr("Sigla")}, {QStringLiteral("DESIGNACAO"), tr("Designação")}}};
+        l = codes(tr("Localizar País"), MemberFile::CodeTable::Country, QStringLiteral("SIGLA_NIF"));
     else if (name == QLatin1String("Edit_AdmitidoPor")) {
-        // Every member but the one being edited (a fixed number, never typed text).
-        l = {byName ? tr("Localizar por Nome") : tr("Localizar Sócio"),
-             QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> %1 ORDER BY %2")
-                 .arg(currentMember())
-                 .arg(byName ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO")),
-             QStringLiteral("CODIGO"), {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome")}}};
+        // Every member but the one being edited.
+        l = {byName ? tr("Localizar por Nome") : tr("Localizar Sócio"), MemberFile::proposerLookupSql(byName),
+             QStringLiteral("CODIGO"), {{QStringLiteral("CODIGO"), tr("Sócio Nº")}, {QStringLiteral("NOMESOCIO"), tr("Nome")}},
+             {{QStringLiteral(":WCODIGO"), currentMember()}}};
     } else {
         return;
     }
-    const auto chosen = refLookup(this, l.title, l.sql, l.cols);
+    const auto chosen = refLookup(this, l.title, l.sql, l.cols, l.params);
     if (!chosen)
         return;
     e->setText(chosen->value(l.key).toString().trimmed());

@@ -117,7 +117,13 @@ private:
     void showMember();
     void showRow();
     void showPhoto();
-    void showLookups();
+    // What showLookups found of the codes typed on the identification page (nothing for a code
+    // empty or unknown).
+    struct ShownCodes {
+        bool postalCode = false;
+        std::optional<MemberFile::Code> category, admissionMode;
+    };
+    ShownCodes showLookups();
     void pageChanged(int index);
     void addMemberChecks();
     void addFamilyChecks();
