@@ -148,7 +148,7 @@ fi
 # Screens hold no SQL: what a screen reads it names from its area's rules, what it writes is a rule's
 # operation. The folders below still hold statements of their own in screens/ and are being moved;
 # every other screens/ folder is checked.
-SQL_STILL_IN_SCREENS='^(members/records|common/accounts)/screens/'
+SQL_STILL_IN_SCREENS='^(common/accounts)/screens/'
 # shellcheck disable=SC2086
 if printf '%s\n' $files | grep -E '/screens/' | grep -vE "$SQL_STILL_IN_SCREENS" \
    | xargs -r grep -HnE '"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|WITH)[[:space:]]|QSqlQuery|QSqlTableModel|db::(exec|scalar|rows)[[:space:]]*\(' ; then
