@@ -123,6 +123,10 @@ A SQLite database in a network folder may be damaged: keep the file on a disk of
 <context>
     <name>rz::ui::Fields</name>
     <message>
+        <source>Data inválida ... &lt;Enter&gt;</source>
+        <translation>Invalid date ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>uma data válida, dd/mm/aaaa (por exemplo 31/01/2026)</source>
         <translation>a valid date, dd/mm/yyyy (for example 31/01/2026)</translation>
     </message>

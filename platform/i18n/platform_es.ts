@@ -123,6 +123,10 @@ Una base de datos SQLite en una carpeta de red puede dañarse: guarde el fichero
 <context>
     <name>rz::ui::Fields</name>
     <message>
+        <source>Data inválida ... &lt;Enter&gt;</source>
+        <translation>Fecha inválida ... &lt;Enter&gt;</translation>
+    </message>
+    <message>
         <source>uma data válida, dd/mm/aaaa (por exemplo 31/01/2026)</source>
         <translation>una fecha válida, dd/mm/aaaa (por ejemplo 31/01/2026)</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QLineEdit>
 
+#include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/ui/screen.h"
 
@@ -25,16 +26,57 @@ QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength
     return e;
 }
 
-QLineEdit *makeDateField(QWidget *parent, const char *name)
+DateField::DateField(QWidget *parent) : QLineEdit(parent)
 {
-    QLineEdit *e = makeField(parent, name, 90);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    setInputMask(QStringLiteral("99/99/9999;_"));
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const QDate d = date();
+        if (d != shown_) {
+            shown_ = d;
+            emit dateChanged(d);
+        }
+    });
+}
+
+QDate DateField::date() const
+{
+    return parseData(text());
+}
+
+void DateField::setDate(const QDate &d)
+{
+    setText(d.isValid() ? formatData(d) : QString());
+    shown_ = date();   // also when the screen set it with the signals blocked
+}
+
+QString DateField::invalidMessage()
+{
+    return QCoreApplication::translate("rz::ui::Fields", "Data inválida ... <Enter>");
+}
+
+bool DateField::isBlank() const
+{
+    return blankDate(this);
+}
+
+DateField *makeDateField(QWidget *parent, const char *name)
+{
+    auto *e = new DateField(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setFixedWidth(90);
     return e;
 }
 
-QLineEdit *makeDateField(QWidget *parent, const QString &name)
+DateField *makeDateField(QWidget *parent, const QString &name)
 {
     return makeDateField(parent, name.toLatin1().constData());
+}
+
+DateField *makeDateField(QWidget *parent, const QString &name, const QDate &d)
+{
+    DateField *e = makeDateField(parent, name);
+    e->setDate(d);
+    return e;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, int minWidth)

@@ -1,6 +1,8 @@
 #pragma once
 // The plain entry fields of the hand-built screens: a named line edit of a fixed width, a masked
 // date field (dd/mm/yyyy), a named label, and how an empty date field and a typed amount read.
+#include <QDate>
+#include <QLineEdit>
 #include <QString>
 #include "platform/core/money.h"
 #include <QValidator>
@@ -13,9 +15,30 @@ class QWidget;
 namespace rz::ui {
 
 QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0);
-// A masked date field (dd/mm/yyyy): the one way dates are typed on the hand-built screens.
-QLineEdit *makeDateField(QWidget *parent, const char *name);
-QLineEdit *makeDateField(QWidget *parent, const QString &name);
+
+// A masked date field (dd/mm/yyyy): the one way dates are typed on every screen. It reads and shows
+// a QDate (an invalid one when the field is blank or holds no date) and tells when the date it
+// holds changes, as the user types or the screen sets it.
+class DateField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateField(QWidget *parent = nullptr);
+    QDate date() const;
+    void setDate(const QDate &d);   // an invalid date blanks the field
+    bool isBlank() const;
+    // "Data inválida ... <Enter>" in the session language: what a screen says of a field that
+    // holds no date where one is needed.
+    static QString invalidMessage();
+signals:
+    void dateChanged(const QDate &date);
+
+private:
+    QDate shown_;
+};
+DateField *makeDateField(QWidget *parent, const char *name);
+DateField *makeDateField(QWidget *parent, const QString &name);
+// The same, showing `d`.
+DateField *makeDateField(QWidget *parent, const QString &name, const QDate &d);
 QLabel *makeLabel(QWidget *parent, const char *name, int minWidth = 0);
 // An empty masked date field reads as "//".
 bool blankDate(const QLineEdit *e);
