@@ -11,8 +11,10 @@
 #include <QTest>
 
 #include "common/accounts/screens/ageing_panel.h"
+#include "common/accounts/screens/receipt_screen.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "fixture.h"
+#include "platform/core/dates.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
@@ -321,6 +323,67 @@ private slots:
         pay("102", "10");
         QCOMPARE(msgs->script.last(), QStringLiteral("Liquidação Efectuada !!"));
         QCOMPARE(val("SELECT PREDAT FROM CLIVALCOB WHERE CODIGO = 1").toDouble(), 30.0);
+    }
+
+    // The header's look-ups (Insert) show the rules' reads: the settlement types, the banks and
+    // the chosen bank's deposit slips; a slip chosen brings its latest date.
+    void headerLookups()
+    {
+        const QDate older = kToday.addDays(-10), later = kToday.addDays(-2);
+        run("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, BANCONOME, VALOR) VALUES (3, :O, 7, 'Banco Tres', 150.5), "
+            "(3, :L, 7, 'Banco Tres', 20), (3, :O, 8, 'Banco Tres', 10), (900, :O, 9, 'Caixa', 5)",
+            {{":O", older}, {":L", later}});
+        QHash<QString, QList<QStringList>> shown;
+        accounts::ReceiptScreen::lookupAnswer = [&](const QString &title, const QList<QStringList> &rows) -> std::optional<QString> {
+            shown.insert(title, rows);
+            if (title == QLatin1String("Seleccionar Tipo de Documento"))
+                return QStringLiteral("1");
+            if (title == QLatin1String("Procurar"))
+                return QStringLiteral("3");
+            return QStringLiteral("7");
+        };
+        struct Reset {
+            ~Reset() { accounts::ReceiptScreen::lookupAnswer = nullptr; }
+        } reset;
+        TGTSF012 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("14/12/2026"));
+        enter();
+        enter(QStringLiteral("1"));
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
+        insertKey(focused());
+        const QList<QStringList> types = shown.value(QStringLiteral("Seleccionar Tipo de Documento"));
+        QCOMPARE(types.size(), 7);
+        QCOMPARE(types.first(), (QStringList{QStringLiteral("1"), QStringLiteral("Cheque")}));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_TipDoc")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(&s, "Label_TipDoc")->text(), QStringLiteral("Cheque"));
+
+        auto *bank = child<QLineEdit>(&s, "Edit_BncNro");
+        bank->setFocus();
+        settle();
+        insertKey(bank);
+        QCOMPARE(shown.value(QStringLiteral("Procurar")),
+                 (QList<QStringList>{{QStringLiteral("3"), QStringLiteral("Banco Tres")}, {QStringLiteral("900"), QStringLiteral("Caixa")}}));
+        QCOMPARE(bank->text(), QStringLiteral("3"));
+        QCOMPARE(child<QLabel>(&s, "Label_Banco")->text(), QStringLiteral("Banco Tres"));
+
+        auto *slip = child<QLineEdit>(&s, "Edit_DepNro");
+        slip->setFocus();
+        settle();
+        insertKey(slip);
+        const QList<QStringList> slips = shown.value(QStringLiteral("Localizar Depósito"));
+        QCOMPARE(slips.size(), 3);   // bank 3's only, by date and number
+        QStringList numbers, values;
+        for (const QStringList &r : slips) {
+            numbers << r.at(0);
+            values << r.at(3);
+        }
+        QCOMPARE(numbers, (QStringList{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("7")}));
+        QCOMPARE(values, (QStringList{QStringLiteral("150,50"), QStringLiteral("10,00"), QStringLiteral("20,00")}));
+        QCOMPARE(slip->text(), QStringLiteral("7"));
+        QCOMPARE(child<QLineEdit>(&s, "Edit_DatDeposito")->text(), formatData(later));
     }
 
     void deletionScreen()

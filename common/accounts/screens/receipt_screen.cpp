@@ -10,11 +10,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/tables/rules/reference_tables.h"
+#include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -25,6 +26,7 @@
 namespace rz::accounts {
 
 using ui::Messages;
+namespace reftables = rz::tables::reftables;
 
 ReceiptScreen::ReceiptScreen(QWidget *parent, const char *formName, Captions captions, Widths widths)
     : ui::Screen(parent), captionStyle_(captions)
@@ -306,29 +308,47 @@ QString ReceiptScreen::checkDepNro()
     return {};
 }
 
-std::optional<QString> ReceiptScreen::chooseRow(const QString &title, const QString &sql, const QStringList &captions)
+std::optional<QString> ReceiptScreen::chooseRow(const QString &title, const QString &sql, const QList<QPair<QString, QString>> &columns,
+                                                const QVariantMap &params)
 {
+    Dataset ds(db::Club);
+    ds.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    QList<QStringList> rows;
+    try {
+        ds.open();
+        ds.fetchAll();
+    } catch (const db::DbError &e) {
+        Messages::error(this, e.message);
+        return std::nullopt;
+    }
+    for (int r = 0; r < ds.rowCount(); ++r) {
+        QStringList cells;
+        for (const auto &c : columns) {
+            const QVariant v = ds.value(r, c.first);
+            cells << (v.typeId() == QMetaType::Double ? formatValor(v.toDouble()) : v.toString().trimmed());
+        }
+        rows << cells;
+    }
     if (lookupAnswer)
-        return lookupAnswer(title);
+        return lookupAnswer(title, rows);
     QDialog dlg(this);
     dlg.setWindowTitle(title);
     auto *lay = new QVBoxLayout(&dlg);
-    auto *table = new QTableWidget(0, int(captions.size()), &dlg);
+    auto *table = new QTableWidget(0, int(columns.size()), &dlg);
+    QStringList captions;
+    for (const auto &c : columns)
+        captions << c.second;
     table->setHorizontalHeaderLabels(captions);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
-    db::Params params;
-    if (sql.contains(QStringLiteral(":WBANCO")))
-        params.push_back({QStringLiteral(":WBANCO"), banco_->text().toInt()});
-    QSqlQuery q = db::exec(db::club(), sql, params);
-    while (q.next()) {
+    for (const QStringList &cells : std::as_const(rows)) {
         const int row = table->rowCount();
         table->insertRow(row);
-        for (int c = 0; c < captions.size(); ++c) {
-            const QVariant v = q.value(c);
-            table->setItem(row, c, new QTableWidgetItem(v.typeId() == QMetaType::Double ? formatValor(v.toDouble()) : v.toString().trimmed()));
-        }
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
     if (table->rowCount() > 0)
         table->setCurrentCell(table->rowCount() - 1, 0);
@@ -348,28 +368,29 @@ std::optional<QString> ReceiptScreen::chooseRow(const QString &title, const QStr
 void ReceiptScreen::insertLookup(QWidget *field)
 {
     if (field == tipDoc_) {
-        if (const auto code = chooseRow(tr("Seleccionar Tipo de Documento"), QStringLiteral("SELECT CODIGO, CNTDESCRI FROM LIQDOCPARAM ORDER BY CODIGO"),
-                                        {tr("Código"), tr("Descrição Documento")})) {
+        if (const auto code = chooseRow(tr("Seleccionar Tipo de Documento"), reftables::settlementTypeLookupSql(false),
+                                        {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("CNTDESCRI"), tr("Descrição Documento")}})) {
             tipDoc_->setText(*code);
             checkField(tipDoc_);
         }
     } else if (field == banco_) {
-        if (const auto code =
-                chooseRow(tr("Procurar"), QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO"), {tr("Código"), tr("Instituição Bancária")})) {
+        if (const auto code = chooseRow(tr("Procurar"), reftables::bankLookupSql(),
+                                        {{QStringLiteral("CODIGO"), tr("Código")}, {QStringLiteral("NOME"), tr("Instituição Bancária")}})) {
             banco_->setText(*code);
             checkField(banco_);
         }
     } else if (field == depNro_) {
-        const QString sql = QStringLiteral("SELECT DEPNRO, DATDEP, BANCONOME, VALOR FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO "
-                                           "ORDER BY BANCO, DATDEP, DEPNRO");
-        if (const auto n = chooseRow(tr("Localizar Depósito"), sql, {tr("Dep.Nº"), tr("Data Depósito"), tr("Nome do Banco"), tr("Valor")})) {
+        const int bank = banco_->text().toInt();
+        if (const auto n = chooseRow(tr("Localizar Depósito"), reftables::depositSlipLookupSql(),
+                                     {{QStringLiteral("DEPNRO"), tr("Dep.Nº")},
+                                      {QStringLiteral("DATDEP"), tr("Data Depósito")},
+                                      {QStringLiteral("BANCONOME"), tr("Nome do Banco")},
+                                      {QStringLiteral("VALOR"), tr("Valor")}},
+                                     {{QStringLiteral(":WBANCO"), bank}})) {
             depNro_->setText(*n);
-            const QVariant d = db::scalar(db::club(),
-                                          QStringLiteral("SELECT DATDEP FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DEPNRO = :WDEPNRO "
-                                                         "ORDER BY DATDEP DESC LIMIT 1"),
-                                          {{QStringLiteral(":WBANCO"), banco_->text().toInt()}, {QStringLiteral(":WDEPNRO"), n->toInt()}});
+            const QDate d = reftables::depositSlipDate(bank, n->toInt());
             if (d.isValid())
-                datDep_->setText(formatData(d.toDate()));
+                datDep_->setText(formatData(d));
             depNro_->setFocus();
         }
     }

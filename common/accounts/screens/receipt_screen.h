@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPair>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -33,8 +35,9 @@ public:
     virtual void payCurrent() = 0;
     virtual void cancelLevel() = 0;     // "Cancelar": back one level
 
-    // Tests answer the lookups here: given the lookup's title, the chosen row's first column.
-    static inline std::function<std::optional<QString>(const QString &title)> lookupAnswer;
+    // Tests answer the lookups here: given the lookup's title and the rows it shows (their cells as
+    // shown), the chosen row's first cell.
+    static inline std::function<std::optional<QString>(const QString &title, const QList<QStringList> &rows)> lookupAnswer;
 
 protected:
     // How the focused field's caption stands out: in bold, or on a lighter ground.
@@ -106,7 +109,10 @@ protected:
     QString readDate(QDate *date);
     QString checkDepNro();
     void insertLookup(QWidget *field);
-    std::optional<QString> chooseRow(const QString &title, const QString &sql, const QStringList &captions);
+    // A look-up over a named read of the rules: the columns shown (field, caption), the read's
+    // named parameters; the chosen row's first column as shown.
+    std::optional<QString> chooseRow(const QString &title, const QString &sql, const QList<QPair<QString, QString>> &columns,
+                                     const QVariantMap &params = {});
 
     bool banks_ = false;
     bool closeNow_ = false;

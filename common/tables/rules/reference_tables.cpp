@@ -193,6 +193,21 @@ QString bankLookupSql()
     return QStringLiteral("SELECT CODIGO, NOME FROM BANCOS ORDER BY CODIGO");
 }
 
+QString depositSlipLookupSql()
+{
+    return QStringLiteral("SELECT BANCO, DATDEP, DEPNRO, BANCONOME, VALOR FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO "
+                          "ORDER BY BANCO, DATDEP, DEPNRO");
+}
+
+QDate depositSlipDate(int bank, int depnro)
+{
+    return db::scalar(db::club(),
+                      QStringLiteral("SELECT DATDEP FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO AND DEPNRO = :WDEPNRO "
+                                     "ORDER BY DATDEP DESC LIMIT 1"),
+                      {{QStringLiteral(":WBANCO"), bank}, {QStringLiteral(":WDEPNRO"), depnro}})
+        .toDate();
+}
+
 QString movementTypeName(const QString &code)
 {
     return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),

@@ -52,5 +52,11 @@ QString movementTypeName(const QString &code);
 // (LIQDOCPARAM) or of the supplier payments (FLIQDOCPARAM), and the banks (CODIGO, NOME); by code.
 QString settlementTypeLookupSql(bool suppliers);
 QString bankLookupSql();
+// The deposit slips of the bank bound as :WBANCO (BANCO, DATDEP, DEPNRO, BANCONOME, VALOR), by
+// date and number.
+QString depositSlipLookupSql();
+// The date of the bank's deposit slip numbered `depnro` (the latest, when the number recurs on
+// several dates); invalid when there is none.
+QDate depositSlipDate(int bank, int depnro);
 
 } // namespace rz::tables::reftables

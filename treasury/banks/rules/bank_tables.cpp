@@ -3,6 +3,7 @@
 #include "common/tables/rules/reference_tables.h"
 #include "platform/core/db.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace rz::treasury::banktables {
@@ -10,11 +11,45 @@ namespace rz::treasury::banktables {
 namespace {
 const QString AccountsSql = QStringLiteral("SELECT * FROM BANCOSSALDOS WHERE CODIGO = :WCODIGO ORDER BY CODIGO, CLASSIF");
 
-// The account particulars the banks screen edits, keyed on the row as read.
-const QString AccountUpdate = QStringLiteral(
-    "UPDATE BANCOSSALDOS SET GESTORCONTA = :GESTORCONTA, CARGO = :CARGO, TELEMOVEL = :TELEMOVEL, "
-    "EMAIL = :EMAIL, NIB = :NIB, SWIFT = :SWIFT, SALDO_INICIAL = :SALDO_INICIAL "
-    "WHERE CODIGO = :OLD_CODIGO AND CLASSIF = :OLD_CLASSIF");
+// The account particulars the banks screen edits; the balances belong to the postings.
+const QStringList AccountParticulars = {QStringLiteral("GESTORCONTA"), QStringLiteral("CARGO"),   QStringLiteral("TELEMOVEL"),
+                                        QStringLiteral("EMAIL"),       QStringLiteral("NIB"),     QStringLiteral("SWIFT"),
+                                        QStringLiteral("SALDO_INICIAL")};
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    return a.isNull() == b.isNull() && (a.isNull() || a == b);
+}
+
+// Writes the particulars changed in row `r` of `accounts`, and only those, where each still
+// holds the value read (texts as read, trailing blanks aside). An account changed or deleted
+// meanwhile at another workstation is refused (DbError Changed); runs in the caller's
+// transaction on `db`.
+void writeAccountParticulars(const QSqlDatabase &db, const Dataset &accounts, int r)
+{
+    QStringList sets, where{QStringLiteral("CODIGO = :OLD_CODIGO"), QStringLiteral("CLASSIF = :OLD_CLASSIF")};
+    db::Params p{{QStringLiteral(":OLD_CODIGO"), accounts.oldValue(r, QStringLiteral("CODIGO"))},
+                 {QStringLiteral(":OLD_CLASSIF"), accounts.oldValue(r, QStringLiteral("CLASSIF"))}};
+    for (const QString &f : AccountParticulars) {
+        const QVariant now = accounts.value(r, f), old = accounts.oldValue(r, f);
+        if (sameValue(now, old))
+            continue;
+        sets << QStringLiteral("%1 = :%1").arg(f);
+        where << (old.typeId() == QMetaType::QString ? QStringLiteral("RTRIM(%1) IS NOT DISTINCT FROM :OLD_%1")
+                                                      : QStringLiteral("%1 IS NOT DISTINCT FROM :OLD_%1"))
+                     .arg(f);
+        p.push_back({QLatin1Char(':') + f, now});
+        p.push_back({QStringLiteral(":OLD_") + f, old});
+    }
+    if (sets.isEmpty())
+        return;
+    QSqlQuery q = db::exec(db, QStringLiteral("UPDATE BANCOSSALDOS SET %1 WHERE %2").arg(sets.join(QStringLiteral(", ")),
+                                                                                       where.join(QStringLiteral(" AND "))),
+                           p);
+    if (q.numRowsAffected() == 0)
+        throw db::DbError(db::DbError::Changed,
+                          QCoreApplication::translate("rz::Dataset", "O registo foi alterado ou eliminado noutro posto de trabalho."));
+}
 
 Dataset *dataset(QObject *parent, const QString &sql)
 {
@@ -35,14 +70,6 @@ Dataset *banksDataset(QObject *parent)
 {
     Dataset *ds = dataset(parent, QStringLiteral("SELECT * FROM BANCOS ORDER BY CODIGO"));
     ds->setUpdateTable(QStringLiteral("BANCOS"), {QStringLiteral("CODIGO")});
-    ds->setUpdateSql(
-        QStringLiteral("UPDATE BANCOS SET NOME = :NOME, SIGLA = :SIGLA, AGENCIA = :AGENCIA, MORADA1 = :MORADA1, "
-                       "MORADA2 = :MORADA2, CODPOSTAL = :CODPOSTAL, TELEFONE1 = :TELEFONE1, TELEFONE2 = :TELEFONE2, "
-                       "FAX = :FAX, SALDO_RECON = :SALDO_RECON WHERE CODIGO = :OLD_CODIGO"),
-        QStringLiteral("INSERT INTO BANCOS (CODIGO, NOME, SIGLA, AGENCIA, MORADA1, MORADA2, CODPOSTAL, TELEFONE1, "
-                       "TELEFONE2, FAX, SALDO_RECON, SALDO_DISPONIVEL, SALDO_PLAFOND) VALUES (:CODIGO, :NOME, :SIGLA, "
-                       ":AGENCIA, :MORADA1, :MORADA2, :CODPOSTAL, :TELEFONE1, :TELEFONE2, :FAX, :SALDO_RECON, 0, 0)"),
-        QStringLiteral("DELETE FROM BANCOS WHERE CODIGO = :OLD_CODIGO"));
     return ds;
 }
 
@@ -60,12 +87,6 @@ Dataset *editableAccountsDataset(QObject *parent)
 {
     Dataset *ds = dataset(parent, AccountsSql);
     ds->setUpdateTable(QStringLiteral("BANCOSSALDOS"), {QStringLiteral("CODIGO"), QStringLiteral("CLASSIF")});
-    ds->setUpdateSql(
-        AccountUpdate,
-        QStringLiteral("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, GESTORCONTA, CARGO, TELEMOVEL, EMAIL, NIB, "
-                       "SWIFT, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND, DATABE) VALUES (:CODIGO, :CLASSIF, :SALDO_DESCRI, "
-                       ":GESTORCONTA, :CARGO, :TELEMOVEL, :EMAIL, :NIB, :SWIFT, :SALDO_INICIAL, 0, 0, :DATABE)"),
-        QStringLiteral("DELETE FROM BANCOSSALDOS WHERE CODIGO = :OLD_CODIGO AND CLASSIF = :OLD_CLASSIF"));
     ds->setParam(QStringLiteral("WCODIGO"), 0);
     return ds;
 }
@@ -126,22 +147,23 @@ AccountResult ensureAccountIn(const QSqlDatabase &db, int bank, const QString &c
 
 void saveBank(Dataset &banks, const Dataset &accounts, const QDateTime &now)
 {
+    // A new bank starts with its balances at zero: the postings add to them.
+    for (int r = 0; r < banks.rowCount(); ++r) {
+        if (banks.rowState(r) != Dataset::RowState::Inserted)
+            continue;
+        for (const QString &f : {QStringLiteral("SALDO_DISPONIVEL"), QStringLiteral("SALDO_PLAFOND")})
+            if (banks.value(r, f).isNull())
+                banks.setValue(r, f, 0.0);
+    }
     banks.setBeforeCommit([&banks, &accounts, now](const QSqlDatabase &db) {
         const int b = banks.current();
         if (b >= 0 && banks.rowState(b) == Dataset::RowState::Inserted)
             ensureAccountIn(db, banks.value(b, QStringLiteral("CODIGO")).toInt(), QStringLiteral("0"), now);
         if (!accounts.isOpen())
             return;
-        for (int r = 0; r < accounts.rowCount(); ++r) {
-            if (accounts.rowState(r) != Dataset::RowState::Modified)
-                continue;
-            db::Params p;
-            for (const char *f : {"GESTORCONTA", "CARGO", "TELEMOVEL", "EMAIL", "NIB", "SWIFT", "SALDO_INICIAL"})
-                p.push_back({QLatin1Char(':') + QLatin1String(f), accounts.value(r, QString::fromLatin1(f))});
-            p.push_back({QStringLiteral(":OLD_CODIGO"), accounts.oldValue(r, QStringLiteral("CODIGO"))});
-            p.push_back({QStringLiteral(":OLD_CLASSIF"), accounts.oldValue(r, QStringLiteral("CLASSIF"))});
-            db::exec(db, AccountUpdate, p);
-        }
+        for (int r = 0; r < accounts.rowCount(); ++r)
+            if (accounts.rowState(r) == Dataset::RowState::Modified)
+                writeAccountParticulars(db, accounts, r);
     });
     struct Clear {
         Dataset &ds;

@@ -16,15 +16,17 @@
 namespace rz::treasury::banktables {
 
 // ---- banks -------------------------------------------------------------------------------
-// The banks in code order, written through statements that leave the balances alone (they
-// belong to the postings: a posting made meanwhile is never overwritten with the value read).
+// The banks in code order. A change writes only the columns typed, each matched on the value
+// read: the balances belong to the postings (a posting made meanwhile is never overwritten with
+// the value read), and a particular another workstation changed meanwhile is never overwritten
+// unseen (the write is refused: db::DbError Changed).
 Dataset *banksDataset(QObject *parent);
 // The banks below 900 (cash boxes are 900 and above), in code order; read only.
 Dataset *realBanksDataset(QObject *parent);
 // The accounts of the bank bound as :WCODIGO, in kind order; read only.
 Dataset *accountsDataset(QObject *parent);
-// The same, written through statements that change only the account's particulars and its
-// opening balance.
+// The same, written as the banks are: only the columns typed (the account's particulars and its
+// opening balance), each matched on the value read.
 Dataset *editableAccountsDataset(QObject *parent);
 
 // The parties of a kind (B banks, C customers, F suppliers, E treasury entities) by name, for
@@ -49,8 +51,11 @@ AccountResult ensureAccountIn(const QSqlDatabase &db, int bank, const QString &c
 
 // Writes the pending change of `banks` (its current row: a new or changed bank) together with
 // the particulars typed in `accounts` (rows of that bank), in one transaction: a new bank gets its
-// demand-deposit account "0" (opened at `now`). All or nothing; throws db::DbError. The written
-// account rows stay pending in `accounts` (the caller discards them).
+// demand-deposit account "0" (opened at `now`) and its balances at zero. Only what was typed is
+// written, each value where the row still holds the value read; a bank or account changed or
+// deleted meanwhile at another workstation refuses the whole save (db::DbError Changed). All or
+// nothing; throws db::DbError. The written account rows stay pending in `accounts` (the caller
+// discards them).
 void saveBank(Dataset &banks, const Dataset &accounts, const QDateTime &now);
 
 // Deletes a bank with all its accounts, in one transaction. Throws db::DbError (the message of

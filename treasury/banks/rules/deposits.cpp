@@ -1,6 +1,7 @@
 #include "deposits.h"
 
 #include "params.h"
+#include "common/tables/rules/reference_tables.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -37,8 +38,7 @@ Deposits::Deposits(const QSqlDatabase &db) : db_(db), posting_(db) {}
 
 QString Deposits::slipsOfBankSql()
 {
-    return QStringLiteral("SELECT BANCO, DATDEP, DEPNRO, BANCONOME, VALOR FROM TESDEPOSITOSMAS WHERE BANCO = :WBANCO "
-                          "ORDER BY BANCO, DATDEP, DEPNRO");
+    return tables::reftables::depositSlipLookupSql();
 }
 
 QStringList Deposits::checkPostable(const SlipKey &slip)
