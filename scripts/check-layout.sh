@@ -146,11 +146,9 @@ if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toD
   status=1
 fi
 # Screens hold no SQL: what a screen reads it names from its area's rules, what it writes is a rule's
-# operation. The folders below still hold statements of their own in screens/ and are being moved;
-# every other screens/ folder is checked.
-SQL_STILL_IN_SCREENS='^(common/accounts)/screens/'
+# operation.
 # shellcheck disable=SC2086
-if printf '%s\n' $files | grep -E '/screens/' | grep -vE "$SQL_STILL_IN_SCREENS" \
+if printf '%s\n' $files | grep -E '/screens/' \
    | xargs -r grep -HnE '"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|WITH)[[:space:]]|QSqlQuery|QSqlTableModel|db::(exec|scalar|rows)[[:space:]]*\(' ; then
   echo "a screen holds SQL: move the statement into its area's rules (a named read, or a rule's operation)"
   status=1
