@@ -226,7 +226,7 @@ struct SalesDesk {
         l.artigo = code;
         l.designacao = code;
         l.quantid = qty;
-        l.precovenda = price;
+        l.precovenda = rz::Money8::fromDouble(price);
         l.prcdesc = desc;
         l.codiva = codiva;
         l.prciva = rate;
