@@ -153,6 +153,8 @@ private slots:
         QTest::newRow("12.5,0") << QList<double>{12.5, 0, 7, 0} << 12.5;
         QTest::newRow("first 0") << QList<double>{0, 10, 10, 0} << 0.0;
         QTest::newRow("four") << QList<double>{10, 10, 10, 10} << 34.39;
+        // 99.79449999952 before its rounding: a single rounding to three decimals gives 99.794.
+        QTest::newRow("just below a half") << QList<double>{45.458, 97.946, 36.484, 71.12} << 99.794;
     }
     void cascadedDiscounts()
     {
