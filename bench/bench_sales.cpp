@@ -128,7 +128,7 @@ SalesLine line(const QString &artigo)
     l.artigo = artigo;
     l.designacao = artigo;
     l.quantid = 2;
-    l.precovenda = 10.5;
+    l.precovenda = Money8::fromDouble(10.5);
     l.prcdesc = 5;
     l.codiva = 1;
     l.prciva = 23;

@@ -77,7 +77,7 @@ private slots:
         QFETCH(double, typed);
         QFETCH(double, rate);
         QFETCH(double, expected);
-        const double got = fromWithout ? priceWithVat(typed, rate) : priceWithoutVat(typed, rate);
+        const double got = (fromWithout ? priceWithVat(Money8::fromDouble(typed), rate) : priceWithoutVat(Money8::fromDouble(typed), rate)).toDouble();
         QCOMPARE(QString::number(got, 'f', 2), QString::number(expected, 'f', 2));
     }
 
@@ -243,7 +243,7 @@ private slots:
         DiscountSet set;
         set.fixed = 3;
         set.tiers[0] = {20, 10, 0};
-        set.orderValue[1] = 500;
+        set.orderValue[1] = Money8::fromDouble(500);
         QCOMPARE(applyDiscountRange(7, "B", "C", set), 2);
         QCOMPARE(ctest::count("STKARTGFORN", "PRCDESC = 3 AND DESCQTD1 = 20 AND DESCPRCDESC1 = 10 AND LIMVALOR2 = 500"), 2);
         QCOMPARE(ctest::value("SELECT PRCDESC FROM STKARTGFORN WHERE CODARTG = 'A' AND CODFORN = 7").toDouble(), 1.0);

@@ -46,7 +46,7 @@ NoteLine articleLine(const char *artigo, double qty, int arm = 1)
     l.designacao = l.artigo;
     l.quantid = qty;
     l.armazem = arm;
-    l.precovenda = 2;
+    l.precovenda = Money8::fromDouble(2);
     return l;
 }
 
@@ -251,7 +251,7 @@ private slots:
         const NoteKey k = n.open("1", 6, kToday);
         const double stock = stockOf("A1");
         NoteLine l = articleLine("A1", qty);
-        l.precovenda = price;
+        l.precovenda = Money8::fromDouble(price);
         l.prcdesc = discount;
         l.designacao = designacao;
         try {
@@ -293,7 +293,7 @@ private slots:
         NoteLines lines(db::club(), n.settings(), "ANA");
         const NoteKey k = n.open("1", 8, kToday);
         NoteLine big = articleLine("S1", 600000000);
-        big.precovenda = 1;
+        big.precovenda = Money8::fromDouble(1);
         lines.save(k, big);
         try {
             lines.save(k, big);
@@ -497,8 +497,8 @@ private slots:
         QCOMPARE(hits.size(), 2);
         QCOMPARE(hits[0].codigo, QStringLiteral("A1"));   // by designation: CAFE, PRODUTO
         QVERIFY(lines.byBarcode("999").isEmpty());
-        QCOMPARE(lines.article("A1", "2")->preco, 1.5);
-        QCOMPARE(lines.article("A1", "")->preco, 1.0);
+        QCOMPARE(lines.article("A1", "2")->preco.toDouble(), 1.5);
+        QCOMPARE(lines.article("A1", "")->preco.toDouble(), 1.0);
         QCOMPARE(NoteLines::discountText(10), QStringLiteral("10,00%"));
         QCOMPARE(lines.userWarehouses().size(), 2);
     }

@@ -226,7 +226,7 @@ struct SalesDesk {
         l.artigo = code;
         l.designacao = code;
         l.quantid = qty;
-        l.precovenda = price;
+        l.precovenda = rz::Money8::fromDouble(price);
         l.prcdesc = desc;
         l.codiva = codiva;
         l.prciva = rate;
@@ -250,7 +250,7 @@ void closedNotice(rz::commercial::sales::Notices &notices, const QString &tipdoc
         NoticeLine l;
         l.artigo = QStringLiteral("S1");
         l.designacao = QStringLiteral("Acerto");
-        l.valor = value;
+        l.valor = rz::Money8::fromDouble(value);
         l.codiva = 1;
         l.prciva = 23;
         notices.addLine(r.key, l);
@@ -306,7 +306,7 @@ int programPeriod()
 
     Notices notices(db, day, QStringLiteral("ANA"));
     closedNotice(notices, QStringLiteral("4"), true, {10});
-    closedNotice(notices, QStringLiteral("5"), false, {notices.roundPrice(5.30 / 1.23)});
+    closedNotice(notices, QStringLiteral("5"), false, {notices.roundPrice(rz::Money8::fromDouble(5.30 / 1.23)).toDouble()});
     return entering.docnro;
 }
 
@@ -852,7 +852,7 @@ private slots:
                 NoticeLine l;
                 l.artigo = QStringLiteral("S1");
                 l.designacao = QStringLiteral("Acerto");
-                l.valor = gen.bounded(1, 100000) / noticeScale;
+                l.valor = rz::Money8::fromDouble(gen.bounded(1, 100000) / noticeScale);
                 std::tie(l.codiva, l.prciva) = rates[gen.bounded(4)];
                 notices.addLine(o.key, l);
             }

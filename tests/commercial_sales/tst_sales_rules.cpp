@@ -61,7 +61,7 @@ SalesLine article(const QString &code, double qty, double price, double desc = 0
     SalesLine l;
     l.artigo = code;
     l.quantid = qty;
-    l.precovenda = price;
+    l.precovenda = Money8::fromDouble(price);
     l.prcdesc = desc;
     l.codiva = codiva;
     l.prciva = rate;
@@ -153,6 +153,8 @@ private slots:
         QTest::newRow("12.5,0") << QList<double>{12.5, 0, 7, 0} << 12.5;
         QTest::newRow("first 0") << QList<double>{0, 10, 10, 0} << 0.0;
         QTest::newRow("four") << QList<double>{10, 10, 10, 10} << 34.39;
+        // 99.79449999952 before its rounding: a single rounding to three decimals gives 99.794.
+        QTest::newRow("just below a half") << QList<double>{45.458, 97.946, 36.484, 71.12} << 99.794;
     }
     void cascadedDiscounts()
     {
@@ -176,7 +178,7 @@ private slots:
         QFETCH(double, gross);
         QFETCH(double, discount);
         QFETCH(double, net);
-        const LineValues v = lineValues(3, 1.115, 10, 23, false, 20, 0, decimals);
+        const LineValues v = lineValues(3, Money8::fromDouble(1.115), 10, 23, false, 20, Money8(), decimals);
         QCOMPARE(v.gross.toDouble(), gross);
         QCOMPARE(v.discount.toDouble(), discount);
         QCOMPARE(v.net.toDouble(), net);
@@ -234,7 +236,7 @@ private slots:
                 SalesLine l = article("A1", decimalOf(q1000, 3), decimalOf(price, 2), decimalOf(d1000, 3), code == 3 ? 0 : code + 1,
                                       decimalOf(rates[code], 2));
                 l.tiporeg = "A";
-                const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, false, 0, 0, 2);
+                const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, false, 0, Money8(), 2);
                 QCOMPARE(v.gross.toDouble(), decimalOf(gross, 2));
                 QCOMPARE(v.discount.toDouble(), decimalOf(discount, 2));
                 QCOMPARE(v.net.toDouble(), decimalOf(net, 2));
@@ -260,8 +262,8 @@ private slots:
         QTest::newRow("VAT code not in the table") << [&] { SalesLine x = l; x.codiva = 44; return x; }() << "Código de I.V.A. inexistente ...";
         QTest::newRow("quantity NaN") << [&] { SalesLine x = l; x.quantid = std::nan(""); return x; }() << "Quantidade inválida ...";
         QTest::newRow("quantity infinite") << [&] { SalesLine x = l; x.quantid = HUGE_VAL; return x; }() << "Quantidade inválida ...";
-        QTest::newRow("price 1e15") << [&] { SalesLine x = l; x.precovenda = 1e15; return x; }() << valorRangeMessage();
-        QTest::newRow("value above the largest") << [&] { SalesLine x = l; x.quantid = 1000; x.precovenda = 1e7; return x; }()
+        QTest::newRow("price 1e15") << [&] { SalesLine x = l; x.precovenda = Money8::fromDouble(1e15); return x; }() << valorRangeMessage();
+        QTest::newRow("value above the largest") << [&] { SalesLine x = l; x.quantid = 1000; x.precovenda = Money8::fromDouble(1e7); return x; }()
                                                  << valorRangeMessage();
         QTest::newRow("NUL in the designation") << [&] { SalesLine x = l; x.designacao = QString("CA") + QChar(0) + "FE"; return x; }()
                                                 << text::controlCharacterMessage();
@@ -293,28 +295,28 @@ private slots:
         QList<SalesLine> lines{article("S1", 1, 100)};
         lines[0].tiporeg = "A";
         lines[0].tipoartigo = "3";
-        lines[0].prccusto = 0;
+        lines[0].prccusto = Money8();
         DocumentTotals t = addLines(lines, {{1, 23.0}}, 2, 20, false);
         QCOMPARE(t.irsValor.toDouble(), 20.0);
         QCOMPARE(t.irsPerc, 20.0);
         QCOMPARE(t.valtot.toDouble(), 103.0);   // 100 + 23 - 20
-        QCOMPARE(lines[0].lucrobruto, 100.0);
+        QCOMPARE(lines[0].lucrobruto.toDouble(), 100.0);
         // Cost by TIPOCUSTO.
-        QCOMPARE(unitCostOf("", "2", 4, 5, 6), 0.0);
-        QCOMPARE(unitCostOf("1", "2", 4, 5, 6), 4.0);
-        QCOMPARE(unitCostOf("1", "2", 0, 5, 6), 5.0);
-        QCOMPARE(unitCostOf("2", "2", 4, 0, 6), 4.0);
-        QCOMPARE(unitCostOf("3", "2", 4, 5, 6), 6.0);
-        QCOMPARE(unitCostOf("3", "3", 4, 5, 6), 0.0);
+        QCOMPARE(unitCostOf("", "2", Money8::fromDouble(4), Money8::fromDouble(5), Money8::fromDouble(6)).toDouble(), 0.0);
+        QCOMPARE(unitCostOf("1", "2", Money8::fromDouble(4), Money8::fromDouble(5), Money8::fromDouble(6)).toDouble(), 4.0);
+        QCOMPARE(unitCostOf("1", "2", Money8::fromDouble(0), Money8::fromDouble(5), Money8::fromDouble(6)).toDouble(), 5.0);
+        QCOMPARE(unitCostOf("2", "2", Money8::fromDouble(4), Money8::fromDouble(0), Money8::fromDouble(6)).toDouble(), 4.0);
+        QCOMPARE(unitCostOf("3", "2", Money8::fromDouble(4), Money8::fromDouble(5), Money8::fromDouble(6)).toDouble(), 6.0);
+        QCOMPARE(unitCostOf("3", "3", Money8::fromDouble(4), Money8::fromDouble(5), Money8::fromDouble(6)).toDouble(), 0.0);
         // A credit note: line values negative, totals positive.
         QList<SalesLine> credit{article("A1", 2, 10)};
         credit[0].tiporeg = "A";
-        credit[0].prccusto = -8;   // stored as the credit note keeps it
+        credit[0].prccusto = Money8::fromDouble(-8);   // stored as the credit note keeps it
         t = addLines(credit, {{1, 23.0}}, 2, 20, true);
         QCOMPARE(t.valmerc.toDouble(), 20.0);
-        QCOMPARE(credit[0].valVenda, -20.0);
-        QCOMPARE(credit[0].prccusto, -8.0);
-        QCOMPARE(credit[0].lucrobruto, -12.0);
+        QCOMPARE(credit[0].valVenda.toDouble(), -20.0);
+        QCOMPARE(credit[0].prccusto.toDouble(), -8.0);
+        QCOMPARE(credit[0].lucrobruto.toDouble(), -12.0);
         QCOMPARE(t.lucrobruto.toDouble(), 12.0);
     }
 
@@ -679,7 +681,7 @@ private slots:
         const auto a = saleArticle(db::club(), " A1 ");
         QVERIFY(a);
         QCOMPARE(a->designacao, QString("CAFE"));
-        QCOMPARE(a->price(1), 1.0);
+        QCOMPARE(a->price(1).toDouble(), 1.0);
         QCOMPARE(a->prciva, 23.0);
         run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA) VALUES ('Z6', 'ARQUIVO', '6', 'F', 1)");
         QVERIFY(!saleArticle(db::club(), "Z6"));
@@ -693,8 +695,8 @@ private slots:
         QCOMPARE(st.total, 7.0);
         const DocKey k = newDocument("1", kToday);
         saveLine(k, article("S1", 2, 10));
-        QCOMPARE(shownTotals(db::club(), k)->valtot, dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)));
-        QVERIFY(shownTotals(db::club(), k)->valtot > 0);
+        QCOMPARE(shownTotals(db::club(), k)->valtot.toDouble(), dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)));
+        QVERIFY(shownTotals(db::club(), k)->valtot > Money4());
         SalesClosing(db::club(), salesSettings(), kToday, "ANA").remove(k, *readStamp(db::club(), k), true);
         QVERIFY(!shownTotals(db::club(), k));
         // The picker lists the year's documents, and a header of the year's range left without
@@ -722,8 +724,8 @@ private slots:
         const DocKey k = newDocument("1", kToday);
         const SalesLine first = saveLine(k, article("S1", 3, 1.115, 10));
         QCOMPARE(first.detail, 1);
-        QCOMPARE(first.valiliquido, 3.35);
-        QCOMPARE(first.valliquido, 3.01);
+        QCOMPARE(first.valiliquido.toDouble(), 3.35);
+        QCOMPARE(first.valliquido.toDouble(), 3.01);
         QCOMPARE(dval("SELECT VALMERC FROM FACMOVIM" + keyWhere(k)), 3.35);
         QCOMPARE(dval("SELECT VALDESC FROM FACMOVIM" + keyWhere(k)), 0.34);
         QVERIFY(qAbs(dval("SELECT VALIVA FROM FACMOVIM" + keyWhere(k)) - 0.6923) < 1e-9);
@@ -955,9 +957,9 @@ private slots:
         const LoggedDocument d{"1", 201000001, 1};
         // Texts.
         QCOMPARE(fixedDiscountChanged(d, 5, 7.5).event.assunto, QString("Passou do Desc.Fixo : 5 Para o Desc.Fixo : 7,5"));
-        QCOMPARE(lineDeleted(d, "A1", 2, 12.5).event.assunto, QString("Artigo : A1, foi Eliminado, Qtd : 2 Valor : 12,5€"));
-        QCOMPARE(priceChanged(d, "A1", 1, 1.25).event.assunto, QString("No Artigo : A1, passou o Preço de : 1 para o Preço : 1,25"));
-        QCOMPARE(documentDeleted(d, 103).event.assunto, QString("Documento Eliminado no Valor de : 103€"));
+        QCOMPARE(lineDeleted(d, "A1", 2, Money8::fromDouble(12.5)).event.assunto, QString("Artigo : A1, foi Eliminado, Qtd : 2 Valor : 12,5€"));
+        QCOMPARE(priceChanged(d, "A1", Money8::fromDouble(1), Money8::fromDouble(1.25)).event.assunto, QString("No Artigo : A1, passou o Preço de : 1 para o Preço : 1,25"));
+        QCOMPARE(documentDeleted(d, Money4::fromDouble(103)).event.assunto, QString("Documento Eliminado no Valor de : 103€"));
         QVERIFY(headerChanges(d, {1, 5, 2}, {1, 5, 2}).isEmpty());
         const QList<SalesLogEvent> all = headerChanges(d, {1, 5, 2}, {3, 6, 4});
         QCOMPARE(all.size(), 3);
@@ -1017,7 +1019,7 @@ private slots:
                             SalesLine l;
                             l.artigo = "B1";
                             l.quantid = 3;
-                            l.precovenda = 2;
+                            l.precovenda = Money8::fromDouble(2);
                             l.codiva = 1;
                             l.prciva = 23;
                             l.armazem = 1;

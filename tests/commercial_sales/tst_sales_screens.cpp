@@ -391,7 +391,7 @@ private slots:
         l.artigo = "A1";
         l.designacao = "CAFE EM GRAO";
         l.quantid = 2;
-        l.precovenda = 12.5;
+        l.precovenda = Money8::fromDouble(12.5);
         l.codiva = 1;
         l.prciva = 23;
         l.armazem = 1;

@@ -247,7 +247,7 @@ private slots:
         line.artigo = QStringLiteral("CAFE");
         line.designacao = QStringLiteral("Café");
         line.quantid = 10;
-        line.precovenda = 0.7;
+        line.precovenda = Money8::fromDouble(0.7);
         line.codiva = 1;
         line.prciva = 23;
         SalesLines(db::club(), settings, QStringLiteral("SUPER")).save(accepted.key, line);

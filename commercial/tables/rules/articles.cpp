@@ -7,6 +7,7 @@
 #include "platform/core/owner_files.h"
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
+#include "platform/core/sql_values.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -73,19 +74,17 @@ std::optional<double> vatRateOf(int codiva)
     return q.value(0).toDouble();
 }
 
-double priceWithVat(double price, double rate)
+Money4 priceWithVat(Money8 price, double rate)
 {
-    if (rate == 0.0)
-        return RoundValor(price);
-    const Money8 net = Money8::fromDouble(price);
-    return (net + percentOf(net, rate, Rounding::cents())).rounded(2).toDouble();
+    const Money8 vat = rate == 0.0 ? Money8() : percentOf(price, rate, Rounding::cents());
+    return (price + vat).rounded(Rounding::cents()).to<4>();
 }
 
-double priceWithoutVat(double withVat, double rate)
+Money4 priceWithoutVat(Money8 withVat, double rate)
 {
     if (rate == 0.0)
-        return RoundValor(withVat);
-    return withoutVat(Money8::fromDouble(withVat), rate, Rounding::cents()).toDouble();
+        return withVat.rounded(Rounding::cents()).to<4>();
+    return withoutVat(withVat, rate, Rounding::cents()).to<4>();
 }
 
 // ---- lookups ------------------------------------------------------------------------------------
@@ -363,9 +362,9 @@ int applyDiscountRange(int supplier, const QString &from, const QString &to, con
         const QString n = QString::number(i + 1);
         sets << QStringLiteral("LIMVALOR%1 = :LIMVALOR%1").arg(n) << QStringLiteral("PERCDESC%1 = :PERCDESC%1").arg(n)
              << QStringLiteral("VALORDESC%1 = :VALORDESC%1").arg(n);
-        p.push_back({QStringLiteral(":LIMVALOR") + n, set.orderValue[i]});
+        p.push_back({QStringLiteral(":LIMVALOR") + n, db::param(set.orderValue[i])});
         p.push_back({QStringLiteral(":PERCDESC") + n, set.orderPercent[i]});
-        p.push_back({QStringLiteral(":VALORDESC") + n, set.orderAmount[i]});
+        p.push_back({QStringLiteral(":VALORDESC") + n, db::param(set.orderAmount[i])});
     }
     const QSqlDatabase c = db::club();
     db::Transaction tx(c);
@@ -383,17 +382,21 @@ int applyDiscountRange(int supplier, const QString &from, const QString &to, con
 
 double combinedDiscount(double d1, double d2, double d3, double d4)
 {
-    // Fixed point on a base of 100000, as the sales documents work it out.
-    double base = 100000.0;
-    double total = 0;
+    // Exact fixed point on a base of 100000, as the sales documents work it out: each discount
+    // takes its percentage of what the ones before left.
+    Money8 base = Money8::fromUnits(Money8::pow10(13));   // 100000
+    Money8 total;
     for (const double d : {d1, d2, d3, d4}) {
         if (d <= 0)
             continue;
-        const double part = d * base / 100.0;
+        const Money8 part = percentOf(base, d, Rounding::unrounded());
         base -= part;
         total += part;
     }
-    return total * 100.0 / 100000.0;
+    // x 100 / 100000: the total's units are hundred-billionths of a percentage. Taken whole, not
+    // rounded to eight decimals first, so that the caller's rounding to three decimals is the
+    // only one (45.458, 97.946, 36.484 and 71.12 give 99.79449999952, that is 99.794).
+    return Fixed<11>::fromUnits(total.units()).toDouble();
 }
 
 // ---- families -------------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/core/money.h"
+
 namespace rz {
 class Dataset;
 }
@@ -31,9 +33,9 @@ QString articleTypeText(const QString &type);   // translated, context "Articles
 // The VAT rate of a code; 0 for code 0. Nothing when the code is not in the VAT table.
 std::optional<double> vatRateOf(int codiva);
 // Price with VAT from the price without: price + the VAT rounded to cents.
-double priceWithVat(double price, double rate);
+Money4 priceWithVat(Money8 price, double rate);
 // Price without VAT from the price with: rounded to cents. With rate 0 the price is returned.
-double priceWithoutVat(double priceWithVat, double rate);
+Money4 priceWithoutVat(Money8 priceWithVat, double rate);
 
 // The opening date of a new article: the server's date; the machine's when the server's cannot be read.
 QDate articleOpeningDate();
@@ -106,9 +108,10 @@ struct DiscountTier {
     double quantity = 0, percent = 0, free = 0;
 };
 struct DiscountSet {
-    double fixed = 0;
+    double fixed = 0;                                // percentage
     std::array<DiscountTier, 6> tiers{};
-    std::array<double, 2> orderValue{}, orderPercent{}, orderAmount{};
+    std::array<Money8, 2> orderValue{}, orderAmount{};   // order value from which, and the amount off
+    std::array<double, 2> orderPercent{};
 };
 struct TierProblem {
     int tier = 0;   // 1..6

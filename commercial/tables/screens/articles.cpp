@@ -244,7 +244,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
         p.accepted = [with](RefTableScreen &s, const QString &value) {
             if (value.trimmed().isEmpty())
                 return;
-            setField(s, with, money(priceWithVat(number(value), typedRate(s))));
+            setField(s, with, money(priceWithVat(ui::moneyOf(value).value_or(Money8()), typedRate(s)).toDouble()));
         };
         RefField pv = amountField(with, withLabels[n - 1]);
         // A price typed with VAT gives the price without it (all four prices alike).
@@ -252,7 +252,7 @@ RefTableScreen *createTFACF035(QWidget *parent)
             const double rate = typedRate(s);
             if (value.trimmed().isEmpty() || rate == 0.0)
                 return;
-            setField(s, without, money(priceWithoutVat(number(value), rate)));
+            setField(s, without, money(priceWithoutVat(ui::moneyOf(value).value_or(Money8()), rate).toDouble()));
         };
         prices << p << pv;
     }

@@ -184,9 +184,9 @@ private:
         for (int i = 0; i < 6; ++i)
             set.tiers[i] = {number(qty_[i]), number(pct_[i]), number(free_[i])};
         for (int i = 0; i < 2; ++i) {
-            set.orderValue[i] = number(value_[i]);
+            set.orderValue[i] = ui::moneyOf(value_[i]->text()).value_or(Money8());
             set.orderPercent[i] = number(valuePct_[i]);
-            set.orderAmount[i] = number(valueAmount_[i]);
+            set.orderAmount[i] = ui::moneyOf(valueAmount_[i]->text()).value_or(Money8());
         }
         if (const auto problem = checkTiers(set)) {
             rz::ui::Messages::fieldError(this, problem->message);

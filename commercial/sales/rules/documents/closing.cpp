@@ -8,6 +8,7 @@
 #include "commercial/sales/rules/entry/numbering.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "commercial/sales/rules/entry/yearly_numbers.h"
@@ -121,7 +122,7 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
     if (accountRow(db_, h.clinro, code, h.key).found)
         return true;
     const bool discount = d.value(3).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
-    const double valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()).toDouble() : 0;
+    const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
     const Money4 amount = t.valtot.to<4>();
     const Money4 signedAmount = ta::signedAmount(ta::Side::Customer, debcre, amount);
     const QString nome = db::scalar(db_, QStringLiteral("SELECT CLINOM FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(h.key)).toString();
@@ -139,10 +140,10 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
               {QStringLiteral(":SIGLA"), sigla},
               {QStringLiteral(":DATVENC"), datvenc},
               {QStringLiteral(":CNDPGT"), h.cndpgt},
-              {QStringLiteral(":VALDOC"), amount.toDouble()},
-              {QStringLiteral(":VALMER"), t.valincid.rounded(2).toDouble()},
-              {QStringLiteral(":VALDESC"), valdesc},
-              {QStringLiteral(":SVAL"), signedAmount.toDouble()},
+              {QStringLiteral(":VALDOC"), db::param(amount)},
+              {QStringLiteral(":VALMER"), db::param(t.valincid.rounded(Rounding::cents()))},
+              {QStringLiteral(":VALDESC"), db::param(valdesc)},
+              {QStringLiteral(":SVAL"), db::param(signedAmount)},
               {QStringLiteral(":DEBCRE"), debcre},
               {QStringLiteral(":ABERTURA"), working_},
               {QStringLiteral(":NRDIAS"), days}});
@@ -203,7 +204,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     db::exec(db_, sql + QStringLiteral(" WHERE ") + kDocKeyWhere, p);
     for (auto it = t.vat.cbegin(); it != t.vat.cend(); ++it) {
         P v = docKeyParams(req.key);
-        v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), it->valtotiva.toDouble()}});
+        v.insert(v.end(), {{QStringLiteral(":WCOD"), it.key()}, {QStringLiteral(":WVAL"), db::param(it->valtotiva)}});
         db::exec(db_, QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = :WVAL WHERE ") + kDocKeyWhere + QStringLiteral(" AND CODIVA = :WCOD"), v);
     }
 
@@ -212,7 +213,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (settings_.postsAccounts() && req.key.tipdoc != TipVendaDinheiro) {
         const int code = settings_.accountTypeOf(req.key.tipdoc);
         SalesHeader now = *h;
-        now.valtot = t.valtot.toDouble();
+        now.valtot = t.valtot.to<4>();
         if (!posted) {
             if (!t.valtot.isZero()) {
                 QStringList msgs;
@@ -256,7 +257,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                         const int days = int(datvenc.daysTo(working_));
                         // The same discount base as the first posting: the taxable base.
                         const bool discount = d.value(1).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
-                        const double valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()).toDouble() : 0;
+                        const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
                         changeAccountRow(before, code, req.key, [&] {
                             db::exec(db_,
                                      QStringLiteral("UPDATE CLICOBMAS SET CNDPGT = :CNDPGT, VALDOC = :VALDOC, VALMER = :VALMER, DATEMI = :DATEMI, "
@@ -264,12 +265,12 @@ CloseResult SalesClosing::close(const CloseRequest &req)
                                                     "VALAPAGAR_N = :VALDOC, CARTACOB = '' WHERE CLIENTE = :WCLI AND TIPDOC = :WCODE AND "
                                                     "SERIE = :WSERIE AND DOCNRO = :WDOCNRO"),
                                      {{QStringLiteral(":CNDPGT"), h->cndpgt},
-                                      {QStringLiteral(":VALDOC"), t.valtot.toDouble()},
-                                      {QStringLiteral(":VALMER"), t.valincid.toDouble()},
+                                      {QStringLiteral(":VALDOC"), db::param(t.valtot)},
+                                      {QStringLiteral(":VALMER"), db::param(t.valincid)},
                                       {QStringLiteral(":DATEMI"), h->datemi},
                                       {QStringLiteral(":DATVENC"), datvenc},
                                       {QStringLiteral(":NRDIAS"), days},
-                                      {QStringLiteral(":VALDESC"), valdesc},
+                                      {QStringLiteral(":VALDESC"), db::param(valdesc)},
                                       {QStringLiteral(":WCLI"), before},
                                       {QStringLiteral(":WCODE"), code},
                                       {QStringLiteral(":WSERIE"), req.key.serie},
@@ -296,7 +297,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
 
 bool DocumentStamp::operator==(const DocumentStamp &o) const
 {
-    return clinro == o.clinro && datemi == o.datemi && RoundValor(valtot) == RoundValor(o.valtot) && opened == o.opened;
+    return clinro == o.clinro && datemi == o.datemi && valtot.rounded(Rounding::cents()) == o.valtot.rounded(Rounding::cents()) && opened == o.opened;
 }
 
 std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key)
@@ -308,7 +309,7 @@ std::optional<DocumentStamp> readStamp(const QSqlDatabase &db, const DocKey &key
     DocumentStamp s;
     s.clinro = q.value(0).toInt();
     s.datemi = q.value(1).toDate();
-    s.valtot = q.value(2).toDouble();
+    s.valtot = db::money4(q.value(2));
     s.opened = q.value(3).isNull() ? QDateTime() : q.value(3).toDateTime();
     return s;
 }

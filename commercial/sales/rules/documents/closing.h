@@ -50,7 +50,7 @@ struct DeleteResult {
 struct DocumentStamp {
     int clinro = 0;
     QDate datemi;
-    double valtot = 0;
+    Money4 valtot;
     QDateTime opened;   // DATAABERTURA + HORAABERTURA as stored (none while never closed)
     bool operator==(const DocumentStamp &o) const;
     bool operator!=(const DocumentStamp &o) const { return !(*this == o); }

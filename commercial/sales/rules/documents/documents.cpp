@@ -208,4 +208,9 @@ QString shortNumber(double v)
     return formatNumber(v);
 }
 
+QString shortNumber(Money8 v)
+{
+    return formatNumber(v.toDouble());
+}
+
 } // namespace rz::commercial::sales

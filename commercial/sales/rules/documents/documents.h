@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/money.h"
+
 namespace rz::commercial::sales {
 
 // Document types of the entry screen: "1" invoice, "2" cash sale, "3" credit note.
@@ -107,5 +109,7 @@ void copyCustomerBlock(To &to, const From &from)
 
 // Shortest form of a number in the log texts, messages and fields, in the program's format: "12,5", "20".
 QString shortNumber(double v);
+// The same for an amount.
+QString shortNumber(Money8 v);
 
 } // namespace rz::commercial::sales

@@ -5,6 +5,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
@@ -21,22 +22,24 @@ bool isExemptVat(int codiva, double rate)
     return codiva == 0 || rate == 0;
 }
 
-double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra)
+Money8 unitCostOf(const QString &tipoCusto, const QString &tipoartigo, Money8 custopadrao, Money8 pmcusto, Money8 pulentra)
 {
     if (tipoartigo.trimmed() == QLatin1String("3"))
-        return 0;
+        return {};
     const QString t = tipoCusto.trimmed();
     if (t == QLatin1String("1"))
-        return custopadrao != 0 ? custopadrao : pmcusto;
+        return !custopadrao.isZero() ? custopadrao : pmcusto;
     if (t == QLatin1String("2"))
-        return pmcusto != 0 ? pmcusto : custopadrao;
+        return !pmcusto.isZero() ? pmcusto : custopadrao;
     if (t == QLatin1String("3"))
-        return pulentra != 0 ? pulentra : custopadrao;
-    return 0;
+        return !pulentra.isZero() ? pulentra : custopadrao;
+    return {};
 }
 
-LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
-                      double unitCost, int decimals)
+namespace {
+// The values of a line whose cost is known (a service's is 0).
+LineValues valuesAtCost(double quantid, Money8 preco, double prcdesc, double prciva, bool service, double irsPerc, Money8 cost,
+                        int decimals)
 {
     const Rounding line = Rounding::toDecimals(decimals);
     LineValues v;
@@ -48,10 +51,17 @@ LineValues lineValues(double quantid, double preco, double prcdesc, double prciv
         v.irs = percentOf(v.net, irsPerc, Rounding::unrounded());
     if (prciva > 0)
         v.vat = percentOf(v.net, prciva, Rounding::unrounded());
-    v.unitCost = service ? 0 : unitCost;
-    v.cost = quantid * v.unitCost;
-    v.profit = v.net - Money8::fromDouble(v.cost);
+    v.cost = service ? Money8() : cost;
+    v.profit = v.net - v.cost;
     return v;
+}
+} // namespace
+
+LineValues lineValues(double quantid, Money8 preco, double prcdesc, double prciva, bool service, double irsPerc,
+                      Money8 unitCost, int decimals)
+{
+    const Money8 cost = service ? Money8() : productOf(quantid, unitCost, Rounding::unrounded());
+    return valuesAtCost(quantid, preco, prcdesc, prciva, service, irsPerc, cost, decimals);
 }
 
 DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRates, int decimals, double irsPerc,
@@ -66,9 +76,9 @@ DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRat
         if (l.tiporeg == QLatin1String("O"))
             continue;
         const bool service = l.tipoartigo.trimmed() == QLatin1String("3");
-        const double storedCost = creditNote ? -l.prccusto : l.prccusto;
-        const double unit = l.quantid != 0 ? storedCost / l.quantid : 0;
-        const LineValues v = lineValues(l.quantid, l.precovenda, l.prcdesc, l.prciva, service, irsPerc, unit, decimals);
+        // The cost as the save stored it (quantity x unit cost), unsigned; none without a quantity.
+        const Money8 cost = l.quantid == 0 ? Money8() : creditNote ? -l.prccusto : l.prccusto;
+        const LineValues v = valuesAtCost(l.quantid, l.precovenda, l.prcdesc, l.prciva, service, irsPerc, cost, decimals);
         t.valmerc = (t.valmerc + v.gross).rounded(decimals);
         t.valdesc += v.discount;
         if (!v.irs.isZero()) {
@@ -83,13 +93,11 @@ DocumentTotals addLines(QList<SalesLine> &lines, const QMap<int, double> &vatRat
         row.valtotiva += v.vat;
         t.lucrobruto = (t.lucrobruto + v.profit).rounded(decimals);
         const Money8 profit = v.profit.rounded(decimals);
-        l.valiliquido = v.gross.toDouble();
-        l.valliquido = v.net.toDouble();
-        l.prccusto = v.cost;
-        l.lucrobruto = (creditNote ? -profit : profit).toDouble();
-        l.valVenda = (creditNote ? -v.net : v.net).toDouble();
-        if (creditNote)
-            l.prccusto = -l.prccusto;
+        l.valiliquido = v.gross;
+        l.valliquido = v.net;
+        l.prccusto = creditNote ? -v.cost : v.cost;
+        l.lucrobruto = creditNote ? -profit : profit;
+        l.valVenda = creditNote ? -v.net : v.net;
     }
     Money8 incid;
     for (const VatRow &r : std::as_const(t.vat))
@@ -139,7 +147,7 @@ std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key)
     h.desfix = q.value(6).toDouble();
     h.actcob = q.value(7).toString().trimmed();
     h.utilizador = q.value(8).toString().trimmed();
-    h.valtot = q.value(9).toDouble();
+    h.valtot = db::money4(q.value(9));
     return h;
 }
 
@@ -162,7 +170,7 @@ QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
         l.tipoartigo = q.value(5).toString().trimmed();
         l.designacao = q.value(6).toString();
         l.armazem = q.value(7).toInt();
-        l.precovenda = q.value(8).toDouble();
+        l.precovenda = db::money8(q.value(8));
         l.quantid = q.value(9).toDouble();
         l.unvend = q.value(10).toString();
         l.coddes = q.value(11).toInt();
@@ -170,11 +178,11 @@ QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
         l.prcdescri = q.value(13).toString();
         l.codiva = q.value(14).toInt();
         l.prciva = q.value(15).toDouble();
-        l.valiliquido = q.value(16).toDouble();
-        l.valliquido = q.value(17).toDouble();
-        l.prccusto = q.value(18).toDouble();
-        l.lucrobruto = q.value(19).toDouble();
-        l.valVenda = q.value(20).toDouble();
+        l.valiliquido = db::money8(q.value(16));
+        l.valliquido = db::money8(q.value(17));
+        l.prccusto = db::money8(q.value(18));
+        l.lucrobruto = db::money8(q.value(19));
+        l.valVenda = db::money8(q.value(20));
         l.stkdocnro = q.value(21).toInt();
         l.stkdetail = q.value(22).toInt();
         out << l;
@@ -189,7 +197,7 @@ void SalesLines::checkLine(const QSqlDatabase &db, bool exempt, const SalesLine 
         return;
     if (!valorInRange(line.quantid))
         throw SalesError(tr("Quantidade inválida ..."));
-    if (!valorInRange(line.quantid * line.precovenda) || !valorInRange(line.precovenda))
+    if (!valorInRange(line.quantid * line.precovenda.toDouble()) || !valorInRange(line.precovenda.toDouble()))
         throw SalesError(valorRangeMessage());
     if (!percentInRange(line.prcdesc) || (!exempt && !percentInRange(line.prciva)))
         throw SalesError(tr("Percentagem inválida ..."));
@@ -206,13 +214,13 @@ SalesLines::SalesLines(const QSqlDatabase &db, const SalesSettings &settings, co
 db::Params totalsParams(const DocKey &key, const DocumentTotals &t)
 {
     P p = docKeyParams(key);
-    p.insert(p.end(), {{QStringLiteral(":VALMERC"), t.valmerc.toDouble()},
-                       {QStringLiteral(":VALDESC"), t.valdesc.toDouble()},
-                       {QStringLiteral(":VALINCID"), t.valincid.toDouble()},
-                       {QStringLiteral(":VALISENTO"), t.valisento.toDouble()},
-                       {QStringLiteral(":VALIVA"), t.valiva.toDouble()},
-                       {QStringLiteral(":VALTOT"), t.valtot.toDouble()},
-                       {QStringLiteral(":IRS_VALOR"), t.irsValor.toDouble()}});
+    p.insert(p.end(), {{QStringLiteral(":VALMERC"), db::param(t.valmerc)},
+                       {QStringLiteral(":VALDESC"), db::param(t.valdesc)},
+                       {QStringLiteral(":VALINCID"), db::param(t.valincid)},
+                       {QStringLiteral(":VALISENTO"), db::param(t.valisento)},
+                       {QStringLiteral(":VALIVA"), db::param(t.valiva)},
+                       {QStringLiteral(":VALTOT"), db::param(t.valtot)},
+                       {QStringLiteral(":IRS_VALOR"), db::param(t.irsValor)}});
     return p;
 }
 
@@ -262,11 +270,11 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
             continue;
         P p = docKeyParams(key);
         p.insert(p.end(), {{QStringLiteral(":WDETAIL"), l.detail},
-                           {QStringLiteral(":VALILIQUIDO"), l.valiliquido},
-                           {QStringLiteral(":VALLIQUIDO"), l.valliquido},
-                           {QStringLiteral(":PRCCUSTO"), l.prccusto},
-                           {QStringLiteral(":LUCROBRUTO"), l.lucrobruto},
-                           {QStringLiteral(":VAL_VENDA"), l.valVenda},
+                           {QStringLiteral(":VALILIQUIDO"), db::param(l.valiliquido)},
+                           {QStringLiteral(":VALLIQUIDO"), db::param(l.valliquido)},
+                           {QStringLiteral(":PRCCUSTO"), db::param(l.prccusto)},
+                           {QStringLiteral(":LUCROBRUTO"), db::param(l.lucrobruto)},
+                           {QStringLiteral(":VAL_VENDA"), db::param(l.valVenda)},
                            {QStringLiteral(":TIPOARTIGO"), l.tipoartigo}});
         db::exec(db_,
                  QStringLiteral("UPDATE FACMOVDET SET VALILIQUIDO = :VALILIQUIDO, VALLIQUIDO = :VALLIQUIDO, PRCCUSTO = :PRCCUSTO, "
@@ -282,15 +290,15 @@ DocumentTotals SalesLines::recompute(const DocKey &key)
         P p = docKeyParams(key);
         p.insert(p.end(), {{QStringLiteral(":CODIVA"), it.key()},
                            {QStringLiteral(":TAXIVA"), it->taxiva},
-                           {QStringLiteral(":VALINCID"), it->valincid.toDouble()},
-                           {QStringLiteral(":VALTOTIVA"), it->valtotiva.toDouble()}});
+                           {QStringLiteral(":VALINCID"), db::param(it->valincid)},
+                           {QStringLiteral(":VALTOTIVA"), db::param(it->valtotiva)}});
         db::exec(db_,
                  QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) "
                                 "VALUES (:WTIPDOC, :WSERIE, :WDOCNRO, :CODIVA, :TAXIVA, :VALINCID, :VALTOTIVA)"),
                  p);
     }
     P p = totalsParams(key, t);
-    p.insert(p.end(), {{QStringLiteral(":LUCROBRUTO"), t.lucrobruto.toDouble()},
+    p.insert(p.end(), {{QStringLiteral(":LUCROBRUTO"), db::param(t.lucrobruto)},
                        {QStringLiteral(":IRS_PERC"), t.irsPerc},
                        {QStringLiteral(":ANO"), h->datemi.isValid() ? QString::number(h->datemi.year()) : settings_.ano},
                        {QStringLiteral(":MES"), h->datemi.isValid() ? h->datemi.month() : 0}});
@@ -330,24 +338,26 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
     if (line.prcdesc == 0)
         line.prcdescri.clear();
     checkLine(db_, h->iseiva == QLatin1String("S"), line);
-    double unitCost = 0;
+    Money8 unitCost;
     if (line.tiporeg == QLatin1String("A")) {
         QSqlQuery a = db::exec(db_, QStringLiteral("SELECT TIPOARTIGO, CUSTOPADRAO, PMCUSTO, PULENTRA FROM ARTIGOSCLS WHERE CODIGO = :WART"),
                                {{QStringLiteral(":WART"), line.artigo}});
         if (!a.next())
             throw SalesError(tr("Artigo inexistente : %1").arg(line.artigo));
         line.tipoartigo = a.value(0).toString().trimmed();
-        unitCost = unitCostOf(settings_.tipoCusto, line.tipoartigo, a.value(1).toDouble(), a.value(2).toDouble(), a.value(3).toDouble());
+        unitCost = unitCostOf(settings_.tipoCusto, line.tipoartigo, db::money8(a.value(1)), db::money8(a.value(2)), db::money8(a.value(3)));
     } else {
         line.tipoartigo.clear();
-        line.quantid = line.precovenda = line.prcdesc = 0;
+        line.quantid = line.prcdesc = 0;
+        line.precovenda = Money8();
     }
     if (h->iseiva == QLatin1String("S")) {
         line.codiva = 0;
         line.prciva = 0;
     }
     // The cost as the totals read it back: quantity x unit cost, signed as the line is stored.
-    line.prccusto = line.quantid * unitCost * (key.tipdoc == TipNotaCredito ? -1 : 1);
+    const Money8 cost = productOf(line.quantid, unitCost, Rounding::unrounded());
+    line.prccusto = key.tipdoc == TipNotaCredito ? -cost : cost;
 
     // Stock moves only in a warehouse granted to the user, existing and not blocked.
     if (settings_.postsStock(key.tipdoc) && line.tiporeg == QLatin1String("A")
@@ -404,7 +414,7 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
                        {QStringLiteral(":TIPOARTIGO"), line.tipoartigo},
                        {QStringLiteral(":DESIGNACAO"), line.designacao},
                        {QStringLiteral(":ARMAZEM"), line.armazem},
-                       {QStringLiteral(":PRECOVENDA"), line.precovenda},
+                       {QStringLiteral(":PRECOVENDA"), db::param(line.precovenda)},
                        {QStringLiteral(":QUANTID"), line.quantid},
                        {QStringLiteral(":UNVEND"), line.unvend},
                        {QStringLiteral(":CODDES"), line.coddes},
@@ -412,7 +422,7 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
                        {QStringLiteral(":PRCDESCRI"), line.prcdescri.left(15)},
                        {QStringLiteral(":CODIVA"), line.codiva},
                        {QStringLiteral(":PRCIVA"), line.prciva},
-                       {QStringLiteral(":PRCCUSTO"), line.prccusto},
+                       {QStringLiteral(":PRCCUSTO"), db::param(line.prccusto)},
                        {QStringLiteral(":STKDOCNRO"), line.stkdocnro},
                        {QStringLiteral(":STKDETAIL"), line.stkdetail}});
     if (original)

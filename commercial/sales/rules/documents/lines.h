@@ -30,7 +30,7 @@ struct SalesLine {
     QString tipoartigo;             // the article's kind when the line was saved
     QString designacao;
     int armazem = 0;
-    double precovenda = 0;
+    Money8 precovenda;
     double quantid = 0;
     QString unvend;
     int coddes = 0;
@@ -38,25 +38,25 @@ struct SalesLine {
     QString prcdescri;
     int codiva = 0;
     double prciva = 0;
-    // Written by the save.
-    double valiliquido = 0, valliquido = 0, prccusto = 0, lucrobruto = 0, valVenda = 0;
+    // Written by the save: gross, net, profit and sale value at the line's decimals, the cost
+    // (quantity x unit cost) unrounded; a credit note's cost, profit and sale value negative.
+    Money8 valiliquido, valliquido, prccusto, lucrobruto, valVenda;
     int stkdocnro = 0, stkdetail = 0;
 };
 
 // Values of one line, exact: gross, discount, net and profit at the line's decimals, VAT and IRS
-// unrounded. The cost is the costing's own figure (quantity x unit cost).
+// unrounded. The cost is the costing's own figure (quantity x unit cost, unrounded).
 struct LineValues {
-    Money8 gross, discount, net, vat, irs, profit;
-    double unitCost = 0, cost = 0;
+    Money8 gross, discount, net, vat, irs, profit, cost;
 };
 
 // Unit cost of an article by TIPOCUSTO: "" none; "1" standard (else average); "2" average (else
 // standard); "3" last entry (else standard). Services cost nothing.
-double unitCostOf(const QString &tipoCusto, const QString &tipoartigo, double custopadrao, double pmcusto, double pulentra);
+Money8 unitCostOf(const QString &tipoCusto, const QString &tipoartigo, Money8 custopadrao, Money8 pmcusto, Money8 pulentra);
 
 // The values of one line, with `decimals` the invoicing parameter's decimals of line values.
-LineValues lineValues(double quantid, double preco, double prcdesc, double prciva, bool service, double irsPerc,
-                      double unitCost, int decimals);
+LineValues lineValues(double quantid, Money8 preco, double prcdesc, double prciva, bool service, double irsPerc,
+                      Money8 unitCost, int decimals);
 
 // Whether a VAT analysis row is the exempt one, printed "Isento": code 0, or a code whose rate is 0
 // (the VAT table keeps no code 0; an exempt code is one of rate 0). The printed document and the
@@ -99,7 +99,7 @@ struct SalesHeader {
     int cndpgt = 0, coddes = 0;
     double desfix = 0;
     QString actcob, utilizador;
-    double valtot = 0;
+    Money4 valtot;
 };
 std::optional<SalesHeader> readHeader(const QSqlDatabase &db, const DocKey &key);
 QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key);

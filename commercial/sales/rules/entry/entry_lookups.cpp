@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "yearly_numbers.h"
 
 namespace rz::commercial::sales {
@@ -69,7 +70,7 @@ std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &co
     a.designacao = q.value(0).toString();
     a.unvenda = q.value(1).toString();
     for (int i = 0; i < 4; ++i)
-        a.precos[i] = q.value(2 + i).toDouble();
+        a.precos[i] = db::money8(q.value(2 + i));
     a.codiva = q.value(6).toInt();
     a.tipoartigo = q.value(7).toString().trimmed();
     a.prciva = q.value(8).toDouble();
@@ -105,7 +106,7 @@ std::optional<ShownTotals> shownTotals(const QSqlDatabase &db, const DocKey &key
                            {{QStringLiteral(":WTIPDOC"), key.tipdoc}, {QStringLiteral(":WSERIE"), key.serie}, {QStringLiteral(":WDOCNRO"), key.docnro}});
     if (!q.next())
         return std::nullopt;
-    return ShownTotals{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()};
+    return ShownTotals{db::money8(q.value(0)), db::money8(q.value(1)), db::money8(q.value(2)), db::money4(q.value(3)), db::money4(q.value(4))};
 }
 
 QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tipdoc, int serie, int year)
@@ -122,7 +123,7 @@ QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tip
                             {QStringLiteral(":WLAST"), numbers.last()}});
     QList<ListedDocument> out;
     while (q.next())
-        out.append({DocKey{tipdoc, serie, q.value(0).toInt()}, q.value(1).toDate(), q.value(2).toInt(), q.value(3).toString(), q.value(4).toDouble(),
+        out.append({DocKey{tipdoc, serie, q.value(0).toInt()}, q.value(1).toDate(), q.value(2).toInt(), q.value(3).toString(), db::money4(q.value(4)),
                     q.value(5).toString().trimmed().isEmpty()});
     return out;
 }

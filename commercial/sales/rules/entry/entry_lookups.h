@@ -13,6 +13,7 @@
 
 #include "commercial/tables/rules/small_tables.h"
 #include "commercial/sales/rules/documents/documents.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
@@ -32,10 +33,10 @@ std::optional<QDate> deliveryNoteDate(const QSqlDatabase &db, int guinro);
 // An article the sales lines may take (kinds below "6") and what it proposes.
 struct SaleArticle {
     QString designacao, unvenda, tipoartigo;
-    double precos[4] = {0, 0, 0, 0};   // PRECO1..PRECO4
+    Money8 precos[4];                  // PRECO1..PRECO4
     int codiva = 0;
     double prciva = 0;                 // rate of codiva (0 when the code is gone)
-    double price(int codprc) const { return codprc >= 1 && codprc <= 4 ? precos[codprc - 1] : 0; }
+    Money8 price(int codprc) const { return codprc >= 1 && codprc <= 4 ? precos[codprc - 1] : Money8(); }
 };
 std::optional<SaleArticle> saleArticle(const QSqlDatabase &db, const QString &codigo);
 // The look-up list of those articles: CODIGO, DESIGNACAO, by code.
@@ -50,9 +51,11 @@ struct PanelStock {
 };
 PanelStock articleStock(const QSqlDatabase &db, const QString &artigo, const QString &ano);
 
-// The totals the screen shows under the header.
+// The totals the screen shows under the header: gross and discounts at the lines' decimals, the
+// VAT unrounded while the document is open, IRS and total in cents.
 struct ShownTotals {
-    double valmerc = 0, valdesc = 0, valiva = 0, irsValor = 0, valtot = 0;
+    Money8 valmerc, valdesc, valiva;
+    Money4 irsValor, valtot;
 };
 std::optional<ShownTotals> shownTotals(const QSqlDatabase &db, const DocKey &key);
 
@@ -64,7 +67,7 @@ struct ListedDocument {
     QDate datemi;
     int clinro = 0;
     QString clinom;
-    double valtot = 0;
+    Money4 valtot;
     bool unfinished = false;   // numbered and never closed (no closing user)
 };
 QList<ListedDocument> documentsOfYear(const QSqlDatabase &db, const QString &tipdoc, int serie, int year);

@@ -40,20 +40,20 @@ SalesLogEvent conditionChanged(const LoggedDocument &d, int oldCode, int newCode
                 QStringLiteral("Passou a Cond.Pagamento : %1 Para a Cond.Pagamento : %2").arg(oldCode).arg(newCode));
 }
 
-SalesLogEvent priceChanged(const LoggedDocument &d, const QString &artigo, double oldPrice, double newPrice)
+SalesLogEvent priceChanged(const LoggedDocument &d, const QString &artigo, Money8 oldPrice, Money8 newPrice)
 {
     return make(d, LogSwitch::Preco, QStringLiteral("Preço Venda"),
                 QStringLiteral("No Artigo : ") + artigo + QStringLiteral(", passou o Preço de : ") + shortNumber(oldPrice)
                     + QStringLiteral(" para o Preço : ") + shortNumber(newPrice));
 }
 
-SalesLogEvent documentDeleted(const LoggedDocument &d, double valtot)
+SalesLogEvent documentDeleted(const LoggedDocument &d, Money4 valtot)
 {
     return make(d, LogSwitch::DelDoc, QStringLiteral("Docum.Eliminado"),
                 QStringLiteral("Documento Eliminado no Valor de : ") + shortNumber(valtot) + QStringLiteral("€"));
 }
 
-SalesLogEvent lineDeleted(const LoggedDocument &d, const QString &artigo, double quantid, double valliquido)
+SalesLogEvent lineDeleted(const LoggedDocument &d, const QString &artigo, double quantid, Money8 valliquido)
 {
     return make(d, LogSwitch::DelArtg, QStringLiteral("Elim. Artigo"),
                 QStringLiteral("Artigo : ") + artigo + QStringLiteral(", foi Eliminado, Qtd : ") + shortNumber(quantid)

@@ -8,6 +8,7 @@
 
 #include "commercial/tables/rules/activity_log.h"
 #include "commercial/sales/rules/documents/documents.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
@@ -25,9 +26,9 @@ struct LoggedDocument {
 SalesLogEvent discountCodeChanged(const LoggedDocument &d, int oldCode, int newCode);
 SalesLogEvent fixedDiscountChanged(const LoggedDocument &d, double oldValue, double newValue);
 SalesLogEvent conditionChanged(const LoggedDocument &d, int oldCode, int newCode);
-SalesLogEvent priceChanged(const LoggedDocument &d, const QString &artigo, double oldPrice, double newPrice);
-SalesLogEvent documentDeleted(const LoggedDocument &d, double valtot);
-SalesLogEvent lineDeleted(const LoggedDocument &d, const QString &artigo, double quantid, double valliquido);
+SalesLogEvent priceChanged(const LoggedDocument &d, const QString &artigo, Money8 oldPrice, Money8 newPrice);
+SalesLogEvent documentDeleted(const LoggedDocument &d, Money4 valtot);
+SalesLogEvent lineDeleted(const LoggedDocument &d, const QString &artigo, double quantid, Money8 valliquido);
 
 // The header changes of an altered document, in the order code, fixed discount, condition.
 struct HeaderValues {

@@ -6,6 +6,7 @@
 #include "commercial/sales/rules/documents/documents.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 #include "commercial/sales/rules/entry/stock.h"
 
@@ -25,7 +26,7 @@ NoteLine readLine(const QSqlQuery &q)
     l.artigo = q.value(2).toString().trimmed();
     l.designacao = q.value(3).toString();
     l.armazem = q.value(4).toInt();
-    l.precovenda = q.value(5).toDouble();
+    l.precovenda = db::money8(q.value(5));
     l.quantid = q.value(6).toDouble();
     l.unvend = q.value(7).toString();
     l.stkdocnro = q.value(8).toInt();
@@ -89,7 +90,7 @@ std::optional<NoteArticle> NoteLines::article(const QString &codigo, const QStri
     a.codbarras = q.value(3).toString().trimmed();
     a.tipoartigo = q.value(4).toString().trimmed();
     const int column = std::clamp(codprc.trimmed().toInt(), 1, 4);
-    a.preco = q.value(4 + column).toDouble();
+    a.preco = db::money8(q.value(4 + column));
     return a;
 }
 
@@ -149,7 +150,7 @@ void NoteLines::checkLine(const NoteLine &l)
     refuseControlCharacters({&l.artigo, &l.designacao, &l.unvend, &l.prcdescri});
     if (l.artigo.trimmed().isEmpty())
         return;
-    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda) || !valorInRange(l.quantid * l.precovenda))
+    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda.toDouble()) || !valorInRange(l.quantid * l.precovenda.toDouble()))
         throw SalesError(valorRangeMessage());
     if (!percentInRange(l.prcdesc))
         throw SalesError(tr("Percentagem inválida ..."));
@@ -180,7 +181,7 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
         l.tiporeg = QStringLiteral("O");
         l.artigo.clear();
         l.quantid = 0;
-        l.precovenda = 0;
+        l.precovenda = Money8();
     } else {
         l.tiporeg = QStringLiteral("A");
         const auto a = article(l.artigo);
@@ -241,7 +242,7 @@ NoteLineResult NoteLines::save(const NoteKey &key, const NoteLine &input)
                        {QStringLiteral(":ARTIGO"), l.artigo.left(16)},
                        {QStringLiteral(":DESIGNACAO"), l.designacao.left(60)},
                        {QStringLiteral(":ARMAZEM"), l.armazem},
-                       {QStringLiteral(":PRECO"), l.precovenda},
+                       {QStringLiteral(":PRECO"), db::param(l.precovenda)},
                        {QStringLiteral(":QTD"), l.quantid},
                        {QStringLiteral(":UNVEND"), l.unvend.left(3)},
                        {QStringLiteral(":STKDOC"), l.stkdocnro},

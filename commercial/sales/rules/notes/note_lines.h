@@ -18,6 +18,7 @@
 #include "delivery_notes.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
@@ -29,7 +30,8 @@ struct NoteLine {
     QString tiporeg = QStringLiteral("A");       // "A" article line, "O" text line
     QString artigo, designacao, unvend;
     int armazem = 0;
-    double precovenda = 0, quantid = 0;
+    Money8 precovenda;
+    double quantid = 0;
     int stkdocnro = 0, stkdetail = 0;
     int coddes = 0;
     double prcdesc = 0;
@@ -39,7 +41,7 @@ struct NoteLine {
 // What an article gives a new line.
 struct NoteArticle {
     QString codigo, designacao, unvend, codbarras, tipoartigo;
-    double preco = 0;          // PRECO1..PRECO4 by the customer's price code
+    Money8 preco;              // PRECO1..PRECO4 by the customer's price code
 };
 
 

@@ -13,6 +13,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/registers/registers.h"
@@ -210,12 +211,12 @@ std::optional<NoticeHeader> Notices::header(const NoticeKey &key) const
     c.tipoFactura = text(q.value(10));
     c.codprc = text(q.value(11));
     c.metexpedicao = q.value(12).toString();
-    h.valmerc = q.value(13).toDouble();
-    h.valdesc = q.value(14).toDouble();
-    h.valincid = q.value(15).toDouble();
-    h.valisento = q.value(16).toDouble();
-    h.valiva = q.value(17).toDouble();
-    h.valtot = q.value(18).toDouble();
+    h.valmerc = db::money4(q.value(13));
+    h.valdesc = db::money4(q.value(14));
+    h.valincid = db::money4(q.value(15));
+    h.valisento = db::money4(q.value(16));
+    h.valiva = db::money8(q.value(17));
+    h.valtot = db::money4(q.value(18));
     h.actcob = text(q.value(19));
     h.canc = text(q.value(20));
     h.tipfac = text(q.value(21));
@@ -237,7 +238,7 @@ QList<NoticeLine> Notices::lines(const NoticeKey &key) const
         l.artigo = q.value(2).toString();
         l.designacao = q.value(3).toString();
         l.unvend = q.value(4).toString();
-        l.valor = q.value(5).toDouble();
+        l.valor = db::money8(q.value(5));
         l.codiva = q.value(6).toInt();
         l.prciva = q.value(7).toDouble();
         out << l;
@@ -319,9 +320,9 @@ std::optional<double> Notices::vatRate(int codiva) const
     return v.toDouble();
 }
 
-double Notices::roundPrice(double v) const
+Money8 Notices::roundPrice(Money8 v) const
 {
-    return roundDecimals(v, parameters().prcDecimais);
+    return v.rounded(Rounding::toDecimals(parameters().prcDecimais));
 }
 
 std::optional<NoticeArticle> Notices::article(const QString &codigo, const QString &codprc, bool exempt) const
@@ -335,7 +336,7 @@ std::optional<NoticeArticle> Notices::article(const QString &codigo, const QStri
     a.designacao = q.value(0).toString();
     a.unvend = q.value(1).toString();
     const int column = codprc.toInt();
-    a.valor = q.value(column >= 1 && column <= 4 ? 1 + column : 2).toDouble();
+    a.valor = db::money8(q.value(column >= 1 && column <= 4 ? 1 + column : 2));
     if (!exempt) {
         a.codiva = q.value(6).toInt();
         a.prciva = vatRate(a.codiva).value_or(0);
@@ -368,7 +369,7 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
     while (q.next()) {
         const int code = q.value(0).toInt();
         const double rate = q.value(1).toDouble();
-        const Money8 valor = Money8::fromDouble(q.value(2).toDouble());
+        const Money8 valor = db::money8(q.value(2));
         const Money8 lineVat = rate > 0 ? percentOf(valor, rate, Rounding::unrounded()) : Money8();   // not rounded per line
         merc += valor;
         Acc &a = byCode[code];
@@ -386,8 +387,8 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
         db::Params v = p;
         v.emplace_back(QStringLiteral(":WCODIVA"), it.key());
         v.emplace_back(QStringLiteral(":WTAXA"), it->rate);
-        v.emplace_back(QStringLiteral(":WBASE"), it->base.toDouble());   // at the values' decimals, as a sales document's
-        v.emplace_back(QStringLiteral(":WIVA"), rowVat.toDouble());
+        v.emplace_back(QStringLiteral(":WBASE"), db::param(it->base));   // at the values' decimals, as a sales document's
+        v.emplace_back(QStringLiteral(":WIVA"), db::param(rowVat));
         QSqlQuery u = db::exec(db_,
                                QStringLiteral("UPDATE FACMOVIMIVADET SET VALINCID = :WBASE, VALTOTIVA = :WIVA WHERE ") + kDocKeyWhere +
                                    QStringLiteral(" AND CODIVA = :WCODIVA"),
@@ -400,18 +401,14 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
     }
     // The base is the values' sum in cents, as the gross is: a notice has no discounts, and rows
     // rounded one by one would leave the base a cent away from its lines.
-    const double incid = merc.rounded(2).toDouble();
-    const double isento = byCode.value(0).base.rounded(2).toDouble();
-    const Money8 valmercExact = merc.rounded(2);
-    const Money8 valivaExact = rowsVat;
-    const double valmerc = valmercExact.toDouble();
-    const double valiva = valivaExact.toDouble();
+    const Money8 valmerc = merc.rounded(Rounding::cents());
+    const Money8 isento = byCode.value(0).base.rounded(Rounding::cents());
     db::Params h = p;
-    h.emplace_back(QStringLiteral(":WMERC"), valmerc);
-    h.emplace_back(QStringLiteral(":WINCID"), incid);
-    h.emplace_back(QStringLiteral(":WISENTO"), isento);
-    h.emplace_back(QStringLiteral(":WIVA"), valiva);
-    h.emplace_back(QStringLiteral(":WTOT"), (valmercExact + valivaExact).rounded(2).toDouble());
+    h.emplace_back(QStringLiteral(":WMERC"), db::param(valmerc));
+    h.emplace_back(QStringLiteral(":WINCID"), db::param(valmerc));
+    h.emplace_back(QStringLiteral(":WISENTO"), db::param(isento));
+    h.emplace_back(QStringLiteral(":WIVA"), db::param(rowsVat));
+    h.emplace_back(QStringLiteral(":WTOT"), db::param((valmerc + rowsVat).rounded(Rounding::cents())));
     db::exec(db_,
              QStringLiteral("UPDATE FACMOVIM SET VALMERC = :WMERC, VALDESC = 0, VALINCID = :WINCID, VALISENTO = :WISENTO, VALIVA = :WIVA, "
                             "VALTOT = :WTOT WHERE ") +
@@ -434,9 +431,9 @@ void Notices::checkLine(const NoticeLine &line) const
     if (line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty())
         return;
     // A notice's value is typed without sign: a credit notice is a credit by its type.
-    if (!valorInRange(line.valor))
+    if (!valorInRange(line.valor.toDouble()))
         throw SalesError(valorRangeMessage());
-    if (line.valor < 0)
+    if (line.valor < Money8())
         throw SalesError(tr("Valor Inválido ..."));
     if (!percentInRange(line.prciva) || (line.codiva != 0 && !vatRate(line.codiva)))
         throw SalesError(tr("Taxa de I.V.A., Inválida ..."));
@@ -446,7 +443,7 @@ int Notices::addLine(const NoticeKey &key, const NoticeLine &line)
 {
     checkLine(line);
     const bool text = line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty();
-    const double valor = text ? 0.0 : line.valor;
+    const Money8 valor = text ? Money8() : line.valor;
     db::Transaction tx(db_);
     db::Params p = docKeyParams(key);
     const int detail = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(DETAIL), 0) FROM FACMOVDET WHERE ") + kDocKeyWhere, p).toInt() + 1;
@@ -455,8 +452,8 @@ int Notices::addLine(const NoticeKey &key, const NoticeLine &line)
     p.emplace_back(QStringLiteral(":WARTIGO"), line.artigo.left(16));
     p.emplace_back(QStringLiteral(":WDESIGN"), line.designacao.left(60));
     p.emplace_back(QStringLiteral(":WUNVEND"), line.unvend.left(3));
-    p.emplace_back(QStringLiteral(":WVALOR"), valor);
-    p.emplace_back(QStringLiteral(":WVENDA"), key.tipdoc == QLatin1String("5") ? -valor : valor);
+    p.emplace_back(QStringLiteral(":WVALOR"), db::param(valor));
+    p.emplace_back(QStringLiteral(":WVENDA"), db::param(key.tipdoc == QLatin1String("5") ? -valor : valor));
     p.emplace_back(QStringLiteral(":WCODIVA"), text ? 0 : line.codiva);
     p.emplace_back(QStringLiteral(":WPRCIVA"), text ? 0.0 : line.prciva);
     db::exec(db_,
@@ -503,27 +500,27 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
             return postingProblemMessage();
         const QDate due = CurrentAccountRegister::dueDate(h.datemi, *type, cond);
         const int days = int(due.daysTo(working_));
-        const double valdoc = RoundValor(h.valtot);
-        const double valmer = RoundValor(h.valincid);
+        const Money4 valdoc = h.valtot.rounded(Rounding::cents());
+        const Money4 valmer = h.valincid.rounded(Rounding::cents());
         if (db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM CLICOBMAS WHERE ") + rowWhere, k).toInt() > 0) {
             *posted = true;   // already in the account: nothing added twice
             return {};
         }
-        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days));
-        const Money4 signedOpen = treasury::accounts::signedAmount(Side::Customer, type->debcre, Money4::fromDouble(valdoc));
+        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer.toDouble(), std::max(0, days));
+        const Money4 signedOpen = treasury::accounts::signedAmount(Side::Customer, type->debcre, valdoc);
         db::Params p = k;
         p.emplace_back(QStringLiteral(":WNOME"), h.customer.clinom.left(60));
         p.emplace_back(QStringLiteral(":WDATEMI"), h.datemi);
         p.emplace_back(QStringLiteral(":WSIGLA"), type->sigla.left(5));
         p.emplace_back(QStringLiteral(":WDATVENC"), due);
         p.emplace_back(QStringLiteral(":WCNDPGT"), h.customer.cndpgt);
-        p.emplace_back(QStringLiteral(":WVALDOC"), valdoc);
-        p.emplace_back(QStringLiteral(":WVALMER"), valmer);
+        p.emplace_back(QStringLiteral(":WVALDOC"), db::param(valdoc));
+        p.emplace_back(QStringLiteral(":WVALMER"), db::param(valmer));
         p.emplace_back(QStringLiteral(":WVALDESC"), valdesc);
         p.emplace_back(QStringLiteral(":WDEBCRE"), type->debcre.left(1));
         p.emplace_back(QStringLiteral(":WABERTURA"), working_);
         p.emplace_back(QStringLiteral(":WNRDIAS"), days);
-        p.emplace_back(QStringLiteral(":WSVAL"), signedOpen.toDouble());
+        p.emplace_back(QStringLiteral(":WSVAL"), db::param(signedOpen));
         db::exec(db_,
                  QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
                                 "VALDOC, VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, RECIBO, DATABERTURA, NROPAG, PREDAT, "
@@ -547,18 +544,18 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
         return paymentsMessage();
     const QDate due = CurrentAccountRegister::dueDate(h.datemi, *type, cond);
     const int days = int(due.daysTo(working_));
-    const double valdoc = RoundValor(h.valtot);
-    const double valmer = RoundValor(h.valmerc);
-    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)) : 0.0;
+    const Money4 valdoc = h.valtot.rounded(Rounding::cents());
+    const Money4 valmer = h.valmerc.rounded(Rounding::cents());
+    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer.toDouble(), std::max(0, days)) : 0.0;
     db::Params p = k;
     p.emplace_back(QStringLiteral(":WCNDPGT"), h.customer.cndpgt);
     p.emplace_back(QStringLiteral(":WDATEMI"), h.datemi);
     p.emplace_back(QStringLiteral(":WDATVENC"), due);
-    p.emplace_back(QStringLiteral(":WVALDOC"), valdoc);
-    p.emplace_back(QStringLiteral(":WVALMER"), valmer);
+    p.emplace_back(QStringLiteral(":WVALDOC"), db::param(valdoc));
+    p.emplace_back(QStringLiteral(":WVALMER"), db::param(valmer));
     p.emplace_back(QStringLiteral(":WVALDESC"), valdesc);
     p.emplace_back(QStringLiteral(":WNRDIAS"), days);
-    p.emplace_back(QStringLiteral(":WSVAL"), treasury::accounts::signedAmount(Side::Customer, type->debcre, Money4::fromDouble(valdoc)).toDouble());
+    p.emplace_back(QStringLiteral(":WSVAL"), db::param(treasury::accounts::signedAmount(Side::Customer, type->debcre, valdoc)));
     // Only this document moves in the customer's ageing row, by increments.
     treasury::accounts::changeDocument(db_, accountKey(h.customer.clinro, t, h.key), [&] {
         db::exec(db_,
@@ -581,12 +578,12 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
         r.status = NoticeCloseResult::Status::NotFound;
         return r;
     }
-    if (RoundValor(h->valtot) == 0) {
+    if (h->valtot.rounded(Rounding::cents()).isZero()) {
         r.status = NoticeCloseResult::Status::ZeroTotal;
         r.message = zeroTotalMessage();
         return r;   // rolled back: the notice stays as it was
     }
-    if (!valorInRange(h->valtot))
+    if (!valorInRange(h->valtot.toDouble()))
         throw SalesError(valorRangeMessage());
     db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(h->datemi.year()));

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/core/money.h"
+
 namespace rz::commercial::sales {
 
 struct NoticeKey {
@@ -55,7 +57,9 @@ struct NoticeHeader {
     NoticeKey key;
     QDate datemi;
     NoticeCustomer customer;
-    double valmerc = 0, valdesc = 0, valincid = 0, valisento = 0, valiva = 0, valtot = 0;
+    // Sums in cents; the VAT unrounded until the notice is closed, then its rows' in cents.
+    Money4 valmerc, valdesc, valincid, valisento, valtot;
+    Money8 valiva;
     QString actcob, canc, tipfac, ano;
 };
 
@@ -63,7 +67,7 @@ struct NoticeLine {
     int detail = 0;
     QString tiporeg = QStringLiteral("A");   // "A" a value line, "O" a text line
     QString artigo, designacao, unvend;
-    double valor = 0;     // PRECOVENDA
+    Money8 valor;         // PRECOVENDA
     int codiva = 0;
     double prciva = 0;
 };
@@ -71,7 +75,7 @@ struct NoticeLine {
 // What an article gives a new line for a customer (price column, VAT-exempt flag).
 struct NoticeArticle {
     QString designacao, unvend;
-    double valor = 0;
+    Money8 valor;
     int codiva = 0;
     double prciva = 0;
 };
@@ -132,7 +136,8 @@ public:
     std::optional<NoticeArticle> article(const QString &codigo, const QString &codprc, bool exempt) const;
     // VAT rate of a code; nothing when the code does not exist.
     std::optional<double> vatRate(int codiva) const;
-    double roundPrice(double v) const;
+    // A typed value at the values' decimals (the invoicing parameter's).
+    Money8 roundPrice(Money8 v) const;
 
     // Saves a line (a new DETAIL) and the notice's totals; returns the line's DETAIL.
     int addLine(const NoticeKey &key, const NoticeLine &line);

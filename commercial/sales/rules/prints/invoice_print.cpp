@@ -7,6 +7,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::commercial::sales {
 
@@ -54,9 +55,9 @@ QList<PrintedVatRow> SalesDocumentPrintData::vatRows(const QSqlDatabase &db, con
     while (q.next()) {
         PrintedVatRow r;
         r.codiva = q.value(0).toInt();
-        r.base = q.value(2).toDouble();
-        r.vat = q.value(3).toDouble();
-        if (r.base == 0 && r.vat == 0)
+        r.base = db::money8(q.value(2));
+        r.vat = db::money8(q.value(3));
+        if (r.base.isZero() && r.vat.isZero())
             continue;
         const double rate = q.value(1).toDouble();
         if (isExemptVat(r.codiva, rate)) {
@@ -135,8 +136,8 @@ QVector<QVariantMap> SalesDocumentPrintData::copies(const QSqlDatabase &db, cons
         for (int i = 0; i < vat.size(); ++i) {
             const QString p = QStringLiteral("VAT%1_").arg(i + 1);
             m.insert(p + QStringLiteral("CAPTION"), vat[i].caption);
-            m.insert(p + QStringLiteral("BASE"), vat[i].base);
-            m.insert(p + QStringLiteral("VAT"), vat[i].vat);
+            m.insert(p + QStringLiteral("BASE"), db::param(vat[i].base));
+            m.insert(p + QStringLiteral("VAT"), db::param(vat[i].vat));
         }
         out << m;
     }

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include "print_queue.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
@@ -20,7 +21,7 @@ struct PrintedVatRow {
     QString caption;   // "Isento" for an exempt row (rate 0), else the rate and "%"
     bool exempt = false;
     QString reason;    // an exempt row's legal precept (IVA.PRECEITO), when the table gives one
-    double base = 0, vat = 0;
+    Money8 base, vat;   // at the values' decimals, as stored
 };
 
 // What the year's parameters give every printed sales document: the decimals of its prices (2

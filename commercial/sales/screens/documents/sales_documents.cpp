@@ -1163,7 +1163,7 @@ void TFACF101::saveCurrentLine()
     l.coddes = lineCodDes_->text().toInt();
     l.prcdesc = roundDecimals(number(prcDesc_), 3);
     l.prcdescri = l.coddes ? readDiscountCode(db::club(), l.coddes).value_or(DiscountCode{}).descri : percentText(l.prcdesc);
-    l.precovenda = number(preco_);
+    l.precovenda = ui::moneyOf(preco_->text()).value_or(Money8());
     l.codiva = codIva_->text().toInt();
     l.prciva = vatRateOf(l.codiva).value_or(0);
     const bool saved = attempt(

@@ -828,7 +828,7 @@ void TFACF103::showLines()
                                    l.designacao,
                                    text ? QString() : shortNumber(l.quantid),
                                    l.unvend,
-                                   text ? QString() : report::formatValue(l.precovenda, report::Format::Money),
+                                   text ? QString() : report::formatValue(l.precovenda.toDouble(), report::Format::Money),
                                    l.prcdescri};
         for (int c = 0; c < cells.size(); ++c)
             lines_->setItem(r, c, new QTableWidgetItem(cells[c]));
@@ -1015,10 +1015,10 @@ bool TFACF103::saveLine()
     l.armazem = armazem_->text().trimmed().toInt();
     l.quantid = article ? number(quantid_) : 0;
     l.unvend = unvend_->text();
-    l.precovenda = article ? number(preco_) : 0;
+    l.precovenda = article ? ui::moneyOf(preco_->text()).value_or(Money8()) : Money8();
     l.coddes = lineCoddes_->text().trimmed().toInt();
     l.prcdesc = number(prcdesc_);
-    if (!valorInRange(l.precovenda) || !valorInRange(l.quantid)) {
+    if (!valorInRange(l.precovenda.toDouble()) || !valorInRange(l.quantid)) {
         ui::Messages::error(this, valorRangeMessage());
         return false;
     }

@@ -111,7 +111,7 @@ private:
     enum class LineMode { None, New, Alter } lineMode_ = LineMode::None;
     int lineDetail_ = 0;
     int lastWarehouse_ = 0;
-    double alterPrice_ = 0;
+    Money8 alterPrice_;
     QString tipoArtigo_;
 
     QTabWidget *pages_;

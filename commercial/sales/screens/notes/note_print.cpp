@@ -139,7 +139,7 @@ std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
             v[QStringLiteral("QTD")] = l.tiporeg == QLatin1String("O")
                                            ? QString()
                                            : formatValue(l.quantid, Format::Number, 2) + QLatin1Char(' ') + l.unvend.trimmed();
-            v[QStringLiteral("PRECO")] = prices && l.tiporeg != QLatin1String("O") ? formatValue(l.precovenda, Format::Number, decimals) : QString();
+            v[QStringLiteral("PRECO")] = prices && l.tiporeg != QLatin1String("O") ? formatValue(l.precovenda.toDouble(), Format::Number, decimals) : QString();
             rows.append(v);
         }
         return RowsSource::fromMaps(rows);

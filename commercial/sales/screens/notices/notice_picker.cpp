@@ -54,7 +54,7 @@ QList<PickerRow> TFACF104DOCUM::readRows(const QString &tipdoc)
     QList<PickerRow> rows;
     for (const NoticeHeader &h : notices_.list(tipdoc, serie_))
         rows.append({{h.key.tipdoc, h.key.serie, h.key.docnro}, h.datemi, h.customer.clinro, h.customer.clinom,
-                     report::formatValue(h.valtot, report::Format::Money)});
+                     report::formatValue(h.valtot.toDouble(), report::Format::Money)});
     return rows;
 }
 

@@ -436,7 +436,7 @@ void TFACF104::showLines()
         lines_->setItem(r, 0, new QTableWidgetItem(QString::number(l.detail)));
         lines_->setItem(r, 1, new QTableWidgetItem(l.artigo));
         lines_->setItem(r, 2, new QTableWidgetItem(l.designacao));
-        lines_->setItem(r, 3, new QTableWidgetItem(text ? QString() : moneyText(l.valor)));
+        lines_->setItem(r, 3, new QTableWidgetItem(text ? QString() : moneyText(l.valor.toDouble())));
         lines_->setItem(r, 4, new QTableWidgetItem(text ? QString() : formatNumber(l.prciva)));
         lines_->item(r, 0)->setData(Qt::UserRole, l.detail);
     }
@@ -528,7 +528,7 @@ bool TFACF104::saveLine()
             valor_->setFocus();
             return false;
         }
-        l.valor = notices_->roundPrice(value);
+        l.valor = notices_->roundPrice(Money8::fromDouble(value));
         const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
         if (!exempt && !acceptVat())
             return false;
@@ -573,7 +573,7 @@ bool TFACF104::deleteLine()
         notices_->deleteLine(*key_, detail);
         const auto h = notices_->header(*key_);
         // Back to a zero total, the notice may be deleted again.
-        delete_->setEnabled(mayDelete_ && h && RoundValor(h->valtot) == 0);
+        delete_->setEnabled(mayDelete_ && h && h->valtot.rounded(Rounding::cents()).isZero());
     } catch (const db::DbError &e) {
         failed(e.message);
         return false;
