@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QEventLoop>
@@ -52,13 +51,9 @@ QLabel#Label_SemUtilizadores { color: #ff8a65; font-weight: bold; }
 QLabel#maker { color: #7f8fa6; }
 QFrame#companyPanel { background: #14213d; border: 1px solid #2f4e86; border-radius: 6px; }
 QFrame#loginPanel { background: #101010; border: 1px solid #3a3a3a; border-radius: 6px; }
-QLineEdit, QDateEdit { background: #ffffff; color: #000000; border: 1px solid #7a7a7a; border-radius: 3px;
-                       padding: 3px; font-size: 14px; lineedit-password-character: 35; }
-QLineEdit:focus, QDateEdit:focus { background: #ffff00; }
-QDateEdit::drop-down { subcontrol-origin: border; subcontrol-position: top right; width: 26px;
-                       border-left: 1px solid #7a7a7a; background: #dcdcdc;
-                       border-top-right-radius: 3px; border-bottom-right-radius: 3px; }
-QDateEdit::down-arrow { image: url(:/qt-project.org/styles/commonstyle/images/down-16.png); width: 14px; height: 14px; }
+QLineEdit { background: #ffffff; color: #000000; border: 1px solid #7a7a7a; border-radius: 3px;
+            padding: 3px; font-size: 14px; lineedit-password-character: 35; }
+QLineEdit:focus { background: #ffff00; }
 QPushButton { background: #2b2b2b; color: #f0f0f0; border: 1px solid #5a5a5a; border-radius: 4px;
               padding: 6px 14px; font-weight: bold; }
 QPushButton:hover { background: #3d3d3d; }
@@ -187,10 +182,8 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     Edit_Password->setMaxLength(15);
     Edit_Password->setEchoMode(QLineEdit::Password);
     Edit_Password->setValidator(new rz::ui::UpperValidator(Edit_Password));
-    Edit_Data = new QDateEdit(loginPanel);
+    Edit_Data = new rz::ui::DateField(loginPanel);
     Edit_Data->setObjectName(QStringLiteral("Edit_Data"));
-    Edit_Data->setCalendarPopup(true);
-    Edit_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Edit_Data->setDate(QDate::currentDate());
     lp->addWidget(Label1, 0, 0);
     lp->addWidget(Edit_Utilizador, 0, 1);
@@ -254,7 +247,7 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     connect(BotPt, &QPushButton::clicked, this, &TFACAPMENU::BotPtClick);
     connect(BotUk, &QPushButton::clicked, this, &TFACAPMENU::BotUkClick);
     connect(BotEs, &QPushButton::clicked, this, &TFACAPMENU::BotEsClick);
-    connect(Edit_Data, &QDateEdit::editingFinished, this, &TFACAPMENU::takeWorkingDate);
+    connect(Edit_Data, &QLineEdit::editingFinished, this, &TFACAPMENU::takeWorkingDate);
     skipChecksOnFocus(BitTerminar);
 
     Timer1 = new QTimer(this);
@@ -439,7 +432,8 @@ void TFACAPMENU::updateUsersNotice()
 
 void TFACAPMENU::takeWorkingDate()
 {
-    session::setDataTrabalho(Edit_Data->date());
+    if (Edit_Data->date().isValid())
+        session::setDataTrabalho(Edit_Data->date());
 }
 
 void TFACAPMENU::BotOkClick()
@@ -450,6 +444,12 @@ void TFACAPMENU::BotOkClick()
             updateUsersNotice();
             rz::ui::Messages::beep();
             rz::ui::Messages::warning(this, Label_SemUtilizadores->text());
+            return;
+        }
+        if (!Edit_Data->date().isValid()) {
+            rz::ui::Messages::beep();
+            rz::ui::Messages::warning(this, rz::ui::DateField::invalidMessage());
+            Edit_Data->setFocus();
             return;
         }
         session::UtilActual = Edit_Utilizador->text().toUpper();

@@ -2,11 +2,11 @@
 // The login form, rudezo's main form: company, language, user, password and working date.
 // Closing it ends the program.
 #include "platform/core/dataset.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
 #include <functional>
 
-class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -42,7 +42,7 @@ public:
 
     QLineEdit *Edit_Utilizador = nullptr;
     QLineEdit *Edit_Password = nullptr;
-    QDateEdit *Edit_Data = nullptr;
+    rz::ui::DateField *Edit_Data = nullptr;
     QPushButton *BotOk = nullptr;
     QPushButton *BitTerminar = nullptr;
     QPushButton *BotAlterarEmpresa = nullptr;

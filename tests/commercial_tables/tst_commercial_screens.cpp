@@ -18,7 +18,6 @@
 #include "commercial/tables/screens/commercial_parameters.h"
 #include "commercial/tables/screens/audit_lists.h"
 #include "commercial/tables/screens/master_list.h"
-#include <QDateEdit>
 #include <QRadioButton>
 #include "commercial/tables/screens/small_tables.h"
 #include "common/tables/screens/reference_table_forms.h"

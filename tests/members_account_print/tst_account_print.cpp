@@ -3,7 +3,6 @@
 // pages went to a printer or a file, the selection checks of the screens.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -11,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "platform/ui/fields.h"
 #include "members/accounts/rules/reports/journals.h"
 #include "members/accounts/rules/receipts/print_settings.h"
 #include "members/accounts/rules/receipts/receipt_print.h"
@@ -42,11 +42,14 @@ const QString kUtil = QStringLiteral("TESTE");
 void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
 
-void typeDate(QDateEdit *w, const QDate &d)
+// Types a date as the user does (an invalid date types a blank field).
+void typeDate(ui::DateField *w, const QDate &d)
 {
     w->setFocus();
     settle();
-    w->setDate(d);
+    w->selectAll();
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString());
     QTest::keyClick(w, Qt::Key_Return);
     settle();
 }
@@ -349,10 +352,14 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_Recibo1"), QStringLiteral("20260002"));
         type(child<QLineEdit>(&s, "Edit_Recibo2"), QStringLiteral("20260001"));
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Recibos inválido ..."));
-        typeDate(child<QDateEdit>(&s, "Edit_Data1"), kToday.addDays(1));
-        typeDate(child<QDateEdit>(&s, "Edit_Data2"), kToday);
+        typeDate(child<ui::DateField>(&s, "Edit_Data1"), kToday.addDays(1));
+        typeDate(child<ui::DateField>(&s, "Edit_Data2"), kToday);
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de datas inválido"));
-        typeDate(child<QDateEdit>(&s, "Edit_Data1"), kToday);
+        // A blank date is refused where it is typed; the list keeps the dates it had.
+        typeDate(child<ui::DateField>(&s, "Edit_Data1"), QDate());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), child<ui::DateField>(&s, "Edit_Data1"));
+        typeDate(child<ui::DateField>(&s, "Edit_Data1"), kToday);
         type(child<QLineEdit>(&s, "Edit_Recibo1"), QStringLiteral("20260002"));
         type(child<QLineEdit>(&s, "Edit_Recibo2"), QStringLiteral("20260003"));
         s.list()->fetchAll();
@@ -541,8 +548,8 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_SocioNro2"), QStringLiteral("1001"));
         s.receipts()->fetchAll();
         QCOMPARE(s.receipts()->rowCount(), 2);
-        typeDate(child<QDateEdit>(&s, "Edit_DatEmi1"), kToday.addDays(-1));
-        typeDate(child<QDateEdit>(&s, "Edit_DatEmi2"), kToday.addDays(-1));
+        typeDate(child<ui::DateField>(&s, "Edit_DatEmi1"), kToday.addDays(-1));
+        typeDate(child<ui::DateField>(&s, "Edit_DatEmi2"), kToday.addDays(-1));
         s.journal()->fetchAll();
         QCOMPARE(s.journal()->rowCount(), 1);
         QCOMPARE(s.journal()->value(0, QStringLiteral("VALQUOTA")).toDouble(), 7.0);
@@ -569,8 +576,8 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Sócios Inválido ..."));
         QCOMPARE(s.limits().socio2, 999999999);
         type(child<QLineEdit>(&s, "Edit_SocioNro1"), QStringLiteral("1"));
-        typeDate(child<QDateEdit>(&s, "Edit_DatEmi1"), kToday.addDays(1));
-        typeDate(child<QDateEdit>(&s, "Edit_DatEmi2"), kToday);
+        typeDate(child<ui::DateField>(&s, "Edit_DatEmi1"), kToday.addDays(1));
+        typeDate(child<ui::DateField>(&s, "Edit_DatEmi2"), kToday);
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de datas inválido ..."));
         s.print();
         QVERIFY(previews.isEmpty());   // no print grant

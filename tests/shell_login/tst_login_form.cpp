@@ -1,7 +1,6 @@
 // The login form offscreen: first activation and the workstation files, the company record,
 // login and its messages in the three languages, the slow-down of failures, the password dialog.
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -305,6 +304,45 @@ private slots:
         QCOMPARE(menus, 1);
         QVERIFY(msgs->script.shown.isEmpty());
         QCOMPARE(QApplication::focusWidget(), f->Edit_Utilizador);
+    }
+
+    // The working date is typed as every date of the program (dd/mm/yyyy); one that is not a date
+    // is refused before the password is checked, and the session keeps its date.
+    void workingDateIsTypedAndChecked()
+    {
+        test::addUser(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+        auto f = startForm();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->activateWindow();
+        int menus = 0;
+        QDate sessionDate;
+        f->menuRunner = [&] {
+            ++menus;
+            sessionDate = session::DataTrabalho;
+        };
+        QCOMPARE(f->Edit_Data->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        session::setDataTrabalho(QDate(2026, 1, 2));
+        typeInto(f->Edit_Utilizador, QStringLiteral("ana"));
+        typeInto(f->Edit_Password, QStringLiteral("segredo"));
+        for (const QString &bad : {QStringLiteral("31022026"), QString()}) {
+            f->Edit_Data->setFocus();
+            f->Edit_Data->selectAll();
+            QTest::keyClick(f->Edit_Data, Qt::Key_Delete);
+            QTest::keyClicks(f->Edit_Data, bad);
+            f->BotOk->click();
+            QCOMPARE(menus, 0);
+            QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+            QCOMPARE(QApplication::focusWidget(), f->Edit_Data);
+            QCOMPARE(session::DataTrabalho, QDate(2026, 1, 2));
+        }
+        QCOMPARE(msgs->script.beeps, 2);
+        f->Edit_Data->selectAll();
+        QTest::keyClick(f->Edit_Data, Qt::Key_Delete);
+        QTest::keyClicks(f->Edit_Data, QStringLiteral("28022026"));
+        QCOMPARE(f->Edit_Data->date(), QDate(2026, 2, 28));
+        f->BotOk->click();
+        QCOMPARE(menus, 1);
+        QCOMPARE(sessionDate, QDate(2026, 2, 28));
     }
 
     void failedLoginsAreSlowedDown()

@@ -3,12 +3,12 @@
 #include "platform/core/session.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -40,9 +40,7 @@ std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &
     assunto->addItems(subjects);
     assunto->lineEdit()->setMaxLength(15);
     assunto->setEditText(start.assunto);
-    auto *data = new QDateEdit(start.data.isValid() ? start.data : QDate::currentDate(), &d);
-    data->setCalendarPopup(true);
-    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto *data = rz::ui::makeDateField(&d, QStringLiteral("Edit_Data"), start.data.isValid() ? start.data : QDate::currentDate());
     auto *hora = new QSpinBox(&d);
     hora->setRange(1, 24);
     hora->setValue(qBound(1, start.hora, 24));
@@ -65,7 +63,14 @@ std::optional<DocumentInfo> documentDialog(QWidget *parent, const DocumentInfo &
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     form->addRow(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    QObject::connect(ok, &QPushButton::clicked, &d, [&d, data] {
+        if (data->date().isValid()) {
+            d.accept();
+            return;
+        }
+        rz::ui::Messages::fieldError(&d, rz::ui::DateField::invalidMessage());
+        data->setFocus();
+    });
     QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,18 +24,6 @@
 #include <QVBoxLayout>
 
 namespace rz::commercial {
-
-namespace {
-QDateEdit *dateEdit(QWidget *parent, const QString &name)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setStyleSheet(QStringLiteral("QDateEdit:focus { background: yellow; }"));
-    return d;
-}
-} // namespace
 
 AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Screen(parent), kind_(kind)
 {
@@ -63,10 +50,10 @@ AuditListScreen::AuditListScreen(PartyKind kind, QWidget *parent) : rz::ui::Scre
         e->setMaximumWidth(110);
         e->setStyleSheet(QStringLiteral("QLineEdit:focus { background: yellow; }"));
     }
-    openFrom_ = dateEdit(this, QStringLiteral("Edit_AberturaDe"));
-    openTo_ = dateEdit(this, QStringLiteral("Edit_AberturaAte"));
-    altFrom_ = dateEdit(this, QStringLiteral("Edit_AlteracaoDe"));
-    altTo_ = dateEdit(this, QStringLiteral("Edit_AlteracaoAte"));
+    openFrom_ = ui::makeDateField(this, QStringLiteral("Edit_AberturaDe"));
+    openTo_ = ui::makeDateField(this, QStringLiteral("Edit_AberturaAte"));
+    altFrom_ = ui::makeDateField(this, QStringLiteral("Edit_AlteracaoDe"));
+    altTo_ = ui::makeDateField(this, QStringLiteral("Edit_AlteracaoAte"));
     sel->addWidget(new QLabel(cust ? tr("do Cliente Nº : ") : tr("do Fornecedor Nº : "), this), 0, 0);
     sel->addWidget(from_, 0, 1);
     sel->addWidget(new QLabel(tr("ao Nº : "), this), 0, 2);
@@ -191,9 +178,9 @@ void AuditListScreen::openDatasets()
     const int back = kind_ == PartyKind::Customer ? 5475 : 365;
     from_->setText(QStringLiteral("1"));
     to_->setText(QStringLiteral("999999999"));
-    for (QDateEdit *d : {openFrom_, altFrom_})
+    for (ui::DateField *d : {openFrom_, altFrom_})
         d->setDate(today.addDays(-back));
-    for (QDateEdit *d : {openTo_, altTo_})
+    for (ui::DateField *d : {openTo_, altTo_})
         d->setDate(today);
     const QSignalBlocker b1(byOpening_), b2(ordNumber_);
     byOpening_->setChecked(true);
@@ -217,8 +204,12 @@ void AuditListScreen::enableEvents()
 {
     addFieldCheck(from_, [this] { return checkNumber(from_); });
     addFieldCheck(to_, [this] { return checkNumber(to_); });
-    auto dates = [this](QDateEdit *lo, QDateEdit *hi, const char *msg) {
-        return [this, lo, hi, msg]() -> QString {
+    auto dates = [this](ui::DateField *d, ui::DateField *lo, ui::DateField *hi, const char *msg) {
+        return [this, d, lo, hi, msg]() -> QString {
+            if (!d->date().isValid())
+                return ui::DateField::invalidMessage();
+            if (!lo->date().isValid() || !hi->date().isValid())
+                return {};   // the other end is checked when its field is left
             if (hi->date() < lo->date()) {
                 lo->setFocus();
                 return tr(msg);
@@ -227,10 +218,10 @@ void AuditListScreen::enableEvents()
             return {};
         };
     };
-    for (QDateEdit *d : {openFrom_, openTo_})
-        addFieldCheck(d, dates(openFrom_, openTo_, QT_TR_NOOP("Limite de Datas de Abertura Inválidas ...")));
-    for (QDateEdit *d : {altFrom_, altTo_})
-        addFieldCheck(d, dates(altFrom_, altTo_, QT_TR_NOOP("Limite de Datas de Última Alteração Inválidas ...")));
+    for (ui::DateField *d : {openFrom_, openTo_})
+        addFieldCheck(d, dates(d, openFrom_, openTo_, QT_TR_NOOP("Limite de Datas de Abertura Inválidas ...")));
+    for (ui::DateField *d : {altFrom_, altTo_})
+        addFieldCheck(d, dates(d, altFrom_, altTo_, QT_TR_NOOP("Limite de Datas de Última Alteração Inválidas ...")));
     rz::ui::Screen::enableEvents();
 }
 
@@ -244,11 +235,11 @@ void AuditListScreen::rerun()
     const bool opening = byOpening_->isChecked();
     pages_->setCurrentIndex(opening ? 0 : 1);
     // The dates of the other consultation are out of the way.
-    for (QDateEdit *d : {altFrom_, altTo_}) {
+    for (ui::DateField *d : {altFrom_, altTo_}) {
         d->setEnabled(!opening);
         d->setFocusPolicy(opening ? Qt::NoFocus : Qt::StrongFocus);
     }
-    for (QDateEdit *d : {openFrom_, openTo_}) {
+    for (ui::DateField *d : {openFrom_, openTo_}) {
         d->setEnabled(opening);
         d->setFocusPolicy(opening ? Qt::StrongFocus : Qt::NoFocus);
     }

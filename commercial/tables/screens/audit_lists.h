@@ -3,10 +3,10 @@
 // in a period, with the detail of each change.
 #include "commercial/tables/rules/parties.h"
 #include "platform/core/dataset.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -21,10 +21,10 @@ public:
 
     QLineEdit *numberFrom() const { return from_; }
     QLineEdit *numberTo() const { return to_; }
-    QDateEdit *openedFrom() const { return openFrom_; }
-    QDateEdit *openedTo() const { return openTo_; }
-    QDateEdit *alteredFrom() const { return altFrom_; }
-    QDateEdit *alteredTo() const { return altTo_; }
+    rz::ui::DateField *openedFrom() const { return openFrom_; }
+    rz::ui::DateField *openedTo() const { return openTo_; }
+    rz::ui::DateField *alteredFrom() const { return altFrom_; }
+    rz::ui::DateField *alteredTo() const { return altTo_; }
     QRadioButton *byOpening() const { return byOpening_; }
     QRadioButton *byAlteration() const { return byAlteration_; }
     Dataset *opened() const { return opened_; }
@@ -47,7 +47,7 @@ private:
 
     PartyKind kind_;
     QLineEdit *from_ = nullptr, *to_ = nullptr;
-    QDateEdit *openFrom_ = nullptr, *openTo_ = nullptr, *altFrom_ = nullptr, *altTo_ = nullptr;
+    rz::ui::DateField *openFrom_ = nullptr, *openTo_ = nullptr, *altFrom_ = nullptr, *altTo_ = nullptr;
     QRadioButton *byOpening_ = nullptr, *byAlteration_ = nullptr;
     QRadioButton *ordNumber_ = nullptr, *ordName_ = nullptr, *ordDate_ = nullptr;
     QCheckBox *detailed_ = nullptr;

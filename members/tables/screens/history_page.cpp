@@ -9,9 +9,7 @@
 #include "platform/ui/grids.h"
 #include "shell/screens/spreadsheet_export.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,21 +60,16 @@ HistoryPage::HistoryPage(ChangeHistory history, int owner, const QString &justif
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("A partir de : ")));
-    editDataHist_ = new QDateEdit;
-    editDataHist_->setObjectName(QStringLiteral("Edit_DataHist"));
-    editDataHist_->setCalendarPopup(true);
-    editDataHist_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    editDataHist_ = rz::ui::makeDateField(nullptr, QStringLiteral("Edit_DataHist"));
     top->addWidget(editDataHist_);
     top->addStretch();
-    // The window follows the calendar; a typed date counts once the field is left or Enter pressed.
-    if (QCalendarWidget *cal = editDataHist_->calendarWidget())
-        connect(cal, &QCalendarWidget::clicked, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (window_->isOpen())
-                    reopen();
-            });
-        });
-    connect(editDataHist_, &QDateEdit::editingFinished, this, [this] {
+    // A typed date counts once the field is left or Enter pressed; one that is no date is refused.
+    connect(editDataHist_, &QLineEdit::editingFinished, this, [this] {
+        if (!editDataHist_->date().isValid()) {
+            rz::ui::Messages::fieldError(QWidget::window(), rz::ui::DateField::invalidMessage());
+            rz::ui::focusLater(editDataHist_);
+            return;
+        }
         if (window_->isOpen())
             reopen();
     });

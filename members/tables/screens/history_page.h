@@ -9,10 +9,10 @@
 
 #include "members/tables/rules/history.h"
 #include "platform/core/dataset.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -71,7 +71,7 @@ private:
     int owner_;
     QString justifyForm_, printTitle_;
     Dataset *window_ = nullptr;
-    QDateEdit *editDataHist_ = nullptr;
+    rz::ui::DateField *editDataHist_ = nullptr;
     QTableView *grids_[3] = {nullptr, nullptr, nullptr};
     QLineEdit *editJust_ = nullptr, *editJustData_ = nullptr, *editJustUtil_ = nullptr;
     QPushButton *botJustifica_ = nullptr, *botAnular_ = nullptr, *botExcel_ = nullptr, *botPrint_ = nullptr;

@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -235,8 +234,8 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
     socioNome_->setMinimumWidth(260);
     num1_ = makeNumberField(this, QStringLiteral("Edit_Recibo1"), QStringLiteral("1"));
     num2_ = makeNumberField(this, QStringLiteral("Edit_Recibo2"), QStringLiteral("999999999"));
-    data1_ = makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
-    data2_ = makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
+    data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
+    data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
     reprint_ = new QCheckBox(tr("Reimpressão ?"), this);
     reprint_->setObjectName(QStringLiteral("ChkImpress"));
     reprint_->setToolTip(tr("Reimprime Documentos ?"));
@@ -362,6 +361,7 @@ void DocumentPrintScreen::enableEvents()
         return QString();
     });
     addFieldCheck(num2_, [this] { return checkUpperNumber(); });
+    addFieldCheck(data1_, [this] { return data1_->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
     addFieldCheck(data2_, [this] { return checkUpperDate(); });
 }
 
@@ -416,6 +416,12 @@ QString DocumentPrintScreen::checkUpperNumber()
 
 QString DocumentPrintScreen::checkUpperDate()
 {
+    if (!data2_->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!data1_->date().isValid()) {
+        QTimer::singleShot(0, data1_, [this] { data1_->setFocus(); });
+        return ui::DateField::invalidMessage();
+    }
     sel_.data1 = data1_->date();
     sel_.data2 = data2_->date();
     if (sel_.data2 < sel_.data1) {

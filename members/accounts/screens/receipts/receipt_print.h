@@ -11,10 +11,10 @@
 
 #include "members/accounts/rules/receipts/print_settings.h"
 #include "members/accounts/rules/receipts/receipt_print.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,7 +96,7 @@ private:
     QString checkUpperDate();
     Texts texts_;
     QLineEdit *socio_, *num1_, *num2_;
-    QDateEdit *data1_, *data2_;
+    rz::ui::DateField *data1_, *data2_;
     QLabel *socioNome_, *photo_;
     QCheckBox *reprint_;
     QList<QCheckBox *> vias_;

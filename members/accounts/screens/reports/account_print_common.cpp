@@ -76,16 +76,6 @@ QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &
     return e;
 }
 
-QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d)
-{
-    auto *e = new QDateEdit(parent);
-    e->setObjectName(name);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
-    e->setDate(d);
-    return e;
-}
-
 std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters)
 {
     const QSqlDatabase db = db::club();

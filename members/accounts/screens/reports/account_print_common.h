@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -35,7 +34,6 @@ QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<v
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint);
 // A number field (receipt or document numbers).
 QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text);
-QDateEdit *makeDateField(QWidget *parent, const QString &name, const QDate &d);
 
 // The banks flag of the working year's commercial parameters, the treasury parameters checked
 // when it is set, as the receipt screens open. When either is missing the user is told (the

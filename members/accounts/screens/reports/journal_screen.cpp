@@ -9,7 +9,6 @@
 #include "shell/rules/rights.h"
 #include "shell/screens/spreadsheet_export.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +28,8 @@ JournalScreen::JournalScreen(const QString &form, const QString &program, QWidge
     auto *grid = new QGridLayout;
     soc1_ = makeMemberField(this, QStringLiteral("Edit_SocioNro1"), {});
     soc2_ = makeMemberField(this, QStringLiteral("Edit_SocioNro2"), {});
-    dat1_ = makeDateField(this, QStringLiteral("Edit_DatEmi1"), session::DataTrabalho);
-    dat2_ = makeDateField(this, QStringLiteral("Edit_DatEmi2"), session::DataTrabalho);
+    dat1_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"), session::DataTrabalho);
+    dat2_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"), session::DataTrabalho);
     grid->addWidget(new QLabel(tr("Do Sócio Nº : "), this), 0, 0);
     grid->addWidget(soc1_, 0, 1);
     grid->addWidget(new QLabel(tr("ao Nº : "), this), 0, 2);
@@ -145,6 +144,8 @@ void JournalScreen::enableEvents()
     addFieldCheck(soc1_, [this] { return checkFirstMember(); });
     addFieldCheck(soc2_, [this] { return checkLastMember(); });
     addFieldCheck(dat1_, [this] {
+        if (!dat1_->date().isValid())
+            return ui::DateField::invalidMessage();
         limits_.data1 = dat1_->date();
         openLists();
         return QString();
@@ -185,6 +186,12 @@ QString JournalScreen::checkLastMember()
 
 QString JournalScreen::checkLastDate()
 {
+    if (!dat2_->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!dat1_->date().isValid()) {
+        QTimer::singleShot(0, dat1_, [this] { dat1_->setFocus(); });
+        return ui::DateField::invalidMessage();
+    }
     if (checkDates(dat1_->date(), dat2_->date()) == LimitCheck::DateRange) {
         ui::Messages::fieldError(this, tr("Limite de datas inválido ..."));
         QTimer::singleShot(0, dat1_, [this] { dat1_->setFocus(); });

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "members/accounts/rules/reports/journals.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,7 +68,7 @@ private:
     QString program_;
     QList<Dataset *> lists_;
     QLineEdit *soc1_, *soc2_;
-    QDateEdit *dat1_, *dat2_;
+    rz::ui::DateField *dat1_, *dat2_;
     QLabel *photo_;
     QPushButton *print_, *excel_;
     QVBoxLayout *body_;
