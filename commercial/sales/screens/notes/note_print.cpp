@@ -7,7 +7,7 @@
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/report/letterhead.h"
+#include "platform/report/document_copies.h"
 #include "platform/report/preview.h"
 #include "platform/ui/messages.h"
 
@@ -69,23 +69,13 @@ QVector<QVariantMap> noteCopies(const DeliveryNotes &notes, const NoteKey &key)
 std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
 {
     auto r = std::make_unique<Report>(NoteForm::tr("Emissão de Guias"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(7, 10, 7, 5.5);
+    // Each copy a group of its own pages, numbered from 1, its header on each of them.
+    Group &g = setUpCopies(*r, QMarginsF(7, 10, 7, 5.5), CopyHeader::EveryPage);
     r->setSource(RowsSource::fromMaps(copies));
     const double W = r->contentWidth();
     auto copy = std::make_shared<QVariantMap>();
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.reprintHeader = true;
-    g.keepWithNext = false;
     Band &h = g.header(100);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 20);
-    place.lines = QPointF(0, 21);
-    place.lineWidth = 105;
-    place.lineHeight = 4.2;
-    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+    addDocumentLetterhead(*r, h, LetterheadRule::BoldOnly, LetterheadFit::Form);
     h.onBeforePrint([copy, copies](Context &c) {
         const int i = c.row().index();
         if (i >= 0 && i < copies.size())

@@ -8,7 +8,7 @@
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/report/columns.h"
-#include "platform/report/letterhead.h"
+#include "platform/report/document_copies.h"
 #include "platform/report/preview.h"
 #include "platform/ui/messages.h"
 
@@ -39,8 +39,8 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
 {
     const bool invoice = settings.form == SalesForm::Invoice;
     auto r = std::make_unique<Report>(invoice ? SalesDocumentForm::tr("Emissão Facturação Nacional") : SalesDocumentForm::tr("Emissão de Avisos de Lançamento"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(7, 10, 7, 5.5);
+    // Each copy a group of its own pages, numbered from 1, its header on each of them.
+    Group &g = setUpCopies(*r, QMarginsF(7, 10, 7, 5.5), CopyHeader::EveryPage);
     r->setSource(RowsSource::fromMaps(copies));
     const double W = r->contentWidth();
     auto state = std::make_shared<FormState>();
@@ -49,20 +49,8 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
         vatSlots = std::max(vatSlots, c.value(QStringLiteral("VATCOUNT")).toInt());
     r->onBeforeReport([state] { *state = FormState(); });
 
-    // Each copy a group of its own pages, numbered from 1, its header on each of them.
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.reprintHeader = true;
-    g.keepWithNext = false;
-
     Band &h = g.header(invoice ? 112 : 92);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 20);
-    place.lines = QPointF(0, 21);
-    place.lineWidth = 105;
-    place.lineHeight = 4.2;
-    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+    addDocumentLetterhead(*r, h, LetterheadRule::BoldOnly, LetterheadFit::Form);
     // The copy on the page: the footer reads its totals and VAT rows.
     h.onBeforePrint([state, copies](Context &c) {
         const int i = c.row().index();
