@@ -4,24 +4,32 @@
 
 namespace rz::report {
 
-Group &setUpCopies(Report &r)
+Group &setUpCopies(Report &r, const QMarginsF &margins, CopyHeader header)
 {
     r.setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r.setMargins(10, 10, 10, 10);
+    r.setMargins(margins.left(), margins.top(), margins.right(), margins.bottom());
     Group &g = r.addGroup([](const Row &row) { return QVariant(row.index()); });
     g.newPage = true;
     g.restartPageNumbers = true;
+    g.reprintHeader = header == CopyHeader::EveryPage;
     g.keepWithNext = false;
     return g;
 }
 
-std::shared_ptr<Letterhead> addDocumentLetterhead(Report &r, Band &band, LetterheadRule rule)
+std::shared_ptr<Letterhead> addDocumentLetterhead(Report &r, Band &band, LetterheadRule rule, LetterheadFit fit)
 {
     LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 22);
-    place.lines = QPointF(0, 23);
-    place.lineWidth = 92;
-    place.lineHeight = 4.5;
+    if (fit == LetterheadFit::Form) {
+        place.logo = QRectF(0, 0, 45, 20);
+        place.lines = QPointF(0, 21);
+        place.lineWidth = 105;
+        place.lineHeight = 4.2;
+    } else {
+        place.logo = QRectF(0, 0, 45, 22);
+        place.lines = QPointF(0, 23);
+        place.lineWidth = 92;
+        place.lineHeight = 4.5;
+    }
     return addLetterhead(r, band, place, rule);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Documents printed once per queued copy (customer receipts, payment advices, advance receipts
-// and advices): the page set-up they share and the pieces of their headers.
+// and advices, sales documents and delivery notes): the page set-up they share and the pieces of
+// their headers.
 //
 //     auto r = std::make_unique<Report>(title);
 //     Group &copy = setUpCopies(*r);             // A4 upright, 10 mm margins, a copy per document
 //     Band &h = copy.header(104);
 //     addDocumentLetterhead(*r, h, LetterheadRule::BoldOnly);
 //     captionBox(h, x, 8, 30, "Número", [](const Context &c) { return fieldText(c, "RECIBO"); }, true);
+#include <QMarginsF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,13 +22,21 @@ class Context;
 class Group;
 class Report;
 
-// A4 upright with 10 mm margins; every row of the source is a copy of its own: it starts a new
-// page and its pages are numbered from 1. Returns the copy's group, for its header and footer.
-Group &setUpCopies(Report &r);
+// Whether a copy's header prints on its first page only or again at the top of each further page.
+enum class CopyHeader { FirstPage, EveryPage };
 
-// The letterhead at the top left of `band`: the logo 45 x 22 mm, the eight lines below it, 92 mm
-// wide.
-std::shared_ptr<Letterhead> addDocumentLetterhead(Report &r, Band &band, LetterheadRule rule);
+// A4 upright with the margins given (mm: left, top, right, bottom); every row of the source is a
+// copy of its own: it starts a new page and its pages are numbered from 1. Returns the copy's
+// group, for its header and footer.
+Group &setUpCopies(Report &r, const QMarginsF &margins = QMarginsF(10, 10, 10, 10), CopyHeader header = CopyHeader::FirstPage);
+
+// Where the letterhead sits: Receipt, the logo 45 x 22 mm and the eight lines below it 92 mm wide,
+// 4.5 mm apart (receipts and advices); Form, the logo 45 x 20 mm and the lines 105 mm wide, 4.2 mm
+// apart (sales documents and delivery notes).
+enum class LetterheadFit { Receipt, Form };
+
+// The letterhead at the top left of `band`.
+std::shared_ptr<Letterhead> addDocumentLetterhead(Report &r, Band &band, LetterheadRule rule, LetterheadFit fit = LetterheadFit::Receipt);
 
 // A captioned box 11 mm high: the caption small on top, the value below it, centred.
 void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value,

@@ -43,30 +43,6 @@
         <translation>Printing of Notes</translation>
     </message>
     <message>
-        <source>Nº </source>
-        <translation>No. </translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Date : </translation>
-    </message>
-    <message>
-        <source>Pág.</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Exmo(s) Sr(s).</source>
-        <translation>Dear Sir(s).</translation>
-    </message>
-    <message>
-        <source>Cliente Nº : </source>
-        <translation>Customer No. : </translation>
-    </message>
-    <message>
-        <source>Nº Ident.Fiscal : </source>
-        <translation>Tax No. : </translation>
-    </message>
-    <message>
         <source>Local de Descarga</source>
         <translation>Delivery Place</translation>
     </message>

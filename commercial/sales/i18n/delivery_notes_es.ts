@@ -43,30 +43,6 @@
         <translation>Emisión de Albaranes</translation>
     </message>
     <message>
-        <source>Nº </source>
-        <translation>Nº </translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Fecha : </translation>
-    </message>
-    <message>
-        <source>Pág.</source>
-        <translation>Pág.</translation>
-    </message>
-    <message>
-        <source>Exmo(s) Sr(s).</source>
-        <translation>Estimado(s) Sr(es).</translation>
-    </message>
-    <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Nº Ident.Fiscal : </source>
-        <translation>Nº Ident.Fiscal : </translation>
-    </message>
-    <message>
         <source>Local de Descarga</source>
         <translation>Lugar de Descarga</translation>
     </message>

@@ -118,30 +118,6 @@ Fill them in and close the document again to post it.</translation>
         <translation>Issue of Debit and Credit Notices</translation>
     </message>
     <message>
-        <source>Nº </source>
-        <translation>No. </translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Date : </translation>
-    </message>
-    <message>
-        <source>Pág.</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Exmo(s) Sr(s).</source>
-        <translation>Dear Sir(s)</translation>
-    </message>
-    <message>
-        <source>Cliente Nº : </source>
-        <translation>Customer No. : </translation>
-    </message>
-    <message>
-        <source>Nº Ident.Fiscal : </source>
-        <translation>Tax No. : </translation>
-    </message>
-    <message>
         <source>Cond. Pagamento : </source>
         <translation>Payment Terms : </translation>
     </message>

@@ -118,30 +118,6 @@ Rellénelos y cierre el documento de nuevo para anotarlo.</translation>
         <translation>Emisión de Avisos de Lanzamiento</translation>
     </message>
     <message>
-        <source>Nº </source>
-        <translation>Nº </translation>
-    </message>
-    <message>
-        <source>Data : </source>
-        <translation>Fecha : </translation>
-    </message>
-    <message>
-        <source>Pág.</source>
-        <translation>Pág.</translation>
-    </message>
-    <message>
-        <source>Exmo(s) Sr(s).</source>
-        <translation>Estimado(s) Sr(es).</translation>
-    </message>
-    <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Nº Ident.Fiscal : </source>
-        <translation>Nº Ident.Fiscal : </translation>
-    </message>
-    <message>
         <source>Cond. Pagamento : </source>
         <translation>Cond. Pago : </translation>
     </message>

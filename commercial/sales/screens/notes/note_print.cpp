@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "commercial/sales/rules/notes/note_lines.h"
+#include "commercial/sales/screens/prints/sales_copy_header.h"
 #include "commercial/tables/rules/articles.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
-#include "platform/report/letterhead.h"
 #include "platform/report/preview.h"
 #include "platform/ui/messages.h"
 
@@ -69,47 +69,20 @@ QVector<QVariantMap> noteCopies(const DeliveryNotes &notes, const NoteKey &key)
 std::unique_ptr<Report> noteReport(const QVector<QVariantMap> &copies)
 {
     auto r = std::make_unique<Report>(NoteForm::tr("Emissão de Guias"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(7, 10, 7, 5.5);
+    Group &g = setUpSalesCopies(*r);
     r->setSource(RowsSource::fromMaps(copies));
     const double W = r->contentWidth();
     auto copy = std::make_shared<QVariantMap>();
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.reprintHeader = true;
-    g.keepWithNext = false;
     Band &h = g.header(100);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 20);
-    place.lines = QPointF(0, 21);
-    place.lineWidth = 105;
-    place.lineHeight = 4.2;
-    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+    // A header printed again on a further page has no row of its own: it shows the copy kept.
+    addSalesCopyHeader(*r, h, {[copy](const QString &f) { return copy->value(f); },
+                               [copy] { return copy->value(QStringLiteral("NIF")).toString(); }});
     h.onBeforePrint([copy, copies](Context &c) {
         const int i = c.row().index();
         if (i >= 0 && i < copies.size())
             *copy = copies.at(i);
     });
     const auto F = [copy](const QString &f) { return [copy, f](const Context &) { return copy->value(f).toString(); }; };
-    const double X = 112, RW = W - X;
-    h.expr({X, 0, RW, 7}, F(QStringLiteral("TITULO"))).bold().size(13);
-    h.expr({X, 8, RW, 5}, [copy](const Context &) {
-        return NoteForm::tr("Nº ") + copy->value(QStringLiteral("DOCNRO")).toString() + QStringLiteral(" - ")
-               + copy->value(QStringLiteral("SERIE")).toString();
-    }).bold();
-    h.expr({X, 13, RW, 5}, [copy](const Context &) { return NoteForm::tr("Data : ") + formatValue(copy->value(QStringLiteral("DATEMI")), Format::Date); });
-    h.expr({X, 18, RW - 25, 5}, F(QStringLiteral("VIA"))).bold();
-    h.expr({W - 25, 18, 25, 5}, [](const Context &c) { return NoteForm::tr("Pág.") + QLatin1Char(' ') + QString::number(c.page()); })
-        .right()
-        .named(QStringLiteral("pagina"));
-    h.label({X, 30, RW, 4.5}, NoteForm::tr("Exmo(s) Sr(s)."));
-    h.expr({X, 35, RW, 4.5}, F(QStringLiteral("CLINOM"))).bold();
-    h.expr({X, 39.5, RW, 4.5}, F(QStringLiteral("MORADA1")));
-    h.expr({X, 44, RW, 4.5}, F(QStringLiteral("MORADA2")));
-    h.expr({X, 48.5, RW, 4.5}, F(QStringLiteral("LOCALIDADE")));
-    h.expr({0, 62, 60, 4.5}, [copy](const Context &) { return NoteForm::tr("Cliente Nº : ") + copy->value(QStringLiteral("CLINRO")).toString(); });
-    h.expr({62, 62, 80, 4.5}, [copy](const Context &) { return NoteForm::tr("Nº Ident.Fiscal : ") + copy->value(QStringLiteral("NIF")).toString(); });
     h.label({0, 70, 95, 4.5}, NoteForm::tr("Local de Descarga")).bold();
     h.expr({0, 74.5, 95, 4.5}, F(QStringLiteral("DESC_MORADA1")));
     h.expr({0, 79, 95, 4.5}, F(QStringLiteral("DESC_MORADA2")));

@@ -4,11 +4,11 @@
 
 
 #include "commercial/sales/rules/prints/invoice_print.h"
+#include "commercial/sales/screens/prints/sales_copy_header.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/report/columns.h"
-#include "platform/report/letterhead.h"
 #include "platform/report/preview.h"
 #include "platform/ui/messages.h"
 
@@ -39,8 +39,7 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
 {
     const bool invoice = settings.form == SalesForm::Invoice;
     auto r = std::make_unique<Report>(invoice ? SalesDocumentForm::tr("Emissão Facturação Nacional") : SalesDocumentForm::tr("Emissão de Avisos de Lançamento"));
-    r->setPaper(QPageSize::A4, QPageLayout::Portrait);
-    r->setMargins(7, 10, 7, 5.5);
+    Group &g = setUpSalesCopies(*r);
     r->setSource(RowsSource::fromMaps(copies));
     const double W = r->contentWidth();
     auto state = std::make_shared<FormState>();
@@ -49,54 +48,27 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
         vatSlots = std::max(vatSlots, c.value(QStringLiteral("VATCOUNT")).toInt());
     r->onBeforeReport([state] { *state = FormState(); });
 
-    // Each copy a group of its own pages, numbered from 1, its header on each of them.
-    Group &g = r->addGroup([](const Row &row) { return QVariant(row.index()); });
-    g.newPage = true;
-    g.restartPageNumbers = true;
-    g.reprintHeader = true;
-    g.keepWithNext = false;
-
     Band &h = g.header(invoice ? 112 : 92);
-    LetterheadPlacement place;
-    place.logo = QRectF(0, 0, 45, 20);
-    place.lines = QPointF(0, 21);
-    place.lineWidth = 105;
-    place.lineHeight = 4.2;
-    addLetterhead(*r, h, place, LetterheadRule::BoldOnly);
+    // A header printed again on a further page has no row of its own: it shows the copy kept.
+    const auto V = [state](const QString &f) { return state->copy.value(f); };
+    const auto F = [V](const QString &f) { return [V, f](const Context &) { return V(f).toString(); }; };
+    // The tax number as the document keeps it, on a reprint too.
+    addSalesCopyHeader(*r, h, {V, [V] {
+                                   return V(QStringLiteral("SIGLA")).toString().trimmed() + QLatin1Char(' ') +
+                                          V(QStringLiteral("NIF")).toString().trimmed();
+                               }});
     // The copy on the page: the footer reads its totals and VAT rows.
     h.onBeforePrint([state, copies](Context &c) {
         const int i = c.row().index();
         if (i >= 0 && i < copies.size())
             state->copy = copies.at(i);
     });
-    // A header printed again on a further page has no row of its own: it shows the copy kept.
-    const auto V = [state](const Context &, const QString &f) { return state->copy.value(f); };
-    const auto F = [V](const QString &f) { return [V, f](const Context &c) { return V(c, f).toString(); }; };
-    const double X = 112, RW = W - X;
-    h.expr({X, 0, RW, 7}, F(QStringLiteral("TITULO"))).bold().size(13);
-    h.expr({X, 8, RW, 5}, [V](const Context &c) {
-        return SalesDocumentForm::tr("Nº ") + V(c, QStringLiteral("DOCNRO")).toString() + QStringLiteral(" - ") + V(c, QStringLiteral("SERIE")).toString();
-    }).bold();
-    h.expr({X, 13, RW, 5}, [V](const Context &c) { return SalesDocumentForm::tr("Data : ") + formatValue(V(c, QStringLiteral("DATEMI")), Format::Date); });
-    h.expr({X, 18, RW - 25, 5}, F(QStringLiteral("VIA"))).bold();
-    h.expr({W - 25, 18, 25, 5}, [V](const Context &c) { return SalesDocumentForm::tr("Pág.") + QLatin1Char(' ') + QString::number(c.page()); }).right().named(QStringLiteral("pagina"));
-    h.label({X, 30, RW, 4.5}, SalesDocumentForm::tr("Exmo(s) Sr(s)."));
-    h.expr({X, 35, RW, 4.5}, F(QStringLiteral("CLINOM"))).bold();
-    h.expr({X, 39.5, RW, 4.5}, F(QStringLiteral("MORADA1")));
-    h.expr({X, 44, RW, 4.5}, F(QStringLiteral("MORADA2")));
-    h.expr({X, 48.5, RW, 4.5}, F(QStringLiteral("LOCALIDADE")));
-    h.expr({0, 62, 60, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Cliente Nº : ") + V(c, QStringLiteral("CLINRO")).toString(); });
-    // The tax number as the document keeps it, on a reprint too.
-    h.expr({62, 62, 80, 4.5}, [V](const Context &c) {
-        return SalesDocumentForm::tr("Nº Ident.Fiscal : ") + V(c, QStringLiteral("SIGLA")).toString().trimmed() + QLatin1Char(' ') +
-               V(c, QStringLiteral("NIF")).toString().trimmed();
-    }).named(QStringLiteral("nif"));
     double top = 68;
     if (invoice) {
-        h.expr({0, 68, 100, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Cond. Pagamento : ") + V(c, QStringLiteral("CONDICAO")).toString(); });
+        h.expr({0, 68, 100, 4.5}, [V](const Context &) { return SalesDocumentForm::tr("Cond. Pagamento : ") + V(QStringLiteral("CONDICAO")).toString(); });
         // The departure time only when the document has one.
-        h.expr({102, 68, W - 102, 4.5}, [V](const Context &c) {
-            const QDateTime t = V(c, QStringLiteral("HORASAIDA")).toDateTime();
+        h.expr({102, 68, W - 102, 4.5}, [V](const Context &) {
+            const QDateTime t = V(QStringLiteral("HORASAIDA")).toDateTime();
             return t.isValid() ? SalesDocumentForm::tr("Hora Saída : ") + t.time().toString(QStringLiteral("HH:mm")) : QString();
         });
         h.label({0, 73, 95, 4.5}, SalesDocumentForm::tr("Local de Carga")).bold();
@@ -106,13 +78,13 @@ std::unique_ptr<Report> salesDocumentReport(const QVector<QVariantMap> &copies, 
         h.label({100, 73, W - 100, 4.5}, SalesDocumentForm::tr("Local de Descarga")).bold();
         h.expr({100, 77.5, W - 100, 4.5}, F(QStringLiteral("DESC_MORADA1")));
         h.expr({100, 82, W - 100, 4.5}, F(QStringLiteral("DESC_MORADA2")));
-        h.expr({100, 86.5, W - 100, 4.5}, [V](const Context &c) {
-            return (V(c, QStringLiteral("DESC_CODPOSTAL")).toString().trimmed() + QLatin1Char(' ') +
-                    V(c, QStringLiteral("DESC_LOCALIDADE")).toString().trimmed())
+        h.expr({100, 86.5, W - 100, 4.5}, [V](const Context &) {
+            return (V(QStringLiteral("DESC_CODPOSTAL")).toString().trimmed() + QLatin1Char(' ') +
+                    V(QStringLiteral("DESC_LOCALIDADE")).toString().trimmed())
                 .trimmed();
         });
-        h.expr({0, 92, 95, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Expedição : ") + V(c, QStringLiteral("METEXPEDICAO")).toString(); });
-        h.expr({100, 92, W - 100, 4.5}, [V](const Context &c) { return SalesDocumentForm::tr("Viatura : ") + V(c, QStringLiteral("VIATURA")).toString(); });
+        h.expr({0, 92, 95, 4.5}, [V](const Context &) { return SalesDocumentForm::tr("Expedição : ") + V(QStringLiteral("METEXPEDICAO")).toString(); });
+        h.expr({100, 92, W - 100, 4.5}, [V](const Context &) { return SalesDocumentForm::tr("Viatura : ") + V(QStringLiteral("VIATURA")).toString(); });
         top = 100;
     }
 
