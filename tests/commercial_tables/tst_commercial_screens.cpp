@@ -543,6 +543,25 @@ private slots:
         s.byAlteration()->setFocus();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Clientes Inválido ..."));
+        // Dates are typed dd/mm/yyyy: a blank one is refused where it is typed and the list stays;
+        // an inverted range is refused once both ends are dates.
+        s.numberFrom()->setText("1");
+        s.numberTo()->setText("999999999");
+        const int altered = s.altered()->rowCount();
+        s.alteredFrom()->setFocus();
+        settle();
+        s.alteredFrom()->selectAll();
+        QTest::keyClick(s.alteredFrom(), Qt::Key_Delete);
+        QTest::keyClick(s.alteredFrom(), Qt::Key_Return);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), s.alteredFrom());
+        QCOMPARE(s.altered()->rowCount(), altered);
+        QTest::keyClicks(s.alteredFrom(), QStringLiteral("15122026"));
+        s.alteredTo()->setDate(QDate(2026, 12, 1));
+        QTest::keyClick(s.alteredFrom(), Qt::Key_Return);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas de Última Alteração Inválidas ..."));
     }
 
     // ---- entities and suppliers ---------------------------------------------------------------
