@@ -14,7 +14,6 @@ namespace {
 constexpr int kMargin = 12;         // pixels around the pages and between two pages
 constexpr double kZoomStep = 1.25;  // one "Ampliar" / "Reduzir"
 constexpr double kMinZoom = 0.3, kMaxZoom = 40;   // pixels per millimetre
-constexpr int kCachedPages = 8;
 } // namespace
 
 PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
@@ -32,7 +31,6 @@ void PageView::setDocument(const Document *doc, int pages)
 {
     doc_ = doc;
     fonts_.clear();
-    cache_.clear();
     pages_ = 0;
     setPageCount(pages);
     fit();
@@ -63,7 +61,6 @@ void PageView::setCountPending(bool pending)
 
 void PageView::refresh()
 {
-    cache_.clear();
     viewport()->update();
 }
 
@@ -134,7 +131,6 @@ void PageView::setZoom(Zoom mode, double zoom)
     if (page > 0)
         within = double(verticalScrollBar()->value() - pageTop(page - 1)) / pagePx().height();
     zoom_ = zoom;
-    cache_.clear();
     updateScrollBars();
     if (page > 0)
         verticalScrollBar()->setValue(pageTop(page - 1) + int(std::lround(within * pagePx().height())));
@@ -210,49 +206,42 @@ void PageView::resizeEvent(QResizeEvent *e)
     noteCurrentPage();
 }
 
-QImage PageView::render(int index)
+// Painted as on paper, at the zoom shown: the fonts take the sizes the printer gives them at
+// that scale, so that the lines break where they break on paper.
+void PageView::paintOne(QPainter &p, int index, const QRect &where, const QRect &exposed)
 {
-    auto it = cache_.constFind(index);
-    if (it != cache_.constEnd())
-        return *it;
-    if (fonts_.size() != doc_->styles.size())
+    if (fonts_.size() != doc_->styles.size() || fontsZoom_ != zoom_) {
         fonts_ = fontsOf(*doc_);
-    // Painted as on paper: a surface whose resolution is the zoom, so that the texts take the
-    // sizes and line breaks the printer gives them.
-    const qreal ratio = devicePixelRatioF();
-    const double dotsPerMm = zoom_ * ratio;
-    const QSize s = pagePx();
-    QImage img(QSize(int(std::lround(s.width() * ratio)), int(std::lround(s.height() * ratio))), QImage::Format_RGB32);
-    img.setDotsPerMeterX(int(std::lround(dotsPerMm * 1000)));
-    img.setDotsPerMeterY(int(std::lround(dotsPerMm * 1000)));
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const Page &page = doc_->pages.at(index);
-        const bool pending = countPending_ && std::any_of(page.items.cbegin(), page.items.cend(), [](const PageItem &it) {
-            return it.kind == PageItem::Text && it.text.contains(QChar(kPageCountMark));
-        });
-        if (pending) {
-            // "of N pages" before N is known: the page painted from a copy that says so.
-            Document one;
-            one.styles = doc_->styles;
-            one.images = doc_->images;
-            one.pages = {page};
-            for (PageItem &it : one.pages[0].items)
-                if (it.kind == PageItem::Text)
-                    it.text.replace(pageCountToken(), pageCountPending());
-            paintPage(p, one, 0, dotsPerMm, fonts_);
-        } else {
-            paintPage(p, *doc_, index, dotsPerMm, fonts_);
-        }
+        const double scale = zoom_ * 25.4 / std::max(1, logicalDpiY());
+        for (QFont &f : fonts_)
+            f.setPointSizeF(f.pointSizeF() * scale);
+        fontsZoom_ = zoom_;
     }
-    img.setDevicePixelRatio(ratio);
+    p.save();
+    p.setClipRect(where.intersected(exposed));
+    p.translate(where.topLeft());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const Page &page = doc_->pages.at(index);
+    const bool pending = countPending_ && std::any_of(page.items.cbegin(), page.items.cend(), [](const PageItem &it) {
+        return it.kind == PageItem::Text && it.text.contains(QChar(kPageCountMark));
+    });
+    if (pending) {
+        // "of N pages" before N is known: the page painted from a copy that says so.
+        Document one;
+        one.styles = doc_->styles;
+        one.images = doc_->images;
+        one.pages = {page};
+        for (PageItem &it : one.pages[0].items)
+            if (it.kind == PageItem::Text)
+                it.text.replace(pageCountToken(), pageCountPending());
+        paintPage(p, one, 0, zoom_, fonts_);
+    } else {
+        paintPage(p, *doc_, index, zoom_, fonts_);
+    }
+    p.restore();
     ++rendered_;
-    cache_.insert(index, img);
-    return img;
 }
 
 void PageView::paintEvent(QPaintEvent *e)
@@ -264,27 +253,17 @@ void PageView::paintEvent(QPaintEvent *e)
     const int vh = viewport()->height();
     const int stride = pagePx().height() + kMargin;
     const int first = std::clamp((verticalScrollBar()->value() - kMargin) / std::max(1, stride), 0, pages_ - 1);
-    QList<int> shown;
     for (int i = first; i < pages_; ++i) {
         const QRect r = pageRect(i + 1);
         if (r.top() >= vh)
             break;
-        if (!r.intersects(e->rect()))
+        if (!r.adjusted(0, 0, 3, 3).intersects(e->rect()))
             continue;
         p.fillRect(r.translated(3, 3), palette().color(QPalette::Shadow));
-        p.drawImage(r.topLeft(), render(i));
+        p.fillRect(r, Qt::white);
+        paintOne(p, i, r, e->rect());
         p.setPen(palette().color(QPalette::Shadow));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        shown << i;
-    }
-    // Only the pages in sight are kept painted.
-    if (cache_.size() > kCachedPages) {
-        for (auto it = cache_.begin(); it != cache_.end();) {
-            if (shown.contains(it.key()))
-                ++it;
-            else
-                it = cache_.erase(it);
-        }
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The pages of a document one under the other, as the preview shows them. Only the pages in
-// sight are painted (at the zoom shown, as the printer paints them), so that a document of
-// thousands of pages opens as fast as one of a few; pages may be added while it shows (a
-// layout in steps: setPageCount as they come).
+// sight are painted, each time they show (at the zoom shown, as the printer paints them), so
+// that a document of thousands of pages opens as fast as one of a few and takes no memory of
+// its own; pages may be added while it shows (a layout in steps: setPageCount as they come).
 #include <QAbstractScrollArea>
 #include <QFont>
-#include <QHash>
-#include <QImage>
 #include <QVector>
+
+class QPainter;
 
 #include "platform/report/page_model.h"
 
@@ -44,7 +44,7 @@ public:
     Zoom zoomMode() const { return mode_; }
     double zoom() const { return zoom_; }   // screen pixels per millimetre
 
-    // How many times a page was painted afresh (tests and benchmarks).
+    // How many times a page was painted (tests and benchmarks).
     int pagesRendered() const { return rendered_; }
 
 signals:
@@ -63,7 +63,7 @@ private:
     void fit();
     void updateScrollBars();
     void noteCurrentPage();
-    QImage render(int index);
+    void paintOne(QPainter &p, int index, const QRect &where, const QRect &exposed);
 
     const Document *doc_ = nullptr;
     int pages_ = 0;
@@ -72,8 +72,8 @@ private:
     double zoom_ = 3.0;
     int current_ = 0;
     int rendered_ = 0;
-    QVector<QFont> fonts_;
-    QHash<int, QImage> cache_;   // the pages in sight, painted at the zoom shown
+    QVector<QFont> fonts_;       // the document's, at the zoom shown
+    double fontsZoom_ = 0;
 };
 
 } // namespace rz::report

@@ -207,10 +207,12 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
         if (i >= 4)
             e.right();
     }
+    // Headings and totals bold; the document lines, most of the rows, print as declared.
     d.onBeforePrint([](Context &c) {
-        const bool bold = c.value(QStringLiteral("BOLD")).toBool();
+        if (!c.value(QStringLiteral("BOLD")).toBool())
+            return;
         for (int i = 0; i < kCols; ++i)
-            c.element(QStringLiteral("c%1").arg(i)).bold(bold);
+            c.element(QStringLiteral("c%1").arg(i)).bold();
     });
     addStandardFooter(*r);
     return r;
