@@ -99,3 +99,7 @@ public:
 };
 
 } // namespace rz::report
+
+// Pages of thousands of items grow without copying them one by one.
+Q_DECLARE_TYPEINFO(rz::report::PageItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(rz::report::Page, Q_RELOCATABLE_TYPE);

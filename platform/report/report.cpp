@@ -843,7 +843,10 @@ void Engine::fixedBand(const Band &b, double y, int groupLevel)
 
 void Engine::startPage(bool restartNumber)
 {
+    // A page holds about as many items as the one before it.
+    const qsizetype before = doc_.pages.isEmpty() ? 0 : doc_.pages.last().items.size();
     doc_.pages.push_back(Page());
+    doc_.pages.last().items.reserve(before);
     pageNumber_ = restartNumber ? 1 : pageNumber_ + 1;
     doc_.pages.last().number = pageNumber_;
     pageOpen_ = true;
