@@ -353,8 +353,9 @@ public:
     // Lays the pages out.
     Document layout();
     // While laying out: the master rows done of the rows listed (every few rows), and a question
-    // asked as it goes; true stops the layout, which then throws Stopped. The preview, print and
-    // PDF runs from a screen set both themselves (a gauge with "Parar") unless the form did.
+    // asked as it goes; true stops the layout, which then throws Stopped. The print run from a
+    // screen sets both itself (a gauge with "Parar") unless the form did; the preview lays the
+    // pages out while it shows, under a gauge of its own (LayoutRun, preview.h).
     struct Stopped {};
     void setProgress(Progress progress, std::function<bool()> stop = {});
     // Lays out and writes a PDF; false with a message in the session language when it cannot

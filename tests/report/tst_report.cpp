@@ -766,6 +766,16 @@ private slots:
                 QVERIFY(!a->isEnabled());
         QVERIFY(msgs.script.shown.isEmpty());
         dlg.reject();
+
+        // Closed while laying out: the layout ends with it.
+        PreviewDialog closed(r);
+        closed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&closed));
+        QVERIFY(closed.layingOut());
+        closed.reject();
+        const int atClose = closed.document().pageCount();
+        QTest::qWait(200);
+        QCOMPARE(closed.document().pageCount(), atClose);
     }
 
     // The pages the preview prints and writes are those of Report::layout and Report::exportPdf,
