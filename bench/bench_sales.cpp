@@ -6,10 +6,12 @@
 // - closing a 20-line invoice with its customer-account posting (goal 50 ms);
 // - a back-dated line on the article with 20,000 movements, re-valuing its year (goal 1 s);
 // - the sales journal printed for a month (its documents, VAT rows and lines read, its pages laid
-//   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x), and
-//   the memory the run takes.
+//   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x), the
+//   preview's first page shown (goal 2 s) and its pages all laid out while it shows (goal 2x),
+//   and the memory the run takes.
 // Exits 1 when a goal is missed.
 #include <QApplication>
+#include <QEventLoop>
 #include <QSqlQuery>
 
 #include "bench/figures.h"
@@ -19,6 +21,8 @@
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/session.h"
+#include "platform/report/page_view.h"
+#include "platform/report/preview.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -196,8 +200,39 @@ void journal(const QSqlDatabase &db)
     });
     bench::ratioAtMost(QStringLiteral("sales journal of a month printed (%1 documents, %2 pages)").arg(documents).arg(pages), printMs, rawMs,
                        "ms", 2, QStringLiteral("plain grouped read"));
-    // The preview shows once every page is laid out (the page count is printed on each).
-    bench::atMost(QStringLiteral("sales journal: its preview's first page"), printMs, "ms", 2000);
+    // "Imprimir" as the user sees it: the rows read, then the preview, which shows its first page
+    // as soon as it is laid out (painted here) and lays out the rest while it shows.
+    double firstMs = -1, wholeMs = -1;
+    int painted = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        const std::unique_ptr<report::Report> r = salesJournalReport(db, s);
+        report::PreviewDialog dlg(*r);
+        dlg.start();
+        dlg.show();
+        dlg.view()->viewport()->grab();   // page 1 painted
+        const double first = t.nsecsElapsed() / 1e6;
+        painted = dlg.view()->pagesRendered();
+        if (dlg.layingOut()) {
+            QEventLoop loop;
+            QObject::connect(&dlg, &report::PreviewDialog::laidOut, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        const double whole = t.nsecsElapsed() / 1e6;
+        dlg.reject();
+        firstMs = firstMs < 0 ? first : std::min(firstMs, first);
+        wholeMs = wholeMs < 0 ? whole : std::min(wholeMs, whole);
+    }
+    if (painted < 1)
+        std::printf("sales journal: the preview painted no page\n");
+    bench::atMost(QStringLiteral("sales journal: its preview's first page shown"), firstMs, "ms", 2000, rawMs,
+                  QStringLiteral("plain grouped read"));
+    bench::ratioAtMost(QStringLiteral("sales journal: its preview's pages all laid out"), wholeMs, rawMs, "ms", 2,
+                       QStringLiteral("plain grouped read"));
+    // Where the time goes: the rows read and the journal's lines made, no page laid out.
+    const double readMs = bench::bestMs(3, [&] { salesJournalReport(db, s); });
+    std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its rows read alone", qPrintable(bench::num(readMs)));
     std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory taken at its peak", qPrintable(bench::num(peak)),
                 documents > 0 ? peak * 1024 / documents : 0.0);
 }

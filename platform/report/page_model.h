@@ -55,6 +55,15 @@ inline QString plainText(const QString &s)
     return t;
 }
 
+// Where the number of pages goes until every page is laid out (Context::pageCountText); a page
+// shown before the last one is laid out shows it as pageCountPending().
+inline constexpr char16_t kPageCountMark = 0xE000;
+inline QString pageCountToken()
+{
+    return QChar(kPageCountMark) + QStringLiteral("#") + QChar(kPageCountMark);
+}
+inline QString pageCountPending() { return QStringLiteral("..."); }
+
 struct Page {
     QVector<PageItem> items;
     int number = 0;            // page number as printed (restarts where a group asks for it)
@@ -90,3 +99,7 @@ public:
 };
 
 } // namespace rz::report
+
+// Pages of thousands of items grow without copying them one by one.
+Q_DECLARE_TYPEINFO(rz::report::PageItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(rz::report::Page, Q_RELOCATABLE_TYPE);

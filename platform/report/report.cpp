@@ -25,8 +25,8 @@ namespace rz::report {
 
 namespace {
 // Marks where the page count goes until every page is laid out.
-const QString kPageCountToken = QStringLiteral("\uE000#\uE000");
-const QChar kTokenChar(0xE000);
+const QString kPageCountToken = pageCountToken();
+const QChar kTokenChar(kPageCountMark);
 } // namespace
 
 QString formatValue(const QVariant &v, Format f, int decimals)
@@ -315,8 +315,24 @@ void Report::setSource(Dataset &ds)
 // Lays the bands of one run out into pages.
 class Engine {
 public:
-    explicit Engine(Report &r) : r_(r) {}
+    explicit Engine(Report &r) : r_(r), progress_(r.progress_), stop_(r.stop_) {}
     Document run();
+
+    // The run in steps (LayoutRun): begin, then rows a few at a time; the last step ends the
+    // pages. The same pages as run() whatever the steps.
+    void begin();
+    bool step(int rows);
+    bool finished() const { return finished_; }
+    int rowsDone() const { return next_; }
+    int rowCount() const { return n_; }
+    int pagesReady() const { return int(doc_.pages.size()) - (pageOpen_ && !finished_ ? 1 : 0); }
+    const Document &document() const { return doc_; }
+    Document take() { return std::move(doc_); }
+    void setProgress(Progress progress, std::function<bool()> stop)
+    {
+        progress_ = std::move(progress);
+        stop_ = std::move(stop);
+    }
 
     // What Context reads.
     Row row(int levelsUp) const
@@ -347,7 +363,10 @@ private:
     };
 
     // Flow of the bands.
-    void processMaster();
+    void beginMaster();
+    void masterRow(int i);
+    void endMaster();
+    void finish();
     void processSub(SubDetail &sd);
     void flowBand(const Band &b, bool detailCell, int groupLevel = -1, const SubDetail *sumsOf = nullptr,
                   bool countSums = false);
@@ -370,6 +389,11 @@ private:
     void collectSubSums(const SubDetail &sd);
 
     Report &r_;
+    Progress progress_;
+    std::function<bool()> stop_;
+    int n_ = 0;            // master rows listed
+    int next_ = 0;         // the next master row to lay out
+    bool finished_ = false;
     Document doc_;
     QDateTime moment_;
     std::vector<Row> rows_;
@@ -449,6 +473,13 @@ void Engine::collectSubSums(const SubDetail &sd)
 
 Document Engine::run()
 {
+    begin();
+    step(n_);
+    return take();
+}
+
+void Engine::begin()
+{
     for (auto &h : r_.beforeReport_)
         h();
     moment_ = r_.moment_.isValid() ? r_.moment_ : QDateTime::currentDateTime();
@@ -466,15 +497,34 @@ Document Engine::run()
     for (const auto &s : sumDefs_)
         sums_.insert(s.def->name, Money4());
 
-    const int n = r_.source_ ? r_.source_->rowCount() : 0;
-    if (n == 0 && !r_.printIfEmpty_)
-        return std::move(doc_);
-
-    rows_.push_back(Row(r_.source_.get(), n > 0 ? 0 : -1));
+    n_ = r_.source_ ? r_.source_->rowCount() : 0;
+    if (n_ == 0 && !r_.printIfEmpty_) {
+        finished_ = true;
+        return;
+    }
+    rows_.push_back(Row(r_.source_.get(), n_ > 0 ? 0 : -1));
     startPage(false);
     skipCells(r_.startPosition_ - 1);
-    if (n > 0)
-        processMaster();
+    if (n_ > 0)
+        beginMaster();
+}
+
+bool Engine::step(int rows)
+{
+    if (finished_)
+        return true;
+    const int end = rows >= n_ - next_ ? n_ : next_ + std::max(rows, 1);
+    for (; next_ < end; ++next_)
+        masterRow(next_);
+    if (next_ >= n_)
+        finish();
+    return finished_;
+}
+
+void Engine::finish()
+{
+    if (n_ > 0)
+        endMaster();
     if (r_.summary_.enabled)
         flowBand(r_.summary_, false);
     endPage(true);
@@ -486,79 +536,86 @@ Document Engine::run()
                 if (it.kind == PageItem::Text && it.text.contains(kTokenChar))
                     it.text.replace(kPageCountToken, total);
     }
-    return std::move(doc_);
+    finished_ = true;
 }
 
-void Engine::processMaster()
+void Engine::beginMaster()
 {
-    RowSource *src = r_.source_.get();
-    const int n = src->rowCount();
-    const auto &groups = r_.groups_;
-    const int G = int(groups.size());
+    const int G = int(r_.groups_.size());
     groupKeys_.resize(G);
     groupOpen_.assign(G, false);
+    reportProgress(progress_, 0, n_);
+}
 
-    reportProgress(r_.progress_, 0, n);
-    for (int i = 0; i < n; ++i) {
-        if (i % 200 == 0 && i > 0) {
-            reportProgress(r_.progress_, i, n);
-            if (r_.stop_ && r_.stop_())
-                throw Report::Stopped();
-        }
-        const Row row(src, i);
-        // First group whose key changed (all of them on the first row).
-        int changed = G;
-        QVector<QVariant> keys(G);
-        for (int g = 0; g < G; ++g) {
-            keys[g] = groups[g]->key ? groups[g]->key(row) : QVariant();
-            if (changed == G && (i == 0 || keys[g] != groupKeys_[g]))
-                changed = g;
-        }
-        if (i > 0) {
-            for (int g = G - 1; g >= changed; --g) {   // footers on the previous row
-                groupOpen_[g] = false;
-                if (groups[g]->footer_.enabled)
-                    flowBand(groups[g]->footer_, false, g);
-            }
-        }
-        rows_.back() = row;
-        for (int g = changed; g < G; ++g) {
-            groupKeys_[g] = keys[g];
-            resetSums(Reset::Group, g);
-            if (groups[g]->newPage) {
-                if (pageHasFlow_) {
-                    endPage(false);
-                    startPage(groups[g]->restartPageNumbers);
-                } else if (groups[g]->restartPageNumbers && pageNumber_ != 1) {
-                    // The page was started by the previous group: lay it out again as page 1.
-                    doc_.pages.removeLast();
-                    pageOpen_ = false;
-                    startPage(true);
-                }
-            }
-            if (groups[g]->header_.enabled) {
-                // A header does not stay alone at the foot of a page: it goes with the headers of
-                // its inner groups and the first row.
-                keepNext_ = 0;
-                if (groups[g]->keepWithNext) {
-                    for (int inner = g + 1; inner < G; ++inner)
-                        if (groups[inner]->header_.enabled)
-                            keepNext_ += groups[inner]->header_.height;
-                    if (r_.detail_.enabled)
-                        keepNext_ += r_.detail_.height;
-                }
-                flowBand(groups[g]->header_, false, g);
-                keepNext_ = 0;
-            }
-            groupOpen_[g] = true;
-        }
-        if (r_.detail_.enabled)
-            flowBand(r_.detail_, true, -1, nullptr, true);
-        else
-            accumulate(nullptr);
-        for (const auto &sd : r_.subDetails_)
-            processSub(*sd);
+void Engine::masterRow(int i)
+{
+    RowSource *src = r_.source_.get();
+    const auto &groups = r_.groups_;
+    const int G = int(groups.size());
+    if (i % 200 == 0 && i > 0) {
+        reportProgress(progress_, i, n_);
+        if (stop_ && stop_())
+            throw Report::Stopped();
     }
+    const Row row(src, i);
+    // First group whose key changed (all of them on the first row).
+    int changed = G;
+    QVector<QVariant> keys(G);
+    for (int g = 0; g < G; ++g) {
+        keys[g] = groups[g]->key ? groups[g]->key(row) : QVariant();
+        if (changed == G && (i == 0 || keys[g] != groupKeys_[g]))
+            changed = g;
+    }
+    if (i > 0) {
+        for (int g = G - 1; g >= changed; --g) {   // footers on the previous row
+            groupOpen_[g] = false;
+            if (groups[g]->footer_.enabled)
+                flowBand(groups[g]->footer_, false, g);
+        }
+    }
+    rows_.back() = row;
+    for (int g = changed; g < G; ++g) {
+        groupKeys_[g] = keys[g];
+        resetSums(Reset::Group, g);
+        if (groups[g]->newPage) {
+            if (pageHasFlow_) {
+                endPage(false);
+                startPage(groups[g]->restartPageNumbers);
+            } else if (groups[g]->restartPageNumbers && pageNumber_ != 1) {
+                // The page was started by the previous group: lay it out again as page 1.
+                doc_.pages.removeLast();
+                pageOpen_ = false;
+                startPage(true);
+            }
+        }
+        if (groups[g]->header_.enabled) {
+            // A header does not stay alone at the foot of a page: it goes with the headers of
+            // its inner groups and the first row.
+            keepNext_ = 0;
+            if (groups[g]->keepWithNext) {
+                for (int inner = g + 1; inner < G; ++inner)
+                    if (groups[inner]->header_.enabled)
+                        keepNext_ += groups[inner]->header_.height;
+                if (r_.detail_.enabled)
+                    keepNext_ += r_.detail_.height;
+            }
+            flowBand(groups[g]->header_, false, g);
+            keepNext_ = 0;
+        }
+        groupOpen_[g] = true;
+    }
+    if (r_.detail_.enabled)
+        flowBand(r_.detail_, true, -1, nullptr, true);
+    else
+        accumulate(nullptr);
+    for (const auto &sd : r_.subDetails_)
+        processSub(*sd);
+}
+
+void Engine::endMaster()
+{
+    const auto &groups = r_.groups_;
+    const int G = int(groups.size());
     for (int g = G - 1; g >= 0; --g) {
         groupOpen_[g] = false;
         if (groups[g]->footer_.enabled)
@@ -786,7 +843,10 @@ void Engine::fixedBand(const Band &b, double y, int groupLevel)
 
 void Engine::startPage(bool restartNumber)
 {
+    // A page holds about as many items as the one before it.
+    const qsizetype before = doc_.pages.isEmpty() ? 0 : doc_.pages.last().items.size();
     doc_.pages.push_back(Page());
+    doc_.pages.last().items.reserve(before);
     pageNumber_ = restartNumber ? 1 : pageNumber_ + 1;
     doc_.pages.last().number = pageNumber_;
     pageOpen_ = true;
@@ -952,6 +1012,29 @@ Document Report::layout()
     return e.run();
 }
 
+LayoutRun::LayoutRun(Report &r) : e_(std::make_unique<Engine>(r))
+{
+    e_->setProgress({}, {});
+}
+
+LayoutRun::~LayoutRun() = default;
+
+bool LayoutRun::step(int rows)
+{
+    if (!begun_) {
+        begun_ = true;
+        e_->begin();
+    }
+    return e_->step(rows);
+}
+
+bool LayoutRun::finished() const { return begun_ && e_->finished(); }
+int LayoutRun::rowsDone() const { return e_->rowsDone(); }
+int LayoutRun::rowCount() const { return e_->rowCount(); }
+int LayoutRun::pagesReady() const { return begun_ ? e_->pagesReady() : 0; }
+const Document &LayoutRun::document() const { return e_->document(); }
+Document LayoutRun::take() { return e_->take(); }
+
 void Report::setProgress(Progress progress, std::function<bool()> stop)
 {
     progress_ = std::move(progress);
@@ -1009,10 +1092,7 @@ bool Report::layoutShown(QWidget *parent, Document &doc)
 
 void Report::preview(QWidget *parent, bool maximised)
 {
-    Document doc;
-    if (!layoutShown(parent, doc))
-        return;
-    showPreview(std::move(doc), parent, maximised);
+    showPreview(*this, parent, maximised);
 }
 
 bool Report::print(QWidget *parent, bool askPrinter)

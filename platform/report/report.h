@@ -34,7 +34,8 @@
 //     r.summary(8).money({150, 2, 40, 5}, [](const Context &c) { return c.sum(QStringLiteral("TOTAL")); });
 //     addStandardFooter(r);    // date/time, TextoRodape, "Empresa : " + company, "Página : n"
 //
-//     r.preview(this);          // modal preview: print, zoom, pages, export to PDF
+//     r.preview(this);          // modal preview: print, zoom, pages, export to PDF; page 1 shows
+//                               // while the rest are laid out
 //     r.print(this);            // straight to the default printer
 //     r.exportPdf(path, &err);  // to a file
 //     Document doc = r.layout();   // the pages, for tests: doc.pageCount(), doc.hasText(0, "..."), doc.texts(0)
@@ -352,15 +353,17 @@ public:
     // Lays the pages out.
     Document layout();
     // While laying out: the master rows done of the rows listed (every few rows), and a question
-    // asked as it goes; true stops the layout, which then throws Stopped. The preview, print and
-    // PDF runs from a screen set both themselves (a gauge with "Parar") unless the form did.
+    // asked as it goes; true stops the layout, which then throws Stopped. The print run from a
+    // screen sets both itself (a gauge with "Parar") unless the form did; the preview lays the
+    // pages out while it shows, under a gauge of its own (LayoutRun, preview.h).
     struct Stopped {};
     void setProgress(Progress progress, std::function<bool()> stop = {});
     // Lays out and writes a PDF; false with a message in the session language when it cannot
     // (a database failure while laying out included).
     bool exportPdf(const QString &path, QString *error = nullptr);
-    // Lays out and shows the modal preview (print, zoom, export to PDF). A database failure
-    // while laying out is shown to the user.
+    // Shows the modal preview (print, zoom, export to PDF), laying the pages out while it shows:
+    // the first page at once, the rest under the preview's gauge with "Parar" (preview.h). A
+    // database failure while laying out is shown to the user.
     void preview(QWidget *parent = nullptr, bool maximised = true);
     // Lays out and prints straight to the default printer (askPrinter: the print dialog first).
     // False when nothing was printed; failures are shown to the user.
@@ -390,6 +393,35 @@ private:
     std::shared_ptr<RowSource> source_;
     std::vector<std::function<void()>> beforeReport_;
     QDateTime moment_;
+};
+
+// A layout done in steps, so that its first pages can show while the rest are laid out (the
+// preview does so). Its pages are those of Report::layout, whatever the steps; the report's
+// progress and stop are not asked (the caller shows rowsDone() of rowCount() and stops by
+// taking no more steps). The report outlives the run.
+class LayoutRun {
+public:
+    explicit LayoutRun(Report &r);
+    ~LayoutRun();
+    LayoutRun(const LayoutRun &) = delete;
+    LayoutRun &operator=(const LayoutRun &) = delete;
+
+    // Lays out up to `rows` more master rows (the first step starts the run); true once every
+    // page is laid out. A database failure throws db::DbError; the run is then over.
+    bool step(int rows);
+    bool finished() const;
+    int rowsDone() const;
+    int rowCount() const;
+    // The pages laid out whole: all of them once finished, else every page but the one filling.
+    int pagesReady() const;
+    // The pages so far (the last one may still be filling; "of N" texts wait for the end).
+    const Document &document() const;
+    // The pages, once finished.
+    Document take();
+
+private:
+    std::unique_ptr<Engine> e_;
+    bool begun_ = false;
 };
 
 // The captions of that footer a print form gives in its own words (the company print's Spanish

@@ -21,6 +21,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/report/preview.h"
 #include "platform/ui/batch.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
@@ -267,6 +268,25 @@ private slots:
         QVERIFY(marked.hasText(1, QStringLiteral("ANULADO CAFE CENTRAL")));
         QVERIFY(!marked.texts(0).join(QLatin1Char('|')).contains(QStringLiteral("777")));
         QCOMPARE(marked.texts(1).filter(QStringLiteral("777")).size(), 3);   // the notice's own cells only
+
+        // "Imprimir": the rows read, the report goes to the preview, which lays out the same pages.
+        report::Document previewed;
+        journalPreview = [&previewed](report::Report &r) {
+            report::PreviewDialog dlg(r);
+            if (!dlg.start() || !dlg.finishLayout())
+                return false;
+            previewed = dlg.document();
+            return true;
+        };
+        QVERIFY(s->print());
+        journalPreview = nullptr;
+        QCOMPARE(previewed.pageCount(), 2);
+        auto undated = [](QStringList texts) {   // the footer's moment is each run's own
+            texts.removeIf([](const QString &t) { return t.startsWith(QStringLiteral("Data :")); });
+            return texts;
+        };
+        for (int p = 0; p < 2; ++p)
+            QCOMPARE(undated(previewed.texts(p)), undated(marked.texts(p)));
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 202600099");
     }
 

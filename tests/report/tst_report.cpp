@@ -2,18 +2,18 @@
 #include <algorithm>
 #include <QDir>
 #include <QFile>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/columns.h"
+#include "platform/report/page_view.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "tests/support/locales.h"
@@ -59,6 +59,38 @@ void declareListing(Report &r, int rows)
     r.addSum(QStringLiteral("TOTAL"), QStringLiteral("VALOR"));
     r.summary(8).expr({0, 2, 120, 5}, [](const Context &c) { return QStringLiteral("Total geral: ") + formatValor(c.sum("TOTAL")); });
     addStandardFooter(r);
+}
+
+// Two layouts item for item: where, what, how (empty when alike, else the first difference).
+QString differenceOf(const Document &a, const Document &b)
+{
+    if (a.pageCount() != b.pageCount())
+        return QStringLiteral("%1 pages against %2").arg(a.pageCount()).arg(b.pageCount());
+    if (a.styles.size() != b.styles.size())
+        return QStringLiteral("styles");
+    for (int p = 0; p < a.pageCount(); ++p) {
+        const Page &x = a.pages.at(p), &y = b.pages.at(p);
+        if (x.number != y.number || x.items.size() != y.items.size())
+            return QStringLiteral("page %1").arg(p + 1);
+        for (int i = 0; i < x.items.size(); ++i) {
+            const PageItem &u = x.items.at(i), &v = y.items.at(i);
+            if (u.kind != v.kind || u.rect != v.rect || u.text != v.text || u.style != v.style || u.align != v.align || u.pen != v.pen)
+                return QStringLiteral("page %1 item %2: %3 / %4").arg(p + 1).arg(i).arg(u.text, v.text);
+        }
+    }
+    return {};
+}
+
+// A listing by category, each category on pages of its own numbered from 1, "Página n de N".
+void declareSections(Report &r, int rows)
+{
+    declareListing(r, rows);
+    r.group(0).newPage = true;
+    r.group(0).restartPageNumbers = true;
+    r.group(0).reprintHeader = true;
+    r.pageHeader(10).expr({150, 0, 40, 5}, [](const Context &c) {
+        return QStringLiteral("Página %1 de %2").arg(c.physicalPage()).arg(c.pageCountText());
+    }).named(QStringLiteral("of"));
 }
 
 QRectF rectOf(const Document &doc, int page, const QString &text)
@@ -642,6 +674,148 @@ private slots:
         QCOMPARE(r.layout().pageCount(), whole.pageCount());
     }
 
+    // Laid out in steps of any size, the pages are those of one layout: page numbers restarted
+    // per group, headers shown again, "of N" filled in at the end.
+    void layoutInStepsGivesTheSamePages_data()
+    {
+        QTest::addColumn<bool>("sections");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("stepRows");
+        QTest::newRow("listing, a row a step") << false << 700 << 1;
+        QTest::newRow("listing, 7 rows a step") << false << 700 << 7;
+        QTest::newRow("sections, 13 rows a step") << true << 700 << 13;
+        QTest::newRow("sections, all at once") << true << 700 << 1000000;
+        QTest::newRow("no rows") << true << 0 << 5;
+    }
+    void layoutInStepsGivesTheSamePages()
+    {
+        QFETCH(bool, sections);
+        QFETCH(int, rows);
+        QFETCH(int, stepRows);
+        Report r(QStringLiteral("Listagem"));
+        sections ? declareSections(r, rows) : declareListing(r, rows);
+        r.setPrintMoment(QDateTime(QDate(2026, 12, 14), QTime(10, 31)));
+        const Document whole = r.layout();
+        LayoutRun run(r);
+        int steps = 0, ready = 0;
+        while (!run.step(stepRows)) {
+            ++steps;
+            QVERIFY(run.pagesReady() >= ready);   // pages only come, never go
+            ready = run.pagesReady();
+            QVERIFY(ready <= run.document().pageCount());
+        }
+        QVERIFY(run.finished());
+        QCOMPARE(run.rowsDone(), rows);
+        QCOMPARE(run.pagesReady(), whole.pageCount());
+        const Document stepped = run.take();
+        QVERIFY2(differenceOf(stepped, whole).isEmpty(), qPrintable(differenceOf(stepped, whole)));
+        if (sections && rows > 0)
+            QVERIFY(stepped.hasText(0, QStringLiteral("Página 1 de %1").arg(whole.pageCount())));
+        QVERIFY(stepRows > rows || steps > 0);
+    }
+
+    // The preview of a report shows its first page while the rest are still being laid out,
+    // under its gauge; the pages keep coming while the user reads; "Parar" ends the layout and
+    // leaves the pages laid out to be read, with printing off.
+    void previewShowsTheFirstPageWhileLayingOut()
+    {
+        test::ScriptedMessages msgs;
+        Report r(QStringLiteral("Listagem"));
+        declareSections(r, 30000);
+        // Rows that take their time (a few seconds in all), whatever the machine.
+        r.detail(5).onBeforePrint([](Context &) { QThread::usleep(100); });
+        PreviewDialog dlg(r);
+        QVERIFY(dlg.start());
+        QVERIFY(dlg.layingOut());
+        QVERIFY(dlg.view()->pageCount() >= 1);
+        QVERIFY(dlg.document().pageCount() < 50);   // a first page, not the report's hundreds
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTRY_VERIFY(dlg.view()->pagesRendered() >= 1);   // page 1 painted
+        QVERIFY(dlg.layingOut());
+        QVERIFY(dlg.view()->isVisible());
+        auto *gauge = dlg.findChild<QWidget *>(QStringLiteral("PreviewGauge"));
+        QVERIFY(gauge && gauge->isVisible());
+        // Its "of N" waits for the last page.
+        QVERIFY(dlg.document().hasText(0, QStringLiteral("Página 1 de "), true));
+        QVERIFY(!dlg.document().hasText(0, QStringLiteral("Página 1 de ...")));
+        const int first = dlg.view()->pageCount();
+        QTRY_VERIFY(dlg.view()->pageCount() > first);   // more pages come while it shows
+        QTest::keyClick(&dlg, Qt::Key_PageDown);
+        QCOMPARE(dlg.currentPage(), 2);
+
+        // "Parar": no more pages; those laid out stay; printing is off.
+        auto *stop = gauge->findChild<QPushButton *>();
+        QVERIFY(stop);
+        QCOMPARE(stop->text(), QStringLiteral("Parar"));
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(dlg.stopped());
+        QVERIFY(!dlg.layingOut());
+        QVERIFY(!gauge->isVisible());
+        const int shown = dlg.view()->pageCount();
+        const int laid = dlg.document().pageCount();
+        QTest::qWait(200);
+        QCOMPARE(dlg.view()->pageCount(), shown);
+        QCOMPARE(dlg.document().pageCount(), laid);
+        QVERIFY(laid - shown <= 1);   // the page being filled is not shown
+        QTemporaryDir dir;
+        QVERIFY(!dlg.exportTo(dir.filePath(QStringLiteral("p.pdf"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("p.pdf"))));
+        for (QAction *a : dlg.findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Imprimir") || a->text() == QStringLiteral("Exportar PDF"))
+                QVERIFY(!a->isEnabled());
+        QVERIFY(msgs.script.shown.isEmpty());
+        dlg.reject();
+
+        // Closed while laying out: the layout ends with it.
+        PreviewDialog closed(r);
+        closed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&closed));
+        QVERIFY(closed.layingOut());
+        closed.reject();
+        const int atClose = closed.document().pageCount();
+        QTest::qWait(200);
+        QCOMPARE(closed.document().pageCount(), atClose);
+    }
+
+    // The pages the preview prints and writes are those of Report::layout and Report::exportPdf,
+    // whether it had laid them all out (the run to its end) or not yet ("Exportar PDF" at once).
+    void previewPrintsTheSamePages()
+    {
+        Report r(QStringLiteral("Listagem"));
+        declareSections(r, 3000);
+        r.setPrintMoment(QDateTime(QDate(2026, 12, 14), QTime(10, 31)));
+        const Document whole = r.layout();
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+        QVERIFY(r.exportPdf(plain));
+        const QString plainText = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plain, QStringLiteral("-")});
+        QVERIFY(plainText.contains(QStringLiteral("Página 1 de %1").arg(whole.pageCount())));
+
+        PreviewDialog ran(r);
+        QSignalSpy laidOut(&ran, &PreviewDialog::laidOut);
+        ran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ran));
+        QTRY_COMPARE_WITH_TIMEOUT(laidOut.size(), 1, 30000);
+        QVERIFY(!ran.layingOut() && !ran.stopped());
+        QCOMPARE(ran.view()->pageCount(), whole.pageCount());
+        QVERIFY2(differenceOf(ran.document(), whole).isEmpty(), qPrintable(differenceOf(ran.document(), whole)));
+        const QString fromRun = dir.filePath(QStringLiteral("run.pdf"));
+        QVERIFY(ran.exportTo(fromRun));
+        QCOMPARE(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fromRun, QStringLiteral("-")}), plainText);
+
+        PreviewDialog early(r);
+        QVERIFY(early.start());
+        QVERIFY(early.layingOut());
+        QSignalSpy delivered(&early, &PreviewDialog::delivered);
+        const QString fromEarly = dir.filePath(QStringLiteral("early.pdf"));
+        QVERIFY(early.exportTo(fromEarly));   // the rest laid out first
+        QCOMPARE(delivered.size(), 1);
+        QVERIFY(!early.layingOut());
+        QVERIFY2(differenceOf(early.document(), whole).isEmpty(), qPrintable(differenceOf(early.document(), whole)));
+        QCOMPARE(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fromEarly, QStringLiteral("-")}), plainText);
+    }
+
     void previewShowsTheReport()
     {
         test::ScriptedMessages msgs;
@@ -661,15 +835,7 @@ private slots:
         QVERIFY(msgs.script.last().startsWith(QStringLiteral("Não foi possível gravar o ficheiro PDF")));
 
         // It opens at the top of the first page; the last and the first page open at their tops too.
-        auto pageTop = [&dlg](int page) {
-            auto *gv = dlg.view()->findChild<QGraphicsView *>();
-            QList<QGraphicsItem *> pages;
-            for (QGraphicsItem *item : gv->scene()->items())
-                if (!item->parentItem())
-                    pages << item;
-            std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->y() < b->y(); });
-            return gv->mapFromScene(pages.at(page - 1)->sceneBoundingRect().topLeft()).y();
-        };
+        auto pageTop = [&dlg](int page) { return dlg.view()->pageRect(page).top(); };
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QVERIFY(dlg.document().pageCount() > 2);
         QTRY_COMPARE(pageTop(1), 0);

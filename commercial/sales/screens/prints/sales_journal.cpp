@@ -207,10 +207,12 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
         if (i >= 4)
             e.right();
     }
+    // Headings and totals bold; the document lines, most of the rows, print as declared.
     d.onBeforePrint([](Context &c) {
-        const bool bold = c.value(QStringLiteral("BOLD")).toBool();
+        if (!c.value(QStringLiteral("BOLD")).toBool())
+            return;
         for (int i = 0; i < kCols; ++i)
-            c.element(QStringLiteral("c%1").arg(i)).bold(bold);
+            c.element(QStringLiteral("c%1").arg(i)).bold();
     });
     addStandardFooter(*r);
     return r;
@@ -398,9 +400,10 @@ bool TFACF200::print()
     if (!readSelection(s))
         return false;
     rebuildList();
-    // The reads and the pages under one gauge, with "Parar".
+    // The reads under the gauge with "Parar"; the pages are laid out while the preview shows,
+    // its first page as soon as it is laid out.
     db::ErrorText error;
-    report::Document doc;
+    std::unique_ptr<Report> r;
     {
         ui::Batch batch(this, objectName());
         if (!batch.started())
@@ -408,14 +411,10 @@ bool TFACF200::print()
         batch.allowStop();
         try {
             batch.status(SalesJournalForm::tr("A ler os documentos ..."));
-            auto r = salesJournalReport(db::club(), s, batch.stopQuestion());
-            r->setProgress(batch.gauge(SalesJournalForm::tr("A preparar as páginas ...")), batch.stopQuestion());
-            doc = r->layout();
+            r = salesJournalReport(db::club(), s, batch.stopQuestion());
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const SalesJournal::Stopped &) {
-            return false;
-        } catch (const Report::Stopped &) {
             return false;
         }
     }
@@ -423,8 +422,7 @@ bool TFACF200::print()
         ui::Messages::error(this, error);
         return false;
     }
-    showPreview(std::move(doc), this);
-    return true;
+    return journalPreview ? journalPreview(*r) : showPreview(*r, this);
 }
 
 QString TFACF200::exportList()

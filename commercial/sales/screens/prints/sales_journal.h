@@ -2,6 +2,7 @@
 // TFACF200 "Diário de Vendas": the sales documents and notices of a range of customers and issue
 // dates, printed with the summary per document type, the VAT and article-kind analyses and one
 // section per type; the list exports to a spreadsheet.
+#include <functional>
 #include <memory>
 
 #include "commercial/sales/rules/prints/sales_journal.h"
@@ -23,6 +24,10 @@ namespace rz::commercial::sales {
 // The printed journal; `stop` is asked while its rows are read (SalesJournal::Stopped).
 std::unique_ptr<report::Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s,
                                                    const std::function<bool()> &stop = {});
+
+// Tests answer the journal's preview here (the report laid out while it shows) instead of the
+// modal preview; the answer is what print() returns.
+inline std::function<bool(report::Report &)> journalPreview;
 
 class TFACF200 : public rz::ui::Screen {
     Q_OBJECT
