@@ -82,14 +82,10 @@ QString said(const test::ScriptedMessages &msgs)
     return all.join(QLatin1Char('|'));
 }
 
-// Types a date as the user does ("ddMMyyyy"; empty: the field blanked) and presses Enter.
-void typeDate(ui::DateField *w, const QString &digits)
+// Types a date as the user does (an invalid one: the field blanked) and presses Enter.
+void typeDate(ui::DateField *w, const QDate &d)
 {
-    w->setFocus();
-    test::settle();
-    w->selectAll();
-    QTest::keyClick(w, Qt::Key_Delete);
-    QTest::keyClicks(w, digits);
+    test::typeDate(w, d);
     QTest::keyClick(w, Qt::Key_Return);
     test::settle();
 }
@@ -299,11 +295,11 @@ private slots:
         s->notebook()->setCurrentIndex(3);
         QCOMPARE(s->history()->rowCount(), 1);
         auto *from = child<ui::DateField>(s.get(), "Edit_DataHist");
-        typeDate(from, QStringLiteral("16062026"));
+        typeDate(from, QDate(2026, 6, 16));
         QCOMPARE(s->history()->rowCount(), 0);
-        typeDate(from, QStringLiteral("15062026"));
+        typeDate(from, QDate(2026, 6, 15));
         QCOMPARE(s->history()->rowCount(), 1);
-        typeDate(from, QString());
+        typeDate(from, QDate());
         QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
         QCOMPARE(QApplication::focusWidget(), from);
         QCOMPARE(s->history()->rowCount(), 1);
@@ -775,7 +771,7 @@ private slots:
         s->attachDocument();
         QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
         QCOMPARE(s->pages()->rowCount(), 0);
-        typeDate(date, QStringLiteral("01062026"));
+        typeDate(date, QDate(2026, 6, 1));
         s->attachDocument();
         s->attachDocument();
         grab(s.get(), QStringLiteral("member_documents"));

@@ -1,7 +1,6 @@
 #include "cheque_issue.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
@@ -35,15 +35,6 @@ QLineEdit *edit(QWidget *parent, const QString &name, const QString &pattern, in
     if (!pattern.isEmpty())
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
     return e;
-}
-
-QDateEdit *dateEdit(QWidget *parent, const QString &name)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 QString marginText(double v)
@@ -82,8 +73,8 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     range->addWidget(Edit_AvisoPag2);
     f->addWidget(new QLabel(tr("Do aviso Nº : "), this), row, 0);
     f->addLayout(range, row++, 1, 1, 2);
-    Edit_Data1 = dateEdit(this, QStringLiteral("Edit_Data1"));
-    Edit_Data2 = dateEdit(this, QStringLiteral("Edit_Data2"));
+    Edit_Data1 = ui::makeDateField(this, QStringLiteral("Edit_Data1"));
+    Edit_Data2 = ui::makeDateField(this, QStringLiteral("Edit_Data2"));
     auto *dates = new QHBoxLayout;
     dates->addWidget(Edit_Data1);
     dates->addWidget(Edit_Data2);
@@ -135,8 +126,8 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
 
     addFieldCheck(Edit_FrnNro, [this] { return checkSupplier(); });
     addFieldCheck(Edit_AvisoPag2, [this] { return checkAdviceTo(); });
-    addFieldCheck(Edit_Data1, [this] { return checkDates(); });
-    addFieldCheck(Edit_Data2, [this] { return checkDates(); });
+    addFieldCheck(Edit_Data1, [this] { return checkDates(Edit_Data1); });
+    addFieldCheck(Edit_Data2, [this] { return checkDates(Edit_Data2); });
     addFieldCheck(Edit_Cheque, [this] { return Cheques::checkNextCheque(Edit_Cheque->text()); });
     addFieldCheck(Edit_SeqImpr, [this] { return Cheques::checkStartPosition(Edit_SeqImpr->text()); });
     addFieldCheck(Edit_Left, [this] { return Cheques::checkMargin(Edit_Left->text(), true); });
@@ -236,8 +227,12 @@ QString TGTSF077::checkAdviceTo()
     return msg;
 }
 
-QString TGTSF077::checkDates()
+QString TGTSF077::checkDates(ui::DateField *field)
 {
+    if (!field->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!Edit_Data1->date().isValid() || !Edit_Data2->date().isValid())
+        return {};   // the other end is checked when its field is left
     const QString msg = Cheques::checkDates(Edit_Data1->date(), Edit_Data2->date());
     if (!msg.isEmpty()) {
         ui::Messages::fieldError(this, msg);
@@ -254,6 +249,12 @@ bool TGTSF077::print()
     for (QWidget *w : QList<QWidget *>{Edit_FrnNro, Edit_Cheque, Edit_SeqImpr, Edit_Left, Edit_Top})
         if (!checkField(w))
             return false;
+    for (ui::DateField *d : {Edit_Data1, Edit_Data2})
+        if (!d->date().isValid()) {
+            ui::Messages::fieldError(this, ui::DateField::invalidMessage());
+            d->setFocus();
+            return false;
+        }
     bool first = false;
     QString msg = Cheques::checkAdviceRange(Edit_AvisoPag1->text(), Edit_AvisoPag2->text(), &first);
     if (msg.isEmpty())
