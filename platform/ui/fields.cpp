@@ -11,6 +11,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 
 namespace rz::ui {
@@ -57,6 +58,17 @@ QString DateField::invalidMessage()
 bool DateField::isBlank() const
 {
     return blankDate(this);
+}
+
+bool datesGiven(QWidget *screen, const QList<DateField *> &fields)
+{
+    for (DateField *f : fields)
+        if (!f->date().isValid()) {
+            Messages::fieldError(screen, DateField::invalidMessage());
+            focusLater(f);
+            return false;
+        }
+    return true;
 }
 
 DateField *makeDateField(QWidget *parent, const char *name)

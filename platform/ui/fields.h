@@ -3,6 +3,7 @@
 // date field (dd/mm/yyyy), a named label, and how an empty date field and a typed amount read.
 #include <QDate>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 #include "platform/core/money.h"
 #include <QValidator>
@@ -35,6 +36,11 @@ signals:
 private:
     QDate shown_;
 };
+// The first of `fields` that holds no date is refused as a field check refuses it (beep,
+// DateField::invalidMessage() over `screen`, the focus back to it once the current event is
+// done); true when every one holds a date. What would run with the dates (a list, a print, a
+// save) runs only then.
+bool datesGiven(QWidget *screen, const QList<DateField *> &fields);
 DateField *makeDateField(QWidget *parent, const char *name);
 DateField *makeDateField(QWidget *parent, const QString &name);
 // The same, showing `d`.

@@ -51,16 +51,6 @@ const QString BeepOnly = QStringLiteral("\x01");
 const QString StayQuiet = QStringLiteral("\x02");   // the focus stays, without beep or message
 
 
-// A date field that holds no date: beep, "Data inválida", the focus back to it; true when refused.
-bool refuseNoDate(QWidget *screen, ui::DateField *field)
-{
-    if (field->date().isValid())
-        return false;
-    ui::Messages::fieldError(screen, ui::DateField::invalidMessage());
-    ui::focusLater(field);
-    return true;
-}
-
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 {
     auto *b = new QPushButton(text, parent);
@@ -891,7 +881,7 @@ bool TFACF1050::eventFilter(QObject *o, QEvent *e)
     if (o == dataHist_ && e->type() == QEvent::FocusOut && dataHist_->isVisible()) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            refuseNoDate(this, dataHist_);
+            ui::datesGiven(this, {dataHist_});
     }
     if (!busy && !readOnly_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
@@ -1848,7 +1838,7 @@ void TFACF1050::attachDocument()
                                       : QFileDialog::getOpenFileName(this, tr("Anexar Documento"), QString(), tr("Todos os ficheiros (*)"));
     if (source.isEmpty())
         return;
-    if (refuseNoDate(this, dataDoc_))
+    if (!ui::datesGiven(this, {dataDoc_}))
         return;
     const QString assunto = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {

@@ -249,12 +249,8 @@ bool TGTSF077::print()
     for (QWidget *w : QList<QWidget *>{Edit_FrnNro, Edit_Cheque, Edit_SeqImpr, Edit_Left, Edit_Top})
         if (!checkField(w))
             return false;
-    for (ui::DateField *d : {Edit_Data1, Edit_Data2})
-        if (!d->date().isValid()) {
-            ui::Messages::fieldError(this, ui::DateField::invalidMessage());
-            d->setFocus();
-            return false;
-        }
+    if (!ui::datesGiven(this, {Edit_Data1, Edit_Data2}))
+        return false;
     bool first = false;
     QString msg = Cheques::checkAdviceRange(Edit_AvisoPag1->text(), Edit_AvisoPag2->text(), &first);
     if (msg.isEmpty())

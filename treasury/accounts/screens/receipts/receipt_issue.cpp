@@ -284,12 +284,8 @@ void IssueScreen::openList()
 
 bool IssueScreen::print()
 {
-    for (ui::DateField *d : {data1_, data2_})
-        if (!d->date().isValid()) {
-            ui::Messages::fieldError(this, ui::DateField::invalidMessage());
-            d->setFocus();
-            return false;
-        }
+    if (!ui::datesGiven(this, {data1_, data2_}))
+        return false;
     const IssueSelection s = selection();
     if (const QString m = checkIssueSelection(s, kind_); !m.isEmpty()) {
         ui::Messages::fieldError(this, m);

@@ -259,12 +259,8 @@ void CurrentAccountJournal::openList()
 
 bool CurrentAccountJournal::print()
 {
-    for (ui::DateField *d : {data1_, data2_})
-        if (!d->date().isValid()) {
-            ui::Messages::fieldError(this, ui::DateField::invalidMessage());
-            d->setFocus();
-            return false;
-        }
+    if (!ui::datesGiven(this, {data1_, data2_}))
+        return false;
     const JournalSelection s = selection();
     if (const QString m = Journals::check(s, kind_); !m.isEmpty()) {
         ui::Messages::fieldError(this, m);
