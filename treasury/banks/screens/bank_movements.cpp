@@ -63,7 +63,7 @@ void TGTSF303::buildUi()
     top->addWidget(docNro_);
     top->addStretch();
     top->addWidget(new QLabel(QStringLiteral("Data Sistema"), this));
-    dataSistema_ = makeDate(this, QStringLiteral("Edit_DataSistema"), session::DataTrabalho);
+    dataSistema_ = ui::makeDateField(this, QStringLiteral("Edit_DataSistema"), session::DataTrabalho);
     dataSistema_->setEnabled(false);
     top->addWidget(dataSistema_);
     auto *botData = new QPushButton(QStringLiteral("&D"), this);
@@ -75,14 +75,6 @@ void TGTSF303::buildUi()
         dataSistema_->setDate(session::DataTrabalho);
         dataSistema_->setEnabled(true);
         dataSistema_->setFocus();
-    });
-    connect(dataSistema_, &QDateEdit::editingFinished, this, [this] {
-        if (!dateInRange(dataSistema_->date())) {
-            Messages::fieldError(this, dateRangeMessage());
-            dataSistema_->setDate(session::DataTrabalho);
-            return;
-        }
-        dataSistema_->setEnabled(false);
     });
 
     grid_ = makeGrid(this, movs_,
@@ -168,10 +160,10 @@ void TGTSF303::buildUi()
     docAux_ = makeEdit(this, QStringLiteral("Edit_DocAux"), 15, 140);
     entry->addWidget(docAux_, r, 1, 1, 2);
     label(QStringLiteral("Data Movim."), r, 3);
-    datAux_ = makeDate(this, QStringLiteral("Edit_DatAux"), session::DataTrabalho);
+    datAux_ = ui::makeDateField(this, QStringLiteral("Edit_DatAux"), session::DataTrabalho);
     entry->addWidget(datAux_, r, 4);
     label(QStringLiteral("Data Venc."), r, 5);
-    vencAux_ = makeDate(this, QStringLiteral("Edit_VencAux"), session::DataTrabalho);
+    vencAux_ = ui::makeDateField(this, QStringLiteral("Edit_VencAux"), session::DataTrabalho);
     entry->addWidget(vencAux_, r, 6);
     ++r;
     label(QStringLiteral("Valor Doc."), r, 0);
@@ -277,6 +269,19 @@ void TGTSF303::closeDatasets()
 void TGTSF303::enableEvents()
 {
     ui::Screen::enableEvents();
+    // The system date, once "D" opened it: a date out of range puts the working date back; a
+    // date taken closes the field again.
+    addFieldCheck(dataSistema_, [this]() -> QString {
+        if (!dataSistema_->date().isValid())
+            return ui::DateField::invalidMessage();
+        if (!dateInRange(dataSistema_->date())) {
+            Messages::fieldError(this, dateRangeMessage());
+            dataSistema_->setDate(session::DataTrabalho);
+            return {};
+        }
+        dataSistema_->setEnabled(false);
+        return {};
+    });
     addFieldCheck(period_, [this] { return checkPeriod(); });
     addFieldCheck(nroCat_, [this] { return checkCount(); });
     addFieldCheck(tipo_, [this] { return checkType(); });
@@ -597,6 +602,8 @@ QString TGTSF303::checkParty()
 
 QString TGTSF303::checkDate()
 {
+    if (mode_ != Mode::None && !datAux_->date().isValid())
+        return ui::DateField::invalidMessage();
     if (mode_ != Mode::None && !dateInRange(datAux_->date()))
         return dateRangeMessage();
     if (mode_ == Mode::Series && Series::validPeriod(period_->text()))
@@ -608,6 +615,10 @@ QString TGTSF303::checkDue()
 {
     if (mode_ == Mode::None || !type_)
         return {};
+    if (!vencAux_->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!datAux_->date().isValid())
+        return {};   // the movement date is checked when its field is left
     if (!dateInRange(vencAux_->date()))
         return dateRangeMessage();
     if (vencAux_->date() < datAux_->date()) {

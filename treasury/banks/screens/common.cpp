@@ -45,15 +45,6 @@ QString money(double v)
     return formatValor(v);
 }
 
-QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d)
-{
-    auto *e = new QDateEdit(d, parent);
-    e->setObjectName(name);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
-    return e;
-}
-
 QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength, int width)
 {
     auto *e = new QLineEdit(parent);
@@ -227,8 +218,10 @@ bool BankPanel::eventFilter(QObject *o, QEvent *e)
     return QObject::eventFilter(o, e);
 }
 
-bool BankPanel::periodHolds(const QDateEdit *from, const QDateEdit *to)
+bool BankPanel::periodHolds(ui::DateField *from, ui::DateField *to)
 {
+    if (!ui::datesGiven(screen_, {from, to}))
+        return false;
     if (to->date() >= from->date())
         return true;
     ui::Messages::fieldError(screen_, QStringLiteral("Limite de Datas Inválido"));
