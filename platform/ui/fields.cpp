@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QLineEdit>
 
@@ -24,6 +25,16 @@ QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength
         e->setFixedWidth(width);
     if (maxLength)
         e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *makeDigitsField(QWidget *parent, const QString &name, int digits, int maxWidth)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(digits);
+    e->setMaximumWidth(maxWidth);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), e));
     return e;
 }
 

@@ -127,6 +127,7 @@ private slots:
         auto *spin = new QDoubleSpinBox(&form);
         spin->setDecimals(2);
         spin->setMaximum(999999);
+        QLineEdit *digits = ui::makeDigitsField(&form, QStringLiteral("Edit_Nro"), 4);
         ui::DateField *date = ui::makeDateField(&form, "Edit_Data");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -152,6 +153,10 @@ private slots:
         QCOMPARE(whole->text(), QStringLiteral("1000"));
         typeAndEnter(whole, QStringLiteral("2,000"));
         QCOMPARE(whole->text(), QStringLiteral("2000"));
+
+        // A number field takes digits only, as many as it holds: no sign, no separators.
+        typeAndEnter(digits, QStringLiteral("-1.2,3 4567"));
+        QCOMPARE(digits->text(), QStringLiteral("1234"));
 
         spin->setValue(1234.5);
         QCOMPARE(spin->text(), QStringLiteral("1234,50"));

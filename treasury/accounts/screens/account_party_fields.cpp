@@ -5,7 +5,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 
 #include "commercial/tables/rules/parties.h"
@@ -13,6 +12,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "treasury/banks/rules/bank_tables.h"
 
@@ -20,11 +20,7 @@ namespace rz::treasury::accounts {
 
 QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::function<void(int)> chosen, const QString &byName)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    QLineEdit *e = ui::makeDigitsField(parent, name);
     tables::NumberFieldPolicy p =
         commercial::partyNumberPolicy(side == Side::Customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier);
     if (!byName.isEmpty()) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,16 +25,6 @@
 namespace rz::treasury::accounts {
 
 namespace {
-
-QLineEdit *edit(QWidget *parent, const QString &name, const QString &pattern, int width = 110)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(width);
-    if (!pattern.isEmpty())
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
-    return e;
-}
 
 QString marginText(double v)
 {
@@ -66,8 +55,8 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     Label_FrnNome = new QLabel(this);
     Label_FrnNome->setObjectName(QStringLiteral("Label_FrnNome"));
     add(tr("Fornecedor Nº : "), Edit_FrnNro, Label_FrnNome);
-    Edit_AvisoPag1 = edit(this, QStringLiteral("Edit_AvisoPag1"), QStringLiteral("[0-9]{0,9}"));
-    Edit_AvisoPag2 = edit(this, QStringLiteral("Edit_AvisoPag2"), QStringLiteral("[0-9]{0,9}"));
+    Edit_AvisoPag1 = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoPag1"));
+    Edit_AvisoPag2 = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoPag2"));
     auto *range = new QHBoxLayout;
     range->addWidget(Edit_AvisoPag1);
     range->addWidget(Edit_AvisoPag2);
@@ -80,13 +69,15 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     dates->addWidget(Edit_Data2);
     f->addWidget(new QLabel(tr("Limite Datas : "), this), row, 0);
     f->addLayout(dates, row++, 1, 1, 2);
-    Edit_Cheque = edit(this, QStringLiteral("Edit_Cheque"), QStringLiteral("[0-9]{0,%1}").arg(Cheques::kNumberDigits), 140);
+    Edit_Cheque = ui::makeDigitsField(this, QStringLiteral("Edit_Cheque"), Cheques::kNumberDigits, 140);
     add(tr("Próximo Cheque :  "), Edit_Cheque);
-    Edit_SeqImpr = edit(this, QStringLiteral("Edit_SeqImpr"), QStringLiteral("[0-9]?"), 40);
+    Edit_SeqImpr = ui::makeDigitsField(this, QStringLiteral("Edit_SeqImpr"), 1, 40);
     add(tr("Sequência Impr : "), Edit_SeqImpr, new QLabel(tr("(1..2..3)"), this));
-    Edit_Left = edit(this, QStringLiteral("Edit_Left"), QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?"), 70);
+    Edit_Left = ui::makeField(this, "Edit_Left", 70);
+    ui::setNumberEntry(Edit_Left, 2);
     add(tr("Marg. Esquerda : "), Edit_Left, new QLabel(tr("(mm)"), this));
-    Edit_Top = edit(this, QStringLiteral("Edit_Top"), QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?"), 70);
+    Edit_Top = ui::makeField(this, "Edit_Top", 70);
+    ui::setNumberEntry(Edit_Top, 2);
     add(tr("Marg. de Topo  : "), Edit_Top, new QLabel(tr("(mm)"), this));
     ChkImpress = new QCheckBox(tr("Reimpressão ?"), this);
     ChkImpress->setObjectName(QStringLiteral("ChkImpress"));

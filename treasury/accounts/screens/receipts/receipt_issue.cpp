@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,20 +25,6 @@
 #include "treasury/accounts/screens/receipts/receipt_print.h"
 
 namespace rz::treasury::accounts {
-
-namespace {
-
-QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    return e;
-}
-
-} // namespace
 
 void addPartyLookups(QLineEdit *field, bool suppliers, std::function<void(int)> chosen)
 {
@@ -64,14 +49,16 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *grid = new QGridLayout;
-    entity_ = numberField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"), QString());
+    entity_ = ui::makeDigitsField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"));
     entityName_ = new QLabel(this);
     entityName_->setObjectName(kind == IssueKind::Receipts ? QStringLiteral("Label_CliNome") : QStringLiteral("Label_FrnNome"));
     entityName_->setMinimumWidth(240);
     const QString n1 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1");
     const QString n2 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2");
-    num1_ = numberField(this, n1, QStringLiteral("1"));
-    num2_ = numberField(this, n2, QStringLiteral("999999999"));
+    num1_ = ui::makeDigitsField(this, n1);
+    num1_->setText(QStringLiteral("1"));
+    num2_ = ui::makeDigitsField(this, n2);
+    num2_->setText(QStringLiteral("999999999"));
     data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
     data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
     reprint_ = new QCheckBox(tr("Reimpressão ?"), this);

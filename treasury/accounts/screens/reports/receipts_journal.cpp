@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,27 +26,13 @@
 
 namespace rz::treasury::accounts {
 
-namespace {
-
-QLineEdit *numberField(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    return e;
-}
-
-} // namespace
-
 CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) : ui::Screen(parent), kind_(kind)
 {
     const bool pay = kind == JournalKind::Payments;
     auto *lay = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    entity1_ = numberField(this, pay ? QStringLiteral("Edit_FrnNro1") : QStringLiteral("Edit_CliNro1"));
-    entity2_ = numberField(this, pay ? QStringLiteral("Edit_FrnNro2") : QStringLiteral("Edit_CliNro2"));
+    entity1_ = ui::makeDigitsField(this, pay ? QStringLiteral("Edit_FrnNro1") : QStringLiteral("Edit_CliNro1"));
+    entity2_ = ui::makeDigitsField(this, pay ? QStringLiteral("Edit_FrnNro2") : QStringLiteral("Edit_CliNro2"));
     data1_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"), session::DataTrabalho);
     data2_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"), session::DataTrabalho);
     int row = 0;
@@ -56,8 +41,8 @@ CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) 
     grid->addWidget(new QLabel(pay ? tr("ao : ") : tr("ao Cliente : "), this), row, 2);
     grid->addWidget(entity2_, row, 3);
     if (pay) {
-        number1_ = numberField(this, QStringLiteral("Edit_AvisoNro1"));
-        number2_ = numberField(this, QStringLiteral("Edit_AvisoNro2"));
+        number1_ = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoNro1"));
+        number2_ = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoNro2"));
         ++row;
         grid->addWidget(new QLabel(tr("Do Aviso Nº : "), this), row, 0);
         grid->addWidget(number1_, row, 1);
