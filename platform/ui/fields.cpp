@@ -28,6 +28,11 @@ QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength
     return e;
 }
 
+QLineEdit *makeField(QWidget *parent, const QString &name, int width, int maxLength)
+{
+    return makeField(parent, name.toLatin1().constData(), width, maxLength);
+}
+
 QLineEdit *makeDigitsField(QWidget *parent, const QString &name, int digits, int maxWidth)
 {
     auto *e = new QLineEdit(parent);

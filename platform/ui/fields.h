@@ -16,6 +16,7 @@ class QWidget;
 namespace rz::ui {
 
 QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0);
+QLineEdit *makeField(QWidget *parent, const QString &name, int width, int maxLength = 0);
 // A field of digits only, at most `digits` of them (a party, document or receipt number, an end of
 // a range of them): no sign and no separators, so that its text reads with toInt().
 QLineEdit *makeDigitsField(QWidget *parent, const QString &name, int digits = 9, int maxWidth = 110);

@@ -35,7 +35,7 @@ TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
     filters->addWidget(data1_);
     filters->addWidget(data2_);
     filters->addWidget(new QLabel(QStringLiteral("Movimento : "), this));
-    tipo_ = makeEdit(this, QStringLiteral("Edit_TipoMov"), 12, 100);
+    tipo_ = ui::makeField(this, QStringLiteral("Edit_TipoMov"), 100, 12);
     tipo_->setText(QStringLiteral("%"));
     filters->addWidget(tipo_);
     cativos_ = new QCheckBox(QStringLiteral("Cativos?"), this);

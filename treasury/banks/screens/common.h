@@ -42,7 +42,6 @@ struct GridColumn {
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
 
 QString money(double v);   // "1.234,50"
-QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength = 0, int width = 0);
 
 // "Localizar": banks by name; the chosen code.
 std::optional<int> lookupBank(QWidget *parent);

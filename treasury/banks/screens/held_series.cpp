@@ -61,7 +61,7 @@ public:
         entry->addWidget(venc_);
         valorLabel_ = new QLabel(QStringLiteral("Valor Doc."), this);
         entry->addWidget(valorLabel_);
-        valor_ = makeEdit(this, QStringLiteral("Edit_Valor"), 15, 120);
+        valor_ = ui::makeField(this, QStringLiteral("Edit_Valor"), 120, 15);
         entry->addWidget(valor_);
         valorLabel_->setVisible(!delete_);
         valor_->setVisible(!delete_);
