@@ -10,7 +10,6 @@
 #include "commercial/tables/rules/parties.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
-#include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
@@ -46,16 +45,6 @@ QString partyName(Side side, int code)
         return {};
     const auto party = commercial::findParty(side == Side::Customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
     return party ? party->nome : QString();
-}
-
-QDate fieldDate(const QLineEdit *e)
-{
-    return parseData(e->text());
-}
-
-void setFieldDate(QLineEdit *e, const QDate &d)
-{
-    e->setText(formatData(d));
 }
 
 
