@@ -20,8 +20,9 @@
 # beside the including file ("x.h") and relative paths ("../../treasury/x.h") are all resolved to the
 # file they name. A source file or an included project file in a folder of no known level is an error.
 # The libraries' link dependencies in CMakeLists.txt follow the same levels and rules. And no source
-# reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().). No
-# screen holds SQL (the folders still being moved are listed at the end).
+# reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().), no
+# source or test types a date in a QDateEdit (rz::ui::DateField is the one date field). No screen
+# holds SQL (the folders still being moved are listed at the end).
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -143,6 +144,15 @@ END { exit status }' || status=1
 # shellcheck disable=SC2086
 if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toDouble' $files | grep -v '^platform/core/formats\.'; then
   echo "numbers and dates go through rz::formatValor / rz::parseValor / rz::formatData (platform/core), never a locale"
+  status=1
+fi
+# Dates are typed one way, in rz::ui::DateField (platform/ui/fields.h: rz::ui::makeDateField), on
+# every screen and in the tests that drive them: no QDateEdit or QDateTimeEdit.
+tests_src=$( (git ls-files -co --exclude-standard 2>/dev/null || find . -type f | sed 's|^\./||') \
+         | grep -E '^(tests|bench)/.*\.(h|cpp)$')
+# shellcheck disable=SC2086
+if grep -HnwE 'QDateEdit|QDateTimeEdit' $files $tests_src; then
+  echo "dates are typed in rz::ui::DateField (rz::ui::makeDateField), never a QDateEdit"
   status=1
 fi
 # Screens hold no SQL: what a screen reads it names from its area's rules, what it writes is a rule's

@@ -1,6 +1,7 @@
 #include "binder.h"
 
 #include "dataset_model.h"
+#include "fields.h"
 #include "messages.h"
 
 #include "platform/core/money.h"
@@ -8,8 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,18 @@ bool showsNumber(const QLineEdit *e, const QVariant &v)
     return n.ok && n.value == v.toDouble();
 }
 
+// A row's value as a date: a date, a date and time, or ISO text (SQLite); invalid when none.
+QDate dateOf(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
 // What is typed over a number goes back as a number when it reads as one (rz::parseValor); anything
 // else goes back as typed, for the screen's checks to refuse.
 QVariant typedOver(const QVariant &old, const QString &typed)
@@ -74,12 +87,12 @@ Binder::Binder(Dataset *ds, QObject *parent) : QObject(parent), ds_(ds)
 void Binder::bind(QWidget *w, const QString &field, const QString &on, const QString &off)
 {
     bindings_.append({w, field, on, off});
+    if (qobject_cast<DateField *>(w))
+        w->installEventFilter(this);   // a field blanked is left without editingFinished (its mask is not filled)
     if (auto *e = qobject_cast<QLineEdit *>(w))
         connect(e, &QLineEdit::editingFinished, this, [this, w] { storeOne(w); });
     else if (auto *c = qobject_cast<QComboBox *>(w))
         connect(c, &QComboBox::currentTextChanged, this, [this, w] { storeOne(w); });
-    else if (auto *d = qobject_cast<QDateEdit *>(w))
-        connect(d, &QDateEdit::editingFinished, this, [this, w] { storeOne(w); });
     else if (auto *s = qobject_cast<QSpinBox *>(w))
         connect(s, &QSpinBox::editingFinished, this, [this, w] { storeOne(w); });
     else if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
@@ -109,7 +122,9 @@ void Binder::load()
             continue;
         const QVariant v = row >= 0 ? ds_->value(row, b.field) : QVariant();
         const QSignalBlocker block(b.w);
-        if (auto *e = qobject_cast<QLineEdit *>(b.w)) {
+        if (auto *d = qobject_cast<DateField *>(b.w)) {
+            d->setDate(dateOf(v));
+        } else if (auto *e = qobject_cast<QLineEdit *>(b.w)) {
             if (!showsNumber(e, v))
                 e->setText(DatasetModel::displayText(v));
         }
@@ -121,11 +136,6 @@ void Binder::load()
                 c->setEditText(v.toString());
             else
                 c->setCurrentIndex(-1);
-        } else if (auto *d = qobject_cast<QDateEdit *>(b.w)) {
-            QDate date = v.toDate();
-            if (!date.isValid())
-                date = QDate::fromString(v.toString().left(10), Qt::ISODate);
-            d->setDate(date.isValid() ? date : d->minimumDate());
         } else if (auto *s = qobject_cast<QSpinBox *>(b.w))
             s->setValue(v.toInt());
         else if (auto *s = qobject_cast<QDoubleSpinBox *>(b.w))
@@ -180,12 +190,14 @@ void Binder::storeOne(QWidget *w)
         if (b.w != w)
             continue;
         QVariant v;
-        if (auto *e = qobject_cast<QLineEdit *>(w))
+        if (auto *d = qobject_cast<DateField *>(w)) {
+            if (!d->date().isValid() && !d->isBlank())
+                return;
+            v = d->date().isValid() ? QVariant(d->date()) : QVariant();
+        } else if (auto *e = qobject_cast<QLineEdit *>(w))
             v = typedOver(ds_->value(b.field), e->text());
         else if (auto *c = qobject_cast<QComboBox *>(w))
             v = c->currentText();
-        else if (auto *d = qobject_cast<QDateEdit *>(w))
-            v = d->date() == d->minimumDate() ? QVariant() : QVariant(d->date());
         else if (auto *s = qobject_cast<QSpinBox *>(w))
             v = s->value();
         else if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
@@ -212,6 +224,8 @@ void Binder::storeOne(QWidget *w)
 
 bool Binder::showsStored(const Binding &b, const QVariant &stored) const
 {
+    if (auto *d = qobject_cast<DateField *>(b.w))
+        return d->date() == dateOf(stored);
     if (auto *e = qobject_cast<QLineEdit *>(b.w))
         return e->text() == DatasetModel::displayText(stored);
     if (auto *p = qobject_cast<QPlainTextEdit *>(b.w))
@@ -221,6 +235,14 @@ bool Binder::showsStored(const Binding &b, const QVariant &stored) const
     if (auto *cb = qobject_cast<QCheckBox *>(b.w))
         return stored.isNull() ? !cb->isChecked() : stored.toString() == (cb->isChecked() ? b.on : b.off);
     return false;
+}
+
+bool Binder::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusOut)
+        if (auto *d = qobject_cast<DateField *>(o))
+            storeOne(d);
+    return QObject::eventFilter(o, e);
 }
 
 void Binder::store()

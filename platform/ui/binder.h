@@ -18,8 +18,10 @@ class Binder : public QObject {
     Q_OBJECT
 public:
     explicit Binder(Dataset *ds, QObject *parent = nullptr);
-    // QLineEdit, QComboBox (text), QDateEdit, QSpinBox, QDoubleSpinBox, QPlainTextEdit, QLabel;
-    // QCheckBox stores `on` / `off` ("S" / "N").
+    // QLineEdit, QComboBox (text), QSpinBox, QDoubleSpinBox, QPlainTextEdit, QLabel;
+    // QCheckBox stores `on` / `off` ("S" / "N"); a rz::ui::DateField shows the date (dd/mm/yyyy)
+    // and stores it as a date, a blank field as no value (one holding no date is left to the
+    // screen's check and not stored).
     void bind(QWidget *w, const QString &field, const QString &on = QStringLiteral("S"),
               const QString &off = QStringLiteral("N"));
     void load();    // current row -> controls
@@ -29,6 +31,9 @@ public:
     QString fieldOf(QWidget *w) const;
     Dataset *dataset() const { return ds_; }
     QList<QWidget *> widgets() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     // A text with control characters is refused with a message (false: not stored); a memo

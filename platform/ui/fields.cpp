@@ -6,11 +6,13 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QLineEdit>
 
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 
 namespace rz::ui {
@@ -23,6 +25,21 @@ QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength
         e->setFixedWidth(width);
     if (maxLength)
         e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *makeField(QWidget *parent, const QString &name, int width, int maxLength)
+{
+    return makeField(parent, name.toLatin1().constData(), width, maxLength);
+}
+
+QLineEdit *makeDigitsField(QWidget *parent, const QString &name, int digits, int maxWidth)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(digits);
+    e->setMaximumWidth(maxWidth);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), e));
     return e;
 }
 
@@ -57,6 +74,17 @@ QString DateField::invalidMessage()
 bool DateField::isBlank() const
 {
     return blankDate(this);
+}
+
+bool datesGiven(QWidget *screen, const QList<DateField *> &fields)
+{
+    for (DateField *f : fields)
+        if (!f->date().isValid()) {
+            Messages::fieldError(screen, DateField::invalidMessage());
+            focusLater(f);
+            return false;
+        }
+    return true;
 }
 
 DateField *makeDateField(QWidget *parent, const char *name)

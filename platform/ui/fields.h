@@ -3,6 +3,7 @@
 // date field (dd/mm/yyyy), a named label, and how an empty date field and a typed amount read.
 #include <QDate>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 #include "platform/core/money.h"
 #include <QValidator>
@@ -15,6 +16,10 @@ class QWidget;
 namespace rz::ui {
 
 QLineEdit *makeField(QWidget *parent, const char *name, int width, int maxLength = 0);
+QLineEdit *makeField(QWidget *parent, const QString &name, int width, int maxLength = 0);
+// A field of digits only, at most `digits` of them (a party, document or receipt number, an end of
+// a range of them): no sign and no separators, so that its text reads with toInt().
+QLineEdit *makeDigitsField(QWidget *parent, const QString &name, int digits = 9, int maxWidth = 110);
 
 // A masked date field (dd/mm/yyyy): the one way dates are typed on every screen. It reads and shows
 // a QDate (an invalid one when the field is blank or holds no date) and tells when the date it
@@ -35,6 +40,11 @@ signals:
 private:
     QDate shown_;
 };
+// The first of `fields` that holds no date is refused as a field check refuses it (beep,
+// DateField::invalidMessage() over `screen`, the focus back to it once the current event is
+// done); true when every one holds a date. What would run with the dates (a list, a print, a
+// save) runs only then.
+bool datesGiven(QWidget *screen, const QList<DateField *> &fields);
 DateField *makeDateField(QWidget *parent, const char *name);
 DateField *makeDateField(QWidget *parent, const QString &name);
 // The same, showing `d`.

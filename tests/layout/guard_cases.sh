@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layout guard refuses every spelling of a forbidden include, unknown folders and links that
-# break the folder order; a tree that keeps the order passes.
+# break the folder order, SQL in a screen and a QDateEdit; a tree that keeps the order passes.
 set -uo pipefail
 guard="$1/scripts/check-layout.sh"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -40,6 +40,9 @@ tree; printf 'rz_subsystem(common_tables "rz_treasury_accounts_rules")\n' >> CMa
 tree; printf 'rz_subsystem(treasury_accounts "rz_members_tables_rules")\n' >> CMakeLists.txt; expect fail "a library linking members/ from outside"
 tree; mkdir -p members/tables/screens; printf 'void f() { q.exec(); }\nconst char *s = "SELECT X FROM T";\n' > members/tables/screens/list.cpp; expect fail "SQL in a screen"
 tree; mkdir -p members/tables/screens; printf 'void f() { auto rows = tables::readAll(); }\n' > members/tables/screens/list.cpp; expect pass "a screen calling its rules"
+tree; printf '#include <QDateEdit>\nauto *d = new QDateEdit(this);\n' > treasury/accounts/screens/form.cpp; expect fail "a QDateEdit in a screen"
+tree; mkdir -p tests/area; printf 'auto *d = w->findChild<QDateEdit *>("Edit_Data");\n' > tests/area/tst_x.cpp; expect fail "a QDateEdit in a test"
+tree; printf 'auto *d = rz::ui::makeDateField(this, "Edit_Data");\n' > treasury/accounts/screens/form.cpp; expect pass "a date field"
 
 [ $fails -eq 0 ] && echo "all guard cases ok"
 exit $fails

@@ -25,6 +25,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/fields.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"
 #include "tests/support/keys.h"
@@ -79,6 +80,14 @@ QString said(const test::ScriptedMessages &msgs)
     for (const auto &m : msgs.script.shown)
         all << m.text;
     return all.join(QLatin1Char('|'));
+}
+
+// Types a date as the user does (an invalid one: the field blanked) and presses Enter.
+void typeDate(ui::DateField *w, const QDate &d)
+{
+    test::typeDate(w, d);
+    QTest::keyClick(w, Qt::Key_Return);
+    test::settle();
 }
 
 // Leaves the focused field for the list, as the user does.
@@ -281,8 +290,18 @@ private slots:
         backToList(s.get());
         QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 3"), QStringLiteral("ANTONIO SILVA"));
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSALTER WHERE CODIGO = 3 AND CAMPO = 1 AND TIPO = 'FC'"), 1);
-        // The history page lists it.
+        // The history page lists it, from the date typed on: a later date leaves it out, a field
+        // left without a date is refused and the list stays as it was.
         s->notebook()->setCurrentIndex(3);
+        QCOMPARE(s->history()->rowCount(), 1);
+        auto *from = child<ui::DateField>(s.get(), "Edit_DataHist");
+        typeDate(from, QDate(2026, 6, 16));
+        QCOMPARE(s->history()->rowCount(), 0);
+        typeDate(from, QDate(2026, 6, 15));
+        QCOMPARE(s->history()->rowCount(), 1);
+        typeDate(from, QDate());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), from);
         QCOMPARE(s->history()->rowCount(), 1);
     }
 
@@ -745,10 +764,19 @@ private slots:
         s->notebook()->setCurrentIndex(2);
         s->addSubject();
         QCOMPARE(s->subjects()->rowCount(), 1);
+        // A page is filed under the date typed; none is filed without one.
+        auto *date = child<ui::DateField>(s.get(), "Edit_DataDoc");
+        QCOMPARE(date->date(), QDate(2026, 6, 15));
+        date->clear();
+        s->attachDocument();
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(s->pages()->rowCount(), 0);
+        typeDate(date, QDate(2026, 6, 1));
         s->attachDocument();
         s->attachDocument();
         grab(s.get(), QStringLiteral("member_documents"));
         QCOMPARE(s->pages()->rowCount(), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOSDOCSDET WHERE CODIGO = 30 AND DATA = :D", {{":D", QDate(2026, 6, 1)}}), 2);
         s->consultDocument();
         QVERIFY(rec.last().isLocalFile());
         msgs.script.answers = {true};

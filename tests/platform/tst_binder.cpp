@@ -1,6 +1,5 @@
 // The field binder: typed text goes into the dataset's current row when a box is left, and text
-// holding control characters is refused there.
-#include <QDateEdit>
+// holding control characters is refused there; a bound date field shows and stores a date.
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,7 +85,7 @@ private slots:
         auto *valor = new QLineEdit(&form);
         ui::setNumberEntry(valor, 4);
         auto *taxa = new QDoubleSpinBox(&form);
-        auto *data = new QDateEdit(&form);
+        ui::DateField *data = ui::makeDateField(&form, "Edit_Data");
         ui::Binder binder(&amounts);
         binder.bind(valor, QStringLiteral("VALOR"));
         binder.bind(taxa, QStringLiteral("TAXA"));
@@ -118,6 +117,34 @@ private slots:
         }
         amounts.applyUpdates();
         QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT VALOR FROM T_AMOUNTS WHERE CODIGO = 1")).toDouble(), 0.5);
+
+        // The date: through the field as it is changes nothing; a date typed is stored as a date
+        // (never as the text shown), a field blanked as no value, one holding no date not at all.
+        auto typeDate = [&](const QString &digits, QWidget *next) {
+            data->setFocus();
+            data->selectAll();
+            QTest::keyClick(data, Qt::Key_Delete);
+            QTest::keyClicks(data, digits);
+            next->setFocus();
+        };
+        typeDate(QStringLiteral("31012026"), valor);
+        QCOMPARE(amounts.rowState(0), Dataset::RowState::Unchanged);
+        typeDate(QStringLiteral("15022026"), valor);
+        QCOMPARE(amounts.value(QStringLiteral("DATA")), QVariant(QDate(2026, 2, 15)));
+        typeDate(QStringLiteral("3102"), valor);
+        QCOMPARE(amounts.value(QStringLiteral("DATA")), QVariant(QDate(2026, 2, 15)));
+        typeDate(QString(), valor);
+        QVERIFY(amounts.value(QStringLiteral("DATA")).isNull());
+        amounts.applyUpdates();
+        QVERIFY(db::scalar(db::club(), QStringLiteral("SELECT DATA FROM T_AMOUNTS WHERE CODIGO = 1")).isNull());
+        typeDate(QStringLiteral("15022026"), valor);
+        amounts.applyUpdates();
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_AMOUNTS WHERE DATA = :D"), {{QStringLiteral(":D"), QDate(2026, 2, 15)}}).toInt(), 1);
+        amounts.close();
+        amounts.open();
+        binder.load();
+        QCOMPARE(data->text(), QStringLiteral("15/02/2026"));
+        QCOMPARE(data->date(), QDate(2026, 2, 15));
     }
 };
 

@@ -1,7 +1,6 @@
 // The program's own formats whatever the machine's locale (this program also runs under LANG=C.UTF-8
 // and en_US.UTF-8): how a typed number reads, how a number shows, what an amount field takes, and
 // every kind of field the screens are built from typed at the keyboard.
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -128,8 +127,8 @@ private slots:
         auto *spin = new QDoubleSpinBox(&form);
         spin->setDecimals(2);
         spin->setMaximum(999999);
-        auto *date = new QDateEdit(&form);
-        QLineEdit *masked = ui::makeDateField(&form, "Edit_Data");
+        QLineEdit *digits = ui::makeDigitsField(&form, QStringLiteral("Edit_Nro"), 4);
+        ui::DateField *date = ui::makeDateField(&form, "Edit_Data");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -155,17 +154,23 @@ private slots:
         typeAndEnter(whole, QStringLiteral("2,000"));
         QCOMPARE(whole->text(), QStringLiteral("2000"));
 
+        // A number field takes digits only, as many as it holds: no sign, no separators.
+        typeAndEnter(digits, QStringLiteral("-1.2,3 4567"));
+        QCOMPARE(digits->text(), QStringLiteral("1234"));
+
         spin->setValue(1234.5);
         QCOMPARE(spin->text(), QStringLiteral("1234,50"));
         typeAndEnter(spin, QStringLiteral("0,5"));
         QCOMPARE(spin->value(), 0.5);
 
+        // A date shows as dd/mm/yyyy and is typed as its digits.
         date->setDate(QDate(2026, 1, 31));
         QCOMPARE(date->text(), QStringLiteral("31/01/2026"));
-        masked->setFocus();
-        QTest::keyClick(masked, Qt::Key_Home);
-        QTest::keyClicks(masked, QStringLiteral("31012026"));
-        QCOMPARE(parseData(masked->text()), QDate(2026, 1, 31));
+        date->setDate(QDate());
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Home);
+        QTest::keyClicks(date, QStringLiteral("28022026"));
+        QCOMPARE(date->date(), QDate(2026, 2, 28));
     }
 };
 

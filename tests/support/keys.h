@@ -1,8 +1,9 @@
 #pragma once
 // Driving a screen from the keyboard in the offscreen tests: let queued focus moves and checks
-// run, find a named control, type into a field and press Enter; another window in front of a
+// run, find a named control, type into a field (a date as its digits) and press Enter; another window in front of a
 // screen and gone again.
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -46,6 +47,18 @@ inline void type(QWidget *w, const QString &text)
     }
     QTest::keyClick(w, Qt::Key_Return);
     settle();
+}
+
+// Focuses the date field `w` and types `d` in it as the user does, its digits "ddMMyyyy" over the
+// blanked mask (an invalid `d` leaves the field blank); Enter is not pressed.
+inline void typeDate(QLineEdit *w, const QDate &d)
+{
+    w->setFocus();
+    settle();
+    w->selectAll();
+    QTest::keyClick(w, Qt::Key_Delete);
+    if (d.isValid())
+        QTest::keyClicks(w, d.toString(QStringLiteral("ddMMyyyy")));
 }
 
 // Enter on the focused field, after putting `text` in it when given (or when `replace` says so).

@@ -3,7 +3,6 @@
 // print, the held-movement release; each screen grabbed to a PNG.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -15,6 +14,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "tests/support/keys.h"
@@ -154,12 +154,19 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_TipoEnt"), QStringLiteral("x"));
         type(child<QLineEdit>(&s, "Edit_Entidade"), QString());
         type(child<QLineEdit>(&s, "Edit_DocAux"), QString());
-        QCOMPARE(QApplication::focusWidget(), child<QDateEdit>(&s, "Edit_DatAux"));
-        child<QDateEdit>(&s, "Edit_DatAux")->setDate(QDate(2200, 1, 1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *datAux = child<ui::DateField>(&s, "Edit_DatAux");
+        QCOMPARE(QApplication::focusWidget(), datAux);
+        test::typeDate(datAux, QDate(2200, 1, 1));
+        QTest::keyClick(datAux, Qt::Key_Return);
         settle();
         QCOMPARE(msgs->script.last(), dateRangeMessage());
-        QCOMPARE(QApplication::focusWidget(), child<QDateEdit>(&s, "Edit_DatAux"));
+        QCOMPARE(QApplication::focusWidget(), datAux);
+        // So is a field left without a date.
+        test::typeDate(datAux, QDate());
+        QTest::keyClick(datAux, Qt::Key_Return);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), datAux);
         s.cancelEntry();
         QCOMPARE(movements(), 1);
         s.close();
@@ -188,10 +195,10 @@ private slots:
         type(child<QLineEdit>(&s, "Edit_TipoEnt"), QStringLiteral("x"));
         type(child<QLineEdit>(&s, "Edit_Entidade"), QString());
         type(child<QLineEdit>(&s, "Edit_DocAux"), QStringLiteral("LETRA"));
-        child<QDateEdit>(&s, "Edit_DatAux")->setDate(QDate(2024, 1, 31));
+        test::typeDate(child<ui::DateField>(&s, "Edit_DatAux"), QDate(2024, 1, 31));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
-        QCOMPARE(child<QDateEdit>(&s, "Edit_VencAux")->date(), QDate(2024, 2, 28));
+        QCOMPARE(child<ui::DateField>(&s, "Edit_VencAux")->date(), QDate(2024, 2, 28));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
         // The series editor opens modally on the new series: close it.
@@ -209,6 +216,18 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVADO = 'S' AND CATIVONRO = 1 AND PERIOD = 'M'")).toInt(), 3);
         QCOMPARE(actual(1), 1000.0);
         s.close();
+        // The series editor refuses a due date left blank: nothing is deleted from it.
+        std::unique_ptr<QWidget> editor(createTGTSF303CAT(nullptr, 1, true));
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        settle();
+        auto *venc = child<ui::DateField>(editor.get(), "Edit_DatVenc");
+        QVERIFY(venc->date().isValid());
+        test::typeDate(venc, QDate());
+        QVERIFY(!static_cast<ui::Screen *>(editor.get())->checkField(venc));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESMOVIM WHERE CATIVONRO = 1")).toInt(), 3);
+        editor->close();
     }
 
     void registerDeleteAndAlter()
@@ -316,7 +335,7 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
-        QCOMPARE(child<QDateEdit>(&s, "Edit_DatVenc")->date(), d.addDays(15));
+        QCOMPARE(child<ui::DateField>(&s, "Edit_DatVenc")->date(), d.addDays(15));
         type(child<QLineEdit>(&s, "Edit_Banco"), QStringLiteral("1"));
         QCOMPARE(s.statement()->rowCount(), 2);
         QCOMPARE(s.statement()->value(1, QStringLiteral("SALDO")).toDouble(), 1150.0);
@@ -379,11 +398,19 @@ private slots:
         QVERIFY(!name->text().isEmpty());
         QVERIFY(list->isOpen());
         QCOMPARE(list->rowCount(), 1);
-        auto *from = child<QDateEdit>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1");
-        auto *to = child<QDateEdit>(w.get(), statement ? "Edit_DatDoc2" : "Edit_DataValor2");
-        to->setDate(from->date().addDays(-1));
+        auto *from = child<ui::DateField>(w.get(), statement ? "Edit_DatDoc1" : "Edit_DataValor1");
+        auto *to = child<ui::DateField>(w.get(), statement ? "Edit_DatDoc2" : "Edit_DataValor2");
+        // An end without a date is refused where it is typed; the list stays as it was.
+        test::typeDate(to, QDate());
+        QTest::keyClick(to, Qt::Key_Return);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(QApplication::focusWidget(), to);
+        QCOMPARE(list->rowCount(), 1);
+        test::typeDate(to, from->date().addDays(-1));
         const int shown = msgs->script.shown.size();
-        type(to, QString());
+        QTest::keyClick(to, Qt::Key_Return);
+        settle();
         QCOMPARE(msgs->script.shown.size(), shown + 1);
         QCOMPARE(msgs->script.last(), QStringLiteral("Limite de Datas Inválido"));
         QCOMPARE(QApplication::focusWidget(), bank);
@@ -487,6 +514,19 @@ private slots:
         s.reread();
         QCOMPARE(s.movements()->rowCount(), 2);
         QCOMPARE(s.forecastRows()->rowCount(), 1);
+        // A due date left blank is refused, and nothing is listed or printed with it.
+        auto *venc2 = child<ui::DateField>(&s, "Edit_DatVenc2");
+        test::typeDate(venc2, QDate());
+        QVERIFY(!s.checkField(venc2));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        bool printed = false;
+        previewAnswer = [&](report::Report &) { printed = true; };
+        s.printList();
+        QVERIFY(!printed);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        test::typeDate(venc2, d.addDays(365));
+        QVERIFY(s.checkField(venc2));
+        QCOMPARE(s.movements()->rowCount(), 2);
         grab(&s, QStringLiteral("tgtsf306"));
         s.movements()->setCurrent(0);   // the cheque
         depositAnswer = [d] { return std::optional<SlipKey>(SlipKey{1, d, 33}); };

@@ -13,6 +13,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
@@ -477,6 +478,17 @@ private slots:
         s.Edit_SeqImpr->setText(QStringLiteral("3"));
         int pages = 0;
         chequePreviewAnswer = [&pages](const report::Document &d) { pages = d.pageCount(); return true; };
+        // A limit date left blank is refused where it is typed and by the print: nothing claimed.
+        test::typeDate(s.Edit_Data2, QDate());
+        QVERIFY(!s.checkField(s.Edit_Data2));
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QVERIFY(!s.print());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(flag(1), QStringLiteral("N"));
+        QCOMPARE(pages, 0);
+        test::typeDate(s.Edit_Data2, kToday);
+        QVERIFY(s.checkField(s.Edit_Data2));
+        QCOMPARE(s.list()->rowCount(), 2);
         QVERIFY(s.print());
         QCOMPARE(pages, 2);   // one cheque on the first sheet, one on the second
         QCOMPARE(number(2), QStringLiteral("1001"));
@@ -517,6 +529,17 @@ private slots:
         QCOMPARE(msgs.script.last(), QStringLiteral("Selecção Inválida ..."));
         QCOMPARE(s.list()->rowCount(), 1);
         QCOMPARE(s.selection().frnAte, 999999999);
+        // Emission dates as typed: a blank one is refused and the list stays; a later day lists none.
+        test::typeDate(s.Edit_DatEmi1, QDate());
+        QVERIFY(!s.checkField(s.Edit_DatEmi1));
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(s.list()->rowCount(), 1);
+        test::typeDate(s.Edit_DatEmi1, kToday.addDays(1));
+        QVERIFY(s.checkField(s.Edit_DatEmi1));
+        QCOMPARE(s.list()->rowCount(), 0);
+        test::typeDate(s.Edit_DatEmi1, kToday);
+        QVERIFY(s.checkField(s.Edit_DatEmi1));
+        QCOMPARE(s.list()->rowCount(), 1);
         QStringList printed;
         issuedChequesPreviewAnswer = [&printed](report::Report &r) {
             const report::Document d = r.layout();

@@ -11,6 +11,7 @@
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
 #include "platform/report/report.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
 #include "treasury/accounts/screens/cheques_letters/collection_letter_print.h"
@@ -257,6 +258,13 @@ private slots:
         s.Edit_CliNro->setText(QStringLiteral("1"));
         int pages = 0;
         lettersPreviewAnswer = [&pages](const report::Document &d) { pages = d.pageCount(); return true; };
+        // No letter without an emission date.
+        test::typeDate(s.Edit_DatEmi, QDate());
+        QVERIFY(!s.print());
+        QCOMPARE(msgs.script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        QCOMPARE(pages, 0);
+        QCOMPARE(stamp(1, 60), QString());
+        test::typeDate(s.Edit_DatEmi, kToday);
         QVERIFY(s.print());
         QCOMPARE(pages, 1);
         QCOMPARE(stamp(1, 60), QStringLiteral("01"));

@@ -2,7 +2,6 @@
 // read through their laid-out pages, the printed mark written only once pages went out, bad
 // limits refused), long advices with their carried sums, and the receipts and payments journals.
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,6 +15,8 @@
 #include "platform/report/page_model.h"
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
+#include "platform/ui/fields.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/rules/reports/journals.h"
@@ -37,6 +38,16 @@ const QString kUtil = QStringLiteral("ANA");
 
 void run(const QString &sql, const db::Params &p = {}) { db::exec(db::club(), sql, p); }
 QVariant val(const QString &sql, const db::Params &p = {}) { return db::scalar(db::club(), sql, p); }
+
+// Types a date into a date field as the user does (an invalid date: the field blanked).
+ui::DateField *typeDate(QWidget *screen, const char *name, const QDate &d)
+{
+    auto *f = screen->findChild<ui::DateField *>(QLatin1String(name));
+    if (!f)
+        qFatal("no date field %s", name);
+    test::typeDate(f, d);
+    return f;
+}
 
 QString printe(const char *table, const char *key, int n)
 {
@@ -311,6 +322,7 @@ private slots:
         QTest::newRow("advices, upper empty") << 1 << "" << "1" << d << "Limite inválido inválida ...";
         QTest::newRow("advices, dates inverted") << 1 << "999" << "1" << d.addDays(3) << "Limite de Datas Inválido ...";
         QTest::newRow("advices, date out of range") << 1 << "999" << "1" << QDate(202, 1, 1) << dateRangeMessage();
+        QTest::newRow("receipts, no date") << 0 << "999" << "1" << QDate() << ui::DateField::invalidMessage();
     }
     void badLimits()
     {
@@ -329,9 +341,8 @@ private slots:
         const QString n = kind == 0 ? "Recibo" : "AvisoPag";
         screen->findChild<QLineEdit *>("Edit_" + n + "1")->setText(lower);
         screen->findChild<QLineEdit *>("Edit_" + n + "2")->setText(upper);
-        auto *d1 = screen->findChild<QDateEdit *>("Edit_Data1");
-        d1->setMinimumDate(QDate(100, 1, 1));
-        d1->setDate(date1);
+        auto *d1 = typeDate(screen.get(), "Edit_Data1", date1);
+        QCOMPARE(d1->date(), date1);
         msgs->script.clear();
         QVERIFY(!screen->print());
         QCOMPARE(msgs->script.last(), message);
@@ -502,11 +513,24 @@ private slots:
         QVERIFY(!screen.print());
         QCOMPARE(msgs->script.last(), QStringLiteral("Selecção Inválida"));
         screen.findChild<QLineEdit *>("Edit_CliNro2")->setText("12");
-        screen.findChild<QDateEdit *>("Edit_DatEmi1")->setDate(kToday.addDays(1));
+        typeDate(&screen, "Edit_DatEmi1", kToday.addDays(1));
         QVERIFY(!screen.print());
         QCOMPARE(msgs->script.last(), QStringLiteral("Erro na Introdução de Datas ..."));
         QCOMPARE(outputs.size(), 2);
-        screen.findChild<QDateEdit *>("Edit_DatEmi1")->setDate(kToday);
+        // A date field left blank is refused where it is typed and by the print.
+        typeDate(&screen, "Edit_DatEmi1", QDate());
+        QVERIFY(!screen.print());
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        typeDate(&screen, "Edit_DatEmi2", QDate());
+        msgs->script.clear();
+        static_cast<ui::Screen &>(screen).checkField(screen.findChild<ui::DateField *>("Edit_DatEmi2"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));
+        typeDate(&screen, "Edit_DatEmi2", kToday);
+        msgs->script.clear();
+        static_cast<ui::Screen &>(screen).checkField(screen.findChild<ui::DateField *>("Edit_DatEmi2"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Data inválida ... <Enter>"));   // the first end has none
+        QCOMPARE(outputs.size(), 2);
+        typeDate(&screen, "Edit_DatEmi1", kToday);
         screen.print();
         QCOMPARE(outputs.size(), 3);
         QCOMPARE(outputs.last().pageCount(), 0);

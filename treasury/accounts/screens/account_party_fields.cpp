@@ -5,14 +5,13 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 
 #include "commercial/tables/rules/parties.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
-#include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "treasury/banks/rules/bank_tables.h"
 
@@ -20,11 +19,7 @@ namespace rz::treasury::accounts {
 
 QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::function<void(int)> chosen, const QString &byName)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    QLineEdit *e = ui::makeDigitsField(parent, name);
     tables::NumberFieldPolicy p =
         commercial::partyNumberPolicy(side == Side::Customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier);
     if (!byName.isEmpty()) {
@@ -50,16 +45,6 @@ QString partyName(Side side, int code)
         return {};
     const auto party = commercial::findParty(side == Side::Customer ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
     return party ? party->nome : QString();
-}
-
-QDate fieldDate(const QLineEdit *e)
-{
-    return parseData(e->text());
-}
-
-void setFieldDate(QLineEdit *e, const QDate &d)
-{
-    e->setText(formatData(d));
 }
 
 

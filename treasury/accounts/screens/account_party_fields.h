@@ -32,8 +32,6 @@ QLineEdit *partyField(QWidget *parent, const QString &name, Side side, std::func
 // The party's name, empty when there is none (or the number is 0).
 QString partyName(Side side, int code);
 
-QDate fieldDate(const QLineEdit *e);   // invalid when the text is not a date
-void setFieldDate(QLineEdit *e, const QDate &d);
 
 
 QPushButton *reportButton(QWidget *parent, const QString &name, const QString &text, const QString &hint = {});

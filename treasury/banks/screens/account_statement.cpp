@@ -30,19 +30,19 @@ TGTSF304::TGTSF304(QWidget *parent) : ui::Screen(parent)
     lay->addWidget(panel_->widget());
     auto *filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("Lim.Datas : "), this));
-    data1_ = makeDate(this, QStringLiteral("Edit_DatDoc1"), session::DataTrabalho);
-    data2_ = makeDate(this, QStringLiteral("Edit_DatDoc2"), session::DataTrabalho);
+    data1_ = ui::makeDateField(this, QStringLiteral("Edit_DatDoc1"), session::DataTrabalho);
+    data2_ = ui::makeDateField(this, QStringLiteral("Edit_DatDoc2"), session::DataTrabalho);
     filters->addWidget(data1_);
     filters->addWidget(data2_);
     filters->addWidget(new QLabel(QStringLiteral("Movimento : "), this));
-    tipo_ = makeEdit(this, QStringLiteral("Edit_TipoMov"), 12, 100);
+    tipo_ = ui::makeField(this, QStringLiteral("Edit_TipoMov"), 100, 12);
     tipo_->setText(QStringLiteral("%"));
     filters->addWidget(tipo_);
     cativos_ = new QCheckBox(QStringLiteral("Cativos?"), this);
     cativos_->setObjectName(QStringLiteral("CheckCativos"));
     filters->addWidget(cativos_);
     filters->addWidget(new QLabel(QStringLiteral("Até à Data : "), this));
-    limite_ = makeDate(this, QStringLiteral("Edit_DatVenc"), session::DataTrabalho);
+    limite_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc"), session::DataTrabalho);
     filters->addWidget(limite_);
     filters->addStretch();
     lay->addLayout(filters);
@@ -135,10 +135,14 @@ void TGTSF304::enableEvents()
     ui::Screen::enableEvents();
     panel_->addBankCheck();
     addFieldCheck(data1_, [this]() -> QString {
+        if (!data1_->date().isValid())
+            return ui::DateField::invalidMessage();
         reload();
         return {};
     });
     addFieldCheck(data2_, [this]() -> QString {
+        if (!data2_->date().isValid())
+            return ui::DateField::invalidMessage();
         if (panel_->periodHolds(data1_, data2_))
             reload();
         return {};
@@ -150,6 +154,8 @@ void TGTSF304::enableEvents()
         return {};
     });
     addFieldCheck(limite_, [this]() -> QString {
+        if (!limite_->date().isValid())
+            return ui::DateField::invalidMessage();
         openHeld();
         return {};
     });
@@ -163,6 +169,8 @@ void TGTSF304::reload()
 
 void TGTSF304::openStatement()
 {
+    if (!data1_->date().isValid() || !data2_->date().isValid())
+        return;   // the list stays as it was until both ends hold dates
     movs_->close();
     if (!panel_->bank())
         return;
@@ -187,6 +195,8 @@ void TGTSF304::openStatement()
 void TGTSF304::openHeld()
 {
     held_->close();
+    if (!limite_->date().isValid())
+        return;
     if (!cativos_->isChecked() || !panel_->bank()) {
         heldCount_->clear();
         saldoCativo_->setText(QStringLiteral("0.00"));
@@ -236,7 +246,7 @@ void TGTSF304::exportStatement()
 
 void TGTSF304::printStatement()
 {
-    if (!panel_->bank())
+    if (!panel_->bank() || !ui::datesGiven(this, {data1_, data2_}))
         return;
     openStatement();   // balances rewritten first
     using namespace report;

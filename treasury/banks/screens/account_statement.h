@@ -1,7 +1,6 @@
 #pragma once
 // TGTSF304 "Extracto de Conta" and the deposit-slip view TGTSF304DEP.
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,7 +33,7 @@ private:
     void openStatement();
     void openHeld();
     BankPanel *panel_;
-    QDateEdit *data1_, *data2_, *limite_;
+    ui::DateField *data1_, *data2_, *limite_;
     QLineEdit *tipo_;
     QCheckBox *cativos_;
     Dataset *movs_, *held_;

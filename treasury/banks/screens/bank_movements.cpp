@@ -63,7 +63,7 @@ void TGTSF303::buildUi()
     top->addWidget(docNro_);
     top->addStretch();
     top->addWidget(new QLabel(QStringLiteral("Data Sistema"), this));
-    dataSistema_ = makeDate(this, QStringLiteral("Edit_DataSistema"), session::DataTrabalho);
+    dataSistema_ = ui::makeDateField(this, QStringLiteral("Edit_DataSistema"), session::DataTrabalho);
     dataSistema_->setEnabled(false);
     top->addWidget(dataSistema_);
     auto *botData = new QPushButton(QStringLiteral("&D"), this);
@@ -75,14 +75,6 @@ void TGTSF303::buildUi()
         dataSistema_->setDate(session::DataTrabalho);
         dataSistema_->setEnabled(true);
         dataSistema_->setFocus();
-    });
-    connect(dataSistema_, &QDateEdit::editingFinished, this, [this] {
-        if (!dateInRange(dataSistema_->date())) {
-            Messages::fieldError(this, dateRangeMessage());
-            dataSistema_->setDate(session::DataTrabalho);
-            return;
-        }
-        dataSistema_->setEnabled(false);
     });
 
     grid_ = makeGrid(this, movs_,
@@ -122,7 +114,7 @@ void TGTSF303::buildUi()
         return l;
     };
     label(QStringLiteral("Tipo Movim."), r, 0);
-    tipo_ = makeEdit(this, QStringLiteral("Edit_TipoMov"), 3, 60);
+    tipo_ = ui::makeField(this, QStringLiteral("Edit_TipoMov"), 60, 3);
     entry->addWidget(tipo_, r, 1);
     tipoNome_ = new QLabel(this);
     tipoNome_->setObjectName(QStringLiteral("Label_TipoMov"));
@@ -131,15 +123,15 @@ void TGTSF303::buildUi()
     recPag_->setObjectName(QStringLiteral("Label_RecPag"));
     entry->addWidget(recPag_, r, 3);
     label(QStringLiteral("Per."), r, 4);
-    period_ = makeEdit(this, QStringLiteral("Edit_Period"), 1, 30);
+    period_ = ui::makeField(this, QStringLiteral("Edit_Period"), 30, 1);
     entry->addWidget(period_, r, 5);
     label(QStringLiteral("( Nº x )"), r, 6);
-    nroCat_ = makeEdit(this, QStringLiteral("Edit_NroCat"), 3, 50);
+    nroCat_ = ui::makeField(this, QStringLiteral("Edit_NroCat"), 50, 3);
     nroCat_->setValidator(new QIntValidator(0, 999, nroCat_));
     entry->addWidget(nroCat_, r, 7);
     ++r;
     label(QStringLiteral("Banco"), r, 0);
-    banco_ = makeEdit(this, QStringLiteral("Edit_Banco"), 6, 60);
+    banco_ = ui::makeField(this, QStringLiteral("Edit_Banco"), 60, 6);
     banco_->setValidator(new QIntValidator(0, 999999, banco_));
     entry->addWidget(banco_, r, 1);
     bancoNome_ = new QLabel(this);
@@ -149,15 +141,15 @@ void TGTSF303::buildUi()
     conta_->setObjectName(QStringLiteral("Label_Conta"));
     entry->addWidget(conta_, r, 3);
     label(QStringLiteral("Banco Dest."), r, 4);
-    auto *dest = makeEdit(this, QStringLiteral("Edit_BancoDest"), 6, 60);
+    auto *dest = ui::makeField(this, QStringLiteral("Edit_BancoDest"), 60, 6);
     dest->setEnabled(false);
     entry->addWidget(dest, r, 5);
     ++r;
     label(QStringLiteral("TE"), r, 0);
-    tipoEnt_ = makeEdit(this, QStringLiteral("Edit_TipoEnt"), 1, 30);
+    tipoEnt_ = ui::makeField(this, QStringLiteral("Edit_TipoEnt"), 30, 1);
     entry->addWidget(tipoEnt_, r, 1);
     entLabel_ = label(QStringLiteral("Entidade"), r, 2);
-    entidade_ = makeEdit(this, QStringLiteral("Edit_Entidade"), 8, 90);
+    entidade_ = ui::makeField(this, QStringLiteral("Edit_Entidade"), 90, 8);
     entidade_->setValidator(new QIntValidator(0, 99999999, entidade_));
     entry->addWidget(entidade_, r, 3);
     entNome_ = new QLabel(this);
@@ -165,17 +157,17 @@ void TGTSF303::buildUi()
     entry->addWidget(entNome_, r, 4, 1, 4);
     ++r;
     docLabel_ = label(QStringLiteral("Nº Documento"), r, 0);
-    docAux_ = makeEdit(this, QStringLiteral("Edit_DocAux"), 15, 140);
+    docAux_ = ui::makeField(this, QStringLiteral("Edit_DocAux"), 140, 15);
     entry->addWidget(docAux_, r, 1, 1, 2);
     label(QStringLiteral("Data Movim."), r, 3);
-    datAux_ = makeDate(this, QStringLiteral("Edit_DatAux"), session::DataTrabalho);
+    datAux_ = ui::makeDateField(this, QStringLiteral("Edit_DatAux"), session::DataTrabalho);
     entry->addWidget(datAux_, r, 4);
     label(QStringLiteral("Data Venc."), r, 5);
-    vencAux_ = makeDate(this, QStringLiteral("Edit_VencAux"), session::DataTrabalho);
+    vencAux_ = ui::makeDateField(this, QStringLiteral("Edit_VencAux"), session::DataTrabalho);
     entry->addWidget(vencAux_, r, 6);
     ++r;
     label(QStringLiteral("Valor Doc."), r, 0);
-    valor_ = makeEdit(this, QStringLiteral("Edit_Valor"), 15, 140);
+    valor_ = ui::makeField(this, QStringLiteral("Edit_Valor"), 140, 15);
     valor_->setAlignment(Qt::AlignRight);
     entry->addWidget(valor_, r, 1, 1, 2);
     lay->addLayout(entry);
@@ -277,6 +269,19 @@ void TGTSF303::closeDatasets()
 void TGTSF303::enableEvents()
 {
     ui::Screen::enableEvents();
+    // The system date, once "D" opened it: a date out of range puts the working date back; a
+    // date taken closes the field again.
+    addFieldCheck(dataSistema_, [this]() -> QString {
+        if (!dataSistema_->date().isValid())
+            return ui::DateField::invalidMessage();
+        if (!dateInRange(dataSistema_->date())) {
+            Messages::fieldError(this, dateRangeMessage());
+            dataSistema_->setDate(session::DataTrabalho);
+            return {};
+        }
+        dataSistema_->setEnabled(false);
+        return {};
+    });
     addFieldCheck(period_, [this] { return checkPeriod(); });
     addFieldCheck(nroCat_, [this] { return checkCount(); });
     addFieldCheck(tipo_, [this] { return checkType(); });
@@ -597,6 +602,8 @@ QString TGTSF303::checkParty()
 
 QString TGTSF303::checkDate()
 {
+    if (mode_ != Mode::None && !datAux_->date().isValid())
+        return ui::DateField::invalidMessage();
     if (mode_ != Mode::None && !dateInRange(datAux_->date()))
         return dateRangeMessage();
     if (mode_ == Mode::Series && Series::validPeriod(period_->text()))
@@ -608,6 +615,10 @@ QString TGTSF303::checkDue()
 {
     if (mode_ == Mode::None || !type_)
         return {};
+    if (!vencAux_->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!datAux_->date().isValid())
+        return {};   // the movement date is checked when its field is left
     if (!dateInRange(vencAux_->date()))
         return dateRangeMessage();
     if (vencAux_->date() < datAux_->date()) {

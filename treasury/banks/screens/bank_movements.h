@@ -1,6 +1,5 @@
 #pragma once
 // TGTSF303 "Registo de Movimentos Bancários".
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/dataset.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/banks/rules/posting.h"
 
@@ -67,7 +67,7 @@ private:
     Dataset *movs_, *contas_;
     QTableView *grid_;
     QLabel *count_, *docNro_, *tipoNome_, *recPag_, *bancoNome_, *conta_, *entNome_, *entLabel_, *docLabel_, *status_;
-    QDateEdit *dataSistema_, *datAux_, *vencAux_;
+    ui::DateField *dataSistema_, *datAux_, *vencAux_;
     QLineEdit *tipo_, *period_, *nroCat_, *banco_, *tipoEnt_, *entidade_, *docAux_, *valor_;
     QPushButton *botBancos_, *botClientes_, *botFornecedores_, *botEntidades_, *botTipos_;
     QAction *actInsert_ = nullptr, *actDelete_ = nullptr, *actSeries_ = nullptr, *actDeleteSeries_ = nullptr;

@@ -45,26 +45,6 @@ QString money(double v)
     return formatValor(v);
 }
 
-QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d)
-{
-    auto *e = new QDateEdit(d, parent);
-    e->setObjectName(name);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
-    return e;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength, int width)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setMaximumWidth(width);
-    return e;
-}
-
 std::optional<QVariantMap> lookup(QWidget *parent, const QString &sql, const QList<QPair<QString, QString>> &cols,
                                   const QVariantMap &params)
 {
@@ -150,7 +130,7 @@ BankPanel::BankPanel(ui::Screen *screen, bool showRecon) : QObject(screen), scre
     lay->setContentsMargins(0, 0, 0, 0);
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("Banco Nº : "), box_));
-    edit_ = makeEdit(screen, QStringLiteral("Edit_Banco"), 6, 80);
+    edit_ = ui::makeField(screen, QStringLiteral("Edit_Banco"), 80, 6);
     head->addWidget(edit_);
     nome_ = new QLabel(box_);
     nome_->setObjectName(QStringLiteral("Label_NomeBanco"));
@@ -227,8 +207,10 @@ bool BankPanel::eventFilter(QObject *o, QEvent *e)
     return QObject::eventFilter(o, e);
 }
 
-bool BankPanel::periodHolds(const QDateEdit *from, const QDateEdit *to)
+bool BankPanel::periodHolds(ui::DateField *from, ui::DateField *to)
 {
+    if (!ui::datesGiven(screen_, {from, to}))
+        return false;
     if (to->date() >= from->date())
         return true;
     ui::Messages::fieldError(screen_, QStringLiteral("Limite de Datas Inválido"));

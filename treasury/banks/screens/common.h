@@ -2,7 +2,6 @@
 // Pieces the bank screens share: grids over datasets, amounts as labels, the bank lookup and
 // the bank-and-accounts panel of the reconciliation and the statement.
 #include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,6 +11,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/ui/dataset_model.h"
+#include "platform/ui/fields.h"
 
 class QDialog;
 class QHBoxLayout;
@@ -42,8 +42,6 @@ struct GridColumn {
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
 
 QString money(double v);   // "1.234,50"
-QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d);
-QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength = 0, int width = 0);
 
 // "Localizar": banks by name; the chosen code.
 std::optional<int> lookupBank(QWidget *parent);
@@ -84,9 +82,10 @@ public:
     QString phone() const;
     // The bank field's check; called from the screen's enableEvents.
     void addBankCheck();
-    // The period of the lists: an end before the start is refused ("Limite de Datas Inválido")
-    // with the focus back on the bank. True when the period holds.
-    bool periodHolds(const QDateEdit *from, const QDateEdit *to);
+    // The period of the lists: an end that holds no date is refused (DateField::invalidMessage())
+    // with the focus back on it, an end before the start ("Limite de Datas Inválido") with the focus
+    // back on the bank. True when the period holds.
+    bool periodHolds(ui::DateField *from, ui::DateField *to);
     // Sets up an A4 print and fills its page header: the report's title, the bank, the period,
     // the current account's particulars and the balances. Free room: x 100 to 190 beside the period.
     report::Band &printHeader(report::Report &r, const QDate &from, const QDate &to) const;

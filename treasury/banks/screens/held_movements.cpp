@@ -45,20 +45,20 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
     d.setWindowTitle(QStringLiteral("Confirme o Depósito"));
     auto *lay = new QGridLayout(&d);
     lay->addWidget(new QLabel(QStringLiteral("Banco : "), &d), 0, 0);
-    auto *bank = makeEdit(&d, QStringLiteral("Edit_Banco"), 6, 80);
+    auto *bank = ui::makeField(&d, QStringLiteral("Edit_Banco"), 80, 6);
     bank->setValidator(new QIntValidator(0, 999999, bank));
     bank->setText(QString::number(banco));
     lay->addWidget(bank, 0, 1);
     auto *sigla = new QLabel(&d);
     lay->addWidget(sigla, 0, 2);
     lay->addWidget(new QLabel(QStringLiteral("Depósito Nº : "), &d), 1, 0);
-    auto *numero = makeEdit(&d, QStringLiteral("Edit_DepNro"), 8, 80);
+    auto *numero = ui::makeField(&d, QStringLiteral("Edit_DepNro"), 80, 8);
     numero->setValidator(new QIntValidator(0, 99999999, numero));
     lay->addWidget(numero, 1, 1);
     auto *ver = new QPushButton(QStringLiteral("Ver Depositos"), &d);
     lay->addWidget(ver, 1, 2);
     lay->addWidget(new QLabel(QStringLiteral("Data Depósito  : "), &d), 2, 0);
-    auto *date = makeDate(&d, QStringLiteral("Edit_DatDep"), QDate::currentDate());
+    auto *date = ui::makeDateField(&d, QStringLiteral("Edit_DatDep"), QDate::currentDate());
     lay->addWidget(date, 2, 1);
     auto *hint = new QLabel(QStringLiteral("<INS> Procurar Banco __ <F7> Cancelar Depósito"), &d);
     lay->addWidget(hint, 3, 0, 1, 3);
@@ -97,6 +97,8 @@ std::optional<SlipKey> askDeposit(QWidget *parent, int banco)
             Messages::fieldError(&d, QStringLiteral("Banco Inexistente ..."));
             return;
         }
+        if (!ui::datesGiven(&d, {date}))
+            return;
         if (!dateInRange(date->date())) {
             Messages::fieldError(&d, dateRangeMessage());
             return;
@@ -127,25 +129,25 @@ TGTSF306::TGTSF306(QWidget *parent) : ui::Screen(parent)
         f->addWidget(a, row, 1);
         f->addWidget(b, row, 2);
     };
-    banco1_ = makeEdit(this, QStringLiteral("Edit_Banco1"), 6, 80);
-    banco2_ = makeEdit(this, QStringLiteral("Edit_Banco2"), 6, 80);
+    banco1_ = ui::makeField(this, QStringLiteral("Edit_Banco1"), 80, 6);
+    banco2_ = ui::makeField(this, QStringLiteral("Edit_Banco2"), 80, 6);
     for (QLineEdit *e : {banco1_, banco2_})
         e->setValidator(new QIntValidator(0, 999999, e));
     pair(0, QStringLiteral("Banco Nº :"), banco1_, banco2_);
-    venc1_ = makeDate(this, QStringLiteral("Edit_DatVenc1"), session::DataTrabalho);
-    venc2_ = makeDate(this, QStringLiteral("Edit_DatVenc2"), session::DataTrabalho.addDays(365));
+    venc1_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc1"), session::DataTrabalho);
+    venc2_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc2"), session::DataTrabalho.addDays(365));
     pair(1, QStringLiteral("Data Vencim. :"), venc1_, venc2_);
-    kind_ = makeEdit(this, QStringLiteral("Edit_TipoEnt"), 1, 30);
+    kind_ = ui::makeField(this, QStringLiteral("Edit_TipoEnt"), 30, 1);
     f->addWidget(new QLabel(QStringLiteral("Da Entidade :"), this), 2, 0);
     f->addWidget(kind_, 2, 1);
-    ent1_ = makeEdit(this, QStringLiteral("Edit_Entidade1"), 8, 90);
-    ent2_ = makeEdit(this, QStringLiteral("Edit_Entidade2"), 8, 90);
+    ent1_ = ui::makeField(this, QStringLiteral("Edit_Entidade1"), 90, 8);
+    ent2_ = ui::makeField(this, QStringLiteral("Edit_Entidade2"), 90, 8);
     for (QLineEdit *e : {ent1_, ent2_})
         e->setValidator(new QIntValidator(0, 99999999, e));
     f->addWidget(ent1_, 2, 2);
     f->addWidget(ent2_, 2, 3);
-    tipo1_ = makeEdit(this, QStringLiteral("Edit_TipoMov1"), 3, 60);
-    tipo2_ = makeEdit(this, QStringLiteral("Edit_TipoMov2"), 3, 60);
+    tipo1_ = ui::makeField(this, QStringLiteral("Edit_TipoMov1"), 60, 3);
+    tipo2_ = ui::makeField(this, QStringLiteral("Edit_TipoMov2"), 60, 3);
     pair(3, QStringLiteral("Do T.Mov :"), tipo1_, tipo2_);
     auto *box = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto *bl = new QHBoxLayout(box);
@@ -281,7 +283,12 @@ void TGTSF306::enableEvents()
     };
     range(banco1_, banco2_, QStringLiteral("Código do Banco Inválido"), QStringLiteral("Limite de Códigos Inválidos"));
     range(ent1_, ent2_, QStringLiteral("Código do Entidade Inválido"), QStringLiteral("Limite de Códigos Inválidos"));
+    addFieldCheck(venc1_, [this] { return venc1_->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
     addFieldCheck(venc2_, [this]() -> QString {
+        if (!venc2_->date().isValid())
+            return ui::DateField::invalidMessage();
+        if (!venc1_->date().isValid())
+            return {};   // the first end is checked when its field is left
         if (venc2_->date() < venc1_->date())
             return QStringLiteral("Limite de Datas Inválido");
         reread();
@@ -330,6 +337,8 @@ HeldFilter TGTSF306::filter() const
 
 void TGTSF306::reread()
 {
+    if (!venc1_->date().isValid() || !venc2_->date().isValid())
+        return;   // the lists wait for both due dates
     const HeldFilter f = filter();
     HeldTotals t;
     try {
@@ -469,6 +478,8 @@ void TGTSF306::showDeposits()
 
 void TGTSF306::printList()
 {
+    if (!ui::datesGiven(this, {venc1_, venc2_}))
+        return;
     using namespace report;
     const HeldFilter f = filter();
     const QVector<QVariantMap> rows = HeldMovements::rows(db::club(), f);

@@ -1,7 +1,6 @@
 #pragma once
 // TGTSF306 "Consulta de Movimentos Cativos" and the deposit dialog TGTSF306B.
 #include <QChartView>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -42,7 +41,7 @@ private:
     HeldFilter filter() const;
     void buildChart();
     QLineEdit *banco1_, *banco2_, *kind_, *ent1_, *ent2_, *tipo1_, *tipo2_;
-    QDateEdit *venc1_, *venc2_;
+    ui::DateField *venc1_, *venc2_;
     QLabel *legend_, *total_, *totals2_;
     QTabWidget *tabs_;
     Dataset *movs_, *work_;

@@ -57,11 +57,11 @@ public:
         auto *entry = new QHBoxLayout;
         entry->addWidget(new QLabel(delete_ ? QStringLiteral("Eliminar a Partir de :") : QStringLiteral("Alterar a Partir de :"), this));
         entry->addWidget(new QLabel(QStringLiteral("Data Vencim."), this));
-        venc_ = makeDate(this, QStringLiteral("Edit_DatVenc"), QDate::currentDate());
+        venc_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc"), QDate::currentDate());
         entry->addWidget(venc_);
         valorLabel_ = new QLabel(QStringLiteral("Valor Doc."), this);
         entry->addWidget(valorLabel_);
-        valor_ = makeEdit(this, QStringLiteral("Edit_Valor"), 15, 120);
+        valor_ = ui::makeField(this, QStringLiteral("Edit_Valor"), 120, 15);
         entry->addWidget(valor_);
         valorLabel_->setVisible(!delete_);
         valor_->setVisible(!delete_);
@@ -95,6 +95,8 @@ protected:
     {
         ui::Screen::enableEvents();
         addFieldCheck(venc_, [this]() -> QString {
+            if (!venc_->date().isValid())
+                return ui::DateField::invalidMessage();
             if (!dateInRange(venc_->date()))
                 return dateRangeMessage();
             const int n = Series::instalmentDueOn(db::club(), series_, venc_->date());
@@ -150,7 +152,7 @@ private:
     bool delete_;
     Dataset *movs_;
     QLabel *numero_, *nx_, *data_, *period_, *detail_, *valorLabel_;
-    QDateEdit *venc_;
+    ui::DateField *venc_;
     QLineEdit *valor_;
 };
 

@@ -32,7 +32,7 @@ std::optional<QDate> askValueDate(QWidget *parent)
     auto *lay = new QVBoxLayout(&d);
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Data Valor : "), &d));
-    auto *date = makeDate(&d, QStringLiteral("Edit_DataValor"), session::DataTrabalho);
+    auto *date = ui::makeDateField(&d, QStringLiteral("Edit_DataValor"), session::DataTrabalho);
     row->addWidget(date);
     lay->addLayout(row);
     lay->addWidget(new QLabel(QStringLiteral("Tecla <INSERT> para confirmar ..."), &d));
@@ -43,6 +43,8 @@ std::optional<QDate> askValueDate(QWidget *parent)
     cancel->setShortcut(QKeySequence(Qt::Key_F7));
     lay->addWidget(box);
     QObject::connect(box, &QDialogButtonBox::accepted, &d, [&] {
+        if (!ui::datesGiven(&d, {date}))
+            return;
         if (!dateInRange(date->date())) {
             ui::Messages::fieldError(&d, dateRangeMessage());
             return;
@@ -64,10 +66,10 @@ TGTSF305::TGTSF305(QWidget *parent) : ui::Screen(parent)
     lay->addWidget(panel_->widget());
     auto *filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("Da Data : "), this));
-    data1_ = makeDate(this, QStringLiteral("Edit_DataValor1"), session::DataTrabalho);
+    data1_ = ui::makeDateField(this, QStringLiteral("Edit_DataValor1"), session::DataTrabalho);
     filters->addWidget(data1_);
     filters->addWidget(new QLabel(QStringLiteral("à Data : "), this));
-    data2_ = makeDate(this, QStringLiteral("Edit_DataValor2"), session::DataTrabalho);
+    data2_ = ui::makeDateField(this, QStringLiteral("Edit_DataValor2"), session::DataTrabalho);
     filters->addWidget(data2_);
     auto *box = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto *bl = new QHBoxLayout(box);
@@ -148,11 +150,15 @@ void TGTSF305::enableEvents()
     ui::Screen::enableEvents();
     panel_->addBankCheck();
     addFieldCheck(data1_, [this]() -> QString {
+        if (!data1_->date().isValid())
+            return ui::DateField::invalidMessage();
         order_ = 0;
         openList();
         return {};
     });
     addFieldCheck(data2_, [this]() -> QString {
+        if (!data2_->date().isValid())
+            return ui::DateField::invalidMessage();
         if (panel_->periodHolds(data1_, data2_)) {
             order_ = 0;
             openList();
@@ -163,6 +169,8 @@ void TGTSF305::enableEvents()
 
 void TGTSF305::openList(int docnro)
 {
+    if (!data1_->date().isValid() || !data2_->date().isValid())
+        return;   // the list stays as it was until both ends hold dates
     movs_->close();
     if (!panel_->bank())
         return;
@@ -188,6 +196,8 @@ void TGTSF305::openList(int docnro)
 void TGTSF305::search(int order)
 {
     // The list in the new order, then "Localizar" over it with the order's column first.
+    if (!ui::datesGiven(this, {data1_, data2_}))
+        return;
     order_ = order;
     openList();
     if (!movs_->isOpen())
@@ -239,7 +249,7 @@ void TGTSF305::toggleCurrent()
 
 void TGTSF305::printList()
 {
-    if (!panel_->bank())
+    if (!panel_->bank() || !ui::datesGiven(this, {data1_, data2_}))
         return;
     order_ = 0;
     openList();

@@ -1,6 +1,5 @@
 #pragma once
 // TGTSF305 "Reconciliação de Movimentos".
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <optional>
@@ -35,7 +34,7 @@ protected:
 private:
     void openList(int docnro = 0);
     BankPanel *panel_;
-    QDateEdit *data1_, *data2_;
+    ui::DateField *data1_, *data2_;
     Dataset *movs_;
     QTableView *grid_;
     QLabel *count_;

@@ -27,11 +27,11 @@ public:
         auto *lay = new QVBoxLayout(this);
         auto *g = new QGridLayout;
         g->addWidget(new QLabel(QStringLiteral("Nº Dias de Aviso p/ Cativações"), this), 0, 0);
-        dias_ = makeEdit(this, QStringLiteral("Edit_NrDias"), 6, 80);
+        dias_ = ui::makeField(this, QStringLiteral("Edit_NrDias"), 80, 6);
         dias_->setValidator(new QIntValidator(-99999, 99999, dias_));
         g->addWidget(dias_, 0, 1);
         g->addWidget(new QLabel(QStringLiteral("Tipo Movim.Depósito"), this), 1, 0);
-        tipo_ = makeEdit(this, QStringLiteral("Edit_TipoMov"), 3, 80);
+        tipo_ = ui::makeField(this, QStringLiteral("Edit_TipoMov"), 80, 3);
         g->addWidget(tipo_, 1, 1);
         designacao_ = new QLabel(this);
         designacao_->setObjectName(QStringLiteral("Label_TipoMov"));

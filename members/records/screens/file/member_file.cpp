@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -540,10 +539,7 @@ void TFACF1050::buildDocuments(QWidget *page)
     connect(grid5_, &QTableView::doubleClicked, this, &TFACF1050::consultDocument);
     auto *pb = new QHBoxLayout;
     pb->addWidget(new QLabel(tr("Data : "), page));
-    dataDoc_ = new QDateEdit(page);
-    dataDoc_->setObjectName(QStringLiteral("Edit_DataDoc"));
-    dataDoc_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dataDoc_->setCalendarPopup(true);
+    dataDoc_ = ui::makeDateField(page, "Edit_DataDoc");
     pb->addWidget(dataDoc_);
     auto *botAnexo = button(page, QStringLiteral("BotAnexoDocs"), tr("Anexar Documento"));
     auto *botDelAnexo = button(page, QStringLiteral("BotDelAnexo"), tr("Eliminar Documento"));
@@ -567,10 +563,7 @@ void TFACF1050::buildHistory(QWidget *page)
     auto *v = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("A partir de : "), page));
-    dataHist_ = new QDateEdit(page);
-    dataHist_->setObjectName(QStringLiteral("Edit_DataHist"));
-    dataHist_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dataHist_->setCalendarPopup(true);
+    dataHist_ = ui::makeDateField(page, "Edit_DataHist");
     top->addWidget(dataHist_);
     chkErros_ = new QCheckBox(tr("Filtrar erros?"), page);
     chkErros_->setObjectName(QStringLiteral("ChkErros"));
@@ -618,7 +611,13 @@ void TFACF1050::buildHistory(QWidget *page)
     connect(botAnular, &QPushButton::clicked, this, &TFACF1050::cancelJustification);
     connect(botExcel2, &QPushButton::clicked, this, &TFACF1050::exportHistory);
     connect(chkErros_, &QCheckBox::toggled, this, &TFACF1050::reopenHistory);
-    connect(dataHist_, &QDateEdit::dateChanged, this, &TFACF1050::reopenHistory);
+    // The history follows the date as it is typed; a field left without a date is refused
+    // (eventFilter).
+    connect(dataHist_, &ui::DateField::dateChanged, this, [this](const QDate &d) {
+        if (d.isValid())
+            reopenHistory();
+    });
+    dataHist_->installEventFilter(this);
 }
 
 // ---- life cycle ---------------------------------------------------------------------------
@@ -879,6 +878,11 @@ void TFACF1050::setRowFieldsEnabled(bool on)
 bool TFACF1050::eventFilter(QObject *o, QEvent *e)
 {
     static bool busy = false;
+    if (o == dataHist_ && e->type() == QEvent::FocusOut && dataHist_->isVisible()) {
+        const auto reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ui::datesGiven(this, {dataHist_});
+    }
     if (!busy && !readOnly_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         const bool real = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
@@ -1834,6 +1838,8 @@ void TFACF1050::attachDocument()
                                       : QFileDialog::getOpenFileName(this, tr("Anexar Documento"), QString(), tr("Todos os ficheiros (*)"));
     if (source.isEmpty())
         return;
+    if (!ui::datesGiven(this, {dataDoc_}))
+        return;
     const QString assunto = docs_->value(QStringLiteral("ASSUNTO")).toString();
     try {
         const MemberArchive::Result r = MemberArchive::attachPage(db::club(), currentMember(), assunto, dataDoc_->date(),
@@ -2051,12 +2057,8 @@ void TFACF1050::fieldHistory()
     auto *v = new QVBoxLayout(&dlg);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("A partir de : "), &dlg));
-    auto *from = new QDateEdit(&dlg);
-    from->setObjectName(QStringLiteral("Edit_DataHist"));
-    from->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    from->setCalendarPopup(true);
     const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
-    from->setDate(working.addDays(-365));
+    ui::DateField *from = ui::makeDateField(&dlg, QStringLiteral("Edit_DataHist"), working.addDays(-365));
     top->addWidget(from);
     top->addStretch();
     v->addLayout(top);
@@ -2086,7 +2088,11 @@ void TFACF1050::fieldHistory()
             ui::Messages::error(&dlg, e.message);
         }
     };
-    QObject::connect(from, &QDateEdit::dateChanged, &dlg, reopen);
+    QObject::connect(from, &ui::DateField::dateChanged, &dlg, [&](const QDate &d) {
+        if (d.isValid())
+            reopen();
+    });
+    dlg.addFieldCheck(from, [from] { return from->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
     reopen();
     auto *b = new QHBoxLayout;
     auto *excel = button(&dlg, QStringLiteral("BotExcel"), tr("Exportar para Excel"));

@@ -11,12 +11,12 @@
 #include <optional>
 
 #include "members/records/rules/file/member_file.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -169,7 +169,7 @@ private:
     QHash<QString, QLabel *> labels_;
     QPushButton *botInserir_ = nullptr, *botCancelar_ = nullptr, *botDelete_ = nullptr, *botPrint_ = nullptr;
     QPushButton *botSitInserir_ = nullptr, *botSitCancelar_ = nullptr, *botSitDelete_ = nullptr;
-    QDateEdit *dataDoc_ = nullptr, *dataHist_ = nullptr;
+    ui::DateField *dataDoc_ = nullptr, *dataHist_ = nullptr;
     QCheckBox *chkErros_ = nullptr;
     QLineEdit *justif_ = nullptr, *justifData_ = nullptr, *justifUtil_ = nullptr;
 };

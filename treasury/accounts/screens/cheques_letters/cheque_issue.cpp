@@ -1,13 +1,11 @@
 #include "cheque_issue.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +15,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
@@ -26,25 +25,6 @@
 namespace rz::treasury::accounts {
 
 namespace {
-
-QLineEdit *edit(QWidget *parent, const QString &name, const QString &pattern, int width = 110)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(width);
-    if (!pattern.isEmpty())
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
-    return e;
-}
-
-QDateEdit *dateEdit(QWidget *parent, const QString &name)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 QString marginText(double v)
 {
@@ -75,27 +55,29 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
     Label_FrnNome = new QLabel(this);
     Label_FrnNome->setObjectName(QStringLiteral("Label_FrnNome"));
     add(tr("Fornecedor Nº : "), Edit_FrnNro, Label_FrnNome);
-    Edit_AvisoPag1 = edit(this, QStringLiteral("Edit_AvisoPag1"), QStringLiteral("[0-9]{0,9}"));
-    Edit_AvisoPag2 = edit(this, QStringLiteral("Edit_AvisoPag2"), QStringLiteral("[0-9]{0,9}"));
+    Edit_AvisoPag1 = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoPag1"));
+    Edit_AvisoPag2 = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoPag2"));
     auto *range = new QHBoxLayout;
     range->addWidget(Edit_AvisoPag1);
     range->addWidget(Edit_AvisoPag2);
     f->addWidget(new QLabel(tr("Do aviso Nº : "), this), row, 0);
     f->addLayout(range, row++, 1, 1, 2);
-    Edit_Data1 = dateEdit(this, QStringLiteral("Edit_Data1"));
-    Edit_Data2 = dateEdit(this, QStringLiteral("Edit_Data2"));
+    Edit_Data1 = ui::makeDateField(this, QStringLiteral("Edit_Data1"));
+    Edit_Data2 = ui::makeDateField(this, QStringLiteral("Edit_Data2"));
     auto *dates = new QHBoxLayout;
     dates->addWidget(Edit_Data1);
     dates->addWidget(Edit_Data2);
     f->addWidget(new QLabel(tr("Limite Datas : "), this), row, 0);
     f->addLayout(dates, row++, 1, 1, 2);
-    Edit_Cheque = edit(this, QStringLiteral("Edit_Cheque"), QStringLiteral("[0-9]{0,%1}").arg(Cheques::kNumberDigits), 140);
+    Edit_Cheque = ui::makeDigitsField(this, QStringLiteral("Edit_Cheque"), Cheques::kNumberDigits, 140);
     add(tr("Próximo Cheque :  "), Edit_Cheque);
-    Edit_SeqImpr = edit(this, QStringLiteral("Edit_SeqImpr"), QStringLiteral("[0-9]?"), 40);
+    Edit_SeqImpr = ui::makeDigitsField(this, QStringLiteral("Edit_SeqImpr"), 1, 40);
     add(tr("Sequência Impr : "), Edit_SeqImpr, new QLabel(tr("(1..2..3)"), this));
-    Edit_Left = edit(this, QStringLiteral("Edit_Left"), QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?"), 70);
+    Edit_Left = ui::makeField(this, "Edit_Left", 70);
+    ui::setNumberEntry(Edit_Left, 2);
     add(tr("Marg. Esquerda : "), Edit_Left, new QLabel(tr("(mm)"), this));
-    Edit_Top = edit(this, QStringLiteral("Edit_Top"), QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?"), 70);
+    Edit_Top = ui::makeField(this, "Edit_Top", 70);
+    ui::setNumberEntry(Edit_Top, 2);
     add(tr("Marg. de Topo  : "), Edit_Top, new QLabel(tr("(mm)"), this));
     ChkImpress = new QCheckBox(tr("Reimpressão ?"), this);
     ChkImpress->setObjectName(QStringLiteral("ChkImpress"));
@@ -135,8 +117,8 @@ TGTSF077::TGTSF077(QWidget *parent) : ui::Screen(parent)
 
     addFieldCheck(Edit_FrnNro, [this] { return checkSupplier(); });
     addFieldCheck(Edit_AvisoPag2, [this] { return checkAdviceTo(); });
-    addFieldCheck(Edit_Data1, [this] { return checkDates(); });
-    addFieldCheck(Edit_Data2, [this] { return checkDates(); });
+    addFieldCheck(Edit_Data1, [this] { return checkDates(Edit_Data1); });
+    addFieldCheck(Edit_Data2, [this] { return checkDates(Edit_Data2); });
     addFieldCheck(Edit_Cheque, [this] { return Cheques::checkNextCheque(Edit_Cheque->text()); });
     addFieldCheck(Edit_SeqImpr, [this] { return Cheques::checkStartPosition(Edit_SeqImpr->text()); });
     addFieldCheck(Edit_Left, [this] { return Cheques::checkMargin(Edit_Left->text(), true); });
@@ -236,8 +218,12 @@ QString TGTSF077::checkAdviceTo()
     return msg;
 }
 
-QString TGTSF077::checkDates()
+QString TGTSF077::checkDates(ui::DateField *field)
 {
+    if (!field->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!Edit_Data1->date().isValid() || !Edit_Data2->date().isValid())
+        return {};   // the other end is checked when its field is left
     const QString msg = Cheques::checkDates(Edit_Data1->date(), Edit_Data2->date());
     if (!msg.isEmpty()) {
         ui::Messages::fieldError(this, msg);
@@ -254,6 +240,8 @@ bool TGTSF077::print()
     for (QWidget *w : QList<QWidget *>{Edit_FrnNro, Edit_Cheque, Edit_SeqImpr, Edit_Left, Edit_Top})
         if (!checkField(w))
             return false;
+    if (!ui::datesGiven(this, {Edit_Data1, Edit_Data2}))
+        return false;
     bool first = false;
     QString msg = Cheques::checkAdviceRange(Edit_AvisoPag1->text(), Edit_AvisoPag2->text(), &first);
     if (msg.isEmpty())

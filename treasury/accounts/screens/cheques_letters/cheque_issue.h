@@ -4,11 +4,11 @@
 // three to a sheet from the start position, shifted by the margins.
 #include <QDate>
 
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +26,7 @@ public:
     explicit TGTSF077(QWidget *parent = nullptr);
 
     QLineEdit *Edit_FrnNro = nullptr, *Edit_AvisoPag1 = nullptr, *Edit_AvisoPag2 = nullptr;
-    QDateEdit *Edit_Data1 = nullptr, *Edit_Data2 = nullptr;
+    ui::DateField *Edit_Data1 = nullptr, *Edit_Data2 = nullptr;
     QLineEdit *Edit_Cheque = nullptr, *Edit_SeqImpr = nullptr, *Edit_Left = nullptr, *Edit_Top = nullptr;
     QCheckBox *ChkImpress = nullptr;
     QLabel *Label_FrnNome = nullptr;
@@ -50,7 +50,7 @@ protected:
 private:
     QString checkSupplier();
     QString checkAdviceTo();
-    QString checkDates();
+    QString checkDates(ui::DateField *field);
     Dataset *list_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "collection_letters.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/ui/batch.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
@@ -33,10 +33,7 @@ TGTSF018::TGTSF018(QWidget *parent) : ui::Screen(parent)
     f->addWidget(new QLabel(tr("Do Cliente : "), this), 0, 0);
     f->addWidget(Edit_CliNro, 0, 1);
     f->addWidget(Label_CliNome, 0, 2, 1, 2);
-    Edit_DatEmi = new QDateEdit(this);
-    Edit_DatEmi->setObjectName(QStringLiteral("Edit_DatEmi"));
-    Edit_DatEmi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    Edit_DatEmi->setCalendarPopup(true);
+    Edit_DatEmi = ui::makeDateField(this, QStringLiteral("Edit_DatEmi"));
     f->addWidget(new QLabel(tr("Data Emissão : "), this), 1, 0);
     f->addWidget(Edit_DatEmi, 1, 1);
     Edit_Carta = new QLineEdit(this);
@@ -83,7 +80,9 @@ TGTSF018::TGTSF018(QWidget *parent) : ui::Screen(parent)
     connect(BotPrint, &QPushButton::clicked, this, &TGTSF018::print);
     connect(BotTerminar, &QPushButton::clicked, this, &QDialog::reject);
     addFieldCheck(Edit_CliNro, [this] { return checkCustomer(); });
-    addFieldCheck(Edit_DatEmi, [this] { return CollectionLetters::checkDate(Edit_DatEmi->date()); });
+    addFieldCheck(Edit_DatEmi, [this] {
+        return Edit_DatEmi->date().isValid() ? CollectionLetters::checkDate(Edit_DatEmi->date()) : ui::DateField::invalidMessage();
+    });
     addFieldCheck(Edit_Carta, [this] { return CollectionLetters::checkLetterNumber(Edit_Carta->text()); });
     resize(560, 260);
 }

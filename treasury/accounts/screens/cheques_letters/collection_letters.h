@@ -1,11 +1,11 @@
 #pragma once
 // TGTSF018 "Emissão de Cartas de Cobrança": letters to one customer or all for the open documents
 // in the ticked ranges of days overdue, with the letter number and date chosen.
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/collection_letters.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +18,7 @@ public:
     explicit TGTSF018(QWidget *parent = nullptr);
 
     QLineEdit *Edit_CliNro = nullptr, *Edit_Carta = nullptr;
-    QDateEdit *Edit_DatEmi = nullptr;
+    ui::DateField *Edit_DatEmi = nullptr;
     QCheckBox *Chk30 = nullptr, *Chk60 = nullptr, *Chk90 = nullptr, *Chk120 = nullptr, *Chk180 = nullptr, *Chk999 = nullptr,
               *ChkPrazo = nullptr;
     QLabel *Label_CliNome = nullptr;

@@ -1,6 +1,5 @@
 #include "issued_cheques.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
@@ -37,14 +37,8 @@ TGTSF058::TGTSF058(QWidget *parent) : ui::Screen(parent)
     f->addWidget(Edit_FrnNro1, 0, 1);
     f->addWidget(new QLabel(tr("ao : "), this), 0, 2);
     f->addWidget(Edit_FrnNro2, 0, 3);
-    Edit_DatEmi1 = new QDateEdit(this);
-    Edit_DatEmi1->setObjectName(QStringLiteral("Edit_DatEmi1"));
-    Edit_DatEmi2 = new QDateEdit(this);
-    Edit_DatEmi2->setObjectName(QStringLiteral("Edit_DatEmi2"));
-    for (QDateEdit *d : {Edit_DatEmi1, Edit_DatEmi2}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    Edit_DatEmi1 = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"));
+    Edit_DatEmi2 = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"));
     f->addWidget(new QLabel(tr("Doc(s) c/ Emissão de : "), this), 1, 0);
     f->addWidget(Edit_DatEmi1, 1, 1);
     f->addWidget(new QLabel(tr("a : "), this), 1, 2);
@@ -164,6 +158,10 @@ QString TGTSF058::checkTo()
 
 QString TGTSF058::checkDates(bool second)
 {
+    if (!(second ? Edit_DatEmi2 : Edit_DatEmi1)->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!Edit_DatEmi1->date().isValid() || !Edit_DatEmi2->date().isValid())
+        return {};   // the list waits for the other end, checked when its field is left
     if (second) {
         const QString msg = IssuedCheques::checkDates(Edit_DatEmi1->date(), Edit_DatEmi2->date());
         if (!msg.isEmpty()) {

@@ -1,10 +1,10 @@
 #pragma once
 // TGTSF058 "Relação de Cheques": the cheques issued to suppliers by supplier range, name pattern
 // and advice dates, printed full (TGTSFPR058) or short (TGTSFPR058A).
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/cheques_letters/cheques.h"
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,7 +25,7 @@ public:
     explicit TGTSF058(QWidget *parent = nullptr);
 
     QLineEdit *Edit_FrnNro1 = nullptr, *Edit_FrnNro2 = nullptr, *Edit_FrnNome = nullptr;
-    QDateEdit *Edit_DatEmi1 = nullptr, *Edit_DatEmi2 = nullptr;
+    ui::DateField *Edit_DatEmi1 = nullptr, *Edit_DatEmi2 = nullptr;
     QRadioButton *RadCompleta = nullptr, *RadSimples = nullptr;
     QPushButton *BotPrint = nullptr, *BotTerminar = nullptr;
     QTableView *grid = nullptr;

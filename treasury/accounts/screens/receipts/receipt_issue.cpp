@@ -1,14 +1,12 @@
 #include "treasury/accounts/screens/receipts/receipt_issue.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,35 +18,13 @@
 #include "platform/report/report.h"
 #include "platform/ui/batch.h"
 #include "platform/ui/dataset_model.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
 
 namespace rz::treasury::accounts {
-
-namespace {
-
-QLineEdit *numberField(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    return e;
-}
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *d = new QDateEdit(session::DataTrabalho, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-} // namespace
 
 void addPartyLookups(QLineEdit *field, bool suppliers, std::function<void(int)> chosen)
 {
@@ -73,16 +49,18 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *grid = new QGridLayout;
-    entity_ = numberField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"), QString());
+    entity_ = ui::makeDigitsField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"));
     entityName_ = new QLabel(this);
     entityName_->setObjectName(kind == IssueKind::Receipts ? QStringLiteral("Label_CliNome") : QStringLiteral("Label_FrnNome"));
     entityName_->setMinimumWidth(240);
     const QString n1 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1");
     const QString n2 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2");
-    num1_ = numberField(this, n1, QStringLiteral("1"));
-    num2_ = numberField(this, n2, QStringLiteral("999999999"));
-    data1_ = dateField(this, QStringLiteral("Edit_Data1"));
-    data2_ = dateField(this, QStringLiteral("Edit_Data2"));
+    num1_ = ui::makeDigitsField(this, n1);
+    num1_->setText(QStringLiteral("1"));
+    num2_ = ui::makeDigitsField(this, n2);
+    num2_->setText(QStringLiteral("999999999"));
+    data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
+    data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
     reprint_ = new QCheckBox(tr("Reimpressão ?"), this);
     reprint_->setObjectName(QStringLiteral("ChkImpress"));
     grid->addWidget(new QLabel(t.entityLabel, this), 0, 0);
@@ -211,8 +189,8 @@ void IssueScreen::enableEvents()
     ui::Screen::enableEvents();
     addFieldCheck(entity_, [this] { return checkEntity(); });
     addFieldCheck(num2_, [this] { return checkUpperNumber(); });
-    addFieldCheck(data1_, [this] { return checkDates(); });
-    addFieldCheck(data2_, [this] { return checkDates(); });
+    addFieldCheck(data1_, [this] { return checkDates(data1_); });
+    addFieldCheck(data2_, [this] { return checkDates(data2_); });
 }
 
 void IssueScreen::reactivated()
@@ -255,8 +233,12 @@ QString IssueScreen::checkUpperNumber()
     return {};
 }
 
-QString IssueScreen::checkDates()
+QString IssueScreen::checkDates(ui::DateField *field)
 {
+    if (!field->date().isValid())
+        return ui::DateField::invalidMessage();
+    if (!data1_->date().isValid() || !data2_->date().isValid())
+        return {};   // the other end is checked when its field is left
     IssueSelection s = selection();
     s.lastEmpty = false;
     s.first = 0;
@@ -289,6 +271,8 @@ void IssueScreen::openList()
 
 bool IssueScreen::print()
 {
+    if (!ui::datesGiven(this, {data1_, data2_}))
+        return false;
     const IssueSelection s = selection();
     if (const QString m = checkIssueSelection(s, kind_); !m.isEmpty()) {
         ui::Messages::fieldError(this, m);

@@ -10,11 +10,11 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/receipts/receipt_print.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,11 +69,11 @@ private:
     void openList();
     QString checkEntity();
     QString checkUpperNumber();
-    QString checkDates();
+    QString checkDates(ui::DateField *field);
     IssueKind kind_;
     Texts texts_;
     QLineEdit *entity_, *num1_, *num2_;
-    QDateEdit *data1_, *data2_;
+    ui::DateField *data1_, *data2_;
     QLabel *entityName_;
     QCheckBox *reprint_;
     QList<QCheckBox *> vias_;

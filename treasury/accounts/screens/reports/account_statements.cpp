@@ -111,7 +111,7 @@ StatementScreen::StatementScreen(Side side, QWidget *parent) : ui::Screen(parent
     connect(accounting_, &QRadioButton::toggled, this, [this] { rebuild(); });
     addFieldCheck(first_, [this] { return checkFirst(); });
     addFieldCheck(last_, [this] { return checkLast(); });
-    for (QLineEdit *d : {emi1_, emi2_, venc1_, venc2_})
+    for (ui::DateField *d : {emi1_, emi2_, venc1_, venc2_})
         addFieldCheck(d, [this] {
             if (readDates())
                 rebuild();
@@ -160,10 +160,10 @@ void StatementScreen::openDatasets()
     sel_.venc2 = today.addDays(365);
     first_->setText(QString::number(sel_.first));
     last_->setText(QString::number(sel_.last));
-    setFieldDate(emi1_, sel_.emi1);
-    setFieldDate(emi2_, sel_.emi2);
-    setFieldDate(venc1_, sel_.venc1);
-    setFieldDate(venc2_, sel_.venc2);
+    emi1_->setDate(sel_.emi1);
+    emi2_->setDate(sel_.emi2);
+    venc1_->setDate(sel_.venc1);
+    venc2_->setDate(sel_.venc2);
     rebuild();
     first_->setFocus();
 }
@@ -207,10 +207,10 @@ QString StatementScreen::checkLast()
 bool StatementScreen::readDates()
 {
     StatementSelection s = sel_;
-    s.emi1 = fieldDate(emi1_);
-    s.emi2 = fieldDate(emi2_);
-    s.venc1 = fieldDate(venc1_);
-    s.venc2 = fieldDate(venc2_);
+    s.emi1 = emi1_->date();
+    s.emi2 = emi2_->date();
+    s.venc1 = venc1_->date();
+    s.venc2 = venc2_->date();
     if (!Statements::check(s).isEmpty())
         return false;
     sel_ = s;

@@ -2,6 +2,7 @@
 // TGTSF041 "Extractos C/Corrente Clientes" and TGTSF071 "Extractos C/Corrente Fornecedores": the
 // party range, the issue and due date ranges, the kind of statement and the history flag; the
 // parties the statement will hold; the statement in the preview.
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/statements.h"
 
@@ -26,10 +27,10 @@ public:
 
     QLineEdit *firstField() const { return first_; }
     QLineEdit *lastField() const { return last_; }
-    QLineEdit *emi1() const { return emi1_; }
-    QLineEdit *emi2() const { return emi2_; }
-    QLineEdit *venc1() const { return venc1_; }
-    QLineEdit *venc2() const { return venc2_; }
+    ui::DateField *emi1() const { return emi1_; }
+    ui::DateField *emi2() const { return emi2_; }
+    ui::DateField *venc1() const { return venc1_; }
+    ui::DateField *venc2() const { return venc2_; }
     QRadioButton *accountingKind() const { return accounting_; }
     QCheckBox *historyBox() const { return history_; }
     QPushButton *printButton() const { return print_; }
@@ -50,7 +51,8 @@ private:
 
     Side side_;
     StatementSelection sel_;
-    QLineEdit *first_, *last_, *emi1_, *emi2_, *venc1_, *venc2_;
+    QLineEdit *first_, *last_;
+    ui::DateField *emi1_, *emi2_, *venc1_, *venc2_;
     QRadioButton *normal_, *accounting_;
     QCheckBox *history_;
     QPushButton *print_;

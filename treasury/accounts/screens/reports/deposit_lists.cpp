@@ -135,8 +135,8 @@ void TGTSF047::openDatasets()
     sel_.date1 = sel_.date2 = session::DataTrabalho;
     bank1_->setText(QString::number(sel_.bank1));
     bank2_->setText(QString::number(sel_.bank2));
-    setFieldDate(date1_, sel_.date1);
-    setFieldDate(date2_, sel_.date2);
+    date1_->setDate(sel_.date1);
+    date2_->setDate(sel_.date2);
     bank1_->setFocus();
 }
 
@@ -171,7 +171,7 @@ QString TGTSF047::checkBank(QLineEdit *field, QLabel *name, bool first)
 
 QString TGTSF047::checkDate(bool first)
 {
-    const QDate d = fieldDate(first ? date1_ : date2_);
+    const QDate d = (first ? date1_ : date2_)->date();
     if (!d.isValid())
         return tr("Data Inválida");
     if (!first && d < sel_.date1) {

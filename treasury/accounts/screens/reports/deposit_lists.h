@@ -1,6 +1,7 @@
 #pragma once
 // TGTSF047 "Relação de Depósitos": the deposit slips of a range of banks and dates with the
 // documents of the current slip, the deposit list by bank and the slips as taken to the bank.
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/deposit_lists.h"
 
@@ -24,8 +25,8 @@ public:
 
     QLineEdit *bank1() const { return bank1_; }
     QLineEdit *bank2() const { return bank2_; }
-    QLineEdit *date1() const { return date1_; }
-    QLineEdit *date2() const { return date2_; }
+    ui::DateField *date1() const { return date1_; }
+    ui::DateField *date2() const { return date2_; }
     QPushButton *listButton() const { return list_; }
     QPushButton *slipsButton() const { return slips_; }
     Dataset *slipSet() const { return slipsDs_; }
@@ -46,7 +47,8 @@ private:
     bool selectionValid();
 
     DepositSelection sel_;
-    QLineEdit *bank1_, *bank2_, *date1_, *date2_;
+    QLineEdit *bank1_, *bank2_;
+    ui::DateField *date1_, *date2_;
     QLabel *name1_, *name2_;
     QPushButton *list_, *slips_;
     QTableView *slipsGrid_, *docsGrid_;

@@ -1,6 +1,5 @@
 #include "treasury/accounts/screens/reports/receipts_journal.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +15,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "platform/ui/dataset_model.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
@@ -27,46 +26,23 @@
 
 namespace rz::treasury::accounts {
 
-namespace {
-
-QLineEdit *numberField(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    return e;
-}
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *d = new QDateEdit(session::DataTrabalho, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-} // namespace
-
 CurrentAccountJournal::CurrentAccountJournal(JournalKind kind, QWidget *parent) : ui::Screen(parent), kind_(kind)
 {
     const bool pay = kind == JournalKind::Payments;
     auto *lay = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    entity1_ = numberField(this, pay ? QStringLiteral("Edit_FrnNro1") : QStringLiteral("Edit_CliNro1"));
-    entity2_ = numberField(this, pay ? QStringLiteral("Edit_FrnNro2") : QStringLiteral("Edit_CliNro2"));
-    data1_ = dateField(this, QStringLiteral("Edit_DatEmi1"));
-    data2_ = dateField(this, QStringLiteral("Edit_DatEmi2"));
+    entity1_ = ui::makeDigitsField(this, pay ? QStringLiteral("Edit_FrnNro1") : QStringLiteral("Edit_CliNro1"));
+    entity2_ = ui::makeDigitsField(this, pay ? QStringLiteral("Edit_FrnNro2") : QStringLiteral("Edit_CliNro2"));
+    data1_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"), session::DataTrabalho);
+    data2_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"), session::DataTrabalho);
     int row = 0;
     grid->addWidget(new QLabel(pay ? tr("Do Fornecedor Nº : ") : tr("Do Cliente : "), this), row, 0);
     grid->addWidget(entity1_, row, 1);
     grid->addWidget(new QLabel(pay ? tr("ao : ") : tr("ao Cliente : "), this), row, 2);
     grid->addWidget(entity2_, row, 3);
     if (pay) {
-        number1_ = numberField(this, QStringLiteral("Edit_AvisoNro1"));
-        number2_ = numberField(this, QStringLiteral("Edit_AvisoNro2"));
+        number1_ = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoNro1"));
+        number2_ = ui::makeDigitsField(this, QStringLiteral("Edit_AvisoNro2"));
         ++row;
         grid->addWidget(new QLabel(tr("Do Aviso Nº : "), this), row, 0);
         grid->addWidget(number1_, row, 1);
@@ -205,6 +181,7 @@ void CurrentAccountJournal::enableEvents()
     for (QWidget *w : QList<QWidget *>{entity1_, entity2_, number1_, number2_, data2_})
         if (w)
             addFieldCheck(w, [this, w] { return checkField(w); });
+    addFieldCheck(data1_, [this] { return data1_->date().isValid() ? QString() : ui::DateField::invalidMessage(); });
 }
 
 void CurrentAccountJournal::closeDatasets()
@@ -227,6 +204,11 @@ QString CurrentAccountJournal::checkField(QWidget *field)
     } else if (field == number2_ && s.number2 < s.number1) {
         m = Journals::tr("Limite de Nºs de Aviso Inválido ...");
         focus = number1_;
+    } else if (field == data2_ && !data2_->date().isValid()) {
+        return ui::DateField::invalidMessage();
+    } else if (field == data2_ && !data1_->date().isValid()) {
+        m = ui::DateField::invalidMessage();
+        focus = data1_;
     } else if (field == data2_) {
         JournalSelection d = JournalSelection();
         d.from = s.from;
@@ -262,6 +244,8 @@ void CurrentAccountJournal::openList()
 
 bool CurrentAccountJournal::print()
 {
+    if (!ui::datesGiven(this, {data1_, data2_}))
+        return false;
     const JournalSelection s = selection();
     if (const QString m = Journals::check(s, kind_); !m.isEmpty()) {
         ui::Messages::fieldError(this, m);

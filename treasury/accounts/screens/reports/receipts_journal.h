@@ -4,10 +4,10 @@
 //
 // JournalScreen is the screen both journals share (the payments journal TGTSF057 in
 // payments_journal.h): the limit fields, the grid, print and export.
+#include "platform/ui/fields.h"
 #include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/journals.h"
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,7 +41,7 @@ protected:
     virtual QString program() const = 0;
     virtual QStringList sheetTitles() const = 0;
     QLineEdit *entity1_, *entity2_, *number1_ = nullptr, *number2_ = nullptr;
-    QDateEdit *data1_, *data2_;
+    ui::DateField *data1_, *data2_;
     QRadioButton *all_ = nullptr, *notPrinted_ = nullptr, *printed_ = nullptr;
 
 private:
