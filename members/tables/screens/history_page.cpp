@@ -10,6 +10,7 @@
 #include "shell/screens/spreadsheet_export.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,16 +64,13 @@ HistoryPage::HistoryPage(ChangeHistory history, int owner, const QString &justif
     editDataHist_ = rz::ui::makeDateField(nullptr, QStringLiteral("Edit_DataHist"));
     top->addWidget(editDataHist_);
     top->addStretch();
-    // A typed date counts once the field is left or Enter pressed; one that is no date is refused.
+    // A typed date counts once the field is left or Enter pressed; one that is no date (a blank
+    // field included, which never finishes its editing) is refused when the field is left.
     connect(editDataHist_, &QLineEdit::editingFinished, this, [this] {
-        if (!editDataHist_->date().isValid()) {
-            rz::ui::Messages::fieldError(QWidget::window(), rz::ui::DateField::invalidMessage());
-            rz::ui::focusLater(editDataHist_);
-            return;
-        }
-        if (window_->isOpen())
+        if (editDataHist_->date().isValid() && window_->isOpen())
             reopen();
     });
+    editDataHist_->installEventFilter(this);
 
     const QString captionField[3] = {QStringLiteral("CAMPO_DESCRI_L0"), QStringLiteral("CAMPO_DESCRI_L1"),
                                      QStringLiteral("CAMPO_DESCRI_L2")};
@@ -214,6 +212,16 @@ void HistoryPage::enter()
         editDataHist_->setDate(session::DataTrabalho.addDays(-365));
     }
     reopen();
+}
+
+bool HistoryPage::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == editDataHist_ && e->type() == QEvent::FocusOut && editDataHist_->isVisible()) {
+        const auto reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            rz::ui::datesGiven(QWidget::window(), {editDataHist_});
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void HistoryPage::leave()

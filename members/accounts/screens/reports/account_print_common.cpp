@@ -14,7 +14,6 @@
 #include "treasury/banks/rules/params.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
