@@ -203,11 +203,11 @@ private slots:
         QCOMPARE(checkReceiptNumber(club(), 20240003, QDate(2024, 4, 1), 2024).message, QStringLiteral("O Recibo nº 20240003 Já existe !!!"));
 
         // Reserving writes the row at once; the same number again is a clear clash.
-        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1), 12.345);
+        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1), Money4::fromDouble(12.345));
         QCOMPARE(val(QStringLiteral("SELECT VALTOT FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toDouble(), 12.35);
         QCOMPARE(nextReceiptNumber(club(), 2024), 20240008);
         try {
-            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1), 1);
+            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1), Money4::fromDouble(1));
             QFAIL("no error");
         } catch (const AccountError &e) {
             QCOMPARE(e.kind, AccountError::NumberTaken);
@@ -557,7 +557,7 @@ private slots:
         const QString before = ageingRow(5);
         try {
             db::Transaction tx(club());
-            reserveReceipt(club(), 20240001, 5, kToday, 50);
+            reserveReceipt(club(), 20240001, 5, kToday, Money4::fromDouble(50));
             a.pay(d1, payment(20));
             a.addDocument(quota(5, 1, kToday));
             a.pay(d2, payment(0));   // refused: the whole receipt goes
@@ -763,7 +763,7 @@ private slots:
                                 try {
                                     db::Transaction tx(conn);
                                     a.addDocument(quota(first + i, 5, kToday));
-                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday, 5);
+                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday, Money4::fromDouble(5));
                                     tx.commit();
                                     break;
                                 } catch (const AccountError &e) {

@@ -445,8 +445,8 @@ void TFACF1072::showPanel(int socio)
     try {
         if (const std::optional<AgeingRow> a = readAgeingRow(db::club(), socio)) {
             for (int i = 0; i < kBucketCount; ++i)
-                row << a->buckets[i];
-            row << a->predat;
+                row << a->buckets[i].toDouble();
+            row << a->predat.toDouble();
         }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
