@@ -643,7 +643,7 @@ private slots:
         QFETCH(int, otherDays);
         QFETCH(QString, text);
         PenaltyParams p;
-        p.fixed = valor;
+        p.fixed = Money4::fromDouble(valor);
         p.percent = perc;
         p.period = period;
         p.otherDays = otherDays;
