@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "members/accounts/rules/ageing/ageing.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -108,7 +109,7 @@ YearEndJob::Outcome ArrearsJob::apply()
                  f);
 
         report(tr("Criação de N/Crédito para o sócio nº %1").arg(r.socio));
-        double amount = 0;
+        Money4 amount;
         const int nota = settleWithCreditNote(db_, r.socio, ctx_.workingDate, QStringLiteral("Estorno-Excluído"), ctx_.workingDate, &amount);
         if (nota)
             out.creditNotes << nota;
@@ -119,7 +120,7 @@ YearEndJob::Outcome ArrearsJob::apply()
                  {{QStringLiteral(":WSOCIONRO"), r.socio},
                   {QStringLiteral(":WDATA"), ctx_.workingDate},
                   {QStringLiteral(":WNOME"), r.nome},
-                  {QStringLiteral(":WVALOR"), amount},
+                  {QStringLiteral(":WVALOR"), db::param(amount)},
                   {QStringLiteral(":WNRDIAS"), r.nrdias},
                   {QStringLiteral(":WSITUAC"), params_.sitInactivo},
                   {QStringLiteral(":WOBS1"), params_.excObserv1},
