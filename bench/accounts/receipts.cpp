@@ -65,7 +65,7 @@ QList<DocumentKey> addDocuments(const QSqlDatabase &db, const Club &club, int so
         d.kind = Kind::Quota;
         d.datemi = club.today.addDays(-i);
         d.datvenc = club.today.addDays(-i);
-        d.valdoc = 12;
+        d.valdoc = Money4::fromDouble(12);
         d.observ = QStringLiteral("Quota extra %1").arg(i + 1);
         keys << DocumentKey{socio, QStringLiteral("Quota"), accounts.addDocument(d)};
     }

@@ -459,7 +459,7 @@ private slots:
         d.kind = Kind::PenalQuota;
         d.datemi = QDate(2024, 3, 1);
         d.datvenc = QDate(2024, 3, 1);
-        d.valdoc = 4;
+        d.valdoc = Money4::fromDouble(4);
         d.observ = QStringLiteral("Penal. Quota 2024");
         QCOMPARE(m.proposeNumber(Kind::PenalQuota, 2024), 202400013);
         QCOMPARE(m.insert(d), 202400013);
@@ -471,7 +471,7 @@ private slots:
         n.kind = Kind::NotaCredito;
         n.datemi = QDate(2024, 4, 10);
         n.datvenc = QDate(2024, 12, 31);   // ignored: a credit is due on its emission date
-        n.valdoc = 6;
+        n.valdoc = Money4::fromDouble(6);
         n.observ = QStringLiteral("Estorno-Excluído");
         QCOMPARE(m.insert(n), 202400001);
         const QString nc = QStringLiteral("N/Crédito");
@@ -482,7 +482,7 @@ private slots:
         // The credit lowers the bucket of its days (10 days: DEB30) in the rebuilt row.
         QCOMPARE(ageing(1, "DEB30"), -6.0);
 
-        d.valdoc = 0;
+        d.valdoc = Money4::fromDouble(0);
         try {
             m.insert(d);
             QFAIL("a zero value was written");
@@ -504,11 +504,11 @@ private slots:
         d.kind = Kind::Quota;
         d.datemi = QDate(2024, 2, 1);    // typed, not stored
         d.datvenc = kToday.addDays(-40);
-        d.valdoc = 32.5;
+        d.valdoc = Money4::fromDouble(32.5);
         d.prest1 = QStringLiteral("1");
         d.prest2 = QStringLiteral("4");
         d.observ = QStringLiteral("Quota 2024 - 1/4");
-        m.alter(k, {QDate(2024, 5, 1), 30}, d);
+        m.alter(k, {QDate(2024, 5, 1), Money4::fromDouble(30)}, d);
         QCOMPARE(QDate::fromString(col(1, "Quota", 202400001, "DATEMI").left(10), Qt::ISODate), QDate(2024, 1, 15));
         QCOMPARE(col(1, "Quota", 202400001, "PENALIDADE"), QStringLiteral("S"));
         QCOMPARE(col(1, "Quota", 202400001, "VALAPAGAR").toDouble(), 32.5);
@@ -525,16 +525,16 @@ private slots:
             return false;
         };
         ManualDocument zero = d;
-        zero.valdoc = 0.001;
-        QVERIFY(refused({d.datvenc, 32.5}, zero, AccountError::NoAmount));
+        zero.valdoc = Money4::fromDouble(0.001);
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(32.5)}, zero, AccountError::NoAmount));
         ManualDocument huge = d;
-        huge.valdoc = 1e15;   // beyond the ceiling, before any fixed-point sum
-        QVERIFY(refused({d.datvenc, 32.5}, huge, AccountError::OutOfRange));
+        huge.valdoc = Money4::fromDouble(1e15);   // beyond the ceiling, before any fixed-point sum
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(32.5)}, huge, AccountError::OutOfRange));
         ManualDocument other = d;
-        other.valdoc = 40;
-        QVERIFY(refused({d.datvenc, 30}, other, AccountError::NotFound));   // changed since the user saw it
+        other.valdoc = Money4::fromDouble(40);
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(30)}, other, AccountError::NotFound));   // changed since the user saw it
         run("UPDATE CLB_CLICOBMAS SET NROPAG = 1");
-        QVERIFY(refused({d.datvenc, 32.5}, other, AccountError::NotFound));   // paid meanwhile
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(32.5)}, other, AccountError::NotFound));   // paid meanwhile
         QVERIFY_THROWS_EXCEPTION(AccountError, m.remove(k));
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 1);
         run("UPDATE CLB_CLICOBMAS SET NROPAG = 0");

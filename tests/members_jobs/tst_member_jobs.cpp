@@ -68,7 +68,7 @@ int typedCredit(int code, double value)
     d.socio = code;
     d.kind = acc::Kind::NotaCredito;
     d.datemi = wd;
-    d.valdoc = value;
+    d.valdoc = Money4::fromDouble(value);
     return acc::Maintenance(club(), wd).insert(d);
 }
 
@@ -84,7 +84,7 @@ int charge(int code, double value, const QDate &due, acc::Kind kind = acc::Kind:
     d.kind = kind;
     d.datemi = due.addDays(-30);
     d.datvenc = due;
-    d.valdoc = value;
+    d.valdoc = Money4::fromDouble(value);
     d.year = d.datemi.year();
     return acc::Accounts(club(), wd).addDocument(d);
 }
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(b.total.toDouble(), 50.00);
 
         // A payment after the screen read the panel: the note settles what is open at the save.
-        acc::Accounts(club(), wd).pay({10, "Quota", overdue}, {5.00, 0, wd});
+        acc::Accounts(club(), wd).pay({10, "Quota", overdue}, {Money4::fromDouble(5.00), 0, wd});
 
         Resignation::Request r{10, QDate(2026, 12, 1), "Carta", {"Mudança de residência"}, true};
         const Resignation::Result res = Resignation::resign(club(), r, workCtx());

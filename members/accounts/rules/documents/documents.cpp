@@ -36,11 +36,11 @@ AccountError outOfRange()
 }
 
 // An amount as typed or passed in: above the ceiling it is refused before any fixed-point sum.
-Money4 checkedAmount(double value)
+Money4 checkedAmount(Money4 value)
 {
-    if (!valorInRange(value))
+    if (!valorInRange(value.toDouble()))
         throw outOfRange();
-    const Money4 v = Money4::fromDouble(RoundValor(value));
+    const Money4 v = value.rounded(Rounding::cents());
     if (v <= Money4())
         throw noAmount();
     return v;
@@ -174,8 +174,8 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
     QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
                               keyParams(doc));
     line.detail = last.next() ? last.value(0).toInt() + 1 : 1;
-    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar.toDouble();
-    line.settled = line.apagar == 0;
+    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar;
+    line.settled = line.apagar.isZero();
 
     db::Params lp = keyParams(doc);
     lp.insert(lp.end(), {{QStringLiteral(":WDETAIL"), line.detail},
@@ -185,7 +185,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
                          {QStringLiteral(":WDATPAG"), p.datpag},
                          {QStringLiteral(":WDATVENC"), datvenc},
                          {QStringLiteral(":WVALPAG"), paid.toDouble()},
-                         {QStringLiteral(":WAPAGAR"), line.apagar},
+                         {QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
                          {QStringLiteral(":WRECIBO"), p.recibo}});
     db::exec(db_,
              QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DOCLIQ, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, "
@@ -193,8 +193,8 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
                             ":WTIPOPAG, :WDATPAG, :WDATVENC, :WVALPAG, :WAPAGAR, :WRECIBO)"),
              lp);
     db::Params dp = keyParams(doc);
-    dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), line.apagar},
-                         {QStringLiteral(":WAPAGAR2"), line.apagar},
+    dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
+                         {QStringLiteral(":WAPAGAR2"), db::param(line.apagar)},
                          {QStringLiteral(":WNROPAG"), line.detail},
                          {QStringLiteral(":WTOTPAG"), line.settled ? QStringLiteral("S") : QStringLiteral("N")}});
     db::exec(db_,

@@ -186,7 +186,7 @@ PenaltyResult Penalties::confirm(int socio, const QList<PenaltyRow> &rows)
                 d.kind = joia ? Kind::PenalJoia : Kind::PenalQuota;
                 d.datemi = working_;
                 d.datvenc = working_;
-                d.valdoc = amount.toDouble();
+                d.valdoc = amount;
                 d.observ = (joia ? QStringLiteral("Penalidade Joia ") : QStringLiteral("Penalidade Qt ")) + QString::number(r.datemi.year());
                 d.proposeForPayment = true;
                 d.year = working_.year();

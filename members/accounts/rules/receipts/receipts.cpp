@@ -271,7 +271,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
     Accounts accounts(db_, working_);
     for (const ReceiptPayment &p : r.payments) {
         Payment pay;
-        pay.valpag = p.valpag.toDouble();
+        pay.valpag = p.valpag;
         pay.recibo = r.recibo;
         pay.datpag = r.datemi;
         pay.docliq = r.nrochq;

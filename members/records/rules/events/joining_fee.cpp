@@ -128,7 +128,7 @@ JoiningFee::Result JoiningFee::process(const QSqlDatabase &db, const Terms &t, c
                 d.kind = acc::Kind::Joia;
                 d.datemi = t.datemi;
                 d.datvenc = in.datvenc;
-                d.valdoc = in.amount.toDouble();
+                d.valdoc = in.amount;
                 d.observ = in.observ;
                 d.prest1 = QString::number(in.ordinal);
                 d.prest2 = QString::number(in.count);

@@ -240,7 +240,7 @@ YearEndJob::Outcome ReactivationJob::apply()
             note.socio = c.socio;
             note.kind = acc::Kind::NotaCredito;
             note.datemi = ctx_.workingDate;
-            note.valdoc = doc.open.toDouble();
+            note.valdoc = doc.open;
             note.observ = QStringLiteral("Estorno");
             note.year = ctx_.workingDate.year();
             out.creditNotes << accounts.addCreditNote(note, {doc.key});
@@ -254,7 +254,7 @@ YearEndJob::Outcome ReactivationJob::apply()
             dues.kind = acc::Kind::Quota;
             dues.datemi = ctx_.workingDate;
             dues.datvenc = ctx_.workingDate;
-            dues.valdoc = again.toDouble();
+            dues.valdoc = again;
             dues.observ = doc.observ;
             dues.prest1 = doc.prest1;
             dues.prest2 = doc.prest2;

@@ -220,7 +220,7 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
     note.kind = acc::Kind::NotaCredito;
     note.datemi = workingDate;
     note.datvenc = workingDate;
-    note.valdoc = net.toDouble();
+    note.valdoc = net;
     note.observ = observ;
     note.printe = QStringLiteral("N");
     note.year = workingDate.year();
