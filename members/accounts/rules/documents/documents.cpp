@@ -144,7 +144,7 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
         QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
         if (q.value(0).toString() == QLatin1String("S"))
             throw settled(k);
-        const double open = q.value(1).toDouble();
+        const Money4 open = db::money8(q.value(1)).rounded(Rounding::cents()).to<4>();
         const double days = q.value(2).toDouble();
         db::Params p = keyParams(k);
         p.emplace_back(QStringLiteral(":WNOTA"), nro);
@@ -201,7 +201,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
              QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WAPAGAR, SVALAPAGAR = :WAPAGAR2, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG WHERE ") +
                  kKeyWhere,
              dp);
-    settleFromAgeing(db_, doc.socio, days, paid.toDouble(), p.tipopag == QLatin1String("P"));
+    settleFromAgeing(db_, doc.socio, days, paid, p.tipopag == QLatin1String("P"));
     scope.commit();
     return line;
 }
