@@ -83,7 +83,7 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
         l.valapagar = q.value(7).toDouble();
         l.svalapagar = q.value(8).toDouble();
         l.nrdias = daysOverdue(l.datvenc, workingDate);
-        running = Money4::fromDouble(RoundValor((running + Money4::fromDouble(l.svalapagar)).toDouble()));
+        running = (running + Money4::fromDouble(l.svalapagar)).rounded(Rounding::cents());
         l.saldo = running.toDouble();
         out.append(l);
     }

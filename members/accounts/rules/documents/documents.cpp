@@ -335,17 +335,16 @@ void Accounts::rebuild(int socio, RebuildOrder order)
                      kKeyWhere,
                  p);
     }
-    const double predat =
+    const Money8 predat = db::money8(
         db::scalar(db_,
                    QStringLiteral("SELECT COALESCE(SUM(VALTOT), 0) FROM CLB_CLICOBREC WHERE SOCIONRO = :WSOCIONRO AND TIPOPAG = 'P' "
                                   "AND DATVENCLIQ >= :WDATA"),
-                   {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA"), working_}})
-            .toDouble();
+                   {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA"), working_}}));
     db::exec(db_, QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = :WSOCIONRO"), who);
     db::Params row = who;
     for (int i = 0; i < kBucketCount; ++i)
-        row.emplace_back(QStringLiteral(":W") + bucketColumn(bucketAt(i)), RoundValor(buckets[i].toDouble()));
-    row.emplace_back(QStringLiteral(":WPREDAT"), RoundValor(predat));
+        row.emplace_back(QStringLiteral(":W") + bucketColumn(bucketAt(i)), db::param(buckets[i].rounded(Rounding::cents())));
+    row.emplace_back(QStringLiteral(":WPREDAT"), db::param(predat.rounded(Rounding::cents())));
     db::exec(db_,
              QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                             "VALUES (:WSOCIONRO, :WDEB0, :WDEB30, :WDEB3060, :WDEB6090, :WDEB90120, :WDEB120180, :WDEB180, :WPREDAT)"),

@@ -55,11 +55,12 @@ void ArrearsJob::fillWork()
         int socio;
         QString nome;
         QDate first;
-        double valor;
+        Money4 valor;   // rounded to cents
     };
     QList<Row> rows;   // read whole before writing: one statement at a time on the connection
     while (q.next())
-        rows << Row{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(), q.value(3).toDouble()};
+        rows << Row{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(),
+                    db::money8(q.value(3)).rounded(Rounding::cents()).to<4>()};
     for (const Row &r : rows)
         db::exec(db_,
                  QStringLiteral("INSERT INTO WORK_SOCIOSATRASOS (UTIL, SOCIONRO, NOME, VALOR_ATRASO, NRDIAS, PROCESSA) "
@@ -67,7 +68,7 @@ void ArrearsJob::fillWork()
                  {{QStringLiteral(":WUTIL"), ctx_.user},
                   {QStringLiteral(":WSOCIONRO"), r.socio},
                   {QStringLiteral(":WNOME"), r.nome},
-                  {QStringLiteral(":WVALOR"), RoundValor(r.valor)},
+                  {QStringLiteral(":WVALOR"), db::param(r.valor)},
                   {QStringLiteral(":WNRDIAS"), accounts::daysOverdue(r.first, ctx_.workingDate)}});
 }
 
