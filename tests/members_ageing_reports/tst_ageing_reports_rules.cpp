@@ -252,15 +252,15 @@ private slots:
         QCOMPARE(open.size(), 2);
         QCOMPARE(open[0].docnro, 20240001);
         QCOMPARE(open[0].nrdias, 76);
-        QCOMPARE(open[0].saldo, 10.0);
+        QCOMPARE(open[0].saldo.toDouble(), 10.0);
         QCOMPARE(open[1].nrdias, -15);
-        QCOMPARE(open[1].saldo, 14.5);
+        QCOMPARE(open[1].saldo.toDouble(), 14.5);
         const QVector<AccountLine> all = memberAccount(club(), 1, true, QDate(2024, 6, 15));
         QCOMPARE(all.size(), 3);
         QCOMPARE(all[0].docnro, 20240002);
-        QCOMPARE(all[0].saldo, 4.5);
+        QCOMPARE(all[0].saldo.toDouble(), 4.5);
         QCOMPARE(all[2].docnro, 20230001);
-        QCOMPARE(all[2].saldo, 14.5);
+        QCOMPARE(all[2].saldo.toDouble(), 14.5);
         QCOMPARE(val("SELECT SUM(SALDO) FROM CLB_CLICOBMAS").toDouble(), 0.0);
         QCOMPARE(val("SELECT SUM(NRDIAS) FROM CLB_CLICOBMAS").toDouble(), 0.0);
     }
@@ -301,8 +301,8 @@ private slots:
         for (int c = 0; c < kMapColumns; ++c) {
             const auto col = MapColumn(c);
             const double expected = col == column || col == MapColumn::Total ? 12.5 : 0.0;
-            QVERIFY2(lines[0].value(col) == expected, qPrintable(mapColumnName(col)));
-            QCOMPARE(map.totals(club()).value(col), expected);
+            QVERIFY2(lines[0].value(col).toDouble() == expected, qPrintable(mapColumnName(col)));
+            QCOMPARE(map.totals(club()).value(col).toDouble(), expected);
             const int count = col == column && counted ? 1 : 0;
             QVERIFY2(map.counts(club()).count(col) == count, qPrintable(mapColumnName(col)));
         }
@@ -330,9 +330,9 @@ private slots:
         QCOMPARE(numbers(AgeingMap(1, 999999999, 2024, false).members(club())), (QList<int>{1, 2, 3}));
         QCOMPARE(numbers(AgeingMap(1, 999999999, 2024, true).members(club())), (QList<int>{2, 3, 1}));
         QCOMPARE(numbers(AgeingMap(2, 3, 2024, false).members(club())), (QList<int>{2, 3}));
-        QCOMPARE(AgeingMap(3, 3, 2024, false).members(club())[0].value(MapColumn::Total), 0.0);
-        QCOMPARE(AgeingMap(1, 999999999, 2024, false).totals(club()).value(MapColumn::Total), 30.0);
-        QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total), 0.0);
+        QCOMPARE(AgeingMap(3, 3, 2024, false).members(club())[0].value(MapColumn::Total).toDouble(), 0.0);
+        QCOMPARE(AgeingMap(1, 999999999, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 30.0);
+        QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 0.0);
     }
 
     // Opening, collected, cancelled and closing balances of the value movements map.
