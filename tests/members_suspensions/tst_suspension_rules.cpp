@@ -113,9 +113,9 @@ private slots:
 
     void reducedValueByPercentage()
     {
-        QCOMPARE(Suspensions::reducedValue(40, 80), 8.0);
-        QCOMPARE(Suspensions::reducedValue(40, 0), 40.0);
-        QCOMPARE(Suspensions::reducedValue(33.33, 80), 6.67);
+        QCOMPARE(Suspensions::reducedValue(Money4::fromDouble(40), 80).toDouble(), 8.0);
+        QCOMPARE(Suspensions::reducedValue(Money4::fromDouble(40), 0).toDouble(), 40.0);
+        QCOMPARE(Suspensions::reducedValue(Money4::fromDouble(33.33), 80).toDouble(), 6.67);
     }
 
     // ---- the screen's states ----
