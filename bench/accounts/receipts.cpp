@@ -65,7 +65,7 @@ QList<DocumentKey> addDocuments(const QSqlDatabase &db, const Club &club, int so
         d.kind = Kind::Quota;
         d.datemi = club.today.addDays(-i);
         d.datvenc = club.today.addDays(-i);
-        d.valdoc = 12;
+        d.valdoc = Money4::fromDouble(12);
         d.observ = QStringLiteral("Quota extra %1").arg(i + 1);
         keys << DocumentKey{socio, QStringLiteral("Quota"), accounts.addDocument(d)};
     }
@@ -84,8 +84,8 @@ Receipt receiptFor(const QSqlDatabase &db, const Club &club, int recibo, int soc
     r.datdocliq = r.datvencliq = club.today;
     r.banco = 1;
     for (const DocumentKey &k : docs)
-        r.payments << ReceiptPayment{k, 12};
-    r.valtot = 12.0 * docs.size();
+        r.payments << ReceiptPayment{k, Money4::fromDouble(12)};
+    r.valtot = Money4::fromDouble(12).times(docs.size());
     return r;
 }
 
@@ -150,7 +150,7 @@ void benchReceipts(const Club &club)
         t.start();
         const int recibo = nextReceiptNumber(db, year);
         Receipts rs(db, club.today, true);
-        rs.start(recibo, socio, club.today, 12.0 * docs.size());
+        rs.start(recibo, socio, club.today, Money4::fromDouble(12).times(docs.size()));
         const Receipt r = receiptFor(db, club, recibo, socio, docs);
         rs.close(r);
         const double ms = t.nsecsElapsed() / 1e6;

@@ -71,10 +71,10 @@ QString ageingText(int socio)
         return QStringLiteral("none");
     QStringList out;
     for (int i = 0; i < kBucketCount; ++i)
-        if (r.buckets[i] != 0)
-            out << QStringLiteral("%1=%2").arg(bucketColumn(bucketAt(i))).arg(r.buckets[i]);
-    if (r.predat != 0)
-        out << QStringLiteral("PREDAT=%1").arg(r.predat);
+        if (!r.buckets[i].isZero())
+            out << QStringLiteral("%1=%2").arg(bucketColumn(bucketAt(i))).arg(r.buckets[i].toDouble());
+    if (!r.predat.isZero())
+        out << QStringLiteral("PREDAT=%1").arg(r.predat.toDouble());
     return out.isEmpty() ? QStringLiteral("zeros") : out.join(QLatin1Char(' '));
 }
 
@@ -192,8 +192,8 @@ private slots:
         ageingRow(9, 0, 0, 40);
         const AgeingBalances r = ageingBalances(club(), 9);
         QVERIFY(r.found);
-        QCOMPARE(r.total(), 0.0);
-        QCOMPARE(r.predat, 40.0);
+        QCOMPARE(r.total().toDouble(), 0.0);
+        QCOMPARE(r.predat.toDouble(), 40.0);
     }
 
     void statementDefaultWindows()

@@ -70,7 +70,7 @@ NewDocument quota(int socio, double valor, const QDate &datvenc, const QDate &da
     d.kind = Kind::Quota;
     d.datemi = datemi;
     d.datvenc = datvenc;
-    d.valdoc = valor;
+    d.valdoc = Money4::fromDouble(valor);
     d.observ = QStringLiteral("Quota 2024 - 1/4");
     d.prest1 = QStringLiteral("1");
     d.prest2 = QStringLiteral("4");
@@ -81,7 +81,7 @@ NewDocument quota(int socio, double valor, const QDate &datvenc, const QDate &da
 Payment payment(double v, int recibo = 20240001, const QString &tipopag = QStringLiteral("N"))
 {
     Payment p;
-    p.valpag = v;
+    p.valpag = Money4::fromDouble(v);
     p.recibo = recibo;
     p.datpag = kToday;
     p.docliq = QStringLiteral("CHQ123");
@@ -203,11 +203,11 @@ private slots:
         QCOMPARE(checkReceiptNumber(club(), 20240003, QDate(2024, 4, 1), 2024).message, QStringLiteral("O Recibo nº 20240003 Já existe !!!"));
 
         // Reserving writes the row at once; the same number again is a clear clash.
-        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1), 12.345);
+        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1), Money4::fromDouble(12.345));
         QCOMPARE(val(QStringLiteral("SELECT VALTOT FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toDouble(), 12.35);
         QCOMPARE(nextReceiptNumber(club(), 2024), 20240008);
         try {
-            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1), 1);
+            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1), Money4::fromDouble(1));
             QFAIL("no error");
         } catch (const AccountError &e) {
             QCOMPARE(e.kind, AccountError::NumberTaken);
@@ -346,7 +346,7 @@ private slots:
             for (const Step &st : c.steps) {
                 const PaymentLine line = a.pay(k, payment(st.valpag));
                 left -= st.valpag;
-                QVERIFY2(line.detail == st.detail && qAbs(line.apagar - st.apagar) < 1e-9, c.name);
+                QVERIFY2(line.detail == st.detail && line.apagar == Money4::fromDouble(st.apagar), c.name);
                 QCOMPARE(docCol(k, "VALAPAGAR").toDouble(), st.apagar);
                 QCOMPARE(docCol(k, "SVALAPAGAR").toDouble(), st.apagar);
                 QCOMPARE(docCol(k, "NROPAG").toInt(), st.detail);
@@ -482,7 +482,7 @@ private slots:
         NewDocument note;
         note.socio = 5;
         note.datemi = kToday;
-        note.valdoc = 40;
+        note.valdoc = Money4::fromDouble(40);
         note.observ = QStringLiteral("Estorno-Demitido");
         note.printe = QStringLiteral("N");
         const int nro = a.addCreditNote(note, {d1, d2});
@@ -533,7 +533,7 @@ private slots:
         NewDocument note;
         note.socio = 5;
         note.datemi = kToday;
-        note.valdoc = 45;
+        note.valdoc = Money4::fromDouble(45);
         const int nro = a.addCreditNote(note, {d1, d2});
         QCOMPARE(ageing(5, "DEB3060"), 0.0);
         a.deleteCreditNote(5, nro);
@@ -557,7 +557,7 @@ private slots:
         const QString before = ageingRow(5);
         try {
             db::Transaction tx(club());
-            reserveReceipt(club(), 20240001, 5, kToday, 50);
+            reserveReceipt(club(), 20240001, 5, kToday, Money4::fromDouble(50));
             a.pay(d1, payment(20));
             a.addDocument(quota(5, 1, kToday));
             a.pay(d2, payment(0));   // refused: the whole receipt goes
@@ -669,8 +669,9 @@ private slots:
     {
         Accounts a(club());
         const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday))};
-        const double huge[] = {1e15, 9.3e14, -1e15, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-                               kMaxValor + 0.01};
+        // The amounts come as the exact type, which holds them at its ceiling (a typed number is
+        // never infinite nor "nan": the field reads neither).
+        const double huge[] = {1e15, 9.3e14, -1e15, 1e300, -1e300, kMaxValor + 0.01};
         for (double v : huge) {
             const QString what = QString::number(v);
             const auto expectOutOfRange = [&](const std::function<void()> &call, const char *entry) {
@@ -693,7 +694,7 @@ private slots:
         QVERIFY(!valorRangeMessage().contains(QStringLiteral("superior a zero")));
 
         const DocumentKey top{7, QStringLiteral("Quota"), a.addDocument(quota(7, kMaxValor, kToday))};
-        QCOMPARE(a.pay(top, payment(kMaxValor)).apagar, 0.0);
+        QCOMPARE(a.pay(top, payment(kMaxValor)).apagar.toDouble(), 0.0);
         QCOMPARE(ageing(7, "DEB0"), 0.0);
     }
 
@@ -763,7 +764,7 @@ private slots:
                                 try {
                                     db::Transaction tx(conn);
                                     a.addDocument(quota(first + i, 5, kToday));
-                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday, 5);
+                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday, Money4::fromDouble(5));
                                     tx.commit();
                                     break;
                                 } catch (const AccountError &e) {

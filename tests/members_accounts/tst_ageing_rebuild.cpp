@@ -391,14 +391,14 @@ private slots:
         q.kind = Kind::Quota;
         q.datemi = kToday;
         q.datvenc = kToday.addDays(-10);
-        q.valdoc = 50;
+        q.valdoc = Money4::fromDouble(50);
         a.addDocument(q);
         Maintenance m(club(), kToday);
         ManualDocument credit;
         credit.socio = 12;
         credit.kind = Kind::NotaCredito;
         credit.datemi = kToday;
-        credit.valdoc = 20;
+        credit.valdoc = Money4::fromDouble(20);
         const int nro = m.insert(credit);
         QCOMPARE(ageingText(12), QStringLiteral("DEB0=-20 DEB30=50"));
         rebuildAllAgeing(club(), kToday);
@@ -477,7 +477,7 @@ private slots:
                         d.kind = rng.bounded(3) ? Kind::Quota : Kind::PenalQuota;
                         d.datemi = day;
                         d.datvenc = day.addDays(rng.bounded(-200, 40));
-                        d.valdoc = cents(100, 9000);
+                        d.valdoc = Money4::fromDouble(cents(100, 9000));
                         a.addDocument(d);
                         break;
                     }
@@ -489,13 +489,13 @@ private slots:
                         const double open = val(QStringLiteral("SELECT VALAPAGAR FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
                                                 {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}}).toDouble();
                         Payment p;
-                        p.valpag = rng.bounded(2) ? open : std::max(0.01, std::floor(open * rng.bounded(1, 100)) / 100.0);
+                        p.valpag = Money4::fromDouble(rng.bounded(2) ? open : std::max(0.01, std::floor(open * rng.bounded(1, 100)) / 100.0));
                         p.recibo = ++recibo;
                         p.datpag = day;
                         p.tipopag = rng.bounded(3) ? QStringLiteral("N") : QStringLiteral("P");
                         a.pay(*k, p);
                         run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (:R, :S, :E, :V, :P, :L)"),
-                            {{":R", recibo}, {":S", k->socio}, {":E", day}, {":V", p.valpag}, {":P", p.tipopag}, {":L", day.addDays(rng.bounded(0, 20))}});
+                            {{":R", recibo}, {":S", k->socio}, {":E", day}, {":V", p.valpag.toDouble()}, {":P", p.tipopag}, {":L", day.addDays(rng.bounded(0, 20))}});
                         receipts << recibo;
                         break;
                     }
@@ -508,8 +508,8 @@ private slots:
                         note.kind = Kind::NotaCredito;
                         note.datemi = day;
                         note.datvenc = day;
-                        note.valdoc = val(QStringLiteral("SELECT VALDOC FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
-                                          {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}}).toDouble();
+                        note.valdoc = Money4::fromDouble(val(QStringLiteral("SELECT VALDOC FROM CLB_CLICOBMAS WHERE SOCIONRO = :S AND TIPDOC = :T AND DOCNRO = :N"),
+                                          {{":S", k->socio}, {":T", k->tipdoc}, {":N", k->docnro}}).toDouble());
                         a.addCreditNote(note, {*k});
                         break;
                     }
@@ -519,7 +519,7 @@ private slots:
                         credit.kind = Kind::NotaCredito;
                         credit.datemi = day;
                         credit.datvenc = day;
-                        credit.valdoc = cents(100, 3000);
+                        credit.valdoc = Money4::fromDouble(cents(100, 3000));
                         Maintenance(club(), day).insert(credit);
                         break;
                     }

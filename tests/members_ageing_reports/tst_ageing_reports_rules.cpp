@@ -65,6 +65,14 @@ int genClass(const QDate &d, int y)
     return std::clamp(d.year() - y, -4, 2);
 }
 
+MovementCell cellOf(double qtd, double valor)
+{
+    MovementCell c;
+    c.qtd = qtd;
+    c.valor = Money8::fromDouble(valor);
+    return c;
+}
+
 ValueMovements recompute(const QList<GenDoc> &docs, const QList<GenLine> &lines, int y, const QDate &workingDate)
 {
     ValueMovements m;
@@ -130,11 +138,11 @@ ValueMovements recompute(const QList<GenDoc> &docs, const QList<GenLine> &lines,
                     xv += share;
                 }
             }
-            b.cells[r][Opening] = {std::fabs(ov) < 0.00005 ? 0 : oq, ov};
-            b.cells[r][Launched] = {lq, lv};
-            b.cells[r][Collected] = {cq, cv};
-            b.cells[r][Cancelled] = {xq, xv};
-            b.cells[r][Closing] = {oq * (std::fabs(ov) < 0.00005 ? 0 : 1) + lq - cq - xq, ov + lv - cv - xv};
+            b.cells[r][Opening] = cellOf(std::fabs(ov) < 0.00005 ? 0 : oq, ov);
+            b.cells[r][Launched] = cellOf(lq, lv);
+            b.cells[r][Collected] = cellOf(cq, cv);
+            b.cells[r][Cancelled] = cellOf(xq, xv);
+            b.cells[r][Closing] = cellOf(oq * (std::fabs(ov) < 0.00005 ? 0 : 1) + lq - cq - xq, ov + lv - cv - xv);
         }
         double pl = 0, pc = 0, px = 0;
         for (const GenDoc &d : docs)
@@ -147,19 +155,19 @@ ValueMovements recompute(const QList<GenDoc> &docs, const QList<GenLine> &lines,
         for (const GenLine &l : lines)
             if (l.tipdoc == penalty && inY(l.datpag))
                 pc += l.valor;
-        b.cells[kRowPenalties][Launched] = {0, pl};
-        b.cells[kRowPenalties][Collected] = {0, pc};
-        b.cells[kRowPenalties][Cancelled] = {0, px};
-        b.cells[kRowPenalties][Closing] = {0, pl - pc - px};
+        b.cells[kRowPenalties][Launched] = cellOf(0, pl);
+        b.cells[kRowPenalties][Collected] = cellOf(0, pc);
+        b.cells[kRowPenalties][Cancelled] = cellOf(0, px);
+        b.cells[kRowPenalties][Closing] = cellOf(0, pl - pc - px);
         for (int c = 0; c < kMovementCols; ++c) {
             double qtd = 0, valor = 0;
             for (int r = 0; r < kRowPenalties; ++r) {
                 qtd += b.cells[r][c].qtd;
-                valor += b.cells[r][c].valor;
+                valor += b.cells[r][c].valor.toDouble();
             }
             if (c != Opening)
-                valor += b.cells[kRowPenalties][c].valor;
-            b.cells[kRowSum][c] = {qtd, valor};
+                valor += b.cells[kRowPenalties][c].valor.toDouble();
+            b.cells[kRowSum][c] = cellOf(qtd, valor);
         }
         return b;
     };
@@ -244,15 +252,15 @@ private slots:
         QCOMPARE(open.size(), 2);
         QCOMPARE(open[0].docnro, 20240001);
         QCOMPARE(open[0].nrdias, 76);
-        QCOMPARE(open[0].saldo, 10.0);
+        QCOMPARE(open[0].saldo.toDouble(), 10.0);
         QCOMPARE(open[1].nrdias, -15);
-        QCOMPARE(open[1].saldo, 14.5);
+        QCOMPARE(open[1].saldo.toDouble(), 14.5);
         const QVector<AccountLine> all = memberAccount(club(), 1, true, QDate(2024, 6, 15));
         QCOMPARE(all.size(), 3);
         QCOMPARE(all[0].docnro, 20240002);
-        QCOMPARE(all[0].saldo, 4.5);
+        QCOMPARE(all[0].saldo.toDouble(), 4.5);
         QCOMPARE(all[2].docnro, 20230001);
-        QCOMPARE(all[2].saldo, 14.5);
+        QCOMPARE(all[2].saldo.toDouble(), 14.5);
         QCOMPARE(val("SELECT SUM(SALDO) FROM CLB_CLICOBMAS").toDouble(), 0.0);
         QCOMPARE(val("SELECT SUM(NRDIAS) FROM CLB_CLICOBMAS").toDouble(), 0.0);
     }
@@ -293,8 +301,8 @@ private slots:
         for (int c = 0; c < kMapColumns; ++c) {
             const auto col = MapColumn(c);
             const double expected = col == column || col == MapColumn::Total ? 12.5 : 0.0;
-            QVERIFY2(lines[0].value(col) == expected, qPrintable(mapColumnName(col)));
-            QCOMPARE(map.totals(club()).value(col), expected);
+            QVERIFY2(lines[0].value(col).toDouble() == expected, qPrintable(mapColumnName(col)));
+            QCOMPARE(map.totals(club()).value(col).toDouble(), expected);
             const int count = col == column && counted ? 1 : 0;
             QVERIFY2(map.counts(club()).count(col) == count, qPrintable(mapColumnName(col)));
         }
@@ -322,9 +330,9 @@ private slots:
         QCOMPARE(numbers(AgeingMap(1, 999999999, 2024, false).members(club())), (QList<int>{1, 2, 3}));
         QCOMPARE(numbers(AgeingMap(1, 999999999, 2024, true).members(club())), (QList<int>{2, 3, 1}));
         QCOMPARE(numbers(AgeingMap(2, 3, 2024, false).members(club())), (QList<int>{2, 3}));
-        QCOMPARE(AgeingMap(3, 3, 2024, false).members(club())[0].value(MapColumn::Total), 0.0);
-        QCOMPARE(AgeingMap(1, 999999999, 2024, false).totals(club()).value(MapColumn::Total), 30.0);
-        QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total), 0.0);
+        QCOMPARE(AgeingMap(3, 3, 2024, false).members(club())[0].value(MapColumn::Total).toDouble(), 0.0);
+        QCOMPARE(AgeingMap(1, 999999999, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 30.0);
+        QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 0.0);
     }
 
     // Opening, collected, cancelled and closing balances of the value movements map.
@@ -401,7 +409,7 @@ private slots:
         };
         for (const Case &c : cases) {
             const MovementCell &cell = c.block->at(c.row, c.col);
-            QVERIFY2(qAbs(cell.valor - c.valor) < 1e-9, qPrintable(QStringLiteral("%1: %2").arg(c.what).arg(cell.valor)));
+            QVERIFY2(qAbs(cell.valor.toDouble() - c.valor) < 1e-9, qPrintable(QStringLiteral("%1: %2").arg(c.what).arg(cell.valor.toDouble())));
             QVERIFY2(cell.qtd == c.qtd, qPrintable(QStringLiteral("%1: qtd %2").arg(c.what).arg(cell.qtd)));
         }
         QCOMPARE(m.quotas.at(1, Launched).qtdShow, MovementCell::Blank);
@@ -417,12 +425,12 @@ private slots:
         // payments up to the end of Y.
         const ValueMovements d31 = computeValueMovements(club(), 2024, QDate(2024, 12, 31));
         QCOMPARE(d31.openingYear, 2024);
-        QCOMPARE(d31.quotas.at(0, Opening).valor, 70.0 - 20.0);
+        QCOMPARE(d31.quotas.at(0, Opening).valor.toDouble(), 70.0 - 20.0);
         QCOMPARE(d31.quotas.at(0, Opening).qtd, 3.0);
 
         // An empty year still gives its map, all zeros.
         const ValueMovements empty = computeValueMovements(club(), 1990, QDate(2024, 6, 15));
-        QCOMPARE(empty.total.at(kRowSum, Closing).valor, 0.0);
+        QCOMPARE(empty.total.at(kRowSum, Closing).valor.toDouble(), 0.0);
     }
 
     // Generated documents, payment lines and credit notes: the map equals a recomputation document
@@ -520,7 +528,8 @@ private slots:
                         const MovementCell &a = pair.first->at(r, c);
                         const MovementCell &b = pair.second->at(r, c);
                         const QString where = QStringLiteral("%1 row %2 col %3 on %4").arg(QLatin1String(name)).arg(r).arg(c).arg(today.toString());
-                        QVERIFY2(qAbs(a.valor - b.valor) < 1e-6, qPrintable(where + QStringLiteral(": %1 <> %2").arg(a.valor).arg(b.valor)));
+                        QVERIFY2(qAbs(a.valor.toDouble() - b.valor.toDouble()) < 1e-6,
+                                 qPrintable(where + QStringLiteral(": %1 <> %2").arg(a.valor.toDouble()).arg(b.valor.toDouble())));
                         QVERIFY2(a.qtd == b.qtd, qPrintable(where + QStringLiteral(": qtd %1 <> %2").arg(a.qtd).arg(b.qtd)));
                     }
         }
@@ -643,7 +652,7 @@ private slots:
         QFETCH(int, otherDays);
         QFETCH(QString, text);
         PenaltyParams p;
-        p.fixed = valor;
+        p.fixed = Money4::fromDouble(valor);
         p.percent = perc;
         p.period = period;
         p.otherDays = otherDays;

@@ -319,20 +319,20 @@ private slots:
         };
         const QDate jan(2024, 1, 15), r(2024, 4, 20);
         const std::vector<Case> cases = {
-            {"monthly, 10 % of 50.00, three months", {0, 10, 30, 1, 0}, false, 50, jan, 15.0},
-            {"quarterly", {0, 10, 30, 3, 0}, false, 50, jan, 5.0},
-            {"half-yearly: not a period yet", {0, 10, 30, 6, 0}, false, 50, jan, 0.0},
-            {"fixed value wins over the percentage", {2.5, 10, 30, 1, 0}, false, 50, jan, 7.5},
-            {"single", {2.5, 0, 30, 0, 0}, false, 50, jan, 2.5},
-            {"still in its grace days", {2.5, 0, 100, 0, 0}, false, 50, jan, 0.0},
-            {"other period, dues: 61 - 30 days not over 60", {2.5, 0, 30, 13, 60}, false, 50, r.addDays(-61), 0.0},
-            {"other period, joining fee: 61 days over 60", {2.5, 0, 30, 13, 60}, true, 50, r.addDays(-61), 2.5},
-            {"other period, dues past it", {2.5, 0, 30, 13, 60}, false, 50, r.addDays(-91), 2.5},
-            {"rounded to cents", {0, 3, 0, 0, 0}, false, 33.5, jan, 1.01},
+            {"monthly, 10 % of 50.00, three months", {Money4::fromDouble(0), 10, 30, 1, 0}, false, 50, jan, 15.0},
+            {"quarterly", {Money4::fromDouble(0), 10, 30, 3, 0}, false, 50, jan, 5.0},
+            {"half-yearly: not a period yet", {Money4::fromDouble(0), 10, 30, 6, 0}, false, 50, jan, 0.0},
+            {"fixed value wins over the percentage", {Money4::fromDouble(2.5), 10, 30, 1, 0}, false, 50, jan, 7.5},
+            {"single", {Money4::fromDouble(2.5), 0, 30, 0, 0}, false, 50, jan, 2.5},
+            {"still in its grace days", {Money4::fromDouble(2.5), 0, 100, 0, 0}, false, 50, jan, 0.0},
+            {"other period, dues: 61 - 30 days not over 60", {Money4::fromDouble(2.5), 0, 30, 13, 60}, false, 50, r.addDays(-61), 0.0},
+            {"other period, joining fee: 61 days over 60", {Money4::fromDouble(2.5), 0, 30, 13, 60}, true, 50, r.addDays(-61), 2.5},
+            {"other period, dues past it", {Money4::fromDouble(2.5), 0, 30, 13, 60}, false, 50, r.addDays(-91), 2.5},
+            {"rounded to cents", {Money4::fromDouble(0), 3, 0, 0, 0}, false, 33.5, jan, 1.01},
         };
         for (const Case &c : cases)
-            QVERIFY2(qFuzzyCompare(penaltyFor(c.p, c.joia, c.open, c.due, r) + 1, c.expected + 1),
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name)).arg(penaltyFor(c.p, c.joia, c.open, c.due, r))));
+            QVERIFY2(penaltyFor(c.p, c.joia, Money4::fromDouble(c.open), c.due, r) == Money4::fromDouble(c.expected),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name)).arg(penaltyFor(c.p, c.joia, Money4::fromDouble(c.open), c.due, r).toString())));
 
         // The period flags, the last set winning; none means single.
         struct Flags {
@@ -374,12 +374,12 @@ private slots:
         run("INSERT INTO WORK_PENALIDADES (UTIL, SOCIONRO, TIPDOC, DOCNRO, DATEMI, VALOR_PENALIDADE, PROCESSA) VALUES ('RUI', 7, 'Joia', 1, '2024-01-01', 9, 'N')");
 
         Penalties pen(club(), QStringLiteral("ANA"), kToday);
-        QCOMPARE(pen.propose(1, r), 5.0 + 5.0);   // 10 % of 50 for one month boundary; the fixed 5.00
+        QCOMPARE(pen.propose(1, r).toDouble(), 5.0 + 5.0);   // 10 % of 50 for one month boundary; the fixed 5.00
         const QList<PenaltyRow> rows = pen.rows(1);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].tipdoc + QString::number(rows[0].docnro), QStringLiteral("Joia202400001"));
         QCOMPARE(rows[1].tipdoc + QString::number(rows[1].docnro), QStringLiteral("Quota202400002"));
-        QCOMPARE(rows[1].valor, 50.0);
+        QCOMPARE(rows[1].valor.toDouble(), 50.0);
         QCOMPARE(rows[1].valorFinal, rows[1].penalidade);
         QVERIFY(!rows[0].processa && !rows[1].processa);
         QCOMPARE(val("SELECT COUNT(*) FROM WORK_PENALIDADES WHERE UTIL = 'ANA'").toInt(), 2);
@@ -387,10 +387,10 @@ private slots:
 
         // With the dues parameters cleared, the dues rows of the earlier run are not proposed again.
         setPenalties(QStringLiteral("CLB_QUOTAS"), 0, 0, 0, {});
-        QCOMPARE(pen.propose(1, r), 5.0);
+        QCOMPARE(pen.propose(1, r).toDouble(), 5.0);
         QCOMPARE(pen.rows(1).size(), 1);
         setPenalties(QStringLiteral("CLB_JOIAS"), 0, 0, 0, {});
-        QCOMPARE(pen.propose(1, r), 0.0);
+        QCOMPARE(pen.propose(1, r).toDouble(), 0.0);
         QVERIFY(pen.rows(1).isEmpty());
     }
 
@@ -414,9 +414,9 @@ private slots:
         for (PenaltyRow &r : rows) {
             r.processa = r.docnro != 202300003;
             if (r.tipdoc == QLatin1String("Quota") && r.docnro == 202300002)
-                r.valorFinal = 0;
+                r.valorFinal = Money4();
             if (r.tipdoc == QLatin1String("Quota") && r.docnro == 202300001)
-                r.valorFinal = 3.75;
+                r.valorFinal = Money4::fromDouble(3.75);
         }
         run("UPDATE CLB_CLICOBMAS SET PENALIDADE = 'S' WHERE TIPDOC = 'Quota' AND DOCNRO = 202300004");
         const PenaltyResult res = pen.confirm(1, rows);
@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(ageing(1, "DEB180"), 190.0);
         QCOMPARE(ageing(1, "DEB120180"), 30.0);
         // A second proposal offers only the unticked dues.
-        QCOMPARE(pen.propose(1, kToday), 2.5);
+        QCOMPARE(pen.propose(1, kToday).toDouble(), 2.5);
         QCOMPARE(pen.rows(1).size(), 1);
     }
 
@@ -459,7 +459,7 @@ private slots:
         d.kind = Kind::PenalQuota;
         d.datemi = QDate(2024, 3, 1);
         d.datvenc = QDate(2024, 3, 1);
-        d.valdoc = 4;
+        d.valdoc = Money4::fromDouble(4);
         d.observ = QStringLiteral("Penal. Quota 2024");
         QCOMPARE(m.proposeNumber(Kind::PenalQuota, 2024), 202400013);
         QCOMPARE(m.insert(d), 202400013);
@@ -471,7 +471,7 @@ private slots:
         n.kind = Kind::NotaCredito;
         n.datemi = QDate(2024, 4, 10);
         n.datvenc = QDate(2024, 12, 31);   // ignored: a credit is due on its emission date
-        n.valdoc = 6;
+        n.valdoc = Money4::fromDouble(6);
         n.observ = QStringLiteral("Estorno-Excluído");
         QCOMPARE(m.insert(n), 202400001);
         const QString nc = QStringLiteral("N/Crédito");
@@ -482,7 +482,7 @@ private slots:
         // The credit lowers the bucket of its days (10 days: DEB30) in the rebuilt row.
         QCOMPARE(ageing(1, "DEB30"), -6.0);
 
-        d.valdoc = 0;
+        d.valdoc = Money4::fromDouble(0);
         try {
             m.insert(d);
             QFAIL("a zero value was written");
@@ -504,11 +504,11 @@ private slots:
         d.kind = Kind::Quota;
         d.datemi = QDate(2024, 2, 1);    // typed, not stored
         d.datvenc = kToday.addDays(-40);
-        d.valdoc = 32.5;
+        d.valdoc = Money4::fromDouble(32.5);
         d.prest1 = QStringLiteral("1");
         d.prest2 = QStringLiteral("4");
         d.observ = QStringLiteral("Quota 2024 - 1/4");
-        m.alter(k, {QDate(2024, 5, 1), 30}, d);
+        m.alter(k, {QDate(2024, 5, 1), Money4::fromDouble(30)}, d);
         QCOMPARE(QDate::fromString(col(1, "Quota", 202400001, "DATEMI").left(10), Qt::ISODate), QDate(2024, 1, 15));
         QCOMPARE(col(1, "Quota", 202400001, "PENALIDADE"), QStringLiteral("S"));
         QCOMPARE(col(1, "Quota", 202400001, "VALAPAGAR").toDouble(), 32.5);
@@ -525,16 +525,16 @@ private slots:
             return false;
         };
         ManualDocument zero = d;
-        zero.valdoc = 0.001;
-        QVERIFY(refused({d.datvenc, 32.5}, zero, AccountError::NoAmount));
+        zero.valdoc = Money4::fromDouble(0.001);
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(32.5)}, zero, AccountError::NoAmount));
         ManualDocument huge = d;
-        huge.valdoc = 1e15;   // beyond the ceiling, before any fixed-point sum
-        QVERIFY(refused({d.datvenc, 32.5}, huge, AccountError::OutOfRange));
+        huge.valdoc = Money4::fromDouble(1e15);   // beyond the ceiling, before any fixed-point sum
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(32.5)}, huge, AccountError::OutOfRange));
         ManualDocument other = d;
-        other.valdoc = 40;
-        QVERIFY(refused({d.datvenc, 30}, other, AccountError::NotFound));   // changed since the user saw it
+        other.valdoc = Money4::fromDouble(40);
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(30)}, other, AccountError::NotFound));   // changed since the user saw it
         run("UPDATE CLB_CLICOBMAS SET NROPAG = 1");
-        QVERIFY(refused({d.datvenc, 32.5}, other, AccountError::NotFound));   // paid meanwhile
+        QVERIFY(refused({d.datvenc, Money4::fromDouble(32.5)}, other, AccountError::NotFound));   // paid meanwhile
         QVERIFY_THROWS_EXCEPTION(AccountError, m.remove(k));
         QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 1);
         run("UPDATE CLB_CLICOBMAS SET NROPAG = 0");

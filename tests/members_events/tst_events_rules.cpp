@@ -128,10 +128,10 @@ private slots:
         QList<JoiningFee::InstalmentRule> rules;
         for (int i = 0; i < percs.size(); ++i)
             rules << JoiningFee::InstalmentRule{i + 1, percs[i], 30 * i};
-        const auto split = JoiningFee::split(net, rules, QDate(2024, 3, 10), QStringLiteral("2024"));
+        const auto split = JoiningFee::split(Money4::fromDouble(net), rules, QDate(2024, 3, 10), QStringLiteral("2024"));
         QCOMPARE(split.size(), amounts.size());
         for (int i = 0; i < split.size(); ++i) {
-            QCOMPARE(split[i].amount, amounts[i]);
+            QCOMPARE(split[i].amount.toDouble(), amounts[i]);
             QCOMPARE(split[i].datvenc, QDate(2024, 3, 10).addDays(30 * i));
             QCOMPARE(split[i].observ, QStringLiteral("Jóia 2024 - %1/%2").arg(i + 1).arg(split.size()));
         }
@@ -161,8 +161,8 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->percJoia, 50.0);
         QCOMPARE(t->percReducao, 20.0);
-        QCOMPARE(t->fee, 125.0);
-        QCOMPARE(t->net, 100.0);
+        QCOMPARE(t->fee.toDouble(), 125.0);
+        QCOMPARE(t->net.toDouble(), 100.0);
         const auto r = JoiningFee::process(club(), *t, working);
         QVERIFY2(r.ok, qPrintable(r.message));
         QSqlQuery q = db::exec(club(), QStringLiteral("SELECT DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, OBSERV, PREST1, PREST2, NRDIAS, "

@@ -170,8 +170,10 @@ private slots:
         QFETCH(double, yearly);
         QFETCH(int, n);
         QFETCH(QList<double>, expected);
-        const QVector<double> s = DuesSchedule::shares(yearly, n);
-        QCOMPARE(QList<double>(s.begin(), s.end()), expected);
+        QList<double> got;
+        for (const Money4 &share : DuesSchedule::shares(Money4::fromDouble(yearly), n))
+            got.append(share.toDouble());
+        QCOMPARE(got, expected);
     }
 
     void amountsPerMember_data()

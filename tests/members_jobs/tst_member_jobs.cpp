@@ -68,7 +68,7 @@ int typedCredit(int code, double value)
     d.socio = code;
     d.kind = acc::Kind::NotaCredito;
     d.datemi = wd;
-    d.valdoc = value;
+    d.valdoc = Money4::fromDouble(value);
     return acc::Maintenance(club(), wd).insert(d);
 }
 
@@ -84,7 +84,7 @@ int charge(int code, double value, const QDate &due, acc::Kind kind = acc::Kind:
     d.kind = kind;
     d.datemi = due.addDays(-30);
     d.datvenc = due;
-    d.valdoc = value;
+    d.valdoc = Money4::fromDouble(value);
     d.year = d.datemi.year();
     return acc::Accounts(club(), wd).addDocument(d);
 }
@@ -159,18 +159,18 @@ private slots:
         const int overdue = charge(10, 20.00, wd.addDays(-45));
 
         const Resignation::Balance b = Resignation::balance(club(), 10);
-        QCOMPARE(b.buckets[0], 30.00);
-        QCOMPARE(b.buckets[2], 20.00);
-        QCOMPARE(b.total, 50.00);
+        QCOMPARE(b.buckets[0].toDouble(), 30.00);
+        QCOMPARE(b.buckets[2].toDouble(), 20.00);
+        QCOMPARE(b.total.toDouble(), 50.00);
 
         // A payment after the screen read the panel: the note settles what is open at the save.
-        acc::Accounts(club(), wd).pay({10, "Quota", overdue}, {5.00, 0, wd});
+        acc::Accounts(club(), wd).pay({10, "Quota", overdue}, {Money4::fromDouble(5.00), 0, wd});
 
         Resignation::Request r{10, QDate(2026, 12, 1), "Carta", {"Mudança de residência"}, true};
         const Resignation::Result res = Resignation::resign(club(), r, workCtx());
         QVERIFY(res.ok);
         QCOMPARE(res.creditNote, 202600001);
-        QCOMPARE(res.amount, 45.00);
+        QCOMPARE(res.amount.toDouble(), 45.00);
         QCOMPARE(number("SELECT VALDOC FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito' AND DOCNRO = 202600001"), 45.00);
         QCOMPARE(text("SELECT OBSERV FROM CLB_CLICOBMAS WHERE TIPDOC = 'N/Crédito'"), QStringLiteral("Estorno-Demitido"));
         for (int doc : {due, overdue}) {
@@ -302,7 +302,7 @@ private slots:
         addRow(15, "S", 1);
         const int debit = charge(15, 20.00, wd.addDays(-10));
         const int credit = typedCredit(15, 20.00);
-        QCOMPARE(Resignation::balance(club(), 15).total, 0.0);
+        QCOMPARE(Resignation::balance(club(), 15).total.toDouble(), 0.0);
 
         const Resignation::Result res = Resignation::resign(club(), {15, wd, "Carta", {"Motivo"}, false}, workCtx());
         QVERIFY(res.ok);

@@ -62,7 +62,7 @@ void addMember(int code, const QDate &due, double value)
         d.socio = code;
         d.datemi = due.addDays(-30);
         d.datvenc = due;
-        d.valdoc = value;
+        d.valdoc = Money4::fromDouble(value);
         d.year = d.datemi.year();
         acc::Accounts(club(), wd).addDocument(d);
     }
@@ -204,7 +204,7 @@ private slots:
         d.socio = 10;
         d.datemi = wd.addDays(-75);
         d.datvenc = wd.addDays(-45);
-        d.valdoc = 20.00;
+        d.valdoc = Money4::fromDouble(20.00);
         d.year = 2026;
         acc::Accounts(club(), wd).addDocument(d);
 

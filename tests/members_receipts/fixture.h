@@ -66,7 +66,7 @@ inline rz::members::accounts::DocumentKey dues(int socio, double valor, const QD
     d.kind = rz::members::accounts::Kind::Quota;
     d.datemi = datvenc;
     d.datvenc = datvenc;
-    d.valdoc = valor;
+    d.valdoc = rz::Money4::fromDouble(valor);
     d.observ = QStringLiteral("Quota 2024 - 1/4");
     d.printe = QStringLiteral("N");
     const int nro = rz::members::accounts::Accounts(club(), kToday).addDocument(d);

@@ -20,6 +20,9 @@ using namespace fx;
 
 namespace {
 
+Money4 money(double v) { return Money4::fromDouble(v); }
+Money8 money8(double v) { return Money8::fromDouble(v); }
+
 Receipt receipt(int recibo, int socio, int tipo, double total, int banco)
 {
     Receipt r;
@@ -29,7 +32,7 @@ Receipt receipt(int recibo, int socio, int tipo, double total, int banco)
     r.tipo = *readSettlementType(club(), tipo);
     r.nrochq = QStringLiteral("CHQ%1").arg(recibo % 1000);
     r.datdocliq = r.datvencliq = kToday;
-    r.valtot = total;
+    r.valtot = money(total);
     r.banco = banco;
     return r;
 }
@@ -78,7 +81,7 @@ private slots:
         const DocumentKey a = dues(1, 10, kToday.addDays(-40));
         const DocumentKey b = dues(1, 15, kToday.addDays(-5));
         Receipt r = receipt(20240001, 1, 1, 20, 1);
-        r.payments = {{a, 10}, {b, 10}};
+        r.payments = {{a, money(10)}, {b, money(10)}};
         const CloseResult res = closeNew(r);
         QVERIFY2(res.messages.isEmpty(), qPrintable(res.messages.join('\n')));
         QVERIFY(res.tesdocnro > 0);
@@ -101,7 +104,7 @@ private slots:
         Receipt n = receipt(20240002, 2, 1, 8, 1);
         n.nrodeposito = 5;
         n.datdeposito = kToday;
-        n.payments = {{c, 8}};
+        n.payments = {{c, money(8)}};
         const int movements = count("TESMOVIM");
         QCOMPARE(closeNew(n, false).tesdocnro, 0);
         QCOMPARE(count("TESMOVIM"), movements);
@@ -114,7 +117,7 @@ private slots:
     {
         const DocumentKey a = dues(1, 10, kToday);
         Receipts rs(club(), kToday, true);
-        rs.start(20240001, 1, kToday, 10);
+        rs.start(20240001, 1, kToday, money(10));
         const QString before = snapshot();
         struct Case {
             const char *name;
@@ -122,16 +125,16 @@ private slots:
             QString message;
         };
         const QList<Case> cases = {
-            {"payments above the total", [&](Receipt &r) { r.payments = {{a, 10}, {a, 0.01}}; }, QString()},
+            {"payments above the total", [&](Receipt &r) { r.payments = {{a, money(10)}, {a, money(0.01)}}; }, QString()},
             {"bank missing", [](Receipt &r) { r.banco = 7; }, QStringLiteral("BANCO INEXISTENTE !!! ... <ENTER> ")},
             {"no bank", [](Receipt &r) { r.banco = 0; }, QStringLiteral("Indique o Banco da Operação ...")},
             {"another member", [](Receipt &r) { r.socio = 2; }, QStringLiteral("O Recibo nº 20240001 Já existe !!!")},
             {"number not reserved", [](Receipt &r) { r.recibo = 20240009; }, QString()},
-            {"zero payment", [&](Receipt &r) { r.payments = {{a, 0}}; }, QString()},
+            {"zero payment", [&](Receipt &r) { r.payments = {{a, money(0)}}; }, QString()},
         };
         for (const Case &c : cases) {
             Receipt r = receipt(20240001, 1, 1, 10, 1);
-            r.payments = {{a, 10}};
+            r.payments = {{a, money(10)}};
             c.change(r);
             try {
                 rs.close(r);
@@ -145,7 +148,7 @@ private slots:
         // A member not in the file.
         run("DELETE FROM CLB_SOCIOS WHERE CODIGO = 1");
         Receipt r = receipt(20240001, 1, 1, 10, 1);
-        r.payments = {{a, 10}};
+        r.payments = {{a, money(10)}};
         try {
             rs.close(r);
             QFAIL("member missing");
@@ -156,10 +159,10 @@ private slots:
 
         // An amount above what is left to spread.
         Receipt part = receipt(20240001, 1, 1, 10, 1);
-        part.payments = {{a, 6}};
-        QCOMPARE(Receipts::checkPayment(part, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"));
-        QVERIFY(Receipts::checkPayment(part, 4).isEmpty());
-        QVERIFY(!Receipts::checkPayment(part, 0).isEmpty());
+        part.payments = {{a, money(6)}};
+        QCOMPARE(Receipts::checkPayment(part, money8(4.01)), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"));
+        QVERIFY(Receipts::checkPayment(part, money8(4)).isEmpty());
+        QVERIFY(!Receipts::checkPayment(part, money8(0)).isEmpty());
     }
 
     // A failure in the middle of the close (a document settled at another workstation after
@@ -169,11 +172,11 @@ private slots:
         const DocumentKey a = dues(1, 10, kToday.addDays(-40));
         const DocumentKey b = dues(1, 15, kToday.addDays(-5));
         Receipts rs(club(), kToday, true);
-        rs.start(20240001, 1, kToday, 25);
+        rs.start(20240001, 1, kToday, money(25));
         run("UPDATE CLB_CLICOBMAS SET TOTPAG = 'S' WHERE SOCIONRO = :S AND DOCNRO = :N", {{":S", 1}, {":N", b.docnro}});
         const QString before = snapshot();
         Receipt r = receipt(20240001, 1, 1, 25, 1);
-        r.payments = {{a, 10}, {b, 15}};
+        r.payments = {{a, money(10)}, {b, money(15)}};
         QVERIFY_THROWS_EXCEPTION(AccountError, rs.close(r));
         QCOMPARE(snapshot(), before);
         QVERIFY(val("SELECT TIPDOCLIQ FROM CLB_CLICOBREC WHERE RECIBO = 20240001").isNull());
@@ -194,13 +197,13 @@ private slots:
     {
         const DocumentKey a = dues(1, 10, kToday);
         Receipts rs(club(), kToday, true);
-        rs.start(20240001, 1, kToday, 10);
+        rs.start(20240001, 1, kToday, money(10));
         QVERIFY(!receiptClosed(club(), 20240001));   // started only: the screen starts again
         rs.abandon(20240001);
         QCOMPARE(count("CLB_CLICOBREC"), 0);
         Receipt r = receipt(20240002, 1, 1, 10, 1);
-        r.payments = {{a, 4}};
-        r.valtot = 4;
+        r.payments = {{a, money(4)}};
+        r.valtot = money(4);
         closeNew(r);
         QVERIFY(receiptClosed(club(), 20240002));
         rs.abandon(20240002);
@@ -215,10 +218,10 @@ private slots:
         const DocumentKey a = dues(1, 25, kToday.addDays(-40));
         const DocumentKey b = dues(1, 7, kToday.addDays(10));
         Receipt first = receipt(20240001, 1, 1, 5, 1);
-        first.payments = {{a, 5}};
+        first.payments = {{a, money(5)}};
         closeNew(first);
         Receipt second = receipt(20240002, 1, 1, 17, 1);
-        second.payments = {{a, 10}, {b, 7}};
+        second.payments = {{a, money(10)}, {b, money(7)}};
         const int mov = closeNew(second).tesdocnro;
         QCOMPARE(doc(a, "VALAPAGAR").toDouble(), 10.0);
         QCOMPARE(doc(b, "TOTPAG"), QStringLiteral("S"));
@@ -248,7 +251,7 @@ private slots:
             Receipt r = receipt(recibo, socio, 1, value, 1);
             r.nrodeposito = 5;
             r.datdeposito = kToday;
-            r.payments = {{key, value}};
+            r.payments = {{key, money(value)}};
             if (socio == 2)
                 r.nrochq.clear();   // cash paid in at the bank: no document number
             const CloseResult res = closeNew(r);
@@ -278,7 +281,7 @@ private slots:
         // Banks not in use: the receipt still leaves its slip.
         setBanks(false);
         Receipt r = receipt(20240003, 1, 1, 10, 1);
-        r.payments = {{a, 10}};
+        r.payments = {{a, money(10)}};
         closeNew(r, true);
         run("UPDATE CLB_CLICOBREC SET NRODEPOSITO = 6, DATDEPOSITO = :D WHERE RECIBO = 20240003", {{":D", kToday}});
         run("INSERT INTO TESDEPOSITOSMAS (BANCO, DATDEP, DEPNRO, VALOR, TESOURARIA) VALUES (1, :D, 6, 10, 'N')", {{":D", kToday}});
@@ -298,7 +301,7 @@ private slots:
         setBanks(false);
         for (const auto &[recibo, socio, key, value] : {std::tuple{20240001, 1, a, 10.0}, std::tuple{20240002, 2, b, 30.0}}) {
             Receipt r = receipt(recibo, socio, 1, value, 1);
-            r.payments = {{key, value}};
+            r.payments = {{key, money(value)}};
             closeNew(r, false);
             run("UPDATE CLB_CLICOBREC SET NRODEPOSITO = 5, DATDEPOSITO = :D WHERE RECIBO = :R", {{":D", kToday}, {":R", recibo}});
             run("INSERT INTO TESDEPOSITOSDET (BANCO, DATDEP, DEPNRO, LINHA, ORIGEM, RECIBO, VALOR, TIPDOCLIQ, CHEQUENRO) VALUES (1, :D, 5, :L, 'S', :R, :V, 1, 'CHQ')",
@@ -320,10 +323,10 @@ private slots:
     {
         const DocumentKey a = dues(1, 15, kToday.addDays(-40));
         Receipts rs(club(), kToday, true);
-        rs.start(20240001, 1, kToday, 45);
+        rs.start(20240001, 1, kToday, money(45));
         const QString before = snapshot();
         Receipt r = receipt(20240001, 1, 1, 45, 1);
-        r.payments = {{a, 45}};
+        r.payments = {{a, money(45)}};
         try {
             rs.close(r);
             QFAIL("accepted");
@@ -334,22 +337,22 @@ private slots:
         QCOMPARE(snapshot(), before);
 
         // Two payments on one receipt that together pass the open amount.
-        r.valtot = 20;
-        r.payments = {{a, 10}, {a, 10}};
+        r.valtot = money(20);
+        r.payments = {{a, money(10)}, {a, money(10)}};
         QVERIFY_THROWS_EXCEPTION(AccountError, rs.close(r));
         QCOMPARE(snapshot(), before);
 
         // Another receipt paid 10 of it after this one was started for the 15 shown.
         Receipt other = receipt(20240002, 1, 1, 10, 1);
-        other.payments = {{a, 10}};
+        other.payments = {{a, money(10)}};
         closeNew(other);
         const QString afterOther = snapshot();
-        r.valtot = 15;
-        r.payments = {{a, 15}};
+        r.valtot = money(15);
+        r.payments = {{a, money(15)}};
         QVERIFY_THROWS_EXCEPTION(AccountError, rs.close(r));
         QCOMPARE(snapshot(), afterOther);
-        r.valtot = 5;
-        r.payments = {{a, 5}};
+        r.valtot = money(5);
+        r.payments = {{a, money(5)}};
         rs.close(r);
         QCOMPARE(doc(a, "TOTPAG"), QStringLiteral("S"));
         QCOMPARE(val("SELECT SUM(VALPAG) FROM CLB_CLICOBDET").toDouble(), 15.0);
@@ -361,43 +364,44 @@ private slots:
         const DocumentKey b = dues(2, 10, kToday);
         OpenDocument shown;
         shown.key = b;
-        shown.valapagar = 10;
+        shown.valapagar = money(10);
         Receipt s = receipt(20240003, 2, 1, 25, 1);
-        QCOMPARE(Receipts::checkPayment(s, shown, 12), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2,00"));
-        QCOMPARE(Receipts::checkPayment(s, shown, 30), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5,00"));
-        QVERIFY(Receipts::checkPayment(s, shown, 10).isEmpty());
-        s.payments = {{b, 6}};
-        QCOMPARE(Receipts::checkPayment(s, shown, 4.01), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"));
-        QVERIFY(Receipts::checkPayment(s, shown, 4).isEmpty());
+        QCOMPARE(Receipts::checkPayment(s, shown, money8(12)), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -2,00"));
+        QCOMPARE(Receipts::checkPayment(s, shown, money8(30)), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5,00"));
+        QVERIFY(Receipts::checkPayment(s, shown, money8(10)).isEmpty());
+        s.payments = {{b, money(6)}};
+        QCOMPARE(Receipts::checkPayment(s, shown, money8(4.01)), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -0,01"));
+        QVERIFY(Receipts::checkPayment(s, shown, money8(4)).isEmpty());
     }
 
     // Amounts beyond the ceiling: the range message from every entry (never the zero message),
-    // nothing reserved or written.
+    // nothing reserved or written. The amounts come as the exact type, which holds them at its
+    // ceiling (a typed number is never infinite: the field reads no "inf").
     void amountsOutOfRange()
     {
         const DocumentKey a = dues(1, 10, kToday);
         Receipts rs(club(), kToday, true);
-        for (double huge : {1e15, 1e300, -1e15, std::numeric_limits<double>::infinity()}) {
+        for (double huge : {1e15, 1e300, -1e15, -1e300}) {
             try {
-                rs.start(20240001, 1, kToday, huge);
+                rs.start(20240001, 1, kToday, money(huge));
                 QFAIL("start accepted");
             } catch (const ReceiptError &e) {
                 QCOMPARE(e.message, valorRangeMessage());
             }
             QCOMPARE(count("CLB_CLICOBREC"), 0);
             Receipt r = receipt(20240001, 1, 1, 10, 1);
-            QCOMPARE(Receipts::checkPayment(r, huge), valorRangeMessage());
+            QCOMPARE(Receipts::checkPayment(r, money8(huge)), valorRangeMessage());
             OpenDocument shown;
             shown.key = a;
-            shown.valapagar = 10;
-            QCOMPARE(Receipts::checkPayment(r, shown, huge), valorRangeMessage());
+            shown.valapagar = money(10);
+            QCOMPARE(Receipts::checkPayment(r, shown, money8(huge)), valorRangeMessage());
         }
-        rs.start(20240001, 1, kToday, 10);
+        rs.start(20240001, 1, kToday, money(10));
         const QString before = snapshot();
-        for (const auto &change : std::vector<std::function<void(Receipt &)>>{[&](Receipt &r) { r.payments = {{a, 1e15}}; },
-                                                                             [&](Receipt &r) { r.valtot = 1e15; }}) {
+        for (const auto &change : std::vector<std::function<void(Receipt &)>>{[&](Receipt &r) { r.payments = {{a, money(1e15)}}; },
+                                                                             [&](Receipt &r) { r.valtot = money(1e15); }}) {
             Receipt r = receipt(20240001, 1, 1, 10, 1);
-            r.payments = {{a, 10}};
+            r.payments = {{a, money(10)}};
             change(r);
             try {
                 rs.close(r);
@@ -436,7 +440,7 @@ private slots:
                             for (int attempt = 0;; ++attempt) {
                                 try {
                                     number = nextReceiptNumber(conn, 2024);
-                                    rs.start(number, socio, kToday, 12);
+                                    rs.start(number, socio, kToday, money(12));
                                     break;
                                 } catch (const AccountError &e) {
                                     if (e.kind != AccountError::NumberTaken || attempt >= 30)
@@ -449,10 +453,10 @@ private slots:
                             r.datemi = kToday;
                             r.tipo = *readSettlementType(conn, 1);
                             r.datdocliq = r.datvencliq = kToday;
-                            r.valtot = 12;
+                            r.valtot = money(12);
                             r.banco = 1;
                             const QList<OpenDocument> docs = openDocuments(conn, socio);
-                            r.payments = {{docs.first().key, 12}};
+                            r.payments = {{docs.first().key, money(12)}};
                             rs.close(r);
                         }
                     } catch (const AccountError &e) {
@@ -490,7 +494,7 @@ private slots:
     {
         const DocumentKey a = dues(1, 15, kToday.addDays(-3));
         for (int recibo : {20240001, 20240002})
-            Receipts(club(), kToday, true).start(recibo, 1, kToday, 10);
+            Receipts(club(), kToday, true).start(recibo, 1, kToday, money(10));
         class Clerk : public QThread {
         public:
             Receipt r;
@@ -521,8 +525,8 @@ private slots:
             }
         };
         Receipt r1 = receipt(20240001, 1, 1, 10, 1), r2 = receipt(20240002, 1, 1, 10, 1);
-        r1.payments = {{a, 10}};
-        r2.payments = {{a, 10}};
+        r1.payments = {{a, money(10)}};
+        r2.payments = {{a, money(10)}};
         Clerk x(r1), y(r2);
         x.start();
         y.start();

@@ -556,16 +556,16 @@ private slots:
     {
         const DocumentKey a = dues(1, 10, kToday);
         Receipts rs(club(), kToday, true);
-        rs.start(20240001, 1, kToday, 10);
+        rs.start(20240001, 1, kToday, Money4::fromDouble(10));
         Receipt r;
         r.recibo = 20240001;
         r.socio = 1;
         r.datemi = kToday;
         r.tipo = *readSettlementType(club(), 1);
         r.datdocliq = r.datvencliq = kToday;
-        r.valtot = 10;
+        r.valtot = Money4::fromDouble(10);
         r.banco = 1;
-        r.payments = {{a, 10}};
+        r.payments = {{a, Money4::fromDouble(10)}};
         rs.close(r);
         {
             grant(kAccounts, QStringLiteral("Eliminacao de Recibos"), QStringLiteral("SSSNSSSSS"));

@@ -113,9 +113,9 @@ private slots:
 
     void reducedValueByPercentage()
     {
-        QCOMPARE(Suspensions::reducedValue(40, 80), 8.0);
-        QCOMPARE(Suspensions::reducedValue(40, 0), 40.0);
-        QCOMPARE(Suspensions::reducedValue(33.33, 80), 6.67);
+        QCOMPARE(Suspensions::reducedValue(Money4::fromDouble(40), 80).toDouble(), 8.0);
+        QCOMPARE(Suspensions::reducedValue(Money4::fromDouble(40), 0).toDouble(), 40.0);
+        QCOMPARE(Suspensions::reducedValue(Money4::fromDouble(33.33), 80).toDouble(), 6.67);
     }
 
     // ---- the screen's states ----
@@ -357,13 +357,13 @@ private slots:
         const auto docs = SuspensionNotice::openDocuments(club(), 20, QDate(2026, 3, 5));
         QCOMPARE(docs.size(), 3);
         QCOMPARE(docs[0].days, 60);
-        QCOMPARE(docs[0].running, -10.0);
+        QCOMPARE(docs[0].running.toDouble(), -10.0);
         QCOMPARE(docs[1].days, 0);
-        QCOMPARE(docs[1].running, 30.0);
+        QCOMPARE(docs[1].running.toDouble(), 30.0);
         QCOMPARE(docs[2].days, -10);
-        QCOMPARE(docs[2].running, 45.0);
+        QCOMPARE(docs[2].running.toDouble(), 45.0);
         // Two notices one after the other each start from nothing.
-        QCOMPARE(SuspensionNotice::openDocuments(club(), 20, QDate(2026, 3, 5)).first().running, -10.0);
+        QCOMPARE(SuspensionNotice::openDocuments(club(), 20, QDate(2026, 3, 5)).first().running.toDouble(), -10.0);
         const SuspensionNoticeData d = SuspensionNotice::load(club(), 20, "I", 2026, 2026, QDate(2026, 3, 5));
         QCOMPARE(d.sexo, QStringLiteral("F"));
         QCOMPARE(d.email, QStringLiteral("x@y.pt"));

@@ -183,8 +183,9 @@ private slots:
         d.anoFim = 2026;
         d.percentage = 80;
         d.balance = Money4::fromDouble(55);
-        d.docs = {{"Quota 2026 - 1/4", QDate(2026, 1, 1), QDate(2026, 3, 5), 40, 40, 0, 40},
-                  {"Quota 2026 - 2/4", QDate(2026, 2, 1), QDate(2026, 3, 15), 40, 15, -10, 55}};
+        const auto m = [](double v) { return Money4::fromDouble(v); };
+        d.docs = {{"Quota 2026 - 1/4", QDate(2026, 1, 1), QDate(2026, 3, 5), m(40), m(40), 0, m(40)},
+                  {"Quota 2026 - 2/4", QDate(2026, 2, 1), QDate(2026, 3, 15), m(40), m(15), -10, m(55)}};
         auto refusal = TFACFPR1050S::build(d, QDate(2026, 3, 5));
         const report::Document doc = refusal->layout();
         QCOMPARE(doc.pageCount(), 1);

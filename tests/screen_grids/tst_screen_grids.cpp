@@ -421,7 +421,7 @@ class TstScreenGrids : public QObject {
             d.socio = 2;
             d.kind = members::accounts::Kind::Quota;
             d.datemi = d.datvenc = QDate(2026, 3 * i, 1);
-            d.valdoc = 1234.5;
+            d.valdoc = Money4::fromDouble(1234.5);
             d.observ = QStringLiteral("Quota 2026 - %1/4 (Sócio Efectivo com Cônjuge)").arg(i);
             d.printe = QStringLiteral("N");
             members::accounts::Accounts(db::club(), QDate(2026, 12, 14)).addDocument(d);

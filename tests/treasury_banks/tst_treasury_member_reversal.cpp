@@ -24,9 +24,9 @@ CloseResult closeReceipt(int recibo, double value)
     r.tipo = *readSettlementType(club(), 1);
     r.nrochq = QStringLiteral("CHQ%1").arg(recibo % 1000);
     r.datdocliq = r.datvencliq = kToday;
-    r.valtot = value;
+    r.valtot = Money4::fromDouble(value);
     r.banco = 1;
-    r.payments = {{k, value}};
+    r.payments = {{k, Money4::fromDouble(value)}};
     Receipts rs(club(), kToday, true);
     rs.start(r.recibo, r.socio, r.datemi, r.valtot);
     return rs.close(r);

@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 #include <QSqlQuery>
 
@@ -44,29 +45,22 @@ QVector<DuesInstalment> DuesSchedule::instalmentDates(const QVector<Instalment> 
     return out;
 }
 
-QVector<double> DuesSchedule::shares(double yearly, int instalments)
+QVector<Money4> DuesSchedule::shares(Money4 yearly, int instalments)
 {
-    QVector<double> out;
-    if (instalments <= 0)
-        return out;
-    const double each = RoundValor(yearly / instalments);
-    Money4 given;
-    for (int n = 1; n < instalments; ++n) {
-        out.append(each);
-        given += Money4::fromDouble(each);
-    }
-    out.append(RoundValor((Money4::fromDouble(RoundValor(yearly)) - given).toDouble()));
+    QVector<Money4> out;
+    for (const Money8 &share : sharedInto(yearly.rounded(Rounding::cents()), instalments, Rounding::cents()))
+        out.append(share.to<4>());
     return out;
 }
 
-double DuesSchedule::yearlyAmount(const DuesParams &p, double percQuota, const QString &situacao)
+Money4 DuesSchedule::yearlyAmount(const DuesParams &p, double percQuota, const QString &situacao)
 {
     if (percQuota == 0.0)
-        return 0.0;
+        return Money4();
     Money8 a = percentOf(Money8::fromDouble(p.quotaValor), percQuota, Rounding::unrounded());
     if (situacao.trimmed().toUpper() == QLatin1String("SP") && p.percSuspensao != 0)
         a -= percentOf(a, p.percSuspensao, Rounding::unrounded());
-    return a.rounded(2).toDouble();
+    return a.rounded(Rounding::cents()).to<4>();
 }
 
 DuesSchedule::Result DuesSchedule::generate(const QSqlDatabase &db, const QString &year, const DuesParams &params,
@@ -171,7 +165,7 @@ DuesSchedule::Result DuesSchedule::generateIn(const QSqlDatabase &db, const QStr
         "VALOR_QUOTA, PROCESSADA) VALUES (:WANO, :WSOCIO, :WPRESTQUOTA, :WDATEMI, :WDATVENC, :WNOMESOCIO, :WVALOR, 'N') "
         "ON CONFLICT (ANO, SOCIONRO, PREST_QUOTA) DO NOTHING");
     for (const Member &m : members) {
-        const QVector<double> amounts = shares(yearlyAmount(params, m.percQuota, m.situacao), dates.size());
+        const QVector<Money4> amounts = shares(yearlyAmount(params, m.percQuota, m.situacao), dates.size());
         for (int i = 0; i < dates.size(); ++i) {
             const DuesInstalment &inst = dates.at(i);
             // Admitted after the due date by more than the grace days: not owed.
@@ -184,7 +178,7 @@ DuesSchedule::Result DuesSchedule::generateIn(const QSqlDatabase &db, const QStr
                                     {QStringLiteral(":WDATEMI"), inst.emission},
                                     {QStringLiteral(":WDATVENC"), inst.due},
                                     {QStringLiteral(":WNOMESOCIO"), m.nome.left(70)},
-                                    {QStringLiteral(":WVALOR"), amounts.at(i)}})
+                                    {QStringLiteral(":WVALOR"), db::param(amounts.at(i))}})
                               .numRowsAffected();
         }
     }

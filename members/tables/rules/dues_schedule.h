@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include "fees_tables.h"
+#include "platform/core/money.h"
 
 namespace rz::members {
 
@@ -54,13 +55,13 @@ public:
     // message in *error and an empty list.
     static QVector<DuesInstalment> instalmentDates(const QVector<Instalment> &rows, int year, QString *error);
 
-    // Each instalment's share of a member's yearly amount, rounded to cents with the remainder
-    // on the last instalment so that the shares add up to the yearly amount.
-    static QVector<double> shares(double yearly, int instalments);
+    // Each instalment's share of a member's yearly amount (taken to cents), rounded to cents with
+    // the remainder on the last instalment so that the shares add up to the yearly amount.
+    static QVector<Money4> shares(Money4 yearly, int instalments);
 
     // A member's yearly amount: the dues value times the category's percentage, less the
     // suspension reduction for a suspended member ("SP"), rounded to cents.
-    static double yearlyAmount(const DuesParams &p, double percQuota, const QString &situacao);
+    static Money4 yearlyAmount(const DuesParams &p, double percQuota, const QString &situacao);
 
     // Rebuilds the unprocessed rows of `year` for every paying member (member 0) or one member,
     // in one transaction: the rows still "N" are deleted and written again from the parameters;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -31,24 +32,24 @@ void addToAgeing(const QSqlDatabase &db, int socio, double days, Money4 amount)
     ensureAgeingRow(db, socio);
     db::exec(db,
              QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 WHERE CODIGO = :WCODIGO").arg(plus(bucketColumn(bucketOf(days)), QStringLiteral(":WVALOR"))),
-             {{QStringLiteral(":WVALOR"), amount.toDouble()}, {QStringLiteral(":WCODIGO"), socio}});
+             {{QStringLiteral(":WVALOR"), db::param(amount)}, {QStringLiteral(":WCODIGO"), socio}});
 }
 
-void settleFromAgeing(const QSqlDatabase &db, int socio, double storedDays, double amountPaid, bool postDated)
+void settleFromAgeing(const QSqlDatabase &db, int socio, double storedDays, Money4 amountPaid, bool postDated)
 {
-    const double v = RoundValor(amountPaid);
+    const Money4 v = amountPaid.rounded(Rounding::cents());
     ensureAgeingRow(db, socio);
     db::exec(db,
              QStringLiteral("UPDATE CLB_CLIVALCOB SET %1, %2 WHERE CODIGO = :WCODIGO")
                  .arg(plus(bucketColumn(bucketOf(storedDays)), QStringLiteral(":WVALOR")), plus(QStringLiteral("PREDAT"), QStringLiteral(":WPREDAT"))),
-             {{QStringLiteral(":WVALOR"), -v}, {QStringLiteral(":WPREDAT"), postDated ? v : 0.0}, {QStringLiteral(":WCODIGO"), socio}});
+             {{QStringLiteral(":WVALOR"), db::param(-v)}, {QStringLiteral(":WPREDAT"), db::param(postDated ? v : Money4())}, {QStringLiteral(":WCODIGO"), socio}});
 }
 
-void addPostDated(const QSqlDatabase &db, int socio, double total)
+void addPostDated(const QSqlDatabase &db, int socio, Money4 total)
 {
     ensureAgeingRow(db, socio);
     db::exec(db, QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 WHERE CODIGO = :WCODIGO").arg(plus(QStringLiteral("PREDAT"), QStringLiteral(":WVALOR"))),
-             {{QStringLiteral(":WVALOR"), total}, {QStringLiteral(":WCODIGO"), socio}});
+             {{QStringLiteral(":WVALOR"), db::param(total)}, {QStringLiteral(":WCODIGO"), socio}});
 }
 
 namespace {

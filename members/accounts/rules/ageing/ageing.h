@@ -36,9 +36,9 @@ void ensureAgeingRow(const QSqlDatabase &db, int socio);
 void addToAgeing(const QSqlDatabase &db, int socio, double days, Money4 amount);
 // ActSaldos, settle: the amount paid (rounded to two decimals) comes off the bucket of the
 // document's stored days; PREDAT rises by it when the receipt is post-dated (payment type "P").
-void settleFromAgeing(const QSqlDatabase &db, int socio, double storedDays, double amountPaid, bool postDated);
+void settleFromAgeing(const QSqlDatabase &db, int socio, double storedDays, Money4 amountPaid, bool postDated);
 // ActRecibo: a post-dated receipt's total onto PREDAT.
-void addPostDated(const QSqlDatabase &db, int socio, double total);
+void addPostDated(const QSqlDatabase &db, int socio, Money4 total);
 
 // Set-based: every ageing row (a row for each member with a document, none removed) rewritten
 // from the open documents' signed open amounts by their stored days (NRDIAS), and PREDAT from the

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -79,12 +80,12 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
         l.observ = q.value(3).toString();
         l.datemi = q.value(4).toDate();
         l.datvenc = q.value(5).toDate();
-        l.valdoc = q.value(6).toDouble();
-        l.valapagar = q.value(7).toDouble();
-        l.svalapagar = q.value(8).toDouble();
+        l.valdoc = db::money4(q.value(6));
+        l.valapagar = db::money4(q.value(7));
+        l.svalapagar = db::money4(q.value(8));
         l.nrdias = daysOverdue(l.datvenc, workingDate);
-        running = Money4::fromDouble(RoundValor((running + Money4::fromDouble(l.svalapagar)).toDouble()));
-        l.saldo = running.toDouble();
+        running = (running + l.svalapagar).rounded(Rounding::cents());
+        l.saldo = running;
         out.append(l);
     }
     q.finish();
@@ -104,7 +105,7 @@ QVector<DocumentPaymentLine> documentPaymentLines(const QSqlDatabase &db, int so
         l.tipopag = q.value(3);
         l.datpag = q.value(4).toDate();
         l.datvenc = q.value(5).toDate();
-        l.valpag = q.value(6).toDouble();
+        l.valpag = db::money4(q.value(6));
         out.push_back(l);
     }
     return out;

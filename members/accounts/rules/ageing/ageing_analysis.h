@@ -45,9 +45,9 @@ struct AccountLine {
     int docnro = 0;
     QString observ;
     QDate datemi, datvenc;
-    double valdoc = 0, valapagar = 0, svalapagar = 0;
+    Money4 valdoc, valapagar, svalapagar;
     int nrdias = 0;
-    double saldo = 0;   // running sum of SVALAPAGAR in the listing's order, rounded at each step
+    Money4 saldo;      // running sum of SVALAPAGAR in the listing's order, rounded at each step
 };
 
 // Open documents by due date (history false), or every document, latest due date first.
@@ -60,7 +60,7 @@ QString paymentLinesSql();   // parameters :WSOCIONRO, :WTIPDOC, :WDOCNRO
 struct DocumentPaymentLine {
     QVariant recibonro, cntdescri, docliq, tipopag;
     QDate datpag, datvenc;
-    double valpag = 0;
+    Money4 valpag;
 };
 QVector<DocumentPaymentLine> documentPaymentLines(const QSqlDatabase &db, int socio, const QString &tipdoc, int docnro);
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -129,8 +130,8 @@ MapData AgeingMap::read(const QSqlDatabase &db) const
         l.codigo = q.value(0).toInt();
         l.nome = q.value(1).toString();
         for (int i = 0; i < kMapColumns; ++i) {
-            l.values[i] = q.value(2 + i).toDouble();
-            sums[i] += Money4::fromDouble(l.values[i]);
+            l.values[i] = db::money4(q.value(2 + i));
+            sums[i] += l.values[i];
             l.counts.counts[i] = q.value(2 + kMapColumns + i).toInt();
             data.counts.counts[i] += l.counts.counts[i];
         }
@@ -138,7 +139,7 @@ MapData AgeingMap::read(const QSqlDatabase &db) const
     }
     q.finish();
     for (int i = 0; i < kMapColumns; ++i)
-        data.totals.values[i] = sums[i].toDouble();
+        data.totals.values[i] = sums[i];
     // Dues of later years and the total have no count.
     data.counts.counts[int(MapColumn::QtMais)] = 0;
     data.counts.counts[int(MapColumn::Total)] = 0;

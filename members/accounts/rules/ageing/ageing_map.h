@@ -12,6 +12,7 @@
 #include <array>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::members::accounts {
 
@@ -42,9 +43,9 @@ struct MapCounts {
 struct MapLine {
     int codigo = 0;
     QString nome;
-    std::array<double, kMapColumns> values{};
+    std::array<Money4, kMapColumns> values{};
     MapCounts counts;   // the member's open documents per column
-    double value(MapColumn c) const { return values[int(c)]; }
+    Money4 value(MapColumn c) const { return values[int(c)]; }
 };
 
 // The whole map: the members' lines, their sums and their document counts.

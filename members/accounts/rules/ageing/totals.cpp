@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -161,8 +162,8 @@ MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util)
     QSqlQuery q = db::exec(db, memberTotalsSumSql(), {{QStringLiteral(":WUTIL"), util}});
     MemberTotalsSum s;
     if (q.next()) {
-        s.valtot = q.value(0).toDouble();
-        s.valorAtraso = q.value(1).toDouble();
+        s.valtot = db::money4(q.value(0));
+        s.valorAtraso = db::money4(q.value(1));
     }
     return s;
 }

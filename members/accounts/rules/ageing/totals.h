@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "platform/core/money.h"
+
 namespace rz::members::accounts {
 
 // Fills the user's work rows. Overdue: documents due before the server's current date and time
@@ -23,7 +25,7 @@ QString memberTotalsSql(TotalsOrder order);
 QString memberTotalsSumSql();
 // Those two sums read (0 when the user has no rows).
 struct MemberTotalsSum {
-    double valtot = 0, valorAtraso = 0;
+    Money4 valtot, valorAtraso;
 };
 MemberTotalsSum memberTotalsSum(const QSqlDatabase &db, const QString &util);
 

@@ -10,6 +10,7 @@
 
 #include "members/accounts/rules/documents/kinds.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/snapshot.h"
 
 namespace rz::members::accounts {
@@ -39,23 +40,21 @@ const QString kKinds = QStringLiteral("M.TIPDOC IN (:K1, :K2, :K3, :K4)");
 
 struct Agg {
     double qtd = 0;
-    double valor = 0;
-    void add(double q, double v) { qtd += q; valor += v; }
+    Money8 valor;
+    void add(double q, Money8 v) { qtd += q; valor += v; }
 };
 
 // Sums keyed by kind and year classes.
 using Key = QString;
 Key key(const QString &tipdoc, int a, int b = 0) { return QStringLiteral("%1|%2|%3").arg(tipdoc).arg(a).arg(b); }
 
-bool isZero(double v) { return std::fabs(v) < 0.00005; }
-
 // What the map is made of. Only the lines of the documents issued from Y - 3 on (and of those
 // without a date) are told apart by their document; the older ones' lines are found from the
 // lines of the kind by payment date less those, so the old years are read from the indexes alone.
 struct Joined {
-    double paidToCutOff = 0;   // lines dated up to the end of the document's own year
+    Money8 paidToCutOff;       // lines dated up to the end of the document's own year
     Agg inYear;                // lines dated in Y
-    double beforeOld = 0;      // lines dated before Y - 3
+    Money8 beforeOld;          // lines dated before Y - 3
 };
 
 // The lowest and highest number of some of a kind's documents of one issue class.
@@ -208,7 +207,7 @@ Figures read(const QSqlDatabase &db, int y)
     const QString docsSql = parts.join(QStringLiteral(" UNION ALL "));
     forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
         const Key k = key(q.value(0).toString(), q.value(1).toInt());
-        f.docs[k].add(q.value(2).toDouble(), q.value(3).toDouble());
+        f.docs[k].add(q.value(2).toDouble(), db::money8(q.value(3)));
         f.numbers[k] = {Numbers{q.value(4).toInt(), q.value(5).toInt()}};
     });
 
@@ -265,9 +264,9 @@ Figures read(const QSqlDatabase &db, int y)
     const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
     const auto addJoined = [&f](const QSqlQuery &q) {
         Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
-        j.paidToCutOff += q.value(2).toDouble();
-        j.inYear.add(q.value(3).toDouble(), q.value(4).toDouble());
-        j.beforeOld += q.value(5).toDouble();
+        j.paidToCutOff += db::money8(q.value(2));
+        j.inYear.add(q.value(3).toDouble(), db::money8(q.value(4)));
+        j.beforeOld += db::money8(q.value(5));
     };
     auto lineSums = [&](const QString &cutOff) {
         const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
@@ -290,7 +289,7 @@ Figures read(const QSqlDatabase &db, int y)
                                 "GROUP BY D.TIPDOC");
     forEachRow(db, linesSql, p, [&f](const QSqlQuery &q) {
         auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
-        to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), q.value(3).toDouble());
+        to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), db::money8(q.value(3)));
     });
     // Each class's lines a range of the lines' number index.
     QStringList arms;
@@ -349,21 +348,22 @@ Figures read(const QSqlDatabase &db, int y)
                               "GROUP BY TIPDOC, CE")
                    .arg(yearClass(QStringLiteral("M.DATEMI")), kKinds),
                pc, [&f](const QSqlQuery &q) {
-                   f.cancelled[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), q.value(3).toDouble());
+                   f.cancelled[key(q.value(0).toString(), q.value(1).toInt())].add(q.value(2).toDouble(), db::money8(q.value(3)));
                });
     return f;
 }
 
-MovementCell value(double qtd, double valor) { return MovementCell{qtd, valor, MovementCell::Value, MovementCell::Value}; }
-MovementCell blank() { return MovementCell{0, 0, MovementCell::Blank, MovementCell::Blank}; }
-MovementCell valorOnly(double valor) { return MovementCell{0, valor, MovementCell::Dashes, MovementCell::Value}; }
-MovementCell dashes() { return MovementCell{0, 0, MovementCell::Dashes, MovementCell::Dashes}; }
+MovementCell value(double qtd, Money8 valor) { return MovementCell{qtd, valor, MovementCell::Value, MovementCell::Value}; }
+MovementCell blank() { return MovementCell{0, Money8(), MovementCell::Blank, MovementCell::Blank}; }
+MovementCell valorOnly(Money8 valor) { return MovementCell{0, valor, MovementCell::Dashes, MovementCell::Value}; }
+MovementCell dashes() { return MovementCell{0, Money8(), MovementCell::Dashes, MovementCell::Dashes}; }
 
 // The "Soma" row of a block: every row of each column, the penalties counted in value alone (and not in the opening).
 void sumRow(MovementBlock &b)
 {
     for (int c = 0; c < kMovementCols; ++c) {
-        double qtd = 0, valor = 0;
+        double qtd = 0;
+        Money8 valor;
         for (int r = 0; r < kRowPenalties; ++r) {
             qtd += b.cells[r][c].qtd;
             valor += b.cells[r][c].valor;
@@ -386,7 +386,7 @@ MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
         const int openCls = r == 0 ? openingClass : cls;
         // Opening: documents of the row less their payments up to the row's cut-off date.
         const Agg docs = f.docs.value(key(k, openCls));
-        double paidBefore = 0;
+        Money8 paidBefore;
         if (openCls == -4) {
             // Lines dated before Y - 3 less those of the joined (newer or undated) documents.
             paidBefore = f.linesOld.value(key(k, 0)).valor;
@@ -395,9 +395,9 @@ MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
         } else {
             paidBefore = f.joined.value(key(k, openCls)).paidToCutOff;
         }
-        const double openVal = docs.valor - paidBefore;
+        const Money8 openVal = docs.valor - paidBefore;
         MovementCell &si = b.cells[r][Opening];
-        si = value(isZero(openVal) ? 0 : docs.qtd, openVal);
+        si = value(openVal.isZero() ? 0 : docs.qtd, openVal);
 
         if (r == 0) {
             const Agg launched = f.docs.value(key(k, 0));
@@ -426,9 +426,9 @@ MovementBlock block(const Figures &f, Kind kind, Kind penalty, int openingClass)
     }
 
     // Penalties of the family, of any year unless said.
-    double penLaunched = f.docs.value(key(pk, 0)).valor;
-    const double penCollected = f.linesYear.value(key(pk, 0)).valor;
-    double penCancelled = 0;
+    const Money8 penLaunched = f.docs.value(key(pk, 0)).valor;
+    const Money8 penCollected = f.linesYear.value(key(pk, 0)).valor;
+    Money8 penCancelled;
     for (int ce : {-9, -4, -3, -2, -1, 0, 1, 2})
         penCancelled += f.cancelled.value(key(pk, ce)).valor;
     b.cells[kRowPenalties][Opening] = dashes();

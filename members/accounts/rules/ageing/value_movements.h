@@ -14,12 +14,14 @@
 #include <QString>
 #include <array>
 
+#include "platform/core/money.h"
+
 namespace rz::members::accounts {
 
 struct MovementCell {
     enum Show { Blank, Dashes, Value };
     double qtd = 0;
-    double valor = 0;
+    Money8 valor;   // unrounded: cancellations are credit notes shared in proportion
     Show qtdShow = Value;
     Show valorShow = Value;
 };

@@ -36,11 +36,11 @@ AccountError outOfRange()
 }
 
 // An amount as typed or passed in: above the ceiling it is refused before any fixed-point sum.
-Money4 checkedAmount(double value)
+Money4 checkedAmount(Money4 value)
 {
-    if (!valorInRange(value))
+    if (!valorInRange(value.toDouble()))
         throw outOfRange();
-    const Money4 v = Money4::fromDouble(RoundValor(value));
+    const Money4 v = value.rounded(Rounding::cents());
     if (v <= Money4())
         throw noAmount();
     return v;
@@ -144,7 +144,7 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
         QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
         if (q.value(0).toString() == QLatin1String("S"))
             throw settled(k);
-        const double open = q.value(1).toDouble();
+        const Money4 open = db::money8(q.value(1)).rounded(Rounding::cents()).to<4>();
         const double days = q.value(2).toDouble();
         db::Params p = keyParams(k);
         p.emplace_back(QStringLiteral(":WNOTA"), nro);
@@ -174,8 +174,8 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
     QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
                               keyParams(doc));
     line.detail = last.next() ? last.value(0).toInt() + 1 : 1;
-    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar.toDouble();
-    line.settled = line.apagar == 0;
+    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar;
+    line.settled = line.apagar.isZero();
 
     db::Params lp = keyParams(doc);
     lp.insert(lp.end(), {{QStringLiteral(":WDETAIL"), line.detail},
@@ -185,7 +185,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
                          {QStringLiteral(":WDATPAG"), p.datpag},
                          {QStringLiteral(":WDATVENC"), datvenc},
                          {QStringLiteral(":WVALPAG"), paid.toDouble()},
-                         {QStringLiteral(":WAPAGAR"), line.apagar},
+                         {QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
                          {QStringLiteral(":WRECIBO"), p.recibo}});
     db::exec(db_,
              QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DOCLIQ, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, "
@@ -193,15 +193,15 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
                             ":WTIPOPAG, :WDATPAG, :WDATVENC, :WVALPAG, :WAPAGAR, :WRECIBO)"),
              lp);
     db::Params dp = keyParams(doc);
-    dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), line.apagar},
-                         {QStringLiteral(":WAPAGAR2"), line.apagar},
+    dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
+                         {QStringLiteral(":WAPAGAR2"), db::param(line.apagar)},
                          {QStringLiteral(":WNROPAG"), line.detail},
                          {QStringLiteral(":WTOTPAG"), line.settled ? QStringLiteral("S") : QStringLiteral("N")}});
     db::exec(db_,
              QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WAPAGAR, SVALAPAGAR = :WAPAGAR2, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG WHERE ") +
                  kKeyWhere,
              dp);
-    settleFromAgeing(db_, doc.socio, days, paid.toDouble(), p.tipopag == QLatin1String("P"));
+    settleFromAgeing(db_, doc.socio, days, paid, p.tipopag == QLatin1String("P"));
     scope.commit();
     return line;
 }
@@ -335,17 +335,16 @@ void Accounts::rebuild(int socio, RebuildOrder order)
                      kKeyWhere,
                  p);
     }
-    const double predat =
+    const Money8 predat = db::money8(
         db::scalar(db_,
                    QStringLiteral("SELECT COALESCE(SUM(VALTOT), 0) FROM CLB_CLICOBREC WHERE SOCIONRO = :WSOCIONRO AND TIPOPAG = 'P' "
                                   "AND DATVENCLIQ >= :WDATA"),
-                   {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA"), working_}})
-            .toDouble();
+                   {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA"), working_}}));
     db::exec(db_, QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = :WSOCIONRO"), who);
     db::Params row = who;
     for (int i = 0; i < kBucketCount; ++i)
-        row.emplace_back(QStringLiteral(":W") + bucketColumn(bucketAt(i)), RoundValor(buckets[i].toDouble()));
-    row.emplace_back(QStringLiteral(":WPREDAT"), RoundValor(predat));
+        row.emplace_back(QStringLiteral(":W") + bucketColumn(bucketAt(i)), db::param(buckets[i].rounded(Rounding::cents())));
+    row.emplace_back(QStringLiteral(":WPREDAT"), db::param(predat.rounded(Rounding::cents())));
     db::exec(db_,
              QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                             "VALUES (:WSOCIONRO, :WDEB0, :WDEB30, :WDEB3060, :WDEB6090, :WDEB90120, :WDEB120180, :WDEB180, :WPREDAT)"),

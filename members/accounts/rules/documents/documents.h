@@ -27,7 +27,7 @@ struct NewDocument {
     Kind kind = Kind::Quota;
     QDate datemi;
     QDate datvenc;                 // charges; credit notes fall due on their emission date
-    double valdoc = 0;             // positive
+    Money4 valdoc;                 // positive
     QString observ;
     QString prest1, prest2;        // dues instalment "1" of "4"
     QString printe;                // "N" where the creator writes it, else empty
@@ -38,7 +38,7 @@ struct NewDocument {
 };
 
 struct Payment {
-    double valpag = 0;
+    Money4 valpag;
     int recibo = 0;
     QDate datpag;
     QString docliq;                // cheque or transfer number
@@ -48,7 +48,7 @@ struct Payment {
 
 struct PaymentLine {
     int detail = 0;
-    double apagar = 0;             // open amount after the line
+    Money4 apagar;                 // open amount after the line
     bool settled = false;
 };
 

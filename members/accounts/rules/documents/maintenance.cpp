@@ -101,9 +101,9 @@ int Maintenance::insert(const ManualDocument &m)
 
 void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const ManualDocument &m)
 {
-    if (!valorInRange(m.valdoc))
+    if (!valorInRange(m.valdoc.toDouble()))
         throw AccountError(AccountError::OutOfRange, valorRangeMessage());
-    const Money4 v = Money4::fromDouble(RoundValor(m.valdoc));
+    const Money4 v = m.valdoc.rounded(Rounding::cents());
     if (v <= Money4())
         throw AccountError(AccountError::NoAmount, QCoreApplication::translate("AccountMaintenance", "O Valor do Documento não pode ser = 0"));
     db::Transaction tx(db_);
@@ -111,15 +111,15 @@ void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const 
                                     db::dialect::forUpdate(db_),
                            keyParams(key));
     if (!q.next() || q.value(0).toInt() != 0 || q.value(1).toDate() != seen.datvenc ||
-        Money4::fromDouble(q.value(2).toDouble()) != Money4::fromDouble(seen.valdoc))
+        db::money4(q.value(2)) != seen.valdoc)
         throw changedMeanwhile(key);
     const bool credit = q.value(3).toString() == QLatin1String("C");
     q.finish();
     db::Params p = keyParams(key);
     p.insert(p.end(), {{QStringLiteral(":WDATVENC"), m.datvenc},
-                       {QStringLiteral(":WVALDOC"), v.toDouble()},
-                       {QStringLiteral(":WVALAPAGAR"), v.toDouble()},
-                       {QStringLiteral(":WSVALAPAGAR"), credit ? -v.toDouble() : v.toDouble()},
+                       {QStringLiteral(":WVALDOC"), db::param(v)},
+                       {QStringLiteral(":WVALAPAGAR"), db::param(v)},
+                       {QStringLiteral(":WSVALAPAGAR"), db::param(credit ? -v : v)},
                        {QStringLiteral(":WOBSERV"), db::textOrNull(m.observ.left(25))},
                        {QStringLiteral(":WPREST1"), db::textOrNull(m.prest1)},
                        {QStringLiteral(":WPREST2"), db::textOrNull(m.prest2)}});
@@ -162,7 +162,7 @@ QList<UnpaidDocument> unpaidDocuments(const QSqlDatabase &db, int socio)
         r.key = {socio, q.value(0).toString(), q.value(1).toInt()};
         r.datemi = q.value(2).toDate();
         r.datvenc = q.value(3).toDate();
-        r.valdoc = q.value(4).toDouble();
+        r.valdoc = db::money4(q.value(4));
         r.prest1 = q.value(5).toString();
         r.prest2 = q.value(6).toString();
         r.observ = q.value(7).toString();

@@ -26,7 +26,7 @@ struct ManualDocument {
     Kind kind = Kind::Quota;
     QDate datemi;
     QDate datvenc;          // credit notes: the emission date
-    double valdoc = 0;
+    Money4 valdoc;
     QString prest1, prest2;
     QString observ;
 };
@@ -35,14 +35,14 @@ struct ManualDocument {
 // when it still looks so and has received no payment.
 struct DocumentSeen {
     QDate datvenc;
-    double valdoc = 0;
+    Money4 valdoc;
 };
 
 // A document of the member with no payment yet, as the maintenance list shows it.
 struct UnpaidDocument {
     DocumentKey key;
     QDate datemi, datvenc;
-    double valdoc = 0;
+    Money4 valdoc;
     QString prest1, prest2, observ;
 };
 // The member's documents with no payment (NROPAG 0), by emission and due date, kind and number.

@@ -11,6 +11,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -72,7 +73,7 @@ ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const 
     return c;
 }
 
-void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, double total)
+void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, Money4 total)
 {
     std::unique_ptr<db::Transaction> tx;
     if (!db::inTransaction(db))
@@ -84,7 +85,7 @@ void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &
                  {{QStringLiteral(":WRECIBO"), number},
                   {QStringLiteral(":WSOCIONRO"), socio},
                   {QStringLiteral(":WDATEMI"), date},
-                  {QStringLiteral(":WVALTOT"), RoundValor(total)}});
+                  {QStringLiteral(":WVALTOT"), db::param(total.rounded(Rounding::cents()))}});
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)
             throw;

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include "common/accounts/rules/yearly_numbering.h"
+#include "platform/core/money.h"
 
 namespace rz::members::accounts {
 
@@ -51,6 +52,6 @@ ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const 
 // Reserves a receipt number: writes the receipt's row (number, member, date, total) at once, in the
 // caller's transaction or its own, so that no other workstation can pay under it. Throws
 // AccountError::NumberTaken when another workstation has it already.
-void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, double total);
+void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, Money4 total);
 
 } // namespace rz::members::accounts

@@ -55,7 +55,7 @@ QString penaltyRuleText(const PenaltyParams &p)
 {
     // The fixed value wins when both are set, as in the penalty computed on a receipt.
     QString amount;
-    if (p.fixed > 0) {
+    if (p.fixed > Money4()) {
         amount = formatValor(p.fixed) + QStringLiteral("€");
     } else if (p.percent > 0) {
         // "10%", "2,5%": the percentage to two decimals, without trailing zeros.

@@ -7,6 +7,7 @@
 #include "members/accounts/rules/documents/kinds.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -18,7 +19,7 @@ std::optional<PenaltyParams> readPenaltyParams(const QSqlDatabase &db, bool joia
     if (!q.next())
         return std::nullopt;
     PenaltyParams p;
-    p.fixed = q.value(0).toDouble();
+    p.fixed = db::money4(q.value(0));
     p.percent = q.value(1).toDouble();
     p.grace = q.value(2).toInt();
     // The flags in this order; the last one set wins.
@@ -35,24 +36,24 @@ int monthBoundaries(const QDate &from, const QDate &to)
     return (to.year() - from.year()) * 12 + to.month() - from.month();
 }
 
-double penaltyFor(const PenaltyParams &p, bool joia, double open, const QDate &due, const QDate &receipt)
+Money4 penaltyFor(const PenaltyParams &p, bool joia, Money4 open, const QDate &due, const QDate &receipt)
 {
-    const Money8 base = p.fixed != 0 ? Money8::fromDouble(p.fixed)
-                        : p.percent != 0 ? percentOf(Money8::fromDouble(open), p.percent, Rounding::unrounded())
+    const Money8 base = !p.fixed.isZero() ? Money8(p.fixed)
+                        : p.percent != 0 ? percentOf(open, p.percent, Rounding::unrounded())
                                          : Money8();
     if (!due.isValid() || !receipt.isValid() || due.addDays(p.grace) > receipt)
-        return 0;
+        return Money4();
     Money8 v;
     if (p.period == 0) {
         v = base;
     } else if (p.period <= 12) {
         const int m = monthBoundaries(due, receipt);
-        v = m < p.period ? Money8() : Money8::fromUnits(base.units() * (m / p.period));
+        v = m < p.period ? Money8() : base.times(m / p.period);
     } else {
         const qint64 days = joia ? due.daysTo(receipt) : due.addDays(p.grace).daysTo(receipt);
         v = days <= p.otherDays ? Money8() : base;
     }
-    return v.rounded(2).toDouble();
+    return v.rounded(Rounding::cents()).to<4>();
 }
 
 Penalties::Penalties(const QSqlDatabase &db, const QString &user, const QDate &workingDate)
@@ -60,7 +61,7 @@ Penalties::Penalties(const QSqlDatabase &db, const QString &user, const QDate &w
 {
 }
 
-double Penalties::propose(int socio, const QDate &receipt)
+Money4 Penalties::propose(int socio, const QDate &receipt)
 {
     const std::optional<PenaltyParams> quotas = readPenaltyParams(db_, false);
     const std::optional<PenaltyParams> joias = readPenaltyParams(db_, true);
@@ -85,7 +86,7 @@ double Penalties::propose(int socio, const QDate &receipt)
             r.docnro = q.value(1).toInt();
             r.datemi = q.value(2).toDate();
             r.datvenc = q.value(3).toDate();
-            r.valor = q.value(4).toDouble();
+            r.valor = db::money4(q.value(4));
             r.observ = q.value(5).toString();
             const bool joia = r.tipdoc.toUpper() == QLatin1String("JOIA");
             if (!(joia ? joiasOn : quotasOn) || !r.datvenc.isValid() || !r.datemi.isValid())
@@ -110,15 +111,15 @@ double Penalties::propose(int socio, const QDate &receipt)
                       {QStringLiteral(":WDATEMI"), r.datemi},
                       {QStringLiteral(":WDATVENC"), r.datvenc},
                       {QStringLiteral(":WNRDIAS"), r.nrdias},
-                      {QStringLiteral(":WVALOR"), r.valor},
-                      {QStringLiteral(":WPEN"), r.penalidade},
-                      {QStringLiteral(":WFINAL"), r.valorFinal},
+                      {QStringLiteral(":WVALOR"), db::param(r.valor)},
+                      {QStringLiteral(":WPEN"), db::param(r.penalidade)},
+                      {QStringLiteral(":WFINAL"), db::param(r.valorFinal)},
                       {QStringLiteral(":WOBSERV"), r.observ}});
-            total += Money4::fromDouble(r.penalidade);
+            total += r.penalidade;
         }
     }
     tx.commit();
-    return total.toDouble();
+    return total;
 }
 
 QList<PenaltyRow> Penalties::rows(int socio) const
@@ -136,9 +137,9 @@ QList<PenaltyRow> Penalties::rows(int socio) const
         r.datemi = q.value(2).toDate();
         r.datvenc = q.value(3).toDate();
         r.nrdias = q.value(4).toInt();
-        r.valor = q.value(5).toDouble();
-        r.penalidade = q.value(6).toDouble();
-        r.valorFinal = q.value(7).toDouble();
+        r.valor = db::money4(q.value(5));
+        r.penalidade = db::money4(q.value(6));
+        r.valorFinal = db::money4(q.value(7));
         r.observ = q.value(8).toString();
         r.processa = q.value(9).toString() == QLatin1String("S");
         out.push_back(r);
@@ -161,7 +162,7 @@ PenaltyResult Penalties::confirm(int socio, const QList<PenaltyRow> &rows)
                 wp.insert(wp.end(), {{QStringLiteral(":WUTIL"), user_},
                                      {QStringLiteral(":WDATEMI"), r.datemi},
                                      {QStringLiteral(":WPROCESSA"), r.processa ? QStringLiteral("S") : QStringLiteral("N")},
-                                     {QStringLiteral(":WFINAL"), RoundValor(r.valorFinal)}});
+                                     {QStringLiteral(":WFINAL"), db::param(r.valorFinal.rounded(Rounding::cents()))}});
                 db::exec(db_, QStringLiteral("UPDATE WORK_PENALIDADES SET PROCESSA = :WPROCESSA, VALOR_FINAL = :WFINAL WHERE UTIL = :WUTIL "
                                              "AND SOCIONRO = :WSOCIONRO AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI"),
                          wp);
@@ -176,8 +177,8 @@ PenaltyResult Penalties::confirm(int socio, const QList<PenaltyRow> &rows)
                     continue;
                 }
                 ++res.marked;
-                const double amount = RoundValor(r.valorFinal);
-                if (amount <= 0)
+                const Money4 amount = r.valorFinal.rounded(Rounding::cents());
+                if (amount <= Money4())
                     continue;
                 const bool joia = r.tipdoc == QLatin1String("Joia");
                 NewDocument d;

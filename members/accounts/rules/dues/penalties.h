@@ -13,15 +13,17 @@
 #include <QString>
 #include <optional>
 
+#include "platform/core/money.h"
+
 namespace rz::members::accounts {
 
 struct PenaltyParams {
-    double fixed = 0;       // PEN_VALOR
+    Money4 fixed;           // PEN_VALOR
     double percent = 0;     // PEN_PERC
     int grace = 0;          // ATRS_DIAS
     int period = 0;         // 0 single, 1..12 months, 13 the other period of `otherDays` days
     int otherDays = 0;      // PER_OUTRADIAS
-    bool active() const { return fixed != 0 || percent != 0; }
+    bool active() const { return !fixed.isZero() || percent != 0; }
 };
 
 // Row 1 of CLB_QUOTAS or CLB_JOIAS; nothing when the row is missing.
@@ -33,7 +35,7 @@ int monthBoundaries(const QDate &from, const QDate &to);
 // The penalty of one overdue document of open amount `open`, due `due`, on a receipt dated
 // `receipt`, rounded to two decimals. Joining fees count their other period from the due date,
 // dues from the end of the grace days.
-double penaltyFor(const PenaltyParams &p, bool joia, double open, const QDate &due, const QDate &receipt);
+Money4 penaltyFor(const PenaltyParams &p, bool joia, Money4 open, const QDate &due, const QDate &receipt);
 
 struct PenaltyRow {
     QString tipdoc;             // the penalised document: "Quota" or "Joia"
@@ -41,9 +43,9 @@ struct PenaltyRow {
     QDate datemi;
     QDate datvenc;
     int nrdias = 0;             // days from the end of the grace days to today
-    double valor = 0;           // its open amount
-    double penalidade = 0;      // computed
-    double valorFinal = 0;      // to charge, changeable by the user
+    Money4 valor;               // its open amount
+    Money4 penalidade;          // computed
+    Money4 valorFinal;          // to charge, changeable by the user
     QString observ;
     bool processa = false;      // ticked
 };
@@ -60,7 +62,7 @@ public:
 
     // Replaces the user's work rows by the member's proposed penalties on a receipt dated
     // `receipt` and returns their computed total (0: nothing to propose).
-    double propose(int socio, const QDate &receipt);
+    Money4 propose(int socio, const QDate &receipt);
     // The user's work rows of the member, by emission date.
     QList<PenaltyRow> rows(int socio) const;
     // Charges the ticked rows (amounts as given: "A Debitar"), marks their sources, rebuilds the

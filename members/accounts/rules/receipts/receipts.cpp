@@ -110,9 +110,9 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio)
         d.observ = q.value(2).toString().trimmed();
         d.datemi = q.value(3).toDate();
         d.datvenc = q.value(4).toDate();
-        d.valdoc = q.value(5).toDouble();
-        d.valapagar = q.value(6).toDouble();
-        d.svalapagar = q.value(7).toDouble();
+        d.valdoc = db::money4(q.value(5));
+        d.valapagar = db::money4(q.value(6));
+        d.svalapagar = db::money4(q.value(7));
         d.nrdias = q.value(8).toDouble();
         d.proposed = q.value(9).toString().trimmed() == QLatin1String("*");
         out << d;
@@ -120,12 +120,12 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio)
     return out;
 }
 
-double AgeingRow::total() const
+Money4 AgeingRow::total() const
 {
     Money4 t;
-    for (double b : buckets)
-        t += Money4::fromDouble(b);
-    return RoundValor(t.toDouble());
+    for (Money4 b : buckets)
+        t += b;
+    return t.rounded(Rounding::cents());
 }
 
 std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio)
@@ -138,8 +138,8 @@ std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio)
         return std::nullopt;
     AgeingRow r;
     for (int i = 0; i < 7; ++i)
-        r.buckets[i] = q.value(i).toDouble();
-    r.predat = q.value(7).toDouble();
+        r.buckets[i] = db::money4(q.value(i));
+    r.predat = db::money4(q.value(7));
     return r;
 }
 
@@ -160,7 +160,7 @@ QList<double> amountsOf(const QList<ReceiptPayment> &payments, const DocumentKey
     QList<double> out;
     for (const ReceiptPayment &p : payments)
         if (!on || (p.doc.socio == on->socio && p.doc.tipdoc == on->tipdoc && p.doc.docnro == on->docnro))
-            out << p.valpag;
+            out << p.valpag.toDouble();
     return out;
 }
 
@@ -173,7 +173,7 @@ Money4 Receipt::spread() const
 
 Money4 Receipt::remainder() const
 {
-    return rz::accounts::leftToSpread(valtot, amountsOf(payments));
+    return rz::accounts::leftToSpread(valtot.toDouble(), amountsOf(payments));
 }
 
 bool Receipt::paysOn(const DocumentKey &k) const
@@ -181,9 +181,9 @@ bool Receipt::paysOn(const DocumentKey &k) const
     return !amountsOf(payments, &k).isEmpty();
 }
 
-Money4 Receipt::openOn(const DocumentKey &k, double valapagar) const
+Money4 Receipt::openOn(const DocumentKey &k, Money4 valapagar) const
 {
-    return rz::accounts::openAfter(valapagar, amountsOf(payments, &k));
+    return rz::accounts::openAfter(valapagar.toDouble(), amountsOf(payments, &k));
 }
 
 bool Receipt::slipAllowed(bool banks) const
@@ -194,18 +194,18 @@ bool Receipt::slipAllowed(bool banks) const
 
 Receipts::Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks) : db_(db), working_(workingDate), banks_(banks) {}
 
-void Receipts::start(int recibo, int socio, const QDate &date, double total)
+void Receipts::start(int recibo, int socio, const QDate &date, Money4 total)
 {
-    if (!valorInRange(total))
+    if (!valorInRange(total.toDouble()))
         throw ReceiptError(valorRangeMessage());
     reserveReceipt(db_, recibo, socio, date, total);
 }
 
-QString Receipts::checkPayment(const Receipt &r, double valpag)
+QString Receipts::checkPayment(const Receipt &r, Money8 valpag)
 {
-    if (!valorInRange(valpag) || !valorInRange(r.valtot))
+    if (!valorInRange(valpag.toDouble()) || !valorInRange(r.valtot.toDouble()))
         return valorRangeMessage();
-    const Money4 p = rz::accounts::inCents(valpag);
+    const Money4 p = valpag.rounded(Rounding::cents()).to<4>();
     if (p <= Money4())
         return tr("O valor tem de ser superior a zero ... <Enter>");
     const Money4 left = r.remainder() - p;
@@ -214,13 +214,13 @@ QString Receipts::checkPayment(const Receipt &r, double valpag)
     return {};
 }
 
-QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, double valpag)
+QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, Money8 valpag)
 {
-    if (!valorInRange(d.valapagar))
+    if (!valorInRange(d.valapagar.toDouble()))
         return valorRangeMessage();
     if (const QString refused = checkPayment(r, valpag); !refused.isEmpty())
         return refused;
-    const Money4 p = rz::accounts::inCents(valpag);
+    const Money4 p = valpag.rounded(Rounding::cents()).to<4>();
     const Money4 open = r.openOn(d.key, d.valapagar);
     if (p > open)
         return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor((open - p).toDouble());
@@ -236,18 +236,18 @@ CloseResult Receipts::close(const Receipt &r)
 CloseResult Receipts::closeOnce(const Receipt &r)
 {
     // Amounts beyond the ceiling are refused before any fixed-point sum of them.
-    bool inRange = valorInRange(r.valtot);
+    bool inRange = valorInRange(r.valtot.toDouble());
     for (const ReceiptPayment &p : r.payments)
-        inRange = inRange && valorInRange(p.valpag);
+        inRange = inRange && valorInRange(p.valpag.toDouble());
     if (!inRange)
         throw ReceiptError(valorRangeMessage());
-    const double total = RoundValor(r.valtot);
-    if (total <= 0)
+    const Money4 total = r.valtot.rounded(Rounding::cents());
+    if (total <= Money4())
         throw ReceiptError(tr("O Valor da Liquidação não pode ser =(0) ..."));
     if (r.remainder() < Money4())
         throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.remainder().toDouble()));
     for (const ReceiptPayment &p : r.payments)
-        if (RoundValor(p.valpag) <= 0)
+        if (p.valpag.rounded(Rounding::cents()) <= Money4())
             throw ReceiptError(tr("O valor tem de ser superior a zero ... <Enter>"));
 
     db::Transaction tx(db_);
@@ -292,7 +292,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
               {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(r.datvencliq)},
               {QStringLiteral(":WTIPOPAG"), db::textOrNull(r.tipo.tipopag)},
               {QStringLiteral(":WBANCO"), r.banco},
-              {QStringLiteral(":WVALTOT"), total},
+              {QStringLiteral(":WVALTOT"), db::param(total)},
               {QStringLiteral(":WRECIBO"), r.recibo}});
 
     if (banks_ && onSlip) {
@@ -304,7 +304,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
         line.chequenro = r.nrochq.isEmpty() ? QStringLiteral("") : r.nrochq;   // the slip line needs a text, maybe empty
         line.tipdocliqdesc = r.tipo.descricao;
         line.clinro = r.socio;
-        line.valor = total;
+        line.valor = total.toDouble();
         const treasury::PostResult posted = treasury::Deposits(db_).add(line);
         res.messages = posted.messages;
         const bool lineThere =
@@ -332,7 +332,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
         d.docaux = r.nrochq;
         d.dataux = r.datdocliq;
         d.vencaux = r.datvencliq;
-        d.valor = total;
+        d.valor = total.toDouble();
         const treasury::PostResult posted = treasury::Posting(db_).postDocument(d);
         res.messages = posted.messages;
         res.tesdocnro = posted.first;

@@ -66,9 +66,9 @@ struct OpenDocument {
     DocumentKey key;
     QString observ;
     QDate datemi, datvenc;
-    double valdoc = 0;
-    double valapagar = 0;
-    double svalapagar = 0;
+    Money4 valdoc;
+    Money4 valapagar;
+    Money4 svalapagar;
     double nrdias = 0;
     bool proposed = false;   // FLAG_PAGMTO "*"
 };
@@ -80,9 +80,9 @@ void proposeOverdue(const QSqlDatabase &db, int socio);
 
 // The member's ageing row: the seven buckets in column order and PREDAT; empty when he has none.
 struct AgeingRow {
-    std::array<double, 7> buckets{};
-    double predat = 0;
-    double total() const;   // the seven buckets, PREDAT left out
+    std::array<Money4, 7> buckets{};
+    Money4 predat;
+    Money4 total() const;   // the seven buckets, PREDAT left out
 };
 std::optional<AgeingRow> readAgeingRow(const QSqlDatabase &db, int socio);
 
@@ -91,7 +91,7 @@ inline constexpr int kFirstCashBox = 900;
 
 struct ReceiptPayment {
     DocumentKey doc;
-    double valpag = 0;
+    Money4 valpag;
 };
 
 // A receipt as entered on the screen.
@@ -102,7 +102,7 @@ struct Receipt {
     SettlementType tipo;
     QString nrochq;              // settlement document number, up to 10 characters
     QDate datdocliq, datvencliq;
-    double valtot = 0;
+    Money4 valtot;
     int banco = 0;
     int nrodeposito = 0;         // 0: on no deposit slip
     QDate datdeposito;
@@ -113,7 +113,7 @@ struct Receipt {
     // Whether the receipt pays on document `k`, and what `k` (open at `valapagar` as read) still
     // has open after this receipt's payments on it.
     bool paysOn(const DocumentKey &k) const;
-    Money4 openOn(const DocumentKey &k, double valapagar) const;
+    Money4 openOn(const DocumentKey &k, Money4 valapagar) const;
     // Whether the receipt may go on a deposit slip: a bank (not a cash box), a payment type that
     // is neither transfer, post-dated cheque nor debit card, banks in use and a settlement
     // document that falls due on its issue date.
@@ -140,13 +140,14 @@ public:
 
     // Reserves the number for the member (see reserveReceipt); AccountError::NumberTaken when
     // another workstation took it first, ReceiptError for a total beyond rz::kMaxValor.
-    void start(int recibo, int socio, const QDate &date, double total);
+    void start(int recibo, int socio, const QDate &date, Money4 total);
 
-    // An amount paid on one document: refused beyond rz::kMaxValor, above the receipt's remainder
-    // or when not above 0. Returns the message to show, empty when it may be added.
-    static QString checkPayment(const Receipt &r, double valpag);
+    // An amount paid on one document (as typed: taken in cents): refused beyond rz::kMaxValor,
+    // above the receipt's remainder or when not above 0. Returns the message to show, empty when
+    // it may be added.
+    static QString checkPayment(const Receipt &r, Money8 valpag);
     // The same, and refused above what is open on `d` less what the receipt already spread on it.
-    static QString checkPayment(const Receipt &r, const OpenDocument &d, double valpag);
+    static QString checkPayment(const Receipt &r, const OpenDocument &d, Money8 valpag);
 
     // Closes the receipt in one transaction: its payment lines, the documents and the ageing row,
     // the receipt row completed, then its deposit slip line (and the slip's movement) or its own

@@ -6,6 +6,7 @@
 #include "members/accounts/rules/ageing/ageing.h"
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -53,7 +54,7 @@ void fillRunningBalance(Dataset &documents)
     RunningBalance running;
     for (int r = 0; r < documents.rowCount(); ++r)
         documents.setReadValue(r, QStringLiteral("SALDOCC"),
-                               running.add(documents.value(r, QStringLiteral("SVALAPAGAR")).toDouble()));
+                               running.add(db::money4(documents.value(r, QStringLiteral("SVALAPAGAR")))).toDouble());
 }
 
 QString consultationPaymentsSql()
@@ -69,12 +70,12 @@ bool memberExists(const QSqlDatabase &db, int socio)
         .isValid();
 }
 
-double AgeingBalances::total() const
+Money4 AgeingBalances::total() const
 {
     Money4 t;
-    for (double b : buckets)
-        t += Money4::fromDouble(b);
-    return RoundValor(t.toDouble());
+    for (Money4 b : buckets)
+        t += b;
+    return t.rounded(Rounding::cents());
 }
 
 AgeingBalances ageingBalances(const QSqlDatabase &db, int socio)
@@ -89,8 +90,8 @@ AgeingBalances ageingBalances(const QSqlDatabase &db, int socio)
         return r;
     r.found = true;
     for (int i = 0; i < kBucketCount; ++i)
-        r.buckets[i] = q.value(i).toDouble();
-    r.predat = q.value(kBucketCount).toDouble();
+        r.buckets[i] = db::money4(q.value(i));
+    r.predat = db::money4(q.value(kBucketCount));
     return r;
 }
 

@@ -65,9 +65,9 @@ bool memberExists(const QSqlDatabase &db, int socio);
 // The member's ageing row (CLB_CLIVALCOB), in bucket order, and the post-dated receipts.
 struct AgeingBalances {
     bool found = false;
-    std::array<double, 7> buckets{};
-    double predat = 0;
-    double total() const;   // the seven buckets; post-dated receipts are not in it
+    std::array<Money4, 7> buckets{};
+    Money4 predat;
+    Money4 total() const;   // the seven buckets; post-dated receipts are not in it
 };
 AgeingBalances ageingBalances(const QSqlDatabase &db, int socio);
 

@@ -76,19 +76,19 @@ QString BillingJournal::sql()
            part("DESC", "0.0", "0.0", "COB.VALDOC") + QStringLiteral(" ORDER BY DATEMI, DOCNRO");
 }
 
-double BillingSummary::penTodos() const
+Money4 BillingSummary::penTodos() const
 {
-    return RoundValor(penDebito + penOutros);
+    return (penDebito + penOutros).rounded(Rounding::cents());
 }
 
-double BillingSummary::brutoTotal() const
+Money4 BillingSummary::brutoTotal() const
 {
-    return RoundValor(joias + quotas + penDebito);
+    return (joias + quotas + penDebito).rounded(Rounding::cents());
 }
 
-double BillingSummary::liquidoTotal() const
+Money4 BillingSummary::liquidoTotal() const
 {
-    return RoundValor(joias + quotas + penTodos());
+    return (joias + quotas + penTodos()).rounded(Rounding::cents());
 }
 
 } // namespace rz::members::accounts

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::members::accounts {
 
@@ -54,12 +55,12 @@ public:
 
 // The summary of the billing journal's print: gross, discounts and net of each kind.
 struct BillingSummary {
-    double joias = 0, quotas = 0;
-    double penDebito = 0;    // VALPEN of lines whose DEBCRE is "D"
-    double penOutros = 0;    // VALPEN of the other lines
-    double penTodos() const;
-    double brutoTotal() const;     // joining fees + dues + debit penalties
-    double liquidoTotal() const;   // joining fees + dues + every penalty line
+    Money4 joias, quotas;
+    Money4 penDebito;        // VALPEN of lines whose DEBCRE is "D"
+    Money4 penOutros;        // VALPEN of the other lines
+    Money4 penTodos() const;
+    Money4 brutoTotal() const;     // joining fees + dues + debit penalties
+    Money4 liquidoTotal() const;   // joining fees + dues + every penalty line
 };
 
 } // namespace rz::members::accounts

@@ -118,9 +118,9 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
                 total += Money4::fromDouble(v);
             }
             const Money4 predat = Money4::fromDouble(r.value(QStringLiteral("PREDAT")).toDouble());
-            m.insert(QStringLiteral("TOTAL"), RoundValor(total.toDouble()));
+            m.insert(QStringLiteral("TOTAL"), total.rounded(Rounding::cents()).toDouble());
             m.insert(QStringLiteral("PREDAT"), predat.toDouble());
-            m.insert(QStringLiteral("RESPTOTAL"), RoundValor((total + predat).toDouble()));
+            m.insert(QStringLiteral("RESPTOTAL"), (total + predat).rounded(Rounding::cents()).toDouble());
             // Open documents only: nothing owed by the ageing row, nothing to print.
             if (openOnly && (!hasRow || (total + predat).isZero()))
                 continue;
@@ -297,10 +297,10 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
             running += Money4::fromDouble(row.value(QStringLiteral("VALDEB")).toDouble()) -
                        Money4::fromDouble(row.value(QStringLiteral("VALCRE")).toDouble());
             row.insert(QStringLiteral("SOCIONRO"), socio);
-            row.insert(QStringLiteral("SALDOCC"), RoundValor(running.toDouble()));
-            row.insert(QStringLiteral("SALDOANT"), RoundValor((debit0 - credit0).toDouble()));
-            row.insert(QStringLiteral("TOTDEB"), RoundValor(totDeb.toDouble()));
-            row.insert(QStringLiteral("TOTCRE"), RoundValor(totCre.toDouble()));
+            row.insert(QStringLiteral("SALDOCC"), running.rounded(Rounding::cents()).toDouble());
+            row.insert(QStringLiteral("SALDOANT"), (debit0 - credit0).rounded(Rounding::cents()).toDouble());
+            row.insert(QStringLiteral("TOTDEB"), totDeb.rounded(Rounding::cents()).toDouble());
+            row.insert(QStringLiteral("TOTCRE"), totCre.rounded(Rounding::cents()).toDouble());
             out.append(row);
         }
     }

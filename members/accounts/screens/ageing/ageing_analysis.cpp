@@ -401,7 +401,7 @@ void TFACF1072::showMember(int socio)
     pays_->removeRows(0, pays_->rowCount());
     for (const AccountLine &l : lines) {
         QList<QStandardItem *> row{item(l.observ),       item(l.docnro),     item(l.datemi),     item(l.datvenc),
-                                   item(l.nrdias),       item(l.valdoc, 2),  item(l.valapagar, 2), item(l.saldo, 2)};
+                                   item(l.nrdias),       item(l.valdoc.toDouble(), 2),  item(l.valapagar.toDouble(), 2), item(l.saldo.toDouble(), 2)};
         row[0]->setData(l.socio, Qt::UserRole + 1);
         row[0]->setData(l.tipdoc, Qt::UserRole + 2);
         docs_->appendRow(row);
@@ -433,7 +433,7 @@ void TFACF1072::showPayments(int row)
     try {
         for (const DocumentPaymentLine &l : documentPaymentLines(db::club(), socio, tipdoc, docnro))
             pays_->appendRow({item(l.recibonro), item(l.cntdescri), item(l.docliq), item(l.tipopag), item(l.datpag), item(l.datvenc),
-                              item(l.valpag, 2)});
+                              item(l.valpag.toDouble(), 2)});
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }
@@ -445,8 +445,8 @@ void TFACF1072::showPanel(int socio)
     try {
         if (const std::optional<AgeingRow> a = readAgeingRow(db::club(), socio)) {
             for (int i = 0; i < kBucketCount; ++i)
-                row << a->buckets[i];
-            row << a->predat;
+                row << a->buckets[i].toDouble();
+            row << a->predat.toDouble();
         }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);

@@ -54,8 +54,8 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
     src->setFields(fields);
     for (const MapLine &l : lines) {
         QVector<QVariant> row{l.codigo, l.nome};
-        for (double v : l.values)
-            row << v;
+        for (const Money4 &v : l.values)
+            row << v.toDouble();
         src->addRow(row);
     }
 
@@ -102,7 +102,7 @@ std::unique_ptr<Report> ageingMapReport(const AgeingMap &map, bool byName)
     s.hline(0.5);
     s.label({0, 1.5, kNr + kNome, 5}, QCoreApplication::translate("TFACFPR1073", "TOTAIS")).bold();
     for (int i = 0; i < cols.size(); ++i)
-        s.label({cols[i].x, 1.5, cols[i].w, 5}, formatValue(totals.value(kPrinted[i]), Format::Money)).right().bold().size(8);
+        s.label({cols[i].x, 1.5, cols[i].w, 5}, formatValue(totals.value(kPrinted[i]).toDouble(), Format::Money)).right().bold().size(8);
     s.expr({0, 8, kNr + kNome, 5}, [printed](const Context &) {
         return QString::number(*printed) + QCoreApplication::translate("TFACFPR1073", " Sócios         Quantidades");
     });

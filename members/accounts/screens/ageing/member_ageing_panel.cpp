@@ -17,10 +17,10 @@ void PainelIdades::showMember(int socio, const QList<Paid> &entered, bool postDa
         return;
     std::array<Money4, kBucketCount> buckets;
     for (int i = 0; i < kBucketCount; ++i)
-        buckets[i] = Money4::fromDouble(row->buckets[i]);
-    Money4 predat = Money4::fromDouble(row->predat);
+        buckets[i] = row->buckets[i];
+    Money4 predat = row->predat;
     for (const Paid &p : entered) {
-        const Money4 paid = Money4::fromDouble(RoundValor(p.amount));
+        const Money4 paid = p.amount.rounded(Rounding::cents());
         buckets[int(bucketOf(p.storedDays))] -= paid;
         if (postDated)
             predat += paid;

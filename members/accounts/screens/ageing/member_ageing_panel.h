@@ -2,6 +2,7 @@
 // The ageing panel "Saldos por Idades" (common/accounts/screens/ageing_panel.h) of the member
 // screens: they call showMember whenever their member changes.
 #include "common/accounts/screens/ageing_panel.h"
+#include "platform/core/money.h"
 
 namespace rz::members::accounts {
 
@@ -12,7 +13,7 @@ public:
     // A payment entered and not yet written: its amount and the stored days of its document.
     struct Paid {
         double storedDays = 0;
-        double amount = 0;
+        Money4 amount;
     };
     // ShowSocioValores: every amount "0,00" first, then the member's row; without a row the
     // chart is hidden. With payments entered (a receipt in entry), the row as it will stand once

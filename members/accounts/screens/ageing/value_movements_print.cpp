@@ -55,7 +55,7 @@ std::unique_ptr<Report> valueMovementsReport(const ValueMovements &m)
             QVector<QVariant> row{b.name, captions[r], r};
             for (int c = 0; c < kMovementCols; ++c) {
                 const MovementCell &cell = b.block->at(r, c);
-                row << cellText(cell.qtdShow, cell.qtd, true) << cellText(cell.valorShow, cell.valor, false);
+                row << cellText(cell.qtdShow, cell.qtd, true) << cellText(cell.valorShow, cell.valor.toDouble(), false);
             }
             src->addRow(row);
         }

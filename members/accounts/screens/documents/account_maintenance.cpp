@@ -337,7 +337,7 @@ void TFACF1060::insertDocument()
     mode_ = Mode::Insert;
     entry_ = Row();
     entry_.key.socio = member_;
-    value_ = 0;
+    value_ = Money4();
     setEntryEnabled(true);
     socio_->setEnabled(false);
     tipDoc_->setCurrentIndex(-1);
@@ -417,7 +417,7 @@ void TFACF1060::cancelEntry()
 bool TFACF1060::canClose()
 {
     // An unconfirmed entry is never written.
-    if (mode_ == Mode::Alter || (mode_ == Mode::Insert && value_ == 0)) {
+    if (mode_ == Mode::Alter || (mode_ == Mode::Insert && value_.isZero())) {
         Messages::fieldError(this, tr("O Valor do Documento não pode ser = 0"));
     }
     mode_ = Mode::None;
@@ -494,14 +494,14 @@ QString TFACF1060::leaveValue()
     if (!checking())
         return {};
     // Every zero is refused, however it is written.
-    const std::optional<double> v = ui::amountOf(valDoc_->text());
-    if (v && !valorInRange(*v))
+    const std::optional<Money8> v = ui::moneyOf(valDoc_->text());
+    if (v && !valorInRange(v->toDouble()))
         return valorRangeMessage();
-    if (!v || RoundValor(*v) <= 0) {
+    if (!v || v->rounded(Rounding::cents()) <= Money8()) {
         stay(valDoc_);
         return {};
     }
-    value_ = RoundValor(*v);
+    value_ = v->rounded(Rounding::cents()).to<4>();
     if (entry_.key.tipdoc == kindText(Kind::NotaCredito))
         QTimer::singleShot(0, confirma_, [this] { confirma_->setFocus(); });
     return {};

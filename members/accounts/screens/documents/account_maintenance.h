@@ -42,7 +42,7 @@ private:
     struct Row {
         DocumentKey key;
         QDate datemi, datvenc;
-        double valdoc = 0;
+        Money4 valdoc;
         QString prest1, prest2, observ;
     };
     QString leaveMember();
@@ -87,7 +87,7 @@ private:
     bool mayInsert_ = false, mayAlterRows_ = false, mayDelete_ = false;
     QList<Row> rows_;
     Row entry_;             // the document being entered
-    double value_ = 0;
+    Money4 value_;
 };
 
 } // namespace rz::members::accounts

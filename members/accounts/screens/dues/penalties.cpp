@@ -28,7 +28,7 @@ namespace {
 
 enum Column { ColTipo, ColEmissao, ColVenc, ColDias, ColValor, ColPenal, ColDebitar, ColProcessa };
 
-QString money(double v)
+QString money(Money8 v)
 {
     return formatValor(v);
 }
@@ -125,18 +125,18 @@ bool TFACF1062PEN::confirm()
 {
     QList<PenaltyRow> rows = rows_;
     for (int i = 0; i < rows.size(); ++i) {
-        const std::optional<double> v = ui::amountOf(grid_->item(i, ColDebitar)->text());
-        if (v && !valorInRange(*v)) {
+        const std::optional<Money8> v = ui::moneyOf(grid_->item(i, ColDebitar)->text());
+        if (v && !valorInRange(v->toDouble())) {
             Messages::fieldError(this, valorRangeMessage());
             grid_->setCurrentCell(i, ColDebitar);
             return false;
         }
-        if (!v || *v < 0) {
+        if (!v || *v < Money8()) {
             Messages::fieldError(this, tr("Valor a debitar inválido ... <Enter>"));
             grid_->setCurrentCell(i, ColDebitar);
             return false;
         }
-        rows[i].valorFinal = *v;
+        rows[i].valorFinal = v->rounded(Rounding::cents()).to<4>();
         rows[i].processa = grid_->item(i, ColProcessa)->checkState() == Qt::Checked;
     }
     try {
@@ -153,14 +153,14 @@ bool TFACF1062PEN::confirm()
 
 void checkPenalties(QWidget *parent, int socio, const QDate &receipt)
 {
-    double total = 0;
+    Money4 total;
     try {
         total = Penalties(db::club(), session::UtilActual, session::DataTrabalho).propose(socio, receipt);
     } catch (const db::DbError &e) {
         Messages::error(parent, e.message);
         return;
     }
-    if (total == 0)
+    if (total.isZero())
         return;
     Messages::info(parent, QCoreApplication::translate("rz::members::accounts::TFACF1062PEN",
                                                        "EXISTEM PENALIDADES A APLICAR POR ATRASO NOS PAGAMENTOS !!!"));

@@ -251,9 +251,9 @@ QString TFACF1062::checkNumber()
     Money4 total;
     for (const OpenDocument &d : std::as_const(docs_))
         if (d.proposed)
-            total += Money4::fromDouble(d.valapagar);
+            total += d.valapagar;
     try {
-        Receipts(db, session::DataTrabalho, banks_).start(number, receipt_.socio, receipt_.datemi, total.toDouble());
+        Receipts(db, session::DataTrabalho, banks_).start(number, receipt_.socio, receipt_.datemi, total);
     } catch (const AccountError &e) {
         showProposedNumber();
         return e.message;
@@ -263,7 +263,7 @@ QString TFACF1062::checkNumber()
         return e.message;
     }
     receipt_.recibo = number;
-    receipt_.valtot = RoundValor(total.toDouble());
+    receipt_.valtot = total.rounded(Rounding::cents());
     stage_ = Stage::Open;
     terminar_->setEnabled(false);
     cancelar_->setEnabled(true);
@@ -325,11 +325,11 @@ QString TFACF1062::checkDatVencLiq()
 
 QString TFACF1062::checkTotal()
 {
-    const auto typed = ui::amountOf(valLiq_->text());
-    if (typed && !valorInRange(*typed))
+    const std::optional<Money8> typed = ui::moneyOf(valLiq_->text());
+    if (typed && !valorInRange(typed->toDouble()))
         return valorRangeMessage();
-    const std::optional<double> v = typed ? std::optional<double>(RoundValor(*typed)) : std::nullopt;
-    if (!v || *v <= 0)
+    const std::optional<Money4> v = typed ? std::optional<Money4>(typed->rounded(Rounding::cents()).to<4>()) : std::nullopt;
+    if (!v || *v <= Money4())
         return tr("O Valor da Liquidação não pode ser =(0) ...");
     receipt_.valtot = *v;
     valLiq_->setText(formatValor(*v));
@@ -389,7 +389,7 @@ void TFACF1062::showDocuments()
             const Money4 open = receipt_.openOn(d.key, d.valapagar);
             if (receipt_.paysOn(d.key) && open <= Money4())
                 return std::nullopt;
-            const double saldo = d.svalapagar < 0 ? -open.toDouble() : open.toDouble();
+            const Money4 saldo = d.svalapagar < Money4() ? -open : open;
             return QStringList{d.observ, formatData(d.datemi), formatData(d.datvenc), formatValor(d.valdoc, 2), formatValor(saldo, 2),
                                QString::number(qRound(d.nrdias)), d.proposed ? QStringLiteral("*") : QString()};
         },
@@ -418,7 +418,7 @@ void TFACF1062::payCurrent()
     stage_ = Stage::Paying;
     drop_->setEnabled(false);
     valDoc_->setEnabled(true);
-    valDoc_->setText(formatValor(open.toDouble()));
+    valDoc_->setText(formatValor(open));
     valDoc_->setFocus();
     valDoc_->selectAll();
 }
@@ -427,7 +427,7 @@ QString TFACF1062::checkAmount()
 {
     if (cancelling_ || stage_ != Stage::Paying || paying_ < 0)
         return {};
-    const auto v = ui::amountOf(valDoc_->text());
+    const std::optional<Money8> v = ui::moneyOf(valDoc_->text());
     if (!v)
         return {};
     // Not above the remainder, nor above what the document still has open less this receipt's
@@ -435,11 +435,11 @@ QString TFACF1062::checkAmount()
     const QString refused = Receipts::checkPayment(receipt_, docs_[paying_], *v);
     if (!refused.isEmpty())
         return refused;
-    acceptPayment(RoundValor(*v));
+    acceptPayment(v->rounded(Rounding::cents()).to<4>());
     return {};
 }
 
-void TFACF1062::acceptPayment(double valpag)
+void TFACF1062::acceptPayment(Money4 valpag)
 {
     receipt_.payments << ReceiptPayment{docs_[paying_].key, valpag};
     paying_ = -1;
@@ -538,7 +538,7 @@ bool TFACF1062::canClose()
     if (closeNow_)
         return true;
     const Money4 r = receipt_.remainder();
-    const Money4 t = Money4::fromDouble(RoundValor(receipt_.valtot));
+    const Money4 t = receipt_.valtot.rounded(Rounding::cents());
     if (stage_ != Stage::Idle && !r.isZero() && r != t) {
         Messages::fieldError(this, tr("NÃO PODE TERMINAR SEM EFECTUAR TODOS OS PAGAMENTOS") + formatValor(r.toDouble()) + QLatin1Char(' ') + formatValor(t.toDouble()));
         ui::focusLater(grid_);

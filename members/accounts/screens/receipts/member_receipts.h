@@ -56,7 +56,7 @@ private:
     void readyNext();                 // after a close, Cancelar or Eliminar
     void loadDocuments();
     void showDocuments();
-    void acceptPayment(double valpag);
+    void acceptPayment(Money4 valpag);
 
     QString checkDate();
     QString checkMember();

@@ -84,10 +84,10 @@ std::unique_ptr<Report> TFACF1067::makeReport()
     r->addSum(QStringLiteral("PEN_O"), [pen, debit](const Row &row) { return debit(row) ? 0.0 : pen(row); });
     auto summary = [](const Context &c) {
         BillingSummary s;
-        s.joias = c.sum(QStringLiteral("JOIAS"));
-        s.quotas = c.sum(QStringLiteral("QUOTAS"));
-        s.penDebito = c.sum(QStringLiteral("PEN_D"));
-        s.penOutros = c.sum(QStringLiteral("PEN_O"));
+        s.joias = Money4::fromDouble(c.sum(QStringLiteral("JOIAS")));
+        s.quotas = Money4::fromDouble(c.sum(QStringLiteral("QUOTAS")));
+        s.penDebito = Money4::fromDouble(c.sum(QStringLiteral("PEN_D")));
+        s.penOutros = Money4::fromDouble(c.sum(QStringLiteral("PEN_O")));
         return s;
     };
 
@@ -101,7 +101,7 @@ std::unique_ptr<Report> TFACF1067::makeReport()
     s.hline(15, x0, x0 + 35 + 3 * cw, 0.2);
     struct Line {
         const char *name;
-        std::function<double(const BillingSummary &)> bruto, descontos, liquido;
+        std::function<Money4(const BillingSummary &)> bruto, descontos, liquido;
     };
     const QList<Line> lines = {
         {"JOIAS", [](const BillingSummary &b) { return b.joias; }, nullptr, [](const BillingSummary &b) { return b.joias; }},
@@ -116,10 +116,10 @@ std::unique_ptr<Report> TFACF1067::makeReport()
         if (total)
             s.hline(y + 0.2, x0, x0 + 35 + 3 * cw, 0.2);
         s.label({x0, y + 0.5, 35, 4.5}, QString::fromLatin1(l.name)).bold(total);
-        s.money({x0 + 35, y + 0.5, cw, 4.5}, [summary, f = l.bruto](const Context &c) { return f(summary(c)); }).bold(total);
+        s.money({x0 + 35, y + 0.5, cw, 4.5}, [summary, f = l.bruto](const Context &c) { return f(summary(c)).toDouble(); }).bold(total);
         if (l.descontos)
-            s.money({x0 + 35 + cw, y + 0.5, cw, 4.5}, [summary, f = l.descontos](const Context &c) { return f(summary(c)); }).bold(total);
-        s.money({x0 + 35 + 2 * cw, y + 0.5, cw, 4.5}, [summary, f = l.liquido](const Context &c) { return f(summary(c)); }).bold(total);
+            s.money({x0 + 35 + cw, y + 0.5, cw, 4.5}, [summary, f = l.descontos](const Context &c) { return f(summary(c)).toDouble(); }).bold(total);
+        s.money({x0 + 35 + 2 * cw, y + 0.5, cw, 4.5}, [summary, f = l.liquido](const Context &c) { return f(summary(c)).toDouble(); }).bold(total);
         y += 5;
     }
     addStandardFooter(*r);

@@ -6,6 +6,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
@@ -194,7 +195,7 @@ std::unique_ptr<Report> accountingStatementForm(const QVector<QVariantMap> &rows
     f.money({113, 1.5, 25, 5}, QStringLiteral("TOTDEB")).bold().size(8);
     f.money({139, 1.5, 25, 5}, QStringLiteral("TOTCRE")).bold().size(8);
     f.money({165, 1.5, 25, 5}, [](const Context &c) {
-         return RoundValor(c.value(QStringLiteral("TOTDEB")).toDouble() - c.value(QStringLiteral("TOTCRE")).toDouble());
+         return (db::money4(c.value(QStringLiteral("TOTDEB"))) - db::money4(c.value(QStringLiteral("TOTCRE")))).rounded(Rounding::cents()).toDouble();
      }).bold().size(8);
     addStandardFooter(*r);
     return r;

@@ -6,6 +6,7 @@
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -29,9 +30,9 @@ std::optional<JoiningFee::Terms> JoiningFee::terms(const QSqlDatabase &db, int c
         t.percReducao = q.value(2).toDouble();
     }
     q.finish();
-    t.fee = percentOf(Money8::fromDouble(valor.toDouble()), t.percJoia, Rounding::cents()).toDouble();
-    t.reduction = t.percReducao != 0 ? percentOf(Money8::fromDouble(t.fee), t.percReducao, Rounding::cents()).toDouble() : 0.0;
-    t.net = RoundValor(t.fee - t.reduction);
+    t.fee = percentOf(db::money8(valor), t.percJoia, Rounding::cents()).to<4>();
+    t.reduction = t.percReducao != 0 ? percentOf(t.fee, t.percReducao, Rounding::cents()).to<4>() : Money4();
+    t.net = (t.fee - t.reduction).rounded(Rounding::cents());
     return t;
 }
 
@@ -44,14 +45,14 @@ QList<JoiningFee::InstalmentRule> JoiningFee::instalmentRules(const QSqlDatabase
     return out;
 }
 
-QList<JoiningFee::Instalment> JoiningFee::split(double net, const QList<InstalmentRule> &rules, const QDate &datemi,
+QList<JoiningFee::Instalment> JoiningFee::split(Money4 net, const QList<InstalmentRule> &rules, const QDate &datemi,
                                                 const QString &workingYear)
 {
     QList<Instalment> out;
     double percTotal = 0;
     for (const InstalmentRule &r : rules)
         percTotal += r.perc;
-    const Money4 total = percentOf(Money8::fromDouble(net), percTotal, Rounding::cents()).to<4>();
+    const Money4 total = percentOf(net, percTotal, Rounding::cents()).to<4>();
     Money4 given;
     const int n = int(rules.size());
     for (int i = 0; i < n; ++i) {
@@ -60,10 +61,10 @@ QList<JoiningFee::Instalment> JoiningFee::split(double net, const QList<Instalme
         in.count = n;
         in.datvenc = datemi.addDays(rules[i].days);
         if (i + 1 < n) {
-            in.amount = percentOf(Money8::fromDouble(net), rules[i].perc, Rounding::cents()).toDouble();
-            given += Money4::fromDouble(in.amount);
+            in.amount = percentOf(net, rules[i].perc, Rounding::cents()).to<4>();
+            given += in.amount;
         } else {
-            in.amount = RoundValor((total - given).toDouble());
+            in.amount = (total - given).rounded(Rounding::cents());
         }
         in.observ = QStringLiteral("Jóia %1 - %2/%3").arg(workingYear).arg(in.ordinal).arg(n);
         out << in;
@@ -120,7 +121,7 @@ JoiningFee::Result JoiningFee::process(const QSqlDatabase &db, const Terms &t, c
             accounts.rebuild(t.codigo);
             eventStep(QStringLiteral("joia:rebuilt"));
             for (Instalment &in : r.written) {
-                if (in.amount <= 0)
+                if (in.amount <= Money4())
                     continue;
                 acc::NewDocument d;
                 d.socio = t.codigo;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/core/money.h"
+
 namespace rz::members {
 
 class JoiningFee {
@@ -20,9 +22,9 @@ public:
         int codigo = 0;
         double percJoia = 0;      // of the category, whole percent
         double percReducao = 0;   // of the admission mode (0 when the mode is not found)
-        double fee = 0;
-        double reduction = 0;
-        double net = 0;
+        Money4 fee;
+        Money4 reduction;
+        Money4 net;
         QDate datemi;             // the admission date
     };
     struct InstalmentRule {
@@ -34,7 +36,7 @@ public:
         int ordinal = 0;
         int count = 0;
         QDate datvenc;
-        double amount = 0;
+        Money4 amount;
         QString observ;           // "Jóia 2024 - 1/3"
         int docnro = 0;           // filled in when written
     };
@@ -52,7 +54,7 @@ public:
     static QList<InstalmentRule> instalmentRules(const QSqlDatabase &db);
     // The split of a net fee: each instalment rounded to cents, the last taking what the rounding
     // left so that they add up to the net fee times the sum of the percentages.
-    static QList<Instalment> split(double net, const QList<InstalmentRule> &rules, const QDate &datemi,
+    static QList<Instalment> split(Money4 net, const QList<InstalmentRule> &rules, const QDate &datemi,
                                    const QString &workingYear);
 
     // The member's open joining-fee documents (the dialog's grid): their number, and the read of

@@ -5,6 +5,7 @@
 
 #include "members/records/rules/file/member_history.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "members/records/rules/jobs/yearend_job.h"
 
 namespace rz::members {
@@ -35,10 +36,10 @@ Resignation::Balance Resignation::balance(const QSqlDatabase &db, int socio)
         return b;
     Money4 total;
     for (int i = 0; i < 7; ++i) {
-        b.buckets[i] = RoundValor(q.value(i).toDouble());
-        total += Money4::fromDouble(b.buckets[i]);
+        b.buckets[i] = db::money8(q.value(i)).rounded(Rounding::cents()).to<4>();
+        total += b.buckets[i];
     }
-    b.total = RoundValor(total.toDouble());
+    b.total = total.rounded(Rounding::cents());
     return b;
 }
 

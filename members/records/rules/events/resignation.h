@@ -21,8 +21,8 @@ public:
     // The member's ageing row: the seven buckets in column order and their total (all zeros when
     // the member has none).
     struct Balance {
-        std::array<double, 7> buckets{};
-        double total = 0;
+        std::array<Money4, 7> buckets{};
+        Money4 total;
     };
     static Balance balance(const QSqlDatabase &db, int socio);
 
@@ -45,7 +45,7 @@ public:
         bool ok = true;
         QString message;       // why nothing was written
         int creditNote = 0;    // the note's number, 0 when none was needed
-        double amount = 0;     // its amount
+        Money4 amount;         // its amount
     };
 
     // The input checks of the dialog, in its order: empty when the request may be saved.

@@ -2,6 +2,7 @@
 
 #include "suspensions.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 #include <QSqlQuery>
 #include <QUrl>
@@ -139,11 +140,11 @@ QVector<SuspensionOpenDoc> SuspensionNotice::openDocuments(const QSqlDatabase &d
         d.observ = q.value(0).toString().trimmed();
         d.datemi = q.value(1).toDate();
         d.datvenc = q.value(2).toDate();
-        d.valdoc = q.value(3).toDouble();
-        d.svalapagar = q.value(4).toDouble();
+        d.valdoc = db::money4(q.value(3));
+        d.svalapagar = db::money4(q.value(4));
         d.days = d.datvenc.isValid() && workingDate.isValid() ? int(d.datvenc.daysTo(workingDate)) : 0;
-        running += Money4::fromDouble(d.svalapagar);
-        d.running = running.toDouble();
+        running += d.svalapagar;
+        d.running = running;
         docs.push_back(d);
     }
     return docs;
@@ -182,7 +183,7 @@ QString SuspensionNotice::mailSubject(const QString &tipo)
 }
 
 namespace {
-QString money(double v)
+QString money(Money8 v)
 {
     return formatValor(v) + QStringLiteral(" €");
 }
@@ -210,7 +211,7 @@ QString SuspensionNotice::mailBody(const SuspensionNoticeData &d)
         paras << QStringLiteral("Assim, e tendo em conta que a sua conta corrente com o clube apresenta um saldo a favor deste no "
                                 "montante de %1, conforme o detalhe de seguida mencionado, vimos por este meio informar que o seu "
                                 "pedido foi INDEFERIDO.")
-                     .arg(money(d.balance.toDouble()));
+                     .arg(money(d.balance));
         QStringList table;
         const auto row = [](const QString &a, const QString &b, const QString &c, const QString &e, const QString &f,
                             const QString &g, const QString &h) {

@@ -17,10 +17,10 @@ namespace rz::members {
 struct SuspensionOpenDoc {
     QString observ;
     QDate datemi, datvenc;
-    double valdoc = 0;
-    double svalapagar = 0;   // signed open amount (credits negative)
+    Money4 valdoc;
+    Money4 svalapagar;       // signed open amount (credits negative)
     int days = 0;            // working date - due date (negative when not yet due)
-    double running = 0;      // running balance of the signed open amounts, this one included
+    Money4 running;          // running balance of the signed open amounts, this one included
 };
 
 // What a notice says: the member, the decision and the period.

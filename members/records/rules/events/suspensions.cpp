@@ -2,6 +2,7 @@
 
 #include "members/records/rules/file/member_history.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 
 #include <QSqlQuery>
@@ -112,10 +113,10 @@ QString Suspensions::checkEndYear(const QString &text, int startYear, int *year,
     return {};
 }
 
-double Suspensions::reducedValue(double value, int percent)
+Money4 Suspensions::reducedValue(Money4 value, int percent)
 {
-    const Money8 v = Money8::fromDouble(value);
-    return (v - percentOf(v, percent, Rounding::unrounded())).rounded(2).toDouble();
+    const Money8 v = value;
+    return (v - percentOf(v, percent, Rounding::unrounded())).rounded(Rounding::cents()).to<4>();
 }
 
 int Suspensions::percentage(const QSqlDatabase &db)
@@ -234,13 +235,13 @@ int reduceDues(const QSqlDatabase &db, const SuspensionRequest &r, int grantDeta
     struct Due {
         QString ano;
         int prest;
-        double valor;
+        Money4 valor;
     };
     QVector<Due> dues;
     while (q.next()) {
         if (q.value(3).toDate() > r.periodEnd())
             break;
-        dues.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toDouble()});
+        dues.push_back({q.value(0).toString(), q.value(1).toInt(), db::money4(q.value(2))});
     }
     q.finish();
     int n = 0;
@@ -248,7 +249,7 @@ int reduceDues(const QSqlDatabase &db, const SuspensionRequest &r, int grantDeta
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET VALOR_QUOTA = :V, SUSP_DETAIL = :G "
                                               "WHERE SOCIONRO = :S AND ANO = :A AND PREST_QUOTA = :P AND COALESCE(SUSP_DETAIL, 0) = 0"),
-                               {{QStringLiteral(":V"), Suspensions::reducedValue(d.valor, perc)},
+                               {{QStringLiteral(":V"), db::param(Suspensions::reducedValue(d.valor, perc))},
                                 {QStringLiteral(":G"), grantDetail},
                                 {QStringLiteral(":S"), r.socio},
                                 {QStringLiteral(":A"), d.ano},

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
+
+#include "platform/core/money.h"
 #include <QString>
 #include <QStringList>
 
@@ -83,7 +85,7 @@ public:
     static QString checkEndYear(const QString &text, int startYear, int *year, bool *backToStart = nullptr);
 
     // The reduced value of a dues instalment: v - v x perc / 100, rounded to cents.
-    static double reducedValue(double value, int percent);
+    static Money4 reducedValue(Money4 value, int percent);
     // PERC_SUSPENSAO of the dues table's row 1 (0 when there is none).
     static int percentage(const QSqlDatabase &db);
     // The member's total balance: the seven ageing buckets (0 without an ageing row).

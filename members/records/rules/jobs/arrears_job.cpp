@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "members/accounts/rules/ageing/ageing.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -54,11 +55,12 @@ void ArrearsJob::fillWork()
         int socio;
         QString nome;
         QDate first;
-        double valor;
+        Money4 valor;   // rounded to cents
     };
     QList<Row> rows;   // read whole before writing: one statement at a time on the connection
     while (q.next())
-        rows << Row{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(), q.value(3).toDouble()};
+        rows << Row{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(),
+                    db::money8(q.value(3)).rounded(Rounding::cents()).to<4>()};
     for (const Row &r : rows)
         db::exec(db_,
                  QStringLiteral("INSERT INTO WORK_SOCIOSATRASOS (UTIL, SOCIONRO, NOME, VALOR_ATRASO, NRDIAS, PROCESSA) "
@@ -66,7 +68,7 @@ void ArrearsJob::fillWork()
                  {{QStringLiteral(":WUTIL"), ctx_.user},
                   {QStringLiteral(":WSOCIONRO"), r.socio},
                   {QStringLiteral(":WNOME"), r.nome},
-                  {QStringLiteral(":WVALOR"), RoundValor(r.valor)},
+                  {QStringLiteral(":WVALOR"), db::param(r.valor)},
                   {QStringLiteral(":WNRDIAS"), accounts::daysOverdue(r.first, ctx_.workingDate)}});
 }
 
@@ -108,7 +110,7 @@ YearEndJob::Outcome ArrearsJob::apply()
                  f);
 
         report(tr("Criação de N/Crédito para o sócio nº %1").arg(r.socio));
-        double amount = 0;
+        Money4 amount;
         const int nota = settleWithCreditNote(db_, r.socio, ctx_.workingDate, QStringLiteral("Estorno-Excluído"), ctx_.workingDate, &amount);
         if (nota)
             out.creditNotes << nota;
@@ -119,7 +121,7 @@ YearEndJob::Outcome ArrearsJob::apply()
                  {{QStringLiteral(":WSOCIONRO"), r.socio},
                   {QStringLiteral(":WDATA"), ctx_.workingDate},
                   {QStringLiteral(":WNOME"), r.nome},
-                  {QStringLiteral(":WVALOR"), amount},
+                  {QStringLiteral(":WVALOR"), db::param(amount)},
                   {QStringLiteral(":WNRDIAS"), r.nrdias},
                   {QStringLiteral(":WSITUAC"), params_.sitInactivo},
                   {QStringLiteral(":WOBS1"), params_.excObserv1},

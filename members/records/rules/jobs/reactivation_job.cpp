@@ -5,6 +5,7 @@
 
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -79,9 +80,9 @@ QList<ReactivationJob::Candidate> ReactivationJob::candidates() const
         c.admissao = q.value(3).toDate();
         c.limite = q.value(4).toDate();
         c.inicio = q.value(5).toDate();
-        c.atraso = RoundValor(q.value(6).toDouble());
-        const bool owes = c.atraso > 0;
-        const bool termReached = c.atraso == 0 && c.limite.isValid() && c.limite <= ctx_.workingDate;
+        c.atraso = db::money8(q.value(6)).rounded(Rounding::cents()).to<4>();
+        const bool owes = c.atraso > Money4();
+        const bool termReached = c.atraso.isZero() && c.limite.isValid() && c.limite <= ctx_.workingDate;
         if (owes || termReached)
             out << c;
     }
@@ -109,19 +110,19 @@ void ReactivationJob::fillWork()
                   {QStringLiteral(":WNOME"), c.nome},
                   {QStringLiteral(":WLIMITE"), c.limite.isValid() ? QVariant(c.limite) : nullDate()},
                   {QStringLiteral(":WCATEGORIA"), c.categoria},
-                  {QStringLiteral(":WVALOR"), c.atraso}});
+                  {QStringLiteral(":WVALOR"), db::param(c.atraso)}});
 }
 
-double ReactivationJob::fullInstalment(const QSqlDatabase &db, const QString &categoria)
+Money4 ReactivationJob::fullInstalment(const QSqlDatabase &db, const QString &categoria)
 {
     const int n = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLB_QUOTASPRESTACOES")).toInt();
-    const double valor = db::scalar(db, QStringLiteral("SELECT QUOTA_VALOR FROM CLB_QUOTAS WHERE CODIGO = 1")).toDouble();
+    const Money8 valor = db::money8(db::scalar(db, QStringLiteral("SELECT QUOTA_VALOR FROM CLB_QUOTAS WHERE CODIGO = 1")));
     const double perc = db::scalar(db, QStringLiteral("SELECT PERCQUOTA FROM CLB_CATEGORIAS WHERE SIGLA = :WSIGLA"),
                                    {{QStringLiteral(":WSIGLA"), categoria}})
                             .toDouble();
-    if (n <= 0 || valor <= 0 || perc <= 0)
-        return 0;
-    return percentOf(Money8::fromDouble(valor / n), perc, Rounding::cents()).toDouble();
+    if (n <= 0 || valor <= Money8() || perc <= 0)
+        return Money4();
+    return percentOf(quotientOf(valor, n, Rounding::unrounded()), perc, Rounding::cents()).to<4>();
 }
 
 YearEndJob::Outcome ReactivationJob::apply()
@@ -148,7 +149,7 @@ YearEndJob::Outcome ReactivationJob::apply()
     for (const Candidate &c : now) {
         if (!ticked.contains(c.socio))
             continue;
-        const bool owes = c.atraso > 0;
+        const bool owes = c.atraso > Money4();
         const db::Params who = {{QStringLiteral(":WSOCIONRO"), c.socio}};
         struct Row {
             QString tipo;
@@ -198,7 +199,7 @@ YearEndJob::Outcome ReactivationJob::apply()
                   {QStringLiteral(":WCATEGORIA"), c.categoria},
                   {QStringLiteral(":WOLD"), spCode},
                   {QStringLiteral(":WNEW"), scCode},
-                  {QStringLiteral(":WVALOR"), c.atraso},
+                  {QStringLiteral(":WVALOR"), db::param(c.atraso)},
                   {QStringLiteral(":WOBS1"), owes ? QStringLiteral("Suspensão anulada por incumprimento na liquidação da quota no ano de ") + year
                                                   : QString()}});
         ++out.processed;
@@ -207,15 +208,15 @@ YearEndJob::Outcome ReactivationJob::apply()
 
         // The dues of the suspension period issued below their full value: each cancelled by a
         // credit note of its open amount and issued again at the full value less what was paid.
-        const double full = fullInstalment(db_, c.categoria);
-        if (full <= 0)
+        const Money4 full = fullInstalment(db_, c.categoria);
+        if (full <= Money4())
             continue;
         report(tr("Reemissão das quotas do sócio nº %1").arg(c.socio));
         accounts.rebuild(c.socio);
         db::Params dp = who;
         dp.emplace_back(QStringLiteral(":WINICIO"), c.inicio.isValid() ? QVariant(c.inicio) : QVariant(QDate(1900, 1, 1)));
         dp.emplace_back(QStringLiteral(":WLIMITE"), c.limite);
-        dp.emplace_back(QStringLiteral(":WFULL"), full);
+        dp.emplace_back(QStringLiteral(":WFULL"), db::param(full));
         QSqlQuery d = db::exec(db_,
                                QStringLiteral("SELECT TIPDOC, DOCNRO, VALDOC, VALAPAGAR, OBSERV, PREST1, PREST2 FROM CLB_CLICOBMAS "
                                               "WHERE SOCIONRO = :WSOCIONRO AND TOTPAG = 'N' AND TIPDOC = 'Quota' AND DATVENC >= :WINICIO "
@@ -224,28 +225,29 @@ YearEndJob::Outcome ReactivationJob::apply()
                                dp);
         struct Doc {
             acc::DocumentKey key;
-            double valdoc, open;
+            Money4 valdoc, open;   // open: rounded to cents
             QString observ, prest1, prest2;
         };
         QList<Doc> docs;
         while (d.next())
-            docs << Doc{{c.socio, d.value(0).toString(), d.value(1).toInt()}, d.value(2).toDouble(), d.value(3).toDouble(),
+            docs << Doc{{c.socio, d.value(0).toString(), d.value(1).toInt()}, db::money4(d.value(2)),
+                        db::money8(d.value(3)).rounded(Rounding::cents()).to<4>(),
                         d.value(4).toString(), d.value(5).toString(), d.value(6).toString()};
         for (const Doc &doc : docs) {
-            if (RoundValor(doc.open) <= 0)
+            if (doc.open <= Money4())
                 continue;
             acc::NewDocument note;
             note.socio = c.socio;
             note.kind = acc::Kind::NotaCredito;
             note.datemi = ctx_.workingDate;
-            note.valdoc = RoundValor(doc.open);
+            note.valdoc = doc.open;
             note.observ = QStringLiteral("Estorno");
             note.year = ctx_.workingDate.year();
             out.creditNotes << accounts.addCreditNote(note, {doc.key});
 
-            const double paid = (Money4::fromDouble(doc.valdoc) - Money4::fromDouble(RoundValor(doc.open))).toDouble();
-            const double again = RoundValor((Money4::fromDouble(full) - Money4::fromDouble(paid)).toDouble());
-            if (again <= 0)
+            const Money4 paid = doc.valdoc - doc.open;
+            const Money4 again = (full - paid).rounded(Rounding::cents());
+            if (again <= Money4())
                 continue;
             acc::NewDocument dues;
             dues.socio = c.socio;

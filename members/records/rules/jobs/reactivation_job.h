@@ -23,7 +23,7 @@ public:
 
     // The full value of one dues instalment of a category, from the dues table (value divided
     // by the instalments, times the category's percentage), rounded; 0 when it cannot be told.
-    static double fullInstalment(const QSqlDatabase &db, const QString &categoria);
+    static Money4 fullInstalment(const QSqlDatabase &db, const QString &categoria);
 
 protected:
     void fillWork() override;
@@ -34,7 +34,7 @@ private:
         int socio = 0;
         QString nome, categoria;
         QDate limite, inicio, admissao;
-        double atraso = 0;   // open documents overdue on the working date, each counted once
+        Money4 atraso;       // open documents overdue on the working date, each counted once
     };
     QList<Candidate> candidates() const;
     int percSuspensao() const;

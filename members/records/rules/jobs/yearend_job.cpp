@@ -7,6 +7,7 @@
 #include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/rules/ageing/rebuild.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 
 namespace rz::members {
@@ -150,7 +151,7 @@ QList<OpenDocument> openDocuments(const QSqlDatabase &db, int socio, const QDate
                            p);
     QList<OpenDocument> docs;
     while (q.next())
-        docs << OpenDocument{{socio, q.value(0).toString(), q.value(1).toInt()}, Money4::fromDouble(q.value(2).toDouble())};
+        docs << OpenDocument{{socio, q.value(0).toString(), q.value(1).toInt()}, db::money4(q.value(2))};
     return docs;
 }
 
@@ -159,7 +160,7 @@ Money4 netOf(const QList<OpenDocument> &docs)
     Money4 total;
     for (const OpenDocument &d : docs)
         total += d.open;
-    return Money4::fromDouble(RoundValor(total.toDouble()));
+    return total.rounded(Rounding::cents());
 }
 
 // Documents that net to zero closed against each other: the earliest credit note among them
@@ -197,10 +198,10 @@ int closeAgainstEachOther(const QSqlDatabase &db, int socio, const QDate &workin
 } // namespace
 
 int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &workingDate, const QString &observ, const QDate &dueBy,
-                         double *amountOut)
+                         Money4 *amountOut)
 {
     if (amountOut)
-        *amountOut = 0;
+        *amountOut = Money4();
     const QList<OpenDocument> docs = openDocuments(db, socio, workingDate, dueBy);
     const Money4 net = netOf(docs);
     if (docs.isEmpty() || net < Money4())
@@ -209,9 +210,8 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
         closeAgainstEachOther(db, socio, workingDate, docs);
         return 0;
     }
-    const double amount = net.toDouble();
     if (amountOut)
-        *amountOut = amount;
+        *amountOut = net;
     QList<acc::DocumentKey> keys;
     for (const OpenDocument &d : docs)
         keys << d.key;
@@ -220,7 +220,7 @@ int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &working
     note.kind = acc::Kind::NotaCredito;
     note.datemi = workingDate;
     note.datvenc = workingDate;
-    note.valdoc = amount;
+    note.valdoc = net;
     note.observ = observ;
     note.printe = QStringLiteral("N");
     note.year = workingDate.year();

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::members {
 
@@ -118,7 +119,7 @@ QStringList appendNoteLines(const QStringList &existing, const QStringList &note
 // documents that net to exactly zero are closed against each other (closeIfNetZero). *amount
 // the note's amount.
 int settleWithCreditNote(const QSqlDatabase &db, int socio, const QDate &workingDate, const QString &observ,
-                         const QDate &dueBy = {}, double *amount = nullptr);
+                         const QDate &dueBy = {}, Money4 *amount = nullptr);
 
 // When the member's open documents (due on or before `dueBy`, when valid) net to zero, they are
 // closed against each other without a new note: the earliest open credit note among them settles

@@ -204,7 +204,7 @@ void TFACF1050T::save()
         reject();
         return;
     }
-    if (balance_.total > 0) {
+    if (balance_.total > Money4()) {
         ui::Messages::info(this, tr("O Sócio tem valores em C/Corrente. Irá ser gerada automáticamente uma Nota de Crédito para saldar estes valores !!!!"));
         if (!ui::Messages::ask(this, tr("CONFIRMA DEMISSÃO DE SÓCIO E GERAÇÃO DE NOTA DE CRÉDITO?"))) {
             reject();

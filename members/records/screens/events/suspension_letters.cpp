@@ -82,9 +82,9 @@ std::unique_ptr<report::Report> TFACFPR1050S::build(const SuspensionNoticeData &
                              {QStringLiteral("DATEMI"), doc.datemi},
                              {QStringLiteral("DATVENC"), doc.datvenc},
                              {QStringLiteral("DIAS"), doc.days},
-                             {QStringLiteral("VALDOC"), doc.valdoc},
-                             {QStringLiteral("SVALAPAGAR"), doc.svalapagar},
-                             {QStringLiteral("SALDO"), doc.running}});
+                             {QStringLiteral("VALDOC"), doc.valdoc.toDouble()},
+                             {QStringLiteral("SVALAPAGAR"), doc.svalapagar.toDouble()},
+                             {QStringLiteral("SALDO"), doc.running.toDouble()}});
             return RowsSource::fromMaps(rows);
         });
         sd.printIfEmpty = true;
