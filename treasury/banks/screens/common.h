@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/core/dataset.h"
+#include "platform/core/money.h"
 #include "platform/ui/dataset_model.h"
 
 class QDialog;
@@ -42,6 +43,7 @@ struct GridColumn {
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
 
 QString money(double v);   // "1.234,50"
+inline QString money(Money8 v) { return money(v.toDouble()); }
 QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &d);
 QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength = 0, int width = 0);
 
