@@ -509,7 +509,7 @@ int main(int argc, char **argv)
         d.datemi = kWorking;
         d.datvenc = kWorking.addDays(30);
         d.cndpgt = 1;
-        d.valmer = d.valdoc = 123.45;
+        d.valmer = d.valdoc = Money8::fromDouble(123.45);
         if (!reg.insert(d).ok())
             throw std::runtime_error("register save refused");
     });

@@ -108,7 +108,7 @@ RegisterDocument invoice(int cliente, int docnro, double valor, const QDate &dat
     d.datemi = datvenc.addDays(-30);
     d.datvenc = datvenc;
     d.cndpgt = 2;
-    d.valmer = d.valdoc = valor;
+    d.valmer = d.valdoc = Money8::fromDouble(valor);
     return d;
 }
 
@@ -492,7 +492,7 @@ private slots:
                 if (!unsettled.isEmpty()) {
                     const StoredDocument s = unsettled[int(rng.bounded(unsettled.size()))];
                     RegisterDocument c = s.doc;
-                    c.valmer = c.valdoc = RoundValor(1 + rng.bounded(30000) / 100.0);
+                    c.valmer = c.valdoc = Money8::fromDouble(RoundValor(1 + rng.bounded(30000) / 100.0));
                     c.datvenc = c.datvenc.addDays(int(rng.bounded(61)) - 30);
                     if (c.datvenc < c.datemi)
                         c.datvenc = c.datemi;
@@ -826,7 +826,7 @@ private slots:
                 const int change = int(rng.bounded(3));
                 RegisterDocument c = s.doc;
                 if (change == 0)
-                    c.valmer = c.valdoc = RoundValor(s.doc.valdoc + 1 + rng.bounded(30000) / 100.0);
+                    c.valmer = c.valdoc = Money8::fromDouble(RoundValor(s.doc.valdoc.toDouble() + 1 + rng.bounded(30000) / 100.0));
                 else
                     c.datvenc = std::max(c.datemi, c.datvenc.addDays(int(rng.bounded(61)) - 30));
                 what = QStringLiteral("register %1 of %2 %3").arg(QList<QString>{"value", "due date", "deletion"}[change]).arg(s.doc.docnro).arg(origin);
