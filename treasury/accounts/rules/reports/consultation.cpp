@@ -108,7 +108,7 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
         const BalanceRow &row = r.rows[i];
         const Stored &s = stored[i];
         const Money4 drift = s.saldo < row.saldo ? row.saldo - s.saldo : s.saldo - row.saldo;
-        if (!s.nullSaldo && !s.nullDays && drift < Money4::fromDouble(0.005) && s.days == row.days)
+        if (!s.nullSaldo && !s.nullDays && drift < Money4::fromUnits(50) && s.days == row.days)
             continue;
         db::Params p = documentParams(row.key);
         p.emplace_back(QStringLiteral(":WSALDO"), db::param(row.saldo));

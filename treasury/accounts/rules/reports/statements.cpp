@@ -217,7 +217,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
                                    .arg(t.entity, t.documents),
                                range);
         while (q.next()) {
-            const Money4 v = Money4::fromDouble(q.value(2).toDouble());
+            const Money4 v = db::money4(q.value(2));
             (q.value(1).toString() == QLatin1String("D") ? prevDeb : prevCre)[q.value(0).toInt()] += v;
         }
     }
