@@ -509,7 +509,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
             *posted = true;   // already in the account: nothing added twice
             return {};
         }
-        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days));
+        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, Money8::fromDouble(valmer), std::max(0, days)).toDouble();
         const Money4 signedOpen = treasury::accounts::signedAmount(Side::Customer, type->debcre, Money4::fromDouble(valdoc));
         db::Params p = k;
         p.emplace_back(QStringLiteral(":WNOME"), h.customer.clinom.left(60));
@@ -549,7 +549,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
     const int days = int(due.daysTo(working_));
     const double valdoc = RoundValor(h.valtot);
     const double valmer = RoundValor(h.valmerc);
-    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)) : 0.0;
+    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, Money8::fromDouble(valmer), std::max(0, days)).toDouble() : 0.0;
     db::Params p = k;
     p.emplace_back(QStringLiteral(":WCNDPGT"), h.customer.cndpgt);
     p.emplace_back(QStringLiteral(":WDATEMI"), h.datemi);
