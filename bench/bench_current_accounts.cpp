@@ -340,12 +340,12 @@ void benchReceipts(const QSqlDatabase &club, const Business &b)
         r.cliente = payer;
         receipts.checkSettlementType(QStringLiteral("1"), &r.tipo);
         r.nrochq = QStringLiteral("CH1");
-        r.valtot = 100;
+        r.valtot = Money8::fromDouble(100);
         r.banco = 3;
         Liquidacao l = CustomerReceipts::newSettlement(r);
         for (const OpenDocument &d : readOpenDocuments(club, l.policy(), payer))
             if (l.remainder() > Money4())
-                l.apply(d, 10, 0);
+                l.apply(d, Money8::fromDouble(10), Money8());
         QElapsedTimer t;
         t.start();
         numbering.reserve(r.recibo, r.datemi, kWorking.year());
@@ -509,7 +509,7 @@ int main(int argc, char **argv)
         d.datemi = kWorking;
         d.datvenc = kWorking.addDays(30);
         d.cndpgt = 1;
-        d.valmer = d.valdoc = 123.45;
+        d.valmer = d.valdoc = Money8::fromDouble(123.45);
         if (!reg.insert(d).ok())
             throw std::runtime_error("register save refused");
     });

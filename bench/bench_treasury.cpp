@@ -98,7 +98,7 @@ MovementInput movement(const QString &type, double v, const QDate &d)
     m.banco = 1;
     m.datdoc = m.dataux = m.vencaux = d;
     m.tipoent = QStringLiteral("X");
-    m.valor = v;
+    m.valor = Money8::fromDouble(v);
     return m;
 }
 } // namespace

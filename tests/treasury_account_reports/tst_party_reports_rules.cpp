@@ -122,19 +122,19 @@ private slots:
         const QVector<CustomerOverview> rows = customerOverview(db::club(), OverviewOrder::Nome, kToday);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].sigla, QStringLiteral("CREDIT"));
-        QCOMPARE(rows[0].valtot, -30.0);
+        QCOMPARE(rows[0].valtot.toDouble(), -30.0);
         QCOMPARE(rows[0].atz12, 0);   // no payment at all
         QCOMPARE(rows[0].atraso, QString());
         QCOMPARE(rows[1].sigla, QStringLiteral("LATE"));
-        QCOMPARE(rows[1].valtot, 100.0);
-        QCOMPARE(rows[1].valorAtraso, 20.0);
+        QCOMPARE(rows[1].valtot.toDouble(), 100.0);
+        QCOMPARE(rows[1].valorAtraso.toDouble(), 20.0);
         QCOMPARE(rows[1].atraso, QStringLiteral("#"));
         QCOMPARE(QList<int>({rows[1].atz12, rows[1].atz6, rows[1].atz3}), QList<int>({5, 5, 5}));
         QCOMPARE(rows[2].sigla, QStringLiteral("MIXED"));
         QCOMPARE(QList<int>({rows[2].atz12, rows[2].atz6, rows[2].atz3}), QList<int>({-31, 3, 3}));
         const OverviewTotals t = overviewTotals(rows);
-        QCOMPARE(t.valtot, 80.0);
-        QCOMPARE(t.valorAtraso, 20.0);
+        QCOMPARE(t.valtot.toDouble(), 80.0);
+        QCOMPARE(t.valorAtraso.toDouble(), 20.0);
         // The orders.
         QCOMPARE(customerOverview(db::club(), OverviewOrder::RespTotal, kToday).first().cliente, 3);
         QCOMPARE(customerOverview(db::club(), OverviewOrder::Meses12, kToday).last().cliente, 4);
@@ -169,19 +169,19 @@ private slots:
         QCOMPARE(st.size(), 1);
         QCOMPARE(st[0].lines.size(), 2);
         QCOMPARE(st[0].lines[0].days, -3);   // due three days after the printing day
-        QCOMPARE(st[0].lines[0].saldo, 100.0);
-        QCOMPARE(st[0].lines[1].saldo, 70.0);
+        QCOMPARE(st[0].lines[0].saldo.toDouble(), 100.0);
+        QCOMPARE(st[0].lines[1].saldo.toDouble(), 70.0);
         QVERIFY(!st[0].party.overdue());   // -50 over 180 days is no arrear
 
         s.history = true;
         st = documentStatements(db::club(), s, printDay);
         QCOMPARE(st[0].lines.size(), 3);
         QCOMPARE(st[0].lines[0].docnro, 2);
-        QCOMPARE(st[0].lines[0].open, 0.0);
-        QCOMPARE(st[0].lines[0].saldo, 0.0);
+        QCOMPARE(st[0].lines[0].open.toDouble(), 0.0);
+        QCOMPARE(st[0].lines[0].saldo.toDouble(), 0.0);
         QCOMPARE(st[0].lines[0].settlements.size(), 1);
         QCOMPARE(st[0].lines[0].settlements[0].numero, 7);
-        QCOMPARE(st[0].lines[2].saldo, 70.0);
+        QCOMPARE(st[0].lines[2].saldo.toDouble(), 70.0);
 
         // Suppliers: "C" adds, "D" takes off; any overdue bucket marks the account.
         supplier(5, "F");
@@ -191,7 +191,7 @@ private slots:
         ageing("FRNVALCOB", 5, {0, 0, 0, 60, 0, 0, 0, 0});
         const QVector<DocumentStatement> f = documentStatements(db::club(), selection(Side::Supplier, kToday, kToday), kToday);
         QCOMPARE(f.size(), 1);
-        QCOMPARE(f[0].lines.last().saldo, 60.0);
+        QCOMPARE(f[0].lines.last().saldo.toDouble(), 60.0);
         QVERIFY(f[0].party.overdue());
     }
 
@@ -219,17 +219,17 @@ private slots:
         const QVector<AccountingStatement> a = accountingStatements(db::club(), selection(Side::Customer, d1, kToday), kToday);
         QCOMPARE(a.size(), 2);
         const AccountingStatement &c = a[0];
-        QCOMPARE(c.previous, 0.0);   // 200 issued and 200 settled before the range
+        QCOMPARE(c.previous.toDouble(), 0.0);   // 200 issued and 200 settled before the range
         QCOMPARE(c.lines.size(), 4);
         QCOMPARE(c.lines[0].numero, 2);
         QCOMPARE(c.lines[0].observ, QStringLiteral("Factura Nº : 2"));
         QCOMPARE(c.lines[3].kind, QStringLiteral("R"));
-        QCOMPARE(c.lines[3].credito, 155.0);
+        QCOMPARE(c.lines[3].credito.toDouble(), 155.0);
         QVERIFY(!c.lines[3].datvenc.isValid());
-        QCOMPARE(c.lines[3].saldo, -5.0);   // 100 + 60 - 10 - 155
-        QCOMPARE(c.totalDebits, 360.0);
-        QCOMPARE(c.totalCredits, 365.0);
-        QCOMPARE(c.balance(), -5.0);
+        QCOMPARE(c.lines[3].saldo.toDouble(), -5.0);   // 100 + 60 - 10 - 155
+        QCOMPARE(c.totalDebits.toDouble(), 360.0);
+        QCOMPARE(c.totalCredits.toDouble(), 365.0);
+        QCOMPARE(c.balance().toDouble(), -5.0);
 
         // A payment advice with tax withheld settles the whole document: no balance is left.
         supplier(5, "F");
@@ -242,8 +242,8 @@ private slots:
         QCOMPARE(f.size(), 1);
         QCOMPARE(f[0].lines.size(), 2);
         QCOMPARE(f[0].lines[1].kind, QStringLiteral("P"));
-        QCOMPARE(f[0].lines[1].debito, 1000.0);
-        QCOMPARE(f[0].balance(), 0.0);
+        QCOMPARE(f[0].lines[1].debito.toDouble(), 1000.0);
+        QCOMPARE(f[0].balance().toDouble(), 0.0);
     }
 
     // The screen's default selection (issued today, due from today to a year on): an invoice of
@@ -265,26 +265,26 @@ private slots:
 
         const QVector<AccountingStatement> a = accountingStatements(db::club(), s, kToday);
         QCOMPARE(a.size(), 1);
-        QCOMPARE(a[0].previous, 100.0);
+        QCOMPARE(a[0].previous.toDouble(), 100.0);
         QCOMPARE(a[0].lines.size(), 2);
-        QCOMPARE(a[0].balance(), 50.0);
-        QCOMPARE(a[0].lines.last().saldo, 50.0);
+        QCOMPARE(a[0].balance().toDouble(), 50.0);
+        QCOMPARE(a[0].lines.last().saldo.toDouble(), 50.0);
 
         const QVector<DocumentStatement> d = documentStatements(db::club(), s, kToday);
         QCOMPARE(d.size(), 1);
-        QCOMPARE(d[0].lines.last().saldo, a[0].balance());
+        QCOMPARE(d[0].lines.last().saldo.toDouble(), a[0].balance().toDouble());
         const QVector<CustomerOverview> all = customerOverview(db::club(), OverviewOrder::Nome, kToday);
         QCOMPARE(all.size(), 1);
-        QCOMPARE(all[0].valtot, a[0].balance());
+        QCOMPARE(all[0].valtot.toDouble(), a[0].balance().toDouble());
         const ConsultResult consulted = Consultation::run(db::club(), Side::Customer, {1, QDate(2000, 1, 1), QDate(2030, 1, 1), false}, kToday);
         QVERIFY(consulted.complete());
-        QCOMPARE(consulted.rows.last().saldo, a[0].balance());
+        QCOMPARE(consulted.rows.last().saldo.toDouble(), a[0].balance().toDouble());
         // The ageing map's row, as the daily rebuild ("Act. Saldos Idades") writes it for the day.
         rebuildAll(db::club(), kToday);
         const AgeingMapData m = readAgeingMap(db::club(), {Side::Customer, 1, 1, false});
         QCOMPARE(m.lines.size(), 1);
         QVERIFY(m.lines[0].hasRow);
-        QCOMPARE(m.lines[0].total().toDouble(), a[0].balance());
+        QCOMPARE(m.lines[0].total().toDouble(), a[0].balance().toDouble());
     }
 
     void statementChecks()
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(v.complete());
         QCOMPARE(v.lines.size(), 2);
         QCOMPARE(v.lines[0].nrdias, 3);
-        QCOMPARE(v.lines[1].saldo, 60.0);
+        QCOMPARE(v.lines[1].saldo.toDouble(), 60.0);
         QVERIFY(db::scalar(db::club(), "SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 2").isNull());
         run("DELETE FROM CNDPGT");
         v = AccountViews::read(db::club(), Side::Customer, 1, false, kToday);

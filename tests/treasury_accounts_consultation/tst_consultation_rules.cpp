@@ -71,9 +71,9 @@ private slots:
         const ConsultResult r = Consultation::run(db::club(), Side::Customer, range(1), kToday);
         QVERIFY(r.complete());
         QCOMPARE(r.rows.size(), 3);
-        QCOMPARE(r.rows[0].saldo, 100.0);
-        QCOMPARE(r.rows[1].saldo, -30.0);   // a credit can take the balance below zero
-        QCOMPARE(r.rows[2].saldo, 20.26);   // rounded half-up after each document
+        QCOMPARE(r.rows[0].saldo.toDouble(), 100.0);
+        QCOMPARE(r.rows[1].saldo.toDouble(), -30.0);   // a credit can take the balance below zero
+        QCOMPARE(r.rows[2].saldo.toDouble(), 20.26);   // rounded half-up after each document
         QCOMPARE(r.rows[0].days, 10.0);
         QCOMPARE(r.rows[1].days, 0.0);
         QCOMPARE(r.rows[2].days, -1.0);
@@ -87,12 +87,12 @@ private slots:
         QCOMPARE(h.rows.size(), 4);
         QCOMPARE(h.rows[0].key.docnro, 1);
         QCOMPARE(h.rows[1].key.docnro, 4);
-        QCOMPARE(h.rows[1].saldo, 100.0);
+        QCOMPARE(h.rows[1].saldo.toDouble(), 100.0);
 
         // Another range starts again from zero at its first document.
         const ConsultResult narrow = Consultation::run(db::club(), Side::Customer, range(1, false, 0, 5), kToday);
         QCOMPARE(narrow.rows.size(), 2);
-        QCOMPARE(narrow.rows[0].saldo, -130.0);
+        QCOMPARE(narrow.rows[0].saldo.toDouble(), -130.0);
         QCOMPARE(val("SELECT SALDO_N FROM CLICOBMAS WHERE DOCNRO = 3").toDouble(), -79.75);
         // The statement the screen reads lists the same rows in the same order.
         const Statement s = documentsStatement(Side::Customer, range(1, false, 0, 5));
@@ -113,9 +113,9 @@ private slots:
         const ConsultResult r = Consultation::run(db::club(), Side::Supplier, range(5), kToday);
         QVERIFY(r.complete());
         QCOMPARE(r.rows.size(), 3);
-        QCOMPARE(r.rows[0].saldo, 100.0);
-        QCOMPARE(r.rows[1].saldo, 140.0);
-        QCOMPARE(r.rows[2].saldo, 110.0);
+        QCOMPARE(r.rows[0].saldo.toDouble(), 100.0);
+        QCOMPARE(r.rows[1].saldo.toDouble(), 140.0);
+        QCOMPARE(r.rows[2].saldo.toDouble(), 110.0);
         rebuildSide(db::club(), Side::Supplier, kToday);
         const AgeingRow a = ageingRow(db::club(), Side::Supplier, 5);
         QVERIFY(a.found);

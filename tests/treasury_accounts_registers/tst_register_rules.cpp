@@ -30,8 +30,8 @@ RegisterDocument doc(Side side, int tipdoc, int docnro, double valdoc, const QDa
     d.datemi = issue;
     d.datvenc = due;
     d.cndpgt = 1;
-    d.valmer = valdoc;
-    d.valdoc = valdoc;
+    d.valmer = Money8::fromDouble(valdoc);
+    d.valdoc = Money8::fromDouble(valdoc);
     return d;
 }
 
@@ -94,10 +94,10 @@ private slots:
         const RegisterDocType discountType = *r.documentType(1);
         QCOMPARE(r.daysOverdue(kToday), 0);
         QCOMPARE(r.daysOverdue(kToday.addDays(-5)), 5);
-        QCOMPARE(CurrentAccountRegister::automaticDiscount(discountType, 3, 1234.56, r.daysOverdue(kToday.addDays(10))), 37.04);
-        QCOMPARE(CurrentAccountRegister::automaticDiscount(discountType, 3, 1234.56, r.daysOverdue(kToday.addDays(-1))), 0.0);
-        QCOMPARE(CurrentAccountRegister::automaticDiscount(*r.documentType(2), 3, 1234.56, 0), 0.0);
-        QCOMPARE(CurrentAccountRegister::automaticDiscount(discountType, 0, 1234.56, 0), 0.0);
+        QCOMPARE(CurrentAccountRegister::automaticDiscount(discountType, 3, Money8::fromDouble(1234.56), r.daysOverdue(kToday.addDays(10))).toDouble(), 37.04);
+        QCOMPARE(CurrentAccountRegister::automaticDiscount(discountType, 3, Money8::fromDouble(1234.56), r.daysOverdue(kToday.addDays(-1))).toDouble(), 0.0);
+        QCOMPARE(CurrentAccountRegister::automaticDiscount(*r.documentType(2), 3, Money8::fromDouble(1234.56), 0).toDouble(), 0.0);
+        QCOMPARE(CurrentAccountRegister::automaticDiscount(discountType, 0, Money8::fromDouble(1234.56), 0).toDouble(), 0.0);
 
         // The post-dated flag: only a cheque condition, and not on the side paid the other way.
         QVERIFY(r.postDatedAllowed(*r.condition(2), "D"));
@@ -171,8 +171,8 @@ private slots:
         CurrentAccountRegister r(db::club(), sd, kToday);
         RegisterDocument d = doc(sd, 1, 99, 10, {});
         d.datvenc = d.datemi.addDays(dueShift);
-        d.valmer = valmer;
-        d.valdesc = valdesc;
+        d.valmer = Money8::fromDouble(valmer);
+        d.valdesc = Money8::fromDouble(valdesc);
         d.cndpgt = cndpgt;
         const RegisterResult res = r.insert(d);
         QCOMPARE(res.status, RegisterResult::Status::Invalid);
@@ -188,10 +188,10 @@ private slots:
 
         // A change moves the amount and the bucket; the row equals the rebuild.
         StoredDocument read = find(r, 1, 30);
-        QCOMPARE(read.doc.valdoc, 200.0);
+        QCOMPARE(read.doc.valdoc.toDouble(), 200.0);
         RegisterDocument changed = read.doc;
-        changed.valdoc = 250;
-        changed.valmer = 250;
+        changed.valdoc = Money8::fromDouble(250);
+        changed.valmer = Money8::fromDouble(250);
         changed.datvenc = kToday.addDays(5);
         QVERIFY(r.alter(read, changed).ok());
         QCOMPARE(val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE DOCNRO = 30").toDouble(), 250.0);
@@ -215,8 +215,8 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
         const AgeingAmounts before = row(r, 1);
         changed = read.doc;
-        changed.valdoc = 999;
-        changed.valmer = 999;
+        changed.valdoc = Money8::fromDouble(999);
+        changed.valmer = Money8::fromDouble(999);
         RegisterResult res = r.alter(read, changed);
         QCOMPARE(res.status, RegisterResult::Status::Settled);
         QCOMPARE(val("SELECT VALDOC FROM CLICOBMAS WHERE DOCNRO = 30").toDouble(), 250.0);
@@ -298,7 +298,7 @@ private slots:
         const QString before = test::tableSnapshot({"CLICOBMAS", "CLIVALCOB", "FRNCOBMAS", "FRNVALCOB", "CLICOBREC", "FRNAVISOPAG"});
 
         RegisterDocument dearer = read.doc;
-        dearer.valmer = dearer.valdoc = 464.07;
+        dearer.valmer = dearer.valdoc = Money8::fromDouble(464.07);
         RegisterDocument reissued = read.doc;
         reissued.datemi = reissued.datemi.addDays(1);
         RegisterDocument later = read.doc;

@@ -31,7 +31,7 @@ int saveAdvance(int avisopag, double valor, const QDate &datemi = kToday)
         qFatal("settlement type");
     a.nrochq = QStringLiteral("CH%1").arg(avisopag % 1000);
     a.liqdocdat = a.datvencliq = datemi;
-    a.valtot = valor;
+    a.valtot = Money8::fromDouble(valor);
     a.banco = 1;
     a.codiva = 2;
     a.rate = 23;
@@ -166,9 +166,9 @@ private slots:
             if (o.key.docnro == 50)
                 d = &o;
         QVERIFY(d);
-        QVERIFY(c.accept(*d, paid, 0).ok);
+        QVERIFY(c.accept(*d, Money8::fromDouble(paid), Money8()).ok);
         if (paid == 300.0) {
-            QCOMPARE(c.close(15), QString());
+            QCOMPARE(c.close(Money8::fromDouble(15)), QString());
             // Wholly used: chosen again, its conciliation can be undone.
             SupplierConciliation again(club(), kToday);
             QVERIFY(again.readParameters(2024).isEmpty());

@@ -105,7 +105,7 @@ private slots:
         QFETCH(double, rate);
         QFETCH(double, vat);
         QFETCH(QString, line);
-        QCOMPARE(AdvanceIssue::vatLine(rate, vat), line);
+        QCOMPARE(AdvanceIssue::vatLine(rate, Money8::fromDouble(vat)), line);
     }
 
     // Both kinds: only the advances are queued, one document per advance and copy, the VAT line

@@ -159,7 +159,7 @@ private slots:
             a.receipt.datemi = kToday;
             a.receipt.cliente = 2;
             QVERIFY(CustomerAdvances(club(), kToday, true).checkSettlementType("2", &a.receipt.tipo).isEmpty());
-            a.receipt.valtot = 25;
+            a.receipt.valtot = Money8::fromDouble(25);
             a.receipt.banco = 900;
             treasury::accounts::SettlementNumbering(club(), treasury::accounts::NumberSeries::Receipts).reserve(n, kToday, kYear);
             CustomerAdvances(club(), kToday, true).save(a);

@@ -36,7 +36,7 @@ CustomerAdvance advance(int recibo, int tipo, double valor, int banco, int codiv
     Q_ASSERT(refused.isEmpty());
     a.receipt.nrochq = QStringLiteral("CH%1").arg(recibo % 1000);
     a.receipt.datdocliq = a.receipt.datvencliq = kToday;
-    a.receipt.valtot = valor;
+    a.receipt.valtot = Money8::fromDouble(valor);
     a.receipt.banco = banco;
     if (codiva) {
         const QString vat = AdvanceChecks::checkVat(club(), QString::number(codiva), &a.codiva, &a.rate);
@@ -87,7 +87,7 @@ private slots:
         QFETCH(double, rate);
         QFETCH(double, net);
         QFETCH(double, vat);
-        const VatSplit s = splitVat(value, rate);
+        const VatSplit s = splitVat(Money8::fromDouble(value), rate);
         QVERIFY(qAbs(s.net.toDouble() - net) < 1e-9);
         QVERIFY(qAbs(s.vat.toDouble() - vat) < 1e-9);
     }
@@ -108,7 +108,7 @@ private slots:
         for (int i = 0; i < 4000; ++i) {
             const qint64 cents = 1 + test::spread(g, test::kMaxCents - 1);
             const qint64 rate100 = g.bounded(2) ? qint64(g.bounded(4)) * 600 + 600 : qint64(g.bounded(10001));
-            const VatSplit s = splitVat(test::decimalOf(cents, 2), test::decimalOf(rate100, 2));
+            const VatSplit s = splitVat(Money8::fromDouble(test::decimalOf(cents, 2)), test::decimalOf(rate100, 2));
             const Wide net = divRound(Wide(cents) * 1000000 * 10000, 10000 + rate100);
             const Wide vat = divRound(net * rate100, 10000);
             QVERIFY(s.net.units() == net);
@@ -145,13 +145,13 @@ private slots:
         QCOMPARE(as.checkSettlementType("6", &t), QStringLiteral("Tipo de Liquidação mal Parametrizado ..."));
         QCOMPARE(as.checkSettlementType("7", &t),
                  QStringLiteral("Tipo de Movimento de Tesouraria Inexistente : QQQ Veja a Parametrização de Documentos de Liquidação !!"));
-        double v = 0;
+        Money4 v;
         QCOMPARE(AdvanceChecks::checkValue("", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
         QCOMPARE(AdvanceChecks::checkValue("0", &v), QStringLiteral("Indique o Valor do Adiantamento ..."));
         QCOMPARE(AdvanceChecks::checkValue("-0,01", &v), QStringLiteral("O valor não pode ser negativo ... <Enter>"));
         QCOMPARE(AdvanceChecks::checkValue("1.000.000.000,00", &v), QStringLiteral("O valor não pode ser superior a 999.999.999,99 ... <Enter>"));
         QVERIFY(AdvanceChecks::checkValue("1.234,50", &v).isEmpty());
-        QCOMPARE(v, 1234.5);
+        QCOMPARE(v.toDouble(), 1234.5);
         int codiva = -1;
         double rate = -1;
         QVERIFY(AdvanceChecks::checkVat(club(), "", &codiva, &rate).isEmpty());
@@ -172,7 +172,7 @@ private slots:
             std::function<void(CustomerAdvance &)> change;
             QString message;
         } cases[] = {
-            {"negative value", [](CustomerAdvance &a) { a.receipt.valtot = -0.01; }, QStringLiteral("O valor não pode ser negativo ... <Enter>")},
+            {"negative value", [](CustomerAdvance &a) { a.receipt.valtot = Money8::fromDouble(-0.01); }, QStringLiteral("O valor não pode ser negativo ... <Enter>")},
             {"control character in the document number", [](CustomerAdvance &a) { a.receipt.nrochq = QStringLiteral("CH\x01"); },
              text::controlCharacterMessage()},
             {"NUL in the document number", [](CustomerAdvance &a) { a.receipt.nrochq = QStringLiteral("12") + QChar(0); },
@@ -301,7 +301,7 @@ private slots:
         Liquidacao l = CustomerReceipts::newSettlement(r);
         for (const OpenDocument &d : readOpenDocuments(club(), l.policy(), 2))
             if (d.key.docnro == 10)
-                QVERIFY(l.apply(d, 100, 0).ok);
+                QVERIFY(l.apply(d, Money8::fromDouble(100), Money8()).ok);
         SettlementNumbering(club(), NumberSeries::Receipts).reserve(20260002, kToday, kYear);
         CustomerReceipts(club(), kToday, true).close(r, l);
         QCOMPARE(val(titulos).toDouble(), 100.0);
@@ -405,7 +405,7 @@ private slots:
                     a.receipt.datemi = kToday;
                     a.receipt.cliente = 2;
                     as.checkSettlementType("2", &a.receipt.tipo);
-                    a.receipt.valtot = 10;
+                    a.receipt.valtot = Money8::fromDouble(10);
                     a.receipt.banco = 3;
                     as.save(a);
                     w.taken << number;

@@ -59,7 +59,7 @@ SupplierAdvance advance(int avisopag, int tipo, double valor, int banco, int cod
     Q_ASSERT(refused.isEmpty());
     a.nrochq = QStringLiteral("CH%1").arg(avisopag % 1000);
     a.liqdocdat = a.datvencliq = kToday;
-    a.valtot = valor;
+    a.valtot = Money8::fromDouble(valor);
     a.banco = banco;
     if (codiva) {
         a.codiva = codiva;
@@ -166,7 +166,7 @@ private slots:
     // A negative value is refused with the screen's message (not the ceiling's), nothing written.
     void negativeValueRefused()
     {
-        double v = 0;
+        Money4 v;
         QCOMPARE(AdvanceChecks::checkValue("-0,01", &v), QStringLiteral("O valor não pode ser negativo ... <Enter>"));
         SettlementNumbering(club(), NumberSeries::Advices).reserve(20240001, kToday, 2024);
         const QString before = storedRows();
@@ -255,7 +255,7 @@ private slots:
         liq.begin();
         for (const OpenDocument &d : readOpenDocuments(club(), liq.policy(), 3))
             if (d.key.docnro == 10)
-                QVERIFY(liq.apply(d, 100, 0).ok);
+                QVERIFY(liq.apply(d, Money8::fromDouble(100), Money8()).ok);
         AdviceHeader h;
         h.avisopag = 20240002;
         h.datemi = h.liqdocdat = kToday;

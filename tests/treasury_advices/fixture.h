@@ -68,7 +68,7 @@ inline rz::treasury::accounts::DocumentKey document(int supplier, int tipdoc, in
     d.datemi = datvenc.addDays(-30);
     d.datvenc = datvenc;
     d.cndpgt = 1;
-    d.valmer = d.valdoc = valor;
+    d.valmer = d.valdoc = rz::Money8::fromDouble(valor);
     d.debcre = tipdoc == 1 ? QStringLiteral("C") : QStringLiteral("D");
     d.cntsigla = tipdoc == 1 ? QStringLiteral("FT") : QStringLiteral("NC");
     const RegisterResult r = CurrentAccountRegister(club(), Side::Supplier, kToday).insert(d);

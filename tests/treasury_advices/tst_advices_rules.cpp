@@ -57,7 +57,7 @@ AdviceHeader header(int avisopag, int f, double irs = 0, const QSqlDatabase &db 
     h.nrochq = QStringLiteral("CH%1").arg(avisopag % 1000);
     h.liqdocdat = h.datvencliq = kToday;
     h.banco = 1;
-    h.irs = irs;
+    h.irs = Money8::fromDouble(irs);
     return h;
 }
 
@@ -67,7 +67,7 @@ Liquidacao payAll(int f, const QSqlDatabase &db = club(), int lineLimit = 0)
     Liquidacao liq(SettlementPolicy::supplier(lineLimit));
     liq.begin();
     for (const OpenDocument &d : readOpenDocuments(db, liq.policy(), f)) {
-        const auto o = liq.apply(d, liq.proposedPayment(d, kToday).toDouble(), liq.allowedDiscount(d, kToday).toDouble());
+        const auto o = liq.apply(d, liq.proposedPayment(d, kToday), liq.allowedDiscount(d, kToday));
         if (!o.ok)
             qFatal("apply: %s", qPrintable(o.message));
     }
@@ -122,12 +122,12 @@ private slots:
     // The IRS amount lies between 0 and the advice total.
     void irsBounds()
     {
-        QVERIFY(AdviceIrs::check(0, 100).isEmpty());
-        QVERIFY(AdviceIrs::check(25, 100).isEmpty());
-        QVERIFY(AdviceIrs::check(100, 100).isEmpty());
-        QVERIFY(!AdviceIrs::check(100.01, 100).isEmpty());
-        QVERIFY(!AdviceIrs::check(-0.01, 100).isEmpty());
-        QVERIFY(!AdviceIrs::check(1e12, 1e12).isEmpty());
+        QVERIFY(AdviceIrs::check(Money8(), Money8::fromDouble(100)).isEmpty());
+        QVERIFY(AdviceIrs::check(Money8::fromDouble(25), Money8::fromDouble(100)).isEmpty());
+        QVERIFY(AdviceIrs::check(Money8::fromDouble(100), Money8::fromDouble(100)).isEmpty());
+        QVERIFY(!AdviceIrs::check(Money8::fromDouble(100.01), Money8::fromDouble(100)).isEmpty());
+        QVERIFY(!AdviceIrs::check(Money8::fromDouble(-0.01), Money8::fromDouble(100)).isEmpty());
+        QVERIFY(!AdviceIrs::check(Money8::fromDouble(1e12), Money8::fromDouble(1e12)).isEmpty());
     }
 
     // The map lists the advices of the range that withheld IRS; the totals leave out advices of
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(docs.size(), 4);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(!limited.lineLimitReached());
-            QVERIFY(limited.apply(docs[i], 10, 0).ok);
+            QVERIFY(limited.apply(docs[i], Money8::fromDouble(10), Money8()).ok);
         }
         QVERIFY(limited.lineLimitReached());
         QVERIFY(!limited.lineLimitMessage().isEmpty());
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(liq.totalDocuments().toDouble(), 70.0);
         const AdviceCloseResult res = closeNew(header(20240001, 1), liq);
         QVERIFY(res.tesdocnro > 0);
-        QCOMPARE(res.valtot, 70.0);
+        QCOMPARE(res.valtot.toDouble(), 70.0);
         QCOMPARE(doc(ft, "TOTPAG"), QStringLiteral("S"));
         QCOMPARE(doc(nc, "TOTPAG"), QStringLiteral("S"));
         QCOMPARE(doc(ft, "NROPAG").toInt(), 1);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(probe.allowedDiscount(d, kToday).toDouble(), 1.0);
         QCOMPARE(probe.proposedPayment(d, kToday).toDouble(), 32.33);
         const AdviceCloseResult res = closeNew(header(20240001, 1), payAll(1));
-        QCOMPARE(res.valtot, 32.33);
+        QCOMPARE(res.valtot.toDouble(), 32.33);
         QCOMPARE(doc(ft, "TOTPAG"), QStringLiteral("S"));
         QCOMPARE(doc(ft, "VALAPAGAR_N").toDouble(), 0.0);
         QCOMPARE(doc(ft, "VALDESC").toDouble(), 1.0);
@@ -287,8 +287,8 @@ private slots:
             int supplier;
         } cases[] = {
             {"negative total", [](AdviceHeader &) {}, 2},
-            {"irs above total", [](AdviceHeader &h) { h.irs = 50.01; }, 1},
-            {"irs negative", [](AdviceHeader &h) { h.irs = -1; }, 1},
+            {"irs above total", [](AdviceHeader &h) { h.irs = Money8::fromDouble(50.01); }, 1},
+            {"irs negative", [](AdviceHeader &h) { h.irs = Money8::fromDouble(-1); }, 1},
             {"no bank", [](AdviceHeader &h) { h.banco = 0; }, 1},
             {"unknown bank", [](AdviceHeader &h) { h.banco = 7; }, 1},
             {"movement type missing", [](AdviceHeader &h) { h.tipo.tipomov = QStringLiteral("XXX"); }, 1},

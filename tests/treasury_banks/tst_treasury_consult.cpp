@@ -23,7 +23,7 @@ int post(const QString &type, double v, const QDate &date, const QDate &due = {}
     m.vencaux = due.isValid() ? due : date;
     m.tipoent = kind;
     m.entidade = ent;
-    m.valor = v;
+    m.valor = Money8::fromDouble(v);
     const PostResult r = Posting(club()).insert(m);
     if (!r.ok())
         qWarning() << r.messages;
@@ -90,15 +90,15 @@ private slots:
         run(QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_ACTUAL = 0"));   // stale balances are recomputed
         run(QStringLiteral("INSERT INTO TESWORKSALDOS (UTIL, CLASSIF, SALDO_ACTUAL) VALUES ('TESTE', '9', 1)"));
         const BankPositionTotals t = BankPosition::compute(club(), QStringLiteral("TESTE"));
-        QCOMPARE(t.saldo, 250.0);
-        QCOMPARE(t.plafond, 20.0);
+        QCOMPARE(t.saldo.toDouble(), 250.0);
+        QCOMPARE(t.plafond.toDouble(), 20.0);
         QCOMPARE(val(QStringLiteral("SELECT SALDO_DISPONIVEL FROM BANCOS WHERE CODIGO = 1")).toDouble(), 150.0);
         QCOMPARE(val(QStringLiteral("SELECT SALDO_DISPONIVEL FROM BANCOS WHERE CODIGO = 2")).toDouble(), 100.0);
         QVERIFY(val(QStringLiteral("SELECT SALDO_DISPONIVEL FROM BANCOS WHERE CODIGO = 900")).isNull());
         QCOMPARE(column(QStringLiteral("SELECT * FROM TESWORKSALDOS WHERE UTIL = 'TESTE' ORDER BY CLASSIF"), {}, "SALDO_ACTUAL"),
                  (QList<double>{200, 50}));
         QCOMPARE(t.classes.size(), 2);
-        QCOMPARE(t.classes[1].plafond, 20.0);
+        QCOMPARE(t.classes[1].plafond.toDouble(), 20.0);
     }
 
     void statementBalances()
@@ -127,8 +127,8 @@ private slots:
         // Held movements within the limit: both balances; days counted both ways.
         const HeldSummary h = Statement::held(club(), 1, QStringLiteral("0"), QDate(2024, 3, 30), QDate(2024, 3, 15));
         QCOMPARE(h.count, 1);
-        QCOMPARE(h.cativo, 300.0);
-        QCOMPARE(h.final, 1450.0);
+        QCOMPARE(h.cativo.toDouble(), 300.0);
+        QCOMPARE(h.final.toDouble(), 1450.0);
         QCOMPARE(col(held, QStringLiteral("NRDIAS")).toInt(), 5);
         Statement::held(club(), 1, QStringLiteral("0"), QDate(2024, 3, 30), QDate(2024, 3, 25));
         QCOMPARE(col(held, QStringLiteral("NRDIAS")).toInt(), 5);
@@ -151,8 +151,8 @@ private slots:
         f.vencAte = QDate(2025, 3, 15);
         const HeldTotals t = HeldMovements::forecast(club(), f, QStringLiteral("TESTE"), QDate(2024, 3, 15));
         QCOMPARE(t.count, 4);
-        QCOMPARE(t.recebimentos, 117.0);
-        QCOMPARE(t.pagamentos, 40.0);
+        QCOMPARE(t.recebimentos.toDouble(), 117.0);
+        QCOMPARE(t.pagamentos.toDouble(), 40.0);
         QSqlQuery q = db::exec(club(), QStringLiteral("SELECT * FROM TESWORKGRAF WHERE UTIL = 'TESTE' ORDER BY ANO, MES"));
         QVERIFY(q.next());
         QCOMPARE(q.value("LEGENDA").toString(), QStringLiteral("Abr/24"));

@@ -46,7 +46,7 @@ int payment(double value)
     m.banco = 1;
     m.datdoc = m.dataux = m.vencaux = kToday;
     m.tipoent = QStringLiteral("X");
-    m.valor = value;
+    m.valor = Money8::fromDouble(value);
     return treasury::Posting(club()).insert(m).first;
 }
 

@@ -27,7 +27,7 @@ MovementInput mov(const QString &type, double v, const QDate &date, const QDate 
     m.dataux = date;
     m.vencaux = due.isValid() ? due : date;
     m.tipoent = QStringLiteral("X");
-    m.valor = v;
+    m.valor = Money8::fromDouble(v);
     m.docaux = QStringLiteral("D1");
     return m;
 }
@@ -67,7 +67,7 @@ DepositLine line(int recibo, double v, const QDate &datdep, int depnro = 7, Rece
     l.tipdocliq = 1;
     l.chequenro = cheque;
     l.clinro = 5;
-    l.valor = v;
+    l.valor = Money8::fromDouble(v);
     return l;
 }
 
@@ -149,7 +149,7 @@ private slots:
         doc.tipoent = QStringLiteral("C");
         doc.entidade = 5;
         doc.entnome = QStringLiteral("Cliente Cinco");
-        doc.valor = 80;
+        doc.valor = Money8::fromDouble(80);
         doc.tipomov = QStringLiteral("RC1");
         const PostResult a1 = Posting(club()).postDocument(doc);
         QVERIFY(a1.ok());
@@ -273,10 +273,10 @@ private slots:
         doc.datdoc = doc.dataux = doc.vencaux = d;
         doc.tipoent = QStringLiteral("C");
         doc.entnome = QStringLiteral("X");
-        doc.valor = 10;
+        doc.valor = Money8::fromDouble(10);
         bool automatic = false;
         if (kase == QLatin1String("zero"))
-            m.valor = 0;
+            m.valor = Money8::fromDouble(0);
         else if (kase == QLatin1String("due"))
             m.vencaux = d.addDays(-1);
         else if (kase == QLatin1String("long"))
@@ -315,9 +315,9 @@ private slots:
         doc.entidade = 7;
         doc.entnome = QStringLiteral("Socio");
         doc.docaux = QStringLiteral("CHQ1");
-        doc.valor = 100;
+        doc.valor = Money8::fromDouble(100);
         PostedDocument posted{Posting(club()).postDocument(doc).first, QStringLiteral("R"), 1, 1, QStringLiteral("S"), 7,
-                              QStringLiteral("CHQ1"), 100};
+                              QStringLiteral("CHQ1"), Money8::fromDouble(100)};
         const int later = post(QStringLiteral("PAG"), 10, d.addDays(1));
         QVERIFY(Posting(club()).reversePosting(posted).isEmpty());
         QCOMPARE(saldo(later), 990.0);
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(mirrored.numbers.size(), 2);
         QCOMPARE(actual(1, QStringLiteral("1")), 100.0);
         run(QStringLiteral("INSERT INTO FLIQDOCPARAM (CODIGO, TIPOMOV) VALUES (2, 'TRF')"));
-        posted = {mirrored.first, QStringLiteral("P"), 2, 1, QStringLiteral("S"), 7, QStringLiteral("CHQ1"), 100};
+        posted = {mirrored.first, QStringLiteral("P"), 2, 1, QStringLiteral("S"), 7, QStringLiteral("CHQ1"), Money8::fromDouble(100)};
         QVERIFY(Posting(club()).reversePosting(posted).isEmpty());
         QCOMPARE(movements(), 1);
         QCOMPARE(actual(1), 990.0);
@@ -366,8 +366,8 @@ private slots:
         doc.tipoent = QStringLiteral("S");
         doc.entidade = 7;
         doc.entnome = QStringLiteral("Socio");
-        doc.valor = 40;
-        PostedDocument p{Posting(club()).postDocument(doc).first, QStringLiteral("R"), 1, 1, QStringLiteral("S"), 7, {}, 40};
+        doc.valor = Money8::fromDouble(40);
+        PostedDocument p{Posting(club()).postDocument(doc).first, QStringLiteral("R"), 1, 1, QStringLiteral("S"), 7, {}, Money8::fromDouble(40)};
         QCOMPARE(p.docnro, 1);
         if (kase == QLatin1String("type"))
             p.tipdocliq = 9;
@@ -378,7 +378,7 @@ private slots:
         else if (kase == QLatin1String("tipomov"))
             p.tipdocliq = 3;
         else if (kase == QLatin1String("amount"))
-            p.valor = 41;
+            p.valor = Money8::fromDouble(41);
         else if (kase == QLatin1String("party"))
             p.entidade = 8;
         else
@@ -502,7 +502,7 @@ private slots:
         } else if (kase == QLatin1String("seriesDate")) {
             messages = Series::write(club(), mov(QStringLiteral("REC"), 10, QDate(2090, 1, 1)), QStringLiteral("A"), 12).messages;
         } else if (kase == QLatin1String("revalue")) {
-            messages = {Series::revalueFrom(club(), series, QDate(2024, 4, 10), huge)};
+            messages = {Series::revalueFrom(club(), series, QDate(2024, 4, 10), Money8::fromDouble(huge))};
         } else if (kase == QLatin1String("slip")) {
             messages = Deposits(club()).add(line(101, huge, d)).messages;
         } else if (kase == QLatin1String("slipDate")) {
@@ -514,7 +514,7 @@ private slots:
             doc.datdoc = doc.dataux = doc.vencaux = d;
             doc.tipoent = QStringLiteral("S");
             doc.entnome = QStringLiteral("Socio");
-            doc.valor = huge;
+            doc.valor = Money8::fromDouble(huge);
             messages = Posting(club()).postDocument(doc).messages;
         }
         QCOMPARE(messages, QStringList{amountCase ? valorRangeMessage() : dateRangeMessage()});
@@ -610,7 +610,7 @@ private slots:
         doc.tipoent = QStringLiteral("C");
         doc.entidade = 5;
         doc.docaux = QStringLiteral("CHQ77");
-        doc.valor = 12.5;
+        doc.valor = Money8::fromDouble(12.5);
         const PostResult r = Posting(club()).postDocument(doc);
         QVERIFY(r.ok());
         QCOMPARE(col(r.first, QStringLiteral("ENTNOME")), QStringLiteral("Papelaria Central de Lisboa e Arred"));   // 35 characters
@@ -630,7 +630,7 @@ private slots:
         doc.datdoc = doc.dataux = doc.vencaux = QDate(2024, 3, 10);
         doc.tipoent = QStringLiteral("S");
         doc.entnome = QStringLiteral("Socio");
-        doc.valor = 40;
+        doc.valor = Money8::fromDouble(40);
         {
             db::Transaction tx(club());
             QVERIFY(Posting(club()).postDocument(doc).ok());
@@ -692,8 +692,8 @@ private slots:
         // Revalue from instalment 2 (due 31-03-2024); instalment 4 was released meanwhile and stays.
         const int fourth = val(QStringLiteral("SELECT DOCNRO FROM TESMOVIM WHERE CATIVONRO = :S AND DET_CATIVO = 4"), {{":S", s1}}).toInt();
         QVERIFY(Posting(club()).release(fourth).isEmpty());
-        QCOMPARE(Series::revalueFrom(club(), s1, QDate(2024, 3, 1), 80), QStringLiteral("Data de Vencimento Inválida"));
-        QVERIFY(Series::revalueFrom(club(), s1, QDate(2024, 3, 31), 80).isEmpty());
+        QCOMPARE(Series::revalueFrom(club(), s1, QDate(2024, 3, 1), Money8::fromDouble(80)), QStringLiteral("Data de Vencimento Inválida"));
+        QVERIFY(Series::revalueFrom(club(), s1, QDate(2024, 3, 31), Money8::fromDouble(80)).isEmpty());
         auto value = [&](int det) {
             return val(QStringLiteral("SELECT VALCRE FROM TESMOVIM WHERE CATIVONRO = :S AND DET_CATIVO = :D"), {{":S", s1}, {":D", det}}).toDouble();
         };

@@ -237,7 +237,7 @@ private slots:
         m.tipomov = QStringLiteral("REC");
         m.banco = 1;
         m.datdoc = m.dataux = m.vencaux = QDate(2024, 3, 1);
-        m.valor = 10;
+        m.valor = Money8::fromDouble(10);
         const int n = Posting(club()).insert(m).first;
         run(QStringLiteral("UPDATE TESMOVIM SET AUTOMANUAL = 'A', RECONCILIADO = 'X'"));
         TGTSF303 s;
@@ -272,7 +272,7 @@ private slots:
         m.tipomov = QStringLiteral("REC");
         m.banco = 1;
         m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
-        m.valor = 100;
+        m.valor = Money8::fromDouble(100);
         const int n = Posting(club()).insert(m).first;
         auto *w = createTGTSF305(nullptr);
         std::unique_ptr<QWidget> owner(w);
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(s->movements()->rowCount(), 0);   // left the "not reconciled" list
         // "Procurar por : Entidade": the list by party, the chosen row current.
         run(QStringLiteral("UPDATE TESMOVIM SET RECONCILIADO = '' , ENTNOME = 'ZULMIRA' WHERE DOCNRO = :N"), {{":N", n}});
-        m.valor = 5;
+        m.valor = Money8::fromDouble(5);
         const int other = Posting(club()).insert(m).first;
         run(QStringLiteral("UPDATE TESMOVIM SET ENTNOME = 'ANTONIO' WHERE DOCNRO = :N"), {{":N", other}});
         QString asked;
@@ -322,13 +322,13 @@ private slots:
         m.tipomov = QStringLiteral("REC");
         m.banco = 1;
         m.datdoc = m.dataux = m.vencaux = d;
-        m.valor = 200;
+        m.valor = Money8::fromDouble(200);
         Posting(club()).insert(m);
         m.tipomov = QStringLiteral("PAG");
-        m.valor = 50;
+        m.valor = Money8::fromDouble(50);
         Posting(club()).insert(m);
         m.tipomov = QStringLiteral("REC");
-        m.valor = 300;
+        m.valor = Money8::fromDouble(300);
         m.vencaux = d.addDays(5);
         Posting(club()).insert(m);
         TGTSF304 s;
@@ -377,7 +377,7 @@ private slots:
         m.tipomov = QStringLiteral("REC");
         m.banco = 1;
         m.datdoc = m.dataux = m.vencaux = session::DataTrabalho;
-        m.valor = 100;
+        m.valor = Money8::fromDouble(100);
         Posting(club()).insert(m);
         std::unique_ptr<QWidget> w(statement ? createTGTSF304(nullptr) : createTGTSF305(nullptr));
         Dataset *list = statement ? static_cast<TGTSF304 *>(w.get())->statement() : static_cast<TGTSF305 *>(w.get())->movements();
@@ -432,11 +432,11 @@ private slots:
         l.tipdocliq = 1;
         l.tipdocliqdesc = QStringLiteral("Cheque");
         l.chequenro = QStringLiteral("987654");
-        l.valor = 60;
+        l.valor = Money8::fromDouble(60);
         QVERIFY(dep.add(l).ok());
         l.recibo = 20240002;
         l.chequenro.clear();
-        l.valor = 15;
+        l.valor = Money8::fromDouble(15);
         QVERIFY(dep.add(l).ok());
         TGTSF304 s;
         s.show();
@@ -501,11 +501,11 @@ private slots:
         m.banco = 1;
         m.datdoc = m.dataux = d;
         m.vencaux = d.addDays(9);
-        m.valor = 80;
+        m.valor = Money8::fromDouble(80);
         m.docaux = QStringLiteral("CH9");
         Posting(club()).insert(m);
         m.tipomov = QStringLiteral("REC");
-        m.valor = 20;
+        m.valor = Money8::fromDouble(20);
         const int plain = Posting(club()).insert(m).first;
         TGTSF306 s;
         s.show();

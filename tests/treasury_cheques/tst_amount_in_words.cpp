@@ -4,6 +4,7 @@
 
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 
+using rz::Money8;
 using rz::treasury::accounts::ExtensoRout;
 
 class TstAmountInWords : public QObject {
@@ -45,12 +46,15 @@ private slots:
         row("2 000 000 001.00", 2000000001.00, "DOIS BILIÕES , UM  EUROS ============");
         row("0.05", 0.05, " EUROS E CINCO  CENTIMOS============");
         row("10.10", 10.10, "DEZ  EUROS E DEZ  CENTIMOS============");
+        // Half a cent goes away from zero on the amount's decimals (1.005 x 100.0 in binary is 100.4999...).
+        row("1.005", 1.005, "UM  EUROS E UM  CENTIMOS============");
+        row("2.675", 2.675, "DOIS  EUROS E SESSENTA OITO  CENTIMOS============");
     }
     void words()
     {
         QFETCH(double, valor);
         QFETCH(QString, text);
-        QCOMPARE(ExtensoRout(valor), text);
+        QCOMPARE(ExtensoRout(Money8::fromDouble(valor)), text);
     }
 
     // The equals signs are added while the words take at most 118 characters, counted as
@@ -68,7 +72,7 @@ private slots:
         QFETCH(double, valor);
         QFETCH(int, length);
         QFETCH(bool, filled);
-        const QString s = ExtensoRout(valor);
+        const QString s = ExtensoRout(Money8::fromDouble(valor));
         QCOMPARE(s.size(), length);
         QCOMPARE(s.endsWith(QStringLiteral("=")), filled);
         if (filled)
@@ -77,8 +81,8 @@ private slots:
 
     void outsideRange()
     {
-        QVERIFY(ExtensoRout(-1).isEmpty());
-        QVERIFY(ExtensoRout(10000000000.0).isEmpty());
+        QVERIFY(ExtensoRout(Money8::fromDouble(-1)).isEmpty());
+        QVERIFY(ExtensoRout(Money8::fromDouble(10000000000.0)).isEmpty());
     }
 };
 

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(at(doc, 0, L, T, 84.67, 115.36), QStringLiteral("Lisboa"));
         QCOMPARE(at(doc, 0, L, T, 86.78, 200.03), QString());
         QCOMPARE(at(doc, 1, L, T, 86.78, 200.03), QStringLiteral("Lisboa"));
-        QCOMPARE(at(doc, 1, L, T, 4.23, kWordsTop[2]), ExtensoRout(50));
+        QCOMPARE(at(doc, 1, L, T, 4.23, kWordsTop[2]), ExtensoRout(Money8::fromDouble(50)));
         Cheques::finish(club(), r, false);
     }
 
@@ -152,7 +152,7 @@ private slots:
             QCOMPARE(printed, digits);
             QCOMPARE(at(doc, 0, 1, 0, 125.68, kBoxTop[k]) + at(doc, 0, 1, 0, 131.50, kBoxTop[k]), cents);
             QCOMPARE(date, QStringLiteral("20110305"));
-            QCOMPARE(at(doc, 0, 1, 0, 4.23, kWordsTop[k]), ExtensoRout(valor));
+            QCOMPARE(at(doc, 0, 1, 0, 4.23, kWordsTop[k]), ExtensoRout(Money8::fromDouble(valor)));
         }
         Cheques::finish(club(), r, false);
     }

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(collecting, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
         QCOMPARE(letters.size(), 1);
         QCOMPARE(letters.at(0).documents.size(), 2);
-        QCOMPARE(letters.at(0).total, 150.0);
+        QCOMPARE(letters.at(0).total.toDouble(), 150.0);
         QCOMPARE(val("SELECT NRDIAS FROM CLICOBMAS WHERE DOCNRO = 12").toInt(), 40);
         QCOMPARE(val("SELECT VALTOT FROM CLICOBIMPR WHERE UTIL = 'ANA' AND CLIENTE = 1").toDouble(), 150.0);
         QCOMPARE(stamp(1, 10), QString());
@@ -143,7 +143,7 @@ private slots:
         doc(1, 21, 30, 40, QStringLiteral("C"));
         const auto letters = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::ate60)), kToday);
         QCOMPARE(letters.size(), 1);
-        QCOMPARE(letters.at(0).total, 70.0);
+        QCOMPARE(letters.at(0).total.toDouble(), 70.0);
         const report::Document d = collectionLettersForm(letters, QStringLiteral("Lisboa"))->layout();
         QCOMPARE(d.pageCount(), 1);
         QVERIFY(d.hasText(0, QStringLiteral("Lisboa, 14 de Dezembro de 2026")));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(printCollectionLetters(nullptr, QStringLiteral("ANA"), first));
         auto second = CollectionLetters::build(club(), QStringLiteral("ANA"), request(only(&LetterRanges::ate30)), kToday);
         QCOMPARE(second.at(0).documents.size(), 1);
-        QCOMPARE(second.at(0).total, 20.0);
+        QCOMPARE(second.at(0).total.toDouble(), 20.0);
         const report::Document d = collectionLettersForm(second, QStringLiteral("Lisboa"))->layout();
         QVERIFY(d.hasText(0, QStringLiteral("20,00")));
         QVERIFY(!d.hasText(0, QStringLiteral("500,00")));

@@ -31,7 +31,7 @@ void advance(int recibo, double valor)
     const QString refused = as.checkSettlementType(QStringLiteral("2"), &a.receipt.tipo);
     Q_ASSERT(refused.isEmpty());
     a.receipt.datdocliq = a.receipt.datvencliq = kToday;
-    a.receipt.valtot = valor;
+    a.receipt.valtot = Money8::fromDouble(valor);
     a.receipt.banco = 900;
     SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo, kToday, kYear);
     as.save(a);
@@ -117,13 +117,13 @@ void receiptPaying(int recibo, const QList<QPair<int, double>> &amounts)
                 return d;
         qFatal("document %d not open", docnro);
     };
-    double value = 0;
+    Money8 value;
     for (const auto &a : amounts)
-        value += docOf(a.first).debcre == QLatin1String("D") ? a.second : -a.second;
-    r.valtot = RoundValor(value);
+        value += docOf(a.first).debcre == QLatin1String("D") ? Money8::fromDouble(a.second) : -Money8::fromDouble(a.second);
+    r.valtot = value.rounded(Rounding::cents());
     Liquidacao l = CustomerReceipts::newSettlement(r);
     for (const auto &a : amounts) {
-        const auto o = l.apply(docOf(a.first), a.second, 0);
+        const auto o = l.apply(docOf(a.first), Money8::fromDouble(a.second), Money8());
         if (!o.ok)
             qFatal("%s", qPrintable(o.message));
     }
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(c.proposedPayment(docOf(c, 10)).toDouble(), 300.0);
         // 400 typed on the 300 open: the line takes the 300, and says so.
-        const Conciliation::LineResult r = c.accept(docOf(c, 10), 400, 0);
+        const Conciliation::LineResult r = c.accept(docOf(c, 10), Money8::fromDouble(400), Money8());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.notice, QStringLiteral("O Pagamento foi reduzido ao valor em aberto do Documento: 300,00"));
         QCOMPARE(r.after, Conciliation::LineResult::After::NothingLeft);
@@ -222,16 +222,16 @@ private slots:
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(c.proposedPayment(docOf(c, 10)).toDouble(), 250.0);
         const QString before = snapshot();
-        Conciliation::LineResult r = c.accept(docOf(c, 10), 250, 0);
+        Conciliation::LineResult r = c.accept(docOf(c, 10), Money8::fromDouble(250), Money8());
         QVERIFY(!r.ok);
         QVERIFY2(r.message.startsWith(QStringLiteral("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ")), qPrintable(r.message));
         QVERIFY2(r.message.contains(QStringLiteral("150")) && r.message.contains(QLatin1Char('-')), qPrintable(r.message));
         QCOMPARE(c.free().toDouble(), 100.0);
-        r = c.accept(docOf(c, 10), 0, 0);
+        r = c.accept(docOf(c, 10), Money8(), Money8());
         QCOMPARE(r.message, QStringLiteral("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!"));
         QCOMPARE(snapshot(), before);
 
-        r = c.accept(docOf(c, 10), 100, 0);
+        r = c.accept(docOf(c, 10), Money8::fromDouble(100), Money8());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.after, Conciliation::LineResult::After::Settled);
         QCOMPARE(r.message, QStringLiteral("Liquidação Efectuada !!"));
@@ -270,13 +270,13 @@ private slots:
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(c.documents().first().key.docnro, 20);   // credits first
         for (int d = 1; d <= 3; ++d) {
-            const Conciliation::LineResult r = c.accept(docOf(c, 10 + d), 0.03, 0);
+            const Conciliation::LineResult r = c.accept(docOf(c, 10 + d), Money8::fromDouble(0.03), Money8());
             QVERIFY2(r.ok, qPrintable(r.message));
         }
         QCOMPARE(c.free(), Money4::fromDouble(0.01));
         QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.01);
         QCOMPARE(advanceDocOpen(20260001), 0.01);
-        const Conciliation::LineResult r = c.accept(docOf(c, 20), 40, 0);
+        const Conciliation::LineResult r = c.accept(docOf(c, 20), Money8::fromDouble(40), Money8());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(c.free(), Money4::fromDouble(40.01));
         checkAgeingAgreesWithRebuild();
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(c.free().toDouble(), 0.0);
         const QString before = snapshot();
-        QVERIFY(!c.accept(docOf(c, 11), 300, 0).ok);
+        QVERIFY(!c.accept(docOf(c, 11), Money8::fromDouble(300), Money8()).ok);
         QCOMPARE(snapshot(), before);
         QCOMPARE(open(11), 300.0);
         QCOMPARE(balance(), 300.0);
@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(c.freeAdvances(2).size(), 1);
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(c.free().toDouble(), 50.0);
-        QVERIFY(!c.accept(docOf(c, 11), 60, 0).ok);
-        const Conciliation::LineResult r = c.accept(docOf(c, 11), 50, 0);
+        QVERIFY(!c.accept(docOf(c, 11), Money8::fromDouble(60), Money8()).ok);
+        const Conciliation::LineResult r = c.accept(docOf(c, 11), Money8::fromDouble(50), Money8());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.after, Conciliation::LineResult::After::Settled);
         QCOMPARE(freeOf(20260001), 0.0);
@@ -355,9 +355,9 @@ private slots:
         QVERIFY(d.choose(2, QStringLiteral("20260001")).isEmpty());
         QCOMPARE(d.free().toDouble(), 50.0);
         const QString before = snapshot();
-        QVERIFY(!d.accept(docOf(d, 11), 100, 0).ok);
+        QVERIFY(!d.accept(docOf(d, 11), Money8::fromDouble(100), Money8()).ok);
         QCOMPARE(snapshot(), before);
-        QVERIFY(d.accept(docOf(d, 11), 50, 0).ok);
+        QVERIFY(d.accept(docOf(d, 11), Money8::fromDouble(50), Money8()).ok);
         QCOMPARE(freeOf(20260001), 0.0);
         QCOMPARE(open(11), 250.0);
         QCOMPARE(d.undo(), QString());
@@ -380,10 +380,10 @@ private slots:
         QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
         const QString before = snapshot();
         c.setBeforeCommit([] { throw std::runtime_error("injected"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.accept(docOf(c, 10), 300, 0));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.accept(docOf(c, 10), Money8::fromDouble(300), Money8()));
         QCOMPARE(snapshot(), before);
         c.setBeforeCommit({});
-        QVERIFY(c.accept(docOf(c, 10), 300, 0).ok);
+        QVERIFY(c.accept(docOf(c, 10), Money8::fromDouble(300), Money8()).ok);
         const QString conciliated = snapshot();
         c.setBeforeCommit([] { throw std::runtime_error("injected"); });
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.undo());
@@ -406,18 +406,18 @@ private slots:
             QVERIFY(a.choose(2, QStringLiteral("20260001")).isEmpty());
             QVERIFY(b.choose(2, QStringLiteral("20260001")).isEmpty());
             const OpenDocument a10 = docOf(a, 10), b10 = docOf(b, 10), b11 = docOf(b, 11);
-            QVERIFY(a.accept(a10, 300, 0).ok);
+            QVERIFY(a.accept(a10, Money8::fromDouble(300), Money8()).ok);
             const QString after = snapshot();
-            Conciliation::LineResult r = b.accept(b11, 300, 0);
+            Conciliation::LineResult r = b.accept(b11, Money8::fromDouble(300), Money8());
             QVERIFY(!r.ok);
             QVERIFY2(r.message.contains(QStringLiteral("noutro posto")), qPrintable(r.message));
-            r = b.accept(b10, 200, 0);
+            r = b.accept(b10, Money8::fromDouble(200), Money8());
             QVERIFY(!r.ok);
             QCOMPARE(snapshot(), after);
             // Re-chosen, the other workstation sees the 200 left and may use it.
             QVERIFY(b.choose(2, QStringLiteral("20260001")).isEmpty());
             QCOMPARE(b.free().toDouble(), 200.0);
-            QVERIFY(b.accept(docOf(b, 11), 200, 0).ok);
+            QVERIFY(b.accept(docOf(b, 11), Money8::fromDouble(200), Money8()).ok);
             other.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));

@@ -43,7 +43,7 @@ void advance(int recibo, double valor)
     const QString refused = as.checkSettlementType(QStringLiteral("2"), &a.receipt.tipo);
     Q_ASSERT(refused.isEmpty());
     a.receipt.datdocliq = a.receipt.datvencliq = kToday;
-    a.receipt.valtot = valor;
+    a.receipt.valtot = Money8::fromDouble(valor);
     a.receipt.banco = 900;
     SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo, kToday, kYear);
     as.save(a);

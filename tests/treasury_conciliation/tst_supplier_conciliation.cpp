@@ -32,7 +32,7 @@ void advance(int avisopag, int fornecedor, double valor)
     Q_ASSERT(refused.isEmpty());
     a.nrochq = QStringLiteral("CH1");
     a.liqdocdat = a.datvencliq = kToday;
-    a.valtot = valor;
+    a.valtot = Money8::fromDouble(valor);
     a.banco = 1;
     SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag, kToday, 2024);
     as.save(a);
@@ -84,7 +84,7 @@ void advicePaying(int avisopag, const QList<QPair<int, double>> &amounts)
     for (const auto &a : amounts)
         for (const OpenDocument &d : open)
             if (d.key.docnro == a.first) {
-                const auto o = liq.apply(d, a.second, 0);
+                const auto o = liq.apply(d, Money8::fromDouble(a.second), Money8());
                 if (!o.ok)
                     qFatal("%s", qPrintable(o.message));
             }
@@ -146,7 +146,7 @@ private slots:
         SupplierConciliation c(club(), kToday);
         QVERIFY(c.readParameters(2024).isEmpty());
         QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
-        const Conciliation::LineResult r = c.accept(docOf(c, 50), 600, 0);
+        const Conciliation::LineResult r = c.accept(docOf(c, 50), Money8::fromDouble(600), Money8());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.after, Conciliation::LineResult::After::NothingLeft);
         QCOMPARE(r.message, QStringLiteral("C/Corrente Totalmente Liquidada !!"));
@@ -157,10 +157,10 @@ private slots:
         checkAgeingAgreesWithRebuild(1);
         QVERIFY(c.asksIrs());
         QCOMPARE(c.irsQuestion(), QStringLiteral("Deseja fazer a Retenção de IRS no Fornecedor ? Nif = 123456789"));
-        QVERIFY(!c.close(-1).isEmpty());
-        QVERIFY(!c.close(1000.01).isEmpty());
+        QVERIFY(!c.close(Money8::fromDouble(-1)).isEmpty());
+        QVERIFY(!c.close(Money8::fromDouble(1000.01)).isEmpty());
         QCOMPARE(advice("RETENSAO_IRS", 20240001), 0.0);
-        QCOMPARE(c.close(25.5), QString());
+        QCOMPARE(c.close(Money8::fromDouble(25.5)), QString());
         QCOMPARE(advice("RETENSAO_IRS", 20240001), 25.5);
         QCOMPARE(val("SELECT PRINTE || ACTCNT || CHQPRINT FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), QStringLiteral("NNN"));
         // The undo gives the whole advance back and drops the withholding.
@@ -213,10 +213,10 @@ private slots:
         QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
         QCOMPARE(c.proposedDiscount(docOf(c, 50)).toDouble(), 10.0);
         QCOMPARE(c.proposedPayment(docOf(c, 50)).toDouble(), 490.0);
-        Conciliation::LineResult r = c.accept(docOf(c, 60), 50, 0);
+        Conciliation::LineResult r = c.accept(docOf(c, 60), Money8::fromDouble(50), Money8());
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(c.free().toDouble(), 1050.0);
-        r = c.accept(docOf(c, 50), 490, 10);
+        r = c.accept(docOf(c, 50), Money8::fromDouble(490), Money8::fromDouble(10));
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(c.free().toDouble(), 560.0);
         QCOMPARE(val("SELECT VALDESC FROM FRNCOBMAS WHERE DOCNRO = 50").toDouble(), 10.0);
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
         QCOMPARE(c.free().toDouble(), 0.0);
         const QString before = everything();
-        QVERIFY(!c.accept(docOf(c, 11), 300, 0).ok);
+        QVERIFY(!c.accept(docOf(c, 11), Money8::fromDouble(300), Money8()).ok);
         QCOMPARE(everything(), before);
         QCOMPARE(balance(), 300.0);
         checkAgeingAgreesWithRebuild(1);
@@ -266,8 +266,8 @@ private slots:
         QCOMPARE(c.freeAdvances(1).size(), 1);
         QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
         QCOMPARE(c.free().toDouble(), 80.0);
-        QVERIFY(!c.accept(docOf(c, 11), 100, 0).ok);
-        QVERIFY(c.accept(docOf(c, 11), 80, 0).ok);
+        QVERIFY(!c.accept(docOf(c, 11), Money8::fromDouble(100), Money8()).ok);
+        QVERIFY(c.accept(docOf(c, 11), Money8::fromDouble(80), Money8()).ok);
         QCOMPARE(advice("VALPAG", 20240001), 0.0);
         QCOMPARE(val("SELECT VALAPAGAR_N FROM FRNCOBMAS WHERE DOCNRO = 11").toDouble(), 220.0);
         QCOMPARE(balance(), 220.0);
@@ -286,13 +286,13 @@ private slots:
         QVERIFY(c.choose(1, QStringLiteral("20240001")).isEmpty());
         const QString before = everything();
         c.setBeforeCommit([] { throw std::runtime_error("injected"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.accept(docOf(c, 50), 600, 0));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.accept(docOf(c, 50), Money8::fromDouble(600), Money8()));
         QCOMPARE(everything(), before);
         c.setBeforeCommit({});
-        QVERIFY(c.accept(docOf(c, 50), 600, 0).ok);
+        QVERIFY(c.accept(docOf(c, 50), Money8::fromDouble(600), Money8()).ok);
         const QString conciliated = everything();
         c.setBeforeCommit([] { throw std::runtime_error("injected"); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.close(25.5));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.close(Money8::fromDouble(25.5)));
         QCOMPARE(everything(), conciliated);
     }
 };

@@ -40,7 +40,7 @@ void advanceOf(int avisopag, int fornecedor, double valor)
     Q_ASSERT(refused.isEmpty());
     a.nrochq = QStringLiteral("CH1");
     a.liqdocdat = a.datvencliq = kToday;
-    a.valtot = valor;
+    a.valtot = Money8::fromDouble(valor);
     a.banco = 1;
     SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag, kToday, 2024);
     as.save(a);

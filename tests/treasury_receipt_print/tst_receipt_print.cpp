@@ -464,13 +464,13 @@ private slots:
         sel.from = sel.to = kToday;
         const QVector<JournalLine> lines = Journals::lines(db::club(), sel, JournalKind::Receipts);
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[1].desconto, 0.0);
-        QCOMPARE(lines[2].adiantamento, 123.0);
-        QCOMPARE(lines[2].iva, 23.0);
+        QCOMPARE(lines[1].desconto.toDouble(), 0.0);
+        QCOMPARE(lines[2].adiantamento.toDouble(), 123.0);
+        QCOMPARE(lines[2].iva.toDouble(), 23.0);
         QCOMPARE(lines[2].taxa, QStringLiteral("23%"));
-        QCOMPARE(lines[2].total, 0.0);
+        QCOMPARE(lines[2].total.toDouble(), 0.0);
         QCOMPARE(lines[3].taxa, QString());
-        QCOMPARE(lines[3].iva, 11.5);
+        QCOMPARE(lines[3].iva.toDouble(), 11.5);
         const JournalTotals t = Journals::totals(lines);
         QCOMPARE(t.total.toDouble(), 340.0);
         QCOMPARE(t.desconto.toDouble(), 5.0);
@@ -549,7 +549,7 @@ private slots:
         sel.number2 = 11;
         const QVector<JournalLine> lines = Journals::lines(db::club(), sel, JournalKind::Payments);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0].irs, 50.0);
+        QCOMPARE(lines[0].irs.toDouble(), 50.0);
         QCOMPARE(lines[0].nome, QStringLiteral("PADARIA LDA"));
         QCOMPARE(lines[1].taxa, QStringLiteral("23%"));
         const JournalTotals t = Journals::totals(lines);

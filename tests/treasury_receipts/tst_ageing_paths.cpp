@@ -48,7 +48,7 @@ CustomerReceipt receipt(int recibo, int cliente, int tipo, double valtot, const 
     r.datdocliq = date;
     // Post-dated cheques mature long after every date of the tests.
     r.datvencliq = tipo == kPostDated ? date.addDays(400) : date;
-    r.valtot = valtot;
+    r.valtot = Money8::fromDouble(valtot);
     r.banco = tipo == kCash ? 900 : 3;
     return r;
 }
@@ -65,14 +65,14 @@ void closeReceipt(int recibo, int cliente, int tipo, const QList<QPair<int, doub
     for (const auto &a : amounts)
         for (const OpenDocument &d : open)
             if (d.key.docnro == a.first)
-                total += (d.debcre == QLatin1String("C") ? -1 : 1) * (a.second > 0 ? a.second : d.valapagar);
+                total += (d.debcre == QLatin1String("C") ? -1 : 1) * (a.second > 0 ? a.second : d.valapagar.toDouble());
     CustomerReceipt r = receipt(recibo, cliente, tipo, RoundValor(total), date, db);
     l = CustomerReceipts::newSettlement(r);
     for (const bool credits : {true, false})
         for (const auto &a : amounts)
             for (const OpenDocument &d : open)
                 if (d.key.docnro == a.first && (d.debcre == QLatin1String("C")) == credits) {
-                    const auto o = l.apply(d, a.second > 0 ? a.second : l.openOf(d).toDouble(), 0);
+                    const auto o = l.apply(d, a.second > 0 ? Money8::fromDouble(a.second) : Money8(l.openOf(d)), Money8());
                     if (!o.ok)
                         qFatal("%s", qPrintable(o.message));
                 }
@@ -108,7 +108,7 @@ RegisterDocument invoice(int cliente, int docnro, double valor, const QDate &dat
     d.datemi = datvenc.addDays(-30);
     d.datvenc = datvenc;
     d.cndpgt = 2;
-    d.valmer = d.valdoc = valor;
+    d.valmer = d.valdoc = Money8::fromDouble(valor);
     return d;
 }
 
@@ -492,7 +492,7 @@ private slots:
                 if (!unsettled.isEmpty()) {
                     const StoredDocument s = unsettled[int(rng.bounded(unsettled.size()))];
                     RegisterDocument c = s.doc;
-                    c.valmer = c.valdoc = RoundValor(1 + rng.bounded(30000) / 100.0);
+                    c.valmer = c.valdoc = Money8::fromDouble(RoundValor(1 + rng.bounded(30000) / 100.0));
                     c.datvenc = c.datvenc.addDays(int(rng.bounded(61)) - 30);
                     if (c.datvenc < c.datemi)
                         c.datvenc = c.datemi;
@@ -516,7 +516,7 @@ private slots:
                 QList<QPair<int, double>> pay;
                 for (const OpenDocument &d : open)
                     if (d.key.tipdoc == 1 && rng.bounded(3) == 0)
-                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar / 2))});
+                        pay.append({d.key.docnro, rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar.toDouble() / 2))});
                 if (pay.isEmpty())
                     pay.append({open.first().key.docnro, 0.0});
                 const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
@@ -606,9 +606,9 @@ private slots:
                     if (d.key.tipdoc == 9)
                         advances << d;
                     if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
-                        const double v = rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar / 2));
+                        const double v = rng.bounded(2) ? 0.0 : RoundValor(std::max(0.01, d.valapagar.toDouble() / 2));
                         pay.append({d.key.docnro, v});
-                        paying += v > 0 ? v : d.valapagar;
+                        paying += v > 0 ? v : d.valapagar.toDouble();
                     }
                 }
                 if (pay.isEmpty())
@@ -617,8 +617,8 @@ private slots:
                 // Some net an advance's document, wholly or in part, never above what they pay.
                 if (!advances.isEmpty() && paying >= 0.04 && rng.bounded(2)) {
                     const OpenDocument a = advances[int(rng.bounded(advances.size()))];
-                    const double net = RoundValor(std::min(a.valapagar, paying / 2));
-                    pay.append({a.key.docnro, net >= a.valapagar ? 0.0 : net});
+                    const double net = RoundValor(std::min(a.valapagar.toDouble(), paying / 2));
+                    pay.append({a.key.docnro, net >= a.valapagar.toDouble() ? 0.0 : net});
                     what += QStringLiteral(" netting %1 of advance %2").arg(net).arg(a.key.docnro);
                 }
                 const int tipo = QList<int>{kCash, kCheque, kPostDated}[int(rng.bounded(3))];
@@ -650,7 +650,7 @@ private slots:
                     if (d.key.tipdoc == 1 && rng.bounded(2) == 0) {
                         const double full = liq.proposedPayment(d, date).toDouble();
                         const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
-                        QVERIFY(liq.apply(d, v, 0).ok);
+                        QVERIFY(liq.apply(d, Money8::fromDouble(v), Money8()).ok);
                         total += v;
                         ++lines;
                     }
@@ -661,13 +661,13 @@ private slots:
                 // Some net an advance's document, wholly or in part, never above what they pay.
                 if (!advances.isEmpty() && total >= 0.04 && rng.bounded(2)) {
                     const OpenDocument a = advances[int(rng.bounded(advances.size()))];
-                    const double net = RoundValor(std::min(a.valapagar, total / 2));
-                    QVERIFY(liq.apply(a, net, 0).ok);
+                    const double net = RoundValor(std::min(a.valapagar.toDouble(), total / 2));
+                    QVERIFY(liq.apply(a, Money8::fromDouble(net), Money8()).ok);
                     total = RoundValor(total - net);
                     what += QStringLiteral(" netting %1 of advance %2").arg(net).arg(a.key.docnro);
                 }
                 // Some with IRS withheld.
-                h.irs = rng.bounded(3) == 0 ? RoundValor(total / 4) : 0;
+                h.irs = Money8::fromDouble(rng.bounded(3) == 0 ? RoundValor(total / 4) : 0);
                 SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
                 Advices(club(), date).close(h, liq, true);
                 break;
@@ -703,7 +703,7 @@ private slots:
                     QVERIFY(as.checkSettlementType(QStringLiteral("1"), &a.tipo).isEmpty());
                     a.nrochq = QStringLiteral("AD%1").arg(avisopag % 1000);
                     a.liqdocdat = a.datvencliq = date;
-                    a.valtot = v;
+                    a.valtot = Money8::fromDouble(v);
                     a.banco = 3;
                     what = QStringLiteral("supplier advance %1 of %2").arg(avisopag).arg(v);
                     SettlementNumbering(club(), NumberSeries::Advices).reserve(avisopag++, date, kYear);
@@ -738,14 +738,14 @@ private slots:
                     if (full <= 0)
                         break;
                     const double v = rng.bounded(2) ? full : RoundValor(std::max(0.01, full / 2));
-                    const Conciliation::LineResult r = c->accept(d, v, 0);
+                    const Conciliation::LineResult r = c->accept(d, Money8::fromDouble(v), Money8());
                     QVERIFY2(r.ok, qPrintable(r.message));
                     ++lines;
                 }
                 if (!lines)
                     break;
                 if (side == Side::Supplier)
-                    QVERIFY(static_cast<SupplierConciliation *>(c.get())->close(rng.bounded(2) ? RoundValor(c->used().toDouble() / 4) : 0).isEmpty());
+                    QVERIFY(static_cast<SupplierConciliation *>(c.get())->close(rng.bounded(2) ? quotientOf(c->used(), 4, Rounding::cents()) : Money8()).isEmpty());
                 what = QStringLiteral("conciliation of %1 with %2 lines").arg(a.number).arg(lines);
                 break;
             }
@@ -826,7 +826,7 @@ private slots:
                 const int change = int(rng.bounded(3));
                 RegisterDocument c = s.doc;
                 if (change == 0)
-                    c.valmer = c.valdoc = RoundValor(s.doc.valdoc + 1 + rng.bounded(30000) / 100.0);
+                    c.valmer = c.valdoc = Money8::fromDouble(RoundValor(s.doc.valdoc.toDouble() + 1 + rng.bounded(30000) / 100.0));
                 else
                     c.datvenc = std::max(c.datemi, c.datvenc.addDays(int(rng.bounded(61)) - 30));
                 what = QStringLiteral("register %1 of %2 %3").arg(QList<QString>{"value", "due date", "deletion"}[change]).arg(s.doc.docnro).arg(origin);

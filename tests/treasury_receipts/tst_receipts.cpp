@@ -31,7 +31,7 @@ CustomerReceipt receipt(int recibo, int tipo, double valtot, int banco, const QS
     Q_ASSERT(refused.isEmpty());
     r.nrochq = QStringLiteral("CH%1").arg(recibo % 1000);
     r.datdocliq = r.datvencliq = kToday;
-    r.valtot = valtot;
+    r.valtot = Money8::fromDouble(valtot);
     r.banco = banco;
     return r;
 }
@@ -42,7 +42,7 @@ Liquidacao settle(const CustomerReceipt &r, const QList<int> &docnros, const QSq
     Liquidacao l = CustomerReceipts::newSettlement(r);
     for (const OpenDocument &d : readOpenDocuments(db, l.policy(), r.cliente))
         if (docnros.contains(d.key.docnro)) {
-            const auto o = l.apply(d, l.openOf(d).toDouble(), 0);
+            const auto o = l.apply(d, l.openOf(d), Money8());
             Q_ASSERT(o.ok);
         }
     return l;
@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(rs.checkCustomer(2), QStringLiteral("Cliente não tem C/ Corrente ..."));
         QVERIFY(rs.checkCustomer(1).isEmpty());
         QCOMPARE(CustomerReceipts::checkDocumentNumber("12345678901"), QStringLiteral("Insira até 10 Caracteres ..."));
-        QCOMPARE(CustomerReceipts::checkValue(0.004), QStringLiteral("O Valor da Liquidação não pode ser =(0) ..."));
-        QVERIFY(!CustomerReceipts::checkValue(2e12).isEmpty());
+        QCOMPARE(CustomerReceipts::checkValue(Money8::fromDouble(0.004)), QStringLiteral("O Valor da Liquidação não pode ser =(0) ..."));
+        QVERIFY(!CustomerReceipts::checkValue(Money8::fromDouble(2e12)).isEmpty());
 
         // The bank by kind: bills may go without; others need an existing bank with an account.
         int banco = -1;
@@ -203,16 +203,16 @@ private slots:
         Liquidacao l = CustomerReceipts::newSettlement(r);
         const QList<OpenDocument> docs = readOpenDocuments(club(), l.policy(), 1);
         QCOMPARE(docs.first().key.docnro, 103);   // credits first
-        QVERIFY(l.apply(docs[0], 30, 0).ok);
+        QVERIFY(l.apply(docs[0], Money8::fromDouble(30), Money8()).ok);
         QCOMPARE(l.remainder().toDouble(), 130.0);
         for (const OpenDocument &d : docs)
             if (d.key.docnro == 101)
-                QVERIFY(l.apply(d, 100, 0).ok);
+                QVERIFY(l.apply(d, Money8::fromDouble(100), Money8()).ok);
         // Closing with money left and no advance is refused.
         QVERIFY_THROWS_EXCEPTION(ReceiptError, CustomerReceipts(club(), kToday, true).close(r, l));
         for (const OpenDocument &d : docs)
             if (d.key.docnro == 102)
-                QVERIFY(l.apply(d, 30, 0).ok);
+                QVERIFY(l.apply(d, Money8::fromDouble(30), Money8()).ok);
         QCOMPARE(l.remainder().toDouble(), 0.0);
         CustomerReceipts(club(), kToday, true).close(r, l);
         QCOMPARE(open(102), 20.0);
@@ -441,7 +441,7 @@ private slots:
                     Liquidacao l = CustomerReceipts::newSettlement(r);
                     for (const OpenDocument &d : readOpenDocuments(w.conn, l.policy(), 1))
                         if (d.key.docnro >= 200 && l.remainder() > Money4())
-                            l.apply(d, 10, 0);
+                            l.apply(d, Money8::fromDouble(10), Money8());
                     if (l.remainder() > Money4()) {
                         rs.abandon(number);   // nothing left to settle
                         return;
@@ -494,7 +494,7 @@ private slots:
                     Liquidacao l = CustomerReceipts::newSettlement(r);
                     for (const OpenDocument &d : readOpenDocuments(w.conn, l.policy(), cliente))
                         if (d.key.docnro == 1000 * w.n + i)
-                            l.apply(d, l.openOf(d).toDouble(), 0);
+                            l.apply(d, l.openOf(d), Money8());
                     rs.close(r, l);
                     w.taken << number;
                     // Every other step deletes the receipt closed before.

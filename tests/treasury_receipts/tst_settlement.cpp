@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(l.allowedDiscount(d, receiptDate).toDouble(), discount);
         QCOMPARE(l.proposedPayment(d, receiptDate).toDouble(), proposal);
         if (discount > 0) {
-            const Liquidacao::Outcome o = l.apply(d, proposal, discount);
+            const Liquidacao::Outcome o = l.apply(d, Money8::fromDouble(proposal), Money8::fromDouble(discount));
             QVERIFY(o.ok);
             QCOMPARE(o.line.valpag.toDouble(), 98.0);
             QCOMPARE(o.line.valdesc.toDouble(), 2.0);
@@ -157,16 +157,16 @@ private slots:
         addDocument(1, 1, 21, 130, kToday.addDays(5), 0, 2);
         Liquidacao l(SettlementPolicy::customer());
         l.begin(Money4::fromDouble(100));
-        QVERIFY(l.apply(find(1, 20), 30, 0).ok);
+        QVERIFY(l.apply(find(1, 20), Money8::fromDouble(30), Money8()).ok);
         QCOMPARE(l.remainder().toDouble(), 130.0);
         // More than the remainder on a debit: refused, nothing changes.
         addDocument(1, 1, 22, 500, kToday.addDays(5), 0, 2);
-        const Liquidacao::Outcome refused = l.apply(find(1, 22), 131, 0);
+        const Liquidacao::Outcome refused = l.apply(find(1, 22), Money8::fromDouble(131), Money8());
         QVERIFY(!refused.ok);
         QVERIFY(refused.message.startsWith(QStringLiteral("Não pode ultrapassar o Valor da Liquidação")));
         QCOMPARE(l.remainder().toDouble(), 130.0);
         QCOMPARE(l.lines().size(), 1);
-        QVERIFY(l.apply(find(1, 21), 130, 0).ok);
+        QVERIFY(l.apply(find(1, 21), Money8::fromDouble(130), Money8()).ok);
         QCOMPARE(l.remainder().toDouble(), 0.0);
         QCOMPARE(l.lines().last().apagar.toDouble(), 0.0);
 
@@ -174,27 +174,27 @@ private slots:
         // rest stays in the remainder.
         addDocument(1, 1, 23, 40, kToday.addDays(5), 0, 2);
         l.begin(Money4::fromDouble(100));
-        const Liquidacao::Outcome over = l.apply(find(1, 23), 60, 0);
+        const Liquidacao::Outcome over = l.apply(find(1, 23), Money8::fromDouble(60), Money8());
         QVERIFY(over.ok);
         QCOMPARE(over.notice, QStringLiteral("O Pagamento foi reduzido ao valor em aberto do Documento: 40,00"));
         QCOMPARE(over.line.valpag.toDouble(), 40.0);
         QCOMPARE(l.remainder().toDouble(), 60.0);
         // The document is settled in this receipt: nothing more can be paid on it.
-        QVERIFY(!l.apply(find(1, 23), 10, 0).ok);
+        QVERIFY(!l.apply(find(1, 23), Money8::fromDouble(10), Money8()).ok);
 
         // Paid off without the discount it allowed: no discount left on the closed document.
         addDocument(1, 1, 24, 100, kToday.addDays(5), 2, 2);
         Liquidacao paidOff(SettlementPolicy::customer());
         paidOff.begin(Money4::fromDouble(100));
-        const Liquidacao::Outcome whole = paidOff.apply(find(1, 24), 100, 0);
+        const Liquidacao::Outcome whole = paidOff.apply(find(1, 24), Money8::fromDouble(100), Money8());
         QVERIFY(whole.ok);
         QVERIFY(whole.notice.isEmpty());
         QCOMPARE(whole.line.apagar.toDouble(), 0.0);
         QCOMPARE(whole.line.adescontar.toDouble(), 0.0);
 
         // Zero and beyond the ceiling are refused.
-        QCOMPARE(l.apply(find(1, 22), 0, 0).message, QStringLiteral("O Valor do Pagamento não pode ser =(0) ..."));
-        QVERIFY(!l.apply(find(1, 22), 2e12, 0).ok);
+        QCOMPARE(l.apply(find(1, 22), Money8(), Money8()).message, QStringLiteral("O Valor do Pagamento não pode ser =(0) ..."));
+        QVERIFY(!l.apply(find(1, 22), Money8::fromDouble(2e12), Money8()).ok);
         l.annul();
         QCOMPARE(l.remainder().toDouble(), 100.0);
         QVERIFY(l.empty());
@@ -206,7 +206,7 @@ private slots:
         addDocument(1, 1, 30, 100, kToday.addDays(10), 2);
         Liquidacao l(SettlementPolicy::customer());
         l.begin(Money4::fromDouble(50));
-        const Liquidacao::Outcome first = l.apply(find(1, 30), 50, 1);
+        const Liquidacao::Outcome first = l.apply(find(1, 30), Money8::fromDouble(50), Money8::fromDouble(1));
         QVERIFY(first.ok);
         QCOMPARE(first.line.detail, 1);
         QCOMPARE(first.line.apagar.toDouble(), 49.0);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(d.lastDetail, 1);
         QCOMPARE(second.allowedDiscount(d, kToday).toDouble(), 1.0);
         QCOMPARE(second.proposedPayment(d, kToday).toDouble(), 48.0);
-        const Liquidacao::Outcome last = second.apply(d, 48, 1);
+        const Liquidacao::Outcome last = second.apply(d, Money8::fromDouble(48), Money8::fromDouble(1));
         QVERIFY(last.ok);
         QCOMPARE(last.line.detail, 2);
         QCOMPARE(last.line.apagar.toDouble(), 0.0);
@@ -245,8 +245,8 @@ private slots:
         a.begin(Money4::fromDouble(100));
         b.begin(Money4::fromDouble(100));
         const OpenDocument d = find(1, 40);
-        QVERIFY(a.apply(d, 100, 0).ok);
-        QVERIFY(b.apply(d, 100, 0).ok);
+        QVERIFY(a.apply(d, Money8::fromDouble(100), Money8()).ok);
+        QVERIFY(b.apply(d, Money8::fromDouble(100), Money8()).ok);
         writeLines(club(), a.policy(), a.lines(), header(20260001));
         {
             db::Transaction tx(club());
@@ -267,16 +267,16 @@ private slots:
         OpenDocument c, d, e;
         c.key = {Side::Supplier, 2, 1, 1, 1, QDate(2026, 11, 1)};
         c.debcre = QStringLiteral("C");
-        c.valapagar = 100;
+        c.valapagar = Money4::fromDouble(100);
         d = c;
         d.key.docnro = 2;
         d.debcre = QStringLiteral("D");
-        d.valapagar = 30;
+        d.valapagar = Money4::fromDouble(30);
         e = c;
         e.key.docnro = 3;
-        QVERIFY(l.apply(c, 100, 0).ok);
+        QVERIFY(l.apply(c, Money8::fromDouble(100), Money8()).ok);
         QVERIFY(!l.lineLimitReached());
-        QVERIFY(l.apply(d, 30, 0).ok);
+        QVERIFY(l.apply(d, Money8::fromDouble(30), Money8()).ok);
         QCOMPARE(l.total().toDouble(), 70.0);
         QVERIFY(l.lineLimitReached());
         QCOMPARE(l.lines()[1].ageing.toDouble(), -30.0);
@@ -284,7 +284,7 @@ private slots:
         e.datvenc = kToday.addDays(-10);
         e.conditionFound = true;
         e.prcdesc = 3;
-        e.valmer = 200;
+        e.valmer = Money4::fromDouble(200);
         e.typeGrantsDiscount = true;
         QCOMPARE(l.allowedDiscount(e, kToday).toDouble(), 6.0);
     }

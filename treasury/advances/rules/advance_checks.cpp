@@ -9,10 +9,10 @@
 
 namespace rz::treasury::advances {
 
-VatSplit splitVat(double value, double rate)
+VatSplit splitVat(Money8 value, double rate)
 {
     VatSplit s;
-    s.net = withoutVat(Money8::fromDouble(value), rate, Rounding::unrounded());
+    s.net = withoutVat(value, rate, Rounding::unrounded());
     s.vat = percentOf(s.net, rate, Rounding::unrounded());
     return s;
 }
@@ -27,7 +27,7 @@ QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate)
     return {};
 }
 
-QString AdvanceChecks::checkValue(const QString &text, double *value)
+QString AdvanceChecks::checkValue(const QString &text, Money4 *value)
 {
     const QString t = text.trimmed();
     bool ok = false;
@@ -38,7 +38,7 @@ QString AdvanceChecks::checkValue(const QString &text, double *value)
         return negativeValueMessage();
     if (!valorInRange(v))
         return valorRangeMessage();
-    *value = RoundValor(v);
+    *value = Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
     return {};
 }
 

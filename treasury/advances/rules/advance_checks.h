@@ -16,7 +16,7 @@ struct VatSplit {
     Money8 net;
     Money8 vat;
 };
-VatSplit splitVat(double value, double rate);
+VatSplit splitVat(Money8 value, double rate);
 // The VAT of an advance as a rule receives it: no code, or a code of the VAT table with a rate
 // from 0 to 100. Empty when it may be saved, else the screen's message.
 QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate);
@@ -26,7 +26,8 @@ QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate);
 class AdvanceChecks {
     Q_DECLARE_TR_FUNCTIONS(AdvanceChecks)
 public:
-    static QString checkValue(const QString &text, double *value);
+    // The value typed, rounded to cents.
+    static QString checkValue(const QString &text, Money4 *value);
     // A value below 0 typed or saved.
     static QString negativeValueMessage();
     // Empty: no VAT (code 0, rate 0).

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/money.h"
 #include "treasury/accounts/rules/advices/advice_print.h"
 
@@ -25,7 +26,7 @@ QList<int> AdvanceIssue::select(const QSqlDatabase &db, IssueKind kind, const Is
     return kind == IssueKind::Receipts ? ReceiptIssue::select(db, s) : AdviceIssue::select(db, s);
 }
 
-QString AdvanceIssue::vatLine(double rate, double vat)
+QString AdvanceIssue::vatLine(double rate, Money8 vat)
 {
     // Written as every other figure of the form: decimal comma, the amount as formatValor shows it.
     return tr("( Iva Incluído à Taxa de ") + formatNumber(rate) + tr("%   : ")
@@ -42,7 +43,7 @@ QVector<QVariantMap> AdvanceIssue::copies(const QSqlDatabase &db, IssueKind kind
     for (QVariantMap &m : rows) {
         const int codiva = m.value(QStringLiteral("CODIVA")).toInt();
         m.insert(QStringLiteral("VATLINE"), codiva != 0 && rates.contains(codiva)
-                                                ? vatLine(rates.value(codiva), m.value(QStringLiteral("VALIVA")).toDouble())
+                                                ? vatLine(rates.value(codiva), db::money8(m.value(QStringLiteral("VALIVA"))))
                                                 : QString());
     }
     return rows;

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <functional>
 
+#include "platform/core/money.h"
 #include "treasury/accounts/rules/receipts/receipt_print.h"
 
 namespace rz::treasury::advances {
@@ -37,7 +38,7 @@ public:
     // it has no VAT code or its code is no longer in the VAT table.
     static QVector<QVariantMap> copies(const QSqlDatabase &db, IssueKind kind, const QString &util, const QStringList &order = {});
     // "( Iva Incluído à Taxa de 6,5%   : 18,70 € )": the rate in its shortest form, the VAT as every amount of the form.
-    static QString vatLine(double rate, double vat);
+    static QString vatLine(double rate, Money8 vat);
 
     // One print run: empties the user's queue, queues the selected advances in the copy names
     // given, hands the copies to `send` (true once its pages went to a printer or a PDF file),

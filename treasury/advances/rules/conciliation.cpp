@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
@@ -16,11 +17,6 @@ using accounts::SettlementLine;
 using accounts::Side;
 
 namespace {
-
-Money4 m4(double v)
-{
-    return Money4::fromDouble(v);
-}
 
 bool customerSide(Side s)
 {
@@ -95,8 +91,8 @@ QList<FreeAdvance> Conciliation::advancesOf(int entity, bool freeOnly) const
         FreeAdvance a;
         a.number = q.value(0).toInt();
         a.datemi = q.value(1).toDate();
-        a.valtot = q.value(2).toDouble();
-        a.free = q.value(3).toDouble();
+        a.valtot = db::money4(q.value(2));
+        a.free = db::money4(q.value(3));
         a.tipdocliq = q.value(4).toInt();
         a.nrochq = q.value(5).toString().trimmed();
         a.observ1 = q.value(6).toString();
@@ -169,7 +165,7 @@ void Conciliation::reload()
     // The advance's money is its document's: its free amount is what the document has open, and
     // a document settled elsewhere leaves nothing to use.
     if (hasAdvanceDocument_)
-        advance_.free = std::max(0.0, advanceDocument_.valapagar);
+        advance_.free = std::max(Money4(), advanceDocument_.valapagar);
     else
         advanceDocumentClosed_ =
             db::scalar(db_,
@@ -181,7 +177,7 @@ void Conciliation::reload()
                         {QStringLiteral(":WDATEMI"), advance_.datemi}})
                 .isValid();
     if (advanceDocumentClosed_)
-        advance_.free = 0;
+        advance_.free = Money4();
 }
 
 QList<ConciliatedLine> Conciliation::lines() const
@@ -205,7 +201,7 @@ QList<ConciliatedLine> Conciliation::lines() const
                                                             {QStringLiteral(":WNUMERO"), advance_.number},
                                                             {QStringLiteral(":WNUMERO2"), advance_.number}});
     while (q.next())
-        out << ConciliatedLine{q.value(0).toString().trimmed(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble()};
+        out << ConciliatedLine{q.value(0).toString().trimmed(), q.value(1).toInt(), db::money4(q.value(2)), db::money4(q.value(3))};
     return out;
 }
 
@@ -233,7 +229,7 @@ QList<DocumentLine> Conciliation::documentLines(const OpenDocument &d) const
     while (q.next())
         out << DocumentLine{q.value(0).toInt(),           q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                             q.value(3).toString().trimmed(), q.value(4).toDate(),           q.value(5).toDate(),
-                            q.value(6).toDouble()};
+                            db::money4(q.value(6))};
     return out;
 }
 
@@ -242,24 +238,24 @@ bool Conciliation::discountPastDue(const OpenDocument &d) const
     return d.conditionFound && d.prcdesc != 0 && accounts::daysPastDue(working_, d.datvenc) > 0;
 }
 
-Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double value, double discount)
+Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 value, Money8 discount)
 {
     LineResult r;
     if (!chosen_)
         return r;
-    if (!valorInRange(value) || !valorInRange(discount)) {
+    if (!valorInRange(value.toDouble()) || !valorInRange(discount.toDouble())) {
         r.message = valorRangeMessage();
         return r;
     }
-    Money4 paid = m4(RoundValor(value));
-    Money4 disc = m4(RoundValor(discount));
+    Money4 paid = value.rounded(Rounding::cents()).to<4>();
+    Money4 disc = discount.rounded(Rounding::cents()).to<4>();
     if (paid.isZero()) {
         r.message = tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!");
         return r;
     }
     // The engine cuts a payment above what is open on the document to it; the free amount moves
     // by what is really settled.
-    const Money4 open = m4(d.valapagar);
+    const Money4 open = d.valapagar;
     if (paid > Money4() && disc >= Money4() && paid + disc > open) {
         if (disc > open)
             disc = open;
@@ -284,7 +280,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
     // Never past what the advance's document still has open; a document settled elsewhere takes
     // no line at all (there is nothing to carry it).
     if (hasAdvanceDocument_ || advanceDocumentClosed_) {
-        const Money4 left = hasAdvanceDocument_ ? m4(advanceDocument_.valapagar) : Money4();
+        const Money4 left = hasAdvanceDocument_ ? advanceDocument_.valapagar : Money4();
         if (advanceDocumentClosed_ || usedNow > left) {
             r.message = tr("NÃO PODE ULTRAPASSAR O VALOR DE LIQUIDAÇÃO !!! <ENTER> ") + formatValor(rounded(left - usedNow).toDouble());
             return r;
@@ -302,7 +298,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
             a.doc = advanceDocument_;
             a.detail = advanceDocument_.lastDetail + 1;
             a.nropagBefore = advanceDocument_.nropag;
-            a.openBefore = m4(advanceDocument_.valapagar);
+            a.openBefore = advanceDocument_.valapagar;
             a.valpag = usedNow;
             a.apagar = rounded(a.openBefore - usedNow);
             a.ageing = policy_.ageingAmount(advanceDocument_.debcre, usedNow, Money4());
@@ -335,7 +331,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, double valu
         reload();
         return r;
     }
-    advance_.free = after.toDouble();
+    advance_.free = after;
     reload();
     r.ok = true;
     r.notice = o.notice;
@@ -413,9 +409,8 @@ QString Conciliation::undo()
         reload();
         return e.message;
     }
-    advance_.free = db::scalar(db_, QStringLiteral("SELECT VALPAG FROM %1 WHERE %2 = :WNUMERO").arg(t.receipts, numberColumn()),
-                               {{QStringLiteral(":WNUMERO"), advance_.number}})
-                        .toDouble();
+    advance_.free = db::money4(db::scalar(db_, QStringLiteral("SELECT VALPAG FROM %1 WHERE %2 = :WNUMERO").arg(t.receipts, numberColumn()),
+                                          {{QStringLiteral(":WNUMERO"), advance_.number}}));
     reload();
     return {};
 }

@@ -35,8 +35,8 @@ namespace rz::treasury::advances {
 struct FreeAdvance {
     int number = 0;          // RECIBO / AVISOPAG
     QDate datemi;
-    double valtot = 0;
-    double free = 0;         // stored free amount (VALPAG)
+    Money4 valtot;
+    Money4 free;             // stored free amount (VALPAG)
     int tipdocliq = 0;
     QString nrochq, observ1, observ2;
 };
@@ -45,7 +45,7 @@ struct FreeAdvance {
 struct ConciliatedLine {
     QString cntccsigla;
     int docnro = 0;
-    double valpag = 0, valdesc = 0;
+    Money4 valpag, valdesc;
 };
 
 // A settlement line of one document, whatever settled it (the "Recebimentos" grid).
@@ -53,7 +53,7 @@ struct DocumentLine {
     int number = 0;          // RECIBONRO / AVISOPAG
     QString cntliqsigla, docliq, tipopag;
     QDate datpag, datvenc;
-    double valpag = 0;
+    Money4 valpag;
 };
 
 class Conciliation {
@@ -74,8 +74,8 @@ public:
     bool chosen() const { return chosen_; }
     const FreeAdvance &advance() const { return advance_; }
     int entity() const { return entity_; }
-    Money4 free() const { return Money4::fromDouble(advance_.free); }
-    Money4 used() const { return rounded(Money4::fromDouble(advance_.valtot) - free()); }
+    Money4 free() const { return advance_.free; }
+    Money4 used() const { return rounded(advance_.valtot - free()); }
 
     // The open documents the advance may settle (its own advance document and, for customers,
     // every advance document left out), credits before debits, then by due date.
@@ -98,7 +98,7 @@ public:
     // with the message and nothing written: a value of 0, a line above the free amount, a
     // document or advance changed meanwhile. After a written line `after` says whether the
     // free amount reached 0 ("Liquidação Efectuada !!") or no document is left.
-    LineResult accept(const accounts::OpenDocument &d, double value, double discount);
+    LineResult accept(const accounts::OpenDocument &d, Money8 value, Money8 discount);
 
     // Removes the whole conciliation of the chosen advance. Returns the message that stopped it,
     // empty when done.
@@ -114,7 +114,7 @@ protected:
     // The entity's advances by number: those with money still to conciliate, or all of them.
     QList<FreeAdvance> advancesOf(int entity, bool freeOnly) const;
     void reload();
-    Money4 rounded(Money4 v) const { return Money4::fromDouble(RoundValor(v.toDouble())); }
+    static Money4 rounded(Money4 v) { return v.rounded(Rounding::cents()); }
     void runBeforeCommit() const
     {
         if (beforeCommit_)

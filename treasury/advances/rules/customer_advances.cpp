@@ -99,11 +99,11 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     const CustomerReceipt &r = a.receipt;
     if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
         throw ReceiptError(tr("As Observações têm no máximo 80 caracteres ..."));
-    if (r.valtot < 0)
+    if (r.valtot < Money8())
         throw ReceiptError(AdvanceChecks::negativeValueMessage());
-    if (r.valtot <= 0)
+    if (r.valtot <= Money8())
         throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));
-    if (!valorInRange(r.valtot))
+    if (!valorInRange(r.valtot.toDouble()))
         throw ReceiptError(valorRangeMessage());
     if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
         throw ReceiptError(m);
@@ -121,13 +121,13 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     if (!res.advance)
         throw ReceiptError(tr("Parametrização de Adiantamentos Inexistente !!!"));
 
-    const double value = RoundValor(own.valtot);
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{Money8::fromDouble(value), {}};
+    const Money4 value = own.valtot.rounded(Rounding::cents()).to<4>();
+    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBREC SET TIPOREC = 'A', CONCILIADO = 'N', CNDPGT = 0, VALPAG = :WVALPAG, VALMER = :WVALMER, VALDESC = 0, "
                             "CODIVA = :WCODIVA, VALIVA = :WVALIVA, OBSERV1 = :WOBS1, OBSERV2 = :WOBS2 WHERE RECIBO = :WRECIBO"),
-             {{QStringLiteral(":WVALPAG"), value},
-              {QStringLiteral(":WVALMER"), value},
+             {{QStringLiteral(":WVALPAG"), db::param(value)},
+              {QStringLiteral(":WVALMER"), db::param(value)},
               {QStringLiteral(":WCODIVA"), a.codiva},
               {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
               {QStringLiteral(":WOBS1"), db::textOrNull(a.observ1)},

@@ -92,11 +92,11 @@ QString SupplierAdvances::checkBank(const QString &tipopag, const QString &text,
 
 SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
 {
-    if (a.valtot < 0)
+    if (a.valtot < Money8())
         throw SettlementError(SettlementError::Refused, AdvanceChecks::negativeValueMessage());
-    if (a.valtot <= 0)
+    if (a.valtot <= Money8())
         throw SettlementError(SettlementError::Refused, tr("Indique o Valor do Adiantamento ..."));
-    if (!valorInRange(a.valtot))
+    if (!valorInRange(a.valtot.toDouble()))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
     if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
         throw SettlementError(SettlementError::Refused, tr("As Observações têm no máximo 80 caracteres ..."));
@@ -107,8 +107,8 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     int banco = 0;
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
-    const double value = RoundValor(a.valtot);
-    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{Money8::fromDouble(value), {}};
+    const Money4 value = a.valtot.rounded(Rounding::cents()).to<4>();
+    const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
 
     db::Transaction tx(db_);
     if (!accounts::readSupplier(db_, a.fornecedor))

@@ -25,7 +25,7 @@ struct SupplierAdvance {
     accounts::SupplierSettlementType tipo;
     QString nrochq;                      // paying document number, up to 15 characters
     QDate liqdocdat, datvencliq;
-    double valtot = 0;                   // VAT included
+    Money8 valtot;                       // VAT included, as typed (taken in cents)
     int codiva = 0;
     double rate = 0;
     int banco = 0;

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::treasury::advances {
 
@@ -38,7 +39,7 @@ Money4 SupplierConciliation::proposedIrs(int year) const
     return percentOf(used(), rate, Rounding::cents()).to<4>();
 }
 
-QString SupplierConciliation::close(double irs)
+QString SupplierConciliation::close(Money8 irs)
 {
     if (!chosen_)
         return {};
@@ -49,7 +50,7 @@ QString SupplierConciliation::close(double irs)
     QSqlQuery u = db::exec(db_,
                            QStringLiteral("UPDATE FRNAVISOPAG SET RETENSAO_IRS = :WIRS, PRINTE = 'N', ACTCNT = 'N', CHQPRINT = 'N' "
                                           "WHERE AVISOPAG = :WAVISO AND FORNECEDOR = :WFRN AND TIPOAVISO = 'A'"),
-                           {{QStringLiteral(":WIRS"), RoundValor(irs)}, {QStringLiteral(":WAVISO"), advance_.number}, {QStringLiteral(":WFRN"), entity_}});
+                           {{QStringLiteral(":WIRS"), db::param(irs.rounded(Rounding::cents()).to<4>())}, {QStringLiteral(":WAVISO"), advance_.number}, {QStringLiteral(":WFRN"), entity_}});
     if (u.numRowsAffected() != 1)
         return QCoreApplication::translate("Conciliation", "O Adiantamento nº %1 foi alterado noutro posto. Nada foi gravado ... <Enter>")
             .arg(advance_.number);

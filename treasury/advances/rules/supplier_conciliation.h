@@ -27,7 +27,7 @@ public:
     // Closes the advice: RETENSAO_IRS (between 0 and the advice total) and the advice marked
     // not yet printed, posted or paid by cheque; one transaction. Returns the message that
     // refused it, empty when written.
-    QString close(double irs);
+    QString close(Money8 irs);
 };
 
 } // namespace rz::treasury::advances

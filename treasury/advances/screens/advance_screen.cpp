@@ -296,7 +296,7 @@ QString AdvanceScreen::checkNumber()
 
 QString AdvanceScreen::checkValue()
 {
-    double v = 0;
+    Money4 v;
     const QString refused = AdvanceChecks::checkValue(valLiq_->text(), &v);
     if (!refused.isEmpty())
         return refused;

@@ -59,8 +59,8 @@ protected:
     virtual void setNumber(int n) = 0;
     virtual void setDate(const QDate &d) = 0;
     virtual QDate date() const = 0;
-    virtual double value() const = 0;
-    virtual void setValue(double v) = 0;
+    virtual Money8 value() const = 0;
+    virtual void setValue(Money4 v) = 0;
     virtual int &vatCode() = 0;
     virtual double &vatRate() = 0;
     // Starts a new advance (the side's fields cleared to their defaults).

@@ -314,7 +314,7 @@ void ConciliationForm::startLine()
         ui::focusLater(docs_);
         return;
     }
-    proposedDiscount_ = rule_->proposedDiscount(current_).toDouble();
+    proposedDiscount_ = rule_->proposedDiscount(current_);
     if (descto_)
         descto_->setVisible(rule_->discountPastDue(current_));
     value_ = 0;
@@ -332,7 +332,7 @@ QString ConciliationForm::checkValue()
     if (!entering_)
         return {};
     value_ = 0;
-    if (proposedDiscount_ != 0)
+    if (!proposedDiscount_.isZero())
         valDesc_->setText(formatValor(proposedDiscount_));
     else
         valDesc_->clear();
@@ -351,18 +351,24 @@ QString ConciliationForm::checkDiscount()
     if (!entering_)
         return {};
     bool ok = false;
-    const double discount = parseValor(valDesc_->text(), &ok);
+    const double typedDiscount = parseValor(valDesc_->text(), &ok);
     if (!ok)
         return tr("'%1' não é um valor válido").arg(valDesc_->text());
-    double value = value_;
-    if (RoundValor(discount) > RoundValor(proposedDiscount_)) {
+    if (!valorInRange(value_) || !valorInRange(typedDiscount)) {
+        Messages::fieldError(this, valorRangeMessage());
+        ui::focusLater(valDoc_);
+        return {};
+    }
+    const Money8 discount = Money8::fromDouble(typedDiscount);
+    Money8 value = Money8::fromDouble(value_);
+    if (discount.rounded(Rounding::cents()) > Money8(proposedDiscount_).rounded(Rounding::cents())) {
         if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
             ui::focusLater(valDesc_);
             return {};
         }
-        value = RoundValor(value - discount);
+        value = (value - discount).rounded(Rounding::cents());
     }
-    if (RoundValor(value) == 0) {
+    if (value.rounded(Rounding::cents()).isZero()) {
         Messages::fieldError(this, tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!"));
         ui::focusLater(valDoc_);
         return {};

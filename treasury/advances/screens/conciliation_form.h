@@ -65,8 +65,8 @@ protected:
     bool closeNow_ = false;
     bool entering_ = false;   // a line is being entered
     accounts::OpenDocument current_;
-    double proposedDiscount_ = 0;
-    double value_ = 0;
+    Money4 proposedDiscount_;
+    double value_ = 0;   // as typed
 
     QLineEdit *entity_, *number_, *valDoc_, *valDesc_;
     QLabel *nome_, *datRec_, *valTot_, *livre_, *used_, *observ1_, *observ2_;

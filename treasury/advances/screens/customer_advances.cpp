@@ -163,7 +163,7 @@ QString TGTSF024::checkDatDeposito()
 bool TGTSF024::readyToSave()
 {
     const accounts::CustomerReceipt &r = advance_.receipt;
-    if (r.cliente == 0 || r.tipo.codigo == 0 || r.valtot <= 0) {
+    if (r.cliente == 0 || r.tipo.codigo == 0 || r.valtot <= Money8()) {
         Messages::fieldError(this, tr("Indique o Valor do Adiantamento ..."));
         ui::focusLater(valLiq_);
         return false;

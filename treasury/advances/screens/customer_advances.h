@@ -20,8 +20,8 @@ protected:
     void setNumber(int n) override { advance_.receipt.recibo = n; }
     QDate date() const override { return advance_.receipt.datemi; }
     void setDate(const QDate &d) override { advance_.receipt.datemi = d; }
-    double value() const override { return advance_.receipt.valtot; }
-    void setValue(double v) override { advance_.receipt.valtot = v; }
+    Money8 value() const override { return advance_.receipt.valtot; }
+    void setValue(Money4 v) override { advance_.receipt.valtot = v; }
     int &vatCode() override { return advance_.codiva; }
     double &vatRate() override { return advance_.rate; }
     void resetAdvance() override;

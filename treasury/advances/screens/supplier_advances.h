@@ -19,8 +19,8 @@ protected:
     void setNumber(int n) override { advance_.avisopag = n; }
     QDate date() const override { return advance_.datemi; }
     void setDate(const QDate &d) override { advance_.datemi = d; }
-    double value() const override { return advance_.valtot; }
-    void setValue(double v) override { advance_.valtot = v; }
+    Money8 value() const override { return advance_.valtot; }
+    void setValue(Money4 v) override { advance_.valtot = v; }
     int &vatCode() override { return advance_.codiva; }
     double &vatRate() override { return advance_.rate; }
     void resetAdvance() override;

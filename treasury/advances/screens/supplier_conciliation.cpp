@@ -27,7 +27,7 @@ QString TGTSF064::grantChapter() const
 void TGTSF064::finishAdvance()
 {
     auto &rule = static_cast<SupplierConciliation &>(*rule_);
-    double irs = 0;
+    Money4 irs;
     if (rule.asksIrs() && Messages::ask(this, rule.irsQuestion())) {
         const auto supplier = rule.supplier();
         // The IRS dialog of the payment advices: the amount between 0 and the advance.

@@ -2,6 +2,7 @@
 
 #include "params.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/search.h"
 #include "posting.h"
 
@@ -41,13 +42,13 @@ QString toggle(const QSqlDatabase &db, int docnro, bool mark, const QDate &value
         return Reconciliation::tr("O Documento não foi encontrado ... : ") + QString::number(docnro);
     const int banco = q.value(0).toInt();
     const bool marked = q.value(1).toString().trimmed() == QLatin1String("X");
-    const double v = q.value(2).toDouble();
+    const Money4 v = db::money4(q.value(2));
     while (q.next()) {
     }
     if (marked == mark)
         return QString();   // already done (at another workstation): nothing moves twice
     QSqlQuery b = db::exec(db, QStringLiteral("UPDATE BANCOS SET SALDO_RECON = COALESCE(SALDO_RECON, 0) + :WVALOR WHERE CODIGO = :WBANCO"),
-                           {{QStringLiteral(":WVALOR"), mark ? v : -v}, {QStringLiteral(":WBANCO"), banco}});
+                           {{QStringLiteral(":WVALOR"), db::param(mark ? v : -v)}, {QStringLiteral(":WBANCO"), banco}});
     if (b.numRowsAffected() < 1)
         return Reconciliation::tr("Banco Inexistente : ") + QString::number(banco);
     if (mark)
@@ -93,8 +94,8 @@ BankPositionTotals BankPosition::compute(const QSqlDatabase &db, const QString &
     while (q.next()) {
         const QString k = q.value(0).toString().trimmed();
         if (!classes.contains(k))
-            classes.insert(k, ClassTotal{k, q.value(1).toString().trimmed(), 0, 0});
-        const Money4 a = Money4::fromDouble(q.value(2).toDouble()), p = Money4::fromDouble(q.value(3).toDouble());
+            classes.insert(k, ClassTotal{k, q.value(1).toString().trimmed(), {}, {}});
+        const Money4 a = db::money4(q.value(2)), p = db::money4(q.value(3));
         sums[k].first += a;
         sums[k].second += p;
         saldo += a;
@@ -103,18 +104,18 @@ BankPositionTotals BankPosition::compute(const QSqlDatabase &db, const QString &
     BankPositionTotals t;
     for (auto it = classes.begin(); it != classes.end(); ++it) {
         ClassTotal c = it.value();
-        c.saldo = sums[c.classif].first.toDouble();
-        c.plafond = sums[c.classif].second.toDouble();
+        c.saldo = sums[c.classif].first;
+        c.plafond = sums[c.classif].second;
         db::exec(db,
                  QStringLiteral("INSERT INTO TESWORKSALDOS (UTIL, CLASSIF, SALDO_DESCRI, SALDO_ACTUAL, SALDO_PLAFOND) "
                                 "VALUES (:WUTIL, :WCLASSIF, :WDESCRI, :WSALDO, :WPLAFOND)"),
                  {{QStringLiteral(":WUTIL"), util}, {QStringLiteral(":WCLASSIF"), c.classif}, {QStringLiteral(":WDESCRI"), c.descricao},
-                  {QStringLiteral(":WSALDO"), c.saldo}, {QStringLiteral(":WPLAFOND"), c.plafond}});
+                  {QStringLiteral(":WSALDO"), db::param(c.saldo)}, {QStringLiteral(":WPLAFOND"), db::param(c.plafond)}});
         t.classes << c;
     }
-    t.saldo = saldo.toDouble();
-    t.plafond = plaf.toDouble();
-    t.recon = db::scalar(db, QStringLiteral("SELECT COALESCE(SUM(SALDO_RECON), 0) FROM BANCOS WHERE CODIGO < 900")).toDouble();
+    t.saldo = saldo;
+    t.plafond = plaf;
+    t.recon = db::money4(db::scalar(db, QStringLiteral("SELECT COALESCE(SUM(SALDO_RECON), 0) FROM BANCOS WHERE CODIGO < 900")));
     scope.commit();
     return t;
 }
@@ -164,12 +165,12 @@ HeldSummary Statement::held(const QSqlDatabase &db, int banco, const QString &cl
                            p);
     if (q.next()) {
         s.count = q.value(0).toInt();
-        s.cativo = RoundValor(q.value(1).toDouble());
+        s.cativo = db::money4(q.value(1)).rounded(Rounding::cents());
     }
     while (q.next()) {
     }
     const auto acc = readAccount(db, banco, classif);
-    s.final = RoundValor((acc ? acc->saldoActual : 0) + s.cativo);
+    s.final = ((acc ? acc->saldoActual : Money4()) + s.cativo).rounded(Rounding::cents());
     tx.commit();
     return s;
 }
@@ -253,12 +254,12 @@ HeldTotals HeldMovements::forecast(const QSqlDatabase &db, const HeldFilter &f, 
         const int week = due.day() <= 7 ? 0 : due.day() <= 14 ? 1 : due.day() <= 21 ? 2 : 3;
         ++t.count;
         if (q.value(0).toString().trimmed() == QLatin1String("P")) {
-            const Money4 v = Money4::fromDouble(q.value(2).toDouble());
+            const Money4 v = db::money4(q.value(2));
             m.pag[week] += v;
             m.pagTot += v;
             pag += v;
         } else {
-            const Money4 v = Money4::fromDouble(q.value(3).toDouble());
+            const Money4 v = db::money4(q.value(3));
             m.rec[week] += v;
             m.recTot += v;
             rec += v;
@@ -278,8 +279,8 @@ HeldTotals HeldMovements::forecast(const QSqlDatabase &db, const HeldFilter &f, 
                   {QStringLiteral(":R2"), m.rec[1].toDouble()}, {QStringLiteral(":R3"), m.rec[2].toDouble()},
                   {QStringLiteral(":R4"), m.rec[3].toDouble()}, {QStringLiteral(":RT"), m.recTot.toDouble()}});
     }
-    t.pagamentos = pag.toDouble();
-    t.recebimentos = rec.toDouble();
+    t.pagamentos = pag;
+    t.recebimentos = rec;
     tx.commit();
     return t;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::treasury {
 
@@ -38,11 +39,11 @@ public:
 
 struct ClassTotal {
     QString classif, descricao;
-    double saldo = 0, plafond = 0;
+    Money4 saldo, plafond;
 };
 
 struct BankPositionTotals {
-    double saldo = 0, plafond = 0, recon = 0;
+    Money4 saldo, plafond, recon;
     QList<ClassTotal> classes;
 };
 
@@ -64,8 +65,8 @@ public:
 
 struct HeldSummary {
     int count = 0;
-    double cativo = 0;     // "Saldo Cativo"
-    double final = 0;      // "Saldo Final"
+    Money4 cativo;     // "Saldo Cativo"
+    Money4 final;      // "Saldo Final"
 };
 
 class Statement {
@@ -104,7 +105,7 @@ struct HeldFilter {
 
 struct HeldTotals {
     int count = 0;
-    double pagamentos = 0, recebimentos = 0;
+    Money4 pagamentos, recebimentos;
 };
 
 class HeldMovements {

@@ -4,6 +4,7 @@
 #include "common/tables/rules/reference_tables.h"
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 
 #include <QSet>
@@ -62,12 +63,12 @@ QStringList Deposits::checkPostable(const SlipKey &slip)
 
 void Deposits::addLine(const DepositLine &l)
 {
-    const double v = amount(l.valor);
+    const Money4 v = amount(l.valor);
     Params p = slipParams(l.slip);
     const QString name = partyName(db_, QStringLiteral("B"), l.slip.banco).value_or(QString()).left(30);
     Params m = p;
     m.push_back({QStringLiteral(":WNOME"), name});
-    m.push_back({QStringLiteral(":WVALOR"), v});
+    m.push_back({QStringLiteral(":WVALOR"), db::param(v)});
     m.push_back({QStringLiteral(":WUTIL"), session::UtilActual});
     m.push_back({QStringLiteral(":WDATA"), session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate()});
     // The slip row first: it locks the slip for the line number below.
@@ -80,7 +81,7 @@ void Deposits::addLine(const DepositLine &l)
     const QString kind = receiptKindCode(l.kind);
     if (l.kind != ReceiptKind::Held && l.recibo != 0) {
         Params u = p;
-        u.push_back({QStringLiteral(":WVALOR"), v});
+        u.push_back({QStringLiteral(":WVALOR"), db::param(v)});
         u.push_back({QStringLiteral(":WORIGEM"), kind});
         u.push_back({QStringLiteral(":WRECIBO"), l.recibo});
         QSqlQuery q = db::exec(db_,
@@ -100,7 +101,7 @@ void Deposits::addLine(const DepositLine &l)
     i.push_back({QStringLiteral(":WCHEQUE"), QString::fromLatin1("") + l.chequenro.trimmed().left(15)});   // not null
     i.push_back({QStringLiteral(":WOPERACAO"), l.operacao.left(20)});
     i.push_back({QStringLiteral(":WRECIBO"), l.recibo});
-    i.push_back({QStringLiteral(":WVALOR"), v});
+    i.push_back({QStringLiteral(":WVALOR"), db::param(v)});
     i.push_back({QStringLiteral(":WDESC"), l.tipdocliqdesc.left(12)});
     i.push_back({QStringLiteral(":WCLINRO"), l.clinro});
     db::exec(db_,
@@ -139,7 +140,7 @@ QStringList Deposits::checkSlipMovement(const SlipKey &slip)
     return {tr("O Movimento nº %1 da Tesouraria não é o deste Depósito: o Depósito não foi actualizado ...").arg(docnro)};
 }
 
-void Deposits::setChainAmount(int docnro, double value)
+void Deposits::setChainAmount(int docnro, Money4 value)
 {
     for (int n : posting_.postingOf(docnro)) {
         QSqlQuery r = db::exec(db_,
@@ -151,7 +152,7 @@ void Deposits::setChainAmount(int docnro, double value)
         const int banco = r.value(0).toInt();
         const QString klass = r.value(1).toString().trimmed();
         const bool payment = r.value(2).toString().trimmed() == QLatin1String("P");
-        const double oldDeb = r.value(3).toDouble(), oldCre = r.value(4).toDouble();
+        const Money4 oldDeb = db::money4(r.value(3)), oldCre = db::money4(r.value(4));
         const QDate datdoc = r.value(5).toDate();
         const bool held = r.value(6).toString().trimmed() == QLatin1String("S");
         const QString code = r.value(7).toString();
@@ -159,13 +160,13 @@ void Deposits::setChainAmount(int docnro, double value)
         }
         const auto type = readMovementType(db_, code);
         db::exec(db_, QStringLiteral("UPDATE TESMOVIM SET VALDEB = :WDEB, VALCRE = :WCRE WHERE DOCNRO = :WDOCNRO"),
-                 {{QStringLiteral(":WDEB"), payment ? value : 0.0}, {QStringLiteral(":WCRE"), payment ? 0.0 : value},
+                 {{QStringLiteral(":WDEB"), db::param(payment ? value : Money4())}, {QStringLiteral(":WCRE"), db::param(payment ? Money4() : value)},
                   {QStringLiteral(":WDOCNRO"), n}});
         if (!held) {
             posting_.rebuildFrom(banco, klass, datdoc, n);
             if (type && type->plafond()) {
                 posting_.plafond(banco, klass, oldDeb, oldCre, true);
-                posting_.plafond(banco, klass, payment ? value : 0, payment ? 0 : value, false);
+                posting_.plafond(banco, klass, payment ? value : Money4(), payment ? Money4() : value, false);
             }
         }
     }
@@ -177,7 +178,7 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
                            slipParams(slip));
     if (!q.next())
         return {};
-    const double total = amount(q.value(0).toDouble());
+    const Money4 total = amount(db::money4(q.value(0)));
     const bool isPosted = q.value(1).toString().trimmed() == QLatin1String("S");
     const int docnro = q.value(2).toInt();
     while (q.next()) {
@@ -191,7 +192,7 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
                                            .toInt() > 0;
     int number = docnro;
     if (movementExists) {
-        if (total == 0) {
+        if (total.isZero()) {
             // Nothing left on the slip: its movement and the mirrors made with it go.
             for (int n : posting_.postingOf(docnro))
                 posting_.removeMovement(n);
@@ -201,7 +202,7 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
         }
         setChainAmount(docnro, total);
     } else {
-        if (total == 0)
+        if (total.isZero())
             return {};
         const QStringList refused = checkPostable(slip);
         if (!refused.isEmpty())
@@ -270,7 +271,7 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
 PostResult Deposits::add(const DepositLine &line)
 {
     PostResult res;
-    if (!valorInRange(line.valor)) {
+    if (!valorInRange(line.valor.toDouble())) {
         res.messages << valorRangeMessage();
         return res;
     }
@@ -279,7 +280,7 @@ PostResult Deposits::add(const DepositLine &line)
         return res;
     }
     TreasuryScope scope(db_);
-    if (amount(line.valor) == 0)
+    if (amount(line.valor).isZero())
         return res;
     res.messages = checkPostable(line.slip);
     if (res.messages.isEmpty())
@@ -360,7 +361,7 @@ PostResult Deposits::releaseHeld(int docnro, const SlipKey &slip)
     line.tipdocliqdesc = q.value(2).toString().trimmed();
     line.chequenro = q.value(3).toString().trimmed();
     line.clinro = q.value(4).toInt();
-    line.valor = q.value(5).toDouble();
+    line.valor = db::money4(q.value(5));
     line.operacao = p.operacao;
     line.kind = ReceiptKind::Held;
     while (q.next()) {

@@ -37,7 +37,7 @@ struct DepositLine {
     QString chequenro;          // cheque number (up to 15)
     QString tipdocliqdesc;      // settlement type's short description
     int clinro = 0;             // payer: member or customer number
-    double valor = 0;
+    Money8 valor;               // rounded to cents on the slip
     QString operacao;           // operation text (released held movements)
 };
 
@@ -72,7 +72,7 @@ private:
     QStringList checkPostable(const SlipKey &slip);
     QStringList checkSlipMovement(const SlipKey &slip);
     void addLine(const DepositLine &line);
-    void setChainAmount(int docnro, double value);
+    void setChainAmount(int docnro, Money4 value);
     QStringList sync(const SlipKey &slip, PostResult *posted);
     QSqlDatabase db_;
     Posting posting_;

@@ -4,6 +4,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/core/sql_values.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -21,9 +22,9 @@ QString text(const QSqlQuery &q, const char *col)
 }
 } // namespace
 
-double amount(double v)
+Money4 amount(Money8 v)
 {
-    return RoundValor(v);
+    return v.rounded(Rounding::cents()).to<4>();
 }
 
 std::optional<MovementType> readMovementType(const QSqlDatabase &db, const QString &code)
@@ -82,9 +83,9 @@ std::optional<Account> readAccount(const QSqlDatabase &db, int banco, const QStr
     a.banco = banco;
     a.classif = classif;
     a.descricao = text(q, "SALDO_DESCRI");
-    a.saldoInicial = q.value(QStringLiteral("SALDO_INICIAL")).toDouble();
-    a.saldoActual = q.value(QStringLiteral("SALDO_ACTUAL")).toDouble();
-    a.saldoPlafond = q.value(QStringLiteral("SALDO_PLAFOND")).toDouble();
+    a.saldoInicial = db::money4(q.value(QStringLiteral("SALDO_INICIAL")));
+    a.saldoActual = db::money4(q.value(QStringLiteral("SALDO_ACTUAL")));
+    a.saldoPlafond = db::money4(q.value(QStringLiteral("SALDO_PLAFOND")));
     while (q.next()) {
     }
     return a;
@@ -239,24 +240,24 @@ void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc
              {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
 }
 
-void Posting::plafond(int banco, const QString &classif, double valdeb, double valcre, bool removing)
+void Posting::plafond(int banco, const QString &classif, Money4 valdeb, Money4 valcre, bool removing)
 {
     // Posting takes a receipt off the plafond and gives a payment back; removing undoes it.
-    double delta = amount(valdeb) - amount(valcre);
+    Money4 delta = amount(valdeb) - amount(valcre);
     if (removing)
         delta = -delta;
-    if (delta == 0)
+    if (delta.isZero())
         return;
     db::exec(db_,
              QStringLiteral("UPDATE BANCOSSALDOS SET SALDO_PLAFOND = COALESCE(SALDO_PLAFOND, 0) + :WVALOR "
                             "WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
-             {{QStringLiteral(":WVALOR"), delta}, {QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
+             {{QStringLiteral(":WVALOR"), db::param(delta)}, {QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
 }
 
 void Posting::insertRow(const Row &r)
 {
     const bool payment = r.debcre == QLatin1String("P");
-    const double v = amount(r.valor);
+    const Money4 v = amount(r.valor);
     Params p{{QStringLiteral(":WCLASS"), r.klass},
              {QStringLiteral(":WDOCNRO"), r.docnro},
              {QStringLiteral(":WDATDOC"), r.datdoc},
@@ -271,8 +272,8 @@ void Posting::insertRow(const Row &r)
              {QStringLiteral(":WDOCAUX"), r.docaux.left(15)},
              {QStringLiteral(":WDATAUX"), r.dataux},
              {QStringLiteral(":WVENCAUX"), r.vencaux},
-             {QStringLiteral(":WVALDEB"), payment ? v : 0.0},
-             {QStringLiteral(":WVALCRE"), payment ? 0.0 : v},
+             {QStringLiteral(":WVALDEB"), db::param(payment ? v : Money4())},
+             {QStringLiteral(":WVALCRE"), db::param(payment ? Money4() : v)},
              {QStringLiteral(":WBANCO"), r.banco},
              {QStringLiteral(":WAUTOMANUAL"), r.automatic ? QStringLiteral("A") : QStringLiteral("M")},
              {QStringLiteral(":WCATIVAUTO"), r.cativAuto},
@@ -334,7 +335,7 @@ PostResult Posting::writeChain(Row row, const MovementType &firstType, bool auto
             rebuildFrom(row.banco, row.klass, row.datdoc, row.docnro);
             if (t.plafond()) {
                 const bool payment = row.debcre == QLatin1String("P");
-                plafond(row.banco, row.klass, payment ? row.valor : 0, payment ? 0 : row.valor, false);
+                plafond(row.banco, row.klass, payment ? row.valor : Money4(), payment ? Money4() : row.valor, false);
             }
         }
         first = false;
@@ -357,7 +358,7 @@ struct Stored {
     int banco = 0, entidade = 0;
     QString klass, tipomov, debcre, automanual, cativado, reconciliado, tipoent, docaux;
     QDate datdoc;
-    double valdeb = 0, valcre = 0;
+    Money4 valdeb, valcre;
 };
 
 Stored readStored(const QSqlDatabase &db, int docnro)
@@ -377,8 +378,8 @@ Stored readStored(const QSqlDatabase &db, int docnro)
         s.cativado = q.value(5).toString().trimmed();
         s.reconciliado = q.value(6).toString().trimmed();
         s.datdoc = q.value(7).toDate();
-        s.valdeb = q.value(8).toDouble();
-        s.valcre = q.value(9).toDouble();
+        s.valdeb = db::money4(q.value(8));
+        s.valcre = db::money4(q.value(9));
         s.tipoent = q.value(10).toString().trimmed();
         s.entidade = q.value(11).toInt();
         s.docaux = q.value(12).toString().trimmed();
@@ -402,11 +403,11 @@ PostResult Posting::insert(const MovementInput &m)
         res.messages << tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
         return res;
     }
-    if (amount(m.valor) <= 0) {
+    if (amount(m.valor) <= Money4()) {
         res.messages << tr("Valorize o Movimento ...");
         return res;
     }
-    if (!valorInRange(m.valor)) {
+    if (!valorInRange(m.valor.toDouble())) {
         res.messages << valorRangeMessage();
         return res;
     }
@@ -463,11 +464,11 @@ PostResult Posting::alter(int docnro, const MovementInput &m)
         res.messages << tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
         return res;
     }
-    if (amount(m.valor) <= 0) {
+    if (amount(m.valor) <= Money4()) {
         res.messages << tr("Valorize o Movimento ...");
         return res;
     }
-    if (!valorInRange(m.valor)) {
+    if (!valorInRange(m.valor.toDouble())) {
         res.messages << valorRangeMessage();
         return res;
     }
@@ -494,7 +495,7 @@ PostResult Posting::alter(int docnro, const MovementInput &m)
             plafond(old.banco, old.klass, old.valdeb, old.valcre, true);
     }
     const bool payment = type->payment();
-    const double v = amount(m.valor);
+    const Money4 v = amount(m.valor);
     db::exec(db_,
              QStringLiteral("UPDATE TESMOVIM SET MES = :WMES, ANO = :WANO, TIPOMOV = :WTIPOMOV, TIPOMOVSIGLA = :WSIGLA, "
                             "DEBCRE = :WDEBCRE, CLASS = :WCLASS, TIPOENT = :WTIPOENT, ENTIDADE = :WENTIDADE, ENTNOME = :WENTNOME, "
@@ -512,8 +513,8 @@ PostResult Posting::alter(int docnro, const MovementInput &m)
               {QStringLiteral(":WDOCAUX"), m.docaux.trimmed()},
               {QStringLiteral(":WDATAUX"), m.dataux},
               {QStringLiteral(":WVENCAUX"), m.vencaux},
-              {QStringLiteral(":WVALDEB"), payment ? v : 0.0},
-              {QStringLiteral(":WVALCRE"), payment ? 0.0 : v},
+              {QStringLiteral(":WVALDEB"), db::param(payment ? v : Money4())},
+              {QStringLiteral(":WVALCRE"), db::param(payment ? Money4() : v)},
               {QStringLiteral(":WBANCO"), m.banco},
               {QStringLiteral(":WDOCNRO"), docnro}});
     if (effective) {
@@ -521,7 +522,7 @@ PostResult Posting::alter(int docnro, const MovementInput &m)
             rebuildFrom(old.banco, old.klass, old.datdoc, docnro);
         rebuildFrom(m.banco, type->classif, old.datdoc, docnro);
         if (type->plafond())
-            plafond(m.banco, type->classif, payment ? v : 0, payment ? 0 : v, false);
+            plafond(m.banco, type->classif, payment ? v : Money4(), payment ? Money4() : v, false);
     }
     res.first = docnro;
     res.numbers << docnro;
@@ -576,9 +577,9 @@ PostResult Posting::postDocument(const DocumentInput &d)
         res.messages << tr("Tipo de Movimento de Tesouraria Inexistente : ") + d.tipomov.trimmed();
         return res;
     }
-    if (amount(d.valor) == 0)
+    if (amount(d.valor).isZero())
         return res;
-    if (!valorInRange(d.valor)) {
+    if (!valorInRange(d.valor.toDouble())) {
         res.messages << valorRangeMessage();
         return res;
     }
@@ -635,7 +636,7 @@ QStringList Posting::reversePosting(const PostedDocument &d)
     const bool same = s.automanual == QLatin1String("A") && s.tipomov.toUpper() == tipomov && s.banco == d.banco
                       && (d.tipoent.isEmpty() || (s.tipoent == d.tipoent && s.entidade == d.entidade))
                       && s.docaux == d.docaux.trimmed().left(15)
-                      && Money4::fromDouble(payment ? s.valdeb : s.valcre) == Money4::fromDouble(amount(d.valor));
+                      && (payment ? s.valdeb : s.valcre) == amount(d.valor);
     if (!same)
         return {tr("O Movimento nº %1 da Tesouraria não é o deste documento: não foi estornado ...").arg(d.docnro)};
     for (int n : postingOf(d.docnro)) {

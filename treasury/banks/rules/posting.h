@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::treasury {
 
@@ -47,7 +48,7 @@ struct Account {
     int banco = 0;
     QString classif;
     QString descricao;
-    double saldoInicial = 0, saldoActual = 0, saldoPlafond = 0;
+    Money4 saldoInicial, saldoActual, saldoPlafond;
 };
 std::optional<Account> readAccount(const QSqlDatabase &db, int banco, const QString &classif);
 bool bankExists(const QSqlDatabase &db, int banco);
@@ -62,7 +63,7 @@ struct MovementInput {
     QString entnome;
     QString docaux;             // document number, up to 15
     QDate dataux, vencaux;      // document date, due date
-    double valor = 0;           // amount (> 0), goes to VALDEB or VALCRE by the type
+    Money8 valor;               // amount as typed (> 0 in cents), goes to VALDEB or VALCRE by the type
     // Series values (instalments); 0 / empty for single movements.
     int cativonro = 0, detCativo = 0, nroCat = 0;
     QString period;
@@ -79,7 +80,7 @@ struct DocumentInput {
     QString entnome;            // party name; empty: looked up in the party's table
     QString docaux;             // cheque number
     QDate dataux, vencaux;      // settlement document date and due date
-    double valor = 0;           // document total
+    Money8 valor;               // document total
 };
 
 struct PostResult {
@@ -101,7 +102,7 @@ struct PostedDocument {
     QString tipoent;            // party kind it was posted with: "S", "C", "F"
     int entidade = 0;           // party code
     QString docaux;             // cheque number
-    double valor = 0;           // document total
+    Money8 valor;               // document total
 };
 
 // Name of a party by kind (B bank, C customer, F supplier, E treasury entity, S member), or an
@@ -151,7 +152,7 @@ public:
     // messages when done.
     QStringList removeMovement(int docnro);
     void rebuildFrom(int banco, const QString &classif, const QDate &datdoc, int docnro);
-    void plafond(int banco, const QString &classif, double valdeb, double valcre, bool removing);
+    void plafond(int banco, const QString &classif, Money4 valdeb, Money4 valcre, bool removing);
 
     QSqlDatabase database() const { return db_; }
 
@@ -165,7 +166,7 @@ private:
         int entidade = 0;
         QString entnome, operacao, docaux;
         QDate dataux, vencaux;
-        double valor = 0;
+        Money4 valor;
         int banco = 0;
         QString cativAuto, reflex;
         bool held = false;
@@ -196,8 +197,8 @@ private:
     bool params_ = false;
 };
 
-// Money as stored: two decimals.
-double amount(double v);
+// Money as stored: rounded to cents.
+Money4 amount(Money8 v);
 
 } // namespace rz::treasury
 

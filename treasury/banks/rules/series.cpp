@@ -4,6 +4,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 #include <QSqlQuery>
 
@@ -90,7 +91,7 @@ PostResult Series::write(const QSqlDatabase &db, MovementInput m, const QString 
         res.messages << tr("Digite o Nº de Prestações a Registar");
         return res;
     }
-    if (!valorInRange(m.valor)) {
+    if (!valorInRange(m.valor.toDouble())) {
         res.messages << valorRangeMessage();
         return res;
     }
@@ -136,11 +137,11 @@ int Series::instalmentDueOn(const QSqlDatabase &db, int series, const QDate &due
         .toInt();
 }
 
-QString Series::revalueFrom(const QSqlDatabase &db, int series, const QDate &due, double value)
+QString Series::revalueFrom(const QSqlDatabase &db, int series, const QDate &due, Money8 value)
 {
-    if (amount(value) <= 0)
+    if (amount(value) <= Money4())
         return tr("Valorize o Movimento ...");
-    if (!valorInRange(value))
+    if (!valorInRange(value.toDouble()))
         return valorRangeMessage();
     TreasuryScope scope(db);
     const int n = series > 0 ? instalmentDueOn(db, series, due) : 0;
@@ -151,7 +152,7 @@ QString Series::revalueFrom(const QSqlDatabase &db, int series, const QDate &due
              QStringLiteral("UPDATE TESMOVIM SET VALCRE = CASE WHEN DEBCRE = 'P' THEN 0 ELSE :WVALOR END, "
                             "VALDEB = CASE WHEN DEBCRE = 'P' THEN :WVALOR ELSE 0 END "
                             "WHERE CATIVONRO = :WCATIVONRO AND DET_CATIVO >= :WDET AND CATIVADO = 'S'"),
-             {{QStringLiteral(":WVALOR"), amount(value)}, {QStringLiteral(":WCATIVONRO"), series}, {QStringLiteral(":WDET"), n}});
+             {{QStringLiteral(":WVALOR"), db::param(amount(value))}, {QStringLiteral(":WCATIVONRO"), series}, {QStringLiteral(":WDET"), n}});
     scope.commit();
     return QString();
 }

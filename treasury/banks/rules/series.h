@@ -30,7 +30,7 @@ public:
     // From the first instalment still held due on `due`: the new amount (alter) or deletion of
     // that instalment and the held ones after it. Released instalments are never touched.
     // Returns the message to show (empty when done).
-    static QString revalueFrom(const QSqlDatabase &db, int series, const QDate &due, double value);
+    static QString revalueFrom(const QSqlDatabase &db, int series, const QDate &due, Money8 value);
     static QString deleteFrom(const QSqlDatabase &db, int series, const QDate &due);
     // The first held instalment of the series due on `due` (0 when none).
     static int instalmentDueOn(const QSqlDatabase &db, int series, const QDate &due);

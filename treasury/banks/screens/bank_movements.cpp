@@ -635,7 +635,7 @@ QString TGTSF303::checkDue()
     return {};
 }
 
-MovementInput TGTSF303::entered(double value) const
+MovementInput TGTSF303::entered(Money8 value) const
 {
     MovementInput m;
     m.tipomov = tipo_->text().trimmed();
@@ -656,11 +656,12 @@ QString TGTSF303::checkValue()
     if (mode_ == Mode::None)
         return {};
     bool ok = false;
-    const double v = parseValor(valor_->text(), &ok);
-    if (!ok || amount(v) <= 0)
+    const double typed = parseValor(valor_->text(), &ok);
+    if (!ok || (valorInRange(typed) ? amount(Money8::fromDouble(typed)) <= Money4() : typed <= 0))
         return QStringLiteral("Valorize o Movimento ...");
-    if (!valorInRange(v))
+    if (!valorInRange(typed))
         return valorRangeMessage();
+    const Money8 v = Money8::fromDouble(typed);
     // Every field once more, as a last guard (a field may have been skipped with the mouse).
     for (QWidget *w : entryFields())
         if (w != valor_ && w->isEnabled() && !checkField(w))

@@ -53,7 +53,7 @@ private:
     void beginEntry(Mode m);
     bool seriesAction();
     void openEditor(int series, bool deleteMode);
-    MovementInput entered(double value) const;
+    MovementInput entered(Money8 value) const;
     QString checkPeriod();
     QString checkCount();
     QString checkType();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/core/dataset.h"
+#include "platform/core/money.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/fields.h"
 
@@ -42,6 +43,7 @@ struct GridColumn {
 QTableView *makeGrid(QWidget *parent, Dataset *ds, const QList<GridColumn> &cols, const QString &name);
 
 QString money(double v);   // "1.234,50"
+inline QString money(Money8 v) { return money(v.toDouble()); }
 
 // "Localizar": banks by name; the chosen code.
 std::optional<int> lookupBank(QWidget *parent);

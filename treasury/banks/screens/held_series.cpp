@@ -112,11 +112,12 @@ protected:
             return {};
         });
         addFieldCheck(valor_, [this]() -> QString {
-            const double v = parseValor(valor_->text(), nullptr);
-            if (amount(v) <= 0)
+            const double typed = parseValor(valor_->text(), nullptr);
+            if (!valorInRange(typed))
+                return typed <= 0 ? QStringLiteral("Valorize o Movimento ...") : valorRangeMessage();
+            const Money8 v = Money8::fromDouble(typed);
+            if (amount(v) <= Money4())
                 return QStringLiteral("Valorize o Movimento ...");
-            if (!valorInRange(v))
-                return valorRangeMessage();
             const QString m = Series::revalueFrom(db::club(), series_, venc_->date(), v);
             if (!m.isEmpty())
                 return m;

@@ -506,7 +506,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
             *posted = true;   // already in the account: nothing added twice
             return {};
         }
-        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer.toDouble(), std::max(0, days));
+        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)).toDouble();
         const Money4 signedOpen = treasury::accounts::signedAmount(Side::Customer, type->debcre, valdoc);
         db::Params p = k;
         p.emplace_back(QStringLiteral(":WNOME"), h.customer.clinom.left(60));
@@ -546,7 +546,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
     const int days = int(due.daysTo(working_));
     const Money4 valdoc = h.valtot.rounded(Rounding::cents());
     const Money4 valmer = h.valmerc.rounded(Rounding::cents());
-    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer.toDouble(), std::max(0, days)) : 0.0;
+    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)).toDouble() : 0.0;
     db::Params p = k;
     p.emplace_back(QStringLiteral(":WCNDPGT"), h.customer.cndpgt);
     p.emplace_back(QStringLiteral(":WDATEMI"), h.datemi);

@@ -304,7 +304,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
         line.chequenro = r.nrochq.isEmpty() ? QStringLiteral("") : r.nrochq;   // the slip line needs a text, maybe empty
         line.tipdocliqdesc = r.tipo.descricao;
         line.clinro = r.socio;
-        line.valor = total.toDouble();
+        line.valor = total;
         const treasury::PostResult posted = treasury::Deposits(db_).add(line);
         res.messages = posted.messages;
         const bool lineThere =
@@ -332,7 +332,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
         d.docaux = r.nrochq;
         d.dataux = r.datdocliq;
         d.vencaux = r.datvencliq;
-        d.valor = total.toDouble();
+        d.valor = total;
         const treasury::PostResult posted = treasury::Posting(db_).postDocument(d);
         res.messages = posted.messages;
         res.tesdocnro = posted.first;
@@ -390,7 +390,7 @@ QStringList Receipts::removeOnce(int recibo)
     posted.tipoent = QStringLiteral("S");
     posted.entidade = socio;
     posted.docaux = q.value(6).toString();
-    posted.valor = q.value(7).toDouble();
+    posted.valor = db::money8(q.value(7));
     while (q.next()) {
     }
 

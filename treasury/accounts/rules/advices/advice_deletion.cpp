@@ -5,6 +5,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/retry.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 #include "treasury/banks/rules/posting.h"
@@ -29,9 +30,9 @@ AdviceListRow readListed(const QSqlQuery &q)
     r.datemi = q.value(1).toDate();
     r.fornecedor = q.value(2).toInt();
     r.nome = q.value(3).toString().trimmed();
-    r.valdesc = q.value(4).toDouble();
-    r.retensaoIrs = q.value(5).toDouble();
-    r.valtot = q.value(6).toDouble();
+    r.valdesc = db::money4(q.value(4));
+    r.retensaoIrs = db::money4(q.value(5));
+    r.valtot = db::money4(q.value(6));
     r.tesdocnro = q.value(7).toInt();
     r.banco = q.value(8).toInt();
     r.bancoSigla = q.value(9).toString().trimmed();
@@ -100,7 +101,7 @@ AdviceDeletionResult AdviceDeletion::removeOnce(const AdviceListRow &picked, boo
     const int tipdocliq = q.value(3).toInt();
     const int banco = q.value(4).toInt();
     const QString nrochq = q.value(5).toString().trimmed();
-    const double valtot = q.value(6).toDouble();
+    const Money4 valtot = db::money4(q.value(6));
     const bool advanceAdvice = q.value(7).toString().trimmed() == QLatin1String("A");
     const QDate datemi = q.value(8).toDate();
     const QString tipopag = q.value(10).toString();
@@ -110,7 +111,7 @@ AdviceDeletionResult AdviceDeletion::removeOnce(const AdviceListRow &picked, boo
     }
     // Still the advice the user picked: a number deleted and given again meanwhile is another one.
     if (fornecedor != picked.fornecedor || datemi != picked.datemi || unfinished != picked.unfinished
-        || Money4::fromDouble(valtot) != Money4::fromDouble(picked.valtot)) {
+        || valtot != picked.valtot) {
         res.messages << changedMessage(avisopag);
         return res;
     }
@@ -176,7 +177,7 @@ AdviceDeletionResult AdviceDeletion::removeOnce(const AdviceListRow &picked, boo
         db::exec(db_, QStringLiteral("DELETE FROM FRNCOBMAS WHERE ") + advWhere, adv);
     }
     if (!unfinished)
-        settlementPostDated(db_, Side::Supplier, fornecedor, tipopag, datvencliq, Money4::fromDouble(valtot), working_, -1, advanceAdvice);
+        settlementPostDated(db_, Side::Supplier, fornecedor, tipopag, datvencliq, valtot, working_, -1, advanceAdvice);
     for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
         it.value().apply(db_, Side::Supplier, it.key());
 

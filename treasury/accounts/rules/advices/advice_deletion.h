@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/core/money.h"
+
 namespace rz::treasury::accounts {
 
 // One advice of the deletion list: every advice that is not an advance (or, for the advances'
@@ -24,7 +26,7 @@ struct AdviceListRow {
     int fornecedor = 0;
     QString nome;
     QString sigla;
-    double valdesc = 0, retensaoIrs = 0, valtot = 0;
+    Money4 valdesc, retensaoIrs, valtot;
     int tesdocnro = 0;
     int banco = 0;
     QString bancoSigla;

@@ -55,9 +55,9 @@ AdviceParameters Advices::readParameters(const QSqlDatabase &db, const QString &
     return p;
 }
 
-bool Advices::posts(bool banks, Money4 total, double irs)
+bool Advices::posts(bool banks, Money4 total, Money8 irs)
 {
-    return banks && total - Money4::fromDouble(RoundValor(irs)) > Money4();
+    return banks && Money8(total) - irs.rounded(Rounding::cents()) > Money8();
 }
 
 QString Advices::checkBankSide(const AdviceHeader &h) const
@@ -88,15 +88,15 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
         throw std::logic_error("an advance advice pays no document");
     if (liq.empty() && !advance)
         throw SettlementError(SettlementError::Refused, tr("O Aviso de Pagamento não tem documentos pagos ..."));
-    if (advance && !valorInRange(advance->value))
+    if (advance && !valorInRange(advance->value.toDouble()))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
-    const Money4 total = advance ? Money4::fromDouble(RoundValor(advance->value)) : liq.total();
+    const Money4 total = advance ? advance->value.rounded(Rounding::cents()).to<4>() : liq.total();
     if (total < Money4())
         throw SettlementError(SettlementError::Refused, tr("O Valor Liquidado não pode ser negativo: anule o pagamento ou pague mais documentos ..."));
-    if (!valorInRange(h.irs))
+    if (!valorInRange(h.irs.toDouble()))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
-    const double irs = RoundValor(h.irs);
-    if (const QString m = AdviceIrs::check(irs, total.toDouble()); !m.isEmpty())
+    const Money4 irs = h.irs.rounded(Rounding::cents()).to<4>();
+    if (const QString m = AdviceIrs::check(irs, total); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
     const bool posting = posts(banks, total, irs);
     // What the screens refuse as typed: an observation longer than its line, a control character.
@@ -130,7 +130,7 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
     writeLines(db_, liq.policy(), liq.lines(), lh);
 
     AdviceCloseResult res;
-    res.valtot = RoundValor((total - Money4::fromDouble(irs)).toDouble());
+    res.valtot = (total - irs).rounded(Rounding::cents());
     // An advance keeps the paying document's number at its full width.
     const int docWidth = advance ? 15 : 10;
     if (advance) {
@@ -149,9 +149,9 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
                   {QStringLiteral(":WLIQDOCDAT"), db::dateOrNull(h.liqdocdat)},
                   {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
                   {QStringLiteral(":WBANCO"), h.banco},
-                  {QStringLiteral(":WV1"), res.valtot},
-                  {QStringLiteral(":WV2"), res.valtot},
-                  {QStringLiteral(":WV3"), res.valtot},
+                  {QStringLiteral(":WV1"), db::param(res.valtot)},
+                  {QStringLiteral(":WV2"), db::param(res.valtot)},
+                  {QStringLiteral(":WV3"), db::param(res.valtot)},
                   {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(80))},
                   {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(80))},
                   {QStringLiteral(":WAVISOPAG"), h.avisopag}});
@@ -164,12 +164,12 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
                                 "TIPOAVISO = 'N' WHERE AVISOPAG = :WAVISOPAG"),
                  {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
                   {QStringLiteral(":WDATEMI"), h.datemi},
-                  {QStringLiteral(":WIRS"), irs},
+                  {QStringLiteral(":WIRS"), db::param(irs)},
                   {QStringLiteral(":WOBS1"), db::textOrNull(h.observ1.left(50))},
                   {QStringLiteral(":WOBS2"), db::textOrNull(h.observ2.left(50))},
-                  {QStringLiteral(":WVALTOT"), res.valtot},
-                  {QStringLiteral(":WVALDESC"), RoundValor(liq.totalDiscount().toDouble())},
-                  {QStringLiteral(":WVALMER"), RoundValor(liq.totalDocuments().toDouble())},
+                  {QStringLiteral(":WVALTOT"), db::param(res.valtot)},
+                  {QStringLiteral(":WVALDESC"), db::param(liq.totalDiscount().rounded(Rounding::cents()))},
+                  {QStringLiteral(":WVALMER"), db::param(liq.totalDocuments().rounded(Rounding::cents()))},
                   {QStringLiteral(":WCNDPGT"), h.cndpgt},
                   {QStringLiteral(":WBANCO"), h.banco},
                   {QStringLiteral(":WTIPDOCLIQ"), h.tipo.codigo},
@@ -179,7 +179,7 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
                   {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(h.datvencliq)},
                   {QStringLiteral(":WAVISOPAG"), h.avisopag}});
     }
-    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, Money4::fromDouble(res.valtot), working_, 1,
+    settlementPostDated(db_, Side::Supplier, h.fornecedor, h.tipo.tipopag, h.datvencliq, res.valtot, working_, 1,
                         advance.has_value());
 
     if (posting) {
@@ -210,7 +210,7 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
 
 void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const QString &nome)
 {
-    const double value = RoundValor(a.value);
+    const Money4 value = a.value.rounded(Rounding::cents()).to<4>();
     const int cndpgt =
         db::scalar(db_, QStringLiteral("SELECT CNDPGT FROM FORNECEDORES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), h.fornecedor}}).toInt();
     QSqlQuery t = db::exec(db_, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM FCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), a.tipdoc}});
@@ -232,10 +232,10 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
                   {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
                   {QStringLiteral(":WDATVENC"), h.datemi},
                   {QStringLiteral(":WCNDPGT"), cndpgt},
-                  {QStringLiteral(":WVALDOC"), value},
-                  {QStringLiteral(":WVALMER"), value},
-                  {QStringLiteral(":WAPAGAR"), value},
-                  {QStringLiteral(":WSAPAGAR"), signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)).toDouble()},
+                  {QStringLiteral(":WVALDOC"), db::param(value)},
+                  {QStringLiteral(":WVALMER"), db::param(value)},
+                  {QStringLiteral(":WAPAGAR"), db::param(value)},
+                  {QStringLiteral(":WSAPAGAR"), db::param(signedAmount(Side::Supplier, debcre, value))},
                   {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
                   {QStringLiteral(":WHOJE"), QDate::currentDate()}});
     } catch (const db::DbError &e) {
@@ -244,7 +244,7 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
         throw SettlementError(SettlementError::Refused, tr("Já existe um Adiantamento nº %1 deste Fornecedor ...").arg(h.avisopag));
     }
     // The advance counts in the ageing row as its document does: by its side, not yet due.
-    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, Money4::fromDouble(value)));
+    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, value));
 }
 
 QString suppliersByNameLookupSql()

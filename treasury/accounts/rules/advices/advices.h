@@ -50,7 +50,7 @@ struct AdviceHeader {
     QDate liqdocdat, datvencliq;
     int banco = 0;
     int cndpgt = 0;               // condition of the document under the grid's cursor; 0 when none is left
-    double irs = 0;               // RETENSAO_IRS
+    Money8 irs;                   // RETENSAO_IRS as typed (rounded to cents by the close)
     QString observ1, observ2;     // at most 50 characters each (80 on an advance)
 };
 
@@ -60,11 +60,11 @@ struct AdviceHeader {
 // row as an advance ("A", not yet conciliated).
 struct AdviceAdvance {
     int tipdoc = 0;               // the year's supplier advance type (GTSFRNPARGER.DESCADIANT)
-    double value = 0;             // VAT included
+    Money8 value;                 // VAT included (rounded to cents by the close)
 };
 
 struct AdviceCloseResult {
-    double valtot = 0;            // the net amount paid (total less the IRS)
+    Money4 valtot;                // the net amount paid (total less the IRS)
     int tesdocnro = 0;            // first movement of the posting; 0 when nothing was posted
     QList<int> movements;         // every movement of the posting (the movement and its mirrors)
 };
@@ -83,7 +83,7 @@ public:
     QString checkBankSide(const AdviceHeader &h) const;
 
     // Whether the close posts to the bank: banks in use and a net amount above 0.
-    static bool posts(bool banks, Money4 total, double irs);
+    static bool posts(bool banks, Money4 total, Money8 irs);
 
     // Closes the advice in one transaction (see above). An advice total below 0 is refused; a
     // total of 0 closes the lines with the advice row and posts nothing. Throws SettlementError

@@ -2,6 +2,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::treasury::accounts {
 
@@ -28,13 +29,14 @@ bool asksIrs(const QString &nif)
     return !head.isEmpty() && QString::compare(head, QStringLiteral("299"), Qt::CaseSensitive) <= 0;
 }
 
-QString AdviceIrs::check(double irs, double adviceTotal)
+QString AdviceIrs::check(Money8 irs, Money8 adviceTotal)
 {
-    if (!valorInRange(irs))
+    if (!valorInRange(irs.toDouble()))
         return valorRangeMessage();
-    const double v = RoundValor(irs);
-    if (v < 0 || v > RoundValor(adviceTotal))
-        return tr("A Retenção de IRS tem de estar entre 0 e o Valor Liquidado (%1) ...").arg(formatValor(RoundValor(adviceTotal)));
+    const Money8 v = irs.rounded(Rounding::cents());
+    const Money8 total = adviceTotal.rounded(Rounding::cents());
+    if (v < Money8() || v > total)
+        return tr("A Retenção de IRS tem de estar entre 0 e o Valor Liquidado (%1) ...").arg(formatValor(total));
     return {};
 }
 
@@ -89,9 +91,9 @@ QList<IrsMapRow> IrsMap::rows(const QSqlDatabase &db, const IrsMapSelection &s)
             r.nome = q.value(3).toString().trimmed();
             r.nif = q.value(4).toString().trimmed();
         }
-        r.valdesc = q.value(6).toDouble();
-        r.retensaoIrs = q.value(7).toDouble();
-        r.valtot = q.value(8).toDouble();
+        r.valdesc = db::money4(q.value(6));
+        r.retensaoIrs = db::money4(q.value(7));
+        r.valtot = db::money4(q.value(8));
         out << r;
     }
     return out;
@@ -103,8 +105,8 @@ IrsMapTotals IrsMap::totals(const QList<IrsMapRow> &rows)
     for (const IrsMapRow &r : rows) {
         if (!r.supplierFound)
             continue;
-        t.paid += Money4::fromDouble(r.valtot);
-        t.withheld += Money4::fromDouble(r.retensaoIrs);
+        t.paid += r.valtot;
+        t.withheld += r.retensaoIrs;
     }
     return t;
 }

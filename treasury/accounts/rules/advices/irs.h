@@ -30,7 +30,7 @@ class AdviceIrs {
 public:
     // The IRS amount of an advice: between 0 and the advice total, both included. Returns the
     // message to show, empty when it is good.
-    static QString check(double irs, double adviceTotal);
+    static QString check(Money8 irs, Money8 adviceTotal);
     // The question before the IRS dialog.
     static QString question(const QString &nif);
 };
@@ -47,7 +47,7 @@ struct IrsMapRow {
     int fornecedor = 0;
     QString nome, nif;          // empty when the supplier is no longer in the file
     bool supplierFound = false;
-    double valdesc = 0, retensaoIrs = 0, valtot = 0;
+    Money4 valdesc, retensaoIrs, valtot;
 };
 
 struct IrsMapTotals {

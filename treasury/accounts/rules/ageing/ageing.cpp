@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::treasury::accounts {
 
@@ -161,7 +162,7 @@ AgeingShare shareOf(Side side, const QSqlQuery &q)
     // TOTPAG, DEBCRE, VALAPAGAR_N, NRDIAS
     AgeingShare s;
     const QString debcre = q.value(1).toString().trimmed();
-    const Money4 open = Money4::fromDouble(q.value(2).toDouble());
+    const Money4 open = db::money4(q.value(2));
     s.counted = q.value(0).toString().trimmed() == QLatin1String("N") && !isForecast(side, debcre) && !q.value(3).isNull() && open > Money4();
     s.bucket = bucketOf(q.value(3).toDouble());
     s.amount = signedAmount(side, debcre, open);

@@ -5,6 +5,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 
 namespace rz::treasury::accounts {
@@ -59,7 +60,7 @@ AnalysisTotals analysisTotals(const QSqlDatabase &db, Side side, int first, int 
     AnalysisTotals r;
     if (q.next())
         for (int i = 0; i < kAnalysisColumns; ++i) {
-            r.sums[i] = Money4::fromDouble(RoundValor(q.value(2 * i).toDouble()));
+            r.sums[i] = db::money8(q.value(2 * i)).rounded(Rounding::cents()).to<4>();
             r.counts[i] = q.value(2 * i + 1).toInt();
         }
     return r;
@@ -140,14 +141,13 @@ AccountView AccountViews::read(const QSqlDatabase &db, Side side, int entity, bo
             break;
         }
         l.datvenc = q.value(5).toDate();
-        l.valdoc = q.value(6).toDouble();
-        l.open = q.value(7).toDouble();
+        l.valdoc = db::money4(q.value(6));
+        l.open = db::money4(q.value(7));
         l.debcre = q.value(8).toString();
         l.nrdias = rz::accounts::daysOverdue(l.datvenc, workingDate);
-        const Money4 open = Money4::fromDouble(l.open);
-        sum = balanceSign(side, l.debcre) < 0 ? sum - open : sum + open;
-        sum = Money4::fromDouble(RoundValor(sum.toDouble()));
-        l.saldo = sum.toDouble();
+        sum = balanceSign(side, l.debcre) < 0 ? sum - l.open : sum + l.open;
+        sum = sum.rounded(Rounding::cents());
+        l.saldo = sum;
         v.lines << l;
     }
     return v;

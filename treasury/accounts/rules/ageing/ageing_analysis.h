@@ -54,9 +54,9 @@ struct AccountViewLine {
     DocumentKey key;
     QString cntsigla, debcre;
     QDate datemi, datvenc;
-    double valdoc = 0, open = 0;
+    Money4 valdoc, open;
     int nrdias = 0;     // working date minus due date
-    double saldo = 0;   // running balance in the listing's order, two decimals after each document
+    Money4 saldo;        // running balance in the listing's order, two decimals after each document
 };
 
 struct AccountView {

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 
 namespace rz::treasury::accounts {
@@ -79,7 +80,7 @@ AgeingMapData readAgeingMap(const QSqlDatabase &db, const AgeingMapSelection &s)
         l.nome = q.value(2).toString();
         l.hasRow = !q.value(3).isNull();
         for (int i = 0; i < kMapAmounts; ++i) {
-            l.amounts[i] = Money4::fromDouble(q.value(4 + i).toDouble());
+            l.amounts[i] = db::money4(q.value(4 + i));
             d.columnTotals[i] += l.amounts[i];
         }
         d.lines << l;

@@ -128,11 +128,11 @@ units:
 
 } // namespace
 
-QString ExtensoRout(double valor)
+QString ExtensoRout(Money8 valor)
 {
-    if (!std::isfinite(valor) || valor < 0)
+    if (valor < Money8())
         return {};
-    const qint64 cents = std::llround(valor * 100.0);
+    const qint64 cents = valor.cents();
     if (cents >= 1000000000000LL)
         return {};
     const qint64 whole = cents / 100;

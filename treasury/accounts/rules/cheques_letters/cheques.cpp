@@ -7,6 +7,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/search.h"
 #include "treasury/accounts/rules/cheques_letters/amount_in_words.h"
 
@@ -68,7 +69,7 @@ QVector<ChequeAdvice> Cheques::list(const QSqlDatabase &db, const ChequeSelectio
     QSqlQuery q = db::exec(db, listSql(sel), listParams(sel));
     QVector<ChequeAdvice> out;
     while (q.next())
-        out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDate(), q.value(3).toDouble(),
+        out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDate(), db::money4(q.value(3)),
                        q.value(4).toString().trimmed(), q.value(5).toString()});
     q.finish();
     return out;
@@ -149,7 +150,7 @@ QVector<ChequePage> Cheques::paginate(const QVector<int> &avisos, int start)
     return pages;
 }
 
-ChequeFace Cheques::face(bool found, double valtot, const QDate &datvencliq, const QVariant &payee, const QString &place)
+ChequeFace Cheques::face(bool found, Money4 valtot, const QDate &datvencliq, const QVariant &payee, const QString &place)
 {
     ChequeFace f;
     if (!found)
@@ -164,7 +165,7 @@ ChequeFace Cheques::face(bool found, double valtot, const QDate &datvencliq, con
     if (payee.isNull())
         return f;
     f.payee = payee.toString().trimmed();
-    const qint64 cents = std::llround(std::fabs(valtot) * 100.0);
+    const qint64 cents = (valtot < Money4() ? -valtot : valtot).cents();
     const QString whole = QString::number(cents / 100);
     if (whole.size() <= 8) {
         const int dashes = 8 - int(whole.size());
@@ -325,7 +326,7 @@ QVector<QVariantMap> Cheques::printRows(const QSqlDatabase &db, const QString &u
                                                       "WHERE A.AVISOPAG = :WAV"),
                                        {{":WAV", p[k]}});
                 if (a.next())
-                    f = face(true, a.value(0).toDouble(), a.value(1).toDate(),
+                    f = face(true, db::money4(a.value(0)), a.value(1).toDate(),
                              a.value(3).isNull() ? QVariant() : QVariant(a.value(2).toString()), place);
                 a.finish();
             }

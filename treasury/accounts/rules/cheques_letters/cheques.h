@@ -24,6 +24,8 @@
 #include <vector>
 #include <QVariant>
 
+#include "platform/core/money.h"
+
 namespace rz::treasury::accounts {
 
 // Values of the advice's cheque flag CHQPRINT.
@@ -45,7 +47,7 @@ struct ChequeAdvice {
     int aviso = 0;
     int fornecedor = 0;
     QDate datemi;
-    double valtot = 0;
+    Money4 valtot;
     QString nrochq;
     QString chqprint;               // "N" when never printed (an empty flag counts as "N")
 };
@@ -104,7 +106,7 @@ public:
 
     // What a cheque shows. found: the advice exists; payee: the supplier's name, null when the
     // supplier no longer exists (the payee, amount boxes and words then stay blank).
-    static ChequeFace face(bool found, double valtot, const QDate &datvencliq, const QVariant &payee, const QString &place);
+    static ChequeFace face(bool found, Money4 valtot, const QDate &datvencliq, const QVariant &payee, const QString &place);
 
     // Claims the selected advices for the user and queues their pages, in one transaction. The
     // user's earlier queue and any claim a run of theirs left behind are dropped first.

@@ -7,6 +7,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
 namespace rz::treasury::accounts {
@@ -88,28 +89,28 @@ QVector<CollectionLetter> CollectionLetters::build(const QSqlDatabase &db, const
         d.docnro = q.value(3).toInt();
         d.datemi = q.value(4).toDate();
         d.datvenc = q.value(5).toDate();
-        d.valdoc = q.value(7).toDouble();
-        d.valapagar = q.value(8).toDouble();
+        d.valdoc = db::money4(q.value(7));
+        d.valapagar = db::money4(q.value(8));
         d.credit = q.value(9).toString() == QLatin1String("C");
         d.descricao = q.value(10).toString().trimmed();
         if (letters.isEmpty() || letters.last().cliente != cliente) {
             if (!letters.isEmpty())
-                letters.last().total = total.toDouble();
-            letters.push_back({cliente, req.carta, req.data, 0, {}});
+                letters.last().total = total;
+            letters.push_back({cliente, req.carta, req.data, {}, {}});
             total = Money4();
         }
-        total += Money4::fromDouble(d.credit ? -d.valapagar : d.valapagar);
+        total += d.credit ? -d.valapagar : d.valapagar;
         letters.last().documents.push_back(d);
     }
     q.finish();
     if (!letters.isEmpty())
-        letters.last().total = total.toDouble();
+        letters.last().total = total;
 
     for (const CollectionLetter &l : letters)
         db::exec(db,
                  QStringLiteral("INSERT INTO CLICOBIMPR (UTIL, CLIENTE, CARTACOB, VALTOT, DATACOB) "
                                 "VALUES (:WUTIL, :WCLI, :WCARTA, :WVAL, :WDATA)"),
-                 {{":WUTIL", util}, {":WCLI", l.cliente}, {":WCARTA", l.carta}, {":WVAL", RoundValor(l.total)},
+                 {{":WUTIL", util}, {":WCLI", l.cliente}, {":WCARTA", l.carta}, {":WVAL", db::param(l.total.rounded(Rounding::cents()))},
                   {":WDATA", l.data}});
     tx.commit();
     return letters;

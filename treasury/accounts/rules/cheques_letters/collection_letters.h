@@ -10,6 +10,7 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/core/money.h"
 #include "platform/core/progress.h"
 
 namespace rz::treasury::accounts {
@@ -37,7 +38,7 @@ struct LetterDocument {
     QString descricao;      // the document type's description; empty when the type is gone
     QDate datemi, datvenc;
     double nrdias = 0;
-    double valdoc = 0, valapagar = 0;
+    Money4 valdoc, valapagar;
     bool credit = false;
 };
 
@@ -51,7 +52,7 @@ struct CollectionLetter {
     int cliente = 0;
     QString carta;
     QDate data;
-    double total = 0;       // open amounts, credit documents negative
+    Money4 total;           // open amounts, credit documents negative
     QVector<LetterDocument> documents;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/retry.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 #include "treasury/banks/rules/deposits.h"
@@ -46,7 +47,7 @@ DeletableReceipt readListed(const QSqlQuery &q)
     r.datemi = q.value(1).toDate();
     r.cliente = q.value(2).toInt();
     r.sigla = q.value(3).toString().trimmed();
-    r.valtot = q.value(4).toDouble();
+    r.valtot = db::money4(q.value(4));
     r.datdeposito = q.value(5).toDate();
     r.nrodeposito = q.value(6).toInt();
     r.banco = q.value(7).toInt();
@@ -110,7 +111,8 @@ QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool adv
     posted.tipoent = QStringLiteral("C");
     posted.entidade = cliente;
     posted.docaux = q.value(6).toString();
-    posted.valor = q.value(7).toDouble();
+    const Money4 postedTotal = db::money4(q.value(7));
+    posted.valor = postedTotal;
     const bool advanceReceipt = q.value(8).toString().trimmed() == QLatin1String("A");
     const QDate datemi = q.value(9).toDate();
     const bool conciliated = q.value(10).toString().trimmed() == QLatin1String("S");
@@ -120,7 +122,7 @@ QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool adv
     }
     // Still the receipt the user picked: a number deleted and given again meanwhile is another one.
     if (cliente != picked.cliente || datemi != picked.datemi || unfinished != picked.unfinished
-        || Money4::fromDouble(posted.valor) != Money4::fromDouble(picked.valtot))
+        || postedTotal != picked.valtot)
         return {changedMessage(recibo)};
     if (advanceReceipt && !advance)
         return {tr("Os Recibos de Adiantamento não se eliminam aqui ...")};
@@ -178,7 +180,7 @@ QStringList ReceiptDeletion::removeOnce(const DeletableReceipt &picked, bool adv
         db::exec(db_, QStringLiteral("DELETE FROM CLICOBMAS WHERE ") + advWhere, adv);
     }
     if (!unfinished)
-        settlementPostDated(db_, Side::Customer, cliente, tipopag, datvencliq, Money4::fromDouble(posted.valor), working_, -1, advanceReceipt);
+        settlementPostDated(db_, Side::Customer, cliente, tipopag, datvencliq, postedTotal, working_, -1, advanceReceipt);
     for (auto it = ageing.cbegin(); it != ageing.cend(); ++it)
         it.value().apply(db_, Side::Customer, it.key());
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/core/money.h"
+
 namespace rz::treasury::accounts {
 
 // One receipt of the deletion list (advance receipts are never listed).
@@ -21,7 +23,7 @@ struct DeletableReceipt {
     QDate datemi;
     int cliente = 0;
     QString sigla;               // customer's short name (empty when the customer is gone)
-    double valtot = 0;
+    Money4 valtot;
     QDate datdeposito;
     int nrodeposito = 0;
     int banco = 0;

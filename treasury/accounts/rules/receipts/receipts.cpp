@@ -91,11 +91,11 @@ QString CustomerReceipts::checkDocumentNumber(const QString &text, bool advanceR
     return text.size() > 10 ? tr("Insira até 10 Caracteres ...") : QString();
 }
 
-QString CustomerReceipts::checkValue(double valtot)
+QString CustomerReceipts::checkValue(Money8 valtot)
 {
-    if (!valorInRange(valtot))
+    if (!valorInRange(valtot.toDouble()))
         return valorRangeMessage();
-    if (RoundValor(valtot) <= 0)
+    if (valtot.rounded(Rounding::cents()) <= Money8())
         return tr("O Valor da Liquidação não pode ser =(0) ...");
     return {};
 }
@@ -132,7 +132,7 @@ bool CustomerReceipts::slipAllowed(const CustomerReceipt &r) const
 Liquidacao CustomerReceipts::newSettlement(const CustomerReceipt &r)
 {
     Liquidacao l(SettlementPolicy::customer());
-    l.begin(Money4::fromDouble(RoundValor(r.valtot)));
+    l.begin(r.valtot.rounded(Rounding::cents()).to<4>());
     return l;
 }
 
@@ -158,7 +158,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         throw ReceiptError(refused);
     if (!dateInRange(r.datemi) || (r.datdocliq.isValid() && !dateInRange(r.datdocliq)) || (r.datvencliq.isValid() && !dateInRange(r.datvencliq)))
         throw ReceiptError(dateRangeMessage());
-    const Money4 value = Money4::fromDouble(RoundValor(r.valtot));
+    const Money4 value = r.valtot.rounded(Rounding::cents()).to<4>();
     if (settlement.value() != value)
         throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.valtot));
     const Money4 remainder = settlement.remainder();
@@ -238,7 +238,6 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         const QString debcre = t.value(0).toString().trimmed();
         const QString cntsigla = t.value(1).toString().trimmed();
         db::drain(t);
-        const double v = remainder.toDouble();
         try {
             db::exec(db_,
                      QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
@@ -253,10 +252,10 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
                       {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
                       {QStringLiteral(":WDATEMI2"), r.datemi},
                       {QStringLiteral(":WCNDPGT"), clienteCndpgt},
-                      {QStringLiteral(":WV1"), v},
-                      {QStringLiteral(":WV2"), v},
-                      {QStringLiteral(":WV3"), v},
-                      {QStringLiteral(":WSV"), signedAmount(Side::Customer, debcre, remainder).toDouble()},
+                      {QStringLiteral(":WV1"), db::param(remainder)},
+                      {QStringLiteral(":WV2"), db::param(remainder)},
+                      {QStringLiteral(":WV3"), db::param(remainder)},
+                      {QStringLiteral(":WSV"), db::param(signedAmount(Side::Customer, debcre, remainder))},
                       {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
                       {QStringLiteral(":WHOJE"), QDate::currentDate()}});
         } catch (const db::DbError &e) {
@@ -301,7 +300,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         line.chequenro = r.nrochq;
         line.tipdocliqdesc = tipo.descricao;
         line.clinro = r.cliente;
-        line.valor = value.toDouble();
+        line.valor = value;
         const PostResult posted = Deposits(db_).add(line);
         if (!posted.ok() || !posted.messages.isEmpty())
             throw ReceiptError(posted.messages.isEmpty() ? tr("O talão de depósito não foi actualizado ... <Enter>")
@@ -325,7 +324,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         d.docaux = r.nrochq;
         d.dataux = r.datdocliq;
         d.vencaux = r.datvencliq;
-        d.valor = value.toDouble();
+        d.valor = value;
         const PostResult posted = Posting(db_).postDocument(d);
         if (!posted.ok() || !posted.messages.isEmpty())
             throw ReceiptError(posted.messages.isEmpty() ? tr("O Movimento não vai ser executado ... <Enter>") : posted.messages.join(QLatin1Char('\n')));

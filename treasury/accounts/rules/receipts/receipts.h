@@ -42,7 +42,7 @@ struct CustomerReceipt {
     ReceiptSettlementType tipo;
     QString nrochq;              // settlement document number (up to 10; 15 on an advance receipt)
     QDate datdocliq, datvencliq;
-    double valtot = 0;
+    Money8 valtot;               // as typed; the receipt takes it in cents
     int banco = 0;               // 0: none (bills only)
     int nrodeposito = 0;         // deposit slip; 0: none
     QDate datdeposito;
@@ -80,7 +80,7 @@ public:
     QString checkSettlementType(const QString &text, ReceiptSettlementType *out) const;       // B3
     // B4: up to 10 characters (15 on an advance receipt), no control character.
     static QString checkDocumentNumber(const QString &text, bool advanceReceipt = false);
-    static QString checkValue(double valtot);                                                 // B7
+    static QString checkValue(Money8 valtot);                                                 // B7
     // B8: the bank for the kind (empty bank only for bills; `banco` 0 when empty).
     QString checkBank(const CustomerReceipt &r, const QString &text, int *banco, QString *nome = nullptr) const;
     // Whether the receipt may go on a deposit slip: banks in use, a bank below the cash boxes, a

@@ -26,22 +26,27 @@ bool isSupplier(Side side)
     return side == Side::Supplier;
 }
 
-// The condition that the document is still as read and has never been settled.
+// The condition that the document is still as read and has never been settled. The amounts read
+// are matched within a ten-thousandth: what was read comes back through the exact type.
 QString unsettledWhere(Side side)
 {
     const SideTables &t = tables(side);
     QString match = QStringLiteral("L.%1 = %2.%1 AND L.TIPDOC = %2.TIPDOC AND L.DOCNRO = %2.DOCNRO").arg(t.entity, t.documents);
     if (isSupplier(side))
         match += QStringLiteral(" AND L.DATEMI = %1.DATEMI").arg(t.documents);
-    return QStringLiteral(" AND COALESCE(NROPAG, 0) = 0 AND COALESCE(VALDOC, 0) = :WOLDVALDOC AND COALESCE(VALAPAGAR_N, 0) = :WOLDOPEN "
+    return QStringLiteral(" AND COALESCE(NROPAG, 0) = 0 AND COALESCE(VALDOC, 0) > :WOLDVALDOCLO AND COALESCE(VALDOC, 0) < :WOLDVALDOCHI "
+                          "AND COALESCE(VALAPAGAR_N, 0) > :WOLDOPENLO AND COALESCE(VALAPAGAR_N, 0) < :WOLDOPENHI "
                           "AND NOT EXISTS (SELECT 1 FROM %1 L WHERE %2)")
         .arg(t.lines, match);
 }
 
 void addUnsettledParams(db::Params &p, const StoredDocument &d)
 {
-    p.emplace_back(QStringLiteral(":WOLDVALDOC"), d.doc.valdoc);
-    p.emplace_back(QStringLiteral(":WOLDOPEN"), d.valapagar);
+    const Money8 unit = Money4::fromUnits(1);
+    p.emplace_back(QStringLiteral(":WOLDVALDOCLO"), db::param(d.doc.valdoc - unit));
+    p.emplace_back(QStringLiteral(":WOLDVALDOCHI"), db::param(d.doc.valdoc + unit));
+    p.emplace_back(QStringLiteral(":WOLDOPENLO"), db::param(d.valapagar - unit));
+    p.emplace_back(QStringLiteral(":WOLDOPENHI"), db::param(d.valapagar + unit));
 }
 
 } // namespace
@@ -117,11 +122,11 @@ int CurrentAccountRegister::daysOverdue(const QDate &due) const
     return int(due.daysTo(working_));
 }
 
-double CurrentAccountRegister::automaticDiscount(const RegisterDocType &type, double prcdesc, double merchandise, int daysOverdue)
+Money4 CurrentAccountRegister::automaticDiscount(const RegisterDocType &type, double prcdesc, Money8 merchandise, int daysOverdue)
 {
-    if (type.desconto != QLatin1String("S") || prcdesc <= 0 || daysOverdue != 0 || merchandise <= 0)
-        return 0;
-    return percentOf(Money8::fromDouble(merchandise), prcdesc, Rounding::cents()).toDouble();
+    if (type.desconto != QLatin1String("S") || prcdesc <= 0 || daysOverdue != 0 || merchandise <= Money8())
+        return Money4();
+    return percentOf(merchandise, prcdesc, Rounding::cents()).to<4>();
 }
 
 bool CurrentAccountRegister::postDatedAllowed(const PaymentCondition &c, const QString &debcre) const
@@ -167,12 +172,12 @@ QList<StoredDocument> CurrentAccountRegister::openDocuments(int entity) const
         d.datvenc = q.value(4).toDate();
         d.cndpgt = q.value(5).toInt();
         d.predat = q.value(6).toString();
-        d.valmer = q.value(7).toDouble();
-        d.valdesc = q.value(8).toDouble();
-        d.valdoc = q.value(9).toDouble();
+        d.valmer = db::money8(q.value(7));
+        d.valdesc = db::money8(q.value(8));
+        d.valdoc = db::money8(q.value(9));
         d.debcre = q.value(10).toString().trimmed();
         d.cntsigla = q.value(11).toString();
-        s.valapagar = q.value(12).toDouble();
+        s.valapagar = db::money8(q.value(12));
         out << s;
     }
     return out;
@@ -189,8 +194,8 @@ std::optional<AgeingAmounts> CurrentAccountRegister::ageingRow(int entity) const
         return std::nullopt;
     AgeingAmounts a;
     for (int i = 0; i < rz::accounts::kBucketCount; ++i)
-        a.buckets[size_t(i)] = Money4::fromDouble(q.value(i).toDouble());
-    a.predat = Money4::fromDouble(q.value(rz::accounts::kBucketCount).toDouble());
+        a.buckets[size_t(i)] = db::money4(q.value(i));
+    a.predat = db::money4(q.value(rz::accounts::kBucketCount));
     return a;
 }
 
@@ -200,18 +205,18 @@ QString CurrentAccountRegister::validate(const RegisterDocument &doc) const
         return dateRangeMessage();
     if (doc.datvenc < doc.datemi)
         return isSupplier(side_) ? tr("DATA INVÁLIDA") : tr("Data Inválida ...");
-    if (!valorInRange(doc.valmer) || !valorInRange(doc.valdesc) || !valorInRange(doc.valdoc))
+    if (!valorInRange(doc.valmer.toDouble()) || !valorInRange(doc.valdesc.toDouble()) || !valorInRange(doc.valdoc.toDouble()))
         return valorRangeMessage();
     if (isSupplier(side_)) {
         if (doc.cndpgt == 0)
             return tr("TEM QUE INDICAR AS CONDIÇÕES DE PAGAMENTO");
-        if (doc.valmer == 0)
+        if (doc.valmer.isZero())
             return tr("O Valor da Mercadoria não pode ser 0");
         return {};
     }
-    if (doc.valmer == 0)
+    if (doc.valmer.isZero())
         return tr("O Valor da Mercadoria não pode ser = 0");
-    if (doc.valmer > 0 && doc.valmer < doc.valdesc)
+    if (doc.valmer > Money8() && doc.valmer < doc.valdesc)
         return tr("O Valor do Desconto não pode superior ao Valor da Mercadoria ...");
     return {};
 }
@@ -219,7 +224,7 @@ QString CurrentAccountRegister::validate(const RegisterDocument &doc) const
 RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
 {
     RegisterResult r;
-    if (doc.valdoc <= 0 || !(r.message = validate(doc)).isEmpty()) {
+    if (doc.valdoc <= Money8() || !(r.message = validate(doc)).isEmpty()) {
         r.status = RegisterResult::Status::Invalid;
         return r;
     }
@@ -233,7 +238,7 @@ RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
     }
     const QString debcre = type->debcre;
     const int days = int(doc.datvenc.daysTo(working_));
-    const Money4 amount = Money4::fromDouble(doc.valdoc);
+    const Money4 amount = doc.valdoc.to<4>();
     const Money4 signedOpen = signedAmount(side_, debcre, amount);
     try {
         db::Transaction tx(db_);
@@ -252,15 +257,15 @@ RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
                         {QStringLiteral(":WDATVENC"), doc.datvenc},
                         {QStringLiteral(":WCNDPGT"), doc.cndpgt},
                         {QStringLiteral(":WDATPAG"), kZeroDate},
-                        {QStringLiteral(":WVALDOC"), doc.valdoc},
-                        {QStringLiteral(":WVALMER"), doc.valmer},
-                        {QStringLiteral(":WVALDESC"), doc.valdesc},
+                        {QStringLiteral(":WVALDOC"), db::param(doc.valdoc)},
+                        {QStringLiteral(":WVALMER"), db::param(doc.valmer)},
+                        {QStringLiteral(":WVALDESC"), db::param(doc.valdesc)},
                         {QStringLiteral(":WDEBCRE"), debcre},
                         {QStringLiteral(":WABERTURA"), QDate::currentDate()},
                         {QStringLiteral(":WPREDAT"), doc.predat.isEmpty() ? QStringLiteral("N") : doc.predat.left(1)},
                         {QStringLiteral(":WNRDIAS"), days},
-                        {QStringLiteral(":WSVALAPAGAR"), signedOpen.toDouble()}};
-        p.emplace_back(QStringLiteral(":WVALDOC2"), doc.valdoc);
+                        {QStringLiteral(":WSVALAPAGAR"), db::param(signedOpen)}};
+        p.emplace_back(QStringLiteral(":WVALDOC2"), db::param(doc.valdoc));
         if (supplier) {
             db::exec(db_,
                      QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, FRNNOME, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
@@ -341,7 +346,7 @@ QString CurrentAccountRegister::originAlterMessage(const QString &origin)
 RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, const RegisterDocument &changed)
 {
     RegisterResult r;
-    if (changed.valdoc <= 0 || !(r.message = validate(changed)).isEmpty()) {
+    if (changed.valdoc <= Money8() || !(r.message = validate(changed)).isEmpty()) {
         r.status = RegisterResult::Status::Invalid;
         return r;
     }
@@ -353,12 +358,12 @@ RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, con
     p.emplace_back(QStringLiteral(":WDATVENC"), changed.datvenc);
     p.emplace_back(QStringLiteral(":WCNDPGT"), changed.cndpgt);
     p.emplace_back(QStringLiteral(":WPREDAT"), changed.predat.isEmpty() ? QStringLiteral("N") : changed.predat.left(1));
-    p.emplace_back(QStringLiteral(":WVALMER"), changed.valmer);
-    p.emplace_back(QStringLiteral(":WVALDESC"), changed.valdesc);
-    p.emplace_back(QStringLiteral(":WVALDOC"), changed.valdoc);
-    p.emplace_back(QStringLiteral(":WVALAPAGAR"), changed.valdoc);
+    p.emplace_back(QStringLiteral(":WVALMER"), db::param(changed.valmer));
+    p.emplace_back(QStringLiteral(":WVALDESC"), db::param(changed.valdesc));
+    p.emplace_back(QStringLiteral(":WVALDOC"), db::param(changed.valdoc));
+    p.emplace_back(QStringLiteral(":WVALAPAGAR"), db::param(changed.valdoc));
     p.emplace_back(QStringLiteral(":WNRDIAS"), int(changed.datvenc.daysTo(working_)));
-    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), signedAmount(side_, original.doc.debcre, Money4::fromDouble(changed.valdoc)).toDouble());
+    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), db::param(signedAmount(side_, original.doc.debcre, changed.valdoc.to<4>())));
     p.emplace_back(QStringLiteral(":WDTULTALTER"), QDateTime::currentDateTime());
     p.emplace_back(QStringLiteral(":WUTIL"), session::UtilActual.left(15));
     QString set = QStringLiteral("DATVENC = :WDATVENC, CNDPGT = :WCNDPGT, PREDAT = :WPREDAT, VALMER = :WVALMER, VALDESC = :WVALDESC, "
@@ -371,7 +376,7 @@ RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, con
     }
     db::Transaction tx(db_);
     // A document another operation made keeps what its origin gave it.
-    const auto money = [](double v) { return Money4::fromDouble(v); };
+    const auto money = [](Money8 v) { return v.to<4>(); };
     const bool touchesMoney = money(changed.valdoc) != money(original.doc.valdoc) || money(changed.valmer) != money(original.doc.valmer)
                               || money(changed.valdesc) != money(original.doc.valdesc) || changed.datemi != original.doc.datemi
                               || (!changed.debcre.isEmpty() && changed.debcre != original.doc.debcre);

@@ -53,7 +53,7 @@ struct RegisterDocument {
     QDate datemi, datvenc;
     int cndpgt = 0;
     QString predat = QStringLiteral("N");
-    double valmer = 0, valdesc = 0, valdoc = 0;
+    Money8 valmer, valdesc, valdoc;   // as typed, stored as they are
     QString debcre, cntsigla;
     DocumentKey key() const { return {side, entity, tipdoc, docnro, serie, datemi}; }
 };
@@ -61,7 +61,7 @@ struct RegisterDocument {
 // A document as read for the grid: what a change or a delete must still find.
 struct StoredDocument {
     RegisterDocument doc;
-    double valapagar = 0;
+    Money8 valapagar;
 };
 
 struct AgeingAmounts {
@@ -96,7 +96,7 @@ public:
     int daysOverdue(const QDate &due) const;
     // The customer discount proposed: the condition's percentage of the merchandise, rounded to
     // two decimals, on a discount type, for a document not overdue; 0 otherwise.
-    static double automaticDiscount(const RegisterDocType &type, double prcdesc, double merchandise, int daysOverdue);
+    static Money4 automaticDiscount(const RegisterDocType &type, double prcdesc, Money8 merchandise, int daysOverdue);
     // Whether the post-dated flag may be typed: a cheque condition and a document on the side
     // that is paid by cheque (customers: not a credit; suppliers: not a debit).
     bool postDatedAllowed(const PaymentCondition &c, const QString &debcre) const;

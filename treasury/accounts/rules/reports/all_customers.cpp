@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
 namespace rz::treasury::accounts {
@@ -84,8 +85,8 @@ QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder
         CustomerOverview r;
         r.cliente = q.value(0).toInt();
         r.sigla = q.value(1).toString();
-        r.valtot = RoundValor(q.value(2).toDouble());
-        r.valorAtraso = RoundValor(q.value(3).toDouble());
+        r.valtot = db::money8(q.value(2)).rounded(Rounding::cents()).to<4>();
+        r.valorAtraso = db::money8(q.value(3)).rounded(Rounding::cents()).to<4>();
         r.atz12 = q.value(4).toInt();
         r.atz6 = q.value(5).toInt();
         r.atz3 = q.value(6).toInt();
@@ -97,16 +98,17 @@ QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder
 
 void sortOverview(QVector<CustomerOverview> &rows, OverviewOrder order)
 {
-    auto key = [order](const CustomerOverview &r) -> double {
+    // Largest first: an amount, or a count of months.
+    auto key = [order](const CustomerOverview &r) -> std::pair<Money4, int> {
         switch (order) {
-        case OverviewOrder::RespTotal: return -r.valtot;
-        case OverviewOrder::ValAtraso: return -r.valorAtraso;
-        case OverviewOrder::Meses12: return -r.atz12;
-        case OverviewOrder::Meses6: return -r.atz6;
-        case OverviewOrder::Meses3: return -r.atz3;
+        case OverviewOrder::RespTotal: return {-r.valtot, 0};
+        case OverviewOrder::ValAtraso: return {-r.valorAtraso, 0};
+        case OverviewOrder::Meses12: return {Money4(), -r.atz12};
+        case OverviewOrder::Meses6: return {Money4(), -r.atz6};
+        case OverviewOrder::Meses3: return {Money4(), -r.atz3};
         case OverviewOrder::Nome: break;
         }
-        return 0;
+        return {};
     };
     std::sort(rows.begin(), rows.end(), [&](const CustomerOverview &a, const CustomerOverview &b) {
         if (order == OverviewOrder::Nome) {
@@ -123,10 +125,10 @@ OverviewTotals overviewTotals(const QVector<CustomerOverview> &rows)
 {
     Money4 t, a;
     for (const CustomerOverview &r : rows) {
-        t += Money4::fromDouble(r.valtot);
-        a += Money4::fromDouble(r.valorAtraso);
+        t += r.valtot;
+        a += r.valorAtraso;
     }
-    return {t.toDouble(), a.toDouble()};
+    return {t, a};
 }
 
 } // namespace rz::treasury::accounts

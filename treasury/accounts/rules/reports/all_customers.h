@@ -14,14 +14,15 @@
 #include <QVector>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 
 namespace rz::treasury::accounts {
 
 struct CustomerOverview {
     int cliente = 0;
     QString sigla;
-    double valtot = 0;        // signed open amount
-    double valorAtraso = 0;   // the part due before the working date
+    Money4 valtot;            // signed open amount
+    Money4 valorAtraso;       // the part due before the working date
     int atz12 = 0, atz6 = 0, atz3 = 0;
     QString atraso;           // "#" with an overdue amount above zero
 };
@@ -43,7 +44,7 @@ void sortOverview(QVector<CustomerOverview> &rows, OverviewOrder order);
 
 // "Total Empresa : ": the sums of VALTOT and VALOR_ATRASO of the list.
 struct OverviewTotals {
-    double valtot = 0, valorAtraso = 0;
+    Money4 valtot, valorAtraso;
 };
 OverviewTotals overviewTotals(const QVector<CustomerOverview> &rows);
 

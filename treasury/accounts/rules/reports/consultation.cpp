@@ -6,6 +6,7 @@
 
 #include "commercial/tables/rules/articles.h"
 #include "common/accounts/rules/ageing_buckets.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
 namespace rz::treasury::accounts {
@@ -63,7 +64,8 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
     ConsultResult r;
     Money4 sum;
     struct Stored {
-        double saldo, days;
+        Money4 saldo;
+        double days;
         bool nullSaldo, nullDays;
     };
     QVector<Stored> stored;
@@ -87,12 +89,12 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
         }
         const QDate due = q.value(5).toDate();
         row.days = due.isValid() ? double(due.daysTo(today)) : 0.0;
-        const Money4 open = Money4::fromDouble(q.value(6).toDouble());
+        const Money4 open = db::money4(q.value(6));
         sum = balanceSign(side, q.value(7).toString()) < 0 ? sum - open : sum + open;
-        sum = Money4::fromDouble(RoundValor(sum.toDouble()));
-        row.saldo = sum.toDouble();
+        sum = sum.rounded(Rounding::cents());
+        row.saldo = sum;
         r.rows << row;
-        stored << Stored{q.value(8).toDouble(), q.value(9).toDouble(), q.value(8).isNull(), q.value(9).isNull()};
+        stored << Stored{db::money4(q.value(8)), q.value(9).toDouble(), q.value(8).isNull(), q.value(9).isNull()};
     }
     q.finish();
     if (!r.complete() || r.rows.isEmpty())
@@ -105,10 +107,11 @@ ConsultResult Consultation::run(const QSqlDatabase &db, Side side, const Consult
     for (int i = 0; i < r.rows.size(); ++i) {
         const BalanceRow &row = r.rows[i];
         const Stored &s = stored[i];
-        if (!s.nullSaldo && !s.nullDays && std::abs(s.saldo - row.saldo) < 0.005 && s.days == row.days)
+        const Money4 drift = s.saldo < row.saldo ? row.saldo - s.saldo : s.saldo - row.saldo;
+        if (!s.nullSaldo && !s.nullDays && drift < Money4::fromUnits(50) && s.days == row.days)
             continue;
         db::Params p = documentParams(row.key);
-        p.emplace_back(QStringLiteral(":WSALDO"), row.saldo);
+        p.emplace_back(QStringLiteral(":WSALDO"), db::param(row.saldo));
         p.emplace_back(QStringLiteral(":WNRDIAS"), row.days);
         db::exec(db, update, p);
         ++r.written;
@@ -200,8 +203,8 @@ AgeingRow ageingRow(const QSqlDatabase &db, Side side, int entity)
         return r;
     r.found = true;
     for (int i = 0; i < rz::accounts::kBucketCount; ++i)
-        r.buckets[i] = Money4::fromDouble(q.value(i).toDouble());
-    r.predat = Money4::fromDouble(q.value(rz::accounts::kBucketCount).toDouble());
+        r.buckets[i] = db::money4(q.value(i));
+    r.predat = db::money4(q.value(rz::accounts::kBucketCount));
     return r;
 }
 

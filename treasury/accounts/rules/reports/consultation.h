@@ -41,7 +41,7 @@ struct BalanceRow {
     DocumentKey key;
     QString cntsigla;
     double days = 0;    // working date minus due date (negative before it falls due)
-    double saldo = 0;   // running balance of the documents listed so far, two decimals
+    Money4 saldo;       // running balance of the documents listed so far, two decimals
 };
 
 struct ConsultResult {

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/core/sql_values.h"
+
 namespace rz::treasury::accounts {
 
 QString DepositLists::bankLookupSql()
@@ -66,7 +68,7 @@ QVector<DepositSlip> depositSlips(const QSqlDatabase &db, const DepositSelection
         sl.bancoNome = q.value(1).toString();
         sl.datdep = q.value(2).toDate();
         sl.depnro = q.value(3).toInt();
-        sl.valor = q.value(4).toDouble();
+        sl.valor = db::money4(q.value(4));
         sl.tesouraria = q.value(5).toString();
         sl.nome = q.value(6).toString();
         sl.nib = q.value(7).toString();
@@ -89,7 +91,7 @@ QVector<DepositSlip> depositSlips(const QSqlDatabase &db, const DepositSelection
         doc.clinro = d.value(4).toInt();
         doc.tipo = d.value(5).toString();
         doc.numero = d.value(6).toString();
-        doc.valor = d.value(7).toDouble();
+        doc.valor = db::money4(d.value(7));
         slips[*it].documents << doc;
     }
     return slips;
@@ -108,7 +110,7 @@ DepositList depositList(const QSqlDatabase &db, const DepositSelection &s)
         for (const DepositSlip &sl : slips)
             if (sl.banco == b.codigo) {
                 b.slips << sl;
-                b.total += Money4::fromDouble(sl.valor);
+                b.total += sl.valor;
             }
         if (b.slips.isEmpty())
             continue;

@@ -38,7 +38,7 @@ QString depositDocumentsSql();
 struct DepositDocument {
     int recibo = 0, clinro = 0;
     QString tipo, numero;
-    double valor = 0;
+    Money4 valor;
 };
 
 struct DepositSlip {
@@ -46,7 +46,7 @@ struct DepositSlip {
     QString bancoNome;   // the slip's own name of the bank
     QDate datdep;
     int depnro = 0;
-    double valor = 0;
+    Money4 valor;
     QString tesouraria;
     QString nome, nib;   // from the bank file: its name and its account of kind "0"
     QVector<DepositDocument> documents;

@@ -2,6 +2,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::treasury::accounts {
 
@@ -70,10 +71,10 @@ QVector<JournalLine> Journals::lines(const QSqlDatabase &db, const JournalSelect
         l.datemi = q.value(2).toDate();
         l.entity = q.value(3).toInt();
         l.nome = q.value(4).toString().trimmed();
-        const double valdesc = q.value(5).toDouble();
-        const double irs = pay ? q.value(6).toDouble() : 0;
-        const double valtot = q.value(pay ? 7 : 6).toDouble();
-        const double valiva = q.value(pay ? 11 : 8).toDouble();
+        const Money4 valdesc = db::money4(q.value(5));
+        const Money4 irs = pay ? db::money4(q.value(6)) : Money4();
+        const Money4 valtot = db::money4(q.value(pay ? 7 : 6));
+        const Money8 valiva = db::money8(q.value(pay ? 11 : 8));
         const QVariant rate = q.value(pay ? 12 : 10);
         if (l.tipo == QLatin1String("N")) {
             l.desconto = valdesc;
@@ -95,11 +96,11 @@ JournalTotals Journals::totals(const QVector<JournalLine> &lines)
 {
     JournalTotals t;
     for (const JournalLine &l : lines) {
-        t.desconto += Money4::fromDouble(l.desconto);
-        t.total += Money4::fromDouble(l.total);
-        t.irs += Money4::fromDouble(l.irs);
-        t.adiantamentos += Money4::fromDouble(l.adiantamento);
-        t.iva += Money4::fromDouble(l.iva);
+        t.desconto += l.desconto;
+        t.total += l.total;
+        t.irs += l.irs;
+        t.adiantamentos += l.adiantamento;
+        t.iva += l.iva.to<4>();
     }
     return t;
 }

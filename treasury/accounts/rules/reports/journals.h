@@ -37,7 +37,8 @@ struct JournalLine {
     QDate datemi;
     int entity = 0;
     QString nome;
-    double desconto = 0, total = 0, irs = 0, adiantamento = 0, iva = 0;
+    Money4 desconto, total, irs, adiantamento;
+    Money8 iva;              // as stored, unrounded
     QString taxa;
 };
 

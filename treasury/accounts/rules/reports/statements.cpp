@@ -8,6 +8,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 
 namespace rz::treasury::accounts {
@@ -70,8 +71,8 @@ QVector<StatementParty> readParties(const QSqlDatabase &db, const StatementSelec
         p.localidade = q.value(14).toString();
         p.ageing.found = !q.value(15).isNull();
         for (int i = 0; i < kAnalysisColumns - 1; ++i)
-            p.ageing.buckets[i] = Money4::fromDouble(q.value(16 + i).toDouble());
-        p.ageing.predat = Money4::fromDouble(q.value(16 + kAnalysisColumns - 1).toDouble());
+            p.ageing.buckets[i] = db::money4(q.value(16 + i));
+        p.ageing.predat = db::money4(q.value(16 + kAnalysisColumns - 1));
         out << p;
     }
     return out;
@@ -156,12 +157,11 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
         l.datemi = q.value(3).toDate();
         l.datvenc = q.value(5).toDate();
         l.days = rz::accounts::daysOverdue(l.datvenc, today);
-        l.valdoc = q.value(6).toDouble();
-        l.open = q.value(9).toString() == QLatin1String("S") ? 0.0 : RoundValor(q.value(7).toDouble());
+        l.valdoc = db::money4(q.value(6));
+        l.open = q.value(9).toString() == QLatin1String("S") ? Money4() : db::money8(q.value(7)).rounded(Rounding::cents()).to<4>();
         Money4 &sum = running[*it];
-        const Money4 open = Money4::fromDouble(l.open);
-        sum = balanceSign(s.side, q.value(8).toString()) < 0 ? sum - open : sum + open;
-        l.saldo = sum.toDouble();
+        sum = balanceSign(s.side, q.value(8).toString()) < 0 ? sum - l.open : sum + l.open;
+        l.saldo = sum;
         lineAt.insert(docKey(q.value(0).toInt(), q.value(1).toInt(), l.docnro, l.datemi, s.side), {*it, int(out[*it].lines.size())});
         out[*it].lines << l;
     }
@@ -182,7 +182,7 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
             st.docliq = l.value(5).toString().trimmed();
             st.datpag = l.value(6).toDate();
             st.numero = l.value(7).toInt();
-            st.valpag = l.value(8).toDouble();
+            st.valpag = db::money4(l.value(8));
             out[it->first].lines[it->second].settlements << st;
         }
     }
@@ -217,7 +217,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
                                    .arg(t.entity, t.documents),
                                range);
         while (q.next()) {
-            const Money4 v = Money4::fromDouble(q.value(2).toDouble());
+            const Money4 v = db::money4(q.value(2));
             (q.value(1).toString() == QLatin1String("D") ? prevDeb : prevCre)[q.value(0).toInt()] += v;
         }
     }
@@ -246,7 +246,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
             l.datemi = q.value(3).toDate();
             l.datvenc = q.value(4).toDate();
             l.days = rz::accounts::daysOverdue(l.datvenc, today);
-            const double v = RoundValor(q.value(5).toDouble());
+            const Money4 v = db::money8(q.value(5)).rounded(Rounding::cents()).to<4>();
             (l.kind == QLatin1String("D") ? l.debito : l.credito) = v;
             const QString descri = q.value(6).toString().trimmed();
             l.observ = (descri + QStringLiteral(" Nº : ") + QString::number(l.numero)).left(25);
@@ -274,7 +274,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
                 continue;
             const QDate when = q.value(2).toDate();
             // Settling a customer's debit (a supplier's credit) is a credit (a debit) on the account.
-            const Money4 settled = signedAmount(s.side, q.value(3).toString(), Money4::fromDouble(q.value(5).toDouble()));
+            const Money4 settled = signedAmount(s.side, q.value(3).toString(), db::money4(q.value(5)));
             if (when < s.emi1) {
                 if (cust)
                     prevCre[party] += settled;
@@ -295,7 +295,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
             l.datemi = e.first;
             l.observ = (cust ? QCoreApplication::translate("Statements", "Recibo nº ") : QCoreApplication::translate("Statements", "Av.Pagamento nº "))
                        + QString::number(l.numero);
-            (cust ? l.credito : l.debito) = e.second.toDouble();
+            (cust ? l.credito : l.debito) = e.second;
             pending.push_back({at.value(k.first), l, 1});
         }
     }
@@ -309,27 +309,27 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
         return a.line.numero < b.line.numero;
     });
     for (AccountingStatement &a : out) {
-        a.prevDebits = prevDeb.value(a.party.codigo).toDouble();
-        a.prevCredits = prevCre.value(a.party.codigo).toDouble();
+        a.prevDebits = prevDeb.value(a.party.codigo);
+        a.prevCredits = prevCre.value(a.party.codigo);
     }
     QVector<Money4> bal(out.size()), deb(out.size()), cre(out.size());
     for (int i = 0; i < out.size(); ++i) {
-        deb[i] = Money4::fromDouble(out[i].prevDebits);
-        cre[i] = Money4::fromDouble(out[i].prevCredits);
+        deb[i] = out[i].prevDebits;
+        cre[i] = out[i].prevCredits;
         bal[i] = deb[i] - cre[i];
-        out[i].previous = bal[i].toDouble();
+        out[i].previous = bal[i];
     }
     for (Pending &p : pending) {
-        const Money4 d = Money4::fromDouble(p.line.debito), c = Money4::fromDouble(p.line.credito);
+        const Money4 d = p.line.debito, c = p.line.credito;
         bal[p.party] += d - c;
         deb[p.party] += d;
         cre[p.party] += c;
-        p.line.saldo = bal[p.party].toDouble();
+        p.line.saldo = bal[p.party];
         out[p.party].lines << p.line;
     }
     for (int i = 0; i < out.size(); ++i) {
-        out[i].totalDebits = deb[i].toDouble();
-        out[i].totalCredits = cre[i].toDouble();
+        out[i].totalDebits = deb[i];
+        out[i].totalCredits = cre[i];
     }
     return out;
 }

@@ -22,6 +22,7 @@
 #include <QVector>
 
 #include "platform/core/db.h"
+#include "platform/core/money.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
@@ -62,7 +63,7 @@ struct StatementSettlement {
     QString cntliqsigla, docliq;
     QDate datpag;
     int numero = 0;   // receipt or payment advice
-    double valpag = 0;
+    Money4 valpag;
 };
 
 struct StatementLine {
@@ -70,9 +71,9 @@ struct StatementLine {
     int docnro = 0;
     QDate datemi, datvenc;
     int days = 0;        // the day given minus the due date
-    double valdoc = 0;
-    double open = 0;     // 0 for a settled document
-    double saldo = 0;    // running balance
+    Money4 valdoc;
+    Money4 open;         // 0 for a settled document
+    Money4 saldo;        // running balance
     QVector<StatementSettlement> settlements;   // history only, with a receipt or advice number
 };
 
@@ -89,16 +90,16 @@ struct LedgerLine {
     int numero = 0;
     QDate datemi, datvenc;   // no due date for a receipt or an advice
     int days = 0;
-    double debito = 0, credito = 0, saldo = 0;
+    Money4 debito, credito, saldo;
 };
 
 struct AccountingStatement {
     StatementParty party;
-    double previous = 0;   // "Saldo anterior ...."
-    double prevDebits = 0, prevCredits = 0;
+    Money4 previous;       // "Saldo anterior ...."
+    Money4 prevDebits, prevCredits;
     QVector<LedgerLine> lines;
-    double totalDebits = 0, totalCredits = 0;   // with the previous debits and credits
-    double balance() const { return totalDebits - totalCredits; }
+    Money4 totalDebits, totalCredits;   // with the previous debits and credits
+    Money4 balance() const { return totalDebits - totalCredits; }
 };
 
 QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const StatementSelection &s, const QDate &today);

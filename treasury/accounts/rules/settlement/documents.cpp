@@ -99,14 +99,14 @@ std::optional<OpenDocument> readOpen(const QSqlDatabase &db, const DocumentKey &
     if (!d.next())
         return std::nullopt;
     OpenDocument r;
-    r.open = Money4::fromDouble(d.value(0).toDouble());
+    r.open = db::money4(d.value(0));
     r.debcre = d.value(1).toString();
     // Each line's payment and discount come off in four decimals; a NULL counts as 0.
     QSqlQuery l = db::exec(db, QStringLiteral("SELECT VALPAG, VALDESC FROM %1 WHERE %2").arg(t.lines, linesWhere(doc.side)), linesParams(doc));
     while (l.next())
-        r.open -= Money4::fromDouble(l.value(0).toDouble() + l.value(1).toDouble());
+        r.open -= db::money4(l.value(0)) + db::money4(l.value(1));
     if (rounding == OpenRounding::TwoDecimals)
-        r.open = Money4::fromDouble(RoundValor(r.open.toDouble()));
+        r.open = r.open.rounded(Rounding::cents());
     return r;
 }
 
@@ -154,7 +154,7 @@ std::optional<AdvanceRead> readAdvance(const QSqlDatabase &db, const DocumentKey
     AdvanceRead r;
     r.datemi = d.value(0).toDate();
     const bool open = d.value(1).toString().trimmed() == QLatin1String("N");
-    r.open = open ? Money4::fromDouble(d.value(2).toDouble()) : Money4();
+    r.open = open ? db::money4(d.value(2)) : Money4();
     if (r.open < Money4())
         r.open = Money4();
     db::drain(d);

@@ -2,13 +2,13 @@
 
 namespace rz::treasury::accounts {
 
-std::optional<double> LineEntries::amount(const QString &text)
+std::optional<Money4> LineEntries::amount(const QString &text)
 {
     bool ok = false;
     const double v = parseValor(text, &ok);
     if (!ok || !valorInRange(v))
         return std::nullopt;   // out of range: refused as not an amount
-    return RoundValor(v);
+    return Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
 }
 
 QString LineEntries::notAnAmountMessage()
@@ -28,14 +28,14 @@ LineEntry LineEntries::read(Side side, const QString &valDoc, const QString &val
     }
     e.payment = *pay;
     e.discount = *disc;
-    if (Money4::fromDouble(e.discount) > allowed) {
+    if (e.discount > allowed) {
         if (!confirmDiscount()) {
             e.result = LineEntry::BackToDiscount;
             return e;
         }
-        e.payment = RoundValor(e.payment - e.discount);
+        e.payment = (e.payment - e.discount).rounded(Rounding::cents());
     }
-    if (e.payment == 0) {
+    if (e.payment.isZero()) {
         e.message = side == Side::Customer ? tr("O Valor do Pagamento não pode ser =(0) ...") : tr("O Valor do Pagamento não pode ser = 0 ");
         return e;
     }

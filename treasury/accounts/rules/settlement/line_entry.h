@@ -21,8 +21,8 @@ struct LineEntry {
         BackToDiscount  // the user kept the discount field (answered No): nothing to show
     };
     Result result = BackToValue;
-    double payment = 0;    // rounded to cents
-    double discount = 0;   // rounded to cents
+    Money4 payment;    // rounded to cents
+    Money4 discount;   // rounded to cents
     QString message;
 };
 
@@ -32,8 +32,8 @@ public:
     // `confirmDiscount` asks "Desconto Inválido !! Deseja Continuar ?" and returns the answer.
     static LineEntry read(Side side, const QString &valDoc, const QString &valDesc, const Money4 &allowed,
                           const std::function<bool()> &confirmDiscount);
-    // A typed value: empty reads as 0; nullopt when it is not an amount within range.
-    static std::optional<double> amount(const QString &text);
+    // A typed value rounded to cents: empty reads as 0; nullopt when it is not an amount within range.
+    static std::optional<Money4> amount(const QString &text);
     static QString notAnAmountMessage();
 };
 

@@ -19,21 +19,16 @@ using rz::accounts::rounded;
 
 namespace {
 
-Money4 m4(double v)
-{
-    return Money4::fromDouble(v);
-}
-
 // The discount a supplier document grants by its condition's percentage, proposed in cents: the
 // figure shown is the figure held, so the proposal accepted as shown is always allowed.
 bool grantsPercentage(const SettlementPolicy &policy, const OpenDocument &d)
 {
-    return policy.discountFromPercentage && d.typeGrantsDiscount && d.prcdesc > 0 && d.valmer > 0;
+    return policy.discountFromPercentage && d.typeGrantsDiscount && d.prcdesc > 0 && d.valmer > Money4();
 }
 
 Money4 percentageDiscount(const OpenDocument &d)
 {
-    return percentOf(Money8::fromDouble(d.valmer), d.prcdesc, Rounding::cents()).to<4>();
+    return percentOf(d.valmer, d.prcdesc, Rounding::cents()).to<4>();
 }
 
 bool sameDocument(const DocumentKey &a, const DocumentKey &b)
@@ -115,12 +110,12 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
         d.predat = q.value(5).toString().trimmed();
         d.datvenc = q.value(6).toDate();
         d.cndpgt = q.value(7).toInt();
-        d.valdoc = q.value(8).toDouble();
-        d.valmer = q.value(9).toDouble();
-        d.valdesc = q.value(10).toDouble();
-        d.valapagar = q.value(11).toDouble();
+        d.valdoc = db::money4(q.value(8));
+        d.valmer = db::money4(q.value(9));
+        d.valdesc = db::money4(q.value(10));
+        d.valapagar = db::money4(q.value(11));
         d.nrdias = q.value(12).toDouble();
-        d.saldo = q.value(13).toDouble();
+        d.saldo = db::money4(q.value(13));
         d.nropag = q.value(14).toInt();
         d.conditionFound = !q.value(15).isNull();
         d.prcdesc = q.value(16).toDouble();
@@ -149,8 +144,8 @@ QList<OpenDocument> readOpenDocuments(const QSqlDatabase &db, const SettlementPo
         const int detail = l.value(3).toInt();
         if (detail >= d.lastDetail) {
             d.lastDetail = detail;
-            d.lastApagar = l.value(4).toDouble();
-            d.lastAdescontar = l.value(5).toDouble();
+            d.lastApagar = db::money4(l.value(4));
+            d.lastAdescontar = db::money4(l.value(5));
         }
     }
     return out;
@@ -187,7 +182,7 @@ QString Liquidacao::lineLimitMessage() const
 
 Money4 Liquidacao::openOf(const OpenDocument &d) const
 {
-    Money4 open = m4(d.valapagar);
+    Money4 open = d.valapagar;
     for (const SettlementLine &l : lines_)
         if (sameDocument(l.doc.key, d.key))
             open = l.apagar;
@@ -220,10 +215,10 @@ Money4 Liquidacao::allowedDiscountHeld(const OpenDocument &d, const QDate &date)
         if (sameDocument(it->doc.key, d.key))
             return it->adescontar;
     if (d.nropag != 0 && d.lastDetail > 0)
-        return m4(d.lastAdescontar);
+        return d.lastAdescontar;
     if (grantsPercentage(policy_, d))
         return percentageDiscount(d);
-    return m4(d.valdesc);
+    return d.valdesc;
 }
 
 Money4 Liquidacao::proposedPayment(const OpenDocument &d, const QDate &date) const
@@ -231,15 +226,15 @@ Money4 Liquidacao::proposedPayment(const OpenDocument &d, const QDate &date) con
     return rounded(openOf(d) - allowedDiscount(d, date));
 }
 
-Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, double payment, double discount)
+Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, Money8 payment, Money8 discount)
 {
     Outcome o;
-    if (!valorInRange(payment) || !valorInRange(discount) || !valorInRange(d.valapagar)) {
+    if (!valorInRange(payment.toDouble()) || !valorInRange(discount.toDouble()) || !valorInRange(d.valapagar.toDouble())) {
         o.message = valorRangeMessage();
         return o;
     }
-    Money4 paid = m4(RoundValor(payment));
-    Money4 disc = m4(RoundValor(discount));
+    Money4 paid = payment.rounded(Rounding::cents()).to<4>();
+    Money4 disc = discount.rounded(Rounding::cents()).to<4>();
     if (paid < Money4() || disc < Money4()) {
         o.message = tr("O valor não pode ser negativo ... <Enter>");
         return o;
@@ -281,9 +276,9 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, double payment, dou
     l.valdesc = disc;
     // The discount allowed before the line: the previous line's ADESCONTAR (of this settlement or
     // stored), else the document's discount.
-    Money4 allowedBefore = m4(d.valdesc);
+    Money4 allowedBefore = d.valdesc;
     if (d.lastDetail > 0)
-        allowedBefore = m4(d.lastAdescontar);
+        allowedBefore = d.lastAdescontar;
     else if (grantsPercentage(policy_, d))
         allowedBefore = percentageDiscount(d);
     for (const SettlementLine &x : lines_)

@@ -67,7 +67,9 @@ struct OpenDocument {
     QString cntsigla, debcre, predat;
     QDate datemi, datvenc;
     int cndpgt = 0;
-    double valdoc = 0, valmer = 0, valdesc = 0, valapagar = 0, nrdias = 0, saldo = 0;
+    Money4 valdoc, valmer, valdesc, valapagar;
+    double nrdias = 0;   // days overdue as stored
+    Money4 saldo;
     int nropag = 0;
     // The payment condition (missing: conditionFound false) and the document type's DESCONTO.
     bool conditionFound = false;
@@ -75,7 +77,7 @@ struct OpenDocument {
     bool typeGrantsDiscount = false;
     // The document's last settlement line when it has one (lastDetail 0: none).
     int lastDetail = 0;
-    double lastApagar = 0, lastAdescontar = 0;
+    Money4 lastApagar, lastAdescontar;
 };
 
 // The entity's open documents listed by the policy, credits before debits then by due date,
@@ -136,7 +138,7 @@ public:
     // up-front remainder that would fall below 0. A payment above what is open on the document
     // is cut to it, and said in `notice`: the excess stays in the remainder (or out of the advice
     // total). A line that leaves the document with nothing open leaves no discount on it either.
-    Outcome apply(const OpenDocument &d, double payment, double discount);
+    Outcome apply(const OpenDocument &d, Money8 payment, Money8 discount);
     // Annulment in progress: every line dropped, the money back to the value received.
     void annul();
 

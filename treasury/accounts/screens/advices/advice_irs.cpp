@@ -22,7 +22,7 @@ std::optional<double> parseAmount(const QString &text)
 }
 } // namespace
 
-TGTSF051A::TGTSF051A(const SupplierInfo &s, double adviceTotal, QWidget *parent) : ui::Screen(parent), total_(adviceTotal)
+TGTSF051A::TGTSF051A(const SupplierInfo &s, Money4 adviceTotal, QWidget *parent) : ui::Screen(parent), total_(adviceTotal)
 {
     setObjectName(QStringLiteral("TGTSF051A"));
     auto *v = new QVBoxLayout(this);
@@ -65,13 +65,13 @@ bool TGTSF051A::finish()
         irs_->setFocus();
         return false;
     }
-    const QString m = AdviceIrs::check(*v, total_);
+    const QString m = valorInRange(*v) ? AdviceIrs::check(Money8::fromDouble(*v), total_) : valorRangeMessage();
     if (!m.isEmpty()) {
         ui::Messages::fieldError(this, m);
         irs_->setFocus();
         return false;
     }
-    amount_ = RoundValor(*v);
+    amount_ = Money8::fromDouble(*v).rounded(Rounding::cents()).to<4>();
     accepted_ = true;
     accept();
     return true;
@@ -81,7 +81,7 @@ bool TGTSF051A::canClose()
 {
     // Closed by the window: no amount withheld.
     if (!accepted_)
-        amount_ = 0;
+        amount_ = Money4();
     return true;
 }
 

@@ -12,10 +12,10 @@ namespace rz::treasury::accounts {
 class TGTSF051A : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TGTSF051A(const SupplierInfo &supplier, double adviceTotal, QWidget *parent = nullptr);
+    TGTSF051A(const SupplierInfo &supplier, Money4 adviceTotal, QWidget *parent = nullptr);
     QLineEdit *amountField() const { return irs_; }
     QPushButton *closeButton() const { return close_; }
-    double amount() const { return amount_; }
+    Money4 amount() const { return amount_; }
     // "Terminar": the amount checked; false (the dialog stays open) when refused.
     bool finish();
 
@@ -24,8 +24,8 @@ protected:
     bool canClose() override;
 
 private:
-    double total_ = 0;
-    double amount_ = 0;
+    Money4 total_;
+    Money4 amount_;
     bool accepted_ = false;
     QLineEdit *irs_ = nullptr;
     QPushButton *close_ = nullptr;

@@ -148,7 +148,7 @@ std::unique_ptr<Report> adviceCopiesReport(const QVector<QVariantMap> &copies,
         c.setVisible(QStringLiteral("transportar"), show);
         c.setVisible(QStringLiteral("transportar_valor"), show);
         if (show)
-            c.setText(QStringLiteral("transportar_valor"), formatValue(RoundValor(carry->sum.toDouble()), Format::Money));
+            c.setText(QStringLiteral("transportar_valor"), formatValue(carry->sum.rounded(Rounding::cents()).toDouble(), Format::Money));
     });
     return r;
 }

@@ -15,7 +15,7 @@ std::unique_ptr<Report> irsMapReport(const IrsMapSelection &s, const QList<IrsMa
     src->setFields({QStringLiteral("AVISOPAG"), QStringLiteral("DATEMI"), QStringLiteral("FORNECEDOR"), QStringLiteral("NOME"),
                     QStringLiteral("NIF"), QStringLiteral("VALTOT"), QStringLiteral("RETENSAO_IRS")});
     for (const IrsMapRow &r : rows)
-        src->addRow({r.avisopag, r.datemi, r.fornecedor, r.nome, r.nif, r.valtot, r.retensaoIrs});
+        src->addRow({r.avisopag, r.datemi, r.fornecedor, r.nome, r.nif, r.valtot.toDouble(), r.retensaoIrs.toDouble()});
     const IrsMapTotals totals = IrsMap::totals(rows);
 
     auto rep = std::make_unique<Report>(QCoreApplication::translate("TGTSFPR057A", "Mapa Retenção de IRS"));

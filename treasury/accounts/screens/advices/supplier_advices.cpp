@@ -651,8 +651,8 @@ bool TGTSF051::finishAdvice(bool automatic)
     h.banco = bank_->text().trimmed().toInt();
     h.cndpgt = currentCondition();
     const SupplierInfo who = supplierInfo_ ? *supplierInfo_ : SupplierInfo();
-    const double total = liq_.total().toDouble();
-    if (total > 0 && asksIrs(who.nif) && ui::Messages::ask(this, AdviceIrs::question(who.nif))) {
+    const Money4 total = liq_.total();
+    if (total > Money4() && asksIrs(who.nif) && ui::Messages::ask(this, AdviceIrs::question(who.nif))) {
         TGTSF051A irs(who, total, this);
         runDialog(irs);
         h.irs = irs.amount();

@@ -63,7 +63,7 @@ QVector<QVariantMap> letterRows(const QVector<CollectionLetter> &letters, const 
         QVariantMap m;
         m.insert(QStringLiteral("LETTER"), i);
         m.insert(QStringLiteral("CLIENTE"), l.cliente);
-        m.insert(QStringLiteral("VALTOT"), l.total);
+        m.insert(QStringLiteral("VALTOT"), l.total.toDouble());
         m.insert(QStringLiteral("DATELINE"), CollectionLetters::dateLine(localidade, l.data));
         const auto address = CollectionLetters::address(db, l.cliente);
         m.insert(QStringLiteral("FOUND"), address.has_value());
@@ -135,8 +135,8 @@ std::unique_ptr<Report> collectionLettersForm(const QVector<CollectionLetter> &l
                                  {QStringLiteral("DATEMI"), d.datemi},
                                  {QStringLiteral("DATVENC"), d.datvenc},
                                  {QStringLiteral("NRDIAS"), qint64(std::llround(d.nrdias))},
-                                 {QStringLiteral("VALDOC"), std::fabs(d.valdoc)},
-                                 {QStringLiteral("VALAPAGAR"), std::fabs(d.valapagar)}});
+                                 {QStringLiteral("VALDOC"), (d.valdoc < Money4() ? -d.valdoc : d.valdoc).toDouble()},
+                                 {QStringLiteral("VALAPAGAR"), (d.valapagar < Money4() ? -d.valapagar : d.valapagar).toDouble()}});
         return RowsSource::fromMaps(lines);
     });
     sd.printIfEmpty = true;

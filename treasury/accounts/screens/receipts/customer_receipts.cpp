@@ -372,12 +372,13 @@ QString TGTSF012::checkValue()
     if (terminating_ || receipt_.cliente == 0)
         return {};
     const auto typed = ui::amountOf(valLiq_->text());
-    const QString refused = CustomerReceipts::checkValue(typed.value_or(0));
+    const QString refused = valorInRange(typed.value_or(0)) ? CustomerReceipts::checkValue(Money8::fromDouble(typed.value_or(0)))
+                                                            : valorRangeMessage();
     if (!refused.isEmpty())
         return refused;
     if (!settlement_.empty())
         return {};   // the value of a receipt with lines stays as allocated
-    receipt_.valtot = RoundValor(*typed);
+    receipt_.valtot = Money8::fromDouble(*typed).rounded(Rounding::cents());
     valLiq_->setText(formatValor(receipt_.valtot));
     settlement_ = CustomerReceipts::newSettlement(receipt_);
     valueEntered_ = true;
@@ -475,7 +476,7 @@ void TGTSF012::showPanel()
             if (rz::accounts::bucketAt(i) == at)
                 b[size_t(i)] -= l.ageing;
     }
-    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, Money4::fromDouble(RoundValor(receipt_.valtot)),
+    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, receipt_.valtot.rounded(Rounding::cents()).to<4>(),
                                session::DataTrabalho)
                   .predat;
     panel_->showAmounts(b, predat);
@@ -510,7 +511,7 @@ void TGTSF012::payCurrent()
     paying_ = shown_[row];
     stage_ = Stage::Paying;
     drop_->setEnabled(false);
-    payment_ = settlement_.proposedPayment(d, receipt_.datemi).toDouble();
+    payment_ = settlement_.proposedPayment(d, receipt_.datemi);
     valDoc_->setEnabled(true);
     valDesc_->setEnabled(true);
     valDoc_->setText(formatValor(payment_));

@@ -76,7 +76,7 @@ private:
 
     bool terminating_ = false;
     bool valueEntered_ = false;
-    double payment_ = 0;              // the line in progress
+    Money4 payment_;                  // the line in progress
     CustomerReceipt receipt_;
     Liquidacao settlement_{SettlementPolicy::customer()};
     QList<OpenDocument> docs_;        // as read when the customer was accepted

@@ -34,9 +34,17 @@ using ui::Messages;
 
 namespace {
 
-QString amountText(double v)
+QString amountText(Money8 v)
 {
     return formatValor(v);
+}
+
+// A typed amount for the rules; one beyond any amount stays beyond it (the rules refuse it).
+Money8 typedAmount(const QLineEdit *field)
+{
+    bool ok = false;
+    const double v = parseValor(field->text(), &ok);
+    return Money8::fromDouble(valorInRange(v) ? v : v < 0 ? -2 * kMaxValor : 2 * kMaxValor);
 }
 
 } // namespace
@@ -275,9 +283,9 @@ void RegisterForm::build()
         if (!valorInRange(v))
             return valorRangeMessage();
         if (side_ == Side::Customer && docType_ && condition_) {
-            const double d = CurrentAccountRegister::automaticDiscount(*docType_, condition_->prcdesc, v,
+            const Money4 d = CurrentAccountRegister::automaticDiscount(*docType_, condition_->prcdesc, Money8::fromDouble(v),
                                                                        rules_.daysOverdue(parseData(due_->text())));
-            if (d > 0)
+            if (d > Money4())
                 disc_->setText(amountText(d));
         }
         return {};
@@ -566,10 +574,9 @@ RegisterDocument RegisterForm::entered() const
     d.datvenc = parseData(due_->text());
     d.cndpgt = cond_->text().trimmed().toInt();
     d.predat = predat_->text().trimmed().isEmpty() ? QStringLiteral("N") : predat_->text().trimmed();
-    bool ok = false;
-    d.valmer = parseValor(merch_->text(), &ok);
-    d.valdesc = parseValor(disc_->text(), &ok);
-    d.valdoc = parseValor(total_->text(), &ok);
+    d.valmer = typedAmount(merch_);
+    d.valdesc = typedAmount(disc_);
+    d.valdoc = typedAmount(total_);
     if (docType_)
         d.debcre = docType_->debcre;
     return d;
@@ -589,14 +596,14 @@ bool RegisterForm::save()
         return false;
     }
     const RegisterDocument d = entered();
-    if (d.valdoc <= 0)
+    if (d.valdoc <= Money8())
         return false;   // a total of 0 or less does nothing
     const QString refusal = rules_.validate(d);
     if (!refusal.isEmpty()) {
         Messages::fieldError(this, refusal);
         if (refusal == tr("TEM QUE INDICAR AS CONDIÇÕES DE PAGAMENTO"))
             cond_->setFocus();
-        else if (side_ == Side::Customer && d.valmer > 0 && d.valmer < d.valdesc)
+        else if (side_ == Side::Customer && d.valmer > Money8() && d.valmer < d.valdesc)
             disc_->setFocus();
         else
             merch_->setFocus();

@@ -338,7 +338,7 @@ void AccountConsultation::consult()
             ui::Messages::error(this, Consultation::stopMessage(r));
         // What was computed is shown, not stored.
         for (int i = 0; i < r.rows.size() && i < docs_->rowCount(); ++i) {
-            docs_->setValue(i, QStringLiteral("SALDO_N"), r.rows[i].saldo);
+            docs_->setValue(i, QStringLiteral("SALDO_N"), r.rows[i].saldo.toDouble());
             docs_->setValue(i, QStringLiteral("NRDIAS"), r.rows[i].days);
         }
     }

@@ -25,10 +25,10 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
                           {QStringLiteral("CODPOSTAL"), (p.codpostal + QLatin1Char(' ') + p.localidade).trimmed()},
                           {QStringLiteral("TELEMOVEL"), p.telemovel},
                           {QStringLiteral("EMAIL"), p.email},
-                          {QStringLiteral("ANTERIOR"), a.previous},
-                          {QStringLiteral("TOTDEB"), a.totalDebits},
-                          {QStringLiteral("TOTCRE"), a.totalCredits},
-                          {QStringLiteral("TOTSALDO"), a.balance()}};
+                          {QStringLiteral("ANTERIOR"), a.previous.toDouble()},
+                          {QStringLiteral("TOTDEB"), a.totalDebits.toDouble()},
+                          {QStringLiteral("TOTCRE"), a.totalCredits.toDouble()},
+                          {QStringLiteral("TOTSALDO"), a.balance().toDouble()}};
         for (const LedgerLine &l : a.lines) {
             QVariantMap m = party;
             m[QStringLiteral("OBSERV")] = l.observ;
@@ -38,9 +38,9 @@ std::unique_ptr<Report> accountingStatementReport(const StatementSelection &s, c
                 m[QStringLiteral("DATVENC")] = l.datvenc;
                 m[QStringLiteral("DIAS")] = l.days;
             }
-            m[QStringLiteral("VALDEB")] = l.debito;
-            m[QStringLiteral("VALCRE")] = l.credito;
-            m[QStringLiteral("SALDO")] = l.saldo;
+            m[QStringLiteral("VALDEB")] = l.debito.toDouble();
+            m[QStringLiteral("VALCRE")] = l.credito.toDouble();
+            m[QStringLiteral("SALDO")] = l.saldo.toDouble();
             rows << m;
         }
     }

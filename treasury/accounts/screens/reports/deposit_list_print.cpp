@@ -16,7 +16,7 @@ QVector<QVariantMap> documentRows(const DepositSlip &sl)
     QVector<QVariantMap> rows;
     for (const DepositDocument &d : sl.documents)
         rows << QVariantMap{{QStringLiteral("RECIBO"), d.recibo}, {QStringLiteral("CLINRO"), d.clinro}, {QStringLiteral("TIPDOCLIQDESC"), d.tipo},
-                            {QStringLiteral("CHEQUENRO"), d.numero}, {QStringLiteral("VALOR"), d.valor}};
+                            {QStringLiteral("CHEQUENRO"), d.numero}, {QStringLiteral("VALOR"), d.valor.toDouble()}};
     return rows;
 }
 
@@ -30,7 +30,7 @@ std::unique_ptr<Report> depositListReport(const DepositSelection &s, const Depos
         for (const DepositSlip &sl : b.slips) {
             rows << QVariantMap{{QStringLiteral("CODIGO"), b.codigo},      {QStringLiteral("NOME"), b.nome},
                                 {QStringLiteral("BANKTOTAL"), b.total.toDouble()}, {QStringLiteral("DATDEP"), sl.datdep},
-                                {QStringLiteral("DEPNRO"), sl.depnro},     {QStringLiteral("VALOR"), sl.valor},
+                                {QStringLiteral("DEPNRO"), sl.depnro},     {QStringLiteral("VALOR"), sl.valor.toDouble()},
                                 {QStringLiteral("ROW"), int(docs->size())}};
             docs->append(documentRows(sl));
         }
@@ -100,7 +100,7 @@ std::unique_ptr<Report> depositSlipsReport(const QVector<DepositSlip> &slips)
     auto docs = std::make_shared<QVector<QVector<QVariantMap>>>();
     for (const DepositSlip &sl : slips) {
         rows << QVariantMap{{QStringLiteral("BANCO"), sl.banco}, {QStringLiteral("NOME"), sl.nome},     {QStringLiteral("NIB"), sl.nib},
-                            {QStringLiteral("DATDEP"), sl.datdep}, {QStringLiteral("DEPNRO"), sl.depnro}, {QStringLiteral("VALOR"), sl.valor},
+                            {QStringLiteral("DATDEP"), sl.datdep}, {QStringLiteral("DEPNRO"), sl.depnro}, {QStringLiteral("VALOR"), sl.valor.toDouble()},
                             {QStringLiteral("ROW"), int(docs->size())}};
         docs->append(documentRows(sl));
     }

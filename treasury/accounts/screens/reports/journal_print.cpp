@@ -9,9 +9,9 @@ using namespace rz::report;
 
 namespace {
 
-QVariant amount(double v)
+QVariant amount(Money8 v)
 {
-    return v == 0 ? QVariant() : QVariant(v);
+    return v.isZero() ? QVariant() : QVariant(v.toDouble());
 }
 
 QString moneyOrEmpty(const Money4 &m)

@@ -57,9 +57,9 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
             m[QStringLiteral("DATEMI")] = l.datemi;
             m[QStringLiteral("DATVENC")] = l.datvenc;
             m[QStringLiteral("DIAS")] = l.days;
-            m[QStringLiteral("VALDOC")] = l.valdoc;
-            m[QStringLiteral("VALAPAGAR_N")] = l.open;
-            m[QStringLiteral("SALDO")] = l.saldo;
+            m[QStringLiteral("VALDOC")] = l.valdoc.toDouble();
+            m[QStringLiteral("VALAPAGAR_N")] = l.open.toDouble();
+            m[QStringLiteral("SALDO")] = l.saldo.toDouble();
             m[QStringLiteral("ROW")] = int(rows.size());
             const AgeingRow &a = p.ageing;
             if (a.found) {
@@ -73,7 +73,7 @@ std::unique_ptr<Report> documentStatementReport(const StatementSelection &s, con
             for (const StatementSettlement &x : l.settlements)
                 st << QVariantMap{{QStringLiteral("CNTLIQSIGLA"), x.cntliqsigla}, {QStringLiteral("DOCLIQ"), x.docliq},
                                   {QStringLiteral("DATPAG"), x.datpag},           {QStringLiteral("NUMERO"), x.numero},
-                                  {QStringLiteral("VALPAG"), x.valpag}};
+                                  {QStringLiteral("VALPAG"), x.valpag.toDouble()}};
             settlements->insert(int(rows.size()), st);
             rows << m;
         }
