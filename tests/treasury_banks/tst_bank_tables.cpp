@@ -54,7 +54,7 @@ void postAtOtherWorkstation(double value)
         m.banco = 1;
         m.datdoc = m.dataux = m.vencaux = QDate(2024, 3, 15);
         m.tipoent = QStringLiteral("X");
-        m.valor = value;
+        m.valor = Money8::fromDouble(value);
         m.docaux = QStringLiteral("D1");
         const PostResult r = Posting(other).insert(m);
         QVERIFY2(r.ok(), qPrintable(r.messages.join(QLatin1Char('\n'))));
