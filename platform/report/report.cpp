@@ -422,7 +422,7 @@ Row Context::master(int levels) const { return e_ ? e_->row(levels) : Row(); }
 int Context::page() const { return e_ ? e_->page() : 0; }
 int Context::physicalPage() const { return e_ ? e_->physicalPage() : 0; }
 QString Context::pageCountText() const { return e_ ? e_->pageCountText() : QString(); }
-double Context::sum(const QString &name) const { return RoundValor(sum4(name).toDouble()); }
+double Context::sum(const QString &name) const { return sum4(name).rounded(Rounding::cents()).toDouble(); }
 Money4 Context::sum4(const QString &name) const { return e_ ? e_->sum(name) : Money4(); }
 QDateTime Context::printMoment() const { return e_ ? e_->moment() : QDateTime(); }
 const Report &Context::report() const { return e_->report(); }

@@ -255,7 +255,7 @@ public:
     int page() const;                          // page number as printed
     int physicalPage() const;                  // 1-based position in the document
     QString pageCountText() const;             // the number of pages, filled in after layout
-    double sum(const QString &name) const;     // rounded to cents
+    double sum(const QString &name) const;     // rounded to cents, as the band shows it
     Money4 sum4(const QString &name) const;
     QDateTime printMoment() const;
     const Report &report() const;
