@@ -578,14 +578,14 @@ private slots:
         const AccountPage::Period p{QDate(2023, 6, 15), QDate(2025, 6, 15)};
         auto open = AccountPage::documents(club(), 80, p, false, working);
         QCOMPARE(open.size(), 2);
-        QCOMPARE(open[0].saldo, 10.00);
-        QCOMPARE(open[1].saldo, 30.00);
+        QCOMPARE(open[0].saldo, Money4::fromDouble(10.00));
+        QCOMPARE(open[1].saldo, Money4::fromDouble(30.00));
         QCOMPARE(open[0].nrdias, 45);
         QCOMPARE(open[1].nrdias, -16);
         auto all = AccountPage::documents(club(), 80, p, true, working);
         QCOMPARE(all.size(), 3);
         QCOMPARE(all[0].docnro, 3);
-        QCOMPARE(all[2].saldo, 35.00);
+        QCOMPARE(all[2].saldo, Money4::fromDouble(35.00));
         // Nothing written back.
         QCOMPARE(count("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE NRDIAS = 999 AND SALDO = 999"), 4);
         run(QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, VALPAG, APAGAR, RECIBONRO, TIPDOCLIQ) VALUES "

@@ -101,7 +101,7 @@ private slots:
         addMember(10, QStringLiteral("ME"), QDate(2020, 3, 1), QStringLiteral("SP"));
         addMember(11, QStringLiteral("EF"), QDate(2026, 8, 15));
         setInstalments({{"0101", "3101"}, {"0107", "3107"}, {"0112", "3101"}});
-        const DuesParams p{120.0, 30, 20};
+        const DuesParams p{Money4::fromDouble(120.0), 30, 20};
         const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), p);
         QVERIFY2(r.ok, qPrintable(r.error));
         for (int i = 1; i <= 3; ++i)
@@ -197,7 +197,7 @@ private slots:
         addCategory(1, QStringLiteral("XX"), QStringLiteral("S"), percQuota);
         addMember(5, QStringLiteral("XX"), QDate(2000, 1, 1), situacao);
         setInstalments({{"0101", "3101"}, {"0105", "3105"}, {"0109", "3009"}});
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, percSusp}).ok);
+        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, percSusp}).ok);
         QList<double> got;
         for (int i = 1; i <= 3; ++i)
             got << sched("2026", 5, i).valor;
@@ -212,7 +212,7 @@ private slots:
         addMember(2, QStringLiteral("EF"), QDate(2026, 3, 3));   // 31 days after
         addMember(3, QStringLiteral("EF"), QDate(2026, 1, 31));  // on the due date
         addMember(4, QStringLiteral("EF"), QDate());             // no admission date
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 30, 0}).ok);
+        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 30, 0}).ok);
         QVERIFY(sched("2026", 1, 1).found);
         QVERIFY(!sched("2026", 2, 1).found);
         QVERIFY(sched("2026", 3, 1).found);
@@ -232,7 +232,7 @@ private slots:
         addMember(6, QStringLiteral("1"), QDate(2000, 1, 1));                        // the category's number typed
         addMember(7, QString(), QDate(2000, 1, 1));                                  // no category
         addMember(8, QStringLiteral("ZZ"), QDate(2000, 1, 1), "SC", "N");            // inactive: owes nothing
-        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0});
+        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, 0});
         QVERIFY(r.ok);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 1);
         QVERIFY(sched("2026", 1, 1).found);
@@ -246,7 +246,7 @@ private slots:
                                        QStringLiteral("7 Socio 7: sem categoria")}));
         QVERIFY(!r.noInstalments);
         // One member's run names only him.
-        const auto one = DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0}, 6);
+        const auto one = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, 0}, 6);
         QCOMPARE(one.skipped.size(), 1);
         QCOMPARE(one.skipped.first().socio, 6);
     }
@@ -257,10 +257,10 @@ private slots:
         addMember(1, QStringLiteral("EF"), QDate(2000, 1, 1));
         addMember(2, QStringLiteral("EF"), QDate(2000, 1, 1));
         setInstalments({{"0101", "3101"}, {"0105", "3105"}, {"0109", "3009"}});
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2025"), {60.0, 0, 0}).ok);
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {90.0, 0, 0}).ok);
+        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2025"), {Money4::fromDouble(60.0), 0, 0}).ok);
+        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(90.0), 0, 0}).ok);
         run(QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE ANO = '2026' AND PREST_QUOTA = 1"));
-        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {120.0, 0, 0});
+        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(120.0), 0, 0});
         QVERIFY(r.ok);
         QCOMPARE(r.deleted, 4);
         QCOMPARE(r.inserted, 4);
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE ANO = '2025'")), 6);
 
         // The one-member form touches that member only.
-        const auto one = DuesSchedule::generate(club(), QStringLiteral("2026"), {150.0, 0, 0}, 2);
+        const auto one = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(150.0), 0, 0}, 2);
         QVERIFY(one.ok);
         QCOMPARE(sched("2026", 2, 2).valor, 50.0);
         QCOMPARE(sched("2026", 1, 2).valor, 40.0);
@@ -284,9 +284,9 @@ private slots:
         addCategory(1, QStringLiteral("EF"), QStringLiteral("S"), 100);
         addMember(1, QStringLiteral("EF"), QDate(2000, 1, 1));
         setInstalments({{"0101", "3101"}, {"0105", "3105"}});
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0}).ok);
+        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, 0}).ok);
         setInstalments({{"0101", "3101"}, {"0105", "3105"}, {"3102", "3103"}});
-        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {300.0, 0, 0});
+        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(300.0), 0, 0});
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains(QStringLiteral("3102")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS")), 2);
@@ -299,10 +299,10 @@ private slots:
         addCategory(1, QStringLiteral("EF"), QStringLiteral("S"), 100);
         addMember(1, QStringLiteral("EF"), QDate(2000, 1, 1));
         setInstalments({{"0101", "3101"}, {"0105", "3105"}});
-        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0}).ok);
+        QVERIFY(DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, 0}).ok);
         run(QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE PREST_QUOTA = 1"));
         setInstalments({});
-        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {100.0, 0, 0});
+        const auto r = DuesSchedule::generate(club(), QStringLiteral("2026"), {Money4::fromDouble(100.0), 0, 0});
         QVERIFY(r.ok);
         QCOMPARE(r.inserted, 0);
         QVERIFY(r.noInstalments);

@@ -4,7 +4,7 @@ namespace rz::accounts {
 
 Money4 rounded(Money4 v)
 {
-    return Money4::fromDouble(RoundValor(v.toDouble()));
+    return v.rounded(Rounding::cents());
 }
 
 ChainedLine chainLine(Money4 openBefore, Money4 allowedBefore, Money4 paid, Money4 discount)
@@ -19,27 +19,27 @@ ChainedLine chainLine(Money4 openBefore, Money4 allowedBefore, Money4 paid, Mone
     return l;
 }
 
-Money4 inCents(double amount)
+Money4 inCents(Money4 amount)
 {
-    return Money4::fromDouble(RoundValor(amount));
+    return amount.rounded(Rounding::cents());
 }
 
-Money4 spreadOf(const QList<double> &payments)
+Money4 spreadOf(const QList<Money4> &payments)
 {
     Money4 s;
-    for (double p : payments)
+    for (Money4 p : payments)
         s += inCents(p);
     return s;
 }
 
-Money4 leftToSpread(double value, const QList<double> &payments)
+Money4 leftToSpread(Money4 value, const QList<Money4> &payments)
 {
     return inCents(value) - spreadOf(payments);
 }
 
-Money4 openAfter(double open, const QList<double> &paidOnIt)
+Money4 openAfter(Money4 open, const QList<Money4> &paidOnIt)
 {
-    return Money4::fromDouble(open) - spreadOf(paidOnIt);
+    return open - spreadOf(paidOnIt);
 }
 
 } // namespace rz::accounts

@@ -14,7 +14,7 @@ DuesParams DuesParams::read(const QSqlDatabase &db)
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT QUOTA_VALOR, QUOTA_DIASPAG_APOSVENC, PERC_SUSPENSAO "
                                               "FROM CLB_QUOTAS WHERE CODIGO = 1"));
     if (q.next()) {
-        p.quotaValor = q.value(0).toDouble();
+        p.quotaValor = db::money4(q.value(0));
         p.diasPagAposVenc = q.value(1).toInt();
         p.percSuspensao = q.value(2).toInt();
     }
@@ -57,7 +57,7 @@ Money4 DuesSchedule::yearlyAmount(const DuesParams &p, double percQuota, const Q
 {
     if (percQuota == 0.0)
         return Money4();
-    Money8 a = percentOf(Money8::fromDouble(p.quotaValor), percQuota, Rounding::unrounded());
+    Money8 a = percentOf(p.quotaValor, percQuota, Rounding::unrounded());
     if (situacao.trimmed().toUpper() == QLatin1String("SP") && p.percSuspensao != 0)
         a -= percentOf(a, p.percSuspensao, Rounding::unrounded());
     return a.rounded(Rounding::cents()).to<4>();

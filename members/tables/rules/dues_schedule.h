@@ -16,7 +16,7 @@ namespace rz::members {
 
 // The dues parameters the generation uses (row 1 of CLB_QUOTAS, or the values on the screen).
 struct DuesParams {
-    double quotaValor = 0.0;
+    Money4 quotaValor;
     int diasPagAposVenc = 0;   // grace days after a due date for a member admitted later
     int percSuspensao = 0;     // reduction for suspended members, 0..100
     static DuesParams read(const QSqlDatabase &db);

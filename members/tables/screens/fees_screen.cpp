@@ -6,6 +6,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
+#include "platform/core/sql_values.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
@@ -937,7 +938,7 @@ void FeesScreen::generateSchedule()
             return;
         const QVariantMap row = table_.loadOrCreate(db::club());
         DuesParams p;
-        p.quotaValor = row.value(QStringLiteral("QUOTA_VALOR")).toDouble();
+        p.quotaValor = db::money4(row.value(QStringLiteral("QUOTA_VALOR")));
         p.diasPagAposVenc = row.value(QStringLiteral("QUOTA_DIASPAG_APOSVENC")).toInt();
         p.percSuspensao = row.value(QStringLiteral("PERC_SUSPENSAO")).toInt();
         const DuesSchedule::Result r = DuesSchedule::generate(db::club(), session::AnoTrabalho, p);

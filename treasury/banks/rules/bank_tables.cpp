@@ -2,6 +2,7 @@
 
 #include "common/tables/rules/reference_tables.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -110,7 +111,7 @@ std::optional<BankParticulars> readBank(const QSqlDatabase &db, int bank)
                            {{QStringLiteral(":WCODIGO"), bank}});
     if (!q.next())
         return std::nullopt;
-    return BankParticulars{trimmed(q.value(0)), trimmed(q.value(1)), trimmed(q.value(2)), q.value(3).toDouble()};
+    return BankParticulars{trimmed(q.value(0)), trimmed(q.value(1)), trimmed(q.value(2)), db::money4(q.value(3))};
 }
 
 AccountResult ensureAccount(int bank, const QString &classif, const QDateTime &now)

@@ -4,6 +4,7 @@
 // settlement document types that name the movement type they post. The reads the screens show
 // (datasets over these tables, lookups) are given here, so that the screens hold no SQL.
 #include "platform/core/dataset.h"
+#include "platform/core/money.h"
 
 #include <QDateTime>
 #include <QList>
@@ -36,7 +37,7 @@ QString partyLookupSql(const QString &kind);
 // One bank's particulars (empty name when the bank does not exist).
 struct BankParticulars {
     QString nome, sigla, telefone;
-    double saldoRecon = 0;
+    Money4 saldoRecon;
 };
 std::optional<BankParticulars> readBank(const QSqlDatabase &db, int bank);
 

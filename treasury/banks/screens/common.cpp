@@ -247,7 +247,7 @@ report::Band &BankPanel::printHeader(report::Report &r, const QDate &from, const
     ph.label({124, 27, 40, 5}, QStringLiteral("Plafond Disponivel"));
     ph.label({160, 27, 30, 5}, accMoney("SALDO_PLAFOND")).right();
     ph.label({124, 32, 40, 5}, QStringLiteral("Saldo Reconciliado"));
-    ph.label({160, 32, 30, 5}, money(reconBalance())).right();
+    ph.label({160, 32, 30, 5}, formatValor(reconBalance())).right();
     ph.hline(38);
     return ph;
 }
@@ -266,7 +266,7 @@ bool BankPanel::read(int code)
     bank_ = code;
     if (const auto b = banktables::readBank(db::club(), code)) {
         nome_->setText(b->nome);
-        recon_->setText(money(b->saldoRecon));
+        recon_->setText(formatValor(b->saldoRecon));
     }
     loading_ = true;
     contas_->close();
@@ -290,10 +290,10 @@ void BankPanel::clear()
     showAccount();
 }
 
-double BankPanel::reconBalance() const
+Money4 BankPanel::reconBalance() const
 {
     const auto b = banktables::readBank(db::club(), bank_);
-    return b ? b->saldoRecon : 0.0;
+    return b ? b->saldoRecon : Money4();
 }
 
 QString BankPanel::bankName() const
@@ -314,7 +314,7 @@ void BankPanel::showAccount()
     telemovel_->setText(has ? contas_->value(QStringLiteral("TELEMOVEL")).toString().trimmed() : QString());
     const auto b = has ? banktables::readBank(db::club(), bank_) : std::nullopt;
     tel_->setText(b ? b->telefone : QString());
-    recon_->setText(bank_ ? money(reconBalance()) : QString());
+    recon_->setText(bank_ ? formatValor(reconBalance()) : QString());
 }
 
 } // namespace rz::treasury

@@ -79,7 +79,7 @@ public:
     // Reads the bank (recomputing its accounts' balances); false when it does not exist.
     bool read(int code);
     void clear();
-    double reconBalance() const;
+    Money4 reconBalance() const;
     QString bankName() const;
     QString phone() const;
     // The bank field's check; called from the screen's enableEvents.

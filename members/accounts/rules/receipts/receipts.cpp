@@ -155,12 +155,12 @@ void proposeOverdue(const QSqlDatabase &db, int socio)
 
 namespace {
 
-QList<double> amountsOf(const QList<ReceiptPayment> &payments, const DocumentKey *on = nullptr)
+QList<Money4> amountsOf(const QList<ReceiptPayment> &payments, const DocumentKey *on = nullptr)
 {
-    QList<double> out;
+    QList<Money4> out;
     for (const ReceiptPayment &p : payments)
         if (!on || (p.doc.socio == on->socio && p.doc.tipdoc == on->tipdoc && p.doc.docnro == on->docnro))
-            out << p.valpag.toDouble();
+            out << p.valpag;
     return out;
 }
 
@@ -173,7 +173,7 @@ Money4 Receipt::spread() const
 
 Money4 Receipt::remainder() const
 {
-    return rz::accounts::leftToSpread(valtot.toDouble(), amountsOf(payments));
+    return rz::accounts::leftToSpread(valtot, amountsOf(payments));
 }
 
 bool Receipt::paysOn(const DocumentKey &k) const
@@ -183,7 +183,7 @@ bool Receipt::paysOn(const DocumentKey &k) const
 
 Money4 Receipt::openOn(const DocumentKey &k, Money4 valapagar) const
 {
-    return rz::accounts::openAfter(valapagar.toDouble(), amountsOf(payments, &k));
+    return rz::accounts::openAfter(valapagar, amountsOf(payments, &k));
 }
 
 bool Receipt::slipAllowed(bool banks) const

@@ -25,7 +25,6 @@ namespace rz::members::accounts {
 class RunningBalance {
 public:
     Money4 add(Money4 amount);
-    double add(double amount) { return add(Money4::fromDouble(amount)).toDouble(); }
     Money4 value() const { return balance_; }
 
 private:

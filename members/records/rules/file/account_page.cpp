@@ -7,6 +7,7 @@
 #include "members/accounts/rules/reports/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members {
 
@@ -42,9 +43,9 @@ QList<AccountPage::Line> AccountPage::documents(const QSqlDatabase &db, int soci
         l.datemi = q.value(3).toDate();
         l.datvenc = q.value(4).toDate();
         l.nrdias = accounts::daysOverdue(l.datvenc, workingDate);
-        l.valdoc = q.value(5).toDouble();
-        l.valapagar = q.value(6).toDouble();
-        l.saldo = running.add(q.value(7).toDouble());
+        l.valdoc = db::money4(q.value(5));
+        l.valapagar = db::money4(q.value(6));
+        l.saldo = running.add(db::money4(q.value(7)));
         l.totpag = q.value(8).toString().trimmed();
         out << l;
     }

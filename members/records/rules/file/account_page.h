@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/core/money.h"
+
 namespace rz::members {
 
 class AccountPage {
@@ -21,9 +23,9 @@ public:
         QString observ;
         QDate datemi, datvenc;
         int nrdias = 0;
-        double valdoc = 0;
-        double valapagar = 0;
-        double saldo = 0;     // running balance of the lines listed so far
+        Money4 valdoc;
+        Money4 valapagar;
+        Money4 saldo;     // running balance of the lines listed so far
         QString totpag;
     };
 

@@ -6,6 +6,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/sql_values.h"
 #include "shell/rules/schema/catalog.h"
 
 #include <algorithm>
@@ -571,7 +572,7 @@ MemberFile::Result MemberFile::admit(const QSqlDatabase &db, const QVariantMap &
             r.warning = tr("As Quotas não foram definidas ... <Enter>");
         } else {
             DuesParams params;
-            params.quotaValor = dues.value(0).toDouble();
+            params.quotaValor = db::money4(dues.value(0));
             params.diasPagAposVenc = dues.value(1).toInt();
             params.percSuspensao = dues.value(2).toInt();
             dues.finish();
