@@ -116,11 +116,39 @@ Wide applyRounding(Wide units, int from, Rounding r)
 }
 } // namespace
 
-Wide scaledUnits(double value, int decimals)
+Wide scaledUnitsByDecimal(double value, int decimals)
 {
     const Decimal d = decimalOf(value);
     const Wide m = d.negative ? -Wide(d.mantissa) : Wide(d.mantissa);
     return roundScaled(m, d.exponent + decimals);
+}
+
+Wide scaledUnits(double value, int decimals)
+{
+    // Shortcut for a value with at most `decimals` decimals (every stored amount): r, the nearest
+    // whole number to value x 10^d, is the answer when X = r x 10^-d has at most 15 significant
+    // digits and its nearest double is `value`. A decimal of at most 15 significant digits comes
+    // back unchanged from its nearest double written with 15 significant digits, so X is the
+    // decimal `value` stands for, and X needs no rounding to d decimals. r below 2^53 is exact, and
+    // r / 10^d is one correctly rounded division of exact doubles. Anything else (more decimals,
+    // large, tiny, not finite) goes through the decimal.
+    static constexpr double kPow[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals >= 0 && decimals <= 22) {
+        const double scaled = value * kPow[decimals];
+        if (scaled > -9e15 && scaled < 9e15) {   // also false for NaN
+            const double r = std::nearbyint(scaled);
+            if (r / kPow[decimals] == value) {
+                std::int64_t units = std::int64_t(r);
+                std::int64_t digits = units < 0 ? -units : units;
+                while (digits >= 1000000000000000 && digits % 10 == 0)
+                    digits /= 10;
+                if (digits < 1000000000000000)
+                    return units;
+            }
+        }
+    }
+    return scaledUnitsByDecimal(value, decimals);
 }
 
 double unitsToDouble(Wide units, int decimals)

@@ -33,6 +33,9 @@ namespace money_detail {
 using Wide = __int128;
 // round(value x 10^decimals) half away from zero, for the decimal the double stands for.
 Wide scaledUnits(double value, int decimals);
+// The same, always through the 15-significant-digit decimal (scaledUnits takes a shortcut when
+// the value has at most `decimals` decimals; this is the rule it must agree with).
+Wide scaledUnitsByDecimal(double value, int decimals);
 // units x 10^-decimals as the nearest double.
 double unitsToDouble(Wide units, int decimals);
 // units x 10^-from rounded half away from zero to `to` decimals, expressed again in 10^-from.

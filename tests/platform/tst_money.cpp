@@ -1,6 +1,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/money.h"
 #include "tests/support/decimal_reference.h"
 
@@ -113,6 +116,50 @@ private slots:
         QCOMPARE(sum.toString(), QStringLiteral("1.00"));
         QCOMPARE(Money4::fromDouble(1.23456).units(), 12346);
         QVERIFY((Money4::fromDouble(5) - Money4::fromDouble(5)).isZero());
+    }
+    // The shortcut of scaledUnits (values with no more decimals than kept) gives exactly what the
+    // 15-significant-digit decimal gives: amounts typed with 0 to 8 decimals up to kMaxValor, either
+    // sign, halves, sums and products with binary noise, and the awkward values by name.
+    void scaledUnitsShortcutMatchesDecimal()
+    {
+        using money_detail::scaledUnits;
+        using money_detail::scaledUnitsByDecimal;
+        QList<double> values{0.0, -0.0, 1.005, -1.005, 2.675, 0.1 + 0.2, 1e-9, -1e-9, 5e-9, 4.9999999e-9, 0.5, -0.5,
+                             0.00005, 0.000049999, 1.15, 3 * 1.115, 0.1 * 3, 1.1 * 1.1, kMaxValor, -kMaxValor,
+                             999999999.985, 999999999.9999, 999999999.99999999, 9007199254.740993, 12345678.12345678,
+                             1e15, 9e15, 9.1e15, 1e300, 1e-300, 5e-324, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+        QRandomGenerator g(6620);
+        for (int i = 0; i < 60000; ++i) {
+            const int decimals = int(g.bounded(9));
+            qint64 max = 99999999999000000;   // kMaxValor in units of 10^-8
+            for (int k = decimals; k < 8; ++k)
+                max /= 10;
+            const qint64 units = spread(g, max) * (g.bounded(2) ? -1 : 1);
+            const double v = decimalOf(units, decimals);
+            values << v;
+            switch (g.bounded(4)) {
+            case 0: values << v + decimalOf(spread(g, 99999999), 8); break;
+            case 1: values << v * 3; break;
+            case 2: values << v / 7; break;
+            default: values << std::nextafter(v, 0.0) << std::nextafter(v, 2 * v + 1); break;
+            }
+            // A half at the next decimal: the rounding boundary of `decimals` decimals.
+            if (decimals < 8)
+                values << decimalOf(units * 10 + (units < 0 ? -5 : 5), decimals + 1);
+        }
+        int shortcut = 0;
+        for (const double v : std::as_const(values))
+            for (const int d : {0, 2, 4, 8}) {
+                const money_detail::Wide fast = scaledUnits(v, d), slow = scaledUnitsByDecimal(v, d);
+                QVERIFY2(fast == slow, qPrintable(QStringLiteral("%1 to %2 decimals: %3, by the decimal %4")
+                                                      .arg(v, 0, 'g', 17).arg(d).arg(qint64(fast)).arg(qint64(slow))));
+                if (std::isfinite(v) && std::fabs(v) < 1e9 && std::nearbyint(v * std::pow(10.0, d)) / std::pow(10.0, d) == v)
+                    ++shortcut;
+            }
+        QVERIFY(shortcut > int(values.size()));   // the shortcut is taken, not only the fallback
+        QCOMPARE(Money4::fromDouble(99999999999999.0).units(), Q_INT64_C(999999999999990000));
+        QCOMPARE(Money4::fromDouble(1e300).units(), std::numeric_limits<qint64>::max());
     }
     // Quotients and instalments against the decimal rule; instalments always add up to the amount.
     void quotientsAndInstalmentsMatchDecimalRule()

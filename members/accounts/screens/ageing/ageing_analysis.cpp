@@ -24,6 +24,7 @@
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/session.h"
 #include "platform/ui/dataset_model.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 #include "shell/rules/rights.h"
@@ -74,9 +75,7 @@ TFACF1072::TFACF1072(QWidget *parent) : ui::Screen(parent)
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Sócio Nº : "), this));
-    socio_ = new QLineEdit(this);
-    socio_->setObjectName(QStringLiteral("Edit_SocioNro"));
-    socio_->setMaximumWidth(110);
+    socio_ = ui::makeDigitsField(this, QStringLiteral("Edit_SocioNro"));
     top->addWidget(socio_);
     nome_ = new QLabel(this);
     nome_->setObjectName(QStringLiteral("Label_NomeSocio"));

@@ -6,15 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "members/accounts/screens/documents/member_number_field.h"
+#include "platform/ui/fields.h"
 
 namespace rz::members::accounts {
 
 void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen)
 {
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), field));
     addMemberSearches(field, [chosen](MemberSearch how, int socio) {
         if (chosen)
             chosen(socio, how == MemberSearch::ByName);
@@ -23,9 +22,9 @@ void attachMemberLookups(QLineEdit *field, std::function<void(int, bool)> chosen
 
 MemberRange addMemberRange(QWidget *parent, QGridLayout *range, const QString &from, const QString &to)
 {
-    MemberRange r{new QLineEdit(parent), new QLineEdit(parent)};
-    r.first->setObjectName(QStringLiteral("Edit_SocioNro1"));
-    r.last->setObjectName(QStringLiteral("Edit_SocioNro2"));
+    // Their column is as wide as the grid gives it.
+    MemberRange r{ui::makeDigitsField(parent, QStringLiteral("Edit_SocioNro1"), 9, QWIDGETSIZE_MAX),
+                  ui::makeDigitsField(parent, QStringLiteral("Edit_SocioNro2"), 9, QWIDGETSIZE_MAX)};
     range->addWidget(new QLabel(from, parent), 0, 0);
     range->addWidget(r.first, 0, 1);
     range->addWidget(new QLabel(to, parent), 0, 2);

@@ -24,12 +24,13 @@ using rz::accounts::moneyText;
 using rz::accounts::setMoneyAxis;
 using rz::accounts::showReport;
 
-// A member number field: digits only; its pop-up offers the lookups by number and by name. The
-// chosen member's number goes into the field and `chosen` runs with it (byName tells which).
+// Makes a digits field (ui::makeDigitsField) a member number field: its pop-up offers the lookups
+// by number and by name. The chosen member's number goes into the field and `chosen` runs with it
+// (byName tells which).
 void attachMemberLookups(QLineEdit *field, std::function<void(int socio, bool byName)> chosen);
 
-// The member range in the first row of `range`: each caption before its field (Edit_SocioNro1,
-// Edit_SocioNro2).
+// The member range in the first row of `range`: each caption before its digits field
+// (Edit_SocioNro1, Edit_SocioNro2).
 struct MemberRange {
     QLineEdit *first, *last;
 };

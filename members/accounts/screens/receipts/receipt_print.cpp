@@ -232,8 +232,10 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
     socioNome_ = new QLabel(this);
     socioNome_->setObjectName(QStringLiteral("Label_SocioNome"));
     socioNome_->setMinimumWidth(260);
-    num1_ = makeNumberField(this, QStringLiteral("Edit_Recibo1"), QStringLiteral("1"));
-    num2_ = makeNumberField(this, QStringLiteral("Edit_Recibo2"), QStringLiteral("999999999"));
+    num1_ = ui::makeDigitsField(this, QStringLiteral("Edit_Recibo1"));
+    num1_->setText(QStringLiteral("1"));
+    num2_ = ui::makeDigitsField(this, QStringLiteral("Edit_Recibo2"));
+    num2_->setText(QStringLiteral("999999999"));
     data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
     data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
     reprint_ = new QCheckBox(tr("Reimpressão ?"), this);

@@ -9,16 +9,15 @@
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/setup_paths.h"
 #include "treasury/banks/rules/params.h"
 
 #include <QCoreApplication>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace rz::members::accounts {
 
@@ -43,11 +42,7 @@ bool previewReport(report::Report &r, QWidget *parent)
 
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
+    QLineEdit *e = ui::makeDigitsField(parent, name);
     addMemberSearches(e, [chosen](MemberSearch, int socio) {
         if (chosen)
             chosen(socio);
@@ -62,17 +57,6 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
     b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(9);
-    e->setMaximumWidth(110);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
-    e->setText(text);
-    return e;
 }
 
 std::optional<bool> receiptParameters(QWidget *parent, const QString &noParameters)

@@ -32,8 +32,6 @@ bool previewReport(report::Report &r, QWidget *parent);
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen);
 // A button that takes no focus, with its tooltip.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint);
-// A number field (receipt or document numbers).
-QLineEdit *makeNumberField(QWidget *parent, const QString &name, const QString &text);
 
 // The banks flag of the working year's commercial parameters, the treasury parameters checked
 // when it is set, as the receipt screens open. When either is missing the user is told (the
