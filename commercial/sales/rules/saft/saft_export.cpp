@@ -11,6 +11,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/settings.h"
 #include "platform/core/snapshot.h"
 #include "commercial/sales/rules/prints/period_documents.h"
@@ -101,7 +102,7 @@ struct Doc {
     QDate datemi;
     QTime timeEmi;
     qint64 clinro = 0;
-    double valiva = 0;
+    Money4 valiva;
     bool annulled = false, fixedAssets = false, exempt = false;
     int codiva = 0;
     QDate opened;
@@ -114,7 +115,8 @@ struct Doc {
 struct Line {
     int detail = 0;
     QString tiporeg, artigo, designacao, unvend;
-    double quantid = 0, preco = 0, gross = 0, prciva = 0;
+    double quantid = 0, preco = 0, prciva = 0;   // the quantity, unit price and rate as the file writes them
+    Money4 gross;
     qint64 units = 0;   // the amount written (kLineUnits)
     qint64 guinro = 0;
     QDate guidata;
@@ -511,7 +513,7 @@ std::vector<Doc> Run::docPage(const Doc *after)
         d.serie = q.value(2).toInt();
         d.docnro = q.value(3).toLongLong();
         d.clinro = q.value(4).toLongLong();
-        d.valiva = num(q, 6);
+        d.valiva = rz::db::money4(q.value(6));
         d.annulled = q.value(27).toInt() != 0;
         d.fixedAssets = str(q, 9) == QLatin1String("S");
         d.exempt = str(q, 10) == QLatin1String("S");
@@ -570,7 +572,7 @@ QHash<QString, std::vector<Line>> Run::linesOf(const Doc &first, const Doc &last
         l.quantid = num(q, 7);
         l.unvend = str(q, 8);
         l.preco = num(q, 9);
-        l.gross = num(q, 10);
+        l.gross = rz::db::money4(q.value(10));
         l.prciva = num(q, 12);
         l.codiva = q.value(13).toInt();
         l.guinro = q.value(14).toLongLong();
@@ -762,14 +764,14 @@ QString Run::invoice(Writer &w, const Doc &d, const std::vector<Line> &docLines)
         // The discount in the amount's own units: amount + discount is the line's gross value, to
         // the last decimal of its prices, or in cents where the amounts are (at least two decimals
         // shown).
-        const Money4 gross = Money4::fromDouble(l.gross);
+        const Money4 gross = l.gross;
         w.element(5, "SettlementAmount", unitsForm((subCent ? gross.rounded(Rounding::cents()) : gross).units() - amount, 2));
         w.line(QStringLiteral("     </Line>"));
     }
     w.line(QStringLiteral("     <DocumentTotals>"));
     // The totals in cents: the net total (above), the tax the document's VAT, the gross total
     // both. IRS withheld is no part of it.
-    const Money4 tax = Money4::fromDouble(d.valiva).rounded(Rounding::cents());
+    const Money4 tax = d.valiva.rounded(Rounding::cents());
     w.element(6, "TaxPayable", unitsForm(tax.units(), 2));
     w.element(6, "NetTotal", unitsForm(net.units(), 2));
     w.element(6, "GrossTotal", unitsForm((net + tax).units(), 2));
