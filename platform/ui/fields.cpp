@@ -87,6 +87,28 @@ bool datesGiven(QWidget *screen, const QList<DateField *> &fields)
     return true;
 }
 
+namespace {
+class BlankDateOnLeave : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *f = static_cast<DateField *>(o);
+        if (e->type() == QEvent::FocusOut && f->isVisible()) {
+            const auto reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                datesGiven(f->window(), {f});
+        }
+        return false;
+    }
+};
+} // namespace
+
+void refuseBlankWhenLeft(DateField *field)
+{
+    field->installEventFilter(new BlankDateOnLeave(field));
+}
+
 DateField *makeDateField(QWidget *parent, const char *name)
 {
     auto *e = new DateField(parent);

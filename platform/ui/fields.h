@@ -45,6 +45,9 @@ private:
 // done); true when every one holds a date. What would run with the dates (a list, a print, a
 // save) runs only then.
 bool datesGiven(QWidget *screen, const QList<DateField *> &fields);
+// A field left without a date (a blank one too, which never finishes its editing) is refused as
+// datesGiven refuses it, over the field's window: for date fields outside a screen's field checks.
+void refuseBlankWhenLeft(DateField *field);
 DateField *makeDateField(QWidget *parent, const char *name);
 DateField *makeDateField(QWidget *parent, const QString &name);
 // The same, showing `d`.

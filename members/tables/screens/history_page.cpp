@@ -10,7 +10,6 @@
 #include "shell/screens/spreadsheet_export.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,7 +69,7 @@ HistoryPage::HistoryPage(ChangeHistory history, int owner, const QString &justif
         if (editDataHist_->date().isValid() && window_->isOpen())
             reopen();
     });
-    editDataHist_->installEventFilter(this);
+    rz::ui::refuseBlankWhenLeft(editDataHist_);
 
     const QString captionField[3] = {QStringLiteral("CAMPO_DESCRI_L0"), QStringLiteral("CAMPO_DESCRI_L1"),
                                      QStringLiteral("CAMPO_DESCRI_L2")};
@@ -212,16 +211,6 @@ void HistoryPage::enter()
         editDataHist_->setDate(session::DataTrabalho.addDays(-365));
     }
     reopen();
-}
-
-bool HistoryPage::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == editDataHist_ && e->type() == QEvent::FocusOut && editDataHist_->isVisible()) {
-        const auto reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            rz::ui::datesGiven(QWidget::window(), {editDataHist_});
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void HistoryPage::leave()

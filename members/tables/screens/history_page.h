@@ -43,7 +43,6 @@ public:
 
     // Buttons shown by the user's grant (IMPRIMIR).
     void setPrintAllowed(bool on);
-    bool eventFilter(QObject *o, QEvent *e) override;
 
     // Commands of the page, on the current row of the window.
     void justifyCurrent();

@@ -611,13 +611,12 @@ void TFACF1050::buildHistory(QWidget *page)
     connect(botAnular, &QPushButton::clicked, this, &TFACF1050::cancelJustification);
     connect(botExcel2, &QPushButton::clicked, this, &TFACF1050::exportHistory);
     connect(chkErros_, &QCheckBox::toggled, this, &TFACF1050::reopenHistory);
-    // The history follows the date as it is typed; a field left without a date is refused
-    // (eventFilter).
+    // The history follows the date as it is typed; a field left without a date is refused.
     connect(dataHist_, &ui::DateField::dateChanged, this, [this](const QDate &d) {
         if (d.isValid())
             reopenHistory();
     });
-    dataHist_->installEventFilter(this);
+    ui::refuseBlankWhenLeft(dataHist_);
 }
 
 // ---- life cycle ---------------------------------------------------------------------------
@@ -878,11 +877,6 @@ void TFACF1050::setRowFieldsEnabled(bool on)
 bool TFACF1050::eventFilter(QObject *o, QEvent *e)
 {
     static bool busy = false;
-    if (o == dataHist_ && e->type() == QEvent::FocusOut && dataHist_->isVisible()) {
-        const auto reason = static_cast<QFocusEvent *>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ui::datesGiven(this, {dataHist_});
-    }
     if (!busy && !readOnly_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const auto reason = static_cast<QFocusEvent *>(e)->reason();
         const bool real = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
