@@ -2,7 +2,7 @@
 // (5,000 by default) and a fifth as many suppliers over ten years (120 documents a customer, one
 // of them with 500; 200 a supplier; every document but the last three months' settled by a
 // receipt or a payment advice, a few days late). Each report beside raw SQL computing the same
-// figures on the same backend, goal 2 s each:
+// figures on the same backend, goal 2 s each (the all-customers list 1 s):
 // - the all-customers consultation's list (open and overdue amounts, average delays);
 // - one customer's statement (the one with 500 documents, history and accounting statements);
 // - the ageing map of every customer, read and laid out for printing;
@@ -35,6 +35,7 @@ const int kSpanDays = 3630;   // issue dates from 2017-01-01 over ten years
 const int kOpenFrom = 3540;   // documents of the last three months are still open
 const int kPerCustomer = 120, kPerSupplier = 200, kBigCustomerDocs = 500;
 const double kGoalMs = 2000;
+const double kOverviewGoalMs = 1000;   // the all-customers list opens within a second
 
 QString series(const QSqlDatabase &db, int n)
 {
@@ -132,33 +133,43 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int customers = qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_CUSTOMERS") : 5000;
     test::TestDatabases dbs(true, kWorking);
-    const QSqlDatabase club = db::club();
-    bench::printBackend(club);
+    bench::printBackend(db::club());
     session::setDataTrabalho(kWorking);
-    const int big = build(club, customers);
+    // RZ_BENCH_KEEP=<file> (SQLite) or <database> (PostgreSQL): a copy of the business as built;
+    // RZ_BENCH_REUSE=<same>: that copy instead of a new one (same RZ_BENCH_CUSTOMERS).
+    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
+    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
+    int big = 1;   // the customer given the most documents
+    if (reuse.isEmpty())
+        big = build(db::club(), customers);
+    else
+        bench::reuseClub(dbs, reuse);
+    if (!keep.isEmpty() && reuse.isEmpty())
+        bench::keepClub(dbs, keep);
+    const QSqlDatabase club = db::club();
 
     // The all-customers list, beside the same figures written plainly: each customer's open and
     // overdue amounts with his short name, in the list's order; then his last payment found once
-    // and the mean delays of his lines paid in the 365, 180 and 90 days up to it, read from his
-    // lines of that year alone.
+    // and the mean delays of his lines paid in the 365, 180 and 90 days up to it, each read from
+    // his lines of that window alone.
     int listed = 0;
     const double overview = bench::bestMs(3, [&] { listed = int(customerOverview(club, OverviewOrder::ValAtraso, kWorking).size()); });
     const QString delay = db::dialect::daysBetween(club, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
     QStringList means;
     for (int days : {365, 180, 90})
-        means << QStringLiteral("SUM(CASE WHEN L.DATPAG >= %1 THEN %2 END) / NULLIF(COUNT(CASE WHEN L.DATPAG >= %1 THEN 1 END), 0)")
-                     .arg(db::dialect::addDays(club, QStringLiteral("U.ULT"), -days), delay);
+        means << QStringLiteral("(SELECT SUM(%1) / COUNT(*) FROM CLICOBDET L WHERE L.CLIENTE = U.CLIENTE AND L.DATPAG >= %2)")
+                     .arg(delay, db::dialect::addDays(club, QStringLiteral("U.ULT"), -days));
     const double rawOverview = bench::bestMs(3, [&] {
         drain(club, QStringLiteral("SELECT D.CLIENTE, C.SIGLA, SUM(CASE WHEN D.DEBCRE = 'C' THEN -D.VALAPAGAR_N ELSE D.VALAPAGAR_N END) AS T, "
                                    "SUM(CASE WHEN D.DATVENC < :D THEN CASE WHEN D.DEBCRE = 'C' THEN -D.VALAPAGAR_N ELSE D.VALAPAGAR_N END "
                                    "ELSE 0 END) AS A FROM CLICOBMAS D JOIN CLIENTES C ON C.CODIGO = D.CLIENTE WHERE D.TOTPAG = 'N' "
                                    "GROUP BY D.CLIENTE, C.SIGLA ORDER BY A DESC, D.CLIENTE"),
               {{QStringLiteral(":D"), kWorking}});
-        drain(club, QStringLiteral("SELECT L.CLIENTE, %1 FROM (SELECT CLIENTE, MAX(DATPAG) AS ULT FROM CLICOBDET GROUP BY CLIENTE) U "
-                                   "JOIN CLICOBDET L ON L.CLIENTE = U.CLIENTE AND L.DATPAG >= %2 GROUP BY L.CLIENTE")
-                            .arg(means.join(QStringLiteral(", ")), db::dialect::addDays(club, QStringLiteral("U.ULT"), -365)));
+        drain(club, QStringLiteral("WITH U AS MATERIALIZED (SELECT C.CODIGO AS CLIENTE, (SELECT MAX(M.DATPAG) FROM CLICOBDET M WHERE M.CLIENTE = C.CODIGO) AS ULT "
+                                   "FROM CLIENTES C) SELECT U.CLIENTE, %1 FROM U")
+                            .arg(means.join(QStringLiteral(", "))));
     });
-    bench::atMost(QStringLiteral("all-customers consultation (%1 customers)").arg(listed), overview, "ms", kGoalMs, rawOverview);
+    bench::atMost(QStringLiteral("all-customers consultation (%1 customers)").arg(listed), overview, "ms", kOverviewGoalMs, rawOverview);
 
     // One customer's statements over the ten years.
     StatementSelection s;

@@ -1,5 +1,6 @@
 // The customer and supplier account reports: the all-customers overview and its averages, the
 // document and accounting statements, the ageing map and analysis, and the deposit list.
+#include <QMap>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -148,6 +149,77 @@ private slots:
             for (int i = 0; i < read.size(); ++i)
                 QCOMPARE(sorted[i].cliente, read[i].cliente);
         }
+    }
+
+    // A generated book of customers: the list equals the figures worked out here from the rows
+    // themselves (open and overdue sums to the cent, zero totals left out, each average the sum of
+    // the delays of the lines paid within 365, 180 and 90 days of the customer's last payment over
+    // their number, truncated toward zero).
+    void overviewEqualsRecomputation()
+    {
+        struct Line { QDate venc, pag; };
+        struct Expected { qint64 openCents = 0, lateCents = 0; QList<Line> lines; };
+        QMap<int, Expected> book;
+        quint32 seed = 20261216;
+        auto next = [&seed](int n) { seed = seed * 1103515245u + 12345u; return int((seed >> 8) % quint32(n)); };
+        int docnro = 0;
+        for (int c = 1; c <= 40; ++c) {
+            customer(c, QStringLiteral("C%1").arg(c, 3, 10, QLatin1Char('0')));
+            Expected &e = book[c];
+            for (int d = next(4); d > 0; --d) {
+                const bool credit = next(4) == 0;
+                const qint64 cents = 1 + next(50000);
+                const QDate venc = kToday.addDays(next(120) - 60);
+                cdoc(c, ++docnro, credit ? "C" : "D", cents / 100.0, cents / 100.0, venc.addDays(-30), venc);
+                e.openCents += credit ? -cents : cents;
+                if (venc < kToday)
+                    e.lateCents += credit ? -cents : cents;
+            }
+            if (c % 7 == 0) {   // a customer whose open amounts cancel out
+                cdoc(c, ++docnro, "D", 12.34, 12.34, kToday, kToday);
+                cdoc(c, ++docnro, "C", 12.34 + e.openCents / 100.0, 12.34 + e.openCents / 100.0, kToday, kToday);
+                e.openCents = 0;
+            }
+            const QDate lastPaid = kToday.addDays(-next(900));
+            for (int l = next(12); l > 0; --l) {
+                const QDate pag = lastPaid.addDays(-next(500));
+                const QDate venc = pag.addDays(next(80) - 40);
+                e.lines << Line{venc, pag};
+                cline(c, 1, 1000 + l, l, 5, venc, pag, 0);
+            }
+        }
+        QMap<int, CustomerOverview> listed;
+        for (const CustomerOverview &r : customerOverview(db::club(), OverviewOrder::Nome, kToday))
+            listed.insert(r.cliente, r);
+        int expectedCount = 0;
+        for (auto it = book.cbegin(); it != book.cend(); ++it) {
+            const Expected &e = it.value();
+            if (e.openCents == 0) {
+                QVERIFY2(!listed.contains(it.key()), qPrintable(QString::number(it.key())));
+                continue;
+            }
+            ++expectedCount;
+            QVERIFY2(listed.contains(it.key()), qPrintable(QString::number(it.key())));
+            const CustomerOverview &r = listed[it.key()];
+            QCOMPARE(r.valtot.cents(), e.openCents);
+            QCOMPARE(r.valorAtraso.cents(), e.lateCents);
+            QCOMPARE(r.atraso, e.lateCents > 0 ? QStringLiteral("#") : QString());
+            QDate last;
+            for (const Line &l : e.lines)
+                last = std::max(last, l.pag);
+            QList<int> averages;
+            for (int days : {365, 180, 90}) {
+                qint64 sum = 0, n = 0;
+                for (const Line &l : e.lines)
+                    if (l.pag >= last.addDays(-days)) {
+                        sum += l.venc.daysTo(l.pag);
+                        ++n;
+                    }
+                averages << (n ? int(sum / n) : 0);
+            }
+            QCOMPARE(QList<int>({r.atz12, r.atz6, r.atz3}), averages);
+        }
+        QCOMPARE(listed.size(), expectedCount);
     }
 
     // The document statement: days from the printing day, running balance by the side's sign,

@@ -25,34 +25,29 @@ QString orderBy(OverviewOrder order)
     return QStringLiteral("CLIENTE");
 }
 
-// The average delay of the lines paid on or after the window's first day `from`.
-QString averageSql(const QString &from, const QString &name)
-{
-    return QStringLiteral("SUM(CASE WHEN X.DATPAG >= X.%1 THEN X.D END) / NULLIF(COUNT(CASE WHEN X.DATPAG >= X.%1 THEN X.D END), 0) AS %2")
-        .arg(from, name);
-}
-
-// Per customer listed the three averages, each step kept apart (materialised, so that no step is
-// worked out again for every line): his last payment found at the end of his lines by payment
-// date, the first days of his windows from it, then only his lines of the longest window read
-// (the index of the lines by customer and payment date holds the due date too), each line's
-// delay computed once. The work grows with the customers listed and their last year of lines,
-// never with the years kept.
+// Per customer listed, his last payment (the end of his lines by payment date in the index of
+// the lines by customer and payment date, which holds the due date too) and the first days of his
+// three windows counted back from it, each step kept apart (materialised, so that no step is
+// worked out again for every line).
 QString windowsSql(const QSqlDatabase &db)
 {
-    return QStringLiteral("Q AS MATERIALIZED (SELECT O.CLIENTE, (SELECT MAX(M.DATPAG) FROM CLICOBDET M WHERE M.CLIENTE = O.CLIENTE) AS ULT FROM O), "
-                          "P AS MATERIALIZED (SELECT Q.CLIENTE, %1 AS W12, %2 AS W6, %3 AS W3 FROM Q WHERE Q.ULT IS NOT NULL)")
+    return QStringLiteral("Q AS MATERIALIZED (SELECT O.CLIENTE, O.VALTOT, O.VALOR_ATRASO, "
+                          "(SELECT MAX(M.DATPAG) FROM CLICOBDET M WHERE M.CLIENTE = O.CLIENTE) AS ULT FROM O "
+                          "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005), "
+                          "P AS MATERIALIZED (SELECT Q.CLIENTE, Q.VALTOT, Q.VALOR_ATRASO, %1 AS W12, %2 AS W6, %3 AS W3 FROM Q)")
         .arg(db::dialect::addDays(db, QStringLiteral("Q.ULT"), -365), db::dialect::addDays(db, QStringLiteral("Q.ULT"), -180),
              db::dialect::addDays(db, QStringLiteral("Q.ULT"), -90));
 }
 
-QString averagesSql(const QSqlDatabase &db)
+// The average delay of the customer's lines paid on or after the window's first day `from`: a
+// range of that index read for him alone, so the work grows with the customers listed and their
+// last year of lines, never with the years kept. No line (or no payment at all) gives 0.
+QString averageSql(const QSqlDatabase &db, const QString &from, const QString &name)
 {
     const QString delay = db::dialect::daysBetween(db, QStringLiteral("L.DATVENC"), QStringLiteral("L.DATPAG"));
-    return QStringLiteral("SELECT X.CLIENTE, %1, %2, %3 FROM (SELECT P.CLIENTE, L.DATPAG, %4 AS D, P.W12, P.W6, P.W3 FROM P "
-                          "JOIN CLICOBDET L ON L.CLIENTE = P.CLIENTE AND L.DATPAG >= P.W12) X GROUP BY X.CLIENTE")
-        .arg(averageSql(QStringLiteral("W12"), QStringLiteral("ATZ12")), averageSql(QStringLiteral("W6"), QStringLiteral("ATZ6")),
-             averageSql(QStringLiteral("W3"), QStringLiteral("ATZ3")), delay);
+    return QStringLiteral("COALESCE((SELECT SUM(%1) / NULLIF(COUNT(%1), 0) FROM CLICOBDET L "
+                          "WHERE L.CLIENTE = P.CLIENTE AND L.DATPAG >= P.%2), 0) AS %3")
+        .arg(delay, from, name);
 }
 
 } // namespace
@@ -65,13 +60,12 @@ OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order,
                 "WITH O AS MATERIALIZED (SELECT D.CLIENTE, SUM(%1) AS VALTOT, SUM(CASE WHEN D.DATVENC < :WDATA THEN %1 ELSE 0 END) AS VALOR_ATRASO "
                 "FROM CLICOBMAS D WHERE D.TOTPAG = 'N' GROUP BY D.CLIENTE), %2 "
                 "SELECT CLIENTE, SIGLA, VALTOT, VALOR_ATRASO, ATZ12, ATZ6, ATZ3, ATRASO FROM ("
-                "SELECT O.CLIENTE, COALESCE(C.SIGLA, '') AS SIGLA, O.VALTOT, O.VALOR_ATRASO, "
-                "COALESCE(A.ATZ12, 0) AS ATZ12, COALESCE(A.ATZ6, 0) AS ATZ6, COALESCE(A.ATZ3, 0) AS ATZ3, "
-                "CASE WHEN O.VALOR_ATRASO >= 0.005 THEN '#' ELSE '' END AS ATRASO "
-                "FROM O JOIN CLIENTES C ON C.CODIGO = O.CLIENTE "
-                "LEFT JOIN (%3) A ON A.CLIENTE = O.CLIENTE "
-                "WHERE O.VALTOT >= 0.005 OR O.VALTOT <= -0.005) Y ORDER BY %4")
-                .arg(signedOpen, windowsSql(db), averagesSql(db), orderBy(order));
+                "SELECT P.CLIENTE, COALESCE(C.SIGLA, '') AS SIGLA, P.VALTOT, P.VALOR_ATRASO, %3, %4, %5, "
+                "CASE WHEN P.VALOR_ATRASO >= 0.005 THEN '#' ELSE '' END AS ATRASO "
+                "FROM P JOIN CLIENTES C ON C.CODIGO = P.CLIENTE) Y ORDER BY %6")
+                .arg(signedOpen, windowsSql(db), averageSql(db, QStringLiteral("W12"), QStringLiteral("ATZ12")),
+                     averageSql(db, QStringLiteral("W6"), QStringLiteral("ATZ6")), averageSql(db, QStringLiteral("W3"), QStringLiteral("ATZ3")),
+                     orderBy(order));
     s.params = {{QStringLiteral(":WDATA"), workingDate}};
     return s;
 }
