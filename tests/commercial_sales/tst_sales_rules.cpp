@@ -1093,6 +1093,7 @@ private slots:
                 QCOMPARE(db::money8(val("SELECT EXIVAL FROM STKARTGARMZ WHERE ARTIGO = 'R1' AND ANO = '2010' AND CODIGO = 1")), after.exival);
                 if (qAbs(after.exiqtd) < 1e-9) {
                     QVERIFY2(after.exival.isZero(), qPrintable(after.exival.toString(8)));
+                    QCOMPARE(val("SELECT EXIVAL FROM ARTIGOSCLS WHERE CODIGO = 'R1'").toDouble(), 0.0);   // not a speck
                     ++emptied;
                 }
             }

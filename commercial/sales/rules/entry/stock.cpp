@@ -246,11 +246,12 @@ bool StockEngine::post(const StockMovement &m)
                   {QStringLiteral(":WART"), m.artigo},
                   {QStringLiteral(":WANO"), year},
                   {QStringLiteral(":WARM"), m.armazem}});
+        // The article's row is locked since it was read: its totals go back as worked out here, so
+        // that an emptied stock reads exactly 0.
         db::exec(db_,
-                 QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = COALESCE(EXIQTD, 0) + :WQ, EXIVAL = COALESCE(EXIVAL, 0) + :WV, "
-                                "PMCUSTO = :WPMC, PULENTRA = :WPUE WHERE CODIGO = :WART"),
-                 {{QStringLiteral(":WQ"), sign * m.quantidade},
-                  {QStringLiteral(":WV"), db::param(signedValue)},
+                 QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = :WQ, EXIVAL = :WV, PMCUSTO = :WPMC, PULENTRA = :WPUE WHERE CODIGO = :WART"),
+                 {{QStringLiteral(":WQ"), a.exiqtd},
+                  {QStringLiteral(":WV"), db::param(a.exival)},
                   {QStringLiteral(":WPMC"), db::param(a.pmcusto)},
                   {QStringLiteral(":WPUE"), db::param(a.pulentra)},
                   {QStringLiteral(":WART"), m.artigo}});
