@@ -20,6 +20,7 @@
 #include "commercial/sales/rules/entry/warehouses.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 #include "tests/support/decimal_reference.h"
 #include "tests/support/test_db.h"
@@ -950,6 +951,162 @@ private slots:
         QCOMPARE(article("B1").q, 10.0);
         QCOMPARE(val("SELECT COUNT(*) FROM STKMOV WHERE ARTNRO = 'B1'").toInt(), 0);
         QCOMPARE(dval("SELECT VALTOT FROM FACMOVIM" + keyWhere(k)), 0.0);
+    }
+
+    // A value per unit of a quantity (the average cost, the price of a value-typed movement):
+    // exact, half away from zero at eight decimals, against integer arithmetic; and the value 10
+    // over 3 units, whose average 3.33333333 leaves 0.00000001 once three units are sold: the last
+    // exit takes it, so an empty stock is worth exactly 0.
+    void stockValuePerUnit()
+    {
+        using namespace rz::test;
+        QCOMPARE(perUnit(Money8::fromDouble(10), 3), Money8::fromDouble(3.33333333));
+        QCOMPARE(perUnit(Money8::fromDouble(20), 3), Money8::fromDouble(6.66666667));
+        QCOMPARE(perUnit(Money8::fromDouble(-20), 3), Money8::fromDouble(-6.66666667));
+        QCOMPARE(perUnit(Money8::fromDouble(10), -4), Money8::fromDouble(-2.5));
+        QCOMPARE(perUnit(Money8::fromUnits(1), 2), Money8::fromUnits(1));      // half a unit rounds away from zero
+        QCOMPARE(perUnit(Money8::fromUnits(-1), 2), Money8::fromUnits(-1));
+        QCOMPARE(perUnit(Money8::fromDouble(1), 0.1 + 0.2), Money8::fromDouble(3.33333333));   // the quantity's decimal, 0.3
+        QCOMPARE(perUnit(Money8::fromDouble(5), 0), Money8());
+        QRandomGenerator g(5511);
+        for (int i = 0; i < 20000; ++i) {
+            const qint64 units = spread(g, kMaxCents * 1000000) * (g.bounded(2) ? 1 : -1);   // up to kMaxValor, eight decimals
+            const int decimals = int(g.bounded(4));
+            const qint64 qty = 1 + spread(g, 99999999);
+            qint64 scale = 1;
+            for (int d = 0; d < decimals; ++d)
+                scale *= 10;
+            // units x 10^-8 / (qty x 10^-decimals), in units of 10^-8, half away from zero.
+            const __int128 num = __int128(units) * scale, mag = ((num < 0 ? -num : num) * 2 + qty) / (2 * __int128(qty));
+            QCOMPARE(perUnit(Money8::fromUnits(units), decimalOf(qty, decimals)), Money8::fromUnits(num < 0 ? -mag : mag));
+        }
+
+        StockTransaction in, out;
+        in.trscalc = "2";
+        in.trstip = "E";
+        in.pmcust = "S";
+        out.trscalc = "3";
+        out.trstip = "S";
+        out.pmcust = "S";
+        for (const char *rule : {"1", "2"}) {
+            ArticleStock a;
+            Money8 price, value = Money8::fromDouble(10);
+            valueMovement(in.trscalc, 3, price, value);
+            QCOMPARE(price, Money8::fromDouble(3.33333333));
+            QCOMPARE(applyMovement(a, in, 3, value, price, rule), Money8::fromDouble(10));
+            QCOMPARE(a.pmcusto, Money8::fromDouble(3.33333333));
+            // Sold one at a time at the average (the weighted one moves by a unit of 10^-8 as the
+            // value left is spread over fewer units): the three exits add up to the 10 that came in.
+            Money8 taken;
+            for (int i = 0; i < 3; ++i) {
+                Money8 p = movementPrice(out.trscalc, a, Money8()), v;
+                valueMovement(out.trscalc, 1, p, v);
+                const Money8 exit = applyMovement(a, out, 1, v, p, rule);
+                QVERIFY(qAbs((exit - Money8::fromDouble(3.33333333)).units()) <= 1);
+                taken += exit;
+            }
+            QCOMPARE(taken, Money8::fromDouble(10));
+            QCOMPARE(a.exiqtd, 0.0);
+            QVERIFY(a.exival.isZero());
+            QVERIFY(qAbs((a.pmcusto - Money8::fromDouble(3.33333333)).units()) <= 1);   // the cost stays
+        }
+    }
+
+    // Generated purchases (fractional quantities, prices with up to four decimals), sales and
+    // returns of one article under both averaging rules: after every step the article's and the
+    // warehouse's values are the exact sum of the movements' signed values, exactly 0 whenever the
+    // quantity is 0, and a re-valuation of the year gives back what the postings stamped.
+    // Purchases are written as the stock documents write them and valued by a re-valuation; sales
+    // and returns are postings of the engine.
+    void stockValuesStayExact()
+    {
+        run("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, CODIVA, PRECO1, PMCUSTO, CUSTOPADRAO, PULENTRA, EXIQTD, "
+            "EXIVAL) VALUES ('R1', 'REVENDA', '2', 'F', 1, 1, 0, 0, 0, 0, 0)");
+        const QDate day(2010, 3, 1);
+        auto signedSum = [] {
+            QSqlQuery q = db::exec(db::club(), "SELECT TRSTIP, VALOR FROM STKMOV WHERE ARTNRO = 'R1'");
+            Money8 sum;
+            while (q.next())
+                sum += q.value(0).toString() == "ENT" ? db::money8(q.value(1)) : -db::money8(q.value(1));
+            return sum;
+        };
+        struct Stamp {
+            double qty, exiqtd;
+            Money8 price, value, exival, pmc, pue;
+            bool operator==(const Stamp &o) const
+            {
+                return qAbs(qty - o.qty) < 1e-9 && qAbs(exiqtd - o.exiqtd) < 1e-9 && price == o.price && value == o.value
+                       && exival == o.exival && pmc == o.pmc && pue == o.pue;
+            }
+        };
+        auto stamps = [] {
+            QList<Stamp> out;
+            QSqlQuery q = db::exec(db::club(), "SELECT QUANTIDADE, EXIQTD, PRECO, VALOR, EXIVAL, PMC, PUE FROM STKMOV WHERE ARTNRO = 'R1' "
+                                               "ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL");
+            while (q.next())
+                out << Stamp{q.value(0).toDouble(), q.value(1).toDouble(), db::money8(q.value(2)), db::money8(q.value(3)),
+                             db::money8(q.value(4)), db::money8(q.value(5)), db::money8(q.value(6))};
+            return out;
+        };
+        auto articleStamp = [] {
+            QSqlQuery q = db::exec(db::club(), "SELECT EXIQTD, EXIVAL, PMCUSTO, PULENTRA FROM ARTIGOSCLS WHERE CODIGO = 'R1'");
+            q.next();
+            return Stamp{0, q.value(0).toDouble(), Money8(), Money8(), db::money8(q.value(1)), db::money8(q.value(2)), db::money8(q.value(3))};
+        };
+        QRandomGenerator g(7321);
+        for (const char *rule : {"1", "2"}) {
+            setArticle("R1", 0, 0, 0);
+            StockEngine stock(db::club(), rule, "N");
+            int seq = 0, purchases = 0, emptied = 0;
+            for (int step = 0; step < 80; ++step) {
+                const Stamp before = articleStamp();
+                const int pick = int(g.bounded(10));
+                const double quarters[] = {1, 2, 4, 8, 10};
+                if (before.exiqtd <= 0 || pick < 4) {
+                    // A purchase: 0.1 to 40 units, a price of 0.0001 to 99.9999.
+                    const double qty = double(1 + g.bounded(400)) / quarters[g.bounded(5)];
+                    const double price = double(1 + g.bounded(999999)) / 10000;
+                    run("INSERT INTO STKMOV (DOCNRO, DATMOV, STKENTSAI, DETAIL, ARTNRO, SEQNRO, ARTIGOSMES, ANO, MES, TRSCOD, TRSTIP, "
+                        "QUANTIDADE, PRECO, VALOR, ARMNRO_1) VALUES (:D, :DT, 'E', 1, 'R1', :S, 0, '2010', '03', 53, 'ENT', :Q, :P, 0, 1)",
+                        {{":D", 990000 + step}, {":DT", day}, {":S", ++seq}, {":Q", qty}, {":P", price}});
+                    stock.revalueYear("R1", 2010);
+                    ++purchases;
+                } else {
+                    StockMovement m;
+                    m.docnro = stock.allocateDocument("2010");
+                    m.detail = 1;
+                    m.date = day;
+                    m.artigo = "R1";
+                    m.armazem = 1;
+                    m.trscod = 51;
+                    // Everything left, or part of it; now and then a return.
+                    m.quantidade = pick < 6 ? before.exiqtd : std::floor(before.exiqtd * g.bounded(1.0) * 8) / 8;
+                    if (pick == 9) {
+                        m.trscod = 52;
+                        m.quantidade = double(1 + g.bounded(20)) / 4;
+                    }
+                    QVERIFY(stock.post(m));
+                    ++seq;
+                }
+                const Stamp after = articleStamp();
+                QCOMPARE(after.exival, signedSum());
+                QCOMPARE(db::money8(val("SELECT EXIVAL FROM STKARTGARMZ WHERE ARTIGO = 'R1' AND ANO = '2010' AND CODIGO = 1")), after.exival);
+                if (qAbs(after.exiqtd) < 1e-9) {
+                    QVERIFY2(after.exival.isZero(), qPrintable(after.exival.toString(8)));
+                    QCOMPARE(val("SELECT EXIVAL FROM ARTIGOSCLS WHERE CODIGO = 'R1'").toDouble(), 0.0);   // not a speck
+                    ++emptied;
+                }
+            }
+            QVERIFY(purchases > 20 && emptied > 5);
+            const QList<Stamp> posted = stamps();
+            const Stamp article = articleStamp();
+            QCOMPARE(posted.size(), 80);
+            stock.revalueYear("R1", 2010);
+            QVERIFY(stamps() == posted);
+            QVERIFY(articleStamp() == article);
+            QCOMPARE(article.exival, posted.last().exival);
+        }
+        run("DELETE FROM STKMOV WHERE ARTNRO = 'R1'");
     }
 
     void logGates()

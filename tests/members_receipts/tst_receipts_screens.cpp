@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Não pode ultrapassar o Valor da Liquidação ... <ENTER> -5,00"));
         QCOMPARE(focused(), amount);
         enter(QStringLiteral("4"));
-        QCOMPARE(s.remainder(), 21.0);
+        QCOMPARE(s.remainder().toDouble(), 21.0);
         QCOMPARE(focused(), grid);
         QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("6,00"));
         QCOMPARE(count("CLB_CLICOBDET"), 0);
@@ -288,7 +288,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Insert);
         settle();
         enter();
-        QCOMPARE(s.remainder(), 15.0);
+        QCOMPARE(s.remainder().toDouble(), 15.0);
         QCOMPARE(grid->rowCount(), 2);
         grab(&s, QStringLiteral("receipts"));
         QTest::keyClick(grid, Qt::Key_Insert);
@@ -395,9 +395,9 @@ private slots:
         enter(QStringLiteral("99999999999999"), true);
         QCOMPARE(msgs->script.last(), valorRangeMessage());
         QCOMPARE(focused(), amount);
-        QCOMPARE(s.remainder(), 30.0);
+        QCOMPARE(s.remainder().toDouble(), 30.0);
         enter(QStringLiteral("10"), true);
-        QCOMPARE(s.remainder(), 20.0);
+        QCOMPARE(s.remainder().toDouble(), 20.0);
         QCOMPARE(focused(), grid);
         child<QPushButton>(&s, "BotDelete")->click();
         settle();

@@ -44,7 +44,7 @@ public:
     void printTable();            // BotPrint
     std::unique_ptr<report::Report> buildReport();   // the table's print form
 
-    double instalmentTotal() const { return total_; }
+    double instalmentTotal() const { return total_; }   // the instalments' percentages added up
     HistoryPage *historyPage() const { return history_; }
     Dataset *instalments() const { return inst_; }
     int editingInstalment() const { return editingNro_; }
@@ -76,7 +76,7 @@ private:
     bool closeApproved_ = false;
     int editingNro_ = 0;
     bool newInstalment_ = false;   // the instalment being typed is a new one
-    double total_ = 0;
+    double total_ = 0;   // a percentage (100 when the instalments are complete), not an amount
 
     Dataset *inst_ = nullptr, *categorias_ = nullptr, *modos_ = nullptr;
     QLineEdit *editValor_ = nullptr, *editAdmi_ = nullptr;

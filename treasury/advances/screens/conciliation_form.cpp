@@ -317,7 +317,7 @@ void ConciliationForm::startLine()
     proposedDiscount_ = rule_->proposedDiscount(current_);
     if (descto_)
         descto_->setVisible(rule_->discountPastDue(current_));
-    value_ = 0;
+    value_ = Money8();
     entering_ = true;
     valDoc_->setEnabled(true);
     valDesc_->setEnabled(true);
@@ -331,18 +331,17 @@ QString ConciliationForm::checkValue()
 {
     if (!entering_)
         return {};
-    value_ = 0;
+    value_ = Money8();
     if (!proposedDiscount_.isZero())
         valDesc_->setText(formatValor(proposedDiscount_));
     else
         valDesc_->clear();
     if (valDoc_->text().trimmed().isEmpty())
         return {};
-    bool ok = false;
-    const double v = parseValor(valDoc_->text(), &ok);
-    if (!ok)
+    const std::optional<Money8> v = ui::moneyOf(valDoc_->text());
+    if (!v)
         return tr("'%1' não é um valor válido").arg(valDoc_->text());
-    value_ = v;
+    value_ = *v;
     return {};
 }
 
@@ -350,17 +349,18 @@ QString ConciliationForm::checkDiscount()
 {
     if (!entering_)
         return {};
-    bool ok = false;
-    const double typedDiscount = parseValor(valDesc_->text(), &ok);
-    if (!ok)
+    // An empty discount reads as 0.
+    const std::optional<Money8> typedDiscount =
+        valDesc_->text().trimmed().isEmpty() ? std::optional<Money8>(Money8()) : ui::moneyOf(valDesc_->text());
+    if (!typedDiscount)
         return tr("'%1' não é um valor válido").arg(valDesc_->text());
-    if (!valorInRange(value_) || !valorInRange(typedDiscount)) {
+    if (!valorInRange(value_.toDouble()) || !valorInRange(typedDiscount->toDouble())) {
         Messages::fieldError(this, valorRangeMessage());
         ui::focusLater(valDoc_);
         return {};
     }
-    const Money8 discount = Money8::fromDouble(typedDiscount);
-    Money8 value = Money8::fromDouble(value_);
+    const Money8 discount = *typedDiscount;
+    Money8 value = value_;
     if (discount.rounded(Rounding::cents()) > Money8(proposedDiscount_).rounded(Rounding::cents())) {
         if (!Messages::ask(this, tr("Desconto Inválido !! Deseja Continuar ?"))) {
             ui::focusLater(valDesc_);

@@ -66,7 +66,7 @@ protected:
     bool entering_ = false;   // a line is being entered
     accounts::OpenDocument current_;
     Money4 proposedDiscount_;
-    double value_ = 0;   // as typed
+    Money8 value_;   // as typed
 
     QLineEdit *entity_, *number_, *valDoc_, *valDesc_;
     QLabel *nome_, *datRec_, *valTot_, *livre_, *used_, *observ1_, *observ2_;

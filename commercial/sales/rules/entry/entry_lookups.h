@@ -47,7 +47,7 @@ bool warehouseExists(const QSqlDatabase &db, int armazem);
 // The stock panel: the article's quantity per warehouse in year `ano`, and its total.
 struct PanelStock {
     QList<QPair<int, double>> byWarehouse;
-    double total = 0;
+    double total = 0;   // a quantity, as byWarehouse
 };
 PanelStock articleStock(const QSqlDatabase &db, const QString &artigo, const QString &ano);
 

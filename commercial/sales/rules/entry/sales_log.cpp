@@ -27,11 +27,11 @@ SalesLogEvent discountCodeChanged(const LoggedDocument &d, int oldCode, int newC
                 QStringLiteral("Passou do Descto Nº : %1 Para o Descto Nº : %2").arg(oldCode).arg(newCode));
 }
 
-SalesLogEvent fixedDiscountChanged(const LoggedDocument &d, double oldValue, double newValue)
+SalesLogEvent fixedDiscountChanged(const LoggedDocument &d, double oldPercent, double newPercent)
 {
     return make(d, LogSwitch::Descto, QStringLiteral("Desconto Fixo"),
-                QStringLiteral("Passou do Desc.Fixo : ") + shortNumber(oldValue) + QStringLiteral(" Para o Desc.Fixo : ")
-                    + shortNumber(newValue));
+                QStringLiteral("Passou do Desc.Fixo : ") + shortNumber(oldPercent) + QStringLiteral(" Para o Desc.Fixo : ")
+                    + shortNumber(newPercent));
 }
 
 SalesLogEvent conditionChanged(const LoggedDocument &d, int oldCode, int newCode)

@@ -24,7 +24,7 @@ struct LoggedDocument {
 };
 
 SalesLogEvent discountCodeChanged(const LoggedDocument &d, int oldCode, int newCode);
-SalesLogEvent fixedDiscountChanged(const LoggedDocument &d, double oldValue, double newValue);
+SalesLogEvent fixedDiscountChanged(const LoggedDocument &d, double oldPercent, double newPercent);
 SalesLogEvent conditionChanged(const LoggedDocument &d, int oldCode, int newCode);
 SalesLogEvent priceChanged(const LoggedDocument &d, const QString &artigo, Money8 oldPrice, Money8 newPrice);
 SalesLogEvent documentDeleted(const LoggedDocument &d, Money4 valtot);
@@ -33,7 +33,7 @@ SalesLogEvent lineDeleted(const LoggedDocument &d, const QString &artigo, double
 // The header changes of an altered document, in the order code, fixed discount, condition.
 struct HeaderValues {
     int coddes = 0;
-    double desfix = 0;
+    double desfix = 0;   // the fixed discount, a percentage
     int cndpgt = 0;
 };
 QList<SalesLogEvent> headerChanges(const LoggedDocument &d, const HeaderValues &opened, const HeaderValues &closed);

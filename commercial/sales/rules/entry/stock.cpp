@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::commercial::sales {
 
 namespace {
 using P = db::Params;
+using money_detail::Wide;
 QString mes2(const QDate &d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
 QString ano4(const QDate &d) { return QString::number(d.year()); }
+// Quantities stay floating point: a sum of fractions that should give 0 is taken as 0.
 bool nearly(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::max(std::abs(a), std::abs(b))); }
 } // namespace
 
@@ -25,66 +28,81 @@ QString StockTransaction::kind() const
     return devolucao == QLatin1String("S") ? QStringLiteral("DEV") : QStringLiteral("SAI");
 }
 
-double movementPrice(const QString &trscalc, const ArticleStock &a, double movPrice)
+Money8 perUnit(Money8 value, double quantity)
+{
+    // value = V x 10^-8 and quantity = Q x 10^-8 (the decimal the double stands for): the
+    // quotient V / Q is V x 10^8 / Q in units of 10^-8.
+    const Wide q = money_detail::scaledUnits(quantity, 8);
+    if (q == 0)
+        return Money8();
+    const Wide num = value.units() * Money8::pow10(8);
+    const Wide n = num < 0 ? -num : num, d = q < 0 ? -q : q;
+    const Wide mag = (n * 2 + d) / (d * 2);   // half away from zero
+    return Money8::fromUnits((num < 0) != (q < 0) ? -mag : mag);
+}
+
+Money8 movementPrice(const QString &trscalc, const ArticleStock &a, Money8 movPrice)
 {
     if (trscalc == QLatin1String("3")) {
-        if (a.pmcusto != 0)
+        if (!a.pmcusto.isZero())
             return a.pmcusto;
-        if (a.custopadrao != 0)
+        if (!a.custopadrao.isZero())
             return a.custopadrao;
         return movPrice;
     }
     if (trscalc == QLatin1String("4"))
-        return a.pulentra != 0 ? a.pulentra : movPrice;
+        return !a.pulentra.isZero() ? a.pulentra : movPrice;
     if (trscalc == QLatin1String("5"))
-        return 0;
+        return Money8();
     return movPrice;
 }
 
-void valueMovement(const QString &trscalc, double qty, double &price, double &value)
+void valueMovement(const QString &trscalc, double qty, Money8 &price, Money8 &value)
 {
     if (trscalc == QLatin1String("1") || trscalc == QLatin1String("3") || trscalc == QLatin1String("4")) {
-        if (qty != 0 || price != 0)
-            value = qty * price;
+        if (qty != 0 || !price.isZero())
+            value = productOf(qty, price, Rounding::unrounded());
     } else if (trscalc == QLatin1String("2")) {
-        if (value != 0 && qty != 0)
-            price = value / qty;
+        if (!value.isZero() && qty != 0)
+            price = perUnit(value, qty);
     } else if (trscalc == QLatin1String("5")) {
-        price = 0;
-        value = 0;
+        price = Money8();
+        value = Money8();
     }
 }
 
-void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, double value, double price,
-                   const QString &calculoPmc, bool lastEntryPrice)
+Money8 applyMovement(ArticleStock &a, const StockTransaction &t, double qty, Money8 value, Money8 price,
+                     const QString &calculoPmc, bool lastEntryPrice)
 {
-    if (qty == 0 && value == 0)
-        return;
+    if (qty == 0 && value.isZero())
+        return value;
     const bool entry = t.kind() == QLatin1String("ENT");
     a.exiqtd += entry ? qty : -qty;
-    a.exival += entry ? value : -value;
-    if (nearly(a.exival, 0))
-        a.exival = 0;
     if (nearly(a.exiqtd, 0))
         a.exiqtd = 0;
+    // The last units leave with whatever value is left.
+    if (!entry && qty != 0 && a.exiqtd == 0)
+        value = a.exival;
+    a.exival += entry ? value : -value;
     if (entry && lastEntryPrice && t.pulent == QLatin1String("S"))
         a.pulentra = price;
     if (t.pmcust == QLatin1String("N"))
-        return;
+        return value;
     if (calculoPmc == QLatin1String("1")) {
-        if (a.exival > 0 && a.exiqtd > 0)
-            a.pmcusto = a.exival / a.exiqtd;
-        if (a.exival == 0 || a.exiqtd == 0)
+        if (a.exival > Money8() && a.exiqtd > 0)
+            a.pmcusto = perUnit(a.exival, a.exiqtd);
+        if (a.exival.isZero() || a.exiqtd == 0)
             a.pmcusto = price;
     } else {
-        const double x = a.pmcusto;
-        if (x != 0 && price != 0)
-            a.pmcusto = (x + price) / 2;
-        else if (x == 0 && price != 0)
+        const Money8 x = a.pmcusto;
+        if (!x.isZero() && !price.isZero())
+            a.pmcusto = quotientOf(x + price, 2, Rounding::unrounded());
+        else if (x.isZero() && !price.isZero())
             a.pmcusto = price;
     }
-    if (a.pmcusto < 0)
+    if (a.pmcusto < Money8())
         a.pmcusto = price;
+    return value;
 }
 
 StockEngine::StockEngine(const QSqlDatabase &db, const QString &calculoPmc, const QString &stkProdutos,
@@ -136,10 +154,10 @@ ArticleStock StockEngine::lockArticle(const QString &artigo, QString *tipo, bool
         if (tipo)
             *tipo = q.value(0).toString().trimmed();
         a.exiqtd = q.value(1).toDouble();
-        a.exival = q.value(2).toDouble();
-        a.pmcusto = q.value(3).toDouble();
-        a.pulentra = q.value(4).toDouble();
-        a.custopadrao = q.value(5).toDouble();
+        a.exival = db::money8(q.value(2));
+        a.pmcusto = db::money8(q.value(3));
+        a.pulentra = db::money8(q.value(4));
+        a.custopadrao = db::money8(q.value(5));
     }
     return a;
 }
@@ -206,14 +224,16 @@ bool StockEngine::post(const StockMovement &m)
         throw SalesError(tr("TIPO DE CÁLCULO INVÁLIDO : %1").arg(t.trscalc));
 
     // The movement's own price goes into the cost step: selling the last units keeps the cost.
-    double price = movementPrice(t.trscalc, a, 0);
-    double value = 0;
+    Money8 price = movementPrice(t.trscalc, a, Money8());
+    Money8 value;
     valueMovement(t.trscalc, m.quantidade, price, value);
-    applyMovement(a, t, m.quantidade, value, price, calculoPmc_, valuation_.lastEntryPrice);
-    const double sign = t.kind() == QLatin1String("ENT") ? 1.0 : -1.0;
+    value = applyMovement(a, t, m.quantidade, value, price, calculoPmc_, valuation_.lastEntryPrice);
+    const bool entry = t.kind() == QLatin1String("ENT");
+    const double sign = entry ? 1.0 : -1.0;
+    const Money8 signedValue = entry ? value : -value;
     const QString year = ano4(m.date);
 
-    if (m.quantidade != 0 || value != 0) {
+    if (m.quantidade != 0 || !value.isZero()) {
         db::exec(db_,
                  QStringLiteral("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) "
                                 "VALUES (:WART, :WANO, :WARM, 0, 0, 0, 0) ON CONFLICT (ARTIGO, ANO, CODIGO) DO NOTHING"),
@@ -222,17 +242,18 @@ bool StockEngine::post(const StockMovement &m)
                  QStringLiteral("UPDATE STKARTGARMZ SET EXIQTD = COALESCE(EXIQTD, 0) + :WQ, EXIVAL = COALESCE(EXIVAL, 0) + :WV "
                                 "WHERE ARTIGO = :WART AND ANO = :WANO AND CODIGO = :WARM"),
                  {{QStringLiteral(":WQ"), sign * m.quantidade},
-                  {QStringLiteral(":WV"), sign * value},
+                  {QStringLiteral(":WV"), db::param(signedValue)},
                   {QStringLiteral(":WART"), m.artigo},
                   {QStringLiteral(":WANO"), year},
                   {QStringLiteral(":WARM"), m.armazem}});
+        // The article's row is locked since it was read: its totals go back as worked out here, so
+        // that an emptied stock reads exactly 0.
         db::exec(db_,
-                 QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = COALESCE(EXIQTD, 0) + :WQ, EXIVAL = COALESCE(EXIVAL, 0) + :WV, "
-                                "PMCUSTO = :WPMC, PULENTRA = :WPUE WHERE CODIGO = :WART"),
-                 {{QStringLiteral(":WQ"), sign * m.quantidade},
-                  {QStringLiteral(":WV"), sign * value},
-                  {QStringLiteral(":WPMC"), a.pmcusto},
-                  {QStringLiteral(":WPUE"), a.pulentra},
+                 QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = :WQ, EXIVAL = :WV, PMCUSTO = :WPMC, PULENTRA = :WPUE WHERE CODIGO = :WART"),
+                 {{QStringLiteral(":WQ"), a.exiqtd},
+                  {QStringLiteral(":WV"), db::param(a.exival)},
+                  {QStringLiteral(":WPMC"), db::param(a.pmcusto)},
+                  {QStringLiteral(":WPUE"), db::param(a.pulentra)},
                   {QStringLiteral(":WART"), m.artigo}});
     }
 
@@ -258,12 +279,12 @@ bool StockEngine::post(const StockMovement &m)
               {QStringLiteral(":TRSCOD"), m.trscod},
               {QStringLiteral(":TRSTIP"), t.kind()},
               {QStringLiteral(":QTD"), m.quantidade},
-              {QStringLiteral(":PRECO"), price},
-              {QStringLiteral(":VALOR"), value},
+              {QStringLiteral(":PRECO"), db::param(price)},
+              {QStringLiteral(":VALOR"), db::param(value)},
               {QStringLiteral(":EXIQTD"), a.exiqtd},
-              {QStringLiteral(":EXIVAL"), a.exival},
-              {QStringLiteral(":PMC"), a.pmcusto},
-              {QStringLiteral(":PUE"), a.pulentra},
+              {QStringLiteral(":EXIVAL"), db::param(a.exival)},
+              {QStringLiteral(":PMC"), db::param(a.pmcusto)},
+              {QStringLiteral(":PUE"), db::param(a.pulentra)},
               {QStringLiteral(":ARM"), m.armazem},
               {QStringLiteral(":TRSDESCRI"), t.rednom.left(15)},
               {QStringLiteral(":AUXTIP"), m.docAuxTipdoc},
@@ -323,11 +344,14 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
                            {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
     o.next();
     a.exiqtd = o.value(0).toDouble();
-    a.exival = o.value(1).toDouble();
-    a.pmcusto = o.value(2).toDouble();
-    a.pulentra = o.value(3).toDouble();
+    a.exival = db::money8(o.value(1));
+    a.pmcusto = db::money8(o.value(2));
+    a.pulentra = db::money8(o.value(3));
 
-    struct Store { double q00 = 0, v00 = 0, q = 0, v = 0; };
+    struct Store {
+        double q00 = 0, q = 0;
+        Money8 v00, v;
+    };
     QHash<int, Store> stores;
     {
         QSqlQuery s = db::exec(db_, QStringLiteral("SELECT CODIGO, EXIQTD00, EXIVAL00 FROM STKARTGARMZ WHERE ARTIGO = :WART AND ANO = :WANO"),
@@ -335,7 +359,7 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         while (s.next()) {
             Store st;
             st.q00 = st.q = s.value(1).toDouble();
-            st.v00 = st.v = s.value(2).toDouble();
+            st.v00 = st.v = db::money8(s.value(2));
             stores.insert(s.value(0).toInt(), st);
         }
     }
@@ -343,7 +367,10 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
     struct Mov {
         int docnro, detail, seq, arm, trs, mesFlag;
         QDate date;
-        double qty, price, value, exiqtd, exival, pmc, pue;
+        double qty;
+        Money8 price, value;
+        double exiqtd;
+        Money8 exival, pmc, pue;
         QString trsdescri, mes;
         bool changed = false;
         int newFlag = 0;
@@ -357,8 +384,8 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
                                {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
         while (s.next()) {
             Mov m{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
-                  s.value(5).toInt(), s.value(6).toDate(), s.value(7).toDouble(), s.value(8).toDouble(), s.value(9).toDouble(),
-                  s.value(10).toDouble(), s.value(11).toDouble(), s.value(12).toDouble(), s.value(13).toDouble(),
+                  s.value(5).toInt(), s.value(6).toDate(), s.value(7).toDouble(), db::money8(s.value(8)), db::money8(s.value(9)),
+                  s.value(10).toDouble(), db::money8(s.value(11)), db::money8(s.value(12)), db::money8(s.value(13)),
                   s.value(14).toString(), s.value(15).toString()};
             movs.push_back(m);
         }
@@ -381,24 +408,24 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
             trs.insert(m.trs, t);
         }
         const StockTransaction &t = trs[m.trs];
-        double price = m.price;
-        double value = m.value;
+        Money8 price = m.price;
+        Money8 value = m.value;
         const double qty = m.qty;
         if (t.trscalc == QLatin1String("3") || t.trscalc == QLatin1String("4"))
             price = movementPrice(t.trscalc, a, m.price);
         const bool keepPrice = t.trscalc == QLatin1String("5")
                                || (t.trscalc == QLatin1String("2") && !valuation_.repriceValueMovements);
         valueMovement(keepPrice ? QStringLiteral("x") : t.trscalc, qty, price, value);
-        applyMovement(a, t, qty, value, price, calculoPmc_, valuation_.lastEntryPrice);
-        if (qty != 0 || value != 0) {
+        value = applyMovement(a, t, qty, value, price, calculoPmc_, valuation_.lastEntryPrice);
+        if (qty != 0 || !value.isZero()) {
             Store &st = stores[m.arm];
             const bool entry = t.kind() == QLatin1String("ENT");
             st.q += entry ? qty : -qty;
             st.v += entry ? value : -value;
         }
         const QString rednom = t.rednom.left(15);
-        m.changed = !nearly(m.price, price) || !nearly(m.value, value) || !nearly(m.exiqtd, a.exiqtd) || !nearly(m.exival, a.exival)
-                    || !nearly(m.pmc, a.pmcusto) || !nearly(m.pue, a.pulentra) || m.trsdescri != rednom;
+        m.changed = m.price != price || m.value != value || !nearly(m.exiqtd, a.exiqtd) || m.exival != a.exival || m.pmc != a.pmcusto
+                    || m.pue != a.pulentra || m.trsdescri != rednom;
         m.price = price;
         m.value = value;
         m.exiqtd = a.exiqtd;
@@ -425,8 +452,8 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
                                         "TRSDESCRI = ?, ARTIGOSMES = ? WHERE DOCNRO = ? AND DETAIL = ?")))
             throw db::DbError::from(upd.lastError(), db_);
         for (const Mov *m : dirty) {
-            for (const QVariant &v : {QVariant(m->value), QVariant(m->price), QVariant(m->qty), QVariant(m->exiqtd), QVariant(m->exival),
-                                      QVariant(m->pmc), QVariant(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
+            for (const QVariant &v : {db::param(m->value), db::param(m->price), QVariant(m->qty), QVariant(m->exiqtd), db::param(m->exival),
+                                      db::param(m->pmc), db::param(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
                                       QVariant(m->docnro), QVariant(m->detail)})
                 upd.addBindValue(v);
             if (!upd.exec())
@@ -438,17 +465,18 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
     // article's movements of the year (read through their index).
     if (!dirty.empty()) {
         auto number = [](double v) { return QString::number(v, 'g', 17); };
+        auto amount = [](Money8 v) { return v.toString(8); };
         QStringList docs, dets, vals, prices, qtys, qs, vs, pmcs, pues, descris, flags;
         for (const Mov *m : dirty) {
             docs << QString::number(m->docnro);
             dets << QString::number(m->detail);
-            vals << number(m->value);
-            prices << number(m->price);
+            vals << amount(m->value);
+            prices << amount(m->price);
             qtys << number(m->qty);
             qs << number(m->exiqtd);
-            vs << number(m->exival);
-            pmcs << number(m->pmc);
-            pues << number(m->pue);
+            vs << amount(m->exival);
+            pmcs << amount(m->pmc);
+            pues << amount(m->pue);
             QString d = m->trsdescri;
             d.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
             descris << QLatin1Char('"') + d + QLatin1Char('"');
@@ -488,7 +516,7 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
                   {QStringLiteral(":WANO"), year},
                   {QStringLiteral(":WARM"), it.key()},
                   {QStringLiteral(":WQ"), it->q},
-                  {QStringLiteral(":WV"), it->v}});
+                  {QStringLiteral(":WV"), db::param(it->v)}});
     }
     // The article's columns carry its latest year: a past year's re-valuation leaves them alone.
     const bool laterYear = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "
@@ -499,9 +527,9 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         db::exec(db_, QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = :WQ, EXIVAL = :WV, PMCUSTO = :WPMC, PULENTRA = :WPUE "
                                      "WHERE CODIGO = :WART"),
                  {{QStringLiteral(":WQ"), a.exiqtd},
-                  {QStringLiteral(":WV"), a.exival},
-                  {QStringLiteral(":WPMC"), a.pmcusto},
-                  {QStringLiteral(":WPUE"), a.pulentra},
+                  {QStringLiteral(":WV"), db::param(a.exival)},
+                  {QStringLiteral(":WPMC"), db::param(a.pmcusto)},
+                  {QStringLiteral(":WPUE"), db::param(a.pulentra)},
                   {QStringLiteral(":WART"), artigo}});
     tx.commit();
 }

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "commercial/sales/rules/documents/documents.h"
+#include "platform/core/money.h"
 
 namespace rz::commercial::sales {
 
@@ -35,9 +36,11 @@ struct StockMovement {
     QString util;
 };
 
-// An article's stock values while movements are applied.
+// An article's stock values while movements are applied: the quantity, and the amounts kept
+// unrounded (eight decimals). The stock's value is the exact sum of its movements' values.
 struct ArticleStock {
-    double exiqtd = 0, exival = 0, pmcusto = 0, pulentra = 0, custopadrao = 0;
+    double exiqtd = 0;
+    Money8 exival, pmcusto, pulentra, custopadrao;
 };
 
 // What a transaction type tells the valuation.
@@ -48,17 +51,24 @@ struct StockTransaction {
     QString kind() const;
 };
 
+// `value` per unit of `quantity` (a fractional quantity too), rounded half away from zero to eight
+// decimals; 0 for a zero quantity. The average cost and the price of a value-typed movement.
+Money8 perUnit(Money8 value, double quantity);
+
 // The unit price of a movement by the valuation rule (a movement being written has price 0):
 // "3" the average cost, else the standard cost, else the movement's price; "4" the last entry
 // price, else the movement's; "5" nothing; "1" and "2" and others keep the movement's price.
-double movementPrice(const QString &trscalc, const ArticleStock &a, double movPrice);
-// The value of a movement by the rule ("2": the price follows from the value).
-void valueMovement(const QString &trscalc, double qty, double &price, double &value);
+Money8 movementPrice(const QString &trscalc, const ArticleStock &a, Money8 movPrice);
+// The value of a movement by the rule: quantity x price, unrounded ("2": the price follows from
+// the value).
+void valueMovement(const QString &trscalc, double qty, Money8 &price, Money8 &value);
 // Applies a movement to the article: quantity and value by its kind, the last entry price (unless
 // `lastEntryPrice` is false), then the average cost ("1" weighted average, anything else the
-// running mean) unless the transaction leaves it alone.
-void applyMovement(ArticleStock &a, const StockTransaction &t, double qty, double value, double price,
-                   const QString &calculoPmc, bool lastEntryPrice = true);
+// running mean) unless the transaction leaves it alone. Returns the movement's value as applied:
+// an exit that brings the quantity to 0 takes the whole value left (its price stays), so that an
+// empty stock is worth exactly 0 and the remainder of the average's rounding goes with the last unit.
+Money8 applyMovement(ArticleStock &a, const StockTransaction &t, double qty, Money8 value, Money8 price,
+                     const QString &calculoPmc, bool lastEntryPrice = true);
 
 // How an engine values what it posts and re-values. Sales documents take the defaults; delivery
 // notes leave the last entry price alone and keep the stored price of value-typed ("2") movements.

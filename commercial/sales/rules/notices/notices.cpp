@@ -506,7 +506,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
             *posted = true;   // already in the account: nothing added twice
             return {};
         }
-        const double valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)).toDouble();
+        const Money4 valdesc = CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days));
         const Money4 signedOpen = treasury::accounts::signedAmount(Side::Customer, type->debcre, valdoc);
         db::Params p = k;
         p.emplace_back(QStringLiteral(":WNOME"), h.customer.clinom.left(60));
@@ -516,7 +516,7 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
         p.emplace_back(QStringLiteral(":WCNDPGT"), h.customer.cndpgt);
         p.emplace_back(QStringLiteral(":WVALDOC"), db::param(valdoc));
         p.emplace_back(QStringLiteral(":WVALMER"), db::param(valmer));
-        p.emplace_back(QStringLiteral(":WVALDESC"), valdesc);
+        p.emplace_back(QStringLiteral(":WVALDESC"), db::param(valdesc));
         p.emplace_back(QStringLiteral(":WDEBCRE"), type->debcre.left(1));
         p.emplace_back(QStringLiteral(":WABERTURA"), working_);
         p.emplace_back(QStringLiteral(":WNRDIAS"), days);
@@ -546,14 +546,14 @@ QString Notices::post(const NoticeHeader &h, const NoticeParameters &par, bool f
     const int days = int(due.daysTo(working_));
     const Money4 valdoc = h.valtot.rounded(Rounding::cents());
     const Money4 valmer = h.valmerc.rounded(Rounding::cents());
-    const double valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)).toDouble() : 0.0;
+    const Money4 valdesc = cond ? CurrentAccountRegister::automaticDiscount(*type, cond->prcdesc, valmer, std::max(0, days)) : Money4();
     db::Params p = k;
     p.emplace_back(QStringLiteral(":WCNDPGT"), h.customer.cndpgt);
     p.emplace_back(QStringLiteral(":WDATEMI"), h.datemi);
     p.emplace_back(QStringLiteral(":WDATVENC"), due);
     p.emplace_back(QStringLiteral(":WVALDOC"), db::param(valdoc));
     p.emplace_back(QStringLiteral(":WVALMER"), db::param(valmer));
-    p.emplace_back(QStringLiteral(":WVALDESC"), valdesc);
+    p.emplace_back(QStringLiteral(":WVALDESC"), db::param(valdesc));
     p.emplace_back(QStringLiteral(":WNRDIAS"), days);
     p.emplace_back(QStringLiteral(":WSVAL"), db::param(treasury::accounts::signedAmount(Side::Customer, type->debcre, valdoc)));
     // Only this document moves in the customer's ageing row, by increments.

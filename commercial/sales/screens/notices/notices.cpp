@@ -521,14 +521,14 @@ bool TFACF104::saveLine()
     l.unvend = design_->property("unvend").toString();
     const bool text = l.artigo.isEmpty();
     if (!text) {
-        bool ok = false;
-        const double value = parseValor(valor_->text(), &ok);
-        if (!ok || !valorInRange(value)) {
-            ui::Messages::error(this, ok ? valorRangeMessage() : tr("Valor Inválido ..."));
+        // An empty price reads as 0.
+        const std::optional<Money8> value = valor_->text().trimmed().isEmpty() ? std::optional<Money8>(Money8()) : ui::moneyOf(valor_->text());
+        if (!value || !valorInRange(value->toDouble())) {
+            ui::Messages::error(this, value ? valorRangeMessage() : tr("Valor Inválido ..."));
             valor_->setFocus();
             return false;
         }
-        l.valor = notices_->roundPrice(Money8::fromDouble(value));
+        l.valor = notices_->roundPrice(*value);
         const bool exempt = iseIva_->text().trimmed().toUpper() == QLatin1String("S");
         if (!exempt && !acceptVat())
             return false;

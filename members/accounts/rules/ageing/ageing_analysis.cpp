@@ -43,7 +43,7 @@ AgeingTotals ageingTotals(const QSqlDatabase &db, int first, int last)
     if (q.next())
         for (int i = 0; i < kAnalysisBuckets; ++i) {
             t.counts[i] = q.value(2 * i).toInt();
-            t.sums[i] = Money4::fromDouble(q.value(2 * i + 1).toDouble());
+            t.sums[i] = db::money4(q.value(2 * i + 1));
         }
     q.finish();
     return t;

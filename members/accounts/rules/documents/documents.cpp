@@ -87,7 +87,6 @@ int Accounts::insertDocument(const NewDocument &d, bool creditNote)
     const int nro = d.docnro ? d.docnro : nextDocumentNumber(db_, d.family.isEmpty() ? familyOf(d.kind) : d.family, year);
     const QDate datvenc = creditNote || !d.datvenc.isValid() ? d.datemi : d.datvenc;
     const int days = daysOverdue(datvenc, working_);
-    const double value = v.toDouble();
     try {
         db::exec(db_,
                  QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, TOTPAG, "
@@ -101,14 +100,14 @@ int Accounts::insertDocument(const NewDocument &d, bool creditNote)
                   {QStringLiteral(":WDOCNRO"), nro},
                   {QStringLiteral(":WDATEMI"), d.datemi},
                   {QStringLiteral(":WDATVENC"), datvenc},
-                  {QStringLiteral(":WVALDOC"), value},
-                  {QStringLiteral(":WVALDOC2"), value},
+                  {QStringLiteral(":WVALDOC"), db::param(v)},
+                  {QStringLiteral(":WVALDOC2"), db::param(v)},
                   {QStringLiteral(":WTOTPAG"), creditNote ? QStringLiteral("S") : QStringLiteral("N")},
                   {QStringLiteral(":WDEBCRE"), debCre(d.kind)},
                   {QStringLiteral(":WNROPAG"), creditNote ? 1 : 0},
                   {QStringLiteral(":WNRDIAS"), days},
-                  {QStringLiteral(":WSALDO"), creditNote ? 0.0 : value},
-                  {QStringLiteral(":WSVALAPAGAR"), creditNote ? -value : value},
+                  {QStringLiteral(":WSALDO"), db::param(creditNote ? Money4() : v)},
+                  {QStringLiteral(":WSVALAPAGAR"), db::param(creditNote ? -v : v)},
                   {QStringLiteral(":WOBSERV"), db::textOrNull(d.observ.left(25))},
                   {QStringLiteral(":WPREST1"), db::textOrNull(d.prest1)},
                   {QStringLiteral(":WPREST2"), db::textOrNull(d.prest2)},
@@ -164,7 +163,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
         throw settled(doc);
     // What is open is read under the lock: another workstation paying the same document waits
     // here and then sees this payment.
-    const Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    const Money4 open = db::money4(q.value(0));
     const double days = q.value(1).toDouble();
     const QDate datvenc = q.value(2).toDate();
     if (paid > open)
@@ -184,7 +183,7 @@ PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
                          {QStringLiteral(":WTIPOPAG"), db::textOrNull(p.tipopag)},
                          {QStringLiteral(":WDATPAG"), p.datpag},
                          {QStringLiteral(":WDATVENC"), datvenc},
-                         {QStringLiteral(":WVALPAG"), paid.toDouble()},
+                         {QStringLiteral(":WVALPAG"), db::param(paid)},
                          {QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
                          {QStringLiteral(":WRECIBO"), p.recibo}});
     db::exec(db_,
@@ -210,14 +209,14 @@ Money4 Accounts::actAPagar(const DocumentKey &doc)
 {
     db::JoinedTransaction scope(db_);
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE"));
-    Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    Money4 open = db::money4(q.value(0));
     const bool credit = q.value(1).toString() == QLatin1String("C");
     QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
     while (lines.next())
-        open -= Money4::fromDouble(lines.value(0).toDouble());
+        open -= db::money4(lines.value(0));
     db::Params p = keyParams(doc);
-    p.emplace_back(QStringLiteral(":WVALAPAGAR"), open.toDouble());
-    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), (credit ? -open : open).toDouble());
+    p.emplace_back(QStringLiteral(":WVALAPAGAR"), db::param(open));
+    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), db::param(credit ? -open : open));
     db::exec(db_, QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR WHERE ") + kKeyWhere, p);
     scope.commit();
     return open;
@@ -227,18 +226,18 @@ Money4 Accounts::actAPagar(const DocumentKey &doc)
 void Accounts::reopen(const DocumentKey &doc)
 {
     QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALDOC, DEBCRE, NOTACRED"));
-    Money4 open = Money4::fromDouble(q.value(0).toDouble());
+    Money4 open = db::money4(q.value(0));
     const bool credit = q.value(1).toString() == QLatin1String("C");
     const bool cancelled = q.value(2).toInt() != 0;
     int highest = 0;
     QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT DETAIL, VALPAG FROM CLB_CLICOBDET WHERE ") + kKeyWhere, keyParams(doc));
     while (lines.next()) {
         highest = std::max(highest, lines.value(0).toInt());
-        open -= Money4::fromDouble(lines.value(1).toDouble());
+        open -= db::money4(lines.value(1));
     }
     db::Params p = keyParams(doc);
-    p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), open.toDouble()},
-                       {QStringLiteral(":WSVALAPAGAR"), (credit ? -open : open).toDouble()},
+    p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), db::param(open)},
+                       {QStringLiteral(":WSVALAPAGAR"), db::param(credit ? -open : open)},
                        {QStringLiteral(":WNROPAG"), highest},
                        {QStringLiteral(":WTOTPAG"), cancelled || open <= Money4() ? QStringLiteral("S") : QStringLiteral("N")}});
     db::exec(db_,
@@ -294,7 +293,7 @@ void Accounts::rebuild(int socio, RebuildOrder order)
     QHash<QPair<QString, int>, Money4> paid;
     QSqlQuery lines = db::exec(db_, QStringLiteral("SELECT TIPDOC, DOCNRO, VALPAG FROM CLB_CLICOBDET WHERE SOCIONRO = :WSOCIONRO"), who);
     while (lines.next())
-        paid[{lines.value(0).toString(), lines.value(1).toInt()}] += Money4::fromDouble(lines.value(2).toDouble());
+        paid[{lines.value(0).toString(), lines.value(1).toInt()}] += db::money4(lines.value(2));
 
     QSqlQuery docs = db::exec(
         db_,
@@ -304,7 +303,7 @@ void Accounts::rebuild(int socio, RebuildOrder order)
         who);
     struct Row {
         DocumentKey key;
-        double open, signedOpen, saldo;
+        Money4 open, signedOpen, saldo;
         int days;
     };
     QList<Row> rows;
@@ -313,22 +312,22 @@ void Accounts::rebuild(int socio, RebuildOrder order)
     while (docs.next()) {
         Row r;
         r.key = {socio, docs.value(0).toString(), docs.value(1).toInt()};
-        const Money4 open = Money4::fromDouble(docs.value(2).toDouble()) - paid.value({r.key.tipdoc, r.key.docnro});
+        const Money4 open = db::money4(docs.value(2)) - paid.value({r.key.tipdoc, r.key.docnro});
         const Money4 s = docs.value(3).toString() == QLatin1String("C") ? -open : open;
         r.days = daysOverdue(docs.value(4).toDate(), working_);
         running += s;
-        r.open = open.toDouble();
-        r.signedOpen = s.toDouble();
-        r.saldo = running.toDouble();
+        r.open = open;
+        r.signedOpen = s;
+        r.saldo = running;
         buckets[int(bucketOf(r.days))] += s;
         rows << r;
     }
     for (const Row &r : rows) {
         db::Params p = keyParams(r.key);
-        p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), r.open},
-                           {QStringLiteral(":WSVALAPAGAR"), r.signedOpen},
+        p.insert(p.end(), {{QStringLiteral(":WVALAPAGAR"), db::param(r.open)},
+                           {QStringLiteral(":WSVALAPAGAR"), db::param(r.signedOpen)},
                            {QStringLiteral(":WNRDIAS"), r.days},
-                           {QStringLiteral(":WSALDO"), r.saldo}});
+                           {QStringLiteral(":WSALDO"), db::param(r.saldo)}});
         db::exec(db_,
                  QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WVALAPAGAR, SVALAPAGAR = :WSVALAPAGAR, NRDIAS = :WNRDIAS, "
                                 "SALDO = :WSALDO WHERE ") +

@@ -8,6 +8,7 @@
 #include "members/accounts/rules/ageing/ageing.h"
 #include "consultation.h"
 #include "platform/core/money.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
 
@@ -113,11 +114,10 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
             Money4 total;
             for (int i = 0; i < kBucketCount; ++i) {
                 const QString c = bucketColumn(bucketAt(i));
-                const double v = r.value(c).toDouble();
-                m.insert(c, v);
-                total += Money4::fromDouble(v);
+                m.insert(c, r.value(c).toDouble());
+                total += db::money4(r.value(c));
             }
-            const Money4 predat = Money4::fromDouble(r.value(QStringLiteral("PREDAT")).toDouble());
+            const Money4 predat = db::money4(r.value(QStringLiteral("PREDAT")));
             m.insert(QStringLiteral("TOTAL"), total.rounded(Rounding::cents()).toDouble());
             m.insert(QStringLiteral("PREDAT"), predat.toDouble());
             m.insert(QStringLiteral("RESPTOTAL"), (total + predat).rounded(Rounding::cents()).toDouble());
@@ -156,7 +156,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
         row.insert(QStringLiteral("DATVENC"), q.value(5).toDate());
         row.insert(QStringLiteral("DIAS"), dias(q.value(5), today));
         row.insert(QStringLiteral("VALDOC"), q.value(6));
-        const Money4 s = Money4::fromDouble(q.value(7).toDouble());
+        const Money4 s = db::money4(q.value(7));
         row.insert(QStringLiteral("SVALAPAGAR"), s.toDouble());
         row.insert(QStringLiteral("SALDOCC"), running[socio].add(s).toDouble());
         lines[socio].append(row);
@@ -232,8 +232,8 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                         membersIn(sel, QStringLiteral("SOCIONRO"))),
                                p);
         while (q.next()) {
-            priorDebit[q.value(0).toInt()] = Money4::fromDouble(q.value(1).toDouble());
-            priorCredit[q.value(0).toInt()] = Money4::fromDouble(q.value(2).toDouble());
+            priorDebit[q.value(0).toInt()] = db::money4(q.value(1));
+            priorCredit[q.value(0).toInt()] = db::money4(q.value(2));
         }
     }
     // ... and the receipts: listed when they paid a document of the windows or fall in the
@@ -252,7 +252,7 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
             const int socio = q.value(0).toInt();
             const QDate d = q.value(2).toDate();
             const bool listed = q.value(4).toInt() == 1 || (d.isValid() && d >= periodFirst && d <= periodLast);
-            const double total = q.value(3).toDouble();
+            const Money4 total = db::money4(q.value(3));
             if (listed) {
                 QVariantMap r;
                 r.insert(QStringLiteral("OBSERV"), QStringLiteral("Recibo nº %1").arg(q.value(1).toInt()));
@@ -261,11 +261,11 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                 r.insert(QStringLiteral("DATVENC"), QVariant());
                 r.insert(QStringLiteral("DIAS"), QVariant());
                 r.insert(QStringLiteral("VALDEB"), 0.0);
-                r.insert(QStringLiteral("VALCRE"), total);
+                r.insert(QStringLiteral("VALCRE"), total.toDouble());
                 r.insert(QStringLiteral("TIPO"), QStringLiteral("R"));
                 lines[socio].append({d, 1, q.value(1).toInt(), r});
             } else if (d.isValid() && d < periodFirst) {
-                priorCredit[socio] += Money4::fromDouble(total);
+                priorCredit[socio] += total;
             }
         }
     }
@@ -284,8 +284,8 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
         const Money4 debit0 = priorDebit.value(socio), credit0 = priorCredit.value(socio);
         Money4 running = debit0 - credit0, totDeb = debit0, totCre = credit0;
         for (const Line &l : *it) {
-            const Money4 d = Money4::fromDouble(l.row.value(QStringLiteral("VALDEB")).toDouble());
-            const Money4 c = Money4::fromDouble(l.row.value(QStringLiteral("VALCRE")).toDouble());
+            const Money4 d = db::money4(l.row.value(QStringLiteral("VALDEB")));
+            const Money4 c = db::money4(l.row.value(QStringLiteral("VALCRE")));
             totDeb += d;
             totCre += c;
         }
@@ -294,8 +294,8 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
             QVariantMap row = m;
             for (auto f = l.row.constBegin(); f != l.row.constEnd(); ++f)
                 row.insert(f.key(), f.value());
-            running += Money4::fromDouble(row.value(QStringLiteral("VALDEB")).toDouble()) -
-                       Money4::fromDouble(row.value(QStringLiteral("VALCRE")).toDouble());
+            running += db::money4(row.value(QStringLiteral("VALDEB"))) -
+                       db::money4(row.value(QStringLiteral("VALCRE")));
             row.insert(QStringLiteral("SOCIONRO"), socio);
             row.insert(QStringLiteral("SALDOCC"), running.rounded(Rounding::cents()).toDouble());
             row.insert(QStringLiteral("SALDOANT"), (debit0 - credit0).rounded(Rounding::cents()).toDouble());

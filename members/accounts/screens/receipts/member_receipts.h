@@ -25,7 +25,7 @@ public:
     enum class Mode { None, Started, Paying };
     Mode mode() const { return Mode(int(stage_)); }
     const Receipt &receipt() const { return receipt_; }
-    double remainder() const { return receipt_.remainder().toDouble(); }
+    Money4 remainder() const { return receipt_.remainder(); }
     PainelIdades *panel() const { return panel_; }
 
     // The grid's document at `row` takes a payment (Insert on the grid, "Efectuar Pagamento").

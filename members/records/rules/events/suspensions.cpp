@@ -142,7 +142,7 @@ Money4 Suspensions::totalBalance(const QSqlDatabase &db, int socio)
     Money4 total;
     if (q.next())
         for (int i = 0; i < 7; ++i)
-            total += Money4::fromDouble(q.value(i).toDouble());
+            total += db::money4(q.value(i));
     return total;
 }
 
