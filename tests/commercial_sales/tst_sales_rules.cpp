@@ -1015,7 +1015,7 @@ private slots:
     // Generated purchases (fractional quantities, prices with up to four decimals), sales and
     // returns of one article under both averaging rules: after every step the article's and the
     // warehouse's values are the exact sum of the movements' signed values, exactly 0 whenever the
-    // quantity is 0, and a re-valuation of the year gives back what the postings stamped.
+    // quantity is 0 under the weighted average (never a speck under the running mean), and a re-valuation of the year gives back what the postings stamped.
     // Purchases are written as the stock documents write them and valued by a re-valuation; sales
     // and returns are postings of the engine.
     void stockValuesStayExact()
@@ -1092,8 +1092,15 @@ private slots:
                 QCOMPARE(after.exival, signedSum());
                 QCOMPARE(db::money8(val("SELECT EXIVAL FROM STKARTGARMZ WHERE ARTIGO = 'R1' AND ANO = '2010' AND CODIGO = 1")), after.exival);
                 if (qAbs(after.exiqtd) < 1e-9) {
-                    QVERIFY2(after.exival.isZero(), qPrintable(after.exival.toString(8)));
-                    QCOMPARE(val("SELECT EXIVAL FROM ARTIGOSCLS WHERE CODIGO = 'R1'").toDouble(), 0.0);   // not a speck
+                    // The weighted average leaves nothing but its rounding, which the last units
+                    // take; the running mean may leave a real value, never a speck.
+                    if (QByteArray(rule) == "1") {
+                        QVERIFY2(after.exival.isZero(), qPrintable(after.exival.toString(8)));
+                        QCOMPARE(val("SELECT EXIVAL FROM ARTIGOSCLS WHERE CODIGO = 'R1'").toDouble(), 0.0);   // not a speck
+                    } else {
+                        QVERIFY2(after.exival.isZero() || after.exival >= Money8::fromUnits(500000) || -after.exival >= Money8::fromUnits(500000),
+                                 qPrintable(after.exival.toString(8)));
+                    }
                     ++emptied;
                 }
             }

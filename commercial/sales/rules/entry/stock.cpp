@@ -80,9 +80,15 @@ Money8 applyMovement(ArticleStock &a, const StockTransaction &t, double qty, Mon
     a.exiqtd += entry ? qty : -qty;
     if (nearly(a.exiqtd, 0))
         a.exiqtd = 0;
-    // The last units leave with whatever value is left.
-    if (!entry && qty != 0 && a.exiqtd == 0)
-        value = a.exival;
+    // The last units leave with the remainder of the value's rounding (under half a cent), so
+    // that an emptied stock reads exactly 0. A larger value left (the running mean's, or a price
+    // that is not the average) stays on the article as it always did.
+    if (!entry && qty != 0 && a.exiqtd == 0) {
+        const Money8 left = a.exival - value;
+        const Money8 halfCent = Money8::fromUnits(500000);
+        if (left < halfCent && -left < halfCent)
+            value = a.exival;
+    }
     a.exival += entry ? value : -value;
     if (entry && lastEntryPrice && t.pulent == QLatin1String("S"))
         a.pulentra = price;
