@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# A fresh build for the tests keeps only line tables of debug information (backtraces with file
+# and line), which compiles a quarter faster on a small machine.
+export RZ_DEBUG_INFO="${RZ_DEBUG_INFO:-lines}"
 scripts/build.sh
 source scripts/pg-throwaway.sh
 pg_start
