@@ -22,6 +22,7 @@
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
+#include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
 
 namespace rz::treasury::accounts {
@@ -130,6 +131,31 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     lay->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+IssueScreen::Texts IssueScreen::kindTexts(IssueKind kind, const QString &form, const QString &chapter, const QString &program)
+{
+    if (kind == IssueKind::Receipts)
+        return {form,
+                chapter,
+                program,
+                tr("Cliente Nº : "),
+                tr("Do Recibo Nº : "),
+                {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
+                 {QStringLiteral("DATEMI"), tr("Data Emis.")},
+                 {QStringLiteral("CLIENTE"), tr("Cliente")},
+                 {QStringLiteral("VALTOT"), tr("Total Recibo")},
+                 {QStringLiteral("PRINTE"), tr("Prt")}}};
+    return {form,
+            chapter,
+            program,
+            tr("Fornecedor Nº : "),
+            tr("Do aviso Nº : "),
+            {{QStringLiteral("AVISOPAG"), tr("Av.Nrº")},
+             {QStringLiteral("FORNECEDOR"), tr("Fornecedor")},
+             {QStringLiteral("RETENSAO_IRS"), tr("Retensão IRS")},
+             {QStringLiteral("VALTOT"), tr("Valor")},
+             {QStringLiteral("PRINTE"), tr("Imp.")}}};
 }
 
 IssueSelection IssueScreen::selection() const
@@ -287,17 +313,62 @@ bool IssueScreen::print()
     return delivered;
 }
 
+QString IssueScreen::entityName(int code) const
+{
+    try {
+        const auto party =
+            commercial::findParty(kind_ == IssueKind::Receipts ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
+        if (party)
+            return party->nome;
+    } catch (const db::DbError &e) {
+        ui::Messages::error(const_cast<IssueScreen *>(this), e.message);
+    }
+    return {};
+}
+
+bool IssueScreen::issueCopies(const QString &gaugeText, const std::function<QList<int>()> &select, const QStringList &vias,
+                              const std::function<bool(const QVector<QVariantMap> &, bool)> &send)
+{
+    const QSqlDatabase db = db::club();
+    const QString util = session::UtilActual;
+    const CopyQueue table = kind_ == IssueKind::Receipts ? CopyQueue::Receipts : CopyQueue::Advices;
+    bool delivered = false;
+    try {
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, select(), vias, table, batch.gauge(gaugeText));
+        }
+        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, table);
+        delivered = send(kind_ == IssueKind::Receipts ? ReceiptIssue::copies(db, util, vias) : AdviceIssue::copies(db, util, vias),
+                         !queue.isEmpty());
+        // Printed only once the copies went to a printer or a PDF file.
+        if (delivered && !queue.isEmpty()) {
+            if (kind_ == IssueKind::Receipts)
+                ReceiptIssue::markPrinted(db, PrintCopies::numbers(queue));
+            else
+                AdviceIssue::markPrinted(db, PrintCopies::numbers(queue));
+        }
+        PrintCopies::clear(db, util, table);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        try {
+            PrintCopies::clear(db, util, table);
+        } catch (const db::DbError &) {
+            // Left for the user's next run, which empties the queue first.
+        }
+        return false;
+    }
+    return delivered;
+}
+
 // ---- "Emissão de Recibos" -------------------------------------------------------------------
 
 TGTSF014::TGTSF014(QWidget *parent)
     : IssueScreen(IssueKind::Receipts,
-                  {QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Emissao Recibos"),
-                   tr("Cliente Nº : "), tr("Do Recibo Nº : "),
-                   {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
-                    {QStringLiteral("DATEMI"), tr("Data Emis.")},
-                    {QStringLiteral("CLIENTE"), tr("Cliente")},
-                    {QStringLiteral("VALTOT"), tr("Total Recibo")},
-                    {QStringLiteral("PRINTE"), tr("Prt")}}},
+                  kindTexts(IssueKind::Receipts, QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"),
+                            QStringLiteral("Emissao Recibos")),
                   parent)
 {
 }
@@ -307,46 +378,15 @@ void TGTSF014::setLanguage()
     setWindowTitle(tr("Emissão de Recibos"));
 }
 
-QString TGTSF014::entityName(int code) const
-{
-    try {
-        if (const auto party = commercial::findParty(commercial::PartyKind::Customer, code))
-            return party->nome;
-    } catch (const db::DbError &e) {
-        ui::Messages::error(const_cast<TGTSF014 *>(this), e.message);
-    }
-    return {};
-}
-
 bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
 {
     const QSqlDatabase db = db::club();
-    const QString util = session::UtilActual;
-    bool delivered = false;
-    try {
-        {
-            ui::Batch batch(this, objectName());
-            if (!batch.started())
-                return false;
-            PrintCopies::queue(db, util, ReceiptIssue::select(db, sel), vias, CopyQueue::Receipts, batch.gauge(tr("Emissão de Recibos")));
-        }
-        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, CopyQueue::Receipts);
-        auto report = receiptCopiesReport(ReceiptIssue::copies(db, util, vias));
-        delivered = deliverReport(*report, IssueOutput::Preview, this);
-        // Printed only once the copies went to a printer or a PDF file.
-        if (delivered && !queue.isEmpty())
-            ReceiptIssue::markPrinted(db, PrintCopies::numbers(queue));
-        PrintCopies::clear(db, util, CopyQueue::Receipts);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        try {
-            PrintCopies::clear(db, util, CopyQueue::Receipts);
-        } catch (const db::DbError &) {
-            // Left for the user's next run, which empties the queue first.
-        }
-        return false;
-    }
-    return delivered;
+    return issueCopies(
+        tr("Emissão de Recibos"), [&] { return ReceiptIssue::select(db, sel); }, vias,
+        [&](const QVector<QVariantMap> &copies, bool) {
+            auto report = receiptCopiesReport(copies);
+            return deliverReport(*report, IssueOutput::Preview, this);
+        });
 }
 
 } // namespace rz::treasury::accounts
