@@ -21,6 +21,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
@@ -284,14 +285,7 @@ void IssueScreen::openList()
     list_->close();
     if (!checkIssueSelection(s, kind_).isEmpty())
         return;   // limits refused: nothing listed
-    list_->setSql(listSql(s));
-    for (const auto &[name, value] : listParams(s))
-        list_->setParam(name, value);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    ui::reopenList(this, list_, listSql(s), listParams(s));
     ui::fitColumns(grid_);
 }
 
