@@ -15,23 +15,6 @@
 namespace rz::treasury::accounts {
 
 
-std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, TIPOPAG, TIPOMOV FROM FLIQDOCPARAM WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
-        return std::nullopt;
-    SupplierSettlementType t;
-    t.codigo = q.value(0).toInt();
-    t.cntdescri = q.value(1).toString().trimmed();
-    t.debcre = q.value(2).toString().trimmed();
-    t.tipopag = q.value(3).toString().trimmed();
-    t.tipomov = q.value(4).toString().trimmed();
-    while (q.next()) {
-    }
-    return t;
-}
-
 Advices::Advices(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
 
 AdviceParameters Advices::readParameters(const QSqlDatabase &db, const QString &ano)
@@ -44,14 +27,12 @@ AdviceParameters Advices::readParameters(const QSqlDatabase &db, const QString &
     }
     p.lineLimit = frn->linhasAvisoPag;
     p.tipoaviso = frn->tipoAviso;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
-    if (!q.next()) {
+    const std::optional<bool> banks = banktables::banksInUse(db, ano);
+    if (!banks) {
         p.message = tr("Parâmetros Gerais (Facturação) não definidos ...");
         return p;
     }
-    p.banks = q.value(0).toString().trimmed().left(1) == QLatin1String("S");
-    while (q.next()) {
-    }
+    p.banks = *banks;
     return p;
 }
 
@@ -124,7 +105,7 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
     lh.number = h.avisopag;
     lh.docliq = h.nrochq.left(10);
     lh.tipdocliq = h.tipo.codigo;
-    lh.cntliqsigla = h.tipo.cntdescri.left(5);
+    lh.cntliqsigla = h.tipo.descricao.left(5);
     lh.tipopag = h.tipo.tipopag;
     lh.datpag = h.datemi;
     writeLines(db_, liq.policy(), liq.lines(), lh);

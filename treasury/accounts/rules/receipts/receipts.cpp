@@ -20,10 +20,7 @@ CustomerReceipts::CustomerReceipts(const QSqlDatabase &db, const QDate &workingD
 
 std::optional<bool> CustomerReceipts::banksInUse(const QSqlDatabase &db, const QString &ano)
 {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toString().trimmed().left(1) == QLatin1String("S");
+    return banktables::banksInUse(db, ano);
 }
 
 bool CustomerReceipts::treasuryParametersExist(const QSqlDatabase &db)
@@ -44,23 +41,6 @@ QString CustomerReceipts::checkCustomer(int cliente, QString *sigla) const
              .isValid())
         return tr("Cliente não tem C/ Corrente ...");
     return {};
-}
-
-std::optional<ReceiptSettlementType> readReceiptSettlementType(const QSqlDatabase &db, int codigo)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
-        return std::nullopt;
-    ReceiptSettlementType t;
-    t.codigo = q.value(0).toInt();
-    t.descricao = q.value(1).toString().trimmed();
-    t.debcre = q.value(2).toString().trimmed();
-    t.recibo = q.value(3).toString().trimmed();
-    t.tipopag = q.value(4).toString().trimmed();
-    t.tipomov = q.value(5).toString().trimmed();
-    db::drain(q);
-    return t;
 }
 
 QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettlementType *out) const
