@@ -143,22 +143,6 @@
 <context>
     <name>IssueScreen</name>
     <message>
-        <source>Reimpressão ?</source>
-        <translation>Reprint ?</translation>
-    </message>
-    <message>
-        <source>ao Nº : </source>
-        <translation>to No. : </translation>
-    </message>
-    <message>
-        <source>Limite Datas : </source>
-        <translation>Date Limits : </translation>
-    </message>
-    <message>
-        <source>a : </source>
-        <translation>to : </translation>
-    </message>
-    <message>
         <source>Seleccione as Vias do Documento</source>
         <translation>Select the Document Copies</translation>
     </message>

@@ -143,22 +143,6 @@
 <context>
     <name>IssueScreen</name>
     <message>
-        <source>Reimpressão ?</source>
-        <translation>¿Reimpresión?</translation>
-    </message>
-    <message>
-        <source>ao Nº : </source>
-        <translation>al Nº : </translation>
-    </message>
-    <message>
-        <source>Limite Datas : </source>
-        <translation>Límite Fechas : </translation>
-    </message>
-    <message>
-        <source>a : </source>
-        <translation>a : </translation>
-    </message>
-    <message>
         <source>Seleccione as Vias do Documento</source>
         <translation>Seleccione las Copias del Documento</translation>
     </message>

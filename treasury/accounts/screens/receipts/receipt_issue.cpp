@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/rules/parties.h"
+#include "common/accounts/screens/issue_limits.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -50,34 +51,20 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     setObjectName(t.form);
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *grid = new QGridLayout;
     entity_ = ui::makeDigitsField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"));
     entityName_ = new QLabel(this);
     entityName_->setObjectName(kind == IssueKind::Receipts ? QStringLiteral("Label_CliNome") : QStringLiteral("Label_FrnNome"));
     entityName_->setMinimumWidth(240);
-    const QString n1 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1");
-    const QString n2 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2");
-    num1_ = ui::makeDigitsField(this, n1);
-    num1_->setText(QStringLiteral("1"));
-    num2_ = ui::makeDigitsField(this, n2);
-    num2_->setText(QStringLiteral("999999999"));
-    data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
-    data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
-    reprint_ = new QCheckBox(tr("Reimpressão ?"), this);
-    reprint_->setObjectName(QStringLiteral("ChkImpress"));
-    grid->addWidget(new QLabel(t.entityLabel, this), 0, 0);
-    grid->addWidget(entity_, 0, 1);
-    grid->addWidget(entityName_, 0, 2, 1, 2);
-    grid->addWidget(new QLabel(t.numberLabel, this), 1, 0);
-    grid->addWidget(num1_, 1, 1);
-    grid->addWidget(new QLabel(tr("ao Nº : "), this), 1, 2);
-    grid->addWidget(num2_, 1, 3);
-    grid->addWidget(new QLabel(tr("Limite Datas : "), this), 2, 0);
-    grid->addWidget(data1_, 2, 1);
-    grid->addWidget(new QLabel(tr("a : "), this), 2, 2);
-    grid->addWidget(data2_, 2, 3);
-    grid->addWidget(reprint_, 3, 1);
-    top->addLayout(grid);
+    const rz::accounts::IssueLimitFields limits = rz::accounts::makeIssueLimitFields(
+        this, entity_, entityName_, t.entityLabel, t.numberLabel,
+        kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1"),
+        kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2"));
+    num1_ = limits.first;
+    num2_ = limits.last;
+    data1_ = limits.from;
+    data2_ = limits.to;
+    reprint_ = limits.reprint;
+    top->addLayout(limits.grid);
     auto *viasBox = new QGridLayout;
     viasBox->addWidget(new QLabel(tr("Seleccione as Vias do Documento"), this), 0, 0, 1, 2);
     for (int n = 1; n <= 8; ++n) {
