@@ -53,6 +53,13 @@ void addAddressee(Report &r, Band &h, double x, const QString &partyCaption, con
                [](const Context &c) { return (fieldText(c, "SIGLANIF") + QLatin1Char(' ') + fieldText(c, "NIF")).trimmed(); });
 }
 
+void addSignOff(Band &f, double y)
+{
+    f.label({110, y, 80, 5}, QStringLiteral("Atentamente")).center();
+    f.label({110, y + 6, 80, 5}, QStringLiteral("A Gerência ")).center();
+    f.label({0, y + 14, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+}
+
 QString fieldText(const Context &c, const char *field)
 {
     return c.value(QString::fromLatin1(field)).toString().trimmed();

@@ -71,9 +71,7 @@ std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, 
     d.field({0, 43, W, 5}, QStringLiteral("VATLINE"));
 
     Band &f = g.footer(24);
-    f.label({110, 4, 80, 5}, QStringLiteral("Atentamente")).center();
-    f.label({110, 10, 80, 5}, QStringLiteral("A Gerência ")).center();
-    f.label({0, 18, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+    addSignOff(f, 4);
     addStandardFooter(*r);
     return r;
 }

@@ -97,9 +97,7 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
     f.label({110, 9, 35, 6}, QStringLiteral("Total Docum.")).bold().size(10);
     f.label({145, 9, 8, 6}, QStringLiteral(" € ")).bold().size(10);
     f.money({153, 9, 37, 6}, QStringLiteral("VALTOT")).bold().size(10);
-    f.label({110, 20, 80, 5}, QStringLiteral("Atentamente")).center();
-    f.label({110, 26, 80, 5}, QStringLiteral("A Gerência ")).center();
-    f.label({0, 34, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+    addSignOff(f, 20);
     addStandardFooter(*r);
     return r;
 }
