@@ -194,38 +194,8 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
     const Money4 value = a.value.rounded(Rounding::cents()).to<4>();
     const int cndpgt =
         db::scalar(db_, QStringLiteral("SELECT CNDPGT FROM FORNECEDORES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), h.fornecedor}}).toInt();
-    QSqlQuery t = db::exec(db_, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM FCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), a.tipdoc}});
-    t.next();
-    const QString debcre = t.value(0).toString().trimmed();
-    const QString cntsigla = t.value(1).toString().trimmed();
-    db::drain(t);
-    try {
-        db::exec(db_,
-                 QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, FRNNOME, CNTSIGLA, DATVENC, CNDPGT, DATPAG, VALDOC, VALMER, "
-                                "VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, AVISOPAG, DATABERTURA, NROPAG, PREDAT, NRDIAS) VALUES "
-                                "(:WFORNECEDOR, :WTIPDOC, :WDOCNRO, :WDATEMI, :WNOME, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WVALDOC, :WVALMER, 0, "
-                                ":WAPAGAR, :WSAPAGAR, 'N', :WDEBCRE, 0, :WHOJE, 0, 'N', 0)"),
-                 {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
-                  {QStringLiteral(":WTIPDOC"), a.tipdoc},
-                  {QStringLiteral(":WDOCNRO"), h.avisopag},
-                  {QStringLiteral(":WDATEMI"), h.datemi},
-                  {QStringLiteral(":WNOME"), nome.left(60)},
-                  {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
-                  {QStringLiteral(":WDATVENC"), h.datemi},
-                  {QStringLiteral(":WCNDPGT"), cndpgt},
-                  {QStringLiteral(":WVALDOC"), db::param(value)},
-                  {QStringLiteral(":WVALMER"), db::param(value)},
-                  {QStringLiteral(":WAPAGAR"), db::param(value)},
-                  {QStringLiteral(":WSAPAGAR"), db::param(signedAmount(Side::Supplier, debcre, value))},
-                  {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
-                  {QStringLiteral(":WHOJE"), QDate::currentDate()}});
-    } catch (const db::DbError &e) {
-        if (e.kind != db::DbError::UniqueViolation)
-            throw;
+    if (!writeAdvanceDocument(db_, Side::Supplier, h.fornecedor, a.tipdoc, h.avisopag, h.datemi, nome, cndpgt, value))
         throw SettlementError(SettlementError::Refused, tr("Já existe um Adiantamento nº %1 deste Fornecedor ...").arg(h.avisopag));
-    }
-    // The advance counts in the ageing row as its document does: by its side, not yet due.
-    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, value));
 }
 
 QString suppliersByNameLookupSql()

@@ -212,39 +212,8 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
     ReceiptCloseResult res;
     if (remainder > Money4()) {
         // The money left becomes an advance document numbered like the receipt.
-        QSqlQuery t = db::exec(db_, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM CCDOCPARAM WHERE CODIGO = :WCODIGO"),
-                               {{QStringLiteral(":WCODIGO"), advanceTipo}});
-        t.next();
-        const QString debcre = t.value(0).toString().trimmed();
-        const QString cntsigla = t.value(1).toString().trimmed();
-        db::drain(t);
-        try {
-            db::exec(db_,
-                     QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
-                                    "VALDOC, VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, DATABERTURA, RECIBO, NROPAG, PREDAT, NRDIAS) "
-                                    "VALUES (:WCLIENTE, :WTIPDOC, 1, :WDOCNRO, :WNOME, :WDATEMI, :WSIGLA, :WDATEMI2, :WCNDPGT, NULL, :WV1, :WV2, 0, "
-                                    ":WV3, :WSV, 'N', :WDEBCRE, :WHOJE, 0, 0, 'N', 0)"),
-                     {{QStringLiteral(":WCLIENTE"), r.cliente},
-                      {QStringLiteral(":WTIPDOC"), advanceTipo},
-                      {QStringLiteral(":WDOCNRO"), r.recibo},
-                      {QStringLiteral(":WNOME"), nome.left(60)},
-                      {QStringLiteral(":WDATEMI"), r.datemi},
-                      {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
-                      {QStringLiteral(":WDATEMI2"), r.datemi},
-                      {QStringLiteral(":WCNDPGT"), clienteCndpgt},
-                      {QStringLiteral(":WV1"), db::param(remainder)},
-                      {QStringLiteral(":WV2"), db::param(remainder)},
-                      {QStringLiteral(":WV3"), db::param(remainder)},
-                      {QStringLiteral(":WSV"), db::param(signedAmount(Side::Customer, debcre, remainder))},
-                      {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
-                      {QStringLiteral(":WHOJE"), QDate::currentDate()}});
-        } catch (const db::DbError &e) {
-            if (e.kind != db::DbError::UniqueViolation)
-                throw;
+        if (!writeAdvanceDocument(db_, Side::Customer, r.cliente, advanceTipo, r.recibo, r.datemi, nome, clienteCndpgt, remainder))
             throw ReceiptError(tr("Já existe um Adiantamento nº %1 deste Cliente ... <Enter>").arg(r.recibo));
-        }
-        // The advance counts in the ageing row as its document does: signed by its side, not due.
-        settleInAgeing(db_, Side::Customer, r.cliente, 0, -signedAmount(Side::Customer, debcre, remainder));
         res.advance = true;
     }
 
