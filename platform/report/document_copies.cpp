@@ -40,6 +40,26 @@ void captionBox(Band &b, double x, double y, double w, const QString &caption, s
     b.expr({x + 1, y + 5, w - 2, 5.5}, std::move(value)).bold(bold).center();
 }
 
+void addAddressee(Report &r, Band &h, double x, const QString &partyCaption, const char *partyField)
+{
+    const double w = r.contentWidth() - x;
+    h.label({x, 24, w, 4.5}, QStringLiteral("Exmo(s) Sr(s)."));
+    h.field({x, 29, w, 5}, QStringLiteral("NOME")).bold().size(10);
+    h.field({x, 34.5, w, 4.5}, QStringLiteral("MORADA1"));
+    h.field({x, 39, w, 4.5}, QStringLiteral("MORADA2"));
+    h.field({x, 43.5, w, 4.5}, QStringLiteral("LOCALIDADE"));
+    captionBox(h, x, 50, 30, partyCaption, [partyField](const Context &c) { return fieldText(c, partyField); });
+    captionBox(h, x + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
+               [](const Context &c) { return (fieldText(c, "SIGLANIF") + QLatin1Char(' ') + fieldText(c, "NIF")).trimmed(); });
+}
+
+void addSignOff(Band &f, double y)
+{
+    f.label({110, y, 80, 5}, QStringLiteral("Atentamente")).center();
+    f.label({110, y + 6, 80, 5}, QStringLiteral("A Gerência ")).center();
+    f.label({0, y + 14, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+}
+
 QString fieldText(const Context &c, const char *field)
 {
     return c.value(QString::fromLatin1(field)).toString().trimmed();

@@ -42,6 +42,15 @@ std::shared_ptr<Letterhead> addDocumentLetterhead(Report &r, Band &band, Letterh
 void captionBox(Band &b, double x, double y, double w, const QString &caption, std::function<QString(const Context &)> value,
                 bool bold = false);
 
+// The addressee of a receipt or an advice, from `x` mm across: "Exmo(s) Sr(s).", the party's
+// NOME (bold), MORADA1, MORADA2 and LOCALIDADE from 24 mm down, then at 50 mm its number (field
+// `partyField`, box 30 mm wide, captioned `partyCaption`) and its tax number (SIGLANIF NIF, 60 mm).
+void addAddressee(Report &r, Band &h, double x, const QString &partyCaption, const char *partyField);
+
+// The closing of a receipt: "Atentamente" and "A Gerência " centred at the right from `y` mm down,
+// 6 mm apart, and "Processado por Computador" small at the left 14 mm below the first.
+void addSignOff(Band &f, double y);
+
 // A field of the current row as text, without its trailing blanks.
 QString fieldText(const Context &c, const char *field);
 

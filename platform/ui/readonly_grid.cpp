@@ -1,6 +1,7 @@
 #include "readonly_grid.h"
 
 #include "platform/ui/grids.h"
+#include "platform/ui/messages.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -8,6 +9,21 @@
 #include <QTableWidget>
 
 namespace rz::ui {
+
+bool reopenList(QWidget *parent, Dataset *ds, const QString &sql, const db::Params &params)
+{
+    try {
+        ds->close();
+        ds->setSql(sql);
+        for (const auto &[name, value] : params)
+            ds->setParam(name, value);
+        ds->open();
+    } catch (const db::DbError &e) {
+        Messages::error(parent, e.message);
+        return false;
+    }
+    return true;
+}
 
 void setReadOnlyLook(QTableView *g)
 {

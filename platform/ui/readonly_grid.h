@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/core/dataset.h"
+#include "platform/core/db.h"
 #include "platform/ui/dataset_model.h"
 
 class QTableView;
@@ -24,6 +25,10 @@ enum class GridCurrent {
 
 QTableView *makeReadOnlyGrid(QWidget *parent, const QString &name, Dataset *ds, const QList<DatasetModel::Column> &cols,
                              GridCurrent current = GridCurrent::Follow);
+
+// A list read again: `ds` closed, given `sql` and `params`, and opened. A database error is shown
+// over `parent` (the list stays closed). True when the rows were read.
+bool reopenList(QWidget *parent, Dataset *ds, const QString &sql, const db::Params &params);
 
 // The read-only look on a grid of any model.
 void setReadOnlyLook(QTableView *g);

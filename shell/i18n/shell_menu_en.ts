@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>BackupForm</name>
+    <message>
+        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
+        <translation>Backup of the databases (RUDEZO and VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Iniciar Backup</source>
+        <translation>Start Backup</translation>
+    </message>
+</context>
+<context>
     <name>TFACFMENU</name>
     <message>
         <source> Existem Quotas a Processar para a data de %1 </source>
@@ -65,18 +80,6 @@
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Members&apos; Databases Backup</translation>
-    </message>
-    <message>
-        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
-        <translation>Backup of the databases (RUDEZO and VIDOVOVUDAR)</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Iniciar Backup</source>
-        <translation>Start Backup</translation>
     </message>
     <message>
         <source>Executar Backup !!! Confirma ?</source>

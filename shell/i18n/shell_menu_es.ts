@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>BackupForm</name>
+    <message>
+        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
+        <translation>Copia de seguridad de las bases de datos (RUDEZO y VIDOVOVUDAR)</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Iniciar Backup</source>
+        <translation>Iniciar Copia de Seguridad</translation>
+    </message>
+</context>
+<context>
     <name>TFACFMENU</name>
     <message>
         <source> Existem Quotas a Processar para a data de %1 </source>
@@ -65,18 +80,6 @@
     <message>
         <source>Backup Bases de Dados Sócios</source>
         <translation>Copia de Seguridad de las Bases de Datos de Socios</translation>
-    </message>
-    <message>
-        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
-        <translation>Copia de seguridad de las bases de datos (RUDEZO y VIDOVOVUDAR)</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Iniciar Backup</source>
-        <translation>Iniciar Copia de Seguridad</translation>
     </message>
     <message>
         <source>Executar Backup !!! Confirma ?</source>

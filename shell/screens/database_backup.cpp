@@ -4,6 +4,8 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QDateTime>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +13,33 @@
 #include <QVBoxLayout>
 
 namespace rz::shell {
+
+BackupForm makeBackupForm(QWidget *parent)
+{
+    auto *lay = new QVBoxLayout(parent);
+    auto *title = new QLabel(QCoreApplication::translate("BackupForm", "Backup das Base de dados (RUDEZO e VIDOVOVUDAR)"), parent);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    lay->addWidget(title);
+
+    auto *text = new QPlainTextEdit(parent);
+    text->setObjectName(QStringLiteral("Edit_Sql"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lay->addWidget(text, 1);
+
+    auto *button = new QPushButton(QCoreApplication::translate("BackupForm", "Backup"), parent);
+    button->setObjectName(QStringLiteral("BotBackup"));
+    button->setToolTip(QCoreApplication::translate("BackupForm", "Iniciar Backup"));
+    button->setAutoDefault(false);
+    button->setMinimumHeight(32);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button);
+    lay->addLayout(row);
+    return {text, button};
+}
 
 TGERF003::TGERF003(QWidget *parent) : rz::ui::Screen(parent)
 {
@@ -20,30 +49,11 @@ TGERF003::TGERF003(QWidget *parent) : rz::ui::Screen(parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(438, 307);
 
-    auto *lay = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Backup das Base de dados (RUDEZO e VIDOVOVUDAR)"), this);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    lay->addWidget(title);
-
-    Edit_Sql = new QPlainTextEdit(this);
-    Edit_Sql->setObjectName(QStringLiteral("Edit_Sql"));
-    Edit_Sql->setReadOnly(true);
+    const BackupForm form = makeBackupForm(this);
+    Edit_Sql = form.text;
     Edit_Sql->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Edit_Sql->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lay->addWidget(Edit_Sql, 1);
-
-    BotBackup = new QPushButton(tr("Backup"), this);
-    BotBackup->setObjectName(QStringLiteral("BotBackup"));
-    BotBackup->setToolTip(tr("Iniciar Backup"));
+    BotBackup = form.button;
     BotBackup->setCursor(Qt::PointingHandCursor);
-    BotBackup->setAutoDefault(false);
-    BotBackup->setMinimumHeight(32);
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(BotBackup);
-    lay->addLayout(row);
     connect(BotBackup, &QPushButton::clicked, this, &TGERF003::BotBeginClick);
 }
 

@@ -9,6 +9,15 @@ class QPushButton;
 
 namespace rz::shell {
 
+// The form of the backup screens (this one and tenbrisk's): "Backup das Base de dados (RUDEZO e
+// VIDOVOVUDAR)" in bold, the read-only list of what the backup writes (Edit_Sql, no wrapping)
+// and "Backup" (BotBackup, "Iniciar Backup") at the bottom right; laid out on `parent`.
+struct BackupForm {
+    QPlainTextEdit *text;
+    QPushButton *button;
+};
+BackupForm makeBackupForm(QWidget *parent);
+
 class TGERF003 : public rz::ui::Screen {
     Q_OBJECT
 public:

@@ -237,6 +237,25 @@ private slots:
         QCOMPARE(val("SELECT VALCRE FROM TESMOVIM WHERE DOCNRO = :N", {{":N", res.tesdocnro}}).toDouble(), 150.0);
         ageingMatchesRebuild(1);
 
+        // The customer has an advance document of the receipt's number already: refused with the
+        // message, nothing written.
+        run("UPDATE CLICOBMAS SET TOTPAG = 'S' WHERE TIPDOC = 9");
+        addDocument(1, 9, 20260007, 5, kToday);
+        run("UPDATE CLICOBMAS SET TOTPAG = 'S' WHERE TIPDOC = 9");
+        addDocument(1, 1, 106, 10, kToday, 0, 2);
+        {
+            const QString before = snapshot();
+            QString refused;
+            try {
+                closeReceipt(receipt(20260007, 1, 20, 3), {106}, true, true);
+            } catch (const ReceiptError &e) {
+                refused = e.message;
+            }
+            QCOMPARE(refused, QStringLiteral("Já existe um Adiantamento nº 20260007 deste Cliente ... <Enter>"));
+            SettlementNumbering(club(), NumberSeries::Receipts).release(20260007);
+            QCOMPARE(snapshot(), before);
+        }
+
         // No advance type configured: refused, nothing written.
         run("UPDATE CLICOBMAS SET TOTPAG = 'S' WHERE TIPDOC = 9");
         addDocument(1, 1, 105, 10, kToday, 0, 2);

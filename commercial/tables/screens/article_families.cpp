@@ -24,19 +24,9 @@ RefTableScreen *createTFACF011(QWidget *parent)
     RefTableConfig c = base("TFACF011", QT_TRANSLATE_NOOP("ArticleTables", "Famílias de Artigos"), QStringLiteral("Familias de Artigos"),
                             QStringLiteral("FAMILIAS"), QStringLiteral("FAMILIA"));
     c.context = Ctx;
-    c.textKey = true;
-    c.textKeyLength = 20;
-    c.proposal = RefTableConfig::Proposal::None;
+    typedTextKey(c, 20);
     c.codeLabel = QT_TRANSLATE_NOOP("ArticleTables", "Família : ");
     c.existsMessage = QT_TRANSLATE_NOOP("ArticleTables", "Família já foi aberta ... <Enter>");
-    c.parseKey = [](RefTableScreen &, const QString &typed, QVariant *key) {
-        if (typed.trimmed().isEmpty())
-            return RefCheck::beep();
-        if (typed.size() > 20)
-            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Texto com mais de %1 caracteres ...").arg(20));
-        *key = typed;
-        return RefCheck::pass();
-    };
     c.columns = {{QStringLiteral("FAMILIA"), QT_TRANSLATE_NOOP("ArticleTables", "Familia")}};
     c.printPreview = [](RefTableScreen &s, int) {
         auto r = columnReport(s, QCoreApplication::translate("ArticleTables", "Famílias de Artigos"), {rz::report::fieldColumn(QStringLiteral("FAMILIA"), QCoreApplication::translate("ArticleTables", "Familia"), 60)});

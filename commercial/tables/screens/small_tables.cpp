@@ -44,6 +44,21 @@ RefField textField(const QString &field, const char *label, int width, bool uppe
     return f;
 }
 
+void typedTextKey(RefTableConfig &c, int length)
+{
+    c.textKey = true;
+    c.textKeyLength = length;
+    c.proposal = RefTableConfig::Proposal::None;
+    c.parseKey = [length](RefTableScreen &, const QString &typed, QVariant *key) {
+        if (typed.trimmed().isEmpty())
+            return RefCheck::beep();
+        if (typed.size() > length)
+            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Texto com mais de %1 caracteres ...").arg(length));
+        *key = typed;
+        return RefCheck::pass();
+    };
+}
+
 // A number typed in a text box: empty, or a number in the program's format.
 RefField numberField(const QString &field, const char *label, bool required, const char *requiredMessage)
 {
@@ -388,20 +403,10 @@ RefTableScreen *createTFACF017(QWidget *parent)
 {
     RefTableConfig c = base("TFACF017", QT_TRANSLATE_NOOP("SmallTables", "Metodos de Expedição"), QStringLiteral("Metodos Expedicao"),
                             QStringLiteral("METEXPEDICAO"), QStringLiteral("METEXPEDICAO"));
-    c.textKey = true;
-    c.textKeyLength = 20;
-    c.proposal = RefTableConfig::Proposal::None;
+    // The name is kept exactly as typed (letter case included), at most what the column holds.
+    typedTextKey(c, 20);
     c.codeLabel = QT_TRANSLATE_NOOP("SmallTables", "Mét.Expedição : ");
     c.existsMessage = QT_TRANSLATE_NOOP("SmallTables", "MÉT.EXPEDIÇÃO JÁ EXISTE ... <ENTER>");
-    // The name is kept exactly as typed (letter case included), at most what the column holds.
-    c.parseKey = [](RefTableScreen &, const QString &typed, QVariant *key) {
-        if (typed.trimmed().isEmpty())
-            return RefCheck::beep();
-        if (typed.size() > 20)
-            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Texto com mais de %1 caracteres ...").arg(20));
-        *key = typed;
-        return RefCheck::pass();
-    };
     RefField mode = textField(QStringLiteral("TIPO"), QT_TRANSLATE_NOOP("SmallTables", "Modo Transporte : "), 1);
     mode.allowed = transportModes();
     mode.allowedMessage = QT_TRANSLATE_NOOP("SmallTables", "Modo de Transporte Inválido !!!");

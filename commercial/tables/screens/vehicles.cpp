@@ -42,20 +42,10 @@ RefTableScreen *createTFACF020(QWidget *parent)
     RefTableConfig c = base("TFACF020", QT_TRANSLATE_NOOP("ArticleTables", "Viaturas"), QStringLiteral("Viaturas"),
                             QStringLiteral("VIATURAS"), QStringLiteral("VIATURA"));
     c.context = Ctx;
-    c.textKey = true;
-    c.textKeyLength = 10;
-    c.proposal = RefTableConfig::Proposal::None;
+    // The plate is kept exactly as typed, at most what the column holds.
+    typedTextKey(c, 10);
     c.codeLabel = QT_TRANSLATE_NOOP("ArticleTables", "Matrícula : ");
     c.existsMessage = QT_TRANSLATE_NOOP("ArticleTables", "Viatura já Existe ... <ENTER>");
-    // The plate is kept exactly as typed, at most what the column holds.
-    c.parseKey = [](RefTableScreen &, const QString &typed, QVariant *key) {
-        if (typed.trimmed().isEmpty())
-            return RefCheck::beep();
-        if (typed.size() > 10)
-            return RefCheck::fail(QCoreApplication::translate("SmallTables", "Texto com mais de %1 caracteres ...").arg(10));
-        *key = typed;
-        return RefCheck::pass();
-    };
     c.fields = {textField(QStringLiteral("MARCA"), QT_TRANSLATE_NOOP("ArticleTables", "Marca : "), 20),
                 textField(QStringLiteral("MODELO"), QT_TRANSLATE_NOOP("ArticleTables", "Modelo : "), 20),
                 textField(QStringLiteral("CONDUTOR1"), QT_TRANSLATE_NOOP("ArticleTables", "Condutores 1,2,3 : "), 30),

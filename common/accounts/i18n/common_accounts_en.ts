@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>IssueLimitFields</name>
+    <message>
+        <source>Reimpressão ?</source>
+        <translation>Reprint ?</translation>
+    </message>
+    <message>
+        <source>ao Nº : </source>
+        <translation>to No. : </translation>
+    </message>
+    <message>
+        <source>Limite Datas : </source>
+        <translation>Date Limits : </translation>
+    </message>
+    <message>
+        <source>a : </source>
+        <translation>to : </translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Recebimentos</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>IssueLimitFields</name>
+    <message>
+        <source>Reimpressão ?</source>
+        <translation>¿Reimpresión?</translation>
+    </message>
+    <message>
+        <source>ao Nº : </source>
+        <translation>al Nº : </translation>
+    </message>
+    <message>
+        <source>Limite Datas : </source>
+        <translation>Límite Fechas : </translation>
+    </message>
+    <message>
+        <source>a : </source>
+        <translation>a : </translation>
+    </message>
+</context>
+<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Recebimentos</source>

@@ -22,6 +22,9 @@ namespace rz::tables {
 RefField refFlagField(const QString &field, const char *label, const QString &name, const QStringList &allowed,
                       const char *message, const char *hint);
 
+// A required text field: `length` characters at most; empty, it is refused with `requiredMessage`.
+RefField refTextField(const QString &field, const char *label, const QString &name, int length, const char *requiredMessage);
+
 // The print orders by code and by designation of a table read with `select` ("... ORDER BY ").
 QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
                                                         const QString &nameCol);

@@ -37,6 +37,18 @@ RefField refFlagField(const QString &field, const char *label, const QString &na
     return f;
 }
 
+RefField refTextField(const QString &field, const char *label, const QString &name, int length, const char *requiredMessage)
+{
+    RefField f;
+    f.field = field;
+    f.label = label;
+    f.name = name;
+    f.maxLength = length;
+    f.required = true;
+    f.requiredMessage = requiredMessage;
+    return f;
+}
+
 QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
                                                         const QString &nameCol)
 {

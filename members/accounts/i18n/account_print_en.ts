@@ -35,28 +35,12 @@
 <context>
     <name>rz::members::accounts::DocumentPrintScreen</name>
     <message>
-        <source>Reimpressão ?</source>
-        <translation>Reprint ?</translation>
-    </message>
-    <message>
         <source>Reimprime Documentos ?</source>
         <translation>Reprint Documents ?</translation>
     </message>
     <message>
         <source>Sócio Nº : </source>
         <translation>Member No. : </translation>
-    </message>
-    <message>
-        <source>ao Nº : </source>
-        <translation>to No. : </translation>
-    </message>
-    <message>
-        <source>Limite Datas : </source>
-        <translation>Date Limits : </translation>
-    </message>
-    <message>
-        <source>a : </source>
-        <translation>to : </translation>
     </message>
     <message>
         <source>Seleccione as Vias do Documento</source>

@@ -35,28 +35,12 @@
 <context>
     <name>rz::members::accounts::DocumentPrintScreen</name>
     <message>
-        <source>Reimpressão ?</source>
-        <translation>¿Reimpresión ?</translation>
-    </message>
-    <message>
         <source>Reimprime Documentos ?</source>
         <translation>¿Reimprime Documentos ?</translation>
     </message>
     <message>
         <source>Sócio Nº : </source>
         <translation>Socio Nº : </translation>
-    </message>
-    <message>
-        <source>ao Nº : </source>
-        <translation>al Nº : </translation>
-    </message>
-    <message>
-        <source>Limite Datas : </source>
-        <translation>Límite Fechas : </translation>
-    </message>
-    <message>
-        <source>a : </source>
-        <translation>a : </translation>
     </message>
     <message>
         <source>Seleccione as Vias do Documento</source>

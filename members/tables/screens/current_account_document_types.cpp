@@ -28,20 +28,8 @@ RefTableScreen *createTFACF1014(QWidget *parent)
     c.codeLabel = "Docum.Nº :";
     c.invalidCodeMessage = "DIGITE DE [1] a [999]";
     c.existsMessage = "CÓDIGO DE MOVIMENTO JÁ EXISTE ... <ENTER>";
-    RefField descri;
-    descri.field = QStringLiteral("CNTDESCRI");
-    descri.label = "Descrição : ";
-    descri.name = QStringLiteral("Edit_CntDescri");
-    descri.maxLength = 12;
-    descri.required = true;
-    descri.requiredMessage = "A DESIGNAÇÃO DO MOVIMENTO DEVERÁ SER PREEENCHIDA";
-    RefField sigla;
-    sigla.field = QStringLiteral("CNTSIGLA");
-    sigla.label = "Sigla : ";
-    sigla.name = QStringLiteral("Edit_CntSigla");
-    sigla.maxLength = 5;
-    sigla.required = true;
-    sigla.requiredMessage = "A SIGLA DO MOVIMENTO DEVERÁ SER PREEENCHIDA";
+    const RefField descri = refTextField(QStringLiteral("CNTDESCRI"), "Descrição : ", QStringLiteral("Edit_CntDescri"), 12, "A DESIGNAÇÃO DO MOVIMENTO DEVERÁ SER PREEENCHIDA");
+    const RefField sigla = refTextField(QStringLiteral("CNTSIGLA"), "Sigla : ", QStringLiteral("Edit_CntSigla"), 5, "A SIGLA DO MOVIMENTO DEVERÁ SER PREEENCHIDA");
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
     c.fields = {descri, sigla,
                 refFlagField(QStringLiteral("DEBCRE"), "Tipo Movimento :", QStringLiteral("Edit_DebCre"),

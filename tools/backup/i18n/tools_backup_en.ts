@@ -73,18 +73,6 @@ Close the programs that use it and repeat the restore.</translation>
         <translation>Members Databases Backup</translation>
     </message>
     <message>
-        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
-        <translation>Backup of the databases (RUDEZO and VIDOVOVUDAR)</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Iniciar Backup</source>
-        <translation>Start Backup</translation>
-    </message>
-    <message>
         <source>Executar Backup !!! Confirma ?</source>
         <translation>Run Backup !!! Confirm ?</translation>
     </message>

@@ -73,18 +73,6 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
         <translation>Copia de Seguridad Bases de Datos Socios</translation>
     </message>
     <message>
-        <source>Backup das Base de dados (RUDEZO e VIDOVOVUDAR)</source>
-        <translation>Copia de seguridad de las bases de datos (RUDEZO y VIDOVOVUDAR)</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Iniciar Backup</source>
-        <translation>Iniciar Copia</translation>
-    </message>
-    <message>
         <source>Executar Backup !!! Confirma ?</source>
         <translation>Ejecutar Copia de Seguridad !!! ¿Confirma?</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "platform/core/db.h"
 #include "platform/ui/messages.h"
+#include "shell/screens/database_backup.h"
 #include "tools/backup/rules/tenbrisk.h"
 
 #include <QApplication>
@@ -20,28 +21,9 @@ TBACKUPF001::TBACKUPF001(QWidget *parent) : rz::ui::Screen(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(460, 300);
 
-    auto *lay = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Backup das Base de dados (RUDEZO e VIDOVOVUDAR)"), this);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    lay->addWidget(title);
-
-    Edit_Sql = new QPlainTextEdit(this);
-    Edit_Sql->setObjectName(QStringLiteral("Edit_Sql"));
-    Edit_Sql->setReadOnly(true);
-    Edit_Sql->setLineWrapMode(QPlainTextEdit::NoWrap);
-    lay->addWidget(Edit_Sql, 1);
-
-    BotBackup = new QPushButton(tr("Backup"), this);
-    BotBackup->setObjectName(QStringLiteral("BotBackup"));
-    BotBackup->setToolTip(tr("Iniciar Backup"));
-    BotBackup->setAutoDefault(false);
-    BotBackup->setMinimumHeight(32);
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(BotBackup);
-    lay->addLayout(row);
+    const shell::BackupForm form = shell::makeBackupForm(this);
+    Edit_Sql = form.text;
+    BotBackup = form.button;
     connect(BotBackup, &QPushButton::clicked, this, &TBACKUPF001::BotBeginClick);
 }
 

@@ -4,6 +4,7 @@
 #include "restore.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "shell/screens/tool_menu_pieces.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,18 +38,9 @@ TCLBFBACRESMENU::TCLBFBACRESMENU(QWidget *parent) : rz::ui::Screen(parent)
     restoreButton_->setMinimumSize(160, 40);
     connect(restoreButton_, &QPushButton::clicked, this, &TCLBFBACRESMENU::openRestore);
 
-    language_ = new QComboBox(this);
-    language_->setObjectName(QStringLiteral("ComboLingua"));
-    language_->addItems({QStringLiteral("Português"), QStringLiteral("English"), QStringLiteral("España")});
-    language_->setCurrentIndex(qBound(0, session::LinguaActiva, 2));
-    connect(language_, &QComboBox::currentIndexChanged, this, &TCLBFBACRESMENU::chooseLanguage);
+    language_ = new shell::LanguageBox(this, qBound(0, session::LinguaActiva, 2), [this] { setLanguage(); });
 
-    auto *title = new QLabel(QStringLiteral("Gestão de Rudezo e Sócios"), this);
-    QFont f = title->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
+    auto *title = shell::makeSuiteTitle(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(backupButton_);
@@ -83,12 +75,7 @@ void TCLBFBACRESMENU::setLanguage()
 
 void TCLBFBACRESMENU::chooseLanguage(int lingua)
 {
-    lingua = session::setLinguaActiva(lingua);
-    if (language_->currentIndex() != lingua) {
-        const QSignalBlocker block(language_);
-        language_->setCurrentIndex(lingua);
-    }
-    setLanguage();
+    language_->choose(lingua);
 }
 
 void TCLBFBACRESMENU::openBackup()

@@ -1,9 +1,9 @@
 #pragma once
 // Menu of the backup program: backup, restore, the language box and "Sair".
 #include "platform/ui/screen.h"
+#include "shell/screens/tool_menu_pieces.h"
 
 class QAction;
-class QComboBox;
 class QMenuBar;
 class QPushButton;
 
@@ -34,7 +34,7 @@ protected:
 private:
     QMenuBar *bar_;
     QAction *sair_, *backup_, *restore_;
-    QComboBox *language_;
+    shell::LanguageBox *language_;
     QPushButton *backupButton_, *restoreButton_;
 };
 

@@ -4,6 +4,7 @@
 #include "grants_screen.h"
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
+#include "shell/screens/tool_menu_pieces.h"
 #include "tools/users/rules/users.h"
 #include "users.h"
 #include "warehouse_grants.h"
@@ -36,23 +37,13 @@ TCLBFMENUUTIL::TCLBFMENUUTIL(QWidget *parent) : Screen(parent)
     connect(listing_, &QAction::triggered, this, &TCLBFMENUUTIL::openListing);
     connect(warehouses_, &QAction::triggered, this, &TCLBFMENUUTIL::openWarehouses);
 
-    language_ = new QComboBox(this);
-    language_->setObjectName(QStringLiteral("ComboLingua"));
-    language_->addItems({QStringLiteral("Português"), QStringLiteral("English"), QStringLiteral("España")});
-    connect(language_, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        chooseLanguage(t == QLatin1String("English") ? 1 : t == QLatin1String("España") ? 2 : 0);
-    });
+    language_ = new shell::LanguageBox(this, 0, [this] { setLanguage(); });
     terminar_ = new QPushButton(this);
     terminar_->setObjectName(QStringLiteral("BitTerminar"));
     terminar_->setAutoDefault(false);
     connect(terminar_, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *title = new QLabel(QStringLiteral("Gestão de Rudezo e Sócios"), this);
-    QFont f = title->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
+    auto *title = shell::makeSuiteTitle(this);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(language_);
     bottom->addStretch(1);
@@ -80,12 +71,7 @@ void TCLBFMENUUTIL::setLanguage()
 
 void TCLBFMENUUTIL::chooseLanguage(int lingua)
 {
-    lingua = session::setLinguaActiva(lingua);
-    if (language_->currentIndex() != lingua) {
-        const QSignalBlocker block(language_);
-        language_->setCurrentIndex(lingua);
-    }
-    setLanguage();
+    language_->choose(lingua);
 }
 
 void TCLBFMENUUTIL::openUsers()

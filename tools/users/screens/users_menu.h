@@ -2,9 +2,9 @@
 // Menu of the users program: users, grants, grants listing, users' warehouses, the language box
 // and "Terminar".
 #include "platform/ui/screen.h"
+#include "shell/screens/tool_menu_pieces.h"
 
 class QAction;
-class QComboBox;
 class QMenuBar;
 class QPushButton;
 
@@ -36,7 +36,7 @@ protected:
 private:
     QMenuBar *bar_;
     QAction *sair_, *users_, *grants_, *listing_, *warehouses_;
-    QComboBox *language_;
+    shell::LanguageBox *language_;
     QPushButton *terminar_;
 };
 

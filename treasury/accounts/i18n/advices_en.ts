@@ -37,6 +37,25 @@
     </message>
 </context>
 <context>
+    <name>AdviceDialogRows</name>
+    <message>
+        <source>Fornecedor : </source>
+        <translation>Supplier : </translation>
+    </message>
+    <message>
+        <source>Nome : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Nº Contrib. : </source>
+        <translation>Tax no. : </translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
     <name>AdviceIrs</name>
     <message>
         <source>A Retenção de IRS tem de estar entre 0 e o Valor Liquidado (%1) ...</source>
@@ -434,24 +453,8 @@
 <context>
     <name>rz::treasury::accounts::TGTSF051A</name>
     <message>
-        <source>Fornecedor : </source>
-        <translation>Supplier : </translation>
-    </message>
-    <message>
-        <source>Nome : </source>
-        <translation>Name : </translation>
-    </message>
-    <message>
-        <source>Nº Contrib. : </source>
-        <translation>Tax no. : </translation>
-    </message>
-    <message>
         <source>Retenção de IRS : </source>
         <translation>IRS withheld : </translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Finish</translation>
     </message>
     <message>
         <source>Retenção de Irs</source>
@@ -465,24 +468,8 @@
 <context>
     <name>rz::treasury::accounts::TGTSF051B</name>
     <message>
-        <source>Fornecedor : </source>
-        <translation>Supplier : </translation>
-    </message>
-    <message>
-        <source>Nome : </source>
-        <translation>Name : </translation>
-    </message>
-    <message>
-        <source>Nº Contrib. : </source>
-        <translation>Tax no. : </translation>
-    </message>
-    <message>
         <source>Observ. : </source>
         <translation>Notes : </translation>
-    </message>
-    <message>
-        <source>Terminar</source>
-        <translation>Finish</translation>
     </message>
     <message>
         <source>Registo de Observações</source>

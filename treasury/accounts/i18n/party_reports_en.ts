@@ -483,26 +483,6 @@
         <translation>Alphabetical</translation>
     </message>
     <message>
-        <source>Clientes Seleccionados</source>
-        <translation>Selected Customers</translation>
-    </message>
-    <message>
-        <source>Fornecedores Seleccionados</source>
-        <translation>Selected Suppliers</translation>
-    </message>
-    <message>
-        <source>Cliente Nº</source>
-        <translation>Customer No.</translation>
-    </message>
-    <message>
-        <source>Forn. Nº</source>
-        <translation>Suppl. No.</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Clientes s/ Responsabilidade</source>
         <translation>Customers w/o Balance</translation>
     </message>
@@ -618,6 +598,10 @@
         <source>Resp.Total</source>
         <translation>Total Resp.</translation>
     </message>
+    <message>
+        <source>Forn. Nº</source>
+        <translation>Suppl. No.</translation>
+    </message>
 </context>
 <context>
     <name>DepositListPrint</name>
@@ -719,6 +703,29 @@
     <message>
         <source>Limite de Datas Inválido</source>
         <translation>Invalid Date Limit</translation>
+    </message>
+</context>
+<context>
+    <name>PartyListScreen</name>
+    <message>
+        <source>Clientes Seleccionados</source>
+        <translation>Selected Customers</translation>
+    </message>
+    <message>
+        <source>Fornecedores Seleccionados</source>
+        <translation>Selected Suppliers</translation>
+    </message>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Customer No.</translation>
+    </message>
+    <message>
+        <source>Forn. Nº</source>
+        <translation>Suppl. No.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -941,26 +948,6 @@
     <message>
         <source>Imprimir Histórico ?</source>
         <translation>Print History ?</translation>
-    </message>
-    <message>
-        <source>Clientes Seleccionados</source>
-        <translation>Selected Customers</translation>
-    </message>
-    <message>
-        <source>Fornecedores Seleccionados</source>
-        <translation>Selected Suppliers</translation>
-    </message>
-    <message>
-        <source>Cliente Nº</source>
-        <translation>Customer No.</translation>
-    </message>
-    <message>
-        <source>Forn. Nº</source>
-        <translation>Suppl. No.</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>Imprimir</source>

@@ -483,26 +483,6 @@
         <translation>Alfabética</translation>
     </message>
     <message>
-        <source>Clientes Seleccionados</source>
-        <translation>Clientes Seleccionados</translation>
-    </message>
-    <message>
-        <source>Fornecedores Seleccionados</source>
-        <translation>Proveedores Seleccionados</translation>
-    </message>
-    <message>
-        <source>Cliente Nº</source>
-        <translation>Cliente Nº</translation>
-    </message>
-    <message>
-        <source>Forn. Nº</source>
-        <translation>Prov. Nº</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>Clientes s/ Responsabilidade</source>
         <translation>Clientes sin Saldo</translation>
     </message>
@@ -618,6 +598,10 @@
         <source>Resp.Total</source>
         <translation>Resp.Total</translation>
     </message>
+    <message>
+        <source>Forn. Nº</source>
+        <translation>Prov. Nº</translation>
+    </message>
 </context>
 <context>
     <name>DepositListPrint</name>
@@ -719,6 +703,29 @@
     <message>
         <source>Limite de Datas Inválido</source>
         <translation>Límite de Fechas no válido</translation>
+    </message>
+</context>
+<context>
+    <name>PartyListScreen</name>
+    <message>
+        <source>Clientes Seleccionados</source>
+        <translation>Clientes Seleccionados</translation>
+    </message>
+    <message>
+        <source>Fornecedores Seleccionados</source>
+        <translation>Proveedores Seleccionados</translation>
+    </message>
+    <message>
+        <source>Cliente Nº</source>
+        <translation>Cliente Nº</translation>
+    </message>
+    <message>
+        <source>Forn. Nº</source>
+        <translation>Prov. Nº</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
@@ -941,26 +948,6 @@
     <message>
         <source>Imprimir Histórico ?</source>
         <translation>¿Imprimir Histórico?</translation>
-    </message>
-    <message>
-        <source>Clientes Seleccionados</source>
-        <translation>Clientes Seleccionados</translation>
-    </message>
-    <message>
-        <source>Fornecedores Seleccionados</source>
-        <translation>Proveedores Seleccionados</translation>
-    </message>
-    <message>
-        <source>Cliente Nº</source>
-        <translation>Cliente Nº</translation>
-    </message>
-    <message>
-        <source>Forn. Nº</source>
-        <translation>Prov. Nº</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
     </message>
     <message>
         <source>Imprimir</source>

@@ -143,22 +143,6 @@
 <context>
     <name>IssueScreen</name>
     <message>
-        <source>Reimpressão ?</source>
-        <translation>Reprint ?</translation>
-    </message>
-    <message>
-        <source>ao Nº : </source>
-        <translation>to No. : </translation>
-    </message>
-    <message>
-        <source>Limite Datas : </source>
-        <translation>Date Limits : </translation>
-    </message>
-    <message>
-        <source>a : </source>
-        <translation>to : </translation>
-    </message>
-    <message>
         <source>Seleccione as Vias do Documento</source>
         <translation>Select the Document Copies</translation>
     </message>
@@ -197,6 +181,62 @@
     <message>
         <source>Tecla &lt;Insert&gt; - Procura Simples, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
         <translation>&lt;Insert&gt; key - Simple Search, &lt;Ctrl-Insert&gt; - Alphabetical Search</translation>
+    </message>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Customer No. : </translation>
+    </message>
+    <message>
+        <source>Do Recibo Nº : </source>
+        <translation>From Receipt No. : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº</source>
+        <translation>Receipt No.</translation>
+    </message>
+    <message>
+        <source>Data Emis.</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Total Recibo</source>
+        <translation>Receipt Total</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <translation>Prt</translation>
+    </message>
+    <message>
+        <source>Fornecedor Nº : </source>
+        <translation>Supplier No. : </translation>
+    </message>
+    <message>
+        <source>Do aviso Nº : </source>
+        <translation>From advice No. : </translation>
+    </message>
+    <message>
+        <source>Av.Nrº</source>
+        <translation>Adv.No.</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Retensão IRS</source>
+        <translation>IRS Withheld</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Imp.</source>
+        <translation>Prt.</translation>
     </message>
 </context>
 <context>
@@ -260,34 +300,6 @@
 <context>
     <name>TGTSF014</name>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Customer No. : </translation>
-    </message>
-    <message>
-        <source>Do Recibo Nº : </source>
-        <translation>From Receipt No. : </translation>
-    </message>
-    <message>
-        <source>Recibo Nº</source>
-        <translation>Receipt No.</translation>
-    </message>
-    <message>
-        <source>Data Emis.</source>
-        <translation>Issue Date</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>Total Recibo</source>
-        <translation>Receipt Total</translation>
-    </message>
-    <message>
-        <source>Prt</source>
-        <translation>Prt</translation>
-    </message>
-    <message>
         <source>Emissão de Recibos</source>
         <translation>Receipt Issue</translation>
     </message>
@@ -305,34 +317,6 @@
 </context>
 <context>
     <name>TGTSF055</name>
-    <message>
-        <source>Fornecedor Nº : </source>
-        <translation>Supplier No. : </translation>
-    </message>
-    <message>
-        <source>Do aviso Nº : </source>
-        <translation>From advice No. : </translation>
-    </message>
-    <message>
-        <source>Av.Nrº</source>
-        <translation>Adv.No.</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Retensão IRS</source>
-        <translation>IRS Withheld</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Amount</translation>
-    </message>
-    <message>
-        <source>Imp.</source>
-        <translation>Prt.</translation>
-    </message>
     <message>
         <source>Emissão de Avisos de Pagamento</source>
         <translation>Payment Advice Issue</translation>

@@ -143,22 +143,6 @@
 <context>
     <name>IssueScreen</name>
     <message>
-        <source>Reimpressão ?</source>
-        <translation>¿Reimpresión?</translation>
-    </message>
-    <message>
-        <source>ao Nº : </source>
-        <translation>al Nº : </translation>
-    </message>
-    <message>
-        <source>Limite Datas : </source>
-        <translation>Límite Fechas : </translation>
-    </message>
-    <message>
-        <source>a : </source>
-        <translation>a : </translation>
-    </message>
-    <message>
         <source>Seleccione as Vias do Documento</source>
         <translation>Seleccione las Copias del Documento</translation>
     </message>
@@ -197,6 +181,62 @@
     <message>
         <source>Tecla &lt;Insert&gt; - Procura Simples, &lt;Ctrl-Insert&gt; - Procura Alfabética</source>
         <translation>Tecla &lt;Insert&gt; - Búsqueda Simple, &lt;Ctrl-Insert&gt; - Búsqueda Alfabética</translation>
+    </message>
+    <message>
+        <source>Cliente Nº : </source>
+        <translation>Cliente Nº : </translation>
+    </message>
+    <message>
+        <source>Do Recibo Nº : </source>
+        <translation>Del Recibo Nº : </translation>
+    </message>
+    <message>
+        <source>Recibo Nº</source>
+        <translation>Recibo Nº</translation>
+    </message>
+    <message>
+        <source>Data Emis.</source>
+        <translation>Fch.Emis.</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Total Recibo</source>
+        <translation>Total Recibo</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <translation>Imp</translation>
+    </message>
+    <message>
+        <source>Fornecedor Nº : </source>
+        <translation>Proveedor Nº : </translation>
+    </message>
+    <message>
+        <source>Do aviso Nº : </source>
+        <translation>Del aviso Nº : </translation>
+    </message>
+    <message>
+        <source>Av.Nrº</source>
+        <translation>Av.Nº</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Retensão IRS</source>
+        <translation>Retención IRS</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Imp.</source>
+        <translation>Imp.</translation>
     </message>
 </context>
 <context>
@@ -260,34 +300,6 @@
 <context>
     <name>TGTSF014</name>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Do Recibo Nº : </source>
-        <translation>Del Recibo Nº : </translation>
-    </message>
-    <message>
-        <source>Recibo Nº</source>
-        <translation>Recibo Nº</translation>
-    </message>
-    <message>
-        <source>Data Emis.</source>
-        <translation>Fch.Emis.</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <source>Total Recibo</source>
-        <translation>Total Recibo</translation>
-    </message>
-    <message>
-        <source>Prt</source>
-        <translation>Imp</translation>
-    </message>
-    <message>
         <source>Emissão de Recibos</source>
         <translation>Emisión de Recibos</translation>
     </message>
@@ -305,34 +317,6 @@
 </context>
 <context>
     <name>TGTSF055</name>
-    <message>
-        <source>Fornecedor Nº : </source>
-        <translation>Proveedor Nº : </translation>
-    </message>
-    <message>
-        <source>Do aviso Nº : </source>
-        <translation>Del aviso Nº : </translation>
-    </message>
-    <message>
-        <source>Av.Nrº</source>
-        <translation>Av.Nº</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <source>Retensão IRS</source>
-        <translation>Retención IRS</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Imp.</source>
-        <translation>Imp.</translation>
-    </message>
     <message>
         <source>Emissão de Avisos de Pagamento</source>
         <translation>Emisión de Avisos de Pago</translation>

@@ -34,64 +34,12 @@
 <context>
     <name>TGTSF023</name>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Customer No. : </translation>
-    </message>
-    <message>
-        <source>Do Recibo Nº : </source>
-        <translation>From Receipt No. : </translation>
-    </message>
-    <message>
-        <source>Recibo Nº</source>
-        <translation>Receipt No.</translation>
-    </message>
-    <message>
-        <source>Data Emis.</source>
-        <translation>Issue Date</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>Total Recibo</source>
-        <translation>Receipt Total</translation>
-    </message>
-    <message>
-        <source>Prt</source>
-        <translation>Prt</translation>
-    </message>
-    <message>
         <source>Emissão de Recibos S/Adiantamentos</source>
         <translation>Issue of Advance Receipts</translation>
     </message>
 </context>
 <context>
     <name>TGTSF061</name>
-    <message>
-        <source>Fornecedor Nº : </source>
-        <translation>Supplier No. : </translation>
-    </message>
-    <message>
-        <source>Do aviso Nº : </source>
-        <translation>From Advice No. : </translation>
-    </message>
-    <message>
-        <source>Av.Nrº</source>
-        <translation>Adv.No.</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Retensão IRS</source>
-        <translation>IRS Withholding</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Amount</translation>
-    </message>
     <message>
         <source>Prt</source>
         <translation>Prt</translation>

@@ -34,64 +34,12 @@
 <context>
     <name>TGTSF023</name>
     <message>
-        <source>Cliente Nº : </source>
-        <translation>Cliente Nº : </translation>
-    </message>
-    <message>
-        <source>Do Recibo Nº : </source>
-        <translation>Del Recibo Nº : </translation>
-    </message>
-    <message>
-        <source>Recibo Nº</source>
-        <translation>Recibo Nº</translation>
-    </message>
-    <message>
-        <source>Data Emis.</source>
-        <translation>Fecha Emis.</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <source>Total Recibo</source>
-        <translation>Total Recibo</translation>
-    </message>
-    <message>
-        <source>Prt</source>
-        <translation>Imp</translation>
-    </message>
-    <message>
         <source>Emissão de Recibos S/Adiantamentos</source>
         <translation>Emisión de Recibos de Anticipos</translation>
     </message>
 </context>
 <context>
     <name>TGTSF061</name>
-    <message>
-        <source>Fornecedor Nº : </source>
-        <translation>Proveedor Nº : </translation>
-    </message>
-    <message>
-        <source>Do aviso Nº : </source>
-        <translation>Del Aviso Nº : </translation>
-    </message>
-    <message>
-        <source>Av.Nrº</source>
-        <translation>Av.Nº</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <source>Retensão IRS</source>
-        <translation>Retención IRS</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Importe</translation>
-    </message>
     <message>
         <source>Prt</source>
         <translation>Imp</translation>

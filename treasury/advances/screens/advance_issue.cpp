@@ -2,7 +2,6 @@
 
 #include <QTimer>
 
-#include "commercial/tables/rules/parties.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/report.h"
@@ -46,18 +45,6 @@ db::Params AdvanceIssueScreen::listParams(const IssueSelection &sel) const
     return kind() == IssueKind::Receipts ? ReceiptIssue::listParams(s) : AdviceIssue::listParams(s);
 }
 
-QString AdvanceIssueScreen::entityName(int code) const
-{
-    try {
-        const auto party =
-            commercial::findParty(kind() == IssueKind::Receipts ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
-        return party ? party->nome.trimmed() : QString();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(const_cast<AdvanceIssueScreen *>(this), e.message);
-    }
-    return {};
-}
-
 bool AdvanceIssueScreen::printRun(const IssueSelection &sel, const QStringList &vias, int)
 {
     try {
@@ -75,13 +62,8 @@ bool AdvanceIssueScreen::printRun(const IssueSelection &sel, const QStringList &
 
 TGTSF023::TGTSF023(QWidget *parent)
     : AdvanceIssueScreen(IssueKind::Receipts,
-                         {QStringLiteral("TGTSF023"), QStringLiteral("RerAre C/C - Cli.adiantamentos"), QStringLiteral("Emissao Recibos"),
-                          tr("Cliente Nº : "), tr("Do Recibo Nº : "),
-                          {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
-                           {QStringLiteral("DATEMI"), tr("Data Emis.")},
-                           {QStringLiteral("CLIENTE"), tr("Cliente")},
-                           {QStringLiteral("VALTOT"), tr("Total Recibo")},
-                           {QStringLiteral("PRINTE"), tr("Prt")}}},
+                         kindTexts(IssueKind::Receipts, QStringLiteral("TGTSF023"), QStringLiteral("RerAre C/C - Cli.adiantamentos"),
+                                   QStringLiteral("Emissao Recibos")),
                          parent)
 {
 }
@@ -93,16 +75,21 @@ void TGTSF023::setLanguage()
 
 // ---- "Emissão de Avisos de Pagamento s/Adiantamentos" --------------------------------------
 
+namespace {
+
+// The ordinary advices' texts, with the printed column captioned "Prt".
+accounts::IssueScreen::Texts advanceAdviceTexts()
+{
+    auto t = accounts::IssueScreen::kindTexts(IssueKind::Advices, QStringLiteral("TGTSF061"), QStringLiteral("RerAre C/C - Frn.adiantamentos"),
+                                              QStringLiteral("Emissao Av.Pagamento"));
+    t.columns.last().second = TGTSF061::tr("Prt");
+    return t;
+}
+
+} // namespace
+
 TGTSF061::TGTSF061(QWidget *parent)
-    : AdvanceIssueScreen(IssueKind::Advices,
-                         {QStringLiteral("TGTSF061"), QStringLiteral("RerAre C/C - Frn.adiantamentos"), QStringLiteral("Emissao Av.Pagamento"),
-                          tr("Fornecedor Nº : "), tr("Do aviso Nº : "),
-                          {{QStringLiteral("AVISOPAG"), tr("Av.Nrº")},
-                           {QStringLiteral("FORNECEDOR"), tr("Fornecedor")},
-                           {QStringLiteral("RETENSAO_IRS"), tr("Retensão IRS")},
-                           {QStringLiteral("VALTOT"), tr("Valor")},
-                           {QStringLiteral("PRINTE"), tr("Prt")}}},
-                         parent)
+    : AdvanceIssueScreen(IssueKind::Advices, advanceAdviceTexts(), parent)
 {
 }
 

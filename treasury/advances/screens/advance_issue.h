@@ -18,7 +18,6 @@ protected:
     void openDatasets() override;
     QString listSql(const IssueSelection &sel) const override;
     db::Params listParams(const IssueSelection &sel) const override;
-    QString entityName(int code) const override;
     bool printRun(const IssueSelection &sel, const QStringList &vias, int ticked) override;
     bool untickReprintOnOpen() const override { return true; }
 };

@@ -36,17 +36,7 @@ std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, 
     captionBox(h, bx + 65, 7, 31, QStringLiteral("Data Emissão"),
                [](const Context &c) { return formatValue(c.value(QStringLiteral("DATEMI")), Format::Date); });
 
-    const double X = 100;
-    h.label({X, 24, W - X, 4.5}, QStringLiteral("Exmo(s) Sr(s)."));
-    h.field({X, 29, W - X, 5}, QStringLiteral("NOME")).bold().size(10);
-    h.field({X, 34.5, W - X, 4.5}, QStringLiteral("MORADA1"));
-    h.field({X, 39, W - X, 4.5}, QStringLiteral("MORADA2"));
-    h.field({X, 43.5, W - X, 4.5}, QStringLiteral("LOCALIDADE"));
-    const char *party = receipts ? "CLIENTE" : "FORNECEDOR";
-    captionBox(h, X, 50, 30, receipts ? QStringLiteral("Cliente Nº") : QStringLiteral("Fornec. Nº"),
-               [party](const Context &c) { return fieldText(c, party); });
-    captionBox(h, X + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
-               [](const Context &c) { return (fieldText(c, "SIGLANIF") + QLatin1Char(' ') + fieldText(c, "NIF")).trimmed(); });
+    addAddressee(*r, h, 100, receipts ? QStringLiteral("Cliente Nº") : QStringLiteral("Fornec. Nº"), receipts ? "CLIENTE" : "FORNECEDOR");
 
     Band &d = r->detail(54);
     d.label({0, 2, 60, 5}, QStringLiteral("Exmos. Senhores,"));
@@ -81,9 +71,7 @@ std::unique_ptr<Report> advanceCopiesReport(const QVector<QVariantMap> &copies, 
     d.field({0, 43, W, 5}, QStringLiteral("VATLINE"));
 
     Band &f = g.footer(24);
-    f.label({110, 4, 80, 5}, QStringLiteral("Atentamente")).center();
-    f.label({110, 10, 80, 5}, QStringLiteral("A Gerência ")).center();
-    f.label({0, 18, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+    addSignOff(f, 4);
     addStandardFooter(*r);
     return r;
 }

@@ -96,7 +96,7 @@ QString TGTSF060::checkType()
     const QString refused = SupplierAdvances(db::club(), session::DataTrabalho, params_.banks).checkSettlementType(tipDoc_->text(), &advance_.tipo);
     if (!refused.isEmpty())
         return refused;
-    tipDocDesc_->setText(advance_.tipo.cntdescri);
+    tipDocDesc_->setText(advance_.tipo.descricao);
     return {};
 }
 

@@ -302,4 +302,33 @@ std::optional<QString> integraBancos(const QString &ano)
     return q.value(0).toString().trimmed().toUpper();
 }
 
+std::optional<bool> banksInUse(const QSqlDatabase &db, const QString &ano)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
+    if (!q.next())
+        return std::nullopt;
+    const bool banks = q.value(0).toString().trimmed().left(1) == QLatin1String("S");
+    db::drain(q);
+    return banks;
+}
+
+std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, bool suppliers, int codigo)
+{
+    QSqlQuery q = db::exec(db,
+                           suppliers ? QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, '' AS RECIBO, TIPOPAG, TIPOMOV FROM FLIQDOCPARAM WHERE CODIGO = :WCODIGO")
+                                     : QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
+                           {{QStringLiteral(":WCODIGO"), codigo}});
+    if (!q.next())
+        return std::nullopt;
+    SettlementType t;
+    t.codigo = q.value(0).toInt();
+    t.descricao = q.value(1).toString().trimmed();
+    t.debcre = q.value(2).toString().trimmed();
+    t.recibo = q.value(3).toString().trimmed();
+    t.tipopag = q.value(4).toString().trimmed();
+    t.tipomov = q.value(5).toString().trimmed();
+    db::drain(q);
+    return t;
+}
+
 } // namespace rz::treasury::banktables

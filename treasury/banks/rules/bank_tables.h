@@ -98,5 +98,20 @@ QString settlementTypesSql(bool suppliers);
 // Commercial parameters of a working year: the banks-integration flag, or nothing when the
 // year has no parameter row.
 std::optional<QString> integraBancos(const QString &ano);
+// The same flag as a yes or no ("S..." posts to the banks), read on `db`; nothing without the row.
+std::optional<bool> banksInUse(const QSqlDatabase &db, const QString &ano);
+
+// A settlement document type as its table holds it: of receipts (LIQDOCPARAM, customers and
+// members) or of supplier payments (FLIQDOCPARAM, which has no RECIBO: `recibo` stays empty).
+struct SettlementType {
+    int codigo = 0;
+    QString descricao;   // CNTDESCRI
+    QString debcre;
+    QString recibo;      // receipts: "N", not usable on receipts
+    QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, M cash machine or debit card, F factoring
+    QString tipomov;     // treasury movement type
+};
+// The type `codigo` of receipts or (`suppliers`) of supplier payments; nothing when there is none.
+std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, bool suppliers, int codigo);
 
 } // namespace rz::treasury::banktables

@@ -390,6 +390,24 @@ Stored readStored(const QSqlDatabase &db, int docnro)
 }
 } // namespace
 
+QString Posting::checkInput(const MovementInput &m, bool newMovement, std::optional<MovementType> &type) const
+{
+    type = readMovementType(db_, m.tipomov);
+    if (!type)
+        return tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
+    if (amount(m.valor) <= Money4())
+        return tr("Valorize o Movimento ...");
+    if (!valorInRange(m.valor.toDouble()))
+        return valorRangeMessage();
+    if (m.docaux.trimmed().size() > 15)
+        return tr("Nº de Documento com mais de 15 caracteres");
+    if ((newMovement && !m.datdoc.isValid()) || !m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux)
+        return tr("Data de Vencimento Inválida");
+    if ((newMovement && !dateInRange(m.datdoc)) || !dateInRange(m.dataux) || !dateInRange(m.vencaux))
+        return dateRangeMessage();
+    return {};
+}
+
 PostResult Posting::insert(const MovementInput &m)
 {
     PostResult res;
@@ -398,29 +416,9 @@ PostResult Posting::insert(const MovementInput &m)
         res.messages << tr("Parâmetros gerais de tesouraria Inexistente");
         return res;
     }
-    const auto type = readMovementType(db_, m.tipomov);
-    if (!type) {
-        res.messages << tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
-        return res;
-    }
-    if (amount(m.valor) <= Money4()) {
-        res.messages << tr("Valorize o Movimento ...");
-        return res;
-    }
-    if (!valorInRange(m.valor.toDouble())) {
-        res.messages << valorRangeMessage();
-        return res;
-    }
-    if (m.docaux.trimmed().size() > 15) {
-        res.messages << tr("Nº de Documento com mais de 15 caracteres");
-        return res;
-    }
-    if (!m.datdoc.isValid() || !m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux) {
-        res.messages << tr("Data de Vencimento Inválida");
-        return res;
-    }
-    if (!dateInRange(m.datdoc) || !dateInRange(m.dataux) || !dateInRange(m.vencaux)) {
-        res.messages << dateRangeMessage();
+    std::optional<MovementType> type;
+    if (const QString refused = checkInput(m, true, type); !refused.isEmpty()) {
+        res.messages << refused;
         return res;
     }
     if (!bankExists(db_, m.banco)) {
@@ -459,29 +457,9 @@ PostResult Posting::alter(int docnro, const MovementInput &m)
         res.messages << tr("Não pode alterar Registos Automáticos... ");
         return res;
     }
-    const auto type = readMovementType(db_, m.tipomov);
-    if (!type) {
-        res.messages << tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
-        return res;
-    }
-    if (amount(m.valor) <= Money4()) {
-        res.messages << tr("Valorize o Movimento ...");
-        return res;
-    }
-    if (!valorInRange(m.valor.toDouble())) {
-        res.messages << valorRangeMessage();
-        return res;
-    }
-    if (m.docaux.trimmed().size() > 15) {
-        res.messages << tr("Nº de Documento com mais de 15 caracteres");
-        return res;
-    }
-    if (!m.dataux.isValid() || !m.vencaux.isValid() || m.vencaux < m.dataux) {
-        res.messages << tr("Data de Vencimento Inválida");
-        return res;
-    }
-    if (!dateInRange(m.dataux) || !dateInRange(m.vencaux)) {
-        res.messages << dateRangeMessage();
+    std::optional<MovementType> type;
+    if (const QString refused = checkInput(m, false, type); !refused.isEmpty()) {
+        res.messages << refused;
         return res;
     }
     if (!readAccount(db_, m.banco, type->classif)) {

@@ -177,6 +177,10 @@ private:
         QString period;
     };
     PostResult writeChain(Row first, const MovementType &type, bool automatic);
+    // The checks a movement typed by hand passes, new or altered: its type (read into `type`),
+    // amount, document number and dates (`newMovement`: its own date too). The message that
+    // refuses it, empty when sound.
+    QString checkInput(const MovementInput &m, bool newMovement, std::optional<MovementType> &type) const;
     void insertRow(const Row &r);
     QSqlDatabase db_;
 };

@@ -32,13 +32,7 @@ RefTableScreen *createTFACF1011A(QWidget *parent)
         *key = t.left(1);
         return RefCheck::pass();
     };
-    RefField descri;
-    descri.field = QStringLiteral("SALDO_DESCRI");
-    descri.label = QT_TRANSLATE_NOOP("TFACF1011A", "Descrição : ");
-    descri.name = QStringLiteral("Edit_Descri");
-    descri.maxLength = 15;
-    descri.required = true;
-    descri.requiredMessage = "DDesignação Inválida";
+    const RefField descri = refTextField(QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("TFACF1011A", "Descrição : "), QStringLiteral("Edit_Descri"), 15, "DDesignação Inválida");
     c.fields = {descri};
     c.columns = {{QStringLiteral("CLASSIF"), QT_TRANSLATE_NOOP("TFACF1011A", "Tipo"), Qt::AlignCenter},
                  {QStringLiteral("SALDO_DESCRI"), QT_TRANSLATE_NOOP("TFACF1011A", "Tipo Conta")}};

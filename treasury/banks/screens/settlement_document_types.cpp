@@ -29,18 +29,6 @@ using namespace rz::tables;
 
 namespace {
 
-RefField textField(const QString &field, const char *label, const QString &name, int length, const char *required)
-{
-    RefField f;
-    f.field = field;
-    f.label = label;
-    f.name = name;
-    f.maxLength = length;
-    f.required = true;
-    f.requiredMessage = required;
-    return f;
-}
-
 // The designation of a movement type among the screen's movement types (empty when absent).
 QString tipoMovDesign(Dataset *tipos, const QString &code)
 {
@@ -91,9 +79,9 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         };
     }
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
-    c.fields = {textField(QStringLiteral("CNTDESCRI"), "Descrição : ", QStringLiteral("Edit_CntDescri"), suppliers ? 12 : 15,
+    c.fields = {refTextField(QStringLiteral("CNTDESCRI"), "Descrição : ", QStringLiteral("Edit_CntDescri"), suppliers ? 12 : 15,
                           suppliers ? "A Designação do Movimento deverá preenchida ..." : "A DESIGNAÇÃO DO MOVIMENTO DEVERÁ SER PREEENCHIDA"),
-                textField(QStringLiteral("SIGLA"), "Sigla : ", QStringLiteral("Edit_CntSigla"), suppliers ? 5 : 8,
+                refTextField(QStringLiteral("SIGLA"), "Sigla : ", QStringLiteral("Edit_CntSigla"), suppliers ? 5 : 8,
                           "A Sigla do Movimento deverá ser preenchida ..."),
                 refFlagField(QStringLiteral("DEBCRE"), "Tipo de Movimento : ", QStringLiteral("Edit_DebCre"),
                           {QStringLiteral("D"), QStringLiteral("C")},

@@ -48,20 +48,8 @@ RefTableScreen *createTFACF1013(QWidget *parent)
                   {QStringLiteral("AFECTA_DEPOSITO"), QStringLiteral("N")},
                   {QStringLiteral("AFECTA_PLAFOND"), QStringLiteral("N")},
                   {QStringLiteral("DESCACTIVAR_AUTO"), QStringLiteral("S")}};
-    RefField nome;
-    nome.field = QStringLiteral("DESIGNACAO");
-    nome.label = "Descrição : ";
-    nome.name = QStringLiteral("Edit_Designacao");
-    nome.maxLength = 30;
-    nome.required = true;
-    nome.requiredMessage = "Designação Inválida";
-    RefField sigla;
-    sigla.field = QStringLiteral("SIGLA");
-    sigla.label = "Desc.Red. : ";
-    sigla.name = QStringLiteral("Edit_Sigla");
-    sigla.maxLength = 12;
-    sigla.required = true;
-    sigla.requiredMessage = "Descrição Reduzida Inválida";
+    const RefField nome = refTextField(QStringLiteral("DESIGNACAO"), "Descrição : ", QStringLiteral("Edit_Designacao"), 30, "Designação Inválida");
+    const RefField sigla = refTextField(QStringLiteral("SIGLA"), "Desc.Red. : ", QStringLiteral("Edit_Sigla"), 12, "Descrição Reduzida Inválida");
     RefField tipMov = refFlagField(QStringLiteral("TIPMOV"), "Tipo : ", QStringLiteral("Edit_TipMov"),
                            {QStringLiteral("P"), QStringLiteral("R")}, "Digite [P] ou [R] ...", "P, Pagamento   R, Recebimento");
     RefField fieldDescri;

@@ -14,29 +14,6 @@
 namespace rz::members::accounts {
 
 
-std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, int codigo)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
-        return std::nullopt;
-    SettlementType t;
-    t.codigo = q.value(0).toInt();
-    t.descricao = q.value(1).toString().trimmed();
-    t.recibo = q.value(2).toString().trimmed();
-    t.tipopag = q.value(3).toString().trimmed();
-    t.tipomov = q.value(4).toString().trimmed();
-    return t;
-}
-
-std::optional<bool> banksInUse(const QSqlDatabase &db, const QString &ano)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toString().trimmed().left(1) == QLatin1String("S");
-}
-
 std::optional<QString> memberName(const QSqlDatabase &db, int socio)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), socio}});

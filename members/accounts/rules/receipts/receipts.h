@@ -19,21 +19,19 @@
 
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/money.h"
+#include "treasury/banks/rules/bank_tables.h"
 
 namespace rz::members::accounts {
 
 // A settlement document type (LIQDOCPARAM).
-struct SettlementType {
-    int codigo = 0;
-    QString descricao;   // CNTDESCRI
-    QString recibo;      // "N": not usable on receipts
-    QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, M debit card
-    QString tipomov;     // treasury movement type
-};
-std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, int codigo);
+using SettlementType = treasury::banktables::SettlementType;
+inline std::optional<SettlementType> readSettlementType(const QSqlDatabase &db, int codigo)
+{
+    return treasury::banktables::readSettlementType(db, false, codigo);
+}
 
 // The banks flag ("BANCOS" of the year's commercial parameters): empty when the year has no row.
-std::optional<bool> banksInUse(const QSqlDatabase &db, const QString &ano);
+using treasury::banktables::banksInUse;
 
 // The member's name (trimmed), empty when the member does not exist: the lookup every member
 // number field and print runs.

@@ -22,12 +22,9 @@ namespace rz::members::accounts {
 
 using ui::Messages;
 
-TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
+TFACF1073::TFACF1073(QWidget *parent) : MemberRangeScreen(QStringLiteral("TFACF1073"), 999999999, parent)
 {
-    setObjectName(QStringLiteral("TFACF1073"));
     setWindowTitle(tr("Mapa de Saldos por Idades "));
-    members_ = new Dataset(db::Club, this);
-    members_->setRowKey({QStringLiteral("CODIGO")});
 
     auto *lay = new QVBoxLayout(this);
     auto *range = new QGridLayout;
@@ -46,14 +43,9 @@ TFACF1073::TFACF1073(QWidget *parent) : ui::Screen(parent)
     range->addWidget(order, 0, 4);
     lay->addLayout(range);
 
-    auto *box = new QGroupBox(tr("Sócios seleccionados"), this);
-    auto *bl = new QVBoxLayout(box);
-    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), members_,
-                           {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}});
-    bl->addWidget(grid_);
-    bl->addLayout(makeListNavigator(box, members_));
-    lay->addWidget(box, 1);
+    lay->addWidget(membersBox(tr("Sócios seleccionados"), {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                                                           {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")}}),
+                   1);
 
     const PrintRow buttons = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); });
     print_ = buttons.print;
@@ -125,11 +117,6 @@ void TFACF1073::reactivated()
     socio2_->setText(QString::number(last_));
     rebuild();
     socio1_->setFocus();
-}
-
-void TFACF1073::closeDatasets()
-{
-    members_->close();
 }
 
 void TFACF1073::rebuild()

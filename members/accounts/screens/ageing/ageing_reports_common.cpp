@@ -1,14 +1,17 @@
 #include "ageing_reports_common.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "members/accounts/screens/ageing/ageing_reports_screens.h"
 #include "members/accounts/screens/documents/member_number_field.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/readonly_grid.h"
 
 namespace rz::members::accounts {
 
@@ -46,6 +49,28 @@ PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText
     QObject::connect(row.close, &QPushButton::clicked, screen, &QDialog::accept);
     QObject::connect(row.print, &QPushButton::clicked, screen, std::move(print));
     return row;
+}
+
+MemberRangeScreen::MemberRangeScreen(const QString &form, int last, QWidget *parent) : ui::Screen(parent), last_(last)
+{
+    setObjectName(form);
+    members_ = new Dataset(db::Club, this);
+    members_->setRowKey({QStringLiteral("CODIGO")});
+}
+
+void MemberRangeScreen::closeDatasets()
+{
+    members_->close();
+}
+
+QGroupBox *MemberRangeScreen::membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns)
+{
+    auto *box = new QGroupBox(caption, this);
+    auto *bl = new QVBoxLayout(box);
+    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), members_, columns);
+    bl->addWidget(grid_);
+    bl->addLayout(makeListNavigator(box, members_));
+    return box;
 }
 
 } // namespace rz::members::accounts

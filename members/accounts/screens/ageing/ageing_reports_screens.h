@@ -7,45 +7,63 @@
 #include <QTableView>
 
 #include "platform/core/dataset.h"
+#include "platform/ui/dataset_model.h"
 #include "platform/ui/screen.h"
 
 class QChartView;
 class QCheckBox;
+class QGroupBox;
 class QTabWidget;
 class QStandardItemModel;
 
 namespace rz::members::accounts {
 
-// "Mapa de Saldos por Idades ": the range and the order, the members selected, the map's preview.
-class TFACF1073 : public ui::Screen {
+// What the screens over a range of members share (the ageing map and the letter screens): the
+// two member number fields, the members listed in a box with its navigator, the Print button and
+// the range as accepted.
+class MemberRangeScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF1073(QWidget *parent = nullptr);
     QLineEdit *socio1() const { return socio1_; }
     QLineEdit *socio2() const { return socio2_; }
-    QRadioButton *alfabetica() const { return alfa_; }
     QPushButton *printButton() const { return print_; }
     Dataset *members() const { return members_; }
     int first() const { return first_; }
     int last() const { return last_; }
+
+protected:
+    // `form` names the screen; `last` is the range's upper end at first.
+    MemberRangeScreen(const QString &form, int last, QWidget *parent);
+    void closeDatasets() override;
+    // The box captioned `caption` listing the members (a read-only grid with `columns`) with its
+    // navigator, for the screen's layout.
+    QGroupBox *membersBox(const QString &caption, const QList<ui::DatasetModel::Column> &columns);
+
+    QLineEdit *socio1_ = nullptr, *socio2_ = nullptr;
+    QPushButton *print_ = nullptr;
+    QTableView *grid_ = nullptr;
+    Dataset *members_;
+    int first_ = 1, last_;
+};
+
+// "Mapa de Saldos por Idades ": the range and the order, the members selected, the map's preview.
+class TFACF1073 : public MemberRangeScreen {
+    Q_OBJECT
+public:
+    explicit TFACF1073(QWidget *parent = nullptr);
+    QRadioButton *alfabetica() const { return alfa_; }
     void print();
 
 protected:
     void readGrants() override;
     void openDatasets() override;
     void reactivated() override;
-    void closeDatasets() override;
 
 private:
     void rebuild();
     QString check1();
     QString check2();
-    QLineEdit *socio1_, *socio2_;
     QRadioButton *num_, *alfa_;
-    QPushButton *print_;
-    QTableView *grid_;
-    Dataset *members_;
-    int first_ = 1, last_ = 999999999;
 };
 
 // "Movimentação de Valores com Sócios": the year, then the map's preview.
@@ -69,34 +87,22 @@ private:
 };
 
 // The letter screens: a member range, the members the letters go to, two previews.
-class LetterScreen : public ui::Screen {
+class LetterScreen : public MemberRangeScreen {
     Q_OBJECT
 public:
     enum Kind { Dues, Collection };
     LetterScreen(Kind kind, QWidget *parent = nullptr);
-    QLineEdit *socio1() const { return socio1_; }
-    QLineEdit *socio2() const { return socio2_; }
-    QPushButton *printButton() const { return print_; }
-    Dataset *members() const { return members_; }
-    int first() const { return first_; }
-    int last() const { return last_; }
     void print();
 
 protected:
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     void reopen();
     void leave1();
     void leave2();
     Kind kind_;
-    QLineEdit *socio1_, *socio2_;
-    QPushButton *print_;
-    QTableView *grid_;
-    Dataset *members_;
-    int first_ = 1, last_ = 999999;
     bool busy_ = false;
 };
 

@@ -30,12 +30,10 @@ void paintYellowOnFocus(QLineEdit *e)
 
 } // namespace
 
-LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kind_(kind)
+LetterScreen::LetterScreen(Kind kind, QWidget *parent)
+    : MemberRangeScreen(kind == Dues ? QStringLiteral("TFACF1068") : QStringLiteral("TFACF1080"), 999999, parent), kind_(kind)
 {
-    setObjectName(kind == Dues ? QStringLiteral("TFACF1068") : QStringLiteral("TFACF1080"));
     setWindowTitle(kind == Dues ? tr("Notificação do Lançamento de Quotas") : tr("Emissão de Cartas de Cobrança"));
-    members_ = new Dataset(db::Club, this);
-    members_->setRowKey({QStringLiteral("CODIGO")});
 
     auto *lay = new QVBoxLayout(this);
     auto *range = new QGridLayout;
@@ -47,19 +45,15 @@ LetterScreen::LetterScreen(Kind kind, QWidget *parent) : ui::Screen(parent), kin
     range->setColumnStretch(4, 1);
     lay->addLayout(range);
 
-    auto *box = new QGroupBox(tr("S ó c i o s  s e l e c c i o n a d o s"), this);
-    auto *bl = new QVBoxLayout(box);
-    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), members_,
-                           {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                            {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
-                            {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
-                            {QStringLiteral("LOCALIDADE"), tr("Localidade")},
-                            {QStringLiteral("PAIS"), tr("País")},
-                            {QStringLiteral("DATAADMISSAO"), tr("Data Admis.")},
-                            {QStringLiteral("VALOR"), tr("Valor €"), Qt::AlignRight | Qt::AlignVCenter, 2}});
-    bl->addWidget(grid_);
-    bl->addLayout(makeListNavigator(box, members_));
-    lay->addWidget(box, 1);
+    lay->addWidget(membersBox(tr("S ó c i o s  s e l e c c i o n a d o s"),
+                              {{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                               {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                               {QStringLiteral("CODPOSTAL"), tr("Cód.Postal")},
+                               {QStringLiteral("LOCALIDADE"), tr("Localidade")},
+                               {QStringLiteral("PAIS"), tr("País")},
+                               {QStringLiteral("DATAADMISSAO"), tr("Data Admis.")},
+                               {QStringLiteral("VALOR"), tr("Valor €"), Qt::AlignRight | Qt::AlignVCenter, 2}}),
+                   1);
 
     print_ = addPrintRow(this, lay, tr("Imprimir"), tr("Terminar"), [this] { print(); }).print;
     // Leaving a bound checks it; after a message the focus moves on and the bound keeps the
@@ -124,24 +118,11 @@ void LetterScreen::openDatasets()
     socio1_->setFocus();
 }
 
-void LetterScreen::closeDatasets()
-{
-    members_->close();
-}
-
 void LetterScreen::reopen()
 {
     const LetterSelection s = kind_ == Dues ? duesLetterMembers(first_, last_, session::AnoTrabalho)
                                             : collectionLetterMembers(first_, last_, session::DataTrabalho);
-    try {
-        members_->close();
-        members_->setSql(s.sql);
-        for (const auto &p : s.params)
-            members_->setParam(p.first, p.second);
-        members_->open();
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-    }
+    ui::reopenList(this, members_, s.sql, s.params);
 }
 
 void LetterScreen::print()

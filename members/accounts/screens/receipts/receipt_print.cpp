@@ -2,6 +2,7 @@
 // user's queue, and the selection screen "Emissão de Recibos".
 #include "receipt_print.h"
 
+#include "common/accounts/screens/issue_limits.h"
 #include "members/accounts/rules/receipts/print_settings.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/accounts/screens/reports/account_print_common.h"
@@ -227,33 +228,19 @@ DocumentPrintScreen::DocumentPrintScreen(const Texts &t, QWidget *parent) : ui::
     setObjectName(t.form);
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *grid = new QGridLayout;
     socio_ = makeMemberField(this, QStringLiteral("Edit_SocioNro"), [this](int) { readMember(); });
     socioNome_ = new QLabel(this);
     socioNome_->setObjectName(QStringLiteral("Label_SocioNome"));
     socioNome_->setMinimumWidth(260);
-    num1_ = ui::makeDigitsField(this, QStringLiteral("Edit_Recibo1"));
-    num1_->setText(QStringLiteral("1"));
-    num2_ = ui::makeDigitsField(this, QStringLiteral("Edit_Recibo2"));
-    num2_->setText(QStringLiteral("999999999"));
-    data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
-    data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
-    reprint_ = new QCheckBox(tr("Reimpressão ?"), this);
-    reprint_->setObjectName(QStringLiteral("ChkImpress"));
+    const rz::accounts::IssueLimitFields limits = rz::accounts::makeIssueLimitFields(
+        this, socio_, socioNome_, tr("Sócio Nº : "), t.numberLabel, QStringLiteral("Edit_Recibo1"), QStringLiteral("Edit_Recibo2"));
+    num1_ = limits.first;
+    num2_ = limits.last;
+    data1_ = limits.from;
+    data2_ = limits.to;
+    reprint_ = limits.reprint;
     reprint_->setToolTip(tr("Reimprime Documentos ?"));
-    grid->addWidget(new QLabel(tr("Sócio Nº : "), this), 0, 0);
-    grid->addWidget(socio_, 0, 1);
-    grid->addWidget(socioNome_, 0, 2, 1, 2);
-    grid->addWidget(new QLabel(t.numberLabel, this), 1, 0);
-    grid->addWidget(num1_, 1, 1);
-    grid->addWidget(new QLabel(tr("ao Nº : "), this), 1, 2);
-    grid->addWidget(num2_, 1, 3);
-    grid->addWidget(new QLabel(tr("Limite Datas : "), this), 2, 0);
-    grid->addWidget(data1_, 2, 1);
-    grid->addWidget(new QLabel(tr("a : "), this), 2, 2);
-    grid->addWidget(data2_, 2, 3);
-    grid->addWidget(reprint_, 3, 1);
-    top->addLayout(grid);
+    top->addLayout(limits.grid);
     auto *viasBox = new QVBoxLayout;
     viasBox->addWidget(new QLabel(tr("Seleccione as Vias do Documento"), this));
     for (int n = 1; n <= 4; ++n) {
@@ -440,16 +427,8 @@ void DocumentPrintScreen::openList()
     // The list follows the date fields as they stand (an inverted range lists nothing).
     sel_.data1 = data1_->date();
     sel_.data2 = data2_->date();
-    list_->close();
-    list_->setSql(listSql());
-    for (const auto &[name, value] : listParams())
-        list_->setParam(name, value);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
+    if (!ui::reopenList(this, list_, listSql(), listParams()))
         return;
-    }
     showMemberPhoto(photo_, list_->current() >= 0 ? list_->value(QStringLiteral("SOCIONRO")).toInt() : 0);
 }
 

@@ -326,22 +326,29 @@ QVariantMap MemberFile::loadFamilyRow(const QSqlDatabase &db, int codigo, const 
 
 // ---- reads the member file screen names -------------------------------------------------------
 
+namespace {
+
+// The members of `select` by number, or by name (then number).
+QString inMemberOrder(const QString &select, bool byName)
+{
+    return select + (byName ? QStringLiteral(" ORDER BY NOMESOCIO, CODIGO") : QStringLiteral(" ORDER BY CODIGO"));
+}
+
+} // namespace
+
 QString MemberFile::listSql(bool byName)
 {
-    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
-                  : QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS ORDER BY CODIGO");
+    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO, DATAADMISSAO, ACTIVO FROM CLB_SOCIOS"), byName);
 }
 
 QString MemberFile::findSql(bool byName)
 {
-    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY NOMESOCIO, CODIGO")
-                  : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO");
+    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS"), byName);
 }
 
 QString MemberFile::proposerLookupSql(bool byName)
 {
-    return byName ? QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO ORDER BY NOMESOCIO, CODIGO")
-                  : QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO ORDER BY CODIGO");
+    return inMemberOrder(QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO <> :WCODIGO"), byName);
 }
 
 QString MemberFile::exportSql(bool oneMember)

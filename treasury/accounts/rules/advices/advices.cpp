@@ -15,23 +15,6 @@
 namespace rz::treasury::accounts {
 
 
-std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, TIPOPAG, TIPOMOV FROM FLIQDOCPARAM WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
-        return std::nullopt;
-    SupplierSettlementType t;
-    t.codigo = q.value(0).toInt();
-    t.cntdescri = q.value(1).toString().trimmed();
-    t.debcre = q.value(2).toString().trimmed();
-    t.tipopag = q.value(3).toString().trimmed();
-    t.tipomov = q.value(4).toString().trimmed();
-    while (q.next()) {
-    }
-    return t;
-}
-
 Advices::Advices(const QSqlDatabase &db, const QDate &workingDate) : db_(db), working_(workingDate) {}
 
 AdviceParameters Advices::readParameters(const QSqlDatabase &db, const QString &ano)
@@ -44,14 +27,12 @@ AdviceParameters Advices::readParameters(const QSqlDatabase &db, const QString &
     }
     p.lineLimit = frn->linhasAvisoPag;
     p.tipoaviso = frn->tipoAviso;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
-    if (!q.next()) {
+    const std::optional<bool> banks = banktables::banksInUse(db, ano);
+    if (!banks) {
         p.message = tr("Parâmetros Gerais (Facturação) não definidos ...");
         return p;
     }
-    p.banks = q.value(0).toString().trimmed().left(1) == QLatin1String("S");
-    while (q.next()) {
-    }
+    p.banks = *banks;
     return p;
 }
 
@@ -124,7 +105,7 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
     lh.number = h.avisopag;
     lh.docliq = h.nrochq.left(10);
     lh.tipdocliq = h.tipo.codigo;
-    lh.cntliqsigla = h.tipo.cntdescri.left(5);
+    lh.cntliqsigla = h.tipo.descricao.left(5);
     lh.tipopag = h.tipo.tipopag;
     lh.datpag = h.datemi;
     writeLines(db_, liq.policy(), liq.lines(), lh);
@@ -213,38 +194,8 @@ void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const 
     const Money4 value = a.value.rounded(Rounding::cents()).to<4>();
     const int cndpgt =
         db::scalar(db_, QStringLiteral("SELECT CNDPGT FROM FORNECEDORES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), h.fornecedor}}).toInt();
-    QSqlQuery t = db::exec(db_, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM FCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), a.tipdoc}});
-    t.next();
-    const QString debcre = t.value(0).toString().trimmed();
-    const QString cntsigla = t.value(1).toString().trimmed();
-    db::drain(t);
-    try {
-        db::exec(db_,
-                 QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, FRNNOME, CNTSIGLA, DATVENC, CNDPGT, DATPAG, VALDOC, VALMER, "
-                                "VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, AVISOPAG, DATABERTURA, NROPAG, PREDAT, NRDIAS) VALUES "
-                                "(:WFORNECEDOR, :WTIPDOC, :WDOCNRO, :WDATEMI, :WNOME, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WVALDOC, :WVALMER, 0, "
-                                ":WAPAGAR, :WSAPAGAR, 'N', :WDEBCRE, 0, :WHOJE, 0, 'N', 0)"),
-                 {{QStringLiteral(":WFORNECEDOR"), h.fornecedor},
-                  {QStringLiteral(":WTIPDOC"), a.tipdoc},
-                  {QStringLiteral(":WDOCNRO"), h.avisopag},
-                  {QStringLiteral(":WDATEMI"), h.datemi},
-                  {QStringLiteral(":WNOME"), nome.left(60)},
-                  {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
-                  {QStringLiteral(":WDATVENC"), h.datemi},
-                  {QStringLiteral(":WCNDPGT"), cndpgt},
-                  {QStringLiteral(":WVALDOC"), db::param(value)},
-                  {QStringLiteral(":WVALMER"), db::param(value)},
-                  {QStringLiteral(":WAPAGAR"), db::param(value)},
-                  {QStringLiteral(":WSAPAGAR"), db::param(signedAmount(Side::Supplier, debcre, value))},
-                  {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
-                  {QStringLiteral(":WHOJE"), QDate::currentDate()}});
-    } catch (const db::DbError &e) {
-        if (e.kind != db::DbError::UniqueViolation)
-            throw;
+    if (!writeAdvanceDocument(db_, Side::Supplier, h.fornecedor, a.tipdoc, h.avisopag, h.datemi, nome, cndpgt, value))
         throw SettlementError(SettlementError::Refused, tr("Já existe um Adiantamento nº %1 deste Fornecedor ...").arg(h.avisopag));
-    }
-    // The advance counts in the ageing row as its document does: by its side, not yet due.
-    settleInAgeing(db_, Side::Supplier, h.fornecedor, 0, -signedAmount(Side::Supplier, debcre, value));
 }
 
 QString suppliersByNameLookupSql()

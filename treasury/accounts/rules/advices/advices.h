@@ -17,18 +17,16 @@
 
 #include "treasury/accounts/rules/advices/irs.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
+#include "treasury/banks/rules/bank_tables.h"
 
 namespace rz::treasury::accounts {
 
 // A supplier settlement document type (FLIQDOCPARAM).
-struct SupplierSettlementType {
-    int codigo = 0;
-    QString cntdescri;
-    QString debcre;
-    QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, M cash machine, F factoring
-    QString tipomov;     // treasury movement type
-};
-std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo);
+using SupplierSettlementType = banktables::SettlementType;
+inline std::optional<SupplierSettlementType> readSupplierSettlementType(const QSqlDatabase &db, int codigo)
+{
+    return banktables::readSettlementType(db, true, codigo);
+}
 
 // The working year's rows the advice screen needs: the supplier parameters (line limit, advice
 // kind) and the commercial parameters (banks in use).

@@ -20,10 +20,7 @@ CustomerReceipts::CustomerReceipts(const QSqlDatabase &db, const QDate &workingD
 
 std::optional<bool> CustomerReceipts::banksInUse(const QSqlDatabase &db, const QString &ano)
 {
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT BANCOS FROM PARGER WHERE ANO = :WANO"), {{QStringLiteral(":WANO"), ano}});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toString().trimmed().left(1) == QLatin1String("S");
+    return banktables::banksInUse(db, ano);
 }
 
 bool CustomerReceipts::treasuryParametersExist(const QSqlDatabase &db)
@@ -44,23 +41,6 @@ QString CustomerReceipts::checkCustomer(int cliente, QString *sigla) const
              .isValid())
         return tr("Cliente não tem C/ Corrente ...");
     return {};
-}
-
-std::optional<ReceiptSettlementType> readReceiptSettlementType(const QSqlDatabase &db, int codigo)
-{
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV FROM LIQDOCPARAM WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), codigo}});
-    if (!q.next())
-        return std::nullopt;
-    ReceiptSettlementType t;
-    t.codigo = q.value(0).toInt();
-    t.descricao = q.value(1).toString().trimmed();
-    t.debcre = q.value(2).toString().trimmed();
-    t.recibo = q.value(3).toString().trimmed();
-    t.tipopag = q.value(4).toString().trimmed();
-    t.tipomov = q.value(5).toString().trimmed();
-    db::drain(q);
-    return t;
 }
 
 QString CustomerReceipts::checkSettlementType(const QString &text, ReceiptSettlementType *out) const
@@ -232,39 +212,8 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
     ReceiptCloseResult res;
     if (remainder > Money4()) {
         // The money left becomes an advance document numbered like the receipt.
-        QSqlQuery t = db::exec(db_, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM CCDOCPARAM WHERE CODIGO = :WCODIGO"),
-                               {{QStringLiteral(":WCODIGO"), advanceTipo}});
-        t.next();
-        const QString debcre = t.value(0).toString().trimmed();
-        const QString cntsigla = t.value(1).toString().trimmed();
-        db::drain(t);
-        try {
-            db::exec(db_,
-                     QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
-                                    "VALDOC, VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, DATABERTURA, RECIBO, NROPAG, PREDAT, NRDIAS) "
-                                    "VALUES (:WCLIENTE, :WTIPDOC, 1, :WDOCNRO, :WNOME, :WDATEMI, :WSIGLA, :WDATEMI2, :WCNDPGT, NULL, :WV1, :WV2, 0, "
-                                    ":WV3, :WSV, 'N', :WDEBCRE, :WHOJE, 0, 0, 'N', 0)"),
-                     {{QStringLiteral(":WCLIENTE"), r.cliente},
-                      {QStringLiteral(":WTIPDOC"), advanceTipo},
-                      {QStringLiteral(":WDOCNRO"), r.recibo},
-                      {QStringLiteral(":WNOME"), nome.left(60)},
-                      {QStringLiteral(":WDATEMI"), r.datemi},
-                      {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
-                      {QStringLiteral(":WDATEMI2"), r.datemi},
-                      {QStringLiteral(":WCNDPGT"), clienteCndpgt},
-                      {QStringLiteral(":WV1"), db::param(remainder)},
-                      {QStringLiteral(":WV2"), db::param(remainder)},
-                      {QStringLiteral(":WV3"), db::param(remainder)},
-                      {QStringLiteral(":WSV"), db::param(signedAmount(Side::Customer, debcre, remainder))},
-                      {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
-                      {QStringLiteral(":WHOJE"), QDate::currentDate()}});
-        } catch (const db::DbError &e) {
-            if (e.kind != db::DbError::UniqueViolation)
-                throw;
+        if (!writeAdvanceDocument(db_, Side::Customer, r.cliente, advanceTipo, r.recibo, r.datemi, nome, clienteCndpgt, remainder))
             throw ReceiptError(tr("Já existe um Adiantamento nº %1 deste Cliente ... <Enter>").arg(r.recibo));
-        }
-        // The advance counts in the ageing row as its document does: signed by its side, not due.
-        settleInAgeing(db_, Side::Customer, r.cliente, 0, -signedAmount(Side::Customer, debcre, remainder));
         res.advance = true;
     }
 

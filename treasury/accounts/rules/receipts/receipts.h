@@ -19,20 +19,17 @@
 #include <optional>
 
 #include "treasury/accounts/rules/settlement/settlement.h"
+#include "treasury/banks/rules/bank_tables.h"
 
 namespace rz::treasury::accounts {
 
 // A settlement document type of receipts (LIQDOCPARAM).
-struct ReceiptSettlementType {
-    int codigo = 0;
-    QString descricao;   // CNTDESCRI
-    QString debcre;
-    QString recibo;      // "N": not usable on receipts
-    QString tipopag;     // C cheque, P post-dated cheque, D cash, L bill, T transfer, ...
-    QString tipomov;     // treasury movement type
-};
+using ReceiptSettlementType = banktables::SettlementType;
 // The settlement type `codigo` as the table holds it; nothing when there is none.
-std::optional<ReceiptSettlementType> readReceiptSettlementType(const QSqlDatabase &db, int codigo);
+inline std::optional<ReceiptSettlementType> readReceiptSettlementType(const QSqlDatabase &db, int codigo)
+{
+    return banktables::readSettlementType(db, false, codigo);
+}
 
 // The receipt as the header holds it.
 struct CustomerReceipt {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/sql_values.h"
+#include "treasury/accounts/rules/ageing/ageing.h"
 
 namespace rz::treasury::accounts {
 
@@ -208,6 +209,55 @@ void followAdvance(const QSqlDatabase &db, const DocumentKey &doc)
                             "WHERE %4 = :WENTIDADE2 AND %5 = :WNUMERO2) THEN 'S' ELSE 'N' END WHERE %6 = :WNUMERO AND %4 = :WENTIDADE3")
                  .arg(t.receipts, t.lines, linesWhere(doc.side), t.entity, lineNumber, number),
              p);
+}
+
+bool writeAdvanceDocument(const QSqlDatabase &db, Side side, int party, int tipdoc, int number, const QDate &datemi,
+                          const QString &nome, int cndpgt, Money4 value)
+{
+    const SideTables &t = tables(side);
+    QSqlQuery type = db::exec(db, QStringLiteral("SELECT DEBCRE, CNTSIGLA FROM %1 WHERE CODIGO = :WCODIGO").arg(t.documentTypes),
+                              {{QStringLiteral(":WCODIGO"), tipdoc}});
+    type.next();
+    const QString debcre = type.value(0).toString().trimmed();
+    const QString cntsigla = type.value(1).toString().trimmed();
+    db::drain(type);
+    const db::Params params = {{QStringLiteral(":WENTIDADE"), party},
+                               {QStringLiteral(":WTIPDOC"), tipdoc},
+                               {QStringLiteral(":WDOCNRO"), number},
+                               {QStringLiteral(":WDATEMI"), datemi},
+                               {QStringLiteral(":WNOME"), nome.left(60)},
+                               {QStringLiteral(":WSIGLA"), db::textOrNull(cntsigla.left(5))},
+                               {QStringLiteral(":WDATVENC"), datemi},
+                               {QStringLiteral(":WCNDPGT"), cndpgt},
+                               {QStringLiteral(":WV1"), db::param(value)},
+                               {QStringLiteral(":WV2"), db::param(value)},
+                               {QStringLiteral(":WV3"), db::param(value)},
+                               {QStringLiteral(":WSV"), db::param(signedAmount(side, debcre, value))},
+                               {QStringLiteral(":WDEBCRE"), db::textOrNull(debcre)},
+                               {QStringLiteral(":WHOJE"), QDate::currentDate()}};
+    try {
+        if (side == Side::Customer)
+            db::exec(db,
+                     QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, CLINOME, DATEMI, CNTSIGLA, DATVENC, CNDPGT, DATPAG, "
+                                    "VALDOC, VALMER, VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, DATABERTURA, RECIBO, NROPAG, PREDAT, NRDIAS) "
+                                    "VALUES (:WENTIDADE, :WTIPDOC, 1, :WDOCNRO, :WNOME, :WDATEMI, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WV1, :WV2, 0, "
+                                    ":WV3, :WSV, 'N', :WDEBCRE, :WHOJE, 0, 0, 'N', 0)"),
+                     params);
+        else
+            db::exec(db,
+                     QStringLiteral("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, FRNNOME, CNTSIGLA, DATVENC, CNDPGT, DATPAG, VALDOC, VALMER, "
+                                    "VALDESC, VALAPAGAR_N, SVALAPAGAR_N, TOTPAG, DEBCRE, AVISOPAG, DATABERTURA, NROPAG, PREDAT, NRDIAS) VALUES "
+                                    "(:WENTIDADE, :WTIPDOC, :WDOCNRO, :WDATEMI, :WNOME, :WSIGLA, :WDATVENC, :WCNDPGT, NULL, :WV1, :WV2, 0, "
+                                    ":WV3, :WSV, 'N', :WDEBCRE, 0, :WHOJE, 0, 'N', 0)"),
+                     params);
+    } catch (const db::DbError &e) {
+        if (e.kind != db::DbError::UniqueViolation)
+            throw;
+        return false;
+    }
+    // The advance counts in the ageing row as its document does: by its side, not yet due.
+    settleInAgeing(db, side, party, 0, -signedAmount(side, debcre, value));
+    return true;
 }
 
 } // namespace rz::treasury::accounts

@@ -81,6 +81,14 @@ struct AdvanceOrigin {
     int number = 0;        // the receipt (RECIBO) or advice (AVISOPAG)
     bool advance = false;  // an advance receipt or advance advice (VALPAG follows the document)
 };
+// Writes the advance document of the money a receipt or advice brings beyond the documents it
+// settles: of type `tipdoc` (its DEBCRE and CNTSIGLA from the side's document types), numbered
+// `number` (the receipt's or advice's, which it keeps in RECIBO or AVISOPAG), issued and due on
+// `datemi`, of `value`, open whole; the ageing row takes it by its side, not yet due. Inside the
+// caller's transaction. False, nothing written, when the party already has that document.
+bool writeAdvanceDocument(const QSqlDatabase &db, Side side, int party, int tipdoc, int number, const QDate &datemi,
+                          const QString &nome, int cndpgt, Money4 value);
+
 // The receipt or advice whose advance document `doc` is; none for any other document.
 std::optional<AdvanceOrigin> advanceOrigin(const QSqlDatabase &db, const DocumentKey &doc);
 

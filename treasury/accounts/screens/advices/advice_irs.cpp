@@ -9,6 +9,7 @@
 
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
+#include "treasury/accounts/screens/advices/advice_dialog_rows.h"
 #include "treasury/accounts/rules/advices/irs.h"
 
 namespace rz::treasury::accounts {
@@ -27,26 +28,12 @@ TGTSF051A::TGTSF051A(const SupplierInfo &s, Money4 adviceTotal, QWidget *parent)
     setObjectName(QStringLiteral("TGTSF051A"));
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
-    auto ro = [this](const QString &text) {
-        auto *e = new QLineEdit(text, this);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    f->addRow(tr("Fornecedor : "), ro(QString::number(s.codigo)));
-    f->addRow(tr("Nome : "), ro(s.nome));
-    f->addRow(tr("Nº Contrib. : "), ro((s.siglanif + QLatin1Char(' ') + s.nif).trimmed()));
+    addSupplierRows(this, f, s);
     irs_ = new QLineEdit(this);
     irs_->setObjectName(QStringLiteral("Edit_Retensao_Irs"));
     f->addRow(tr("Retenção de IRS : "), irs_);
     v->addLayout(f);
-    auto *b = new QHBoxLayout;
-    close_ = new QPushButton(tr("Terminar"), this);
-    close_->setObjectName(QStringLiteral("BotTerminar"));
-    close_->setAutoDefault(false);
-    b->addStretch();
-    b->addWidget(close_);
-    v->addLayout(b);
+    close_ = addCloseButton(this, v);
     connect(close_, &QPushButton::clicked, this, &TGTSF051A::finish);
     irs_->setFocus();
 }

@@ -18,7 +18,6 @@ protected:
     void setLanguage() override;
     QString listSql(const IssueSelection &sel) const override { return AdviceIssue::listSql(sel); }
     db::Params listParams(const IssueSelection &sel) const override { return AdviceIssue::listParams(sel); }
-    QString entityName(int code) const override;
     bool printRun(const IssueSelection &sel, const QStringList &vias, int ticked) override;
     bool untickReprintOnOpen() const override { return false; }
 };

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/messages.h"
+#include "treasury/accounts/screens/advices/advice_dialog_rows.h"
 
 namespace rz::treasury::accounts {
 
@@ -16,15 +17,7 @@ TGTSF051B::TGTSF051B(const SupplierInfo &s, QWidget *parent) : ui::Screen(parent
     setObjectName(QStringLiteral("TGTSF051B"));
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
-    auto ro = [this](const QString &text) {
-        auto *e = new QLineEdit(text, this);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    f->addRow(tr("Fornecedor : "), ro(QString::number(s.codigo)));
-    f->addRow(tr("Nome : "), ro(s.nome));
-    f->addRow(tr("Nº Contrib. : "), ro((s.siglanif + QLatin1Char(' ') + s.nif).trimmed()));
+    addSupplierRows(this, f, s);
     auto row = [this, f](const char *name, const char *counter, QLineEdit *&e, QLabel *&c) {
         e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
@@ -40,13 +33,7 @@ TGTSF051B::TGTSF051B(const SupplierInfo &s, QWidget *parent) : ui::Screen(parent
     row("Edit_Observ1", "LabelTam1", obs1_, tam1_);
     row("Edit_Observ2", "LabelTam2", obs2_, tam2_);
     v->addLayout(f);
-    auto *b = new QHBoxLayout;
-    close_ = new QPushButton(tr("Terminar"), this);
-    close_->setObjectName(QStringLiteral("BotTerminar"));
-    close_->setAutoDefault(false);
-    b->addStretch();
-    b->addWidget(close_);
-    v->addLayout(b);
+    close_ = addCloseButton(this, v);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -454,7 +454,7 @@ QString TGTSF051::checkType()
         typeName_->clear();
         return tr("Código de Movimento Inexistente ... <Enter>");
     }
-    typeName_->setText(type_->cntdescri);
+    typeName_->setText(type_->descricao);
     return {};
 }
 

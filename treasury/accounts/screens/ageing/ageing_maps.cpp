@@ -29,18 +29,14 @@ namespace rz::treasury::accounts {
 
 using ui::Messages;
 
-AgeingMapScreen::AgeingMapScreen(Side side, QWidget *parent) : ui::Screen(parent), side_(side)
+AgeingMapScreen::AgeingMapScreen(Side side, QWidget *parent)
+    : PartyListScreen(side, side == Side::Customer ? QStringLiteral("TGTSF045") : QStringLiteral("TGTSF075"), parent)
 {
     const bool cust = side == Side::Customer;
-    setObjectName(cust ? QStringLiteral("TGTSF045") : QStringLiteral("TGTSF075"));
     sel_.side = side;
-    list_ = new Dataset(db::Club, this);
-    list_->setRowKey({QStringLiteral("CODIGO")});
 
     auto *lay = new QVBoxLayout(this);
     auto *top = new QGridLayout;
-    first_ = partyField(this, cust ? QStringLiteral("Edit_CliNro1") : QStringLiteral("Edit_FrnNro1"), side);
-    last_ = partyField(this, cust ? QStringLiteral("Edit_CliNro2") : QStringLiteral("Edit_FrnNro2"), side);
     top->addWidget(new QLabel(cust ? tr("Do Cliente : ") : tr("Do Fornecedor : "), this), 0, 0);
     top->addWidget(first_, 0, 1);
     top->addWidget(new QLabel(cust ? tr("ao : ") : tr("ao Fornecedor : "), this), 0, 2);
@@ -57,14 +53,7 @@ AgeingMapScreen::AgeingMapScreen(Side side, QWidget *parent) : ui::Screen(parent
     top->addWidget(order, 0, 4);
     lay->addLayout(top);
 
-    auto *box = new QGroupBox(cust ? tr("Clientes Seleccionados") : tr("Fornecedores Seleccionados"), this);
-    auto *bl = new QVBoxLayout(box);
-    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), list_,
-                       {{QStringLiteral("CODIGO"), cust ? tr("Cliente Nº") : tr("Forn. Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                        {QStringLiteral("NOME"), tr("Nome")}});
-    bl->addWidget(grid_);
-    bl->addLayout(rz::accounts::makeListNavigator(box, list_));
-    lay->addWidget(box, 1);
+    lay->addWidget(selectedPartiesBox(), 1);
 
     resp_ = new QCheckBox(cust ? tr("Clientes s/ Responsabilidade") : tr("Fornec.(s) s/ Respons.?"), this);
     resp_->setObjectName(QStringLiteral("ChkResp"));
@@ -117,9 +106,7 @@ bool AgeingMapScreen::parametersExist()
     }
     if (missing.isEmpty())
         return true;
-    Messages::beep();
-    Messages::error(this, missing);
-    QTimer::singleShot(0, this, &QDialog::reject);
+    refuseToOpen(missing);
     return false;
 }
 
@@ -140,11 +127,6 @@ void AgeingMapScreen::reactivated()
     last_->setText(QString::number(sel_.last));
     rebuild();
     first_->setFocus();
-}
-
-void AgeingMapScreen::closeDatasets()
-{
-    list_->close();
 }
 
 QString AgeingMapScreen::checkFirst()
@@ -178,15 +160,7 @@ QString AgeingMapScreen::checkLast()
 void AgeingMapScreen::rebuild()
 {
     sel_.byName = alfa_->isChecked();
-    try {
-        list_->close();
-        list_->setSql(ageingMapPartiesSql(sel_));
-        for (const auto &p : ageingMapParams(sel_))
-            list_->setParam(p.first, p.second);
-        list_->open();
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-    }
+    readParties(ageingMapPartiesSql(sel_), ageingMapParams(sel_));
 }
 
 void AgeingMapScreen::print()

@@ -17,6 +17,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "treasury/accounts/screens/cheques_letters/issued_cheques_print.h"
 #include "treasury/accounts/screens/account_party_fields.h"
@@ -117,15 +118,7 @@ void TGTSF058::closeDatasets()
 
 void TGTSF058::openList()
 {
-    list_->close();
-    list_->setSql(IssuedCheques::sql());
-    for (const auto &[name, value] : IssuedCheques::params(sel_))
-        list_->setParam(name, value);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    ui::reopenList(this, list_, IssuedCheques::sql(), IssuedCheques::params(sel_));
 }
 
 QString TGTSF058::checkFrom()

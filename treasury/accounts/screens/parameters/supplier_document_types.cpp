@@ -54,20 +54,8 @@ RefTableScreen *createTGTSF004(QWidget *parent)
     c.emptyCodeMessage = nullptr;
     c.invalidCodeMessage = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Digite de (1...999) ...");
     c.existsMessage = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Código do movimento já existe ... <ENTER>");
-    RefField descri;
-    descri.field = QStringLiteral("CNTDESCRI");
-    descri.label = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Descrição : ");
-    descri.name = QStringLiteral("Edit_CntDescri");
-    descri.maxLength = 12;
-    descri.required = true;
-    descri.requiredMessage = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "A Drsignação do movimento deverá ser preenchida ...");
-    RefField sigla;
-    sigla.field = QStringLiteral("CNTSIGLA");
-    sigla.label = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Sigla : ");
-    sigla.name = QStringLiteral("Edit_CntSigla");
-    sigla.maxLength = 5;
-    sigla.required = true;
-    sigla.requiredMessage = QT_TRANSLATE_NOOP("SupplierDocumentTypes", "A Sigla do movimento deverá ser preenchida ...");
+    const RefField descri = rz::tables::refTextField(QStringLiteral("CNTDESCRI"), QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Descrição : "), QStringLiteral("Edit_CntDescri"), 12, QT_TRANSLATE_NOOP("SupplierDocumentTypes", "A Drsignação do movimento deverá ser preenchida ..."));
+    const RefField sigla = rz::tables::refTextField(QStringLiteral("CNTSIGLA"), QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Sigla : "), QStringLiteral("Edit_CntSigla"), 5, QT_TRANSLATE_NOOP("SupplierDocumentTypes", "A Sigla do movimento deverá ser preenchida ..."));
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
     c.fields = {descri, sigla,
                 rz::tables::refFlagField(QStringLiteral("DEBCRE"), QT_TRANSLATE_NOOP("SupplierDocumentTypes", "Tipo de Movimento :  "),

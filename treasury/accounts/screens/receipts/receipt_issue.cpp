@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "commercial/tables/rules/parties.h"
+#include "common/accounts/screens/issue_limits.h"
 #include "commercial/tables/screens/party_search.h"
 #include "platform/core/dataset.h"
 #include "platform/core/session.h"
@@ -21,7 +22,9 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
+#include "treasury/accounts/rules/advices/advice_print.h"
 #include "treasury/accounts/screens/receipts/receipt_print.h"
 
 namespace rz::treasury::accounts {
@@ -48,34 +51,20 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     setObjectName(t.form);
     auto *lay = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *grid = new QGridLayout;
     entity_ = ui::makeDigitsField(this, kind == IssueKind::Receipts ? QStringLiteral("Edit_CliNro") : QStringLiteral("Edit_FrnNro"));
     entityName_ = new QLabel(this);
     entityName_->setObjectName(kind == IssueKind::Receipts ? QStringLiteral("Label_CliNome") : QStringLiteral("Label_FrnNome"));
     entityName_->setMinimumWidth(240);
-    const QString n1 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1");
-    const QString n2 = kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2");
-    num1_ = ui::makeDigitsField(this, n1);
-    num1_->setText(QStringLiteral("1"));
-    num2_ = ui::makeDigitsField(this, n2);
-    num2_->setText(QStringLiteral("999999999"));
-    data1_ = ui::makeDateField(this, QStringLiteral("Edit_Data1"), session::DataTrabalho);
-    data2_ = ui::makeDateField(this, QStringLiteral("Edit_Data2"), session::DataTrabalho);
-    reprint_ = new QCheckBox(tr("Reimpressão ?"), this);
-    reprint_->setObjectName(QStringLiteral("ChkImpress"));
-    grid->addWidget(new QLabel(t.entityLabel, this), 0, 0);
-    grid->addWidget(entity_, 0, 1);
-    grid->addWidget(entityName_, 0, 2, 1, 2);
-    grid->addWidget(new QLabel(t.numberLabel, this), 1, 0);
-    grid->addWidget(num1_, 1, 1);
-    grid->addWidget(new QLabel(tr("ao Nº : "), this), 1, 2);
-    grid->addWidget(num2_, 1, 3);
-    grid->addWidget(new QLabel(tr("Limite Datas : "), this), 2, 0);
-    grid->addWidget(data1_, 2, 1);
-    grid->addWidget(new QLabel(tr("a : "), this), 2, 2);
-    grid->addWidget(data2_, 2, 3);
-    grid->addWidget(reprint_, 3, 1);
-    top->addLayout(grid);
+    const rz::accounts::IssueLimitFields limits = rz::accounts::makeIssueLimitFields(
+        this, entity_, entityName_, t.entityLabel, t.numberLabel,
+        kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo1") : QStringLiteral("Edit_AvisoPag1"),
+        kind == IssueKind::Receipts ? QStringLiteral("Edit_Recibo2") : QStringLiteral("Edit_AvisoPag2"));
+    num1_ = limits.first;
+    num2_ = limits.last;
+    data1_ = limits.from;
+    data2_ = limits.to;
+    reprint_ = limits.reprint;
+    top->addLayout(limits.grid);
     auto *viasBox = new QGridLayout;
     viasBox->addWidget(new QLabel(tr("Seleccione as Vias do Documento"), this), 0, 0, 1, 2);
     for (int n = 1; n <= 8; ++n) {
@@ -130,6 +119,31 @@ IssueScreen::IssueScreen(IssueKind kind, const Texts &t, QWidget *parent) : ui::
     lay->addLayout(buttons);
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+IssueScreen::Texts IssueScreen::kindTexts(IssueKind kind, const QString &form, const QString &chapter, const QString &program)
+{
+    if (kind == IssueKind::Receipts)
+        return {form,
+                chapter,
+                program,
+                tr("Cliente Nº : "),
+                tr("Do Recibo Nº : "),
+                {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
+                 {QStringLiteral("DATEMI"), tr("Data Emis.")},
+                 {QStringLiteral("CLIENTE"), tr("Cliente")},
+                 {QStringLiteral("VALTOT"), tr("Total Recibo")},
+                 {QStringLiteral("PRINTE"), tr("Prt")}}};
+    return {form,
+            chapter,
+            program,
+            tr("Fornecedor Nº : "),
+            tr("Do aviso Nº : "),
+            {{QStringLiteral("AVISOPAG"), tr("Av.Nrº")},
+             {QStringLiteral("FORNECEDOR"), tr("Fornecedor")},
+             {QStringLiteral("RETENSAO_IRS"), tr("Retensão IRS")},
+             {QStringLiteral("VALTOT"), tr("Valor")},
+             {QStringLiteral("PRINTE"), tr("Imp.")}}};
 }
 
 IssueSelection IssueScreen::selection() const
@@ -258,14 +272,7 @@ void IssueScreen::openList()
     list_->close();
     if (!checkIssueSelection(s, kind_).isEmpty())
         return;   // limits refused: nothing listed
-    list_->setSql(listSql(s));
-    for (const auto &[name, value] : listParams(s))
-        list_->setParam(name, value);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    ui::reopenList(this, list_, listSql(s), listParams(s));
     ui::fitColumns(grid_);
 }
 
@@ -287,17 +294,62 @@ bool IssueScreen::print()
     return delivered;
 }
 
+QString IssueScreen::entityName(int code) const
+{
+    try {
+        const auto party =
+            commercial::findParty(kind_ == IssueKind::Receipts ? commercial::PartyKind::Customer : commercial::PartyKind::Supplier, code);
+        if (party)
+            return party->nome;
+    } catch (const db::DbError &e) {
+        ui::Messages::error(const_cast<IssueScreen *>(this), e.message);
+    }
+    return {};
+}
+
+bool IssueScreen::issueCopies(const QString &gaugeText, const std::function<QList<int>()> &select, const QStringList &vias,
+                              const std::function<bool(const QVector<QVariantMap> &, bool)> &send)
+{
+    const QSqlDatabase db = db::club();
+    const QString util = session::UtilActual;
+    const CopyQueue table = kind_ == IssueKind::Receipts ? CopyQueue::Receipts : CopyQueue::Advices;
+    bool delivered = false;
+    try {
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return false;
+            PrintCopies::queue(db, util, select(), vias, table, batch.gauge(gaugeText));
+        }
+        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, table);
+        delivered = send(kind_ == IssueKind::Receipts ? ReceiptIssue::copies(db, util, vias) : AdviceIssue::copies(db, util, vias),
+                         !queue.isEmpty());
+        // Printed only once the copies went to a printer or a PDF file.
+        if (delivered && !queue.isEmpty()) {
+            if (kind_ == IssueKind::Receipts)
+                ReceiptIssue::markPrinted(db, PrintCopies::numbers(queue));
+            else
+                AdviceIssue::markPrinted(db, PrintCopies::numbers(queue));
+        }
+        PrintCopies::clear(db, util, table);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+        try {
+            PrintCopies::clear(db, util, table);
+        } catch (const db::DbError &) {
+            // Left for the user's next run, which empties the queue first.
+        }
+        return false;
+    }
+    return delivered;
+}
+
 // ---- "Emissão de Recibos" -------------------------------------------------------------------
 
 TGTSF014::TGTSF014(QWidget *parent)
     : IssueScreen(IssueKind::Receipts,
-                  {QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"), QStringLiteral("Emissao Recibos"),
-                   tr("Cliente Nº : "), tr("Do Recibo Nº : "),
-                   {{QStringLiteral("RECIBO"), tr("Recibo Nº")},
-                    {QStringLiteral("DATEMI"), tr("Data Emis.")},
-                    {QStringLiteral("CLIENTE"), tr("Cliente")},
-                    {QStringLiteral("VALTOT"), tr("Total Recibo")},
-                    {QStringLiteral("PRINTE"), tr("Prt")}}},
+                  kindTexts(IssueKind::Receipts, QStringLiteral("TGTSF014"), QStringLiteral("RerAre C/C - Clientes"),
+                            QStringLiteral("Emissao Recibos")),
                   parent)
 {
 }
@@ -307,46 +359,15 @@ void TGTSF014::setLanguage()
     setWindowTitle(tr("Emissão de Recibos"));
 }
 
-QString TGTSF014::entityName(int code) const
-{
-    try {
-        if (const auto party = commercial::findParty(commercial::PartyKind::Customer, code))
-            return party->nome;
-    } catch (const db::DbError &e) {
-        ui::Messages::error(const_cast<TGTSF014 *>(this), e.message);
-    }
-    return {};
-}
-
 bool TGTSF014::printRun(const IssueSelection &sel, const QStringList &vias, int)
 {
     const QSqlDatabase db = db::club();
-    const QString util = session::UtilActual;
-    bool delivered = false;
-    try {
-        {
-            ui::Batch batch(this, objectName());
-            if (!batch.started())
-                return false;
-            PrintCopies::queue(db, util, ReceiptIssue::select(db, sel), vias, CopyQueue::Receipts, batch.gauge(tr("Emissão de Recibos")));
-        }
-        const QList<QueuedCopy> queue = PrintCopies::queued(db, util, CopyQueue::Receipts);
-        auto report = receiptCopiesReport(ReceiptIssue::copies(db, util, vias));
-        delivered = deliverReport(*report, IssueOutput::Preview, this);
-        // Printed only once the copies went to a printer or a PDF file.
-        if (delivered && !queue.isEmpty())
-            ReceiptIssue::markPrinted(db, PrintCopies::numbers(queue));
-        PrintCopies::clear(db, util, CopyQueue::Receipts);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-        try {
-            PrintCopies::clear(db, util, CopyQueue::Receipts);
-        } catch (const db::DbError &) {
-            // Left for the user's next run, which empties the queue first.
-        }
-        return false;
-    }
-    return delivered;
+    return issueCopies(
+        tr("Emissão de Recibos"), [&] { return ReceiptIssue::select(db, sel); }, vias,
+        [&](const QVector<QVariantMap> &copies, bool) {
+            auto report = receiptCopiesReport(copies);
+            return deliverReport(*report, IssueOutput::Preview, this);
+        });
 }
 
 } // namespace rz::treasury::accounts

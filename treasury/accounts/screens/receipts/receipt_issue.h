@@ -40,6 +40,8 @@ public:
         QList<QPair<QString, QString>> columns;   // list columns: field, caption
     };
     IssueScreen(IssueKind kind, const Texts &t, QWidget *parent);
+    // The labels and list columns of a kind's issue screen (the advices' "printed" column "Imp.").
+    static Texts kindTexts(IssueKind kind, const QString &form, const QString &chapter, const QString &program);
 
     IssueKind kind() const { return kind_; }
     Dataset *list() const { return list_; }
@@ -60,12 +62,21 @@ protected:
     // The kind's pieces.
     virtual QString listSql(const IssueSelection &sel) const = 0;
     virtual db::Params listParams(const IssueSelection &sel) const = 0;
-    virtual QString entityName(int code) const = 0;
     // Selects, queues, sends and marks; true when delivered.
     virtual bool printRun(const IssueSelection &sel, const QStringList &vias, int ticked) = 0;
     virtual bool untickReprintOnOpen() const = 0;
 
+    // The print run of the ordinary receipts and advices: under the busy gauge (`gaugeText`) the
+    // documents `select` gives are queued in the copies `vias`; `send` gets the copies' rows and
+    // whether any copy was queued, and says whether they went to a printer or a PDF file; the
+    // queued documents are then marked printed and the queue emptied (emptied too when a database
+    // error, shown, breaks the run). True when delivered.
+    bool issueCopies(const QString &gaugeText, const std::function<QList<int>()> &select, const QStringList &vias,
+                     const std::function<bool(const QVector<QVariantMap> &copies, bool queued)> &send);
+
 private:
+    // The customer's or supplier's name; empty when there is none (a database error is shown).
+    QString entityName(int code) const;
     void openList();
     QString checkEntity();
     QString checkUpperNumber();
@@ -93,7 +104,6 @@ protected:
     void setLanguage() override;
     QString listSql(const IssueSelection &sel) const override { return ReceiptIssue::listSql(sel); }
     db::Params listParams(const IssueSelection &sel) const override { return ReceiptIssue::listParams(sel); }
-    QString entityName(int code) const override;
     bool printRun(const IssueSelection &sel, const QStringList &vias, int ticked) override;
     bool untickReprintOnOpen() const override { return true; }
 };

@@ -58,15 +58,7 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
     captionBox(h, bx + 60, 8, 30, QStringLiteral("Data Emissão"),
                [](const Context &c) { return formatValue(c.value(QStringLiteral("DATEMI")), Format::Date); });
 
-    const double X = 100;
-    h.label({X, 24, W - X, 4.5}, QStringLiteral("Exmo(s) Sr(s)."));
-    h.field({X, 29, W - X, 5}, QStringLiteral("NOME")).bold().size(10);
-    h.field({X, 34.5, W - X, 4.5}, QStringLiteral("MORADA1"));
-    h.field({X, 39, W - X, 4.5}, QStringLiteral("MORADA2"));
-    h.field({X, 43.5, W - X, 4.5}, QStringLiteral("LOCALIDADE"));
-    captionBox(h, X, 50, 30, QStringLiteral("Cliente Nº"), [](const Context &c) { return fieldText(c, "CLIENTE"); });
-    captionBox(h, X + 30, 50, 60, QStringLiteral("Nº IDent.Fiscal"),
-               [](const Context &c) { return (fieldText(c, "SIGLANIF") + QLatin1Char(' ') + fieldText(c, "NIF")).trimmed(); });
+    addAddressee(*r, h, 100, QStringLiteral("Cliente Nº"), "CLIENTE");
 
     h.label({0, 66, 60, 5}, QStringLiteral("Exmos. Senhores,"));
     h.label({0, 72, 44, 5}, QStringLiteral("Acusamos a recepção de  : "));
@@ -105,9 +97,7 @@ std::unique_ptr<Report> receiptCopiesReport(const QVector<QVariantMap> &copies)
     f.label({110, 9, 35, 6}, QStringLiteral("Total Docum.")).bold().size(10);
     f.label({145, 9, 8, 6}, QStringLiteral(" € ")).bold().size(10);
     f.money({153, 9, 37, 6}, QStringLiteral("VALTOT")).bold().size(10);
-    f.label({110, 20, 80, 5}, QStringLiteral("Atentamente")).center();
-    f.label({110, 26, 80, 5}, QStringLiteral("A Gerência ")).center();
-    f.label({0, 34, 70, 4}, QStringLiteral("Processado por Computador")).size(7).italic();
+    addSignOff(f, 20);
     addStandardFooter(*r);
     return r;
 }

@@ -43,18 +43,14 @@ Kept &kept(Side side)
 
 } // namespace
 
-StatementScreen::StatementScreen(Side side, QWidget *parent) : ui::Screen(parent), side_(side)
+StatementScreen::StatementScreen(Side side, QWidget *parent)
+    : PartyListScreen(side, side == Side::Customer ? QStringLiteral("TGTSF041") : QStringLiteral("TGTSF071"), parent)
 {
     const bool cust = side == Side::Customer;
-    setObjectName(cust ? QStringLiteral("TGTSF041") : QStringLiteral("TGTSF071"));
     sel_.side = side;
-    list_ = new Dataset(db::Club, this);
-    list_->setRowKey({QStringLiteral("CODIGO")});
 
     auto *lay = new QVBoxLayout(this);
     auto *top = new QGridLayout;
-    first_ = partyField(this, cust ? QStringLiteral("Edit_CliNro1") : QStringLiteral("Edit_FrnNro1"), side);
-    last_ = partyField(this, cust ? QStringLiteral("Edit_CliNro2") : QStringLiteral("Edit_FrnNro2"), side);
     emi1_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi1"));
     emi2_ = ui::makeDateField(this, QStringLiteral("Edit_DatEmi2"));
     venc1_ = ui::makeDateField(this, QStringLiteral("Edit_DatVenc1"));
@@ -87,14 +83,7 @@ StatementScreen::StatementScreen(Side side, QWidget *parent) : ui::Screen(parent
     top->addWidget(history_, 3, 0, 1, 2);
     lay->addLayout(top);
 
-    auto *box = new QGroupBox(cust ? tr("Clientes Seleccionados") : tr("Fornecedores Seleccionados"), this);
-    auto *bl = new QVBoxLayout(box);
-    grid_ = ui::makeReadOnlyGrid(box, QStringLiteral("DBGrid1"), list_,
-                       {{QStringLiteral("CODIGO"), cust ? tr("Cliente Nº") : tr("Forn. Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                        {QStringLiteral("NOME"), tr("Nome")}});
-    bl->addWidget(grid_);
-    bl->addLayout(rz::accounts::makeListNavigator(box, list_));
-    lay->addWidget(box, 1);
+    lay->addWidget(selectedPartiesBox(), 1);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -145,9 +134,7 @@ void StatementScreen::openDatasets()
         missing = e.message;
     }
     if (!missing.isEmpty()) {
-        Messages::beep();
-        Messages::error(this, missing);
-        QTimer::singleShot(0, this, &QDialog::reject);
+        refuseToOpen(missing);
         return;
     }
     Kept &k = kept(side_);
@@ -166,11 +153,6 @@ void StatementScreen::openDatasets()
     venc2_->setDate(sel_.venc2);
     rebuild();
     first_->setFocus();
-}
-
-void StatementScreen::closeDatasets()
-{
-    list_->close();
 }
 
 QString StatementScreen::checkFirst()
@@ -221,15 +203,7 @@ void StatementScreen::rebuild()
 {
     sel_.history = history_->isChecked();
     sel_.accounting = accounting_->isChecked();
-    try {
-        list_->close();
-        list_->setSql(statementPartiesSql(sel_));
-        for (const auto &p : statementParams(sel_))
-            list_->setParam(p.first, p.second);
-        list_->open();
-    } catch (const db::DbError &e) {
-        Messages::error(this, e.message);
-    }
+    readParties(statementPartiesSql(sel_), statementParams(sel_));
 }
 
 bool StatementScreen::print()

@@ -3,45 +3,33 @@
 // party range, the issue and due date ranges, the kind of statement and the history flag; the
 // parties the statement will hold; the statement in the preview.
 #include "platform/ui/fields.h"
-#include "platform/ui/screen.h"
 #include "treasury/accounts/rules/reports/statements.h"
+#include "treasury/accounts/screens/party_list_screen.h"
 
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTableView;
-
-namespace rz {
-class Dataset;
-}
 
 namespace rz::treasury::accounts {
 
-class StatementScreen : public rz::ui::Screen {
+class StatementScreen : public PartyListScreen {
     Q_OBJECT
 public:
     StatementScreen(Side side, QWidget *parent);
     // "Imprimir": the dates checked, then the chosen statement; false when refused.
     bool print();
 
-    QLineEdit *firstField() const { return first_; }
-    QLineEdit *lastField() const { return last_; }
     ui::DateField *emi1() const { return emi1_; }
     ui::DateField *emi2() const { return emi2_; }
     ui::DateField *venc1() const { return venc1_; }
     ui::DateField *venc2() const { return venc2_; }
     QRadioButton *accountingKind() const { return accounting_; }
     QCheckBox *historyBox() const { return history_; }
-    QPushButton *printButton() const { return print_; }
-    Dataset *parties() const { return list_; }
     StatementSelection selection() const { return sel_; }
 
 protected:
     void setLanguage() override;
     void readGrants() override;
     void openDatasets() override;
-    void closeDatasets() override;
 
 private:
     bool readDates();
@@ -49,15 +37,10 @@ private:
     QString checkFirst();
     QString checkLast();
 
-    Side side_;
     StatementSelection sel_;
-    QLineEdit *first_, *last_;
     ui::DateField *emi1_, *emi2_, *venc1_, *venc2_;
     QRadioButton *normal_, *accounting_;
     QCheckBox *history_;
-    QPushButton *print_;
-    QTableView *grid_;
-    Dataset *list_;
 };
 
 class TGTSF041 : public StatementScreen {

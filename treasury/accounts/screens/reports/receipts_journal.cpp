@@ -18,6 +18,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/spreadsheet_export.h"
 #include "treasury/accounts/screens/reports/journal_print.h"
@@ -231,14 +232,7 @@ void CurrentAccountJournal::openList()
     list_->close();
     if (!Journals::check(s, kind_).isEmpty())
         return;   // limits refused: nothing listed
-    list_->setSql(Journals::listSql(s, kind_));
-    for (const auto &[name, value] : Journals::listParams(s, kind_))
-        list_->setParam(name, value);
-    try {
-        list_->open();
-    } catch (const db::DbError &e) {
-        ui::Messages::error(this, e.message);
-    }
+    ui::reopenList(this, list_, Journals::listSql(s, kind_), Journals::listParams(s, kind_));
     ui::fitColumns(grid_);
 }
 
