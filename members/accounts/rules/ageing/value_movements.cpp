@@ -187,28 +187,38 @@ Figures read(const QSqlDatabase &db, int y)
 {
     Figures f;
     const db::Params p = yearParams(y);
-    // The documents are read by year class, each class a range of the index of the documents by
-    // kind and emission date (PostgreSQL reads the ranges in parallel, from the index alone).
-    // Sorting every document into its class by a case expression costs twice as long on a large
-    // club. The lines are read by kind once on PostgreSQL (in parallel) and sorted into their
-    // classes; SQLite reads each class as a range of an index.
     const bool server = db::backend(db) == db::Backend::PostgreSQL;
+    // The documents are read by kind and year class, each pair a range of the index of the
+    // documents by kind and emission date read from the index alone and summed as it comes, with
+    // no grouping (PostgreSQL reads the ranges in parallel). Grouping the four kinds' ranges by
+    // kind costs half as long again on a large club, and sorting every document into its class
+    // by a case expression twice as long. The lines are read by kind once on PostgreSQL (in
+    // parallel) and sorted into their classes; SQLite reads each class as a range of an index.
+    const QString kindNames[] = {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)};
+    const auto kindIs = [](const QString &alias, int k) { return QStringLiteral("%1.TIPDOC = :K%2").arg(alias).arg(k + 1); };
+    // Each part of a union is told by its number (its first column).
+    struct Part {
+        QString tipdoc;
+        int cls;
+    };
 
     // Documents by kind and emission year.
+    std::vector<Part> docParts;
     QStringList parts;
-    for (const Range &r : kRanges)
-        parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
-                                "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
-                     .arg(r.cls)
-                     .arg(emittedIn(r));
-    parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
-                            "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                 .arg(kKinds);
-    const QString docsSql = parts.join(QStringLiteral(" UNION ALL "));
-    forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
-        const Key k = key(q.value(0).toString(), q.value(1).toInt());
-        f.docs[k].add(q.value(2).toDouble(), db::money8(q.value(3)));
-        f.numbers[k] = {Numbers{q.value(4).toInt(), q.value(5).toInt()}};
+    for (int cls : kAllClasses)
+        for (int k = 0; k < 4; ++k) {
+            parts << QStringLiteral("SELECT %1, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2")
+                         .arg(docParts.size())
+                         .arg(emittedIn(cls, kindIs(QStringLiteral("M"), k)));
+            docParts.push_back({kindNames[k], cls});
+        }
+    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), p, [&f, &docParts](const QSqlQuery &q) {
+        if (q.value(1).toLongLong() == 0)
+            return;   // no document of the kind in the class
+        const Part &part = docParts[q.value(0).toInt()];
+        const Key k = key(part.tipdoc, part.cls);
+        f.docs[k].add(q.value(1).toDouble(), db::money8(q.value(2)));
+        f.numbers[k] = {Numbers{q.value(3).toInt(), q.value(4).toInt()}};
     });
 
     // The lines of the documents issued from Y - 3 on, or without an emission date, are told
@@ -262,11 +272,12 @@ Figures read(const QSqlDatabase &db, int y)
         return QStringLiteral("D.TIPDOC = :WT%1 AND D.DOCNRO >= :WLO%1 AND D.DOCNRO <= :WHI%1").arg(n);
     };
     const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
-    const auto addJoined = [&f](const QSqlQuery &q) {
-        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
-        j.paidToCutOff += db::money8(q.value(2));
-        j.inYear.add(q.value(3).toDouble(), db::money8(q.value(4)));
-        j.beforeOld += db::money8(q.value(5));
+    // The four sums of a class's lines from column `from` on.
+    const auto addJoined = [&f](const Key &k, const QSqlQuery &q, int from) {
+        Joined &j = f.joined[k];
+        j.paidToCutOff += db::money8(q.value(from));
+        j.inYear.add(q.value(from + 1).toDouble(), db::money8(q.value(from + 2)));
+        j.beforeOld += db::money8(q.value(from + 3));
     };
     auto lineSums = [&](const QString &cutOff) {
         const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
@@ -294,11 +305,12 @@ Figures read(const QSqlDatabase &db, int y)
     // Each class's lines a range of the lines' number index.
     QStringList arms;
     for (size_t i = 0; i < spans.size(); ++i)
-        arms << QStringLiteral("SELECT D.TIPDOC, %1, %2 FROM CLB_CLICOBDET D WHERE %3 GROUP BY D.TIPDOC")
-                    .arg(spans[i].cls)
-                    .arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
+        arms << QStringLiteral("SELECT %1, %2 FROM CLB_CLICOBDET D WHERE %3").arg(i).arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
     if (!arms.isEmpty())
-        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, addJoined);
+        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, [&addJoined, &spans](const QSqlQuery &q) {
+            const Span &s = spans[q.value(0).toInt()];
+            addJoined(key(s.tipdoc, s.cls), q, 1);
+        });
 
     // The other kinds' documents are joined to their lines.
     if (!together.isEmpty()) {
@@ -331,7 +343,7 @@ Figures read(const QSqlDatabase &db, int y)
                               .arg(lineSums(cutOffOf(cls)), join, emittedIn(cls, kinds));
             joinedSql = joined.join(QStringLiteral(" UNION ALL "));
         }
-        forEachRow(db, joinedSql, pj, addJoined);
+        forEachRow(db, joinedSql, pj, [&addJoined](const QSqlQuery &q) { addJoined(key(q.value(0).toString(), q.value(1).toInt()), q, 2); });
     }
 
     // A credit note's value is shared among the documents it cancelled in proportion to their
