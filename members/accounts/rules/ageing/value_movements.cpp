@@ -190,35 +190,67 @@ Figures read(const QSqlDatabase &db, int y)
     const bool server = db::backend(db) == db::Backend::PostgreSQL;
     // The documents are read by kind and year class, each pair a range of the index of the
     // documents by kind and emission date read from the index alone and summed as it comes, with
-    // no grouping (PostgreSQL reads the ranges in parallel). Grouping the four kinds' ranges by
-    // kind costs half as long again on a large club, and sorting every document into its class
-    // by a case expression twice as long. The lines are read by kind once on PostgreSQL (in
-    // parallel) and sorted into their classes; SQLite reads each class as a range of an index.
+    // no grouping; the lines dated before Y - 3 and in Y the same way, by kind and payment date.
+    // Both go in one statement, the years before Y - 3 in a part each up to Y - 7, so that
+    // PostgreSQL shares the parts evenly among its parallel workers. Grouping the four kinds'
+    // ranges by kind costs half as long again on a large club, and sorting every document into
+    // its class by a case expression twice as long.
     const QString kindNames[] = {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)};
-    const auto kindIs = [](const QString &alias, int k) { return QStringLiteral("%1.TIPDOC = :K%2").arg(alias).arg(k + 1); };
-    // Each part of a union is told by its number (its first column).
+    db::Params pd = p;
+    for (int back = 4; back <= 7; ++back)
+        pd.push_back({QStringLiteral(":WANO_M%1").arg(back), QDate(y - back, 1, 1)});
+    // The old years' parts: Y - 4, ..., Y - 7 and before (`column` the date).
+    const auto oldYears = [](const QString &column) {
+        QStringList ranges;
+        for (int back = 4; back <= 7; ++back)
+            ranges << QStringLiteral("%1 >= :WANO_M%2 AND %1 < :WANO_M%3").arg(column).arg(back).arg(back - 1);
+        ranges << QStringLiteral("%1 < :WANO_M7").arg(column);
+        return ranges;
+    };
+    // Each part of the union is told by its number (its first column).
     struct Part {
         QString tipdoc;
         int cls;
+        bool lines;
     };
-
-    // Documents by kind and emission year.
-    std::vector<Part> docParts;
+    std::vector<Part> partsRead;
     QStringList parts;
-    for (int cls : kAllClasses)
-        for (int k = 0; k < 4; ++k) {
-            parts << QStringLiteral("SELECT %1, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2")
-                         .arg(docParts.size())
-                         .arg(emittedIn(cls, kindIs(QStringLiteral("M"), k)));
-            docParts.push_back({kindNames[k], cls});
-        }
-    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), p, [&f, &docParts](const QSqlQuery &q) {
+    for (int k = 0; k < 4; ++k) {
+        const QString kind = QStringLiteral("TIPDOC = :K%1").arg(k + 1);
+        const auto add = [&](int cls, bool lines, const QString &where) {
+            parts << (lines ? QStringLiteral("SELECT %1, COUNT(*), SUM(COALESCE(D.VALPAG, 0)), NULL, NULL FROM CLB_CLICOBDET D WHERE %2")
+                            : QStringLiteral("SELECT %1, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
+                                             "FROM CLB_CLICOBMAS M WHERE %2"))
+                         .arg(partsRead.size())
+                         .arg(where);
+            partsRead.push_back({kindNames[k], cls, lines});
+        };
+        for (int cls : kAllClasses)
+            if (cls != -4)
+                add(cls, false, emittedIn(cls, QStringLiteral("M.") + kind));
+        for (const QString &where : oldYears(QStringLiteral("M.DATEMI")))
+            add(-4, false, QStringLiteral("M.%1 AND %2").arg(kind, where));
+        for (const QString &where : oldYears(QStringLiteral("D.DATPAG")))
+            add(-4, true, QStringLiteral("D.%1 AND %2").arg(kind, where));
+        add(0, true, QStringLiteral("D.%1 AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1").arg(kind));
+    }
+    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), pd, [&f, &partsRead](const QSqlQuery &q) {
         if (q.value(1).toLongLong() == 0)
-            return;   // no document of the kind in the class
-        const Part &part = docParts[q.value(0).toInt()];
+            return;   // nothing of the kind in the part
+        const Part &part = partsRead[q.value(0).toInt()];
+        if (part.lines) {
+            auto &to = part.cls == 0 ? f.linesYear : f.linesOld;
+            to[key(part.tipdoc, 0)].add(q.value(1).toDouble(), db::money8(q.value(2)));
+            return;
+        }
         const Key k = key(part.tipdoc, part.cls);
         f.docs[k].add(q.value(1).toDouble(), db::money8(q.value(2)));
-        f.numbers[k] = {Numbers{q.value(3).toInt(), q.value(4).toInt()}};
+        const Numbers n{q.value(3).toInt(), q.value(4).toInt()};
+        auto it = f.numbers.find(k);
+        if (it == f.numbers.end())
+            f.numbers.insert(k, {n});
+        else
+            it->front() = {std::min(it->front().lo, n.lo), std::max(it->front().hi, n.hi)};
     });
 
     // The lines of the documents issued from Y - 3 on, or without an emission date, are told
@@ -287,21 +319,6 @@ Figures read(const QSqlDatabase &db, int y)
             .arg(paid, inYear);
     };
 
-    // Payment lines of the kinds before Y - 3 and in Y, whatever their document.
-    const QString linesSql =
-        server ? QStringLiteral("SELECT TIPDOC, CP, COUNT(*), SUM(V) FROM (SELECT D.TIPDOC, CASE WHEN D.DATPAG < :WANO_M3 THEN -4 "
-                                "WHEN D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 THEN 0 ELSE 1 END AS CP, COALESCE(D.VALPAG, 0) AS V "
-                                "FROM CLB_CLICOBDET D WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG IS NOT NULL) X "
-                                "WHERE CP <> 1 GROUP BY TIPDOC, CP")
-               : QStringLiteral("SELECT D.TIPDOC, -4, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
-                                "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG < :WANO_M3 GROUP BY D.TIPDOC "
-                                "UNION ALL SELECT D.TIPDOC, 0, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
-                                "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 "
-                                "GROUP BY D.TIPDOC");
-    forEachRow(db, linesSql, p, [&f](const QSqlQuery &q) {
-        auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
-        to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), db::money8(q.value(3)));
-    });
     // Each class's lines a range of the lines' number index.
     QStringList arms;
     for (size_t i = 0; i < spans.size(); ++i)
