@@ -391,7 +391,8 @@ private slots:
             for (const PaymentLine &l : lines)
                 out << QStringLiteral("line %1 %2 %3").arg(l.detail).arg(l.apagar.toString(4)).arg(l.settled);
             for (const QString &sql : {QStringLiteral("SELECT * FROM CLB_CLICOBDET ORDER BY SOCIONRO, DOCNRO, DETAIL"),
-                                       QStringLiteral("SELECT * FROM CLB_CLICOBMAS ORDER BY SOCIONRO, DOCNRO"),
+                                       QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALDOC, VALAPAGAR, SVALAPAGAR, NROPAG, TOTPAG, NRDIAS, SALDO "
+                                                      "FROM CLB_CLICOBMAS ORDER BY SOCIONRO, DOCNRO"),
                                        QStringLiteral("SELECT * FROM CLB_CLIVALCOB ORDER BY CODIGO")}) {
                 QSqlQuery q = db::exec(club(), sql);
                 while (q.next()) {

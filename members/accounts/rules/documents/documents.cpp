@@ -297,17 +297,28 @@ QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
                      rows.join(QStringLiteral(", ")),
                  lp);
     }
-    // Each document as its last line leaves it.
-    for (const Paying &d : docs) {
-        db::Params dp = keyParams(d.key);
-        dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), db::param(d.open)},
-                             {QStringLiteral(":WAPAGAR2"), db::param(d.open)},
-                             {QStringLiteral(":WNROPAG"), d.lastDetail},
-                             {QStringLiteral(":WTOTPAG"), d.settled ? QStringLiteral("S") : QStringLiteral("N")}});
+    // Each document as its last line leaves it, the documents of a part in one statement.
+    for (qsizetype from = 0; from < keys.size(); from += kKeysPerStatement) {
+        QStringList rows;
+        db::Params up;
+        for (qsizetype i = from; i < std::min(keys.size(), from + kKeysPerStatement); ++i) {
+            const Paying &d = docs[i];
+            const QString x = QString::number(i - from);
+            rows << QStringLiteral("SELECT CAST(:WS%1 AS INTEGER) AS S, CAST(:WT%1 AS VARCHAR(12)) AS T, CAST(:WN%1 AS INTEGER) AS N, "
+                                   "CAST(:WA%1 AS DOUBLE PRECISION) AS A, CAST(:WP%1 AS INTEGER) AS P, CAST(:WF%1 AS VARCHAR(1)) AS F")
+                        .arg(x);
+            up.insert(up.end(), {{QStringLiteral(":WS") + x, d.key.socio},
+                                 {QStringLiteral(":WT") + x, d.key.tipdoc},
+                                 {QStringLiteral(":WN") + x, d.key.docnro},
+                                 {QStringLiteral(":WA") + x, db::param(d.open)},
+                                 {QStringLiteral(":WP") + x, d.lastDetail},
+                                 {QStringLiteral(":WF") + x, d.settled ? QStringLiteral("S") : QStringLiteral("N")}});
+        }
         db::exec(db_,
-                 QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WAPAGAR, SVALAPAGAR = :WAPAGAR2, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG WHERE ") +
-                     kKeyWhere,
-                 dp);
+                 QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = V.A, SVALAPAGAR = V.A, NROPAG = V.P, TOTPAG = V.F FROM (%1) V "
+                                "WHERE CLB_CLICOBMAS.SOCIONRO = V.S AND CLB_CLICOBMAS.TIPDOC = V.T AND CLB_CLICOBMAS.DOCNRO = V.N")
+                     .arg(rows.join(QStringLiteral(" UNION ALL "))),
+                 up);
     }
     // The ageing rows: what was paid leaves the bucket of each document's stored days, once per
     // member, bucket and kind of payment.
