@@ -25,12 +25,15 @@ int main(int argc, char **argv)
     if (!keep.isEmpty() && reuse.isEmpty())
         bench::keepClub(dbs, keep);
     // RZ_BENCH_ONLY=reports: only the report figures (the launch and receipts change the club);
-    // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements.
+    // RZ_BENCH_ONLY=ageing: only the ageing reports and the value movements; RZ_BENCH_ONLY=receipts:
+    // only the receipts.
     const QString only = qEnvironmentVariable("RZ_BENCH_ONLY");
-    if (only.isEmpty()) {
+    if (only.isEmpty())
         bench::accounts::benchLaunch(club);
+    if (only.isEmpty() || only == QLatin1String("receipts"))
         bench::accounts::benchReceipts(club);
-    }
+    if (only == QLatin1String("receipts"))
+        return bench::finish();
     if (only != QLatin1String("ageing"))
         bench::accounts::benchAccountReports(dbs, club);
     bench::accounts::benchAgeingReports(club);

@@ -2,6 +2,7 @@
 // lines, open amounts, credit notes and the per-member rebuild.
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -357,6 +358,71 @@ private slots:
             QCOMPARE(a.actAPagar(k), Money4::fromDouble(c.steps.back().apagar));
             QCOMPARE(ageing(5, "PREDAT"), 0.0);
         }
+    }
+
+    // A receipt's payments written together leave the same rows as each paid in turn: several
+    // lines on one document, documents of two members in different buckets, post-dated and
+    // plain payments. A payment refused part way writes nothing.
+    void paymentsTogetherAsInTurn()
+    {
+        struct Pay {
+            int doc;
+            double valpag;
+            const char *tipopag;
+        };
+        const std::vector<Pay> pays = {{0, 3.33, "N"}, {1, 12, "P"}, {0, 3.33, "N"}, {2, 0.01, "N"}, {3, 40, "N"}, {0, 3.34, "N"}, {4, 5.5, "P"}};
+        const auto rows = [&](bool together) {
+            init();
+            Accounts a(club());
+            QList<DocumentKey> docs;
+            const int days[] = {-40, 5, -200, -10, -400};
+            for (int i = 0; i < 5; ++i)
+                docs << DocumentKey{5 + i % 2, QStringLiteral("Quota"), a.addDocument(quota(5 + i % 2, 10 + 10 * i, kToday.addDays(days[i])))};
+            QList<DocumentPayment> payments;
+            for (const Pay &p : pays)
+                payments << DocumentPayment{docs[p.doc], payment(p.valpag, 20240001, QLatin1String(p.tipopag))};
+            QList<PaymentLine> lines;
+            if (together)
+                lines = a.pay(payments);
+            else
+                for (const DocumentPayment &p : payments)
+                    lines << a.pay(p.doc, p.payment);
+            QStringList out;
+            for (const PaymentLine &l : lines)
+                out << QStringLiteral("line %1 %2 %3").arg(l.detail).arg(l.apagar.toString(4)).arg(l.settled);
+            for (const QString &sql : {QStringLiteral("SELECT * FROM CLB_CLICOBDET ORDER BY SOCIONRO, DOCNRO, DETAIL"),
+                                       QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALDOC, VALAPAGAR, SVALAPAGAR, NROPAG, TOTPAG, NRDIAS, SALDO "
+                                                      "FROM CLB_CLICOBMAS ORDER BY SOCIONRO, DOCNRO"),
+                                       QStringLiteral("SELECT * FROM CLB_CLIVALCOB ORDER BY CODIGO")}) {
+                QSqlQuery q = db::exec(club(), sql);
+                while (q.next()) {
+                    QStringList row;
+                    for (int c = 0; c < q.record().count(); ++c)
+                        row << q.value(c).toString();
+                    out << row.join(QLatin1Char('|'));
+                }
+            }
+            return out;
+        };
+        const QStringList inTurn = rows(false);
+        QCOMPARE(rows(true), inTurn);
+        QVERIFY(inTurn.contains(QStringLiteral("line 3 0.0000 1")));
+
+        // The fourth payment is above what the third left open: nothing is written.
+        init();
+        Accounts a(club());
+        const DocumentKey k{5, QStringLiteral("Quota"), a.addDocument(quota(5, 10, kToday.addDays(-40)))};
+        const DocumentKey other{5, QStringLiteral("Quota"), a.addDocument(quota(5, 20, kToday.addDays(-40)))};
+        const QString before = ageingRow(5);
+        try {
+            a.pay(QList<DocumentPayment>{{other, payment(20)}, {k, payment(6)}, {k, payment(3)}, {k, payment(2)}});
+            QFAIL("paid above what was open");
+        } catch (const AccountError &e) {
+            QCOMPARE(e.kind, AccountError::AboveOpen);
+        }
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBDET")).toInt(), 0);
+        QCOMPARE(docCol(other, "TOTPAG"), QStringLiteral("N"));
+        QCOMPARE(ageingRow(5), before);
     }
 
     // A zero amount, a settled or unknown document: refused, nothing written.

@@ -482,7 +482,7 @@ private slots:
             }
             for (int i = 0; i < 25; ++i) {
                 const QString kind = kinds[g.bounded(4)];
-                const QDate e = someDate(y - 7, y + 3);
+                const QDate e = someDate(y - 9, y + 3);
                 GenDoc d{socio, kind, number(kind, e), e, double(g.bounded(1, 10000)) / 100};
                 if (g.bounded(6) == 0) {
                     d.notacred = notes[g.bounded(notes.size())];
@@ -491,7 +491,7 @@ private slots:
                 }
                 docs << d;
                 for (int l = g.bounded(4); l > 0; --l)
-                    lines.append({socio, kind, d.docnro, someDate(y - 8, y + 3), double(g.bounded(0, 5000)) / 100});
+                    lines.append({socio, kind, d.docnro, someDate(y - 10, y + 3), double(g.bounded(0, 5000)) / 100});
             }
         }
         // Each credit note is worth what it cancelled, or some other amount.

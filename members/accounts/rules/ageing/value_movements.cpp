@@ -187,28 +187,70 @@ Figures read(const QSqlDatabase &db, int y)
 {
     Figures f;
     const db::Params p = yearParams(y);
-    // The documents are read by year class, each class a range of the index of the documents by
-    // kind and emission date (PostgreSQL reads the ranges in parallel, from the index alone).
-    // Sorting every document into its class by a case expression costs twice as long on a large
-    // club. The lines are read by kind once on PostgreSQL (in parallel) and sorted into their
-    // classes; SQLite reads each class as a range of an index.
     const bool server = db::backend(db) == db::Backend::PostgreSQL;
-
-    // Documents by kind and emission year.
+    // The documents are read by kind and year class, each pair a range of the index of the
+    // documents by kind and emission date read from the index alone and summed as it comes, with
+    // no grouping; the lines dated before Y - 3 and in Y the same way, by kind and payment date.
+    // Both go in one statement, the years before Y - 3 in a part each up to Y - 7, so that
+    // PostgreSQL shares the parts evenly among its parallel workers. Grouping the four kinds'
+    // ranges by kind costs half as long again on a large club, and sorting every document into
+    // its class by a case expression twice as long.
+    const QString kindNames[] = {kindText(Kind::Joia), kindText(Kind::Quota), kindText(Kind::PenalJoia), kindText(Kind::PenalQuota)};
+    db::Params pd = p;
+    for (int back = 4; back <= 7; ++back)
+        pd.push_back({QStringLiteral(":WANO_M%1").arg(back), QDate(y - back, 1, 1)});
+    // The old years' parts: Y - 4, ..., Y - 7 and before (`column` the date).
+    const auto oldYears = [](const QString &column) {
+        QStringList ranges;
+        for (int back = 4; back <= 7; ++back)
+            ranges << QStringLiteral("%1 >= :WANO_M%2 AND %1 < :WANO_M%3").arg(column).arg(back).arg(back - 1);
+        ranges << QStringLiteral("%1 < :WANO_M7").arg(column);
+        return ranges;
+    };
+    // Each part of the union is told by its number (its first column).
+    struct Part {
+        QString tipdoc;
+        int cls;
+        bool lines;
+    };
+    std::vector<Part> partsRead;
     QStringList parts;
-    for (const Range &r : kRanges)
-        parts << QStringLiteral("SELECT M.TIPDOC, %1 AS CE, COUNT(*) AS QTD, SUM(COALESCE(M.VALDOC, 0)) AS VALOR, MIN(M.DOCNRO), "
-                                "MAX(M.DOCNRO) FROM CLB_CLICOBMAS M WHERE %2 GROUP BY M.TIPDOC")
-                     .arg(r.cls)
-                     .arg(emittedIn(r));
-    parts << QStringLiteral("SELECT M.TIPDOC, -9, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
-                            "FROM CLB_CLICOBMAS M WHERE %1 AND M.DATEMI IS NULL GROUP BY M.TIPDOC")
-                 .arg(kKinds);
-    const QString docsSql = parts.join(QStringLiteral(" UNION ALL "));
-    forEachRow(db, docsSql, p, [&f](const QSqlQuery &q) {
-        const Key k = key(q.value(0).toString(), q.value(1).toInt());
-        f.docs[k].add(q.value(2).toDouble(), db::money8(q.value(3)));
-        f.numbers[k] = {Numbers{q.value(4).toInt(), q.value(5).toInt()}};
+    for (int k = 0; k < 4; ++k) {
+        const QString kind = QStringLiteral("TIPDOC = :K%1").arg(k + 1);
+        const auto add = [&](int cls, bool lines, const QString &where) {
+            parts << (lines ? QStringLiteral("SELECT %1, COUNT(*), SUM(COALESCE(D.VALPAG, 0)), NULL, NULL FROM CLB_CLICOBDET D WHERE %2")
+                            : QStringLiteral("SELECT %1, COUNT(*), SUM(COALESCE(M.VALDOC, 0)), MIN(M.DOCNRO), MAX(M.DOCNRO) "
+                                             "FROM CLB_CLICOBMAS M WHERE %2"))
+                         .arg(partsRead.size())
+                         .arg(where);
+            partsRead.push_back({kindNames[k], cls, lines});
+        };
+        for (int cls : kAllClasses)
+            if (cls != -4)
+                add(cls, false, emittedIn(cls, QStringLiteral("M.") + kind));
+        for (const QString &where : oldYears(QStringLiteral("M.DATEMI")))
+            add(-4, false, QStringLiteral("M.%1 AND %2").arg(kind, where));
+        for (const QString &where : oldYears(QStringLiteral("D.DATPAG")))
+            add(-4, true, QStringLiteral("D.%1 AND %2").arg(kind, where));
+        add(0, true, QStringLiteral("D.%1 AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1").arg(kind));
+    }
+    forEachRow(db, parts.join(QStringLiteral(" UNION ALL ")), pd, [&f, &partsRead](const QSqlQuery &q) {
+        if (q.value(1).toLongLong() == 0)
+            return;   // nothing of the kind in the part
+        const Part &part = partsRead[q.value(0).toInt()];
+        if (part.lines) {
+            auto &to = part.cls == 0 ? f.linesYear : f.linesOld;
+            to[key(part.tipdoc, 0)].add(q.value(1).toDouble(), db::money8(q.value(2)));
+            return;
+        }
+        const Key k = key(part.tipdoc, part.cls);
+        f.docs[k].add(q.value(1).toDouble(), db::money8(q.value(2)));
+        const Numbers n{q.value(3).toInt(), q.value(4).toInt()};
+        auto it = f.numbers.find(k);
+        if (it == f.numbers.end())
+            f.numbers.insert(k, {n});
+        else
+            it->front() = {std::min(it->front().lo, n.lo), std::max(it->front().hi, n.hi)};
     });
 
     // The lines of the documents issued from Y - 3 on, or without an emission date, are told
@@ -262,11 +304,12 @@ Figures read(const QSqlDatabase &db, int y)
         return QStringLiteral("D.TIPDOC = :WT%1 AND D.DOCNRO >= :WLO%1 AND D.DOCNRO <= :WHI%1").arg(n);
     };
     const QString inYear = QStringLiteral("D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1");
-    const auto addJoined = [&f](const QSqlQuery &q) {
-        Joined &j = f.joined[key(q.value(0).toString(), q.value(1).toInt())];
-        j.paidToCutOff += db::money8(q.value(2));
-        j.inYear.add(q.value(3).toDouble(), db::money8(q.value(4)));
-        j.beforeOld += db::money8(q.value(5));
+    // The four sums of a class's lines from column `from` on.
+    const auto addJoined = [&f](const Key &k, const QSqlQuery &q, int from) {
+        Joined &j = f.joined[k];
+        j.paidToCutOff += db::money8(q.value(from));
+        j.inYear.add(q.value(from + 1).toDouble(), db::money8(q.value(from + 2)));
+        j.beforeOld += db::money8(q.value(from + 3));
     };
     auto lineSums = [&](const QString &cutOff) {
         const QString paid = cutOff.isEmpty() ? QStringLiteral("0")
@@ -276,29 +319,15 @@ Figures read(const QSqlDatabase &db, int y)
             .arg(paid, inYear);
     };
 
-    // Payment lines of the kinds before Y - 3 and in Y, whatever their document.
-    const QString linesSql =
-        server ? QStringLiteral("SELECT TIPDOC, CP, COUNT(*), SUM(V) FROM (SELECT D.TIPDOC, CASE WHEN D.DATPAG < :WANO_M3 THEN -4 "
-                                "WHEN D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 THEN 0 ELSE 1 END AS CP, COALESCE(D.VALPAG, 0) AS V "
-                                "FROM CLB_CLICOBDET D WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG IS NOT NULL) X "
-                                "WHERE CP <> 1 GROUP BY TIPDOC, CP")
-               : QStringLiteral("SELECT D.TIPDOC, -4, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
-                                "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG < :WANO_M3 GROUP BY D.TIPDOC "
-                                "UNION ALL SELECT D.TIPDOC, 0, COUNT(*), SUM(COALESCE(D.VALPAG, 0)) FROM CLB_CLICOBDET D "
-                                "WHERE D.TIPDOC IN (:K1, :K2, :K3, :K4) AND D.DATPAG >= :WANO_0 AND D.DATPAG < :WANO_P1 "
-                                "GROUP BY D.TIPDOC");
-    forEachRow(db, linesSql, p, [&f](const QSqlQuery &q) {
-        auto &to = q.value(1).toInt() == 0 ? f.linesYear : f.linesOld;
-        to[key(q.value(0).toString(), 0)].add(q.value(2).toDouble(), db::money8(q.value(3)));
-    });
     // Each class's lines a range of the lines' number index.
     QStringList arms;
     for (size_t i = 0; i < spans.size(); ++i)
-        arms << QStringLiteral("SELECT D.TIPDOC, %1, %2 FROM CLB_CLICOBDET D WHERE %3 GROUP BY D.TIPDOC")
-                    .arg(spans[i].cls)
-                    .arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
+        arms << QStringLiteral("SELECT %1, %2 FROM CLB_CLICOBDET D WHERE %3").arg(i).arg(lineSums(cutOffOf(spans[i].cls)), spanParams(i, spans[i]));
     if (!arms.isEmpty())
-        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, addJoined);
+        forEachRow(db, arms.join(QStringLiteral(" UNION ALL ")), pr, [&addJoined, &spans](const QSqlQuery &q) {
+            const Span &s = spans[q.value(0).toInt()];
+            addJoined(key(s.tipdoc, s.cls), q, 1);
+        });
 
     // The other kinds' documents are joined to their lines.
     if (!together.isEmpty()) {
@@ -331,7 +360,7 @@ Figures read(const QSqlDatabase &db, int y)
                               .arg(lineSums(cutOffOf(cls)), join, emittedIn(cls, kinds));
             joinedSql = joined.join(QStringLiteral(" UNION ALL "));
         }
-        forEachRow(db, joinedSql, pj, addJoined);
+        forEachRow(db, joinedSql, pj, [&addJoined](const QSqlQuery &q) { addJoined(key(q.value(0).toString(), q.value(1).toInt()), q, 2); });
     }
 
     // A credit note's value is shared among the documents it cancelled in proportion to their

@@ -156,53 +156,194 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
 
 PaymentLine Accounts::pay(const DocumentKey &doc, const Payment &p)
 {
-    const Money4 paid = checkedAmount(p.valpag);
+    return pay(QList<DocumentPayment>{{doc, p}}).front();
+}
+
+namespace {
+
+// Documents a statement names by key, at most this many at a time (SQLite's limit on bound
+// parameters is 999 in older versions).
+constexpr int kKeysPerStatement = 60;
+
+// "(SOCIONRO = :WS0 AND TIPDOC = :WT0 AND DOCNRO = :WN0) OR ..." for the keys, their parameters added to `p`.
+QString keysWhere(const QList<DocumentKey> &keys, db::Params &p)
+{
+    QStringList terms;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString n = QString::number(i);
+        terms << QStringLiteral("(SOCIONRO = :WS%1 AND TIPDOC = :WT%1 AND DOCNRO = :WN%1)").arg(n);
+        p.insert(p.end(), {{QStringLiteral(":WS") + n, keys[i].socio}, {QStringLiteral(":WT") + n, keys[i].tipdoc}, {QStringLiteral(":WN") + n, keys[i].docnro}});
+    }
+    return terms.join(QStringLiteral(" OR "));
+}
+
+QString keyText(const DocumentKey &k)
+{
+    return QStringLiteral("%1|%2|%3").arg(k.socio).arg(k.tipdoc).arg(k.docnro);
+}
+
+// A document paid by a receipt, as locked and as its lines leave it.
+struct Paying {
+    DocumentKey key;
+    Money4 open;
+    double days = 0;
+    QDate datvenc;
+    bool settled = false;
+    int lastDetail = 0;
+};
+
+} // namespace
+
+QList<PaymentLine> Accounts::pay(const QList<DocumentPayment> &payments)
+{
+    QList<Money4> paid;
+    for (const DocumentPayment &dp : payments)
+        paid << checkedAmount(dp.payment.valpag);
     db::JoinedTransaction scope(db_);
-    QSqlQuery q = lockDocument(db_, doc, QStringLiteral("VALAPAGAR, NRDIAS, DATVENC, TOTPAG"));
-    if (q.value(3).toString() == QLatin1String("S"))
-        throw settled(doc);
-    // What is open is read under the lock: another workstation paying the same document waits
-    // here and then sees this payment.
-    const Money4 open = db::money4(q.value(0));
-    const double days = q.value(1).toDouble();
-    const QDate datvenc = q.value(2).toDate();
-    if (paid > open)
-        throw aboveOpen(open, paid);
 
-    PaymentLine line;
-    QSqlQuery last = db::exec(db_, QStringLiteral("SELECT DETAIL FROM CLB_CLICOBDET WHERE %1 ORDER BY DETAIL DESC LIMIT 1").arg(kKeyWhere),
-                              keyParams(doc));
-    line.detail = last.next() ? last.value(0).toInt() + 1 : 1;
-    line.apagar = rz::accounts::chainLine(open, Money4(), paid, Money4()).apagar;
-    line.settled = line.apagar.isZero();
+    // Each document once, locked in key order (two receipts on the same documents wait for one
+    // another instead of locking each other out); what is open is read under the lock: another
+    // workstation paying the same document waits here and then sees this payment.
+    QList<DocumentKey> keys;
+    QHash<QString, int> index;
+    for (const DocumentPayment &dp : payments)
+        if (!index.contains(keyText(dp.doc))) {
+            index.insert(keyText(dp.doc), int(keys.size()));
+            keys << dp.doc;
+        }
+    std::vector<Paying> docs(keys.size());
+    std::vector<bool> found(keys.size(), false);
+    for (qsizetype from = 0; from < keys.size(); from += kKeysPerStatement) {
+        const QList<DocumentKey> part = keys.mid(from, kKeysPerStatement);
+        db::Params p;
+        const QString where = keysWhere(part, p);
+        QSqlQuery q = db::exec(db_,
+                               QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, VALAPAGAR, NRDIAS, DATVENC, TOTPAG FROM CLB_CLICOBMAS WHERE %1 "
+                                              "ORDER BY SOCIONRO, TIPDOC, DOCNRO%2")
+                                   .arg(where, db::dialect::forUpdate(db_)),
+                               p);
+        while (q.next()) {
+            const int i = index.value(keyText({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()}), -1);
+            if (i < 0)
+                continue;
+            found[i] = true;
+            docs[i].key = keys[i];
+            docs[i].open = db::money4(q.value(3));
+            docs[i].days = q.value(4).toDouble();
+            docs[i].datvenc = q.value(5).toDate();
+            docs[i].settled = q.value(6).toString() == QLatin1String("S");
+        }
+        q.finish();
+        // The documents' last lines, read after the lock.
+        db::Params pl;
+        QSqlQuery last = db::exec(db_,
+                                  QStringLiteral("SELECT SOCIONRO, TIPDOC, DOCNRO, MAX(DETAIL) FROM CLB_CLICOBDET WHERE %1 "
+                                                 "GROUP BY SOCIONRO, TIPDOC, DOCNRO")
+                                      .arg(keysWhere(part, pl)),
+                                  pl);
+        while (last.next()) {
+            const int i = index.value(keyText({last.value(0).toInt(), last.value(1).toString(), last.value(2).toInt()}), -1);
+            if (i >= 0)
+                docs[i].lastDetail = last.value(3).toInt();
+        }
+    }
 
-    db::Params lp = keyParams(doc);
-    lp.insert(lp.end(), {{QStringLiteral(":WDETAIL"), line.detail},
-                         {QStringLiteral(":WDOCLIQ"), db::textOrNull(p.docliq.left(15))},
-                         {QStringLiteral(":WTIPDOCLIQ"), p.tipdocliq},
-                         {QStringLiteral(":WTIPOPAG"), db::textOrNull(p.tipopag)},
-                         {QStringLiteral(":WDATPAG"), p.datpag},
-                         {QStringLiteral(":WDATVENC"), datvenc},
-                         {QStringLiteral(":WVALPAG"), db::param(paid)},
-                         {QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
-                         {QStringLiteral(":WRECIBO"), p.recibo}});
-    db::exec(db_,
-             QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DOCLIQ, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, "
-                            "VALPAG, APAGAR, RECIBONRO) VALUES (:WSOCIONRO, :WTIPDOC, :WDOCNRO, :WDETAIL, :WDOCLIQ, :WTIPDOCLIQ, "
-                            ":WTIPOPAG, :WDATPAG, :WDATVENC, :WVALPAG, :WAPAGAR, :WRECIBO)"),
-             lp);
-    db::Params dp = keyParams(doc);
-    dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), db::param(line.apagar)},
-                         {QStringLiteral(":WAPAGAR2"), db::param(line.apagar)},
-                         {QStringLiteral(":WNROPAG"), line.detail},
-                         {QStringLiteral(":WTOTPAG"), line.settled ? QStringLiteral("S") : QStringLiteral("N")}});
-    db::exec(db_,
-             QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = :WAPAGAR, SVALAPAGAR = :WAPAGAR2, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG WHERE ") +
-                 kKeyWhere,
-             dp);
-    settleFromAgeing(db_, doc.socio, days, paid, p.tipopag == QLatin1String("P"));
+    // The lines in order, each on what the one before left open.
+    QList<PaymentLine> lines;
+    for (qsizetype n = 0; n < payments.size(); ++n) {
+        const int i = index.value(keyText(payments[n].doc));
+        if (!found[i])
+            throw notFound(payments[n].doc);
+        Paying &d = docs[i];
+        if (d.settled)
+            throw settled(d.key);
+        if (paid[n] > d.open)
+            throw aboveOpen(d.open, paid[n]);
+        PaymentLine line;
+        line.detail = ++d.lastDetail;
+        line.apagar = rz::accounts::chainLine(d.open, Money4(), paid[n], Money4()).apagar;
+        line.settled = line.apagar.isZero();
+        d.open = line.apagar;
+        d.settled = line.settled;
+        lines << line;
+    }
+
+    for (qsizetype from = 0; from < payments.size(); from += kKeysPerStatement) {
+        QStringList rows;
+        db::Params lp;
+        for (qsizetype n = from; n < std::min(payments.size(), from + kKeysPerStatement); ++n) {
+            const DocumentPayment &dp = payments[n];
+            const QString x = QString::number(n - from);
+            rows << QStringLiteral("(:WS%1, :WT%1, :WN%1, :WDETAIL%1, :WDOCLIQ%1, :WTIPDOCLIQ%1, :WTIPOPAG%1, :WDATPAG%1, :WDATVENC%1, "
+                                   ":WVALPAG%1, :WAPAGAR%1, :WRECIBO%1)")
+                        .arg(x);
+            lp.insert(lp.end(), {{QStringLiteral(":WS") + x, dp.doc.socio},
+                                 {QStringLiteral(":WT") + x, dp.doc.tipdoc},
+                                 {QStringLiteral(":WN") + x, dp.doc.docnro},
+                                 {QStringLiteral(":WDETAIL") + x, lines[n].detail},
+                                 {QStringLiteral(":WDOCLIQ") + x, db::textOrNull(dp.payment.docliq.left(15))},
+                                 {QStringLiteral(":WTIPDOCLIQ") + x, dp.payment.tipdocliq},
+                                 {QStringLiteral(":WTIPOPAG") + x, db::textOrNull(dp.payment.tipopag)},
+                                 {QStringLiteral(":WDATPAG") + x, dp.payment.datpag},
+                                 {QStringLiteral(":WDATVENC") + x, docs[index.value(keyText(dp.doc))].datvenc},
+                                 {QStringLiteral(":WVALPAG") + x, db::param(paid[n])},
+                                 {QStringLiteral(":WAPAGAR") + x, db::param(lines[n].apagar)},
+                                 {QStringLiteral(":WRECIBO") + x, dp.payment.recibo}});
+        }
+        db::exec(db_,
+                 QStringLiteral("INSERT INTO CLB_CLICOBDET (SOCIONRO, TIPDOC, DOCNRO, DETAIL, DOCLIQ, TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, "
+                                "VALPAG, APAGAR, RECIBONRO) VALUES ") +
+                     rows.join(QStringLiteral(", ")),
+                 lp);
+    }
+    // Each document as its last line leaves it, the documents of a part in one statement.
+    for (qsizetype from = 0; from < keys.size(); from += kKeysPerStatement) {
+        QStringList rows;
+        db::Params up;
+        for (qsizetype i = from; i < std::min(keys.size(), from + kKeysPerStatement); ++i) {
+            const Paying &d = docs[i];
+            const QString x = QString::number(i - from);
+            rows << QStringLiteral("SELECT CAST(:WS%1 AS INTEGER) AS S, CAST(:WT%1 AS VARCHAR(12)) AS T, CAST(:WN%1 AS INTEGER) AS N, "
+                                   "CAST(:WA%1 AS DOUBLE PRECISION) AS A, CAST(:WP%1 AS INTEGER) AS P, CAST(:WF%1 AS VARCHAR(1)) AS F")
+                        .arg(x);
+            up.insert(up.end(), {{QStringLiteral(":WS") + x, d.key.socio},
+                                 {QStringLiteral(":WT") + x, d.key.tipdoc},
+                                 {QStringLiteral(":WN") + x, d.key.docnro},
+                                 {QStringLiteral(":WA") + x, db::param(d.open)},
+                                 {QStringLiteral(":WP") + x, d.lastDetail},
+                                 {QStringLiteral(":WF") + x, d.settled ? QStringLiteral("S") : QStringLiteral("N")}});
+        }
+        db::exec(db_,
+                 QStringLiteral("UPDATE CLB_CLICOBMAS SET VALAPAGAR = V.A, SVALAPAGAR = V.A, NROPAG = V.P, TOTPAG = V.F FROM (%1) V "
+                                "WHERE CLB_CLICOBMAS.SOCIONRO = V.S AND CLB_CLICOBMAS.TIPDOC = V.T AND CLB_CLICOBMAS.DOCNRO = V.N")
+                     .arg(rows.join(QStringLiteral(" UNION ALL "))),
+                 up);
+    }
+    // The ageing rows: what was paid leaves the bucket of each document's stored days, once per
+    // member, bucket and kind of payment.
+    struct Settled {
+        int socio;
+        double days;
+        bool postDated;
+        Money4 amount;
+    };
+    std::vector<Settled> settledAmounts;
+    for (qsizetype n = 0; n < payments.size(); ++n) {
+        const DocumentPayment &dp = payments[n];
+        const double days = docs[index.value(keyText(dp.doc))].days;
+        const bool postDated = dp.payment.tipopag == QLatin1String("P");
+        const auto same = std::find_if(settledAmounts.begin(), settledAmounts.end(), [&](const Settled &s) {
+            return s.socio == dp.doc.socio && bucketOf(s.days) == bucketOf(days) && s.postDated == postDated;
+        });
+        if (same == settledAmounts.end())
+            settledAmounts.push_back({dp.doc.socio, days, postDated, paid[n].rounded(Rounding::cents())});
+        else
+            same->amount += paid[n].rounded(Rounding::cents());
+    }
+    for (const Settled &s : settledAmounts)
+        settleFromAgeing(db_, s.socio, s.days, s.amount, s.postDated);
     scope.commit();
-    return line;
+    return lines;
 }
 
 Money4 Accounts::actAPagar(const DocumentKey &doc)

@@ -52,6 +52,11 @@ struct PaymentLine {
     bool settled = false;
 };
 
+struct DocumentPayment {
+    DocumentKey doc;
+    Payment payment;
+};
+
 enum class RebuildOrder { DueDate, SideThenDueDate };
 
 class Accounts {
@@ -71,6 +76,12 @@ public:
     // One payment line of a receipt on an open document. Throws AccountError (NoAmount, NotFound,
     // Settled) or db::DbError.
     PaymentLine pay(const DocumentKey &doc, const Payment &p);
+    // The payment lines of a receipt, in order, as pay() writes each one (a later line on the
+    // same document takes what the earlier left open): the documents are locked and their last
+    // lines read together, the lines written together, each document updated once and each
+    // member's ageing row once per bucket. The amounts are checked first; then the first
+    // payment refused throws as pay() does, and nothing is written.
+    QList<PaymentLine> pay(const QList<DocumentPayment> &payments);
 
     // ActAPagar: the document's open amount, its value less every payment line, in fixed point;
     // written to VALAPAGAR and SVALAPAGAR (signed). Returns the open amount.

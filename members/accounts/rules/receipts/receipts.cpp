@@ -245,7 +245,7 @@ CloseResult Receipts::closeOnce(const Receipt &r)
     if (!bankName(db_, r.banco))
         throw ReceiptError(tr("BANCO INEXISTENTE !!! ... <ENTER> "));
 
-    Accounts accounts(db_, working_);
+    QList<DocumentPayment> payments;
     for (const ReceiptPayment &p : r.payments) {
         Payment pay;
         pay.valpag = p.valpag;
@@ -254,8 +254,9 @@ CloseResult Receipts::closeOnce(const Receipt &r)
         pay.docliq = r.nrochq;
         pay.tipdocliq = r.tipo.codigo;
         pay.tipopag = r.tipo.tipopag;
-        accounts.pay(p.doc, pay);
+        payments << DocumentPayment{p.doc, pay};
     }
+    Accounts(db_, working_).pay(payments);
 
     CloseResult res;
     const bool onSlip = r.nrodeposito != 0 && r.slipAllowed(banks_);
