@@ -6,6 +6,7 @@
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::commercial::sales {
 
@@ -44,20 +45,30 @@ QString documentsSelect()
            kAnnulledMark + QStringLiteral(" FROM FACMOVIM M WHERE ") + kFilter;
 }
 
+// The type trimmed; one of types() shares that string (no copy of its own for each document).
+QString typeOf(const QVariant &v)
+{
+    const QString t = v.toString().trimmed();
+    for (const QString &known : SalesJournal::types())
+        if (t == known)
+            return known;
+    return t;
+}
+
 JournalDocument documentOf(const QSqlQuery &q)
 {
     JournalDocument d;
-    d.tipdoc = q.value(0).toString().trimmed();
+    d.tipdoc = typeOf(q.value(0));
     d.serie = q.value(1).toInt();
     d.docnro = q.value(2).toInt();
     d.datemi = q.value(3).toDate();
     d.clinro = q.value(4).toInt();
     d.clinom = q.value(5).toString();
-    d.valmerc = q.value(6).toDouble();
-    d.valdesc = q.value(7).toDouble();
-    d.liquido = q.value(8).toDouble();
-    d.valiva = q.value(9).toDouble();
-    d.valtot = q.value(10).toDouble();
+    d.valmerc = db::money4(q.value(6));
+    d.valdesc = db::money4(q.value(7));
+    d.liquido = db::money4(q.value(8));
+    d.valiva = db::money4(q.value(9));
+    d.valtot = db::money4(q.value(10));
     d.annulled = q.value(11).toString() == QLatin1String("S");
     return d;
 }
@@ -68,11 +79,11 @@ void addDocument(JournalValues &v, const JournalDocument &d)
 {
     if (d.annulled)
         return;
-    v.bruto += Money4::fromDouble(d.valmerc);
-    v.descontos += Money4::fromDouble(d.valdesc);
-    v.liquido += Money4::fromDouble(d.liquido);
-    v.iva += Money4::fromDouble(d.valiva);
-    v.total += Money4::fromDouble(d.valtot);
+    v.bruto += d.valmerc;
+    v.descontos += d.valdesc;
+    v.liquido += d.liquido;
+    v.iva += d.valiva;
+    v.total += d.valtot;
 }
 
 JournalValues signedSum(const QMap<QString, JournalValues> &perType)
