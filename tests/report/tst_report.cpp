@@ -69,12 +69,13 @@ QString differenceOf(const Document &a, const Document &b)
     if (a.styles.size() != b.styles.size())
         return QStringLiteral("styles");
     for (int p = 0; p < a.pageCount(); ++p) {
-        const Page &x = a.pages.at(p), &y = b.pages.at(p);
-        if (x.number != y.number || x.items.size() != y.items.size())
+        const QVector<PageItem> x = a.itemsOf(p), y = b.itemsOf(p);
+        if (a.pages.at(p).number != b.pages.at(p).number || x.size() != y.size())
             return QStringLiteral("page %1").arg(p + 1);
-        for (int i = 0; i < x.items.size(); ++i) {
-            const PageItem &u = x.items.at(i), &v = y.items.at(i);
-            if (u.kind != v.kind || u.rect != v.rect || u.text != v.text || u.style != v.style || u.align != v.align || u.pen != v.pen)
+        for (int i = 0; i < x.size(); ++i) {
+            const PageItem &u = x.at(i), &v = y.at(i);
+            if (u.kind != v.kind || u.rect != v.rect || u.text != v.text || u.marked != v.marked || u.style != v.style || u.align != v.align ||
+                u.wrap != v.wrap || u.image != v.image || u.pen != v.pen || u.color != v.color || u.fill != v.fill)
                 return QStringLiteral("page %1 item %2: %3 / %4").arg(p + 1).arg(i).arg(u.text, v.text);
         }
     }
