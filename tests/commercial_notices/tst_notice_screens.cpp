@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
+#include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
@@ -287,6 +289,31 @@ private slots:
         };
         for (int p = 0; p < 2; ++p)
             QCOMPARE(undated(previewed.texts(p)), undated(marked.texts(p)));
+
+        // In each language, the PDF the preview writes (its pages laid out in steps and kept
+        // packed) is the one Report::exportPdf writes; its text is kept beside the build.
+        for (int lingua : {0, 1}) {
+            i18n::setLanguage(lingua);
+            const std::unique_ptr<report::Report> r = salesJournalReport(db::club(), sel);
+            r->setPrintMoment(QDateTime(kToday, QTime(10, 31)));
+            const QString base = QStringLiteral(RZ_BUILD_DIR "/sales_journal_%1_%2").arg(test::backendName()).arg(lingua);
+            QVERIFY(r->exportPdf(base + QStringLiteral(".pdf")));
+            report::PreviewDialog dlg(*r);
+            QVERIFY(dlg.start());
+            QVERIFY(dlg.exportTo(base + QStringLiteral("_preview.pdf")));
+            const auto pdfText = [](const QString &pdf) {
+                QProcess p;
+                p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                return p.waitForFinished(20000) && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+            };
+            const QString text = pdfText(base + QStringLiteral(".pdf"));
+            QVERIFY(text.contains(QStringLiteral("1 - 202600099")));
+            QCOMPARE(pdfText(base + QStringLiteral("_preview.pdf")), text);
+            QFile kept(base + QStringLiteral(".txt"));
+            QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kept.write(text.toUtf8());
+        }
+        i18n::setLanguage(0);
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 202600099");
     }
 
