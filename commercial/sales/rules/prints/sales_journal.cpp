@@ -100,28 +100,70 @@ JournalValues signedSum(const QMap<QString, JournalValues> &perType)
 
 using VatRows = QMap<QPair<int, double>, JournalVatRow>;
 
-// The VAT rows of the counted documents, per type (one type, or every type when empty).
+// Sums the database adds exactly: an amount as whole units of 10^-4 (what db::money4 reads from a
+// value with at most four decimals, every amount this program writes), added as integers.
+QString units4(const QString &column)
+{
+    return QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 10000) AS BIGINT)").arg(column);
+}
+// 1 when the column holds a value that is not whole units of 10^-4 (or too large for the sum
+// above to be exact): the rows are then read one by one and added here.
+QString notUnits4(const QString &column)
+{
+    return QStringLiteral("CASE WHEN ABS(COALESCE(%1, 0)) >= 1000000000 OR ABS(COALESCE(%1, 0) * 10000 - ROUND(COALESCE(%1, 0) * 10000)) > 0.01 "
+                          "THEN 1 ELSE 0 END").arg(column);
+}
+
+// Reads the sums of a statement made with units4, its column `notWhole` the count of rows that are
+// not whole units, each row going to `add`; false (the rows read so far to be dropped) when a
+// group has such a row.
+bool addedByTheDatabase(QSqlQuery q, int notWhole, const std::function<void(const QSqlQuery &)> &add)
+{
+    while (q.next()) {
+        if (q.value(notWhole).toLongLong() != 0) {
+            q.finish();
+            return false;
+        }
+        add(q);
+    }
+    return true;
+}
+
+void addVatRow(QMap<QString, VatRows> &out, const QString &type, int code, double rate, Money4 base, Money4 vat)
+{
+    // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
+    const bool exempt = isExemptVat(code, rate);
+    JournalVatRow &r = out[type][exempt ? QPair<int, double>{-1, 0.0} : QPair<int, double>{code, rate}];
+    r.codiva = exempt ? 0 : code;
+    r.taxa = exempt ? 0 : rate;
+    r.exempt = exempt;
+    r.base += base;
+    r.vat += vat;
+}
+
+// The VAT rows of the counted documents, per type (one type, or every type when empty): added by
+// the database per type, code and rate, or read row by row when an amount is not whole units.
 QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) "
-                                          "FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
-                                          "WHERE ") +
-                               kCounted + typeFilter(tipdoc),
-                           filterParams(s, tipdoc));
+    const QString from = QStringLiteral("FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
+                                        "WHERE ") + kCounted + typeFilter(tipdoc);
     QMap<QString, VatRows> out;
-    while (q.next()) {
-        const int code = q.value(0).toInt();
-        const double rate = q.value(1).toDouble();
-        // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
-        const bool exempt = isExemptVat(code, rate);
-        JournalVatRow &r = out[q.value(2).toString().trimmed()][exempt ? QPair<int, double>{-1, 0.0} : QPair<int, double>{code, rate}];
-        r.codiva = exempt ? 0 : code;
-        r.taxa = exempt ? 0 : rate;
-        r.exempt = exempt;
-        r.base += m4(q.value(3));
-        r.vat += m4(q.value(4));
-    }
+    if (addedByTheDatabase(db::exec(db,
+                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), "
+                                          "SUM(%3 + %4) ")
+                                   .arg(units4(QStringLiteral("V.VALINCID")), units4(QStringLiteral("V.VALTOTIVA")),
+                                        notUnits4(QStringLiteral("V.VALINCID")), notUnits4(QStringLiteral("V.VALTOTIVA"))) +
+                               from + QStringLiteral(" GROUP BY V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC"),
+                           filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
+            addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(),
+                      Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
+        }))
+        return out;
+    out.clear();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) ") + from,
+                 filterParams(s, tipdoc));
+    while (q.next())
+        addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(), m4(q.value(3)), m4(q.value(4)));
     return out;
 }
 
@@ -144,41 +186,67 @@ QList<JournalVatRow> vatRows(const QMap<QString, VatRows> &perType, bool signedS
     return all.values();
 }
 
-// The lines of the counted documents by article kind, per type.
+void addLine(QList<JournalValues> &values, int kind, Money4 gross, Money4 net, Money4 vat)
+{
+    JournalValues &v = values[kind];
+    v.bruto += gross;
+    v.descontos += net - gross;
+    v.liquido += net;
+    v.iva += vat;
+    v.total += net + vat;
+}
+
+QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QString &type)
+{
+    auto it = out.find(type);
+    if (it == out.end())
+        it = out.insert(type, QList<JournalValues>(4));
+    return it.value();
+}
+
+// The lines of the counted documents by article kind, per type. The database adds them per type
+// and kind when every amount is whole units of 10^-4 and every VAT rate has at most two decimals:
+// a line's VAT, its net at the rate rounded half away from zero at four decimals, is then
+// (net units x rate x 100 +- 5000) / 10000 in whole numbers. Else the lines are read one by one.
 QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) "
-                                          "FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
-                                          "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
-                               kCounted + typeFilter(tipdoc),
-                           filterParams(s, tipdoc));
+    const QString kind = QStringLiteral("CASE TRIM(COALESCE(A.TIPOARTIGO, '')) WHEN '2' THEN %1 WHEN '1' THEN %2 WHEN '3' THEN %3 ELSE %4 END")
+                             .arg(int(ArticleKind::Mercadorias)).arg(int(ArticleKind::Produtos)).arg(int(ArticleKind::Servicos))
+                             .arg(int(ArticleKind::Outros));
+    const QString from = QStringLiteral("FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
+                                        "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
+                         kCounted + typeFilter(tipdoc);
+    const QString net = units4(QStringLiteral("L.VALLIQUIDO"));
+    const QString rate = QStringLiteral("CAST(ROUND(COALESCE(L.PRCIVA, 0) * 100) AS BIGINT)");
+    const QString product = QStringLiteral("(%1 * %2)").arg(net, rate);
+    const QString vat = QStringLiteral("(CASE WHEN %1 >= 0 THEN %1 + 5000 ELSE %1 - 5000 END) / 10000").arg(product);
+    const QString rateNotCents = QStringLiteral("CASE WHEN ABS(COALESCE(L.PRCIVA, 0)) >= 100000 OR ABS(COALESCE(L.PRCIVA, 0) * 100 - "
+                                                "ROUND(COALESCE(L.PRCIVA, 0) * 100)) > 0.000001 THEN 1 ELSE 0 END");
     QMap<QString, QList<JournalValues>> out;
+    if (addedByTheDatabase(db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, %1, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), CAST(SUM(%4) AS BIGINT), "
+                                          "SUM(%5 + %6 + %7) ")
+                                   .arg(kind, units4(QStringLiteral("L.VALILIQUIDO")), net, vat, notUnits4(QStringLiteral("L.VALILIQUIDO")),
+                                        notUnits4(QStringLiteral("L.VALLIQUIDO")), rateNotCents) +
+                               from + QStringLiteral(" GROUP BY M.TIPDOC, ") + kind,
+                           filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
+            addLine(kindsOf(out, q.value(0).toString().trimmed()), q.value(1).toInt(), Money4::fromUnits(q.value(2).toLongLong()),
+                    Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
+        }))
+        return out;
+    out.clear();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, %1, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) ").arg(kind) + from,
+                 filterParams(s, tipdoc));
     QString lastType;
     QList<JournalValues> *values = nullptr;
     while (q.next()) {
         const QString type = q.value(0).toString().trimmed();
         if (!values || type != lastType) {
-            auto it = out.find(type);
-            if (it == out.end())
-                it = out.insert(type, QList<JournalValues>(4));
-            values = &it.value();
+            values = &kindsOf(out, type);
             lastType = type;
         }
-        const QString kind = q.value(1).toString().trimmed();
-        const int idx = kind == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
-                        : kind == QLatin1String("1") ? int(ArticleKind::Produtos)
-                        : kind == QLatin1String("3") ? int(ArticleKind::Servicos)
-                                                     : int(ArticleKind::Outros);
-        const Money4 gross = m4(q.value(2));
-        const Money4 net = m4(q.value(3));
-        const Money4 vat = percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>();
-        JournalValues &v = (*values)[idx];
-        v.bruto += gross;
-        v.descontos += net - gross;
-        v.liquido += net;
-        v.iva += vat;
-        v.total += net + vat;
+        addLine(*values, q.value(1).toInt(), m4(q.value(2)), m4(q.value(3)),
+                percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>());
     }
     return out;
 }
