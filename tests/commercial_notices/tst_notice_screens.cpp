@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -235,6 +236,21 @@ private slots:
         msgs->script.answers = {false};
         QVERIFY(!s->start());
         QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais já Existem !!! Deseja Reescrever ?"));
+    }
+
+    // The journal writes its amounts from their cents: the text formatValor gives, for every
+    // amount (halves, signs, thousands, amounts under half a cent).
+    void journalAmountsAreFormatValors()
+    {
+        QList<qint64> units = {0, 1, 49, 50, 51, 99, 100, 4999, 5000, 5001, 9999999, 10000000, 123456785, 99999999995, 1000000000000000};
+        QRandomGenerator rng(14);
+        for (int i = 0; i < 2000; ++i)
+            units << qint64(rng.bounded(1000000000)) * (i % 7 + 1) + i;
+        for (qint64 u : std::as_const(units))
+            for (qint64 v : {u, -u}) {
+                const Money4 m = Money4::fromUnits(v);
+                QCOMPARE(journalAmount(m), formatValor(m));
+            }
     }
 
     void salesJournalScreenAndForm()
