@@ -40,8 +40,9 @@ Money4 m4(const QVariant &v) { return Money4::fromDouble(v.toDouble()); }
 // The documents of the filter, annulled ones marked: the statement up to its type filter and order.
 QString documentsSelect()
 {
-    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, COALESCE(M.VALMERC, 0), "
-                          "COALESCE(M.VALDESC, 0), COALESCE(M.VALINCID, 0), COALESCE(M.VALIVA, 0), COALESCE(M.VALTOT, 0), ") +
+    // A null amount reads as 0 (db::money4).
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, "
+                          "M.VALTOT, ") +
            kAnnulledMark + QStringLiteral(" FROM FACMOVIM M WHERE ") + kFilter;
 }
 
@@ -101,17 +102,22 @@ JournalValues signedSum(const QMap<QString, JournalValues> &perType)
 using VatRows = QMap<QPair<int, double>, JournalVatRow>;
 
 // Sums the database adds exactly: an amount as whole units of 10^-4 (what db::money4 reads from a
-// value with at most four decimals, every amount this program writes), added as integers.
+// value with at most four decimals, every amount this program writes), added as integers; a null
+// adds nothing, as 0 would.
 QString units4(const QString &column)
 {
-    return QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 10000) AS BIGINT)").arg(column);
+    return QStringLiteral("CAST(ROUND(%1 * 10000) AS BIGINT)").arg(column);
 }
-// 1 when the column holds a value that is not whole units of 10^-4 (or too large for the sum
-// above to be exact): the rows are then read one by one and added here.
+// True when the column holds a value that is not whole units of 10^-4 (or too large for the sums
+// above to stay exact): the rows are then read one by one and added here.
 QString notUnits4(const QString &column)
 {
-    return QStringLiteral("CASE WHEN ABS(COALESCE(%1, 0)) >= 1000000000 OR ABS(COALESCE(%1, 0) * 10000 - ROUND(COALESCE(%1, 0) * 10000)) > 0.01 "
-                          "THEN 1 ELSE 0 END").arg(column);
+    return QStringLiteral("ABS(%1 * 10000 - ROUND(%1 * 10000)) > 0.01 OR ABS(%1) >= 1000000000").arg(column);
+}
+// The count of the rows some of whose conditions hold.
+QString countOf(const QStringList &conditions)
+{
+    return QStringLiteral("SUM(CASE WHEN ") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" THEN 1 ELSE 0 END)");
 }
 
 // Reads the sums of a statement made with units4, its column `notWhole` the count of rows that are
@@ -149,10 +155,9 @@ QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s
                                         "WHERE ") + kCounted + typeFilter(tipdoc);
     QMap<QString, VatRows> out;
     if (addedByTheDatabase(db::exec(db,
-                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), "
-                                          "SUM(%3 + %4) ")
+                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), %3 ")
                                    .arg(units4(QStringLiteral("V.VALINCID")), units4(QStringLiteral("V.VALTOTIVA")),
-                                        notUnits4(QStringLiteral("V.VALINCID")), notUnits4(QStringLiteral("V.VALTOTIVA"))) +
+                                        countOf({notUnits4(QStringLiteral("V.VALINCID")), notUnits4(QStringLiteral("V.VALTOTIVA"))})) +
                                from + QStringLiteral(" GROUP BY V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC"),
                            filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
             addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(),
@@ -210,24 +215,22 @@ QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QS
 // (net units x rate x 100 +- 5000) / 10000 in whole numbers. Else the lines are read one by one.
 QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    const QString kind = QStringLiteral("CASE TRIM(COALESCE(A.TIPOARTIGO, '')) WHEN '2' THEN %1 WHEN '1' THEN %2 WHEN '3' THEN %3 ELSE %4 END")
+    const QString kind = QStringLiteral("CASE TRIM(A.TIPOARTIGO) WHEN '2' THEN %1 WHEN '1' THEN %2 WHEN '3' THEN %3 ELSE %4 END")
                              .arg(int(ArticleKind::Mercadorias)).arg(int(ArticleKind::Produtos)).arg(int(ArticleKind::Servicos))
                              .arg(int(ArticleKind::Outros));
     const QString from = QStringLiteral("FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
                                         "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
                          kCounted + typeFilter(tipdoc);
-    const QString net = units4(QStringLiteral("L.VALLIQUIDO"));
-    const QString rate = QStringLiteral("CAST(ROUND(COALESCE(L.PRCIVA, 0) * 100) AS BIGINT)");
-    const QString product = QStringLiteral("(%1 * %2)").arg(net, rate);
-    const QString vat = QStringLiteral("(CASE WHEN %1 >= 0 THEN %1 + 5000 ELSE %1 - 5000 END) / 10000").arg(product);
-    const QString rateNotCents = QStringLiteral("CASE WHEN ABS(COALESCE(L.PRCIVA, 0)) >= 100000 OR ABS(COALESCE(L.PRCIVA, 0) * 100 - "
-                                                "ROUND(COALESCE(L.PRCIVA, 0) * 100)) > 0.000001 THEN 1 ELSE 0 END");
+    // Net units x rate in hundredths, its sign that of the net times the rate's.
+    const QString product = QStringLiteral("(%1 * CAST(ROUND(L.PRCIVA * 100) AS BIGINT))").arg(units4(QStringLiteral("L.VALLIQUIDO")));
+    const QString vat = QStringLiteral("(CASE WHEN (L.VALLIQUIDO < 0) <> (L.PRCIVA < 0) THEN %1 - 5000 ELSE %1 + 5000 END) / 10000").arg(product);
+    const QString rateNotCents = QStringLiteral("ABS(L.PRCIVA * 100 - ROUND(L.PRCIVA * 100)) > 0.000001 OR ABS(L.PRCIVA) >= 100000");
     QMap<QString, QList<JournalValues>> out;
     if (addedByTheDatabase(db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, %1, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), CAST(SUM(%4) AS BIGINT), "
-                                          "SUM(%5 + %6 + %7) ")
-                                   .arg(kind, units4(QStringLiteral("L.VALILIQUIDO")), net, vat, notUnits4(QStringLiteral("L.VALILIQUIDO")),
-                                        notUnits4(QStringLiteral("L.VALLIQUIDO")), rateNotCents) +
+                           QStringLiteral("SELECT M.TIPDOC, %1, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), CAST(SUM(%4) AS BIGINT), %5 ")
+                                   .arg(kind, units4(QStringLiteral("L.VALILIQUIDO")), units4(QStringLiteral("L.VALLIQUIDO")), vat,
+                                        countOf({notUnits4(QStringLiteral("L.VALILIQUIDO")), notUnits4(QStringLiteral("L.VALLIQUIDO")),
+                                                 rateNotCents})) +
                                from + QStringLiteral(" GROUP BY M.TIPDOC, ") + kind,
                            filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
             addLine(kindsOf(out, q.value(0).toString().trimmed()), q.value(1).toInt(), Money4::fromUnits(q.value(2).toLongLong()),

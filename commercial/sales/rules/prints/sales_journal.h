@@ -106,3 +106,6 @@ public:
 };
 
 } // namespace rz::commercial::sales
+
+// A month's tens of thousands of documents grow their list without copying them one by one.
+Q_DECLARE_TYPEINFO(rz::commercial::sales::JournalDocument, Q_RELOCATABLE_TYPE);
