@@ -13,8 +13,10 @@ namespace rz::commercial::sales {
 namespace {
 
 // Customer and date ranges and the closed documents, annulled ones included: the one filter of
-// every part. A document without customer (a notice) has customer number 0.
-const QString kFilter = QStringLiteral("COALESCE(M.CLINRO, 0) >= :WCLI1 AND COALESCE(M.CLINRO, 0) <= :WCLI2 "
+// every part. A document without customer (a notice) has customer number 0; said on the column
+// itself rather than through COALESCE, so that PostgreSQL estimates the rows from its statistics
+// (and adds a month's lines as fast as a plain grouped read).
+const QString kFilter = QStringLiteral("(M.CLINRO >= :WCLI1 AND M.CLINRO <= :WCLI2 OR M.CLINRO IS NULL AND 0 >= :WCLI1 AND 0 <= :WCLI2) "
                                        "AND M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 AND ")
     + closedSalesDocument();
 // What the totals and analyses count: the documents of the filter that are not annulled.
