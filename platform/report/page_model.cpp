@@ -1,6 +1,8 @@
 #include "platform/report/page_model.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace rz::report {
 
@@ -41,8 +43,10 @@ void Document::pack(int page)
     QString texts;
     texts.reserve(chars);
     char *out = packed.data();
-    PageShape last;
-    int lastIndex = -1;
+    constexpr int kRecent = 16;
+    int recent[kRecent];
+    std::fill(std::begin(recent), std::end(recent), -1);
+    int nextRecent = 0;
     for (const PageItem &it : std::as_const(p.items)) {
         PageShape s;
         s.kind = it.kind;
@@ -57,15 +61,23 @@ void Document::pack(int page)
         s.pen = it.pen;
         s.color = it.color;
         s.fill = it.fill;
-        if (lastIndex < 0 || !(s == last)) {
+        // The shapes of a band's items come again on every line: the last few used are looked
+        // at before the hash.
+        int index = -1;
+        for (int r = 0; r < kRecent && index < 0; ++r)
+            if (recent[r] >= 0 && shapes.at(recent[r]) == s)
+                index = recent[r];
+        if (index < 0) {
             auto found = shapeIndex_.constFind(s);
             if (found == shapeIndex_.cend()) {
                 found = shapeIndex_.insert(s, int(shapes.size()));
                 shapes.push_back(s);
             }
-            lastIndex = found.value();
-            last = s;
+            index = found.value();
+            recent[nextRecent] = index;
+            nextRecent = (nextRecent + 1) % kRecent;
         }
+        const int lastIndex = index;
         const PackedItem r{it.rect.y(), lastIndex, qint32(texts.size()), qint32(it.text.size()), qint32(it.marked.size())};
         std::memcpy(out, &r, sizeof r);
         out += sizeof r;

@@ -86,8 +86,8 @@ struct PageShape {
     QColor color, fill;
     bool operator==(const PageShape &o) const
     {
-        return kind == o.kind && wrap == o.wrap && marked == o.marked && style == o.style && align == o.align && image == o.image &&
-               x == o.x && width == o.width && height == o.height && pen == o.pen && color == o.color && fill == o.fill;
+        return x == o.x && style == o.style && width == o.width && height == o.height && kind == o.kind && align == o.align &&
+               wrap == o.wrap && marked == o.marked && image == o.image && pen == o.pen && color == o.color && fill == o.fill;
     }
 };
 size_t qHash(const PageShape &s, size_t seed = 0);

@@ -55,6 +55,11 @@ public:
         if (row < 0 || row >= int(lines_.size()))
             return {};
         const Line &l = lines_[row];
+        // The cells first: ten a line against one section and one weight.
+        if (field.size() == 2 && (field.at(0) == QLatin1Char('C') || field.at(0) == QLatin1Char('c')) && field.at(1).isDigit()) {
+            const int i = field.at(1).digitValue();
+            return l.doc < 0 ? cells_[l.cells].value(i) : documentCell(c_.documents.at(l.doc), i);
+        }
         if (field.compare(QLatin1String("SECTION"), Qt::CaseInsensitive) == 0)
             return l.section;
         if (field.compare(QLatin1String("BOLD"), Qt::CaseInsensitive) == 0)
