@@ -111,21 +111,21 @@ void build(const QSqlDatabase &db, int docsPerYear)
     db::execScript(db, {QStringLiteral("ANALYZE")});
 }
 
-// The printed month made busier: `extra` invoices more in November (series 2) with their five
+// The printed month made busier: `extra` invoices more in November (series 8) with their five
 // lines each, for the journal of a busy shop's month without ten years of such months.
 void growMonth(const QSqlDatabase &db, int extra)
 {
     db::Transaction tx(db);
     run(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, DATEMI, CLINRO, CLINOM, CNDPGT, ISEIVA, CODPRC, VALMERC, "
                            "VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, ANO, MES, STKDOCNRO, ACTCOB, TIPFAC, CANC, UTILIZADOR, IRS_VALOR) "
-                           "SELECT '1', 2, 202600000 + S.I, S.I, %1, 1 + S.I % %2, 'CLIENTE', 1, 'N', '1', 50, 0, 50, 0, 11.5, 61.5, '2026', 11, "
+                           "SELECT '1', 8, 202600000 + S.I, S.I, %1, 1 + S.I % %2, 'CLIENTE', 1, 'N', '1', 50, 0, 50, 0, 11.5, 61.5, '2026', 11, "
                            "800000000 + S.I, 'S', 'N', 'N', 'BENCH', 0 FROM %3")
                 .arg(dayOf(db, 2026, QStringLiteral("304 + S.I %  30"))).arg(kCustomers).arg(series(db, extra)));
     run(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, PRECOVENDA, "
                            "QUANTID, PRCDESC, CODIVA, PRCIVA, VALLIQUIDO, VALILIQUIDO, STKDOCNRO, STKDETAIL, CANC, PRCCUSTO, LUCROBRUTO, "
                            "VAL_VENDA) SELECT M.TIPDOC, M.SERIE, M.DOCNRO, L.I, 'A', 'A' || (1 + (M.SEQ_SERIE * 7 + L.I) % %1), '2', 'ARTIGO', "
                            "1, 10, 1, 0, 1, 23, 10, 10, M.STKDOCNRO, L.I, 'N', 5, 5, 10 FROM FACMOVIM M, (SELECT 1 AS I UNION ALL SELECT 2 "
-                           "UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) L WHERE M.SERIE = 2 AND M.ANO = '2026'")
+                           "UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) L WHERE M.SERIE = 8 AND M.ANO = '2026'")
                 .arg(kArticles));
     tx.commit();
     db::execScript(db, {QStringLiteral("ANALYZE")});
