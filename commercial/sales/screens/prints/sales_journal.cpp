@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,13 +78,13 @@ private:
     {
         switch (i) {
         case 0: return QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro);
-        case 1:
-            // The documents come by number, their dates mostly the one before.
-            if (d.datemi != lastDate_) {
-                lastDate_ = d.datemi;
-                lastDateText_ = formatValue(d.datemi, Format::Date);
-            }
-            return lastDateText_;
+        case 1: {
+            // A month has a few dates for its thousands of documents: each written once.
+            auto it = dateTexts_.constFind(d.datemi.toJulianDay());
+            if (it == dateTexts_.cend())
+                it = dateTexts_.insert(d.datemi.toJulianDay(), formatValue(d.datemi, Format::Date));
+            return it.value();
+        }
         case 2: return QString::number(d.clinro);
         // An annulled document is listed with its values and the mark, and left out of the sums.
         case 3: return d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
@@ -106,8 +107,7 @@ private:
         int cells;   // else its cells
     };
     JournalContents c_;
-    mutable QDate lastDate_;
-    mutable QString lastDateText_;
+    mutable QHash<qint64, QString> dateTexts_;
     std::vector<Line> lines_;
     std::vector<QStringList> cells_;
 };
