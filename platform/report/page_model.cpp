@@ -14,14 +14,17 @@ QSizeF Document::paperSizeMm() const
 
 namespace {
 
-// One item of a packed page.
+// One item of a packed page; a marked text's item is followed by a record with kMarkedShape
+// holding the place of the marked text.
 struct PackedItem {
     double top;
-    qint32 shape;
-    qint32 textAt;     // in Page::texts
-    qint32 textSize;
-    qint32 markedSize; // the marked text follows the text
+    quint32 textAt;    // in Page::texts, in characters
+    quint16 shape;
+    quint16 textSize;
 };
+static_assert(sizeof(PackedItem) == 16);
+constexpr quint16 kMarkedShape = 0xFFFF;
+constexpr qsizetype kMaxText = 0xFFFF;
 
 } // namespace
 
@@ -36,13 +39,38 @@ void Document::pack(int page)
     if (page < 0 || page >= pages.size() || pages.at(page).isPacked())
         return;
     Page &p = pages[page];
-    qsizetype chars = 0;
-    for (const PageItem &it : std::as_const(p.items))
+    qsizetype chars = 0, records = 0;
+    bool latin1 = true;
+    for (const PageItem &it : std::as_const(p.items)) {
+        if (it.text.size() > kMaxText || it.marked.size() > kMaxText)
+            return;
         chars += it.text.size() + it.marked.size();
-    QByteArray packed(p.items.size() * qsizetype(sizeof(PackedItem)), Qt::Uninitialized);
-    QString texts;
-    texts.reserve(chars);
+        records += it.marked.isEmpty() ? 1 : 2;
+        for (const QString *t : {&it.text, &it.marked})
+            for (QChar c : *t)
+                latin1 = latin1 && c.unicode() < 0x100;
+    }
+    // Texts a record can place, and room for every item's shape being new.
+    if (chars > qsizetype(0xFFFFFFFF) || shapes.size() + p.items.size() >= kMarkedShape)
+        return;
+    QByteArray packed(records * qsizetype(sizeof(PackedItem)), Qt::Uninitialized);
+    QByteArray texts(chars * (latin1 ? 1 : 2), Qt::Uninitialized);
     char *out = packed.data();
+    char *text = texts.data();
+    quint32 at = 0;
+    const auto put = [&](double top, quint16 shape, const QString &t) {
+        const PackedItem r{top, at, shape, quint16(t.size())};
+        std::memcpy(out, &r, sizeof r);
+        out += sizeof r;
+        if (latin1) {
+            for (QChar c : t)
+                *text++ = char(c.unicode());
+        } else {
+            std::memcpy(text, t.constData(), size_t(t.size()) * 2);
+            text += t.size() * 2;
+        }
+        at += quint32(t.size());
+    };
     constexpr int kRecent = 16;
     int recent[kRecent];
     std::fill(std::begin(recent), std::end(recent), -1);
@@ -77,17 +105,14 @@ void Document::pack(int page)
             recent[nextRecent] = index;
             nextRecent = (nextRecent + 1) % kRecent;
         }
-        const int lastIndex = index;
-        const PackedItem r{it.rect.y(), lastIndex, qint32(texts.size()), qint32(it.text.size()), qint32(it.marked.size())};
-        std::memcpy(out, &r, sizeof r);
-        out += sizeof r;
-        texts += it.text;
-        texts += it.marked;
+        put(it.rect.y(), quint16(index), it.text);
+        if (s.marked)
+            put(0, kMarkedShape, it.marked);
     }
     p.items = QVector<PageItem>();
     p.packed = packed.isNull() ? QByteArray("", 0) : packed;
     p.texts = texts;
-    p.texts.squeeze();
+    p.latin1 = latin1;
 }
 
 QVector<PageItem> Document::itemsOf(int page) const
@@ -99,17 +124,25 @@ QVector<PageItem> Document::itemsOf(int page) const
         return p.items;
     const qsizetype n = p.packed.size() / qsizetype(sizeof(PackedItem));
     const char *in = p.packed.constData();
-    QVector<PageItem> out(n);
+    const auto textOf = [&p](const PackedItem &r) {
+        return p.latin1 ? QString::fromLatin1(p.texts.constData() + r.textAt, r.textSize)
+                        : QString(reinterpret_cast<const QChar *>(p.texts.constData()) + r.textAt, r.textSize);
+    };
+    QVector<PageItem> out;
+    out.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
         PackedItem r;
         std::memcpy(&r, in + i * qsizetype(sizeof r), sizeof r);
+        if (r.shape == kMarkedShape) {
+            if (!out.isEmpty())
+                out.last().marked = textOf(r);
+            continue;
+        }
         const PageShape &s = shapes.at(r.shape);
-        PageItem &it = out[i];
+        PageItem &it = out.emplace_back();
         it.kind = s.kind;
         it.rect = QRectF(s.x, r.top, s.width, s.height);
-        it.text = p.texts.mid(r.textAt, r.textSize);
-        if (r.markedSize > 0)
-            it.marked = p.texts.mid(r.textAt + r.textSize, r.markedSize);
+        it.text = textOf(r);
         it.style = s.style;
         it.align = s.align;
         it.wrap = s.wrap;
@@ -117,9 +150,8 @@ QVector<PageItem> Document::itemsOf(int page) const
         it.pen = s.pen;
         it.color = s.color;
         it.fill = s.fill;
-        if (!pageCountFill.isEmpty() && it.kind == PageItem::Text && it.text.contains(QChar(kPageCountMark))) {
+        if (!pageCountFill.isEmpty() && it.kind == PageItem::Text && it.text.contains(QChar(kPageCountMark)))
             it.text.replace(pageCountToken(), pageCountFill);
-        }
     }
     return out;
 }

@@ -69,10 +69,13 @@ inline QString pageCountPending() { return QStringLiteral("..."); }
 struct Page {
     QVector<PageItem> items;   // empty while the page is kept packed (Document::pack)
     int number = 0;            // page number as printed (restarts where a group asks for it)
-    // A packed page: a record per item (its top and its texts' places in `texts`) and the
-    // texts one after the other; what items share otherwise is the document's (Document::shapes).
+    // A packed page: a record of 16 bytes per item (its top, its shape, its text's place in
+    // `texts`; a marked text takes a second record) and the texts one after the other, one byte a
+    // character when every character of the page is Latin-1; what items share otherwise is the
+    // document's (Document::shapes).
     QByteArray packed;
-    QString texts;
+    QByteArray texts;
+    bool latin1 = false;
     bool isPacked() const { return !packed.isNull(); }
 };
 
@@ -104,8 +107,9 @@ public:
     int pageCount() const { return pages.size(); }
     // The items of page n (0-based), unpacked when the page is kept packed.
     QVector<PageItem> itemsOf(int page) const;
-    // Keeps page n packed: about a third of the memory of its items, and no block of its own for
-    // each text (a preview of thousands of pages). Its items read back the same (itemsOf).
+    // Keeps page n packed: about a fifth of the memory of its items, and no block of its own for
+    // each text (a preview of thousands of pages). Its items read back the same (itemsOf). A page
+    // with a text of more than 65,535 characters stays as it is.
     void pack(int page);
     // The number of pages filled into the "of N" texts of packed pages as they are read (set
     // once every page is laid out); until then they read pageCountToken().

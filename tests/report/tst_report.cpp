@@ -675,6 +675,45 @@ private slots:
         QCOMPARE(r.layout().pageCount(), whole.pageCount());
     }
 
+    // A packed page reads back every item as it was: marked texts, Latin-1 pages and others,
+    // lines and boxes; a page with a text too long for a record stays as it is.
+    void packedPagesReadBackTheirItems()
+    {
+        Document d;
+        auto text = [](const QRectF &r, const QString &t, int style = 0) {
+            PageItem it;
+            it.rect = r;
+            it.text = t;
+            it.style = style;
+            it.align = Qt::AlignRight;
+            return it;
+        };
+        PageItem marked = text({10, 20, 90, 30}, QStringLiteral("Recebemos de Ana a quantia"));
+        marked.marked = QStringLiteral("Recebemos de ") + boldPiece(QStringLiteral("Ana")) + QStringLiteral(" a quantia");
+        marked.wrap = true;
+        PageItem line;
+        line.kind = PageItem::Line;
+        line.rect = QRectF(QPointF(10, 50.25), QPointF(200, 50.25));
+        line.pen = 0.3;
+        line.color = Qt::red;
+        PageItem box;
+        box.kind = PageItem::Rect;
+        box.rect = {5, 5, 20, 10};
+        box.fill = QColor(200, 200, 200);
+        d.pages = {Page{{text({10, 10, 30, 5}, QStringLiteral("Sócio nº 1")), marked, line, box, text({10, 10, 30, 5}, QStringLiteral("1.234,50"), 1)}, 1, {}, {}},
+                   Page{{text({10, 10, 30, 5}, QStringLiteral("Ωmega €")), text({40, 10.1, 30, 5}, QString()), marked}, 2, {}, {}},
+                   Page{{text({10, 10, 30, 5}, QString(70000, QLatin1Char('x')))}, 3, {}, {}}};
+        const Document plain = d;
+        for (int p = 0; p < 3; ++p)
+            d.pack(p);
+        QVERIFY(d.pages.at(0).isPacked() && d.pages.at(0).latin1);
+        QVERIFY(d.pages.at(1).isPacked() && !d.pages.at(1).latin1);
+        QVERIFY(!d.pages.at(2).isPacked());
+        QVERIFY2(differenceOf(d, plain).isEmpty(), qPrintable(differenceOf(d, plain)));
+        QCOMPARE(d.itemsOf(0).at(1).marked, marked.marked);
+        QCOMPARE(d.texts(1), plain.texts(1));
+    }
+
     // Laid out in steps of any size, the pages are those of one layout: page numbers restarted
     // per group, headers shown again, "of N" filled in at the end.
     void layoutInStepsGivesTheSamePages_data()
