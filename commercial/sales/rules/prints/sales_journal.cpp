@@ -1,6 +1,7 @@
 #include "sales_journal.h"
 
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "commercial/sales/rules/documents/lines.h"
@@ -400,12 +401,15 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     // Sections by series and number within a type.
     QSqlQuery q = db::exec(db, documentsSelect() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"), filterParams(s, QString()));
     int read = 0;
+    // A month's documents name a few thousand customers: each name kept once.
+    QSet<QString> names;
     while (q.next()) {
-        const JournalDocument d = documentOf(q);
+        JournalDocument d = documentOf(q);
+        d.clinom = *names.insert(d.clinom);
         if (c.types.isEmpty() || c.types.last() != d.tipdoc)
             c.types << d.tipdoc;
         addDocument(c.totals[d.tipdoc], d);
-        c.documents << d;
+        c.documents << std::move(d);
         if (++read % 4096 == 0)
             check();
     }
