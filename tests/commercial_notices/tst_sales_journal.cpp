@@ -186,6 +186,7 @@ private slots:
         QTest::addColumn<QString>("odd");
         QTest::newRow("whole units") << QString();
         QTest::newRow("a line of five decimals") << QStringLiteral("UPDATE FACMOVDET SET VALLIQUIDO = 12.34565 WHERE DOCNRO = 202800001 AND DETAIL = 1");
+        QTest::newRow("a net a float's width off its four decimals") << QStringLiteral("UPDATE FACMOVDET SET VALLIQUIDO = 10.1000003814697 WHERE DOCNRO = 202800004 AND DETAIL = 1");
         QTest::newRow("a rate of three decimals") << QStringLiteral("UPDATE FACMOVDET SET PRCIVA = 13.125 WHERE DOCNRO = 202800002 AND DETAIL = 1");
         QTest::newRow("a VAT row of five decimals") << QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = 0.00005 WHERE DOCNRO = 202800003");
     }

@@ -111,11 +111,14 @@ QString units4(const QString &column)
 {
     return QStringLiteral("CAST(ROUND(%1 * 10000) AS BIGINT)").arg(column);
 }
-// True when the column holds a value that is not whole units of 10^-4 (or too large for the sums
-// above to stay exact): the rows are then read one by one and added here.
-QString notUnits4(const QString &column)
+// True when the column holds a value that is not whole units of 10^-4 within `off` units (or is
+// too large for the sums above to stay exact): the rows are then read one by one and added here.
+// An amount read as Money4 may be off by less than half a unit (db::money4 rounds it the same); a
+// line's net, whose VAT is taken from it unrounded (Money8), only by what a double's last places
+// hold (5 x 10^-9, below the Money8's own unit).
+QString notUnits4(const QString &column, const char *off = "0.01")
 {
-    return QStringLiteral("ABS(%1 * 10000 - ROUND(%1 * 10000)) > 0.01 OR ABS(%1) >= 1000000000").arg(column);
+    return QStringLiteral("ABS(%1 * 10000 - ROUND(%1 * 10000)) > %2 OR ABS(%1) >= 1000000000").arg(column, QLatin1String(off));
 }
 // The count of the rows some of whose conditions hold.
 QString countOf(const QStringList &conditions)
@@ -227,12 +230,12 @@ QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const Jour
     // Net units x rate in hundredths, its sign that of the net times the rate's.
     const QString product = QStringLiteral("(%1 * CAST(ROUND(L.PRCIVA * 100) AS BIGINT))").arg(units4(QStringLiteral("L.VALLIQUIDO")));
     const QString vat = QStringLiteral("(CASE WHEN (L.VALLIQUIDO < 0) <> (L.PRCIVA < 0) THEN %1 - 5000 ELSE %1 + 5000 END) / 10000").arg(product);
-    const QString rateNotCents = QStringLiteral("ABS(L.PRCIVA * 100 - ROUND(L.PRCIVA * 100)) > 0.000001 OR ABS(L.PRCIVA) >= 100000");
+    const QString rateNotCents = QStringLiteral("ABS(L.PRCIVA * 100 - ROUND(L.PRCIVA * 100)) > 0.000000001 OR ABS(L.PRCIVA) >= 100000");
     QMap<QString, QList<JournalValues>> out;
     if (addedByTheDatabase(db::exec(db,
                            QStringLiteral("SELECT M.TIPDOC, %1, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), CAST(SUM(%4) AS BIGINT), %5 ")
                                    .arg(kind, units4(QStringLiteral("L.VALILIQUIDO")), units4(QStringLiteral("L.VALLIQUIDO")), vat,
-                                        countOf({notUnits4(QStringLiteral("L.VALILIQUIDO")), notUnits4(QStringLiteral("L.VALLIQUIDO")),
+                                        countOf({notUnits4(QStringLiteral("L.VALILIQUIDO")), notUnits4(QStringLiteral("L.VALLIQUIDO"), "0.00005"),
                                                  rateNotCents})) +
                                from + QStringLiteral(" GROUP BY M.TIPDOC, ") + kind,
                            filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
