@@ -207,6 +207,17 @@ void addLine(QList<JournalValues> &values, int kind, Money4 gross, Money4 net, M
     v.total += net + vat;
 }
 
+// The article kind of an article's TIPOARTIGO ("2" goods, "1" products, "3" services; no article
+// or any other is "Outros").
+int kindOf(const QVariant &tipoartigo)
+{
+    const QString k = tipoartigo.toString().trimmed();
+    return k == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
+           : k == QLatin1String("1") ? int(ArticleKind::Produtos)
+           : k == QLatin1String("3") ? int(ArticleKind::Servicos)
+                                     : int(ArticleKind::Outros);
+}
+
 QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QString &type)
 {
     auto it = out.find(type);
@@ -216,14 +227,12 @@ QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QS
 }
 
 // The lines of the counted documents by article kind, per type. The database adds them per type
-// and kind when every amount is whole units of 10^-4 and every VAT rate has at most two decimals:
-// a line's VAT, its net at the rate rounded half away from zero at four decimals, is then
-// (net units x rate x 100 +- 5000) / 10000 in whole numbers. Else the lines are read one by one.
+// and article class (TIPOARTIGO, as plainly as a grouped read) when every amount is whole units of
+// 10^-4 and every VAT rate has at most two decimals: a line's VAT, its net at the rate rounded half
+// away from zero at four decimals, is then (net units x rate x 100 +- 5000) / 10000 in whole
+// numbers. Else the lines are read one by one.
 QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    const QString kind = QStringLiteral("CASE TRIM(A.TIPOARTIGO) WHEN '2' THEN %1 WHEN '1' THEN %2 WHEN '3' THEN %3 ELSE %4 END")
-                             .arg(int(ArticleKind::Mercadorias)).arg(int(ArticleKind::Produtos)).arg(int(ArticleKind::Servicos))
-                             .arg(int(ArticleKind::Outros));
     const QString from = QStringLiteral("FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
                                         "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
                          kCounted + typeFilter(tipdoc);
@@ -233,18 +242,18 @@ QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const Jour
     const QString rateNotCents = QStringLiteral("ABS(L.PRCIVA * 100 - ROUND(L.PRCIVA * 100)) > 0.000000001 OR ABS(L.PRCIVA) >= 100000");
     QMap<QString, QList<JournalValues>> out;
     if (addedByTheDatabase(db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, %1, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), CAST(SUM(%4) AS BIGINT), %5 ")
-                                   .arg(kind, units4(QStringLiteral("L.VALILIQUIDO")), units4(QStringLiteral("L.VALLIQUIDO")), vat,
+                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), %4 ")
+                                   .arg(units4(QStringLiteral("L.VALILIQUIDO")), units4(QStringLiteral("L.VALLIQUIDO")), vat,
                                         countOf({notUnits4(QStringLiteral("L.VALILIQUIDO")), notUnits4(QStringLiteral("L.VALLIQUIDO"), "0.00005"),
                                                  rateNotCents})) +
-                               from + QStringLiteral(" GROUP BY M.TIPDOC, ") + kind,
+                               from + QStringLiteral(" GROUP BY M.TIPDOC, A.TIPOARTIGO"),
                            filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
-            addLine(kindsOf(out, q.value(0).toString().trimmed()), q.value(1).toInt(), Money4::fromUnits(q.value(2).toLongLong()),
+            addLine(kindsOf(out, q.value(0).toString().trimmed()), kindOf(q.value(1)), Money4::fromUnits(q.value(2).toLongLong()),
                     Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
         }))
         return out;
     out.clear();
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, %1, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) ").arg(kind) + from,
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) ") + from,
                  filterParams(s, tipdoc));
     QString lastType;
     QList<JournalValues> *values = nullptr;
@@ -254,7 +263,7 @@ QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const Jour
             values = &kindsOf(out, type);
             lastType = type;
         }
-        addLine(*values, q.value(1).toInt(), m4(q.value(2)), m4(q.value(3)),
+        addLine(*values, kindOf(q.value(1)), m4(q.value(2)), m4(q.value(3)),
                 percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>());
     }
     return out;
