@@ -8,7 +8,8 @@
 // - the sales journal printed for a month (its documents, VAT rows and lines read, its pages laid
 //   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x), the
 //   preview's first page shown (goal 2 s) and its pages all laid out while it shows (goal 2x),
-//   and the memory the run takes.
+//   and the memory the run takes, previewed (the pages kept packed) and laid out at once.
+//   RZ_BENCH_MONTH_DOCS adds that many invoices to the printed month (a busy shop's month).
 // Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QEventLoop>
@@ -110,6 +111,26 @@ void build(const QSqlDatabase &db, int docsPerYear)
     db::execScript(db, {QStringLiteral("ANALYZE")});
 }
 
+// The printed month made busier: `extra` invoices more in November (series 8) with their five
+// lines each, for the journal of a busy shop's month without ten years of such months.
+void growMonth(const QSqlDatabase &db, int extra)
+{
+    db::Transaction tx(db);
+    run(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, DATEMI, CLINRO, CLINOM, CNDPGT, ISEIVA, CODPRC, VALMERC, "
+                           "VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, ANO, MES, STKDOCNRO, ACTCOB, TIPFAC, CANC, UTILIZADOR, IRS_VALOR) "
+                           "SELECT '1', 8, 202600000 + S.I, S.I, %1, 1 + S.I % %2, 'CLIENTE', 1, 'N', '1', 50, 0, 50, 0, 11.5, 61.5, '2026', 11, "
+                           "800000000 + S.I, 'S', 'N', 'N', 'BENCH', 0 FROM %3")
+                .arg(dayOf(db, 2026, QStringLiteral("304 + S.I %  30"))).arg(kCustomers).arg(series(db, extra)));
+    run(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, TIPOREG, ARTIGO, TIPOARTIGO, DESIGNACAO, ARMAZEM, PRECOVENDA, "
+                           "QUANTID, PRCDESC, CODIVA, PRCIVA, VALLIQUIDO, VALILIQUIDO, STKDOCNRO, STKDETAIL, CANC, PRCCUSTO, LUCROBRUTO, "
+                           "VAL_VENDA) SELECT M.TIPDOC, M.SERIE, M.DOCNRO, L.I, 'A', 'A' || (1 + (M.SEQ_SERIE * 7 + L.I) % %1), '2', 'ARTIGO', "
+                           "1, 10, 1, 0, 1, 23, 10, 10, M.STKDOCNRO, L.I, 'N', 5, 5, 10 FROM FACMOVIM M, (SELECT 1 AS I UNION ALL SELECT 2 "
+                           "UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) L WHERE M.SERIE = 8 AND M.ANO = '2026'")
+                .arg(kArticles));
+    tx.commit();
+    db::execScript(db, {QStringLiteral("ANALYZE")});
+}
+
 DocKey newInvoice(const QSqlDatabase &db, const QDate &date)
 {
     SalesNumbering n(db, QStringLiteral("2026"));
@@ -204,6 +225,10 @@ void journal(const QSqlDatabase &db)
     // as soon as it is laid out (painted here) and lays out the rest while it shows.
     double firstMs = -1, wholeMs = -1;
     int painted = 0;
+    // The memory of the preview with every page laid out (the pages it keeps, packed).
+    bench::memory().reset();
+    const double previewBefore = bench::memory().allocatedNowMb();
+    double previewPeak = 0;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer t;
         t.start();
@@ -220,6 +245,7 @@ void journal(const QSqlDatabase &db)
             loop.exec();
         }
         const double whole = t.nsecsElapsed() / 1e6;
+        previewPeak = std::max(previewPeak, bench::memory().allocatedPeakMb() - previewBefore);
         dlg.reject();
         firstMs = firstMs < 0 ? first : std::min(firstMs, first);
         wholeMs = wholeMs < 0 ? whole : std::min(wholeMs, whole);
@@ -233,7 +259,9 @@ void journal(const QSqlDatabase &db)
     // Where the time goes: the rows read and the journal's lines made, no page laid out.
     const double readMs = bench::bestMs(3, [&] { salesJournalReport(db, s); });
     std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its rows read alone", qPrintable(bench::num(readMs)));
-    std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory taken at its peak", qPrintable(bench::num(peak)),
+    std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory at its peak, previewed", qPrintable(bench::num(previewPeak)),
+                documents > 0 ? previewPeak * 1024 / documents : 0.0);
+    std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory at its peak, laid out at once", qPrintable(bench::num(peak)),
                 documents > 0 ? peak * 1024 / documents : 0.0);
 }
 
@@ -245,14 +273,29 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int docs = qEnvironmentVariableIntValue("RZ_BENCH_DOCS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_DOCS") : 100000;
     test::TestDatabases dbs(true, kWorking);
-    const QSqlDatabase club = db::club();
-    bench::printBackend(club);
+    bench::printBackend(db::club());
     session::setDataTrabalho(kWorking);
     session::UtilActual = QStringLiteral("BENCH");
     QElapsedTimer built;
     built.start();
-    build(club, docs);
-    std::printf("shop built: %d documents a year over %d years, %d lines each, in %.0f s\n", docs, kYears, 5, built.elapsed() / 1000.0);
+    // RZ_BENCH_KEEP=<file> (SQLite) or <database> (PostgreSQL): a copy of the shop as built, for
+    // later runs and for looking at queries by hand; RZ_BENCH_REUSE=<same>: that copy instead of a
+    // new build (same RZ_BENCH_DOCS and RZ_BENCH_MONTH_DOCS).
+    const QString reuse = qEnvironmentVariable("RZ_BENCH_REUSE");
+    const QString keep = qEnvironmentVariable("RZ_BENCH_KEEP");
+    const int monthDocs = qEnvironmentVariableIntValue("RZ_BENCH_MONTH_DOCS");
+    if (reuse.isEmpty()) {
+        build(db::club(), docs);
+        if (monthDocs > 0)
+            growMonth(db::club(), monthDocs);
+        if (!keep.isEmpty())
+            bench::keepClub(dbs, keep);
+    } else {
+        bench::reuseClub(dbs, reuse);
+    }
+    const QSqlDatabase club = db::club();
+    std::printf("shop built: %d documents a year over %d years, %d lines each (%d more in November), in %.0f s\n", docs, kYears, 5,
+                std::max(monthDocs, 0), built.elapsed() / 1000.0);
     journal(club);
 
     const SalesSettings settings = readSalesSettings(club, QStringLiteral("2026"));

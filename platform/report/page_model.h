@@ -2,7 +2,9 @@
 // The laid-out pages of a print form: positioned texts, lines, boxes and pictures in millimetres
 // from the top-left corner of the paper. The preview, the printer and the PDF writer paint it;
 // tests read it directly.
+#include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -65,9 +67,33 @@ inline QString pageCountToken()
 inline QString pageCountPending() { return QStringLiteral("..."); }
 
 struct Page {
-    QVector<PageItem> items;
+    QVector<PageItem> items;   // empty while the page is kept packed (Document::pack)
     int number = 0;            // page number as printed (restarts where a group asks for it)
+    // A packed page: a record of 16 bytes per item (its top, its shape, its text's place in
+    // `texts`; a marked text takes a second record) and the texts one after the other, one byte a
+    // character when every character of the page is Latin-1; what items share otherwise is the
+    // document's (Document::shapes).
+    QByteArray packed;
+    QByteArray texts;
+    bool latin1 = false;
+    bool isPacked() const { return !packed.isNull(); }
 };
+
+// What items of packed pages share: all but their top and their texts.
+struct PageShape {
+    PageItem::Kind kind = PageItem::Text;
+    bool wrap = false;
+    bool marked = false;
+    int style = 0, align = 0, image = -1;
+    double x = 0, width = 0, height = 0, pen = 0;
+    QColor color, fill;
+    bool operator==(const PageShape &o) const
+    {
+        return x == o.x && style == o.style && width == o.width && height == o.height && kind == o.kind && align == o.align &&
+               wrap == o.wrap && marked == o.marked && image == o.image && pen == o.pen && color == o.color && fill == o.fill;
+    }
+};
+size_t qHash(const PageShape &s, size_t seed = 0);
 
 class Document {
 public:
@@ -79,6 +105,16 @@ public:
     QVector<QImage> images;
 
     int pageCount() const { return pages.size(); }
+    // The items of page n (0-based), unpacked when the page is kept packed.
+    QVector<PageItem> itemsOf(int page) const;
+    // Keeps page n packed: about a fifth of the memory of its items, and no block of its own for
+    // each text (a preview of thousands of pages). Its items read back the same (itemsOf). A page
+    // with a text of more than 65,535 characters stays as it is.
+    void pack(int page);
+    // The number of pages filled into the "of N" texts of packed pages as they are read (set
+    // once every page is laid out); until then they read pageCountToken().
+    QString pageCountFill;
+    QVector<PageShape> shapes;
     QSizeF paperSizeMm() const;   // width and height as printed (orientation applied)
 
     // Reading the pages (tests, previews): the texts of page n (0-based) in the order laid out.
@@ -96,6 +132,9 @@ public:
     // Index of a style / picture, added when new.
     int styleIndex(const TextStyle &s);
     int imageIndex(const QImage &img);
+
+private:
+    QHash<PageShape, int> shapeIndex_;
 };
 
 } // namespace rz::report

@@ -223,8 +223,8 @@ void PageView::paintOne(QPainter &p, int index, const QRect &where, const QRect 
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const Page &page = doc_->pages.at(index);
-    const bool pending = countPending_ && std::any_of(page.items.cbegin(), page.items.cend(), [](const PageItem &it) {
+    const QVector<PageItem> items = doc_->itemsOf(index);
+    const bool pending = countPending_ && std::any_of(items.cbegin(), items.cend(), [](const PageItem &it) {
         return it.kind == PageItem::Text && it.text.contains(QChar(kPageCountMark));
     });
     if (pending) {
@@ -232,7 +232,7 @@ void PageView::paintOne(QPainter &p, int index, const QRect &where, const QRect 
         Document one;
         one.styles = doc_->styles;
         one.images = doc_->images;
-        one.pages = {page};
+        one.pages = {Page{items, doc_->pages.at(index).number, {}, {}}};
         for (PageItem &it : one.pages[0].items)
             if (it.kind == PageItem::Text)
                 it.text.replace(pageCountToken(), pageCountPending());

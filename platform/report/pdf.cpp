@@ -29,7 +29,8 @@ void paintPage(QPainter &p, const Document &doc, int page, double k, const QVect
         return;
     auto scaled = [k](const QRectF &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
     int lastStyle = -1;
-    for (const auto &it : doc.pages.at(page).items) {
+    const QVector<PageItem> items = doc.itemsOf(page);
+    for (const auto &it : items) {
         switch (it.kind) {
         case PageItem::Text: {
             if (it.style != lastStyle) {

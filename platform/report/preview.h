@@ -50,7 +50,8 @@ public:
     // Lays out the first page and goes on with the rest as the events allow. False when the
     // first page failed (shown to the user; nothing to preview).
     bool start();
-    // The pages laid out so far (all of them once layingOut() is false and it was not stopped).
+    // The pages laid out so far (all of them once layingOut() is false and it was not stopped);
+    // those of a report are kept packed (read them with Document::itemsOf, texts, ...).
     const Document &document() const;
     bool layingOut() const;
     bool stopped() const { return stopped_; }

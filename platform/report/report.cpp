@@ -328,6 +328,14 @@ public:
     int pagesReady() const { return int(doc_.pages.size()) - (pageOpen_ && !finished_ ? 1 : 0); }
     const Document &document() const { return doc_; }
     Document take() { return std::move(doc_); }
+    // Packs the pages laid out whole since the last call (Document::pack).
+    void packReady()
+    {
+        for (const int ready = pagesReady(); packed_ < ready; ++packed_) {
+            lastItems_ = doc_.pages.at(packed_).items.size();
+            doc_.pack(packed_);
+        }
+    }
     void setProgress(Progress progress, std::function<bool()> stop)
     {
         progress_ = std::move(progress);
@@ -414,6 +422,8 @@ private:
     bool inPageBands_ = false;
     int pageNumber_ = 0;
     bool usedPageCount_ = false;
+    qsizetype lastItems_ = 0;   // items of the last page packed
+    int packed_ = 0;            // the pages packed so far (packReady)
     double keepNext_ = 0;   // room the next bands need on the same page as the band being placed
 };
 
@@ -531,6 +541,7 @@ void Engine::finish()
 
     if (usedPageCount_) {
         const QString total = QString::number(doc_.pages.size());
+        doc_.pageCountFill = total;   // the packed pages', as they are read
         for (auto &p : doc_.pages)
             for (auto &it : p.items)
                 if (it.kind == PageItem::Text && it.text.contains(kTokenChar))
@@ -846,7 +857,7 @@ void Engine::startPage(bool restartNumber)
     // A page holds about as many items as the one before it.
     const qsizetype before = doc_.pages.isEmpty() ? 0 : doc_.pages.last().items.size();
     doc_.pages.push_back(Page());
-    doc_.pages.last().items.reserve(before);
+    doc_.pages.last().items.reserve(std::max(before, lastItems_));
     pageNumber_ = restartNumber ? 1 : pageNumber_ + 1;
     doc_.pages.last().number = pageNumber_;
     pageOpen_ = true;
@@ -1025,7 +1036,9 @@ bool LayoutRun::step(int rows)
         begun_ = true;
         e_->begin();
     }
-    return e_->step(rows);
+    const bool done = e_->step(rows);
+    e_->packReady();
+    return done;
 }
 
 bool LayoutRun::finished() const { return begun_ && e_->finished(); }

@@ -396,7 +396,8 @@ private:
 };
 
 // A layout done in steps, so that its first pages can show while the rest are laid out (the
-// preview does so). Its pages are those of Report::layout, whatever the steps; the report's
+// preview does so). Its pages are those of Report::layout, whatever the steps, each kept packed
+// once laid out (Document::pack: read them with itemsOf, texts, ...); the report's
 // progress and stop are not asked (the caller shows rowsDone() of rowCount() and stops by
 // taking no more steps). The report outlives the run.
 class LayoutRun {

@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "commercial/sales/screens/prints/sales_journal.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
+#include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/preview.h"
 #include "platform/ui/batch.h"
@@ -235,6 +238,21 @@ private slots:
         QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais já Existem !!! Deseja Reescrever ?"));
     }
 
+    // The journal writes its amounts from their cents: the text formatValor gives, for every
+    // amount (halves, signs, thousands, amounts under half a cent).
+    void journalAmountsAreFormatValors()
+    {
+        QList<qint64> units = {0, 1, 49, 50, 51, 99, 100, 4999, 5000, 5001, 9999999, 10000000, 123456785, 99999999995, 1000000000000000};
+        QRandomGenerator rng(14);
+        for (int i = 0; i < 2000; ++i)
+            units << qint64(rng.bounded(1000000000)) * (i % 7 + 1) + i;
+        for (qint64 u : std::as_const(units))
+            for (qint64 v : {u, -u}) {
+                const Money4 m = Money4::fromUnits(v);
+                QCOMPARE(journalAmount(m), formatValor(m));
+            }
+    }
+
     void salesJournalScreenAndForm()
     {
         msgs->script.clear();
@@ -287,6 +305,31 @@ private slots:
         };
         for (int p = 0; p < 2; ++p)
             QCOMPARE(undated(previewed.texts(p)), undated(marked.texts(p)));
+
+        // In each language, the PDF the preview writes (its pages laid out in steps and kept
+        // packed) is the one Report::exportPdf writes; its text is kept beside the build.
+        for (int lingua : {0, 1}) {
+            i18n::setLanguage(lingua);
+            const std::unique_ptr<report::Report> r = salesJournalReport(db::club(), sel);
+            r->setPrintMoment(QDateTime(kToday, QTime(10, 31)));
+            const QString base = QStringLiteral(RZ_BUILD_DIR "/sales_journal_%1_%2").arg(test::backendName()).arg(lingua);
+            QVERIFY(r->exportPdf(base + QStringLiteral(".pdf")));
+            report::PreviewDialog dlg(*r);
+            QVERIFY(dlg.start());
+            QVERIFY(dlg.exportTo(base + QStringLiteral("_preview.pdf")));
+            const auto pdfText = [](const QString &pdf) {
+                QProcess p;
+                p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                return p.waitForFinished(20000) && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+            };
+            const QString text = pdfText(base + QStringLiteral(".pdf"));
+            QVERIFY(text.contains(QStringLiteral("1 - 202600099")));
+            QCOMPARE(pdfText(base + QStringLiteral("_preview.pdf")), text);
+            QFile kept(base + QStringLiteral(".txt"));
+            QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kept.write(text.toUtf8());
+        }
+        i18n::setLanguage(0);
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 202600099");
     }
 

@@ -2,6 +2,7 @@
 // documents listed, marked, and out of every total), "Líquido" as the taxable base with the
 // exempt base counted once, credit documents subtracted in the signed totals, the VAT and
 // article-kind analyses.
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -174,6 +175,100 @@ private slots:
         }
         // Asked to stop, the read ends without figures.
         QVERIFY_THROWS_EXCEPTION(SalesJournal::Stopped, SalesJournal::contents(db, december(), [] { return true; }));
+    }
+
+    // The VAT and article-kind analyses are the rows added one by one, as the database adds them
+    // or row by row: a generated month of amounts with four decimals, negative lines, rates with
+    // decimals and VATs half-way at the fourth decimal; and the same month once a row holds an
+    // amount of five decimals or a rate of three (every row then read one by one).
+    void analysesAreTheRowsAddedOneByOne_data()
+    {
+        QTest::addColumn<QString>("odd");
+        QTest::newRow("whole units") << QString();
+        QTest::newRow("a line of five decimals") << QStringLiteral("UPDATE FACMOVDET SET VALLIQUIDO = 12.34565 WHERE DOCNRO = 202800001 AND DETAIL = 1");
+        QTest::newRow("a net a float's width off its four decimals") << QStringLiteral("UPDATE FACMOVDET SET VALLIQUIDO = 10.1000003814697 WHERE DOCNRO = 202800004 AND DETAIL = 1");
+        QTest::newRow("a rate of three decimals") << QStringLiteral("UPDATE FACMOVDET SET PRCIVA = 13.125 WHERE DOCNRO = 202800002 AND DETAIL = 1");
+        QTest::newRow("a VAT row of five decimals") << QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = 0.00005 WHERE DOCNRO = 202800003");
+    }
+    void analysesAreTheRowsAddedOneByOne()
+    {
+        QFETCH(QString, odd);
+        const QSqlDatabase db = db::club();
+        const QString kinds[] = {QStringLiteral("MERC"), QStringLiteral("SERV"), QStringLiteral("NONE")};
+        const double rates[] = {23, 13.5, 6, 0, 50, 0.25};
+        QRandomGenerator rng(20280301);
+        for (const char *table : {"FACMOVIMIVADET", "FACMOVDET", "FACMOVIM"})
+            run(QStringLiteral("DELETE FROM %1 WHERE DOCNRO > 202800000").arg(QLatin1String(table)));
+        for (int d = 1; d <= 60; ++d) {
+            const QString type = QString::number(1 + d % 5);
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALTOT) "
+                                        "VALUES (:T, 1, :D, '2028-03-10', 1, 'A', 'N', 'ANA', 1)"),
+                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202800000 + d}});
+            for (int l = 1; l <= 1 + d % 4; ++l) {
+                // Small amounts make VATs half-way at the fourth decimal (0.0001 at 50%).
+                const qint64 net = l == 1 ? qint64(rng.bounded(-3, 12)) : qint64(rng.bounded(-500000, 50000000));
+                const qint64 gross = net + qint64(rng.bounded(0, 20000));
+                db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) "
+                                            "VALUES (:T, 1, :D, :L, :A, :G, :N, :R)"),
+                         {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202800000 + d}, {QStringLiteral(":L"), l},
+                          {QStringLiteral(":A"), kinds[rng.bounded(3)]}, {QStringLiteral(":G"), gross / 10000.0},
+                          {QStringLiteral(":N"), net / 10000.0}, {QStringLiteral(":R"), rates[rng.bounded(6)]}});
+            }
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
+                                        "(:T, 1, :D, :C, :R, :B, :V)"),
+                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202800000 + d}, {QStringLiteral(":C"), 1 + d % 3},
+                      {QStringLiteral(":R"), rates[d % 3]}, {QStringLiteral(":B"), rng.bounded(0, 90000000) / 10000.0},
+                      {QStringLiteral(":V"), rng.bounded(0, 9000000) / 10000.0}});
+        }
+        if (!odd.isEmpty())
+            run(odd);
+        JournalSelection s;
+        s.firstDate = s.lastDate = QDate(2028, 3, 10);
+        // The rows read plainly and added here, one by one.
+        QMap<QString, QList<JournalValues>> byKind;
+        QSqlQuery lines = db::exec(db, QStringLiteral("SELECT L.TIPDOC, L.ARTIGO, L.VALILIQUIDO, L.VALLIQUIDO, L.PRCIVA FROM FACMOVDET L "
+                                                  "WHERE L.DOCNRO > 202800000"));
+        while (lines.next()) {
+            QList<JournalValues> &v = byKind[lines.value(0).toString()];
+            if (v.isEmpty())
+                v.resize(4);
+            const QString a = lines.value(1).toString();
+            JournalValues &k = v[a == QLatin1String("MERC") ? 0 : a == QLatin1String("SERV") ? 2 : 3];
+            const Money4 gross = Money4::fromDouble(lines.value(2).toDouble()), net = Money4::fromDouble(lines.value(3).toDouble());
+            const Money4 vat = percentOf(Money8::fromDouble(lines.value(3).toDouble()), lines.value(4).toDouble(), Rounding::fourDecimals()).to<4>();
+            k.bruto += gross;
+            k.descontos += net - gross;
+            k.liquido += net;
+            k.iva += vat;
+            k.total += net + vat;
+        }
+        QMap<QString, QMap<int, QPair<Money4, Money4>>> byCode;
+        QSqlQuery vatRows = db::exec(db, QStringLiteral("SELECT TIPDOC, CODIVA, VALINCID, VALTOTIVA FROM FACMOVIMIVADET WHERE DOCNRO > 202800000"));
+        while (vatRows.next()) {
+            QPair<Money4, Money4> &r = byCode[vatRows.value(0).toString()][vatRows.value(1).toInt()];
+            r.first += Money4::fromDouble(vatRows.value(2).toDouble());
+            r.second += Money4::fromDouble(vatRows.value(3).toDouble());
+        }
+        const JournalContents c = SalesJournal::contents(db, s);
+        for (const QString &t : SalesJournal::types()) {
+            for (int k = 0; k < 4; ++k) {
+                const JournalValues a = c.kindAnalysis(t)[k], b = byKind.value(t, QList<JournalValues>(4))[k];
+                QCOMPARE(a.bruto, b.bruto);
+                QCOMPARE(a.descontos, b.descontos);
+                QCOMPARE(a.liquido, b.liquido);
+                QCOMPARE(a.iva, b.iva);
+                QCOMPARE(a.total, b.total);
+            }
+            const QList<JournalVatRow> vat = c.vatAnalysis(t);
+            QCOMPARE(vat.size(), byCode.value(t).size());
+            for (const JournalVatRow &r : vat) {
+                QCOMPARE(r.base, byCode.value(t).value(r.codiva).first);
+                QCOMPARE(r.vat, byCode.value(t).value(r.codiva).second);
+            }
+        }
+        run("DELETE FROM FACMOVIMIVADET WHERE DOCNRO > 202800000");
+        run("DELETE FROM FACMOVDET WHERE DOCNRO > 202800000");
+        run("DELETE FROM FACMOVIM WHERE DOCNRO > 202800000");
     }
 
     // The default selection takes every closed document of the dates: the notice without

@@ -69,12 +69,13 @@ QString differenceOf(const Document &a, const Document &b)
     if (a.styles.size() != b.styles.size())
         return QStringLiteral("styles");
     for (int p = 0; p < a.pageCount(); ++p) {
-        const Page &x = a.pages.at(p), &y = b.pages.at(p);
-        if (x.number != y.number || x.items.size() != y.items.size())
+        const QVector<PageItem> x = a.itemsOf(p), y = b.itemsOf(p);
+        if (a.pages.at(p).number != b.pages.at(p).number || x.size() != y.size())
             return QStringLiteral("page %1").arg(p + 1);
-        for (int i = 0; i < x.items.size(); ++i) {
-            const PageItem &u = x.items.at(i), &v = y.items.at(i);
-            if (u.kind != v.kind || u.rect != v.rect || u.text != v.text || u.style != v.style || u.align != v.align || u.pen != v.pen)
+        for (int i = 0; i < x.size(); ++i) {
+            const PageItem &u = x.at(i), &v = y.at(i);
+            if (u.kind != v.kind || u.rect != v.rect || u.text != v.text || u.marked != v.marked || u.style != v.style || u.align != v.align ||
+                u.wrap != v.wrap || u.image != v.image || u.pen != v.pen || u.color != v.color || u.fill != v.fill)
                 return QStringLiteral("page %1 item %2: %3 / %4").arg(p + 1).arg(i).arg(u.text, v.text);
         }
     }
@@ -672,6 +673,45 @@ private slots:
         // Set no more, the next layout is whole again.
         r.setProgress({});
         QCOMPARE(r.layout().pageCount(), whole.pageCount());
+    }
+
+    // A packed page reads back every item as it was: marked texts, Latin-1 pages and others,
+    // lines and boxes; a page with a text too long for a record stays as it is.
+    void packedPagesReadBackTheirItems()
+    {
+        Document d;
+        auto text = [](const QRectF &r, const QString &t, int style = 0) {
+            PageItem it;
+            it.rect = r;
+            it.text = t;
+            it.style = style;
+            it.align = Qt::AlignRight;
+            return it;
+        };
+        PageItem marked = text({10, 20, 90, 30}, QStringLiteral("Recebemos de Ana a quantia"));
+        marked.marked = QStringLiteral("Recebemos de ") + boldPiece(QStringLiteral("Ana")) + QStringLiteral(" a quantia");
+        marked.wrap = true;
+        PageItem line;
+        line.kind = PageItem::Line;
+        line.rect = QRectF(QPointF(10, 50.25), QPointF(200, 50.25));
+        line.pen = 0.3;
+        line.color = Qt::red;
+        PageItem box;
+        box.kind = PageItem::Rect;
+        box.rect = {5, 5, 20, 10};
+        box.fill = QColor(200, 200, 200);
+        d.pages = {Page{{text({10, 10, 30, 5}, QStringLiteral("Sócio nº 1")), marked, line, box, text({10, 10, 30, 5}, QStringLiteral("1.234,50"), 1)}, 1, {}, {}},
+                   Page{{text({10, 10, 30, 5}, QStringLiteral("Ωmega €")), text({40, 10.1, 30, 5}, QString()), marked}, 2, {}, {}},
+                   Page{{text({10, 10, 30, 5}, QString(70000, QLatin1Char('x')))}, 3, {}, {}}};
+        const Document plain = d;
+        for (int p = 0; p < 3; ++p)
+            d.pack(p);
+        QVERIFY(d.pages.at(0).isPacked() && d.pages.at(0).latin1);
+        QVERIFY(d.pages.at(1).isPacked() && !d.pages.at(1).latin1);
+        QVERIFY(!d.pages.at(2).isPacked());
+        QVERIFY2(differenceOf(d, plain).isEmpty(), qPrintable(differenceOf(d, plain)));
+        QCOMPARE(d.itemsOf(0).at(1).marked, marked.marked);
+        QCOMPARE(d.texts(1), plain.texts(1));
     }
 
     // Laid out in steps of any size, the pages are those of one layout: page numbers restarted

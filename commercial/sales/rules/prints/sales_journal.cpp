@@ -1,19 +1,23 @@
 #include "sales_journal.h"
 
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
 #include "platform/core/db.h"
+#include "platform/core/sql_values.h"
 
 namespace rz::commercial::sales {
 
 namespace {
 
 // Customer and date ranges and the closed documents, annulled ones included: the one filter of
-// every part. A document without customer (a notice) has customer number 0.
-const QString kFilter = QStringLiteral("COALESCE(M.CLINRO, 0) >= :WCLI1 AND COALESCE(M.CLINRO, 0) <= :WCLI2 "
+// every part. A document without customer (a notice) has customer number 0; said on the column
+// itself rather than through COALESCE, so that PostgreSQL estimates the rows from its statistics
+// (and adds a month's lines as fast as a plain grouped read).
+const QString kFilter = QStringLiteral("(M.CLINRO >= :WCLI1 AND M.CLINRO <= :WCLI2 OR M.CLINRO IS NULL AND 0 >= :WCLI1 AND 0 <= :WCLI2) "
                                        "AND M.DATEMI >= :WDATA1 AND M.DATEMI < :WDATA2 AND ")
     + closedSalesDocument();
 // What the totals and analyses count: the documents of the filter that are not annulled.
@@ -39,25 +43,36 @@ Money4 m4(const QVariant &v) { return Money4::fromDouble(v.toDouble()); }
 // The documents of the filter, annulled ones marked: the statement up to its type filter and order.
 QString documentsSelect()
 {
-    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, COALESCE(M.VALMERC, 0), "
-                          "COALESCE(M.VALDESC, 0), COALESCE(M.VALINCID, 0), COALESCE(M.VALIVA, 0), COALESCE(M.VALTOT, 0), ") +
+    // A null amount reads as 0 (db::money4).
+    return QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, M.VALIVA, "
+                          "M.VALTOT, ") +
            kAnnulledMark + QStringLiteral(" FROM FACMOVIM M WHERE ") + kFilter;
+}
+
+// The type trimmed; one of types() shares that string (no copy of its own for each document).
+QString typeOf(const QVariant &v)
+{
+    const QString t = v.toString().trimmed();
+    for (const QString &known : SalesJournal::types())
+        if (t == known)
+            return known;
+    return t;
 }
 
 JournalDocument documentOf(const QSqlQuery &q)
 {
     JournalDocument d;
-    d.tipdoc = q.value(0).toString().trimmed();
+    d.tipdoc = typeOf(q.value(0));
     d.serie = q.value(1).toInt();
     d.docnro = q.value(2).toInt();
     d.datemi = q.value(3).toDate();
     d.clinro = q.value(4).toInt();
     d.clinom = q.value(5).toString();
-    d.valmerc = q.value(6).toDouble();
-    d.valdesc = q.value(7).toDouble();
-    d.liquido = q.value(8).toDouble();
-    d.valiva = q.value(9).toDouble();
-    d.valtot = q.value(10).toDouble();
+    d.valmerc = db::money4(q.value(6));
+    d.valdesc = db::money4(q.value(7));
+    d.liquido = db::money4(q.value(8));
+    d.valiva = db::money4(q.value(9));
+    d.valtot = db::money4(q.value(10));
     d.annulled = q.value(11).toString() == QLatin1String("S");
     return d;
 }
@@ -68,11 +83,11 @@ void addDocument(JournalValues &v, const JournalDocument &d)
 {
     if (d.annulled)
         return;
-    v.bruto += Money4::fromDouble(d.valmerc);
-    v.descontos += Money4::fromDouble(d.valdesc);
-    v.liquido += Money4::fromDouble(d.liquido);
-    v.iva += Money4::fromDouble(d.valiva);
-    v.total += Money4::fromDouble(d.valtot);
+    v.bruto += d.valmerc;
+    v.descontos += d.valdesc;
+    v.liquido += d.liquido;
+    v.iva += d.valiva;
+    v.total += d.valtot;
 }
 
 JournalValues signedSum(const QMap<QString, JournalValues> &perType)
@@ -89,28 +104,77 @@ JournalValues signedSum(const QMap<QString, JournalValues> &perType)
 
 using VatRows = QMap<QPair<int, double>, JournalVatRow>;
 
-// The VAT rows of the counted documents, per type (one type, or every type when empty).
+// Sums the database adds exactly: an amount as whole units of 10^-4 (what db::money4 reads from a
+// value with at most four decimals, every amount this program writes), added as integers; a null
+// adds nothing, as 0 would.
+QString units4(const QString &column)
+{
+    return QStringLiteral("CAST(ROUND(%1 * 10000) AS BIGINT)").arg(column);
+}
+// True when the column holds a value that is not whole units of 10^-4 within `off` units (or is
+// too large for the sums above to stay exact): the rows are then read one by one and added here.
+// An amount read as Money4 may be off by less than half a unit (db::money4 rounds it the same); a
+// line's net, whose VAT is taken from it unrounded (Money8), only by what a double's last places
+// hold (5 x 10^-9, below the Money8's own unit).
+QString notUnits4(const QString &column, const char *off = "0.01")
+{
+    return QStringLiteral("ABS(%1 * 10000 - ROUND(%1 * 10000)) > %2 OR ABS(%1) >= 1000000000").arg(column, QLatin1String(off));
+}
+// The count of the rows some of whose conditions hold.
+QString countOf(const QStringList &conditions)
+{
+    return QStringLiteral("SUM(CASE WHEN ") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" THEN 1 ELSE 0 END)");
+}
+
+// Reads the sums of a statement made with units4, its column `notWhole` the count of rows that are
+// not whole units, each row going to `add`; false (the rows read so far to be dropped) when a
+// group has such a row.
+bool addedByTheDatabase(QSqlQuery q, int notWhole, const std::function<void(const QSqlQuery &)> &add)
+{
+    while (q.next()) {
+        if (q.value(notWhole).toLongLong() != 0) {
+            q.finish();
+            return false;
+        }
+        add(q);
+    }
+    return true;
+}
+
+void addVatRow(QMap<QString, VatRows> &out, const QString &type, int code, double rate, Money4 base, Money4 vat)
+{
+    // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
+    const bool exempt = isExemptVat(code, rate);
+    JournalVatRow &r = out[type][exempt ? QPair<int, double>{-1, 0.0} : QPair<int, double>{code, rate}];
+    r.codiva = exempt ? 0 : code;
+    r.taxa = exempt ? 0 : rate;
+    r.exempt = exempt;
+    r.base += base;
+    r.vat += vat;
+}
+
+// The VAT rows of the counted documents, per type (one type, or every type when empty): added by
+// the database per type, code and rate, or read row by row when an amount is not whole units.
 QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) "
-                                          "FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
-                                          "WHERE ") +
-                               kCounted + typeFilter(tipdoc),
-                           filterParams(s, tipdoc));
+    const QString from = QStringLiteral("FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
+                                        "WHERE ") + kCounted + typeFilter(tipdoc);
     QMap<QString, VatRows> out;
-    while (q.next()) {
-        const int code = q.value(0).toInt();
-        const double rate = q.value(1).toDouble();
-        // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
-        const bool exempt = isExemptVat(code, rate);
-        JournalVatRow &r = out[q.value(2).toString().trimmed()][exempt ? QPair<int, double>{-1, 0.0} : QPair<int, double>{code, rate}];
-        r.codiva = exempt ? 0 : code;
-        r.taxa = exempt ? 0 : rate;
-        r.exempt = exempt;
-        r.base += m4(q.value(3));
-        r.vat += m4(q.value(4));
-    }
+    if (addedByTheDatabase(db::exec(db,
+                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), %3 ")
+                                   .arg(units4(QStringLiteral("V.VALINCID")), units4(QStringLiteral("V.VALTOTIVA")),
+                                        countOf({notUnits4(QStringLiteral("V.VALINCID")), notUnits4(QStringLiteral("V.VALTOTIVA"))})) +
+                               from + QStringLiteral(" GROUP BY V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC"),
+                           filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
+            addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(),
+                      Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
+        }))
+        return out;
+    out.clear();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) ") + from,
+                 filterParams(s, tipdoc));
+    while (q.next())
+        addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(), m4(q.value(3)), m4(q.value(4)));
     return out;
 }
 
@@ -133,41 +197,74 @@ QList<JournalVatRow> vatRows(const QMap<QString, VatRows> &perType, bool signedS
     return all.values();
 }
 
-// The lines of the counted documents by article kind, per type.
+void addLine(QList<JournalValues> &values, int kind, Money4 gross, Money4 net, Money4 vat)
+{
+    JournalValues &v = values[kind];
+    v.bruto += gross;
+    v.descontos += net - gross;
+    v.liquido += net;
+    v.iva += vat;
+    v.total += net + vat;
+}
+
+// The article kind of an article's TIPOARTIGO ("2" goods, "1" products, "3" services; no article
+// or any other is "Outros").
+int kindOf(const QVariant &tipoartigo)
+{
+    const QString k = tipoartigo.toString().trimmed();
+    return k == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
+           : k == QLatin1String("1") ? int(ArticleKind::Produtos)
+           : k == QLatin1String("3") ? int(ArticleKind::Servicos)
+                                     : int(ArticleKind::Outros);
+}
+
+QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QString &type)
+{
+    auto it = out.find(type);
+    if (it == out.end())
+        it = out.insert(type, QList<JournalValues>(4));
+    return it.value();
+}
+
+// The lines of the counted documents by article kind, per type. The database adds them per type
+// and article class (TIPOARTIGO, as plainly as a grouped read) when every amount is whole units of
+// 10^-4 and every VAT rate has at most two decimals: a line's VAT, its net at the rate rounded half
+// away from zero at four decimals, is then (net units x rate x 100 +- 5000) / 10000 in whole
+// numbers. Else the lines are read one by one.
 QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) "
-                                          "FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
-                                          "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
-                               kCounted + typeFilter(tipdoc),
-                           filterParams(s, tipdoc));
+    const QString from = QStringLiteral("FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
+                                        "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
+                         kCounted + typeFilter(tipdoc);
+    // Net units x rate in hundredths, its sign that of the net times the rate's.
+    const QString product = QStringLiteral("(%1 * CAST(ROUND(L.PRCIVA * 100) AS BIGINT))").arg(units4(QStringLiteral("L.VALLIQUIDO")));
+    const QString vat = QStringLiteral("(CASE WHEN (L.VALLIQUIDO < 0) <> (L.PRCIVA < 0) THEN %1 - 5000 ELSE %1 + 5000 END) / 10000").arg(product);
+    const QString rateNotCents = QStringLiteral("ABS(L.PRCIVA * 100 - ROUND(L.PRCIVA * 100)) > 0.000000001 OR ABS(L.PRCIVA) >= 100000");
     QMap<QString, QList<JournalValues>> out;
+    if (addedByTheDatabase(db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), %4 ")
+                                   .arg(units4(QStringLiteral("L.VALILIQUIDO")), units4(QStringLiteral("L.VALLIQUIDO")), vat,
+                                        countOf({notUnits4(QStringLiteral("L.VALILIQUIDO")), notUnits4(QStringLiteral("L.VALLIQUIDO"), "0.00005"),
+                                                 rateNotCents})) +
+                               from + QStringLiteral(" GROUP BY M.TIPDOC, A.TIPOARTIGO"),
+                           filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
+            addLine(kindsOf(out, q.value(0).toString().trimmed()), kindOf(q.value(1)), Money4::fromUnits(q.value(2).toLongLong()),
+                    Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
+        }))
+        return out;
+    out.clear();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) ") + from,
+                 filterParams(s, tipdoc));
     QString lastType;
     QList<JournalValues> *values = nullptr;
     while (q.next()) {
         const QString type = q.value(0).toString().trimmed();
         if (!values || type != lastType) {
-            auto it = out.find(type);
-            if (it == out.end())
-                it = out.insert(type, QList<JournalValues>(4));
-            values = &it.value();
+            values = &kindsOf(out, type);
             lastType = type;
         }
-        const QString kind = q.value(1).toString().trimmed();
-        const int idx = kind == QLatin1String("2")   ? int(ArticleKind::Mercadorias)
-                        : kind == QLatin1String("1") ? int(ArticleKind::Produtos)
-                        : kind == QLatin1String("3") ? int(ArticleKind::Servicos)
-                                                     : int(ArticleKind::Outros);
-        const Money4 gross = m4(q.value(2));
-        const Money4 net = m4(q.value(3));
-        const Money4 vat = percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>();
-        JournalValues &v = (*values)[idx];
-        v.bruto += gross;
-        v.descontos += net - gross;
-        v.liquido += net;
-        v.iva += vat;
-        v.total += net + vat;
+        addLine(*values, kindOf(q.value(1)), m4(q.value(2)), m4(q.value(3)),
+                percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>());
     }
     return out;
 }
@@ -316,12 +413,15 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     // Sections by series and number within a type.
     QSqlQuery q = db::exec(db, documentsSelect() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"), filterParams(s, QString()));
     int read = 0;
+    // A month's documents name a few thousand customers: each name kept once.
+    QSet<QString> names;
     while (q.next()) {
-        const JournalDocument d = documentOf(q);
+        JournalDocument d = documentOf(q);
+        d.clinom = *names.insert(d.clinom);
         if (c.types.isEmpty() || c.types.last() != d.tipdoc)
             c.types << d.tipdoc;
         addDocument(c.totals[d.tipdoc], d);
-        c.documents << d;
+        c.documents << std::move(d);
         if (++read % 4096 == 0)
             check();
     }

@@ -39,7 +39,7 @@ struct JournalDocument {
     int serie = 0, docnro = 0, clinro = 0;
     QDate datemi;
     QString clinom;
-    double valmerc = 0, valdesc = 0, liquido = 0, valiva = 0, valtot = 0;
+    Money4 valmerc, valdesc, liquido, valiva, valtot;
     bool annulled = false;   // listed, counted in no total
 };
 
@@ -106,3 +106,6 @@ public:
 };
 
 } // namespace rz::commercial::sales
+
+// A month's tens of thousands of documents grow their list without copying them one by one.
+Q_DECLARE_TYPEINFO(rz::commercial::sales::JournalDocument, Q_RELOCATABLE_TYPE);

@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +33,7 @@ namespace {
 struct SalesJournalForm {
     Q_DECLARE_TR_FUNCTIONS(SalesJournalForm)
 };
-QString money(Money4 v) { return formatValue(v.toDouble(), Format::Money); }
-QString money(double v) { return formatValue(v, Format::Money); }
+QString money(Money4 v) { return journalAmount(v); }
 
 constexpr int kCols = 10;
 
@@ -56,6 +56,11 @@ public:
         if (row < 0 || row >= int(lines_.size()))
             return {};
         const Line &l = lines_[row];
+        // The cells first: ten a line against one section and one weight.
+        if (field.size() == 2 && (field.at(0) == QLatin1Char('C') || field.at(0) == QLatin1Char('c')) && field.at(1).isDigit()) {
+            const int i = field.at(1).digitValue();
+            return l.doc < 0 ? cells_[l.cells].value(i) : documentCell(c_.documents.at(l.doc), i);
+        }
         if (field.compare(QLatin1String("SECTION"), Qt::CaseInsensitive) == 0)
             return l.section;
         if (field.compare(QLatin1String("BOLD"), Qt::CaseInsensitive) == 0)
@@ -69,17 +74,26 @@ public:
     }
 
 private:
-    static QString documentCell(const JournalDocument &d, int i)
+    QString documentCell(const JournalDocument &d, int i) const
     {
         switch (i) {
         case 0: return QString::number(d.serie) + QStringLiteral(" - ") + QString::number(d.docnro);
-        case 1: return formatValue(d.datemi, Format::Date);
+        case 1: {
+            // A month has a few dates for its thousands of documents: each written once.
+            auto it = dateTexts_.constFind(d.datemi.toJulianDay());
+            if (it == dateTexts_.cend())
+                it = dateTexts_.insert(d.datemi.toJulianDay(), formatValue(d.datemi, Format::Date));
+            return it.value();
+        }
         case 2: return QString::number(d.clinro);
         // An annulled document is listed with its values and the mark, and left out of the sums.
         case 3: return d.annulled ? SalesJournalForm::tr("ANULADO") + QStringLiteral(" ") + d.clinom : d.clinom;
         case 4: return money(d.valmerc);
         case 5: return money(d.valdesc);
-        case 6: return money(0.0);
+        case 6: {
+            static const QString zero = money(Money4());
+            return zero;
+        }
         case 7: return money(d.liquido);
         case 8: return money(d.valiva);
         case 9: return money(d.valtot);
@@ -93,6 +107,7 @@ private:
         int cells;   // else its cells
     };
     JournalContents c_;
+    mutable QHash<qint64, QString> dateTexts_;
     std::vector<Line> lines_;
     std::vector<QStringList> cells_;
 };
@@ -100,7 +115,7 @@ private:
 // A values table row: caption in the first cell, the six values from the fifth cell on.
 QStringList valueCells(const QString &caption, const JournalValues &v)
 {
-    return {caption, QString(), QString(), QString(), money(v.bruto), money(v.descontos), money(0.0), money(v.liquido), money(v.iva), money(v.total)};
+    return {caption, QString(), QString(), QString(), money(v.bruto), money(v.descontos), money(Money4()), money(v.liquido), money(v.iva), money(v.total)};
 }
 
 QStringList valueHeads(const QString &caption)
@@ -144,6 +159,31 @@ void kindTable(JournalLines &out, int section, const QList<JournalValues> &kinds
 }
 
 } // namespace
+
+QString journalAmount(Money4 v)
+{
+    const long long cents = v.cents();
+    if (cents == 0 && !v.isZero())
+        return formatValor(v);   // the sign of an amount under half a cent, as formatValor gives it
+    // "1.234,50" written backwards from the cents.
+    char16_t buf[40];
+    int at = 40;
+    unsigned long long u = cents < 0 ? 0ull - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
+    buf[--at] = char16_t(u'0' + u % 10);
+    u /= 10;
+    buf[--at] = char16_t(u'0' + u % 10);
+    u /= 10;
+    buf[--at] = u',';
+    for (int digits = 0; digits == 0 || u > 0; ++digits) {
+        if (digits > 0 && digits % 3 == 0)
+            buf[--at] = u'.';
+        buf[--at] = char16_t(u'0' + u % 10);
+        u /= 10;
+    }
+    if (cents < 0)
+        buf[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buf + at), 40 - at);
+}
 
 std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop)
 {

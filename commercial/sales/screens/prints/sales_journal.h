@@ -25,6 +25,10 @@ namespace rz::commercial::sales {
 std::unique_ptr<report::Report> salesJournalReport(const QSqlDatabase &db, const JournalSelection &s,
                                                    const std::function<bool()> &stop = {});
 
+// The journal's text of an amount, formatValor's ("1.234,50"), written from its cents: a month's
+// journal prints a few hundred thousand.
+QString journalAmount(Money4 v);
+
 // Tests answer the journal's preview here (the report laid out while it shows) instead of the
 // modal preview; the answer is what print() returns.
 inline std::function<bool(report::Report &)> journalPreview;
