@@ -8,12 +8,16 @@
 // - the sales journal printed for a month (its documents, VAT rows and lines read, its pages laid
 //   out), beside a plain read of the same rows grouped as the journal shows them (goal 2x), the
 //   preview's first page shown (goal 2 s) and its pages all laid out while it shows (goal 2x),
-//   and the memory the run takes, previewed (the pages kept packed) and laid out at once.
+//   and the memory the run takes, previewed (the documents and pages spooled to a temporary
+//   file) and laid out at once. The plain read runs first, so that both find the database's
+//   pages in its cache and SQLite's page cache (16 MB at most) is full before the memory is
+//   measured.
 //   RZ_BENCH_MONTH_DOCS adds that many invoices to the printed month (a busy shop's month).
 // Exits 1 when a goal is missed.
 #include <QApplication>
 #include <QEventLoop>
 #include <QSqlQuery>
+#include <dlfcn.h>
 
 #include "bench/figures.h"
 #include "commercial/sales/rules/documents/closing.h"
@@ -186,6 +190,19 @@ void rawLineSave(const QSqlDatabase &db, const DocKey &k, int detail, const QStr
     tx.commit();
 }
 
+// The most memory SQLite held at once since the last call (its sorts and caches), in MB, or 0
+// when its library is not loaded: read from the library the database driver loaded, so that
+// the journal's own memory can be told from what the database engine takes to sort its rows
+// (as much as the connection's cache size, 16 MB) inside the same process.
+double sqlitePeakMb()
+{
+    static const auto highwater = [] {
+        void *lib = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        return lib ? reinterpret_cast<long long (*)(int)>(dlsym(lib, "sqlite3_memory_highwater")) : nullptr;
+    }();
+    return highwater ? double(highwater(1)) / (1024.0 * 1024.0) : 0.0;
+}
+
 // The sales journal of November printed: what "Imprimir" does before the preview shows.
 void journal(const QSqlDatabase &db)
 {
@@ -194,11 +211,6 @@ void journal(const QSqlDatabase &db)
     s.lastCustomer = 99999999;
     s.firstDate = QDate(2026, 11, 1);
     s.lastDate = QDate(2026, 11, 30);
-    int pages = 0;
-    bench::memory().reset();
-    const double before = bench::memory().allocatedNowMb();
-    const double printMs = bench::bestMs(3, [&] { pages = salesJournalReport(db, s)->layout().pageCount(); });
-    const double peak = bench::memory().allocatedPeakMb() - before;
     const int documents = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM WHERE DATEMI >= :A AND DATEMI < :B"),
                                      {{QStringLiteral(":A"), s.firstDate}, {QStringLiteral(":B"), s.lastDate.addDays(1)}})
                               .toInt();
@@ -219,8 +231,6 @@ void journal(const QSqlDatabase &db)
             }
         }
     });
-    bench::ratioAtMost(QStringLiteral("sales journal of a month printed (%1 documents, %2 pages)").arg(documents).arg(pages), printMs, rawMs,
-                       "ms", 2, QStringLiteral("plain grouped read"));
     // "Imprimir" as the user sees it: the rows read, then the preview, which shows its first page
     // as soon as it is laid out (painted here) and lays out the rest while it shows.
     double firstMs = -1, wholeMs = -1;
@@ -228,6 +238,7 @@ void journal(const QSqlDatabase &db)
     // The memory of the preview with every page laid out (the pages it keeps, packed).
     bench::memory().reset();
     const double previewBefore = bench::memory().allocatedNowMb();
+    sqlitePeakMb();
     double previewPeak = 0;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer t;
@@ -250,6 +261,15 @@ void journal(const QSqlDatabase &db)
         firstMs = firstMs < 0 ? first : std::min(firstMs, first);
         wholeMs = wholeMs < 0 ? whole : std::min(wholeMs, whole);
     }
+    const double sqlitePeak = sqlitePeakMb();
+    // The journal laid out at once (a direct print or a PDF), its memory apart.
+    int pages = 0;
+    bench::memory().reset();
+    const double before = bench::memory().allocatedNowMb();
+    const double printMs = bench::bestMs(3, [&] { pages = salesJournalReport(db, s)->layout().pageCount(); });
+    const double peak = bench::memory().allocatedPeakMb() - before;
+    bench::ratioAtMost(QStringLiteral("sales journal of a month printed (%1 documents, %2 pages)").arg(documents).arg(pages), printMs, rawMs,
+                       "ms", 2, QStringLiteral("plain grouped read"));
     if (painted < 1)
         std::printf("sales journal: the preview painted no page\n");
     bench::atMost(QStringLiteral("sales journal: its preview's first page shown"), firstMs, "ms", 2000, rawMs,
@@ -259,8 +279,11 @@ void journal(const QSqlDatabase &db)
     // Where the time goes: the rows read and the journal's lines made, no page laid out.
     const double readMs = bench::bestMs(3, [&] { salesJournalReport(db, s); });
     std::printf("%-58s %8s ms (not a goal)\n", "sales journal: its rows read alone", qPrintable(bench::num(readMs)));
-    std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory at its peak, previewed", qPrintable(bench::num(previewPeak)),
+    std::printf("%-58s %8s MB (%.2f KB a document)\n", "sales journal: memory at its peak, previewed", qPrintable(bench::num(previewPeak)),
                 documents > 0 ? previewPeak * 1024 / documents : 0.0);
+    if (sqlitePeak > 0)
+        std::printf("%-58s %8s MB (SQLite's own sorts and caches at their peak meanwhile: %s MB)\n", "sales journal: memory previewed, SQLite's aside",
+                    qPrintable(bench::num(std::max(0.0, previewPeak - sqlitePeak))), qPrintable(bench::num(sqlitePeak)));
     std::printf("%-58s %8s MB (%.1f KB a document)\n", "sales journal: memory at its peak, laid out at once", qPrintable(bench::num(peak)),
                 documents > 0 ? peak * 1024 / documents : 0.0);
 }

@@ -1,5 +1,7 @@
 #include "platform/report/page_model.h"
 
+#include "platform/core/spool.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -110,9 +112,14 @@ void Document::pack(int page)
             put(0, kMarkedShape, it.marked);
     }
     p.items = QVector<PageItem>();
-    p.packed = packed.isNull() ? QByteArray("", 0) : packed;
-    p.texts = texts;
     p.latin1 = latin1;
+    // To the spool: the size of the records, the records, the texts.
+    if (!spool_)
+        spool_ = std::make_shared<Spool>();
+    const quint32 recordBytes = quint32(packed.size());
+    QByteArray head(reinterpret_cast<const char *>(&recordBytes), sizeof recordBytes);
+    head += packed;
+    p.spooled = spool_->append(head.constData(), head.size(), texts.constData(), texts.size());
 }
 
 QVector<PageItem> Document::itemsOf(int page) const
@@ -122,11 +129,22 @@ QVector<PageItem> Document::itemsOf(int page) const
     const Page &p = pages.at(page);
     if (!p.isPacked())
         return p.items;
-    const qsizetype n = p.packed.size() / qsizetype(sizeof(PackedItem));
-    const char *in = p.packed.constData();
-    const auto textOf = [&p](const PackedItem &r) {
-        return p.latin1 ? QString::fromLatin1(p.texts.constData() + r.textAt, r.textSize)
-                        : QString(reinterpret_cast<const QChar *>(p.texts.constData()) + r.textAt, r.textSize);
+    QByteArray packed = p.packed, texts = p.texts;
+    if (p.spooled >= 0) {
+        const QByteArray record = spool_ ? spool_->at(p.spooled) : QByteArray();
+        quint32 recordBytes = 0;
+        if (record.size() >= qsizetype(sizeof recordBytes))
+            std::memcpy(&recordBytes, record.constData(), sizeof recordBytes);
+        if (record.size() < qsizetype(sizeof recordBytes) + qsizetype(recordBytes))
+            return {};   // the spool could not be read back
+        packed = record.mid(sizeof recordBytes, recordBytes);
+        texts = record.mid(qsizetype(sizeof recordBytes) + recordBytes);
+    }
+    const qsizetype n = packed.size() / qsizetype(sizeof(PackedItem));
+    const char *in = packed.constData();
+    const auto textOf = [&p, &texts](const PackedItem &r) {
+        return p.latin1 ? QString::fromLatin1(texts.constData() + r.textAt, r.textSize)
+                        : QString(reinterpret_cast<const QChar *>(texts.constData()) + r.textAt, r.textSize);
     };
     QVector<PageItem> out;
     out.reserve(n);

@@ -12,6 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
+
+namespace rz {
+class Spool;
+}
 
 namespace rz::report {
 
@@ -72,11 +77,13 @@ struct Page {
     // A packed page: a record of 16 bytes per item (its top, its shape, its text's place in
     // `texts`; a marked text takes a second record) and the texts one after the other, one byte a
     // character when every character of the page is Latin-1; what items share otherwise is the
-    // document's (Document::shapes).
+    // document's (Document::shapes). Both are kept in the document's spool (`spooled`, its
+    // record there) rather than here once the spool has taken them.
     QByteArray packed;
     QByteArray texts;
     bool latin1 = false;
-    bool isPacked() const { return !packed.isNull(); }
+    int spooled = -1;
+    bool isPacked() const { return !packed.isNull() || spooled >= 0; }
 };
 
 // What items of packed pages share: all but their top and their texts.
@@ -107,9 +114,10 @@ public:
     int pageCount() const { return pages.size(); }
     // The items of page n (0-based), unpacked when the page is kept packed.
     QVector<PageItem> itemsOf(int page) const;
-    // Keeps page n packed: about a fifth of the memory of its items, and no block of its own for
-    // each text (a preview of thousands of pages). Its items read back the same (itemsOf). A page
-    // with a text of more than 65,535 characters stays as it is.
+    // Keeps page n packed, out of memory in the document's spool (a temporary file shared by the
+    // copies of the document): a preview of thousands of pages keeps about a hundred bytes a page
+    // in memory. Its items read back the same (itemsOf). A page with a text of more than 65,535
+    // characters stays as it is.
     void pack(int page);
     // The number of pages filled into the "of N" texts of packed pages as they are read (set
     // once every page is laid out); until then they read pageCountToken().
@@ -135,6 +143,7 @@ public:
 
 private:
     QHash<PageShape, int> shapeIndex_;
+    std::shared_ptr<Spool> spool_;
 };
 
 } // namespace rz::report

@@ -141,16 +141,28 @@ private slots:
         JournalSelection wide;
         wide.firstDate = QDate(2026, 11, 1);
         wide.lastDate = QDate(2026, 12, 31);
+        const auto whole = [](const JournalDocument &d) {
+            return QStringList{d.tipdoc, QString::number(d.serie), QString::number(d.docnro), d.datemi.toString(Qt::ISODate), QString::number(d.clinro),
+                               d.clinom, d.valmerc.toString(4), d.valdesc.toString(4), d.liquido.toString(4), d.valiva.toString(4), d.valtot.toString(4),
+                               d.annulled ? QStringLiteral("A") : QString()}
+                .join(QLatin1Char('|'));
+        };
         for (const JournalSelection &s : {december(), wide}) {
             const JournalContents c = SalesJournal::contents(db, s);
             QCOMPARE(c.types, SalesJournal::typesPresent(db, s));
             QStringList order, byType;
-            for (const JournalDocument &d : c.documents)
-                order << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
+            QMap<QString, int> counted;
+            for (int i = 0; i < c.documents.size(); ++i) {
+                const JournalDocument &d = c.documents.at(i);
+                order << whole(d);
+                ++counted[d.tipdoc];
+            }
             for (const QString &t : c.types)
                 for (const JournalDocument &d : SalesJournal::documents(db, s, t))
-                    byType << QStringLiteral("%1/%2/%3").arg(d.tipdoc).arg(d.serie).arg(d.docnro);
-            QCOMPARE(order, byType);   // the sections' order: by series and number within a type
+                    byType << whole(d);
+            // The sections' order (by series and number within a type), every field kept as read.
+            QCOMPARE(order, byType);
+            QCOMPARE(c.counts, counted);
             const auto same = [](const JournalValues &a, const JournalValues &b) {
                 return a.bruto == b.bruto && a.descontos == b.descontos && a.liquido == b.liquido && a.iva == b.iva && a.total == b.total;
             };

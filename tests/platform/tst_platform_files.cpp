@@ -13,6 +13,7 @@
 #include "platform/core/i18n.h"
 #include "platform/core/owner_files.h"
 #include "platform/core/settings.h"
+#include "platform/core/spool.h"
 #include "platform/core/workstation.h"
 
 using namespace rz;
@@ -404,6 +405,45 @@ private slots:
         QFETCH(QString, relative);
         settings().folderRoot = QStringLiteral("/srv/velmorad");
         QCOMPARE(folderPath(windows), QStringLiteral("/srv/velmorad") + relative);
+    }
+
+    // A spool gives back every record as written, in order or not, read while it is still being
+    // written, from its temporary file or (no file could be made) from memory; its file goes
+    // with it (on Linux it has no name in the folder at all).
+    void spoolGivesBackItsRecords()
+    {
+        QTemporaryDir tmp;
+        const QString notAFolder = write("x");
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        for (const bool fileUsable : {true, false}) {
+            qputenv("TMPDIR", QFile::encodeName(fileUsable ? tmp.path() : notAFolder));
+            QList<QByteArray> written;
+            {
+                Spool spool;
+                // Sizes around the block: none, small, a block and more, one byte.
+                quint32 seed = 7;
+                const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+                for (int i = 0; i < 3000; ++i) {
+                    const qsizetype size = i == 5 ? 0 : i == 9 ? 200000 : i % 500 == 3 ? 70000 : i == 11 ? 1 : qsizetype(next() % 300);
+                    QByteArray r(size, Qt::Uninitialized);
+                    for (char &c : r)
+                        c = char(next() >> 16);
+                    QCOMPARE(spool.append(r), i);
+                    written << r;
+                    if (i % 97 == 0)   // read back while writing: the latest and an early one
+                        QVERIFY(spool.at(i) == r && spool.at(i / 2) == written.at(i / 2));
+                }
+                QCOMPARE(spool.count(), 3000);
+                QCOMPARE(spool.onDisk(), fileUsable);
+                for (int i = 0; i < written.size(); ++i)
+                    QVERIFY2(spool.at(i) == written.at(i), qPrintable(QString::number(i)));
+                for (int i = written.size() - 1; i >= 0; i -= 7)
+                    QVERIFY2(spool.at(i) == written.at(i), qPrintable(QString::number(i)));
+                QVERIFY(spool.at(-1).isEmpty() && spool.at(3000).isEmpty());
+            }
+            QVERIFY(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+        }
+        qputenv("TMPDIR", oldTmp);
     }
 };
 

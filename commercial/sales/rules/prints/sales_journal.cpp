@@ -1,12 +1,13 @@
 #include "sales_journal.h"
 
 #include <QMap>
-#include <QSet>
 #include <QSqlQuery>
+#include <cstring>
 
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
 #include "platform/core/db.h"
+#include "platform/core/spool.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::commercial::sales {
@@ -413,15 +414,13 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     // Sections by series and number within a type.
     QSqlQuery q = db::exec(db, documentsSelect() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"), filterParams(s, QString()));
     int read = 0;
-    // A month's documents name a few thousand customers: each name kept once.
-    QSet<QString> names;
     while (q.next()) {
-        JournalDocument d = documentOf(q);
-        d.clinom = *names.insert(d.clinom);
+        const JournalDocument d = documentOf(q);
         if (c.types.isEmpty() || c.types.last() != d.tipdoc)
             c.types << d.tipdoc;
         addDocument(c.totals[d.tipdoc], d);
-        c.documents << std::move(d);
+        ++c.counts[d.tipdoc];
+        c.documents.append(d);
         if (++read % 4096 == 0)
             check();
     }
@@ -433,6 +432,68 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
     check();
     c.kinds = readKinds(db, s, QString());
     return c;
+}
+
+namespace {
+
+// A document as the spool keeps it: the numbers, then the type and the name in UTF-16.
+struct StoredDocument {
+    qint64 datemi;
+    qint64 valmerc, valdesc, liquido, valiva, valtot;
+    qint32 serie, docnro, clinro;
+    quint16 typeSize;
+    quint8 annulled;
+};
+
+} // namespace
+
+int JournalDocuments::size() const
+{
+    return spool_ ? spool_->count() : 0;
+}
+
+void JournalDocuments::append(const JournalDocument &d)
+{
+    if (!spool_)
+        spool_ = std::make_shared<Spool>();
+    const StoredDocument h{d.datemi.toJulianDay(), d.valmerc.units(), d.valdesc.units(), d.liquido.units(), d.valiva.units(), d.valtot.units(),
+                           d.serie, d.docnro, d.clinro, quint16(std::min<qsizetype>(d.tipdoc.size(), 0xFFFF)), quint8(d.annulled ? 1 : 0)};
+    QByteArray record(reinterpret_cast<const char *>(&h), sizeof h);
+    record.append(reinterpret_cast<const char *>(d.tipdoc.constData()), qsizetype(h.typeSize) * 2);
+    record.append(reinterpret_cast<const char *>(d.clinom.constData()), d.clinom.size() * 2);
+    spool_->append(record);
+    last_ = -1;
+}
+
+const JournalDocument &JournalDocuments::at(int i) const
+{
+    if (i == last_)
+        return lastRead_;
+    lastRead_ = JournalDocument();
+    last_ = i;
+    const QByteArray record = spool_ ? spool_->at(i) : QByteArray();
+    StoredDocument h;
+    if (record.size() < qsizetype(sizeof h))
+        return lastRead_;   // not there, or the spool could not be read back: an empty line
+    std::memcpy(&h, record.constData(), sizeof h);
+    const auto *chars = reinterpret_cast<const QChar *>(record.constData() + sizeof h);
+    const qsizetype count = (record.size() - qsizetype(sizeof h)) / 2;
+    if (count < h.typeSize)
+        return lastRead_;
+    JournalDocument &d = lastRead_;
+    d.tipdoc = typeOf(QString(chars, h.typeSize));
+    d.clinom = QString(chars + h.typeSize, count - h.typeSize);
+    d.serie = h.serie;
+    d.docnro = h.docnro;
+    d.clinro = h.clinro;
+    d.datemi = QDate::fromJulianDay(h.datemi);
+    d.valmerc = Money4::fromUnits(h.valmerc);
+    d.valdesc = Money4::fromUnits(h.valdesc);
+    d.liquido = Money4::fromUnits(h.liquido);
+    d.valiva = Money4::fromUnits(h.valiva);
+    d.valtot = Money4::fromUnits(h.valtot);
+    d.annulled = h.annulled != 0;
+    return d;
 }
 
 JournalValues JournalContents::signedTotals() const

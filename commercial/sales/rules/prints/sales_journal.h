@@ -13,12 +13,17 @@
 #include <QList>
 #include <QMap>
 #include <functional>
+#include <memory>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+
+namespace rz {
+class Spool;
+}
 
 namespace rz::commercial::sales {
 
@@ -51,13 +56,30 @@ struct JournalVatRow {
     Money4 base, vat;
 };
 
+// The documents of a printed journal in the order listed, kept out of memory (a spool): a busy
+// month holds tens of thousands. Copies share them.
+class JournalDocuments {
+public:
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    // Document i; the last one read is kept, as its cells are asked one by one.
+    const JournalDocument &at(int i) const;
+    void append(const JournalDocument &d);
+
+private:
+    std::shared_ptr<Spool> spool_;
+    mutable int last_ = -1;
+    mutable JournalDocument lastRead_;
+};
+
 // The analysis by article kind: Mercadorias, Produtos, Serviços, Outros.
 enum class ArticleKind { Mercadorias = 0, Produtos, Servicos, Outros };
 
 // The printed journal's figures (SalesJournal::contents).
 struct JournalContents {
     QStringList types;                               // the types present, in type order
-    QList<JournalDocument> documents;                // by type, series and number
+    JournalDocuments documents;                      // by type, series and number
+    QMap<QString, int> counts;                       // documents listed per type
     QMap<QString, JournalValues> totals;             // per type, unsigned
     QMap<QString, QList<JournalVatRow>> vat;         // per type, unsigned
     QMap<QString, QList<JournalValues>> kinds;       // per type, unsigned
@@ -88,7 +110,23 @@ public:
     static JournalValues signedTotals(const QSqlDatabase &db, const JournalSelection &s);
     // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one.
     static QList<JournalVatRow> vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // The analysis by article kind (four rows in the order of ArticleKind); signed over every
+    // The documents of a printed journal in the order listed, kept out of memory (a spool): a busy
+// month holds tens of thousands. Copies share them.
+class JournalDocuments {
+public:
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    // Document i; the last one read is kept, as its cells are asked one by one.
+    const JournalDocument &at(int i) const;
+    void append(const JournalDocument &d);
+
+private:
+    std::shared_ptr<Spool> spool_;
+    mutable int last_ = -1;
+    mutable JournalDocument lastRead_;
+};
+
+// The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one.
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
     // Everything the printed journal shows, in three reads whatever the number of types: the

@@ -1,5 +1,7 @@
 #include "sales_journal.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include <QGridLayout>
@@ -38,42 +40,75 @@ QString money(Money4 v) { return journalAmount(v); }
 constexpr int kCols = 10;
 
 // The printed lines of the journal: fixed lines (headings, totals, analyses) with their cells,
-// and the document lines, which keep only the document's place in the contents and make their
-// cells when the layout asks (a month holds tens of thousands of them).
+// and runs of document lines, which make their cells from the contents' documents when the
+// layout asks (a month holds tens of thousands of them, kept out of memory).
 class JournalLines : public RowSource {
 public:
     explicit JournalLines(JournalContents c) : c_(std::move(c)) {}
     void add(int section, bool bold, const QStringList &cells)
     {
-        lines_.push_back({section, bold, -1, int(cells_.size())});
+        push({section, bold, -1, int(cells_.size())});
         cells_.push_back(cells);
     }
-    void addDocument(int section, int doc) { lines_.push_back({section, false, doc, -1}); }
+    // Documents first .. first + count - 1 of the contents.
+    void addDocuments(int section, int first, int count)
+    {
+        if (count > 0)
+            push({section, false, first, -1, count});
+    }
     const JournalContents &contents() const { return c_; }
-    int rowCount() const override { return int(lines_.size()); }
+    int rowCount() const override { return rows_; }
     QVariant value(int row, const QString &field) const override
     {
-        if (row < 0 || row >= int(lines_.size()))
+        const Line *l = lineOf(row);
+        if (!l)
             return {};
-        const Line &l = lines_[row];
+        const int doc = l->doc < 0 ? -1 : l->doc + (row - l->row);
         // The cells first: ten a line against one section and one weight.
         if (field.size() == 2 && (field.at(0) == QLatin1Char('C') || field.at(0) == QLatin1Char('c')) && field.at(1).isDigit()) {
             const int i = field.at(1).digitValue();
-            return l.doc < 0 ? cells_[l.cells].value(i) : documentCell(c_.documents.at(l.doc), i);
+            return doc < 0 ? cells_[l->cells].value(i) : documentCell(c_.documents.at(doc), i);
         }
         if (field.compare(QLatin1String("SECTION"), Qt::CaseInsensitive) == 0)
-            return l.section;
+            return l->section;
         if (field.compare(QLatin1String("BOLD"), Qt::CaseInsensitive) == 0)
-            return l.bold;
+            return l->bold;
         if (field.size() < 2 || field.at(0).toUpper() != QLatin1Char('C'))
             return {};
         const int i = QStringView(field).mid(1).toInt();
-        if (l.doc < 0)
-            return cells_[l.cells].value(i);
-        return documentCell(c_.documents.at(l.doc), i);
+        if (doc < 0)
+            return cells_[l->cells].value(i);
+        return documentCell(c_.documents.at(doc), i);
     }
 
 private:
+    struct Line {
+        int section;
+        bool bold;
+        int doc;     // >= 0: the first document of a run of document lines
+        int cells;   // else its cells
+        int count = 1;
+        int row = 0;   // its first row
+    };
+    void push(Line l)
+    {
+        l.row = rows_;
+        rows_ += l.count;
+        lines_.push_back(l);
+    }
+    // The line or run holding the row; the layout asks rows in order, so the last one found is
+    // looked at first.
+    const Line *lineOf(int row) const
+    {
+        if (row < 0 || row >= rows_)
+            return nullptr;
+        const Line &last = lines_[size_t(found_)];
+        if (row >= last.row && row < last.row + last.count)
+            return &last;
+        const auto it = std::upper_bound(lines_.cbegin(), lines_.cend(), row, [](int r, const Line &l) { return r < l.row; }) - 1;
+        found_ = int(it - lines_.cbegin());
+        return &*it;
+    }
     QString documentCell(const JournalDocument &d, int i) const
     {
         switch (i) {
@@ -100,16 +135,12 @@ private:
         default: return {};
         }
     }
-    struct Line {
-        int section;
-        bool bold;
-        int doc;     // >= 0: a document line
-        int cells;   // else its cells
-    };
     JournalContents c_;
     mutable QHash<qint64, QString> dateTexts_;
     std::vector<Line> lines_;
     std::vector<QStringList> cells_;
+    int rows_ = 0;
+    mutable int found_ = 0;
 };
 
 // A values table row: caption in the first cell, the six values from the fifth cell on.
@@ -212,8 +243,8 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
         const int section = t.toInt();
         rows.add(section, true, {SalesJournalForm::tr("Documento Nº"), SalesJournalForm::tr("Data"), SalesJournalForm::tr("Cliente Nº"), SalesJournalForm::tr("Nome"), SalesJournalForm::tr("Bruto"), SalesJournalForm::tr("Desct."), SalesJournalForm::tr("Extras"),
                                  SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
-        for (; doc < c.documents.size() && c.documents.at(doc).tipdoc == t; ++doc)
-            rows.addDocument(section, doc);
+        rows.addDocuments(section, doc, c.counts.value(t));
+        doc += c.counts.value(t);
         rows.add(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.typeTotals(t)));
         rows.add(section, false, {});
         vatTable(rows, section, c.vatAnalysis(t));
