@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <ctime>
 
 namespace rz {
 
@@ -43,6 +44,14 @@ bool dateInRange(const QDate &d)
 QString dateRangeMessage()
 {
     return QCoreApplication::translate("rz::dates", "A data tem de estar entre 01/01/1900 e 31/12/2099 ... <Enter>");
+}
+
+void readTimeZoneOnce()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", ":/etc/localtime");   // what glibc reads with TZ unset: the same zone
+    tzset();
 }
 
 } // namespace rz

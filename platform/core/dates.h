@@ -17,4 +17,11 @@ QDate parseData(const QString &text);   // invalid when the text is not a date
 bool dateInRange(const QDate &d);
 QString dateRangeMessage();
 
+// Has the C library read the machine's time zone once and keep it. With TZ unset it looks at
+// /etc/localtime again (a file system call) for every local date and time it converts, and a
+// PostgreSQL read of a busy month converts one a row; naming that same file in TZ makes it read
+// it once. A zone the user set (TZ, empty included) stays as it is. Runs by itself when the
+// application object is created, with the program's formats.
+void readTimeZoneOnce();
+
 } // namespace rz

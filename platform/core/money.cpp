@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include "dates.h"
 #include "formats.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,11 @@
 
 namespace {
 // Every program and test that shows an amount links this file: the program's formats are in force
-// from the moment its application object exists, before any widget or validator is made.
+// from the moment its application object exists, before any widget or validator is made, and
+// the time zone is read once from then on.
 void startWithProgramFormats()
 {
+    rz::readTimeZoneOnce();
     rz::useProgramFormats();
 }
 } // namespace

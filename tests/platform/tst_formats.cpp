@@ -1,11 +1,13 @@
 // The program's own formats whatever the machine's locale (this program also runs under LANG=C.UTF-8
 // and en_US.UTF-8): how a typed number reads, how a number shows, what an amount field takes, and
 // every kind of field the screens are built from typed at the keyboard.
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <ctime>
 
 #include "platform/core/dates.h"
 #include "platform/core/money.h"
@@ -32,6 +34,32 @@ class TstFormats : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { test::verifyMachineLocale(); }
+
+    // The time zone is read once: TZ unset becomes the machine's own zone file, the same zone; a
+    // zone the user set, UTC or empty included, is left alone.
+    void timeZoneIsReadOnce()
+    {
+        const QByteArray before = qgetenv("TZ");
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const QDateTime winter(QDate(2026, 1, 15), QTime(12, 0)), summer(QDate(2026, 7, 15), QTime(12, 0));
+        qunsetenv("TZ");
+        tzset();
+        const int offsets[] = {winter.toLocalTime().offsetFromUtc(), QDateTime(summer.date(), summer.time()).offsetFromUtc()};
+        readTimeZoneOnce();
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QCOMPARE(QDateTime(winter.date(), winter.time()).offsetFromUtc(), offsets[0]);
+        QCOMPARE(QDateTime(summer.date(), summer.time()).offsetFromUtc(), offsets[1]);
+        for (const QByteArray &own : {QByteArray("UTC"), QByteArray("Europe/Lisbon"), QByteArray()}) {
+            qputenv("TZ", own);
+            readTimeZoneOnce();
+            QCOMPARE(qgetenv("TZ"), own);
+        }
+        if (wasSet)
+            qputenv("TZ", before);
+        else
+            qputenv("TZ", ":/etc/localtime");
+        tzset();
+    }
 
     void typedNumbers_data()
     {
