@@ -1023,6 +1023,17 @@ Document Report::layout()
     return e.run();
 }
 
+Document Report::layoutPacked()
+{
+    // The pages of layout(), each kept packed in the document's spool once laid out whole.
+    Engine e(*this);
+    e.begin();
+    while (!e.step(200))
+        e.packReady();
+    e.packReady();
+    return e.take();
+}
+
 LayoutRun::LayoutRun(Report &r) : e_(std::make_unique<Engine>(r))
 {
     e_->setProgress({}, {});
@@ -1058,7 +1069,7 @@ bool Report::exportPdf(const QString &path, QString *error)
 {
     Document doc;
     try {
-        doc = layout();
+        doc = layoutPacked();
     } catch (const db::DbError &e) {
         if (error)
             *error = e.message;
@@ -1086,7 +1097,7 @@ bool Report::layoutShown(QWidget *parent, Document &doc)
             stop_ = batch.stopQuestion();
         }
         try {
-            doc = layout();
+            doc = layoutPacked();
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const Stopped &) {

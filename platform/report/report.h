@@ -374,6 +374,9 @@ private:
     Band &enable(Band &b, double h);
     // Lays out under a gauge over `parent`; false when stopped or failed (failures shown).
     bool layoutShown(QWidget *parent, Document &doc);
+    // The pages of layout(), each packed once laid out (Document::pack): what printing and
+    // PDF files go through, so that a long run's memory does not grow with its pages.
+    Document layoutPacked();
     Progress progress_;
     std::function<bool()> stop_;
     QString title_;
