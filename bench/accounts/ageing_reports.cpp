@@ -127,55 +127,60 @@ double rawMovementsMs(const QSqlDatabase &db, int y)
     const db::Params p = {{QStringLiteral(":K1"), kindText(Kind::Joia)}, {QStringLiteral(":K2"), kindText(Kind::Quota)},
                           {QStringLiteral(":K3"), kindText(Kind::PenalJoia)}, {QStringLiteral(":K4"), kindText(Kind::PenalQuota)},
                           {QStringLiteral(":M3"), QDate(y - 3, 1, 1)}};
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT TIPDOC, DATEMI, COUNT(*), SUM(COALESCE(VALDOC, 0)) FROM CLB_CLICOBMAS "
-                                              "WHERE TIPDOC IN (:K1, :K2, :K3, :K4) GROUP BY TIPDOC, DATEMI"),
-                           p);
-    while (q.next()) {
-        add(q.value(0), "qtd", yearClass(q.value(1)), 0, q.value(2).toDouble());
-        add(q.value(0), "valor", yearClass(q.value(1)), 0, q.value(3).toDouble());
+    // Each statement in a block of its own, read to its end before the next one runs.
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT TIPDOC, DATEMI, COUNT(*), SUM(COALESCE(VALDOC, 0)) FROM CLB_CLICOBMAS "
+                                                  "WHERE TIPDOC IN (:K1, :K2, :K3, :K4) GROUP BY TIPDOC, DATEMI"),
+                               p);
+        while (q.next()) {
+            add(q.value(0), "qtd", yearClass(q.value(1)), 0, q.value(2).toDouble());
+            add(q.value(0), "valor", yearClass(q.value(1)), 0, q.value(3).toDouble());
+        }
     }
-    q.finish();
     const QString joined = QStringLiteral("SELECT M.TIPDOC, M.DATEMI, D.DATPAG, COUNT(*) AS N, SUM(COALESCE(D.VALPAG, 0)) AS V "
                                           "FROM CLB_CLICOBMAS M JOIN CLB_CLICOBDET D ON D.SOCIONRO = M.SOCIONRO AND D.TIPDOC = M.TIPDOC "
                                           "AND D.DOCNRO = M.DOCNRO WHERE M.TIPDOC IN (:K1, :K2, :K3, :K4) AND %1 "
                                           "GROUP BY M.TIPDOC, M.DATEMI, D.DATPAG");
-    q = db::exec(db, joined.arg(QStringLiteral("M.DATEMI >= :M3")) + QStringLiteral(" UNION ALL ") +
-                         joined.arg(QStringLiteral("M.DATEMI IS NULL")),
-                 p);
-    while (q.next()) {
-        const int ce = yearClass(q.value(1)), cp = yearClass(q.value(2));
-        const double v = q.value(4).toDouble();
-        if (cp != -9 && cp <= ce && ce != -9)
-            add(q.value(0), "paidToCutOff", ce, 0, v);
-        if (cp == 0) {
-            add(q.value(0), "inYearQtd", ce, 0, q.value(3).toDouble());
-            add(q.value(0), "inYear", ce, 0, v);
-        }
-        if (cp == -4)
-            add(q.value(0), "beforeOld", ce, 0, v);
-    }
-    q.finish();
-    q = db::exec(db, QStringLiteral("SELECT TIPDOC, DATPAG, COUNT(*), SUM(COALESCE(VALPAG, 0)) FROM CLB_CLICOBDET "
-                                    "WHERE TIPDOC IN (:K1, :K2, :K3, :K4) GROUP BY TIPDOC, DATPAG"),
-                 p);
-    while (q.next()) {
-        const int cp = yearClass(q.value(1));
-        if (cp == 0 || cp == -4) {
-            add(q.value(0), "linesQtd", cp, 0, q.value(2).toDouble());
-            add(q.value(0), "lines", cp, 0, q.value(3).toDouble());
+    {
+        QSqlQuery q = db::exec(db, joined.arg(QStringLiteral("M.DATEMI >= :M3")) + QStringLiteral(" UNION ALL ") +
+                                       joined.arg(QStringLiteral("M.DATEMI IS NULL")),
+                               p);
+        while (q.next()) {
+            const int ce = yearClass(q.value(1)), cp = yearClass(q.value(2));
+            const double v = q.value(4).toDouble();
+            if (cp != -9 && cp <= ce && ce != -9)
+                add(q.value(0), "paidToCutOff", ce, 0, v);
+            if (cp == 0) {
+                add(q.value(0), "inYearQtd", ce, 0, q.value(3).toDouble());
+                add(q.value(0), "inYear", ce, 0, v);
+            }
+            if (cp == -4)
+                add(q.value(0), "beforeOld", ce, 0, v);
         }
     }
-    q.finish();
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT TIPDOC, DATPAG, COUNT(*), SUM(COALESCE(VALPAG, 0)) FROM CLB_CLICOBDET "
+                                        "WHERE TIPDOC IN (:K1, :K2, :K3, :K4) GROUP BY TIPDOC, DATPAG"),
+                     p);
+        while (q.next()) {
+            const int cp = yearClass(q.value(1));
+            if (cp == 0 || cp == -4) {
+                add(q.value(0), "linesQtd", cp, 0, q.value(2).toDouble());
+                add(q.value(0), "lines", cp, 0, q.value(3).toDouble());
+            }
+        }
+    }
     const db::Params pc = {{QStringLiteral(":NC"), kindText(Kind::NotaCredito)}, {QStringLiteral(":Y0"), QDate(y, 1, 1)},
                            {QStringLiteral(":P1"), QDate(y + 1, 1, 1)}};
-    q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, M.DATEMI, N.VALDOC * M.VALDOC / (SELECT NULLIF(SUM(X.VALDOC), 0) FROM CLB_CLICOBMAS X "
-                                    "WHERE X.SOCIONRO = M.SOCIONRO AND X.NOTACRED = M.NOTACRED AND X.TIPDOC <> :NC) "
-                                    "FROM CLB_CLICOBMAS N JOIN CLB_CLICOBMAS M ON M.SOCIONRO = N.SOCIONRO AND M.NOTACRED = N.DOCNRO "
-                                    "WHERE N.TIPDOC = :NC AND N.DATEMI >= :Y0 AND N.DATEMI < :P1 AND N.DOCNRO <> 0"),
-                 pc);
-    while (q.next())
-        add(q.value(0), "cancelled", yearClass(q.value(1)), 0, q.value(2).toDouble());
-    q.finish();
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, M.DATEMI, N.VALDOC * M.VALDOC / (SELECT NULLIF(SUM(X.VALDOC), 0) FROM CLB_CLICOBMAS X "
+                                                  "WHERE X.SOCIONRO = M.SOCIONRO AND X.NOTACRED = M.NOTACRED AND X.TIPDOC <> :NC) "
+                                                  "FROM CLB_CLICOBMAS N JOIN CLB_CLICOBMAS M ON M.SOCIONRO = N.SOCIONRO AND M.NOTACRED = N.DOCNRO "
+                                                  "WHERE N.TIPDOC = :NC AND N.DATEMI >= :Y0 AND N.DATEMI < :P1 AND N.DOCNRO <> 0"),
+                               pc);
+        while (q.next())
+            add(q.value(0), "cancelled", yearClass(q.value(1)), 0, q.value(2).toDouble());
+    }
     return ms(t);
 }
 
