@@ -81,7 +81,10 @@ function(rz_test name)
   if(T_DB)
     foreach(be sqlite pgsql)
       add_test(NAME ${name}_${be} COMMAND ${name})
-      set_tests_properties(${name}_${be} PROPERTIES ENVIRONMENT "${RZ_TEST_QPA};RZ_TEST_BACKEND=${be}" TIMEOUT 600)
+      # A PostgreSQL read whose rows the driver discarded (another statement ran while it was
+      # open) fails the test even when its checks did not notice.
+      set_tests_properties(${name}_${be} PROPERTIES ENVIRONMENT "${RZ_TEST_QPA};RZ_TEST_BACKEND=${be}" TIMEOUT 600
+        FAIL_REGULAR_EXPRESSION "Query results lost")
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})

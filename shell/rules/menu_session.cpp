@@ -35,6 +35,9 @@ ParameterLabels reloadParameters()
             db::exec(c, QStringLiteral("INSERT INTO CLB_PARAMTABLES (CODIGO) VALUES (1) ON CONFLICT (CODIGO) DO NOTHING"));
             tx.commit();
         }
+        // The first statement's query goes before the second runs: on PostgreSQL the old
+        // query's release is a statement of its own, which would discard the new one's row.
+        p = QSqlQuery();
         p = db::exec(c, QStringLiteral("SELECT PATHFOTOS, FILHOS_FIMSOCIO_ANOS, FILHOS_CATEGORIA "
                                        "FROM CLB_PARAMTABLES WHERE CODIGO = 1"));
         p.next();

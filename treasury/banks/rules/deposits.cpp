@@ -125,12 +125,15 @@ QStringList Deposits::checkSlipMovement(const SlipKey &slip)
     }
     if (!posted || docnro <= 0)
         return {};
+    // Read before the movement: no other statement runs while a PostgreSQL read is still open
+    // (it would lose that read's rows).
+    const QString depositType = TreasuryParameters::read(db_).tipomov;
     QSqlQuery m = db::exec(db_, QStringLiteral("SELECT AUTOMANUAL, TIPOMOV, BANCO, DATDOC, DOCAUX FROM TESMOVIM WHERE DOCNRO = :WDOCNRO"),
                            {{QStringLiteral(":WDOCNRO"), docnro}});
     if (!m.next())
         return {};
     const bool ours = m.value(0).toString().trimmed() == QLatin1String("A")
-                      && m.value(1).toString().trimmed().toUpper() == TreasuryParameters::read(db_).tipomov
+                      && m.value(1).toString().trimmed().toUpper() == depositType
                       && m.value(2).toInt() == slip.banco && m.value(3).toDate() == slip.datdep
                       && m.value(4).toString().trimmed() == QString::number(slip.depnro);
     while (m.next()) {
