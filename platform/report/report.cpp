@@ -483,8 +483,12 @@ void Engine::collectSubSums(const SubDetail &sd)
 
 Document Engine::run()
 {
+    // Each page packed into the document's spool once laid out whole: a long run's memory does
+    // not grow with its pages.
     begin();
-    step(n_);
+    while (!step(200))
+        packReady();
+    packReady();
     return take();
 }
 
@@ -1023,16 +1027,6 @@ Document Report::layout()
     return e.run();
 }
 
-Document Report::layoutPacked()
-{
-    // The pages of layout(), each kept packed in the document's spool once laid out whole.
-    Engine e(*this);
-    e.begin();
-    while (!e.step(200))
-        e.packReady();
-    e.packReady();
-    return e.take();
-}
 
 LayoutRun::LayoutRun(Report &r) : e_(std::make_unique<Engine>(r))
 {
@@ -1069,7 +1063,7 @@ bool Report::exportPdf(const QString &path, QString *error)
 {
     Document doc;
     try {
-        doc = layoutPacked();
+        doc = layout();
     } catch (const db::DbError &e) {
         if (error)
             *error = e.message;
@@ -1097,7 +1091,7 @@ bool Report::layoutShown(QWidget *parent, Document &doc)
             stop_ = batch.stopQuestion();
         }
         try {
-            doc = layoutPacked();
+            doc = layout();
         } catch (const db::DbError &e) {
             error = e.message;
         } catch (const Stopped &) {

@@ -350,7 +350,8 @@ public:
     // Date and time shown by the footer; the moment of the layout unless set.
     void setPrintMoment(const QDateTime &m) { moment_ = m; }
 
-    // Lays the pages out.
+    // Lays the pages out, each kept packed once laid out (Document::pack: read them with
+    // itemsOf, texts, ...), so that a long run's memory does not grow with its pages.
     Document layout();
     // While laying out: the master rows done of the rows listed (every few rows), and a question
     // asked as it goes; true stops the layout, which then throws Stopped. The print run from a
@@ -374,9 +375,6 @@ private:
     Band &enable(Band &b, double h);
     // Lays out under a gauge over `parent`; false when stopped or failed (failures shown).
     bool layoutShown(QWidget *parent, Document &doc);
-    // The pages of layout(), each packed once laid out (Document::pack): what printing and
-    // PDF files go through, so that a long run's memory does not grow with its pages.
-    Document layoutPacked();
     Progress progress_;
     std::function<bool()> stop_;
     QString title_;

@@ -238,7 +238,7 @@ private slots:
         }
         QCOMPARE(doc.images.size(), 1);   // one picture, shared by the pages
         // Logo kept in its box with its proportions (240 x 120 into 40 x 40).
-        for (const auto &it : doc.pages[0].items)
+        for (const auto &it : doc.itemsOf(0))
             if (it.kind == PageItem::Image)
                 QCOMPARE(it.rect, QRectF(10, 10, 40, 20));
 
@@ -246,7 +246,7 @@ private slots:
         positionLetterhead(ph, 40, 300, 120, 60);
         doc = r.layout();
         QCOMPARE(doc.findText(0, QStringLiteral("4700-001 Braga"))[0].rect.left(), 10 + pixelsToMm(300));
-        for (const auto &it : doc.pages[0].items)
+        for (const auto &it : doc.itemsOf(0))
             if (it.kind == PageItem::Image)
                 QCOMPARE(it.rect, QRectF(10 + pixelsToMm(40), 10, pixelsToMm(120), pixelsToMm(60)));
 

@@ -169,7 +169,7 @@ private slots:
             QVERIFY(doc.hasText(p, QStringLiteral("Nome")));   // column header on every page
             // Nothing of the flow runs into the footer.
             const double footerTop = rectOf(doc, p, QStringLiteral("Página : %1").arg(p + 1)).top();
-            for (const auto &it : doc.pages[p].items)
+            for (const auto &it : doc.itemsOf(p))
                 if (it.kind == PageItem::Text && it.text.startsWith(QStringLiteral("Sócio ")))
                     QVERIFY(it.rect.bottom() <= footerTop);
         }
@@ -322,7 +322,7 @@ private slots:
         int printed = 0;
         for (int p = 0; p < doc.pageCount(); ++p) {
             int onPage = 0;
-            for (const auto &it : doc.pages[p].items)
+            for (const auto &it : doc.itemsOf(p))
                 if (it.kind == PageItem::Text && it.rect.height() == 5 && it.rect.width() == 20)
                     ++onPage;
             printed += onPage;
@@ -390,7 +390,7 @@ private slots:
         for (int p = 0; p < doc.pageCount(); ++p)
             count += doc.findText(p, QStringLiteral("Exmos.Senhores")).size();
         QCOMPARE(count, rows);   // blank positions stay blank
-        for (const auto &it : doc.pages.last().items)
+        for (const auto &it : doc.itemsOf(doc.pageCount() - 1))
             if (it.kind == PageItem::Line)
                 QCOMPARE(it.rect.right() - it.rect.left(), 104.5 - 2);
     }

@@ -649,7 +649,7 @@ private slots:
             // and clear of the texts.
             QCOMPARE(doc.count(report::PageItem::Image, 0), 1);
             QRectF logo, path;
-            for (const report::PageItem &it : doc.pages[0].items)
+            for (const report::PageItem &it : doc.itemsOf(0))
                 if (it.kind == report::PageItem::Image)
                     logo = it.rect;
             path = doc.findText(0, logoPath).value(0).rect;

@@ -52,7 +52,7 @@ ChequeSelection today()
 // The text printed at a band position (mm from the band's corner) on a page, margins applied.
 QString at(const report::Document &doc, int page, double left, double top, double x, double y)
 {
-    for (const report::PageItem &it : doc.pages.at(page).items)
+    for (const report::PageItem &it : doc.itemsOf(page))
         if (it.kind == report::PageItem::Text && std::abs(it.rect.left() - (left + x)) < 0.01
             && std::abs(it.rect.top() - (top + y)) < 0.01)
             return it.text;

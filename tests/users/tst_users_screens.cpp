@@ -839,7 +839,7 @@ private slots:
             programNames.insert(e.programa);
         for (int page = 0; page < doc.pageCount(); ++page) {
             double firstProgram = 1e9, firstChapter = 1e9;
-            for (const report::PageItem &it : doc.pages[page].items) {
+            for (const report::PageItem &it : doc.itemsOf(page)) {
                 if (it.kind != report::PageItem::Text)
                     continue;
                 if (it.rect.x() < 60 && chapterNames.contains(it.text))
