@@ -34,19 +34,11 @@ Spool::~Spool() = default;
 
 int Spool::append(const QByteArray &record)
 {
-    return append(record.constData(), record.size(), nullptr, 0);
-}
-
-int Spool::append(const char *first, qsizetype firstSize, const char *second, qsizetype secondSize)
-{
     QMutexLocker lock(&mutex_);
     if (filling_.isNull())
         filling_.reserve(kBlock + 256);
-    putLength(filling_, firstSize + secondSize);
-    if (firstSize > 0)
-        filling_.append(first, firstSize);
-    if (secondSize > 0)
-        filling_.append(second, secondSize);
+    putLength(filling_, record.size());
+    filling_.append(record);
     const int n = count_++;
     if (filling_.size() >= kBlock)
         flushLocked();

@@ -27,8 +27,6 @@ public:
 
     // Adds a record; its number (0, 1, 2, ... in the order added).
     int append(const QByteArray &record);
-    // Adds a record of two parts read back as one (saves joining them first).
-    int append(const char *first, qsizetype firstSize, const char *second, qsizetype secondSize);
     int count() const;
     // Record n; empty when there is no such record or the file could not be read back.
     QByteArray at(int n) const;

@@ -55,10 +55,12 @@ void Document::pack(int page)
     // Texts a record can place, and room for every item's shape being new.
     if (chars > qsizetype(0xFFFFFFFF) || shapes.size() + p.items.size() >= kMarkedShape)
         return;
-    QByteArray packed(records * qsizetype(sizeof(PackedItem)), Qt::Uninitialized);
-    QByteArray texts(chars * (latin1 ? 1 : 2), Qt::Uninitialized);
-    char *out = packed.data();
-    char *text = texts.data();
+    // The record: the size of the item records, the item records, the texts.
+    const quint32 recordBytes = quint32(records * qsizetype(sizeof(PackedItem)));
+    QByteArray packed(qsizetype(sizeof recordBytes) + recordBytes + chars * (latin1 ? 1 : 2), Qt::Uninitialized);
+    std::memcpy(packed.data(), &recordBytes, sizeof recordBytes);
+    char *out = packed.data() + sizeof recordBytes;
+    char *text = out + recordBytes;
     quint32 at = 0;
     const auto put = [&](double top, quint16 shape, const QString &t) {
         const PackedItem r{top, at, shape, quint16(t.size())};
@@ -113,13 +115,9 @@ void Document::pack(int page)
     }
     p.items = QVector<PageItem>();
     p.latin1 = latin1;
-    // To the spool: the size of the records, the records, the texts.
     if (!spool_)
         spool_ = std::make_shared<Spool>();
-    const quint32 recordBytes = quint32(packed.size());
-    QByteArray head(reinterpret_cast<const char *>(&recordBytes), sizeof recordBytes);
-    head += packed;
-    p.spooled = spool_->append(head.constData(), head.size(), texts.constData(), texts.size());
+    p.spooled = spool_->append(packed);
 }
 
 QVector<PageItem> Document::itemsOf(int page) const
@@ -129,22 +127,18 @@ QVector<PageItem> Document::itemsOf(int page) const
     const Page &p = pages.at(page);
     if (!p.isPacked())
         return p.items;
-    QByteArray packed = p.packed, texts = p.texts;
-    if (p.spooled >= 0) {
-        const QByteArray record = spool_ ? spool_->at(p.spooled) : QByteArray();
-        quint32 recordBytes = 0;
-        if (record.size() >= qsizetype(sizeof recordBytes))
-            std::memcpy(&recordBytes, record.constData(), sizeof recordBytes);
-        if (record.size() < qsizetype(sizeof recordBytes) + qsizetype(recordBytes))
-            return {};   // the spool could not be read back
-        packed = record.mid(sizeof recordBytes, recordBytes);
-        texts = record.mid(qsizetype(sizeof recordBytes) + recordBytes);
-    }
-    const qsizetype n = packed.size() / qsizetype(sizeof(PackedItem));
-    const char *in = packed.constData();
-    const auto textOf = [&p, &texts](const PackedItem &r) {
-        return p.latin1 ? QString::fromLatin1(texts.constData() + r.textAt, r.textSize)
-                        : QString(reinterpret_cast<const QChar *>(texts.constData()) + r.textAt, r.textSize);
+    const QByteArray record = spool_ ? spool_->at(p.spooled) : QByteArray();
+    quint32 recordBytes = 0;
+    if (record.size() >= qsizetype(sizeof recordBytes))
+        std::memcpy(&recordBytes, record.constData(), sizeof recordBytes);
+    if (record.size() < qsizetype(sizeof recordBytes) + qsizetype(recordBytes))
+        return {};   // the spool could not be read back
+    const qsizetype n = recordBytes / qsizetype(sizeof(PackedItem));
+    const char *in = record.constData() + sizeof recordBytes;
+    const char *texts = in + recordBytes;
+    const auto textOf = [&p, texts](const PackedItem &r) {
+        return p.latin1 ? QString::fromLatin1(texts + r.textAt, r.textSize)
+                        : QString(reinterpret_cast<const QChar *>(texts) + r.textAt, r.textSize);
     };
     QVector<PageItem> out;
     out.reserve(n);

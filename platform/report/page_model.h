@@ -74,16 +74,14 @@ inline QString pageCountPending() { return QStringLiteral("..."); }
 struct Page {
     QVector<PageItem> items;   // empty while the page is kept packed (Document::pack)
     int number = 0;            // page number as printed (restarts where a group asks for it)
-    // A packed page: a record of 16 bytes per item (its top, its shape, its text's place in
-    // `texts`; a marked text takes a second record) and the texts one after the other, one byte a
+    // A packed page is a record of the document's spool (`spooled`): the size of its item
+    // records, a record of 16 bytes per item (its top, its shape, its text's place among the
+    // texts; a marked text takes a second record), then the texts one after the other, one byte a
     // character when every character of the page is Latin-1; what items share otherwise is the
-    // document's (Document::shapes). Both are kept in the document's spool (`spooled`, its
-    // record there) rather than here once the spool has taken them.
-    QByteArray packed;
-    QByteArray texts;
+    // document's (Document::shapes).
     bool latin1 = false;
     int spooled = -1;
-    bool isPacked() const { return !packed.isNull() || spooled >= 0; }
+    bool isPacked() const { return spooled >= 0; }
 };
 
 // What items of packed pages share: all but their top and their texts.

@@ -232,7 +232,7 @@ void PageView::paintOne(QPainter &p, int index, const QRect &where, const QRect 
         Document one;
         one.styles = doc_->styles;
         one.images = doc_->images;
-        one.pages = {Page{items, doc_->pages.at(index).number, {}, {}}};
+        one.pages = {Page{items, doc_->pages.at(index).number}};
         for (PageItem &it : one.pages[0].items)
             if (it.kind == PageItem::Text)
                 it.text.replace(pageCountToken(), pageCountPending());

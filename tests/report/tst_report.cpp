@@ -700,9 +700,9 @@ private slots:
         box.kind = PageItem::Rect;
         box.rect = {5, 5, 20, 10};
         box.fill = QColor(200, 200, 200);
-        d.pages = {Page{{text({10, 10, 30, 5}, QStringLiteral("Sócio nº 1")), marked, line, box, text({10, 10, 30, 5}, QStringLiteral("1.234,50"), 1)}, 1, {}, {}},
-                   Page{{text({10, 10, 30, 5}, QStringLiteral("Ωmega €")), text({40, 10.1, 30, 5}, QString()), marked}, 2, {}, {}},
-                   Page{{text({10, 10, 30, 5}, QString(70000, QLatin1Char('x')))}, 3, {}, {}}};
+        d.pages = {Page{{text({10, 10, 30, 5}, QStringLiteral("Sócio nº 1")), marked, line, box, text({10, 10, 30, 5}, QStringLiteral("1.234,50"), 1)}, 1},
+                   Page{{text({10, 10, 30, 5}, QStringLiteral("Ωmega €")), text({40, 10.1, 30, 5}, QString()), marked}, 2},
+                   Page{{text({10, 10, 30, 5}, QString(70000, QLatin1Char('x')))}, 3}};
         const Document plain = d;
         for (int p = 0; p < 3; ++p)
             d.pack(p);

@@ -110,23 +110,7 @@ public:
     static JournalValues signedTotals(const QSqlDatabase &db, const JournalSelection &s);
     // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one.
     static QList<JournalVatRow> vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // The documents of a printed journal in the order listed, kept out of memory (a spool): a busy
-// month holds tens of thousands. Copies share them.
-class JournalDocuments {
-public:
-    int size() const;
-    bool isEmpty() const { return size() == 0; }
-    // Document i; the last one read is kept, as its cells are asked one by one.
-    const JournalDocument &at(int i) const;
-    void append(const JournalDocument &d);
-
-private:
-    std::shared_ptr<Spool> spool_;
-    mutable int last_ = -1;
-    mutable JournalDocument lastRead_;
-};
-
-// The analysis by article kind (four rows in the order of ArticleKind); signed over every
+    // The analysis by article kind (four rows in the order of ArticleKind); signed over every
     // type, or unsigned for one.
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
     // Everything the printed journal shows, in three reads whatever the number of types: the
