@@ -62,10 +62,11 @@ inline void line(int socio, const QString &tipdoc, int docnro, int detail, doubl
          {":V", datvenc.isValid() ? datvenc : datpag}, {":X", valpag}, {":R", recibo}});
 }
 
+// A closed receipt (its settlement type 1).
 inline void receipt(int recibo, int socio, const QDate &datemi, double total, const QString &tipopag = QStringLiteral("N"),
                     const QDate &vencliq = {})
 {
-    run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (:R, :S, :E, :V, :P, :L)"),
+    run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) VALUES (:R, :S, :E, :V, :P, :L, 1)"),
         {{":R", recibo}, {":S", socio}, {":E", datemi}, {":V", total}, {":P", tipopag}, {":L", vencliq.isValid() ? vencliq : datemi}});
 }
 

@@ -39,7 +39,7 @@ void putDocument(int socio, const QString &tipdoc, int docnro, const QDate &date
 void putReceipt(int recibo, int socio, const QDate &datemi, double total = 10, const QString &tipopag = QStringLiteral("N"),
                 const QDate &vencliq = {})
 {
-    run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (:R, :S, :E, :V, :P, :L)"),
+    run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) VALUES (:R, :S, :E, :V, :P, :L, 1)"),
         {{":R", recibo}, {":S", socio}, {":E", datemi}, {":V", total}, {":P", tipopag}, {":L", vencliq.isValid() ? vencliq : datemi}});
 }
 
@@ -203,12 +203,15 @@ private slots:
         }
         QCOMPARE(checkReceiptNumber(club(), 20240003, QDate(2024, 4, 1), 2024).message, QStringLiteral("O Recibo nº 20240003 Já existe !!!"));
 
-        // Reserving writes the row at once; the same number again is a clear clash.
-        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1), Money4::fromDouble(12.345));
-        QCOMPARE(val(QStringLiteral("SELECT VALTOT FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toDouble(), 12.35);
+        // Reserving writes the row at once, open (no total, no settlement type, no print mark): it
+        // takes the number, and the same number again is a clear clash.
+        reserveReceipt(club(), 20240007, 4, QDate(2024, 6, 1));
+        QCOMPARE(val(QStringLiteral("SELECT VALTOT FROM CLB_CLICOBREC WHERE RECIBO = 20240007")).toDouble(), 0.0);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM CLB_CLICOBREC WHERE RECIBO = 20240007 AND TIPDOCLIQ IS NULL AND PRINTE IS NULL")).toInt(), 1);
         QCOMPARE(nextReceiptNumber(club(), 2024), 20240008);
+        QCOMPARE(checkReceiptNumber(club(), 20240007, QDate(2024, 6, 1), 2024).result, ReceiptNumberCheck::Exists);
         try {
-            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1), Money4::fromDouble(1));
+            reserveReceipt(club(), 20240007, 5, QDate(2024, 6, 1));
             QFAIL("no error");
         } catch (const AccountError &e) {
             QCOMPARE(e.kind, AccountError::NumberTaken);
@@ -623,7 +626,7 @@ private slots:
         const QString before = ageingRow(5);
         try {
             db::Transaction tx(club());
-            reserveReceipt(club(), 20240001, 5, kToday, Money4::fromDouble(50));
+            reserveReceipt(club(), 20240001, 5, kToday);
             a.pay(d1, payment(20));
             a.addDocument(quota(5, 1, kToday));
             a.pay(d2, payment(0));   // refused: the whole receipt goes
@@ -830,7 +833,7 @@ private slots:
                                 try {
                                     db::Transaction tx(conn);
                                     a.addDocument(quota(first + i, 5, kToday));
-                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday, Money4::fromDouble(5));
+                                    reserveReceipt(conn, nextReceiptNumber(conn, 2024), first + i, kToday);
                                     tx.commit();
                                     break;
                                 } catch (const AccountError &e) {

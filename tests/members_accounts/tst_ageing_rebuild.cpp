@@ -326,7 +326,7 @@ private slots:
             line(4, "N/Crédito", 6, 1, 4);
             line(5, "Quota", 7, 1, 10);
             line(5, "Quota", 8, 1, 8);
-            run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (1, 1, :E, 5, 'P', :V)"),
+            run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) VALUES (1, 1, :E, 5, 'P', :V, 1)"),
                 {{":E", kToday}, {":V", kToday.addDays(3)}});
             for (int socio = 1; socio <= 5; ++socio)
                 run(QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO) VALUES (:C, 'S')"), {{":C", socio}});
@@ -494,7 +494,7 @@ private slots:
                         p.datpag = day;
                         p.tipopag = rng.bounded(3) ? QStringLiteral("N") : QStringLiteral("P");
                         a.pay(*k, p);
-                        run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ) VALUES (:R, :S, :E, :V, :P, :L)"),
+                        run(QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, TIPOPAG, DATVENCLIQ, TIPDOCLIQ) VALUES (:R, :S, :E, :V, :P, :L, 1)"),
                             {{":R", recibo}, {":S", k->socio}, {":E", day}, {":V", p.valpag.toDouble()}, {":P", p.tipopag}, {":L", day.addDays(rng.bounded(0, 20))}});
                         receipts << recibo;
                         break;

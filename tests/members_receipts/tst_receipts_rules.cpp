@@ -1,7 +1,7 @@
 // Member receipts on the backend of the run: closing (payment lines, documents, ageing, the
 // receipt row and its bank side in one transaction), refusals that write nothing, abandoning,
-// deletion reopening what was paid and undoing the slip line or movement, and two workstations
-// closing receipts at once.
+// deletion reopening what was paid and undoing the slip line or movement, two workstations
+// closing receipts at once, and a receipt still being entered that no reader of the receipts sees.
 #include <QSqlError>
 #include <QTest>
 #include <QThread>
@@ -9,8 +9,17 @@
 #include <limits>
 
 #include "fixture.h"
+#include "members/accounts/rules/ageing/ageing_analysis.h"
+#include "members/accounts/rules/ageing/ageing_map.h"
+#include "members/accounts/rules/ageing/rebuild.h"
+#include "members/accounts/rules/ageing/totals.h"
+#include "members/accounts/rules/ageing/value_movements.h"
 #include "members/accounts/rules/documents/numbering.h"
+#include "members/accounts/rules/receipts/receipt_print.h"
 #include "members/accounts/rules/receipts/receipts.h"
+#include "members/accounts/rules/reports/consultation.h"
+#include "members/accounts/rules/reports/journals.h"
+#include "members/accounts/rules/reports/statements.h"
 #include "shell/rules/schema/indexes.h"
 #include "tests/support/test_db.h"
 
@@ -60,6 +69,127 @@ void injectMovementFailure(bool on)
     for (const QString &s : sql)
         if (!q.exec(s))
             qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+// Rows as text, each "FIELD=value" in field order, for comparing what a reader shows.
+QString rowsText(const QVector<QVariantMap> &rows)
+{
+    QStringList out;
+    for (const QVariantMap &r : rows) {
+        QStringList fields;
+        for (auto f = r.constBegin(); f != r.constEnd(); ++f)
+            fields << f.key() + QLatin1Char('=') + f.value().toString();
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+QString queryText(const QString &sql, const db::Params &p = {})
+{
+    QSqlQuery q = db::exec(club(), sql, p);
+    return rowsText(db::rowMaps(q));
+}
+
+QString amounts(const std::array<Money4, kMapColumns> &values)
+{
+    QStringList out;
+    for (Money4 v : values)
+        out << QString::number(v.toDouble());
+    return out.join(QLatin1Char(' '));
+}
+
+// What every reader of the member receipts and balances shows, by reader.
+QList<std::pair<QString, QString>> whatReadersShow()
+{
+    QList<std::pair<QString, QString>> out;
+    auto add = [&out](const char *name, const QString &text) { out.append({QString::fromLatin1(name), text}); };
+
+    const QString balances = QStringLiteral("SELECT CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT "
+                                            "FROM CLB_CLIVALCOB ORDER BY CODIGO");
+    // The balances first: the rebuilds write what the other readers read.
+    add("ageing rows", queryText(balances));
+    Accounts(club(), kToday).rebuild(1);
+    add("member's rebuilt balances", queryText(balances));
+    rebuildAllAgeing(club(), kToday);
+    add("every member's rebuilt balances", queryText(balances));
+
+    PrintSelection toPrint;
+    toPrint.data1 = kToday.addYears(-1);
+    toPrint.data2 = kToday;
+    PrintSelection reprint = toPrint;
+    reprint.reprint = true;
+    auto numbers = [](const QList<int> &l) {
+        QStringList t;
+        for (int n : l)
+            t << QString::number(n);
+        return t.join(QLatin1Char(' '));
+    };
+    add("print list", numbers(ReceiptPrint::select(club(), toPrint)));
+    add("reprint list", numbers(ReceiptPrint::select(club(), reprint)));
+    add("print copies", rowsText(ReceiptPrint::copies(club(), {{20240001, QStringLiteral("Original")}, {20240002, QStringLiteral("Original")},
+                                                                {20240003, QStringLiteral("Original")}})));
+
+    JournalLimits limits;
+    limits.data1 = kToday.addYears(-1);
+    limits.data2 = kToday;
+    add("receipts journal list", queryText(ReceiptsJournal::listSql(), limits.params()));
+    add("receipts journal", queryText(ReceiptsJournal::journalSql(), limits.params()));
+
+    const StatementSelection sel = statementDefaults(club(), kToday);
+    add("accounting statement", rowsText(accountingStatementRows(club(), sel, kToday)));
+    StatementSelection memberFile;
+    memberFile.socioFrom = memberFile.socioTo = 1;
+    memberFile.vencFirst = kToday.addYears(-1);
+    memberFile.vencLast = kToday.addYears(1);
+    add("member file statement", rowsText(accountingStatementRows(club(), memberFile, kToday, true)));
+    StatementSelection history = sel;
+    history.history = true;
+    add("document statement", rowsText(documentStatementRows(club(), history, kToday)));
+
+    const Statement consultation = documentsStatement(club(), 1, true, kToday, accountWindow(club(), kToday));
+    add("consultation", queryText(consultation.sql, consultation.params));
+
+    const AgeingTotals totals = ageingTotals(club(), kAllMembersFirst, kAllMembersLast);
+    QStringList analysis;
+    for (int i = 0; i < kAnalysisBuckets; ++i)
+        analysis << QStringLiteral("%1:%2").arg(totals.counts[i]).arg(totals.sums[i].toDouble());
+    for (const AccountLine &l : memberAccount(club(), 1, true, kToday))
+        analysis << QStringLiteral("%1/%2:%3").arg(l.docnro).arg(l.valapagar.toDouble()).arg(l.saldo.toDouble());
+    add("ageing analysis", analysis.join(QLatin1Char(' ')));
+    const MapData map = AgeingMap(1, 999999999, kToday.year(), false).read(club());
+    QStringList mapText{amounts(map.totals.values)};
+    for (const MapLine &l : map.lines)
+        mapText << QString::number(l.codigo) + QLatin1Char(':') + amounts(l.values);
+    add("ageing map", mapText.join(QLatin1Char('\n')));
+
+    const ValueMovements vm = computeValueMovements(club(), kToday.year(), kToday);
+    QStringList movements;
+    for (const MovementBlock *b : {&vm.joias, &vm.quotas, &vm.total})
+        for (const auto &row : b->cells)
+            for (const MovementCell &c : row)
+                movements << QStringLiteral("%1/%2").arg(c.qtd).arg(c.valor.toDouble());
+    add("value movements", movements.join(QLatin1Char(' ')));
+    fillMemberTotals(club(), QStringLiteral("TESTE"));
+    add("totals per member", queryText(memberTotalsSql(TotalsOrder::Name), {{QStringLiteral(":WUTIL"), QStringLiteral("TESTE")}}));
+    return out;
+}
+
+// Each reader whose text differs between two readings.
+QStringList readersThatDiffer(const QList<std::pair<QString, QString>> &a, const QList<std::pair<QString, QString>> &b)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i].second != b[i].second)
+            out << QStringLiteral("%1:\n  %2\n  %3").arg(a[i].first, a[i].second, b[i].second);
+    return out;
+}
+
+QString readerText(const QList<std::pair<QString, QString>> &readers, const char *name)
+{
+    for (const auto &[n, text] : readers)
+        if (n == QLatin1String(name))
+            return text;
+    return {};
 }
 
 } // namespace
@@ -190,6 +320,52 @@ private slots:
         injectMovementFailure(false);
         QCOMPARE(snapshot(), before2);
         QVERIFY(val("SELECT TIPDOCLIQ FROM CLB_CLICOBREC WHERE RECIBO = 20240001").isNull());
+    }
+
+    // A receipt still being entered is no receipt: from its number accepted until it closes (or
+    // for good when its workstation stopped), every list, print, statement, journal and balance
+    // shows what it showed before, while the number stays taken. Once closed it is in them; the
+    // open row a stopped workstation left is listed for deletion and removed there.
+    void openReceiptIsReadByNoReader()
+    {
+        const DocumentKey paid = dues(2, 10, kToday.addDays(-5));
+        Receipt earlier = receipt(20240001, 2, 1, 10, 1);
+        earlier.payments = {{paid, money(10)}};
+        closeNew(earlier);
+        const DocumentKey a = dues(1, 20, kToday.addDays(-40));
+        const DocumentKey b = dues(1, 25, kToday.addDays(-10));
+        proposeOverdue(club(), 1);
+        rebuildAllAgeing(club(), kToday);   // every member gets his ageing row, as after a first rebuild
+        const auto before = whatReadersShow();
+        QVERIFY(readerText(before, "reprint list").contains(QStringLiteral("20240001")));
+
+        Receipts rs(club(), kToday, true);
+        rs.start(20240002, 1, kToday, money(45));
+        const QStringList open = readersThatDiffer(before, whatReadersShow());
+        QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
+        QCOMPARE(nextReceiptNumber(club(), 2024), 20240003);
+        QCOMPARE(checkReceiptNumber(club(), 20240002, kToday, 2024).result, ReceiptNumberCheck::Exists);
+
+        Receipt r = receipt(20240002, 1, 1, 45, 1);
+        r.payments = {{a, money(20)}, {b, money(25)}};
+        QVERIFY(rs.close(r).messages.isEmpty());
+        const auto closed = whatReadersShow();
+        for (const char *reader : {"print list", "reprint list", "print copies", "receipts journal list", "receipts journal",
+                                   "accounting statement", "member file statement"})
+            QVERIFY2(readerText(closed, reader).contains(QStringLiteral("20240002")), reader);
+
+        // A workstation stops with a receipt of member 1 started: nothing shows it but its number.
+        Receipts(club(), kToday, true).start(20240003, 1, kToday, money(0));
+        const QStringList stopped = readersThatDiffer(closed, whatReadersShow());
+        QVERIFY2(stopped.isEmpty(), qPrintable(stopped.join(QLatin1Char('\n'))));
+        QCOMPARE(nextReceiptNumber(club(), 2024), 20240004);
+        const QString listed = queryText(receiptsForDeletionSql(), {{QStringLiteral(":WSOCIO1"), 1}, {QStringLiteral(":WSOCIO2"), 1},
+                                                                    {QStringLiteral(":WDATA1"), kToday}, {QStringLiteral(":WDATA2"), kToday}});
+        QVERIFY2(listed.contains(QStringLiteral("RECIBO=20240003")), qPrintable(listed));
+        QVERIFY(Receipts(club(), kToday, true).remove(20240003).isEmpty());
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBREC WHERE RECIBO = 20240003").toInt(), 0);
+        const QStringList removed = readersThatDiffer(closed, whatReadersShow());
+        QVERIFY2(removed.isEmpty(), qPrintable(removed.join(QLatin1Char('\n'))));
     }
 
     // Abandoning removes the reserved row (and any payment under its number); a closed receipt stays.

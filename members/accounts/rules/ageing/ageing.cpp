@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 
@@ -80,6 +81,7 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
         p.emplace_back(QStringLiteral(":WSOCIO2"), socio);
         p.emplace_back(QStringLiteral(":WSOCIO3"), socio);
     }
+    receipts.prepend(QStringLiteral(" AND ") + closedReceipt());   // a receipt still being entered holds nothing
     QStringList newValues, set, differs;
     for (int i = 0; i < kBucketCount; ++i) {
         const QString c = bucketColumn(bucketAt(i));

@@ -478,7 +478,8 @@ void Accounts::rebuild(int socio, RebuildOrder order)
     const Money8 predat = db::money8(
         db::scalar(db_,
                    QStringLiteral("SELECT COALESCE(SUM(VALTOT), 0) FROM CLB_CLICOBREC WHERE SOCIONRO = :WSOCIONRO AND TIPOPAG = 'P' "
-                                  "AND DATVENCLIQ >= :WDATA"),
+                                  "AND DATVENCLIQ >= :WDATA AND ") +
+                       closedReceipt(),
                    {{QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATA"), working_}}));
     db::exec(db_, QStringLiteral("DELETE FROM CLB_CLIVALCOB WHERE CODIGO = :WSOCIONRO"), who);
     db::Params row = who;

@@ -73,19 +73,16 @@ ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const 
     return c;
 }
 
-void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, Money4 total)
+void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date)
 {
     std::unique_ptr<db::Transaction> tx;
     if (!db::inTransaction(db))
         tx = std::make_unique<db::Transaction>(db);
     try {
         db::exec(db,
-                 QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, PRINTE, NRODEPOSITO, TESDOCNRO) "
-                                "VALUES (:WRECIBO, :WSOCIONRO, :WDATEMI, :WVALTOT, 'N', 0, 0)"),
-                 {{QStringLiteral(":WRECIBO"), number},
-                  {QStringLiteral(":WSOCIONRO"), socio},
-                  {QStringLiteral(":WDATEMI"), date},
-                  {QStringLiteral(":WVALTOT"), db::param(total.rounded(Rounding::cents()))}});
+                 QStringLiteral("INSERT INTO CLB_CLICOBREC (RECIBO, SOCIONRO, DATEMI, VALTOT, NRODEPOSITO, TESDOCNRO) "
+                                "VALUES (:WRECIBO, :WSOCIONRO, :WDATEMI, 0, 0, 0)"),
+                 {{QStringLiteral(":WRECIBO"), number}, {QStringLiteral(":WSOCIONRO"), socio}, {QStringLiteral(":WDATEMI"), date}});
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)
             throw;
@@ -94,6 +91,11 @@ void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &
     }
     if (tx)
         tx->commit();
+}
+
+QString closedReceipt(const QString &alias)
+{
+    return (alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + QStringLiteral("TIPDOCLIQ IS NOT NULL");
 }
 
 } // namespace rz::members::accounts

@@ -49,9 +49,18 @@ struct ReceiptNumberCheck {
 };
 ReceiptNumberCheck checkReceiptNumber(const QSqlDatabase &db, int number, const QDate &date, int year);
 
-// Reserves a receipt number: writes the receipt's row (number, member, date, total) at once, in the
-// caller's transaction or its own, so that no other workstation can pay under it. Throws
+// Reserves a receipt number: writes the receipt's row at once (number, member, date), in the
+// caller's transaction or its own, so that no other workstation can pay under it. The row stays
+// open until the receipt closes: it carries no total (0), no settlement type and no print mark,
+// and nothing that lists, prints or adds up receipts reads it (`closedReceipt`). Its number still
+// counts for the next number proposed and for a typed number's checks. Throws
 // AccountError::NumberTaken when another workstation has it already.
-void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date, Money4 total);
+void reserveReceipt(const QSqlDatabase &db, int number, int socio, const QDate &date);
+
+// The condition that a row of CLB_CLICOBREC (under `alias`, none when empty) is a closed receipt.
+// A row reserved and not yet closed (or left so by a workstation that stopped) has no settlement
+// type; closing writes it. Every reader of the receipts adds this condition; only the numbering,
+// the close and the removal of an unfinished or closed receipt see the open rows.
+QString closedReceipt(const QString &alias = {});
 
 } // namespace rz::members::accounts

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "members/accounts/rules/documents/numbering.h"
+
 namespace rz::members::accounts {
 
 namespace {
@@ -130,7 +132,7 @@ void MemberHeader::fill(QVariantMap &row) const
 QString ReceiptPrint::listSql(const PrintSelection &s)
 {
     return QStringLiteral("SELECT RECIBO, DATEMI, SOCIONRO, VALTOT, PRINTE FROM CLB_CLICOBREC") +
-           selectionWhere(s, QStringLiteral("RECIBO")) + QStringLiteral(" ORDER BY RECIBO");
+           selectionWhere(s, QStringLiteral("RECIBO")) + QStringLiteral(" AND ") + closedReceipt() + QStringLiteral(" ORDER BY RECIBO");
 }
 
 db::Params ReceiptPrint::listParams(const PrintSelection &s)
@@ -156,7 +158,8 @@ QVector<QVariantMap> ReceiptPrint::copies(const QSqlDatabase &db, const QList<Qu
         addCopy(out, receipts, c.numero, c.via, [&] {
             QSqlQuery q = db::exec(db, QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, R.VALTOT, R.NROCHQ, R.DATDOCLIQ, "
                                                       "R.DATVENCLIQ, L.CNTDESCRI FROM CLB_CLICOBREC R "
-                                                      "LEFT JOIN LIQDOCPARAM L ON L.CODIGO = R.TIPDOCLIQ WHERE R.RECIBO = :WRECIBO"),
+                                                      "LEFT JOIN LIQDOCPARAM L ON L.CODIGO = R.TIPDOCLIQ WHERE R.RECIBO = :WRECIBO AND ") +
+                                       closedReceipt(QStringLiteral("R")),
                                    {{QStringLiteral(":WRECIBO"), c.numero}});
             QVariantMap row;
             if (q.next()) {

@@ -61,7 +61,7 @@ QString memberFamilyLookupSql(bool byName)
 
 bool receiptClosed(const QSqlDatabase &db, int recibo)
 {
-    return db::scalar(db, QStringLiteral("SELECT 1 FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO AND TIPDOCLIQ IS NOT NULL"),
+    return db::scalar(db, QStringLiteral("SELECT 1 FROM CLB_CLICOBREC WHERE RECIBO = :WRECIBO AND ") + closedReceipt(),
                       {{QStringLiteral(":WRECIBO"), recibo}})
         .isValid();
 }
@@ -175,7 +175,7 @@ void Receipts::start(int recibo, int socio, const QDate &date, Money4 total)
 {
     if (!valorInRange(total.toDouble()))
         throw ReceiptError(valorRangeMessage());
-    reserveReceipt(db_, recibo, socio, date, total);
+    reserveReceipt(db_, recibo, socio, date);
 }
 
 QString Receipts::checkPayment(const Receipt &r, Money8 valpag)

@@ -2,12 +2,13 @@
 // Member receipts: what the receipts screen reads (settlement types, banks, a member's open
 // documents), the receipt being entered, and its three ends: closed, abandoned or deleted.
 //
-// A receipt's number is reserved when the user accepts it (its row is written at once, see
-// reserveReceipt), so that no other workstation can pay under it. The payments the user spreads
-// are kept in memory; closing writes them all with the receipt row and its bank side (deposit
-// slip line or treasury movement) in one transaction. Abandoning the receipt removes the reserved
-// row; a crash before the close leaves only that row, with no payment, which the deletion screen
-// lists and removes.
+// A receipt's number is reserved when the user accepts it (its row is written at once, open, see
+// reserveReceipt), so that no other workstation can pay under it. The open row is no receipt yet:
+// no total, no settlement type, and no list, print, statement, journal or balance reads it
+// (closedReceipt). The payments the user spreads are kept in memory; closing writes them all with
+// the receipt row and its bank side (deposit slip line or treasury movement) in one transaction.
+// Abandoning the receipt removes the reserved row; a workstation that stops before the close
+// leaves only that open row, with no payment, which the deletion screen lists and removes.
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
@@ -54,8 +55,9 @@ QString memberFamilyLookupSql(bool byName);
 // Whether the receipt is closed (written with its settlement document type).
 bool receiptClosed(const QSqlDatabase &db, int recibo);
 
-// The closed receipts of the members :WSOCIO1..:WSOCIO2 issued :WDATA1..:WDATA2, in receipt
-// order, as the deletion screen lists them: RECIBO, DATEMI, SOCIONRO, NOMESOCIO, VALTOT,
+// The receipts of the members :WSOCIO1..:WSOCIO2 issued :WDATA1..:WDATA2, in receipt order, as
+// the deletion screen lists them (an open one left by a workstation that stopped included, with
+// its total 0, so that it can be removed): RECIBO, DATEMI, SOCIONRO, NOMESOCIO, VALTOT,
 // DATDEPOSITO, NRODEPOSITO, SIGLA (the bank), TESDOCNRO.
 QString receiptsForDeletionSql();
 
@@ -136,8 +138,9 @@ class Receipts {
 public:
     Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks);
 
-    // Reserves the number for the member (see reserveReceipt); AccountError::NumberTaken when
-    // another workstation took it first, ReceiptError for a total beyond rz::kMaxValor.
+    // Reserves the number for the member (see reserveReceipt: the row stays open, with no total,
+    // until close); AccountError::NumberTaken when another workstation took it first,
+    // ReceiptError for a total beyond rz::kMaxValor.
     void start(int recibo, int socio, const QDate &date, Money4 total);
 
     // An amount paid on one document (as typed: taken in cents): refused beyond rz::kMaxValor,

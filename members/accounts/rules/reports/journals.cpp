@@ -1,5 +1,6 @@
 #include "journals.h"
 
+#include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/money.h"
 
 namespace rz::members::accounts {
@@ -41,8 +42,8 @@ QString ReceiptsJournal::listSql()
 {
     return QStringLiteral("SELECT R.RECIBO, R.DATEMI, R.SOCIONRO, S.NOMESOCIO, R.VALTOT, R.PRINTE FROM CLB_CLICOBREC R "
                           "JOIN CLB_SOCIOS S ON S.CODIGO = R.SOCIONRO "
-                          "WHERE R.DATEMI BETWEEN :WDATA1 AND :WDATA2 AND R.SOCIONRO BETWEEN :WSOCIO1 AND :WSOCIO2 "
-                          "ORDER BY R.DATEMI, R.RECIBO");
+                          "WHERE R.DATEMI BETWEEN :WDATA1 AND :WDATA2 AND R.SOCIONRO BETWEEN :WSOCIO1 AND :WSOCIO2 AND ") +
+           closedReceipt(QStringLiteral("R")) + QStringLiteral(" ORDER BY R.DATEMI, R.RECIBO");
 }
 
 QString ReceiptsJournal::journalSql()
@@ -55,9 +56,9 @@ QString ReceiptsJournal::journalSql()
                           "COALESCE(%2, 0) AS VALQUOTA, %3 AS VALPENAL_JOIA, %4 AS VALPENAL_QUOTA, %5 AS VALDESCTO, R.VALTOT "
                           "FROM CLB_CLICOBREC R JOIN CLB_SOCIOS S ON S.CODIGO = R.SOCIONRO "
                           "JOIN CLB_CLICOBDET D ON D.RECIBONRO = R.RECIBO "
-                          "WHERE R.DATEMI BETWEEN :WDATA1 AND :WDATA2 AND R.SOCIONRO BETWEEN :WSOCIO1 AND :WSOCIO2 "
+                          "WHERE R.DATEMI BETWEEN :WDATA1 AND :WDATA2 AND R.SOCIONRO BETWEEN :WSOCIO1 AND :WSOCIO2 AND %6 "
                           "GROUP BY R.RECIBO, R.DATEMI, R.SOCIONRO, S.NOMESOCIO, R.VALTOT ORDER BY RECIBO")
-        .arg(kind("JOIA"), kind("QUOTA"), kind("PENAL. JOIA"), kind("PENAL. QUOTA"), kind("DESCONTO"));
+        .arg(kind("JOIA"), kind("QUOTA"), kind("PENAL. JOIA"), kind("PENAL. QUOTA"), kind("DESCONTO"), closedReceipt(QStringLiteral("R")));
 }
 
 QString BillingJournal::sql()

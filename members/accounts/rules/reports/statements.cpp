@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "members/accounts/rules/ageing/ageing.h"
+#include "members/accounts/rules/documents/numbering.h"
 #include "consultation.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
@@ -245,8 +246,8 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
                                QStringLiteral("SELECT R.SOCIONRO, R.RECIBO, R.DATEMI, R.VALTOT, CASE WHEN EXISTS (SELECT 1 FROM CLB_CLICOBDET D "
                                               "JOIN CLB_CLICOBMAS COB ON COB.SOCIONRO = D.SOCIONRO AND COB.TIPDOC = D.TIPDOC AND "
                                               "COB.DOCNRO = D.DOCNRO WHERE D.RECIBONRO = R.RECIBO AND COB.SOCIONRO = R.SOCIONRO AND %1) "
-                                              "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2")
-                                   .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO"))),
+                                              "THEN 1 ELSE 0 END AS PAGOU FROM CLB_CLICOBREC R WHERE %2 AND %3")
+                                   .arg(w, membersIn(sel, QStringLiteral("R.SOCIONRO")), closedReceipt(QStringLiteral("R"))),
                                p);
         while (q.next()) {
             const int socio = q.value(0).toInt();
