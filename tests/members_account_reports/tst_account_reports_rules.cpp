@@ -186,6 +186,49 @@ private slots:
         QCOMPARE(column(documentStatementRows(club(), bruno, kToday), "SALDOCC"), column(rows, "SALDOCC"));
     }
 
+    // The accounting statement and the member file's statement print keep the same running
+    // balance as the consultation: debits of 10,006, 10,006 and 10,006 and a credit of 4,004 give
+    // 10,01; 20,02; 30,03; 26,03 in all three (not the rounded sums 20,01; 30,02; 26,01). Over a
+    // generated run with a balance brought forward, each line is the line before plus its amount,
+    // rounded to cents.
+    void statementRunningBalanceIsTheConsultations()
+    {
+        accountYears({}, {});
+        member(1, QStringLiteral("Ana"));
+        for (int i = 1; i <= 3; ++i)
+            doc({1, "Quota", i, QDate(2024, i, 5), QDate(2024, i, 5), 10.006});
+        doc({1, "N/Crédito", 4, QDate(2024, 4, 5), QDate(2024, 4, 5), 4.004, "C"});
+        const QStringList expected = {"10.01", "20.02", "30.03", "26.03"};
+        const StatementSelection sel = statementDefaults(club(), kToday);
+        StatementSelection memberFile;
+        memberFile.socioFrom = memberFile.socioTo = 1;
+        memberFile.vencFirst = QDate(2024, 1, 1);
+        memberFile.vencLast = QDate(2024, 12, 31);
+        QCOMPARE(column(rowsOf(documentsStatement(club(), 1, true, kToday, accountWindow(club(), kToday))), "SALDOCC"), expected);
+        QCOMPARE(column(accountingStatementRows(club(), sel, kToday), "SALDOCC"), expected);
+        QCOMPARE(column(accountingStatementRows(club(), memberFile, kToday, true), "SALDOCC"), expected);
+
+        member(2, QStringLiteral("Bruno"));
+        quint32 seed = 20240616;
+        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        doc({2, "Quota", 99, QDate(2022, 1, 1), QDate(2023, 12, 1), 7.777});   // before the period: brought forward
+        for (int i = 0; i < 40; ++i) {
+            const double amount = double(next() % 100000) / 1000.0;   // three decimals
+            const bool credit = next() % 4 == 0;
+            doc({2, credit ? "N/Crédito" : "Quota", 100 + i, kToday.addDays(-i - 1), kToday.addDays(-i), amount, credit ? "C" : "D"});
+        }
+        StatementSelection bruno = sel;
+        bruno.socioFrom = bruno.socioTo = 2;
+        const auto rows = accountingStatementRows(club(), bruno, kToday);
+        QCOMPARE(rows.size(), 40);
+        QCOMPARE(rows[0].value("SALDOANT").toDouble(), 7.78);
+        double balance = rows[0].value("SALDOANT").toDouble();
+        for (const QVariantMap &r : rows) {
+            balance = RoundValor(balance + r.value("VALDEB").toDouble() - r.value("VALCRE").toDouble());
+            QCOMPARE(r.value("SALDOCC").toDouble(), balance);
+        }
+    }
+
     void ageingPanelTotalLeavesPostDatedOut()
     {
         QVERIFY(!ageingBalances(club(), 9).found);

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "members/accounts/rules/reports/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 
@@ -71,7 +72,7 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
                          "FROM CLB_CLICOBMAS WHERE SOCIONRO = :WSOCIONRO AND TOTPAG = 'N' ORDER BY DATVENC, TIPDOC, DOCNRO");
     QSqlQuery q = db::exec(db, sql, {{QStringLiteral(":WSOCIONRO"), socio}});
     QVector<AccountLine> out;
-    Money4 running;
+    RunningBalance running;
     while (q.next()) {
         AccountLine l;
         l.socio = q.value(0).toInt();
@@ -84,8 +85,7 @@ QVector<AccountLine> memberAccount(const QSqlDatabase &db, int socio, bool histo
         l.valapagar = db::money4(q.value(7));
         l.svalapagar = db::money4(q.value(8));
         l.nrdias = daysOverdue(l.datvenc, workingDate);
-        running = (running + l.svalapagar).rounded(Rounding::cents());
-        l.saldo = running;
+        l.saldo = running.add(l.svalapagar);
         out.append(l);
     }
     q.finish();

@@ -19,9 +19,11 @@ class Dataset;
 
 namespace rz::members::accounts {
 
-// The running balance of a member's documents, as every account list of the member shows it:
-// each signed open amount is added and the balance rounded to cents after each addition
-// (10,004 then 20,003 give 10,00 then 30,00).
+// The running balance of a member's account, as every list of it shows it (the consultation, the
+// member file's account page, the ageing analysis, the document and accounting statements and
+// the member file's statement print): each signed amount is added to the balance shown before it
+// and the balance rounded to cents after each addition (10,004 then 20,003 give 10,00 then 30,00).
+// A balance brought forward is the first addition.
 class RunningBalance {
 public:
     Money4 add(Money4 amount);

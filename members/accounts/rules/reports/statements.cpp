@@ -283,7 +283,11 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
             return a.docnro < b.docnro;
         });
         const Money4 debit0 = priorDebit.value(socio), credit0 = priorCredit.value(socio);
-        Money4 running = debit0 - credit0, totDeb = debit0, totCre = credit0;
+        // The balance of every member account list: brought forward as shown, then each line
+        // added to the balance shown before it.
+        RunningBalance running;
+        const Money4 broughtForward = running.add(debit0 - credit0);
+        Money4 totDeb = debit0, totCre = credit0;
         for (const Line &l : *it) {
             const Money4 d = db::money4(l.row.value(QStringLiteral("VALDEB")));
             const Money4 c = db::money4(l.row.value(QStringLiteral("VALCRE")));
@@ -295,11 +299,11 @@ QVector<QVariantMap> accountingStatementRows(const QSqlDatabase &db, const State
             QVariantMap row = m;
             for (auto f = l.row.constBegin(); f != l.row.constEnd(); ++f)
                 row.insert(f.key(), f.value());
-            running += db::money4(row.value(QStringLiteral("VALDEB"))) -
-                       db::money4(row.value(QStringLiteral("VALCRE")));
+            const Money4 saldo = running.add(db::money4(row.value(QStringLiteral("VALDEB"))) -
+                                             db::money4(row.value(QStringLiteral("VALCRE"))));
             row.insert(QStringLiteral("SOCIONRO"), socio);
-            row.insert(QStringLiteral("SALDOCC"), running.rounded(Rounding::cents()).toDouble());
-            row.insert(QStringLiteral("SALDOANT"), (debit0 - credit0).rounded(Rounding::cents()).toDouble());
+            row.insert(QStringLiteral("SALDOCC"), saldo.toDouble());
+            row.insert(QStringLiteral("SALDOANT"), broughtForward.toDouble());
             row.insert(QStringLiteral("TOTDEB"), totDeb.rounded(Rounding::cents()).toDouble());
             row.insert(QStringLiteral("TOTCRE"), totCre.rounded(Rounding::cents()).toDouble());
             out.append(row);

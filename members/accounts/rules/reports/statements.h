@@ -39,7 +39,7 @@ QVector<QVariantMap> documentStatementRows(const QSqlDatabase &db, const Stateme
 
 // Accounting statement. Each row: the member's particulars, OBSERV, DOCNRO, DATEMI, DATVENC, DIAS
 // (both empty for receipts), VALDEB, VALCRE, TIPO ("D", "C" or "R"), SALDOCC (running balance from
-// the balance brought forward), and the member's SALDOANT (brought forward), TOTDEB and TOTCRE
+// the balance brought forward, as RunningBalance keeps it), and the member's SALDOANT (brought forward), TOTDEB and TOTCRE
 // (brought forward included). Documents qualify by due date and, unless `dueDatesOnly`, issue
 // date; the period is the issue window (the due window with `dueDatesOnly`). A receipt is listed
 // when it paid a listed document or is dated in the period; the balance brought forward is the
