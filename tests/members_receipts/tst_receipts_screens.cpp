@@ -194,6 +194,7 @@ private slots:
         QCOMPARE(receiptCol(20240001, "SOCIONRO").toInt(), 1);
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_TipDoc"));
         QCOMPARE(child<QLineEdit>(&s, "Edit_ValLiq")->text(), QStringLiteral("25,00"));
+        QCOMPARE(receiptCol(20240001, "VALTOT").toDouble(), 0.0);   // the stored row stays open until the close
 
         // The grid reached before the settlement type: no payment yet, back to the type.
         grid->setFocus();
