@@ -260,12 +260,26 @@ private slots:
     }
 
     // The restore replaces the whole database: a table made after the backup goes with the rest.
+    // On a server the database keeps who may use it.
     void restoreReplacesTheWholeDatabase()
     {
         backupAll();
         addMember(3);
         db::execScript(db::club(), {QStringLiteral("CREATE TABLE RZ_DEPOIS (CODIGO INT)")});
+        const auto grants = [] {
+            return db::scalar(db::club(), QStringLiteral("SELECT string_agg(A.grantee || ':' || A.privilege_type, ',' ORDER BY A.grantee, A.privilege_type) "
+                                                         "FROM pg_database D, aclexplode(D.datacl) A WHERE D.datname = current_database()"))
+                .toString();
+        };
+        QString granted;
+        if (dbs->isPostgres()) {
+            db::execScript(db::club(), {QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(db::Connections::target(db::Club).database)});
+            granted = grants();
+            QVERIFY(!granted.isEmpty());
+        }
         restore(db::Club);
+        if (dbs->isPostgres())
+            QCOMPARE(grants(), granted);
         QCOMPARE(members(), 2);
         QVERIFY(!db::dialect::tableExists(db::club(), QStringLiteral("RZ_DEPOIS")));
         // Every table of the catalogue is back and usable.
