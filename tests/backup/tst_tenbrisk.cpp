@@ -1,140 +1,8 @@
 // Backup program: files replaced only by a complete backup, restores that bring the data back
-// and refuse a database in use, a missing file or another database's file; the screens' questions,
+// and refuse a database in use, a missing file, another database's file or an edited one (a table
+// missing or added, no version row), replacing the whole database; the screens' questions,
 // messages and the statements they show; the menu.
-#include <QAction>
-#include <QApplication>
-#include <QLineEdit>
-#include <QTimer>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTest>
-#include <optional>
-
-#include "platform/core/db.h"
-#include "platform/core/i18n.h"
-#include "platform/core/passwords.h"
-#include "platform/core/session.h"
-#include "platform/core/settings.h"
-#include "shell/rules/schema/ladder.h"
-#include "shell/screens/supervisor_signin.h"
-#include "tests/support/test_db.h"
-#include "tools/backup/rules/tenbrisk.h"
-#include "tools/backup/screens/backup.h"
-#include "tools/backup/screens/restore.h"
-#include "tools/backup/screens/tenbrisk_menu.h"
-
-using namespace rz;
-using namespace rz::tenbrisk;
-
-namespace {
-
-int count(const QString &alias, const QString &table)
-{
-    return db::scalar(db::Connections::get(alias), QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
-}
-int members() { return count(db::Club, QStringLiteral("CLB_SOCIOS")); }
-int users() { return count(db::General, QStringLiteral("UTILIZADORES")); }
-
-void addMember(int code)
-{
-    db::exec(db::club(), QStringLiteral("INSERT INTO CLB_SOCIOS (CODIGO, NOMESOCIO, ACTIVO) VALUES (:C, :N, 'S')"),
-             {{QStringLiteral(":C"), code}, {QStringLiteral(":N"), QStringLiteral("Sócio %1").arg(code)}});
-}
-void addUser(const QString &nro)
-{
-    db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM) VALUES (:N, :N)"), {{QStringLiteral(":N"), nro}});
-}
-
-// A user with a password (stored as its hash); `supervisor` sets SUPUTIL "S".
-void addUser(const QString &nro, const QString &password, bool supervisor)
-{
-    db::exec(db::general(), QStringLiteral("INSERT INTO UTILIZADORES (NRO, NOM, PASSWOR, SUPUTIL) VALUES (:N, :N, :P, :S)"),
-             {{QStringLiteral(":N"), nro}, {QStringLiteral(":P"), passwords::hash(password)},
-              {QStringLiteral(":S"), supervisor ? QStringLiteral("S") : QStringLiteral("N")}});
-}
-
-// Answers the supervisor sign-in that the next restore asks for: the code and password typed,
-// then "Confirmar"; a sign-in still open after that (a wrong password) is cancelled. What the
-// sign-in answered goes to `result`; it stays unset when no sign-in was asked.
-void answerSignIn(const QString &code, const QString &password, std::optional<shell::supervisor::SignIn> *result)
-{
-    result->reset();
-    QTimer::singleShot(0, [=] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *d = qobject_cast<shell::SupervisorSignIn *>(w);
-            if (!d || !d->isVisible())
-                continue;
-            d->findChild<QLineEdit *>(QStringLiteral("Edit_Utilizador"))->setText(code);
-            d->findChild<QLineEdit *>(QStringLiteral("Edit_Password"))->setText(password);
-            *result = d->attempt();
-            if (d->isVisible())
-                d->reject();
-        }
-    });
-}
-
-QByteArray bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList folderEntries()
-{
-    return QDir(shell::backup::backupFolder()).entryList(QDir::Files, QDir::Name);
-}
-
-// A connection of "another workstation" to a database, kept open (idle) while it lives.
-class OtherConnection {
-public:
-    explicit OtherConnection(const QString &alias) : name_(QStringLiteral("other_") + alias)
-    {
-        const db::Target t = db::Connections::target(alias);
-        QSqlDatabase d = QSqlDatabase::addDatabase(t.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name_);
-        if (t.backend == db::Backend::SQLite) {
-            d.setDatabaseName(t.sqliteFile);
-        } else {
-            d.setHostName(t.host);
-            d.setPort(t.port);
-            d.setDatabaseName(t.database);
-            d.setUserName(t.user);
-            d.setPassword(t.password);
-        }
-        if (!d.open())
-            qWarning() << d.lastError().text();
-        QSqlQuery q(d);
-        if (t.backend == db::Backend::SQLite)
-            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM CLB_SOCIOS"));
-    }
-    ~OtherConnection()
-    {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-
-private:
-    QString name_;
-};
-
-db::ErrorText restoreError(const QString &alias)
-{
-    try {
-        restore(alias);
-    } catch (const BackupError &e) {
-        return e.message;
-    }
-    return {};
-}
-
-} // namespace
+#include "tests/backup/fixture.h"
 
 enum class Damage { DamagedFile, Missing, UsersTableLost, EveryTableLost };
 
@@ -339,6 +207,87 @@ private slots:
         }
         QVERIFY(restoreError(db::General).contains(QStringLiteral("não é uma cópia de segurança da base de dados VIDOVOVUDAR")));
         QCOMPARE(users(), 1);
+    }
+
+    // A backup is put back only whole: a file missing a table of its version, holding a table no
+    // version of the program has, or a general backup without its version row is refused before
+    // anything is touched, alone or with its pair; the rows written since the backup stay.
+    void editedBackupsAreRefused_data()
+    {
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QStringList>("statements");   // on the SQLite file
+        QTest::addColumn<QStringList>("dumpOptions");  // on a server: the dump made again with these
+        QTest::addColumn<QStringList>("before");       // ... after these statements on the database
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a table missing") << QString(db::Club) << QStringList{QStringLiteral("DROP TABLE CLICOBMAS")}
+                                         << QStringList{QStringLiteral("--exclude-table=clicobmas")} << QStringList()
+                                         << QStringLiteral("Faltam as tabelas CLICOBMAS.");
+        QTest::newRow("a table added") << QString(db::Club) << QStringList{QStringLiteral("CREATE TABLE RZ_ESTRANHA (CODIGO INT)")}
+                                       << QStringList() << QStringList{QStringLiteral("CREATE TABLE RZ_ESTRANHA (CODIGO INT)")}
+                                       << QStringLiteral("Tem tabelas que esta versão não tem: RZ_ESTRANHA.");
+        QTest::newRow("no version row") << QString(db::General) << QStringList{QStringLiteral("DELETE FROM ACTUAL_VERSAO")}
+                                        << QStringList{QStringLiteral("--exclude-table-data=actual_versao")} << QStringList()
+                                        << QStringLiteral("Não se sabe de que versão é a cópia");
+    }
+    void editedBackupsAreRefused()
+    {
+        QFETCH(QString, alias);
+        QFETCH(QStringList, statements);
+        QFETCH(QStringList, dumpOptions);
+        QFETCH(QStringList, before);
+        QFETCH(QString, expected);
+        db::exec(db::club(), QStringLiteral("DELETE FROM CLICOBMAS"));
+        backupAll();
+        editBackup(alias, statements, dumpOptions, before, before.isEmpty() ? QStringList() : QStringList{QStringLiteral("DROP TABLE RZ_ESTRANHA")});
+        const QByteArray edited = bytes(backupFile(alias).path);
+        addMember(3);
+        addUser(QStringLiteral("RUI"));
+        db::exec(db::club(), QStringLiteral("INSERT INTO CLICOBMAS (CLIENTE, TIPDOC, SERIE, DOCNRO, VALDOC) VALUES (1, 1, 1, 1880, 19.2)"));
+        const db::ErrorText error = restoreError(alias);
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));
+        try {
+            restoreBoth();
+            QFAIL("an edited backup restored with its pair");
+        } catch (const BackupError &e) {
+            QVERIFY2(e.message.contains(expected), qPrintable(e.message));
+        }
+        QCOMPARE(members(), 3);
+        QCOMPARE(users(), 2);
+        QCOMPARE(count(db::Club, QStringLiteral("CLICOBMAS")), 1);
+        QVERIFY(!db::dialect::tableExists(db::club(), QStringLiteral("RZ_ESTRANHA")));
+        QCOMPARE(bytes(backupFile(alias).path), edited);
+    }
+
+    // The restore replaces the whole database: a table made after the backup goes with the rest.
+    // On a server the database keeps who may use it.
+    void restoreReplacesTheWholeDatabase()
+    {
+        backupAll();
+        addMember(3);
+        db::execScript(db::club(), {QStringLiteral("CREATE TABLE RZ_DEPOIS (CODIGO INT)")});
+        const auto grants = [] {
+            return db::scalar(db::club(), QStringLiteral("SELECT string_agg(A.grantee || ':' || A.privilege_type, ',' ORDER BY A.grantee, A.privilege_type) "
+                                                         "FROM pg_database D, aclexplode(D.datacl) A WHERE D.datname = current_database()"))
+                .toString();
+        };
+        QString granted;
+        if (dbs->isPostgres()) {
+            db::execScript(db::club(), {QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(db::Connections::target(db::Club).database)});
+            granted = grants();
+            QVERIFY(!granted.isEmpty());
+        }
+        restore(db::Club);
+        if (dbs->isPostgres())
+            QCOMPARE(grants(), granted);
+        QCOMPARE(members(), 2);
+        QVERIFY(!db::dialect::tableExists(db::club(), QStringLiteral("RZ_DEPOIS")));
+        // Every table of the catalogue is back and usable.
+        for (const schema::Table &t : schema::allTables())
+            if (t.db == schema::Db::Club)
+                QVERIFY2(db::dialect::tableExists(db::club(), QString::fromLatin1(t.name)), t.name);
+        addMember(4);
+        QCOMPARE(members(), 3);
     }
 
     // The screens show what each operation does in the session language, naming the files.
@@ -672,6 +621,51 @@ private slots:
         QFile::remove(backupFile(db::General).path);
         QTemporaryDir none;
         QVERIFY(!backupUsers(none.path()));
+    }
+
+    // The tables a backup must hold are those the version ladder leaves: climbed step by step from
+    // a new installation, both databases hold at every version exactly the tables of that version
+    // (with any a step holds aside), and at the program's version every table of the catalogue.
+    void tablesOfEachVersion()
+    {
+        dbs->recreate(false);
+        const auto tablesOf = [](const QString &alias) {
+            const QSqlDatabase d = db::Connections::get(alias);
+            if (db::isSqlite(d))
+                return sqliteTables(d);
+            QStringList out;
+            QSqlQuery q = db::exec(d, QStringLiteral("SELECT UPPER(table_name) FROM information_schema.tables WHERE table_schema = current_schema() "
+                                                     "AND table_type = 'BASE TABLE' ORDER BY 1"));
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        QStringList wrong;
+        int versions = 0;
+        schema::runLadder(QDate(2026, 12, 14), [&](const QString &version) {
+            ++versions;
+            const int n = schema::versionNumber(version);
+            for (const schema::Db which : {schema::Db::Club, schema::Db::General}) {
+                const QStringList found = tablesOf(which == schema::Db::Club ? db::Club : db::General);
+                QStringList expected = tablesAtVersion(which, n);
+                for (const QString &t : heldAsideAtVersion(which, n))
+                    if (found.contains(t))
+                        expected << t;
+                expected.sort();
+                if (found != expected)
+                    wrong << QStringLiteral("%1 %2: %3 / %4").arg(version).arg(int(which)).arg(found.join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
+            }
+        });
+        QCOMPARE(versions, schema::versionNumber(schema::VersaoPrograma));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        for (const schema::Db which : {schema::Db::Club, schema::Db::General}) {
+            QStringList catalogue;
+            for (const schema::Table &t : schema::allTables())
+                if (t.db == which)
+                    catalogue << QString::fromLatin1(t.name).toUpper();
+            catalogue.sort();
+            QCOMPARE(tablesAtVersion(which, schema::versionNumber(schema::VersaoPrograma)), catalogue);
+        }
     }
 
     void menuEntriesAndLanguage()

@@ -1,11 +1,16 @@
 // Customer advance conciliation: lines settled from the free amount, the free amount stored with
 // every line, refusals that write nothing, the ageing row agreeing with a full rebuild, the undo,
 // a failure that leaves nothing written and two workstations spending the same advance; an
-// advance netted by a receipt spends no free amount twice, and comes back with the receipt's deletion.
+// advance netted by a receipt spends no free amount twice, and comes back with the receipt's deletion;
+// an undo crossing another workstation's line undoes it too, never leaving a document without its payment.
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 #include "tests/treasury_receipts/fixture.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/settlement.h"
@@ -58,6 +63,49 @@ void checkAgeingAgreesWithRebuild()
     const QString incremental = ageingRow();
     rebuildSide(club(), Side::Customer, kToday);
     QCOMPARE(incremental, ageingRow());
+}
+
+// Every document's stored open amount is what its value less its lines leaves, every advance's
+// free amount its document's open amount, and the ageing row what the full rebuild makes.
+void checkAgainstRecomputation()
+{
+    QList<DocumentKey> keys;
+    QList<double> stored;
+    {
+        QSqlQuery q = db::exec(club(), QStringLiteral("SELECT CLIENTE, TIPDOC, SERIE, DOCNRO, VALAPAGAR_N FROM CLICOBMAS ORDER BY DOCNRO"));
+        while (q.next()) {
+            keys << DocumentKey{Side::Customer, q.value(0).toInt(), q.value(1).toInt(), q.value(3).toInt(), q.value(2).toInt(), QDate()};
+            stored << q.value(4).toDouble();
+        }
+    }
+    for (int i = 0; i < keys.size(); ++i)
+        QVERIFY2(qFuzzyCompare(1 + stored[i], 1 + openAmount(club(), keys[i])->toDouble()),
+                 qPrintable(QStringLiteral("document %1: stored %2, from its lines %3")
+                                .arg(keys[i].docnro)
+                                .arg(stored[i])
+                                .arg(openAmount(club(), keys[i])->toDouble())));
+    QCOMPARE(val("SELECT COUNT(*) FROM CLICOBREC R JOIN CLICOBMAS M ON M.CLIENTE = R.CLIENTE AND M.DOCNRO = R.RECIBO AND M.TIPDOC = 9 "
+                 "WHERE R.TIPOREC = 'A' AND ABS(R.VALPAG - M.VALAPAGAR_N) > 0.001")
+                 .toInt(),
+             0);
+    checkAgeingAgreesWithRebuild();
+}
+
+// Called by a workstation inside its transaction: returns once another connection waits for a
+// lock it holds (a server shows it), or after a moment (SQLite: the other one waits to begin).
+void untilAnotherWaits(const QSqlDatabase &conn)
+{
+    if (db::isSqlite(conn)) {
+        QThread::msleep(200);
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000
+           && db::scalar(conn, QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
+                      .toInt()
+                  == 0)
+        QThread::msleep(10);
 }
 
 const OpenDocument &docOf(const Conciliation &c, int docnro)
@@ -129,6 +177,19 @@ void receiptPaying(int recibo, const QList<QPair<int, double>> &amounts)
     }
     SettlementNumbering(club(), NumberSeries::Receipts).reserve(recibo, kToday, kYear);
     rs.close(r, l);
+}
+
+// Customer 2's advance 20260001 of 30 has paid invoice 1879 (10); invoice 1880 is of 19,20.
+void advanceWithALine()
+{
+    advance(20260001, 30);
+    addDocument(2, 1, 1879, 10, kToday, 0, 2);
+    addDocument(2, 1, 1880, 19.20, kToday, 0, 2);
+    rebuildSide(club(), Side::Customer, kToday);
+    CustomerConciliation c(club(), kToday);
+    QVERIFY(c.readParameters(kYear).isEmpty());
+    QVERIFY(c.choose(2, QStringLiteral("20260001")).isEmpty());
+    QVERIFY(c.accept(docOf(c, 1879), Money8::fromDouble(10), Money8()).ok);
 }
 
 } // namespace
@@ -424,6 +485,67 @@ private slots:
         QCOMPARE(val("SELECT VALPAG FROM CLICOBREC WHERE RECIBO = 20260001").toDouble(), 0.0);
         QCOMPARE(val("SELECT SUM(VALPAG) FROM CLICOBDET WHERE RECIBONRO = 20260001 AND TIPDOC = 1").toDouble(), 500.0);
         checkAgeingAgreesWithRebuild();
+    }
+
+    // One workstation accepts 9,60 on invoice 1880 while another undoes the advance's
+    // conciliation: the undo waits for the line and takes it back with the rest, so invoice 1880
+    // is open at its 19,20 again, never left without its payment and half open.
+    void undoWhileAnotherWorkstationAcceptsALine()
+    {
+        advanceWithALine();
+        std::atomic<bool> accepting{false};
+        const test::AtOnce r = test::atOnce(2, QStringLiteral("CONC"), [&](test::Workstation &w) {
+            CustomerConciliation c(w.conn, kToday);
+            if (!c.readParameters(kYear).isEmpty() || !c.choose(2, QStringLiteral("20260001")).isEmpty())
+                throw std::runtime_error("advance not chosen");
+            if (w.n == 1) {
+                c.setBeforeCommit([&] {
+                    accepting = true;
+                    untilAnotherWaits(w.conn);
+                });
+                const Conciliation::LineResult l = c.accept(docOf(c, 1880), Money8::fromDouble(9.60), Money8());
+                if (!l.ok)
+                    w.errors << l.message;
+                return;
+            }
+            QElapsedTimer t;
+            t.start();
+            while (!accepting && t.elapsed() < 10000)
+                QThread::msleep(1);
+            if (const QString refused = c.undo(); !refused.isEmpty())
+                w.errors << refused;
+        });
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(count("CLICOBDET"), 0);
+        QCOMPARE(open(1880), 19.20);
+        QCOMPARE(open(1879), 10.0);
+        QCOMPARE(freeOf(20260001), 30.0);
+        QCOMPARE(balance(), -0.8);
+        checkAgainstRecomputation();
+    }
+
+    // The same crossing with no pause, in either order: whatever each workstation managed, no
+    // document is left with an open amount its lines do not make, nor the ageing row off.
+    void acceptAndUndoRacing()
+    {
+        for (int round = 0; round < 10; ++round) {
+            setUp();
+            advanceWithALine();
+            const test::AtOnce r = test::atOnce(2, QStringLiteral("RACE"), [&](test::Workstation &w) {
+                CustomerConciliation c(w.conn, kToday);
+                if (!c.readParameters(kYear).isEmpty() || !c.choose(2, QStringLiteral("20260001")).isEmpty())
+                    throw std::runtime_error("advance not chosen");
+                if ((w.n == 1) == (round % 2 == 0))
+                    c.accept(docOf(c, 1880), Money8::fromDouble(9.60), Money8());
+                else if (const QString refused = c.undo(); !refused.isEmpty())
+                    w.errors << refused;
+            });
+            QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(QLatin1Char('\n'))));
+            checkAgainstRecomputation();
+            // Either the line was written after the undo, or undone with it.
+            QCOMPARE(open(1879), 10.0);
+            QVERIFY2(qFuzzyCompare(open(1880), 19.20) || qFuzzyCompare(open(1880), 9.60), qPrintable(QString::number(open(1880))));
+        }
     }
 };
 

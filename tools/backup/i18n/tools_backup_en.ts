@@ -56,14 +56,40 @@ Close the programs that use it and repeat the restore.</translation>
         <translation>Could not copy the file %1 to %2</translation>
     </message>
     <message>
-        <source>Erro no restauro da base de dados %1:
-%2</source>
-        <translation>Error restoring the database %1:
-%2</translation>
-    </message>
-    <message>
         <source>O ficheiro de backup %1 não existe.</source>
         <translation>The backup file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não é uma cópia de segurança completa da base de dados %2 da versão %3.</source>
+        <translation>The file %1 is not a complete backup of the %2 database at version %3.</translation>
+    </message>
+    <message>
+        <source>Faltam as tabelas %1.</source>
+        <translation>The tables %1 are missing.</translation>
+    </message>
+    <message>
+        <source>Tem tabelas que esta versão não tem: %1.</source>
+        <translation>It holds tables this version does not have: %1.</translation>
+    </message>
+    <message>
+        <source>O restauro não foi feito.</source>
+        <translation>The restore was not done.</translation>
+    </message>
+    <message>
+        <source>Não se sabe de que versão é a cópia %1: não é uma cópia de segurança completa da base de dados %2. O restauro não foi feito.</source>
+        <translation>The version of the backup %1 is not known: it is not a complete backup of the %2 database. The restore was not done.</translation>
+    </message>
+    <message>
+        <source>Erro no restauro da base de dados %1: nada foi alterado.</source>
+        <translation>Error restoring the %1 database: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a base de dados onde se restaura %1 (o utilizador precisa de poder criar bases de dados): nada foi alterado.</source>
+        <translation>The database into which %1 is restored could not be created (the user needs the right to create databases): nothing was changed.</translation>
     </message>
 </context>
 <context>

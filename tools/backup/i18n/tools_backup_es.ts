@@ -56,14 +56,40 @@ Cierre los programas que la utilizan y repita la restauración.</translation>
         <translation>No se ha podido copiar el fichero %1 a %2</translation>
     </message>
     <message>
-        <source>Erro no restauro da base de dados %1:
-%2</source>
-        <translation>Error en la restauración de la base de datos %1:
-%2</translation>
-    </message>
-    <message>
         <source>O ficheiro de backup %1 não existe.</source>
         <translation>El fichero de copia de seguridad %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não é uma cópia de segurança completa da base de dados %2 da versão %3.</source>
+        <translation>El fichero %1 no es una copia de seguridad completa de la base de datos %2 de la versión %3.</translation>
+    </message>
+    <message>
+        <source>Faltam as tabelas %1.</source>
+        <translation>Faltan las tablas %1.</translation>
+    </message>
+    <message>
+        <source>Tem tabelas que esta versão não tem: %1.</source>
+        <translation>Tiene tablas que esta versión no tiene: %1.</translation>
+    </message>
+    <message>
+        <source>O restauro não foi feito.</source>
+        <translation>La restauración no se ha hecho.</translation>
+    </message>
+    <message>
+        <source>Não se sabe de que versão é a cópia %1: não é uma cópia de segurança completa da base de dados %2. O restauro não foi feito.</source>
+        <translation>No se sabe de qué versión es la copia %1: no es una copia de seguridad completa de la base de datos %2. La restauración no se ha hecho.</translation>
+    </message>
+    <message>
+        <source>Erro no restauro da base de dados %1: nada foi alterado.</source>
+        <translation>Error en la restauración de la base de datos %1: no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a base de dados onde se restaura %1 (o utilizador precisa de poder criar bases de dados): nada foi alterado.</source>
+        <translation>No se ha podido crear la base de datos donde se restaura %1 (el usuario necesita poder crear bases de datos): no se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "tenbrisk.h"
 
+#include "backup_contents.h"
 #include "platform/core/pg_tool.h"
 
 #include "platform/core/db.h"
@@ -17,8 +18,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace rz::tenbrisk {
@@ -107,43 +112,133 @@ QString inUse(const BackupFile &f)
 
 // ---- SQLite ---------------------------------------------------------------------------------
 
-// Checks that `file` is a sound SQLite database holding the tables of `alias`.
-void checkSqliteCopy(const QString &file, const BackupFile &f)
+QString noVersion(const BackupFile &f)
+{
+    return QCoreApplication::translate("Tenbrisk", "Não se sabe de que versão é a cópia %1: não é uma cópia de segurança completa da base de dados %2. "
+                                                   "O restauro não foi feito.")
+        .arg(native(f.path), f.name);
+}
+
+// Runs `work` on the SQLite database `file` opened read-only; false (and the driver's words in
+// `error`) when it does not open.
+bool withSqlite(const QString &file, const std::function<void(const QSqlDatabase &)> &work, QString *error)
 {
     const QString conn = QStringLiteral("tenbrisk_check_") + uniqueSuffix();
-    QString problem, detail;
+    bool opened = false;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
         d.setDatabaseName(file);
         d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!d.open()) {
-            problem = notThisDatabase(f);
-            detail = d.lastError().text();
-        } else {
-            {
-                QSqlQuery q(d);
-                if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
-                {
-                    problem = notThisDatabase(f);
-                    detail = q.lastError().databaseText();
-                }
-                else if (q.value(0).toString() != QLatin1String("ok"))
-                {
-                    problem = notThisDatabase(f);
-                    detail = q.value(0).toString();
-                }
-                else {
-                    QSqlQuery t(d);
-                    t.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = :WTABELA"));
-                    t.bindValue(QStringLiteral(":WTABELA"), markerTable(f.alias));
-                    if (!t.exec() || !t.next() || t.value(0).toInt() == 0)
-                        problem = notThisDatabase(f);
-                }
-            }
-            d.close();
-        }
+        opened = d.open();
+        if (opened)
+            work(d);
+        else if (error)
+            *error = d.lastError().text();
+        d.close();
     }
     QSqlDatabase::removeDatabase(conn);
+    return opened;
+}
+
+// The schema version row of the general database's backup file, read from the file alone; empty
+// when it cannot be read.
+QString generalBackupVersion()
+{
+    const BackupFile g = backupFile(db::General);
+    if (!QFileInfo(g.path).isFile())
+        return {};
+    const db::Target t = db::Connections::target(db::General);
+    if (t.backend == db::Backend::PostgreSQL) {
+        try {
+            const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), QStringLiteral("actual_versao"),
+                                                          QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), g.path},
+                                     t);
+            return o.exitCode == 0 ? archiveVersionRow(o.out) : QString();
+        } catch (const BackupError &) {
+            return {};
+        }
+    }
+    // Read from a copy of the caller's own: opening the backup itself could leave files beside it.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("versao.db"));
+    if (!dir.isValid() || !files::copyOwnerOnly(g.path, copy))
+        return {};
+    QString version;
+    withSqlite(copy, [&](const QSqlDatabase &d) { version = sqliteVersionRow(d); }, nullptr);
+    return version;
+}
+
+// The version the backup pair was taken at: the general backup's own version row (the two files
+// are written and replaced together), else the note kept with the pair; empty when neither says.
+QString pairVersion()
+{
+    QString v = generalBackupVersion();
+    if (schema::versionNumber(v) < 1)
+        v = shell::backup::restorableVersion();
+    return schema::versionNumber(v) >= 1 ? v : QString();
+}
+
+// The version a backup of `f`'s database must be of: the general database's backup says it in its
+// version row; the club's backup is of its pair's version, else (no pair known) of the databases'
+// own version, since restored alone it must match it.
+QString expectedVersion(const BackupFile &f, const std::function<QString()> &ownRow)
+{
+    if (catalogueDb(f) == schema::Db::General)
+        return ownRow();
+    QString v = pairVersion();
+    if (v.isEmpty()) {
+        try {
+            v = schema::storedVersion();
+        } catch (const db::DbError &) {
+            v.clear();
+        }
+    }
+    return v;
+}
+
+// Why a backup of `f`'s database holding `tables`, of `version`, is not restored; empty when it
+// is a whole backup of that database at that version.
+QString contentsProblem(const BackupFile &f, const QStringList &tables, const QString &version)
+{
+    if (!tables.contains(markerTable(f.alias)))
+        return notThisDatabase(f);
+    if (schema::versionNumber(version) < 1)
+        return noVersion(f);
+    return tablesProblem(tables, f, version);
+}
+
+// Checks that `file` is a sound SQLite database holding every table of `f`'s database at the
+// backup's version, and no other.
+void checkSqliteCopy(const QString &file, const BackupFile &f)
+{
+    QString problem, detail;
+    const bool opened = withSqlite(
+        file,
+        [&](const QSqlDatabase &d) {
+            {
+                QSqlQuery q(d);
+                if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+                    problem = notThisDatabase(f);
+                    detail = q.lastError().databaseText();
+                    return;
+                }
+                if (q.value(0).toString() != QLatin1String("ok")) {
+                    problem = notThisDatabase(f);
+                    detail = q.value(0).toString();
+                    return;
+                }
+            }
+            try {
+                const QStringList tables = sqliteTables(d);
+                problem = contentsProblem(f, tables, expectedVersion(f, [&] { return sqliteVersionRow(d); }));
+            } catch (const db::DbError &e) {
+                problem = notThisDatabase(f);
+                detail = e.message;
+            }
+        },
+        &detail);
+    if (!opened)
+        problem = notThisDatabase(f);
     if (!problem.isEmpty())
         throw BackupError(problem, detail);
 }
@@ -225,15 +320,22 @@ void restoreSqlite(const BackupFile &f, const db::Target &t)
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
 
+// Checks the archive's table of contents before anything is touched: every table of `f`'s
+// database at the backup's version, and no other.
 void checkPgDump(const BackupFile &f, const db::Target &t)
 {
     const Output o = runTool(pgRestoreProgram(), {QStringLiteral("--list"), QStringLiteral("--"), f.path}, t);
     if (o.exitCode != 0)
         throw BackupError(notThisDatabase(f), o.err);
-    const QRegularExpression marker(QStringLiteral("\\bTABLE \\S+ %1\\b").arg(markerTable(f.alias)),
-                                    QRegularExpression::CaseInsensitiveOption);
-    if (!marker.match(o.out).hasMatch())
-        throw BackupError(notThisDatabase(f));
+    const QString version = expectedVersion(f, [&] {
+        const Output v = runTool(pgRestoreProgram(), {QStringLiteral("--data-only"), QStringLiteral("--table"), QStringLiteral("actual_versao"),
+                                                      QStringLiteral("--file"), QStringLiteral("-"), QStringLiteral("--"), f.path},
+                                 t);
+        return v.exitCode == 0 ? archiveVersionRow(v.out) : QString();
+    });
+    const QString problem = contentsProblem(f, archiveTables(o.out), version);
+    if (!problem.isEmpty())
+        throw BackupError(problem);
 }
 
 // Sessions on the database other than the one asking.
@@ -281,77 +383,158 @@ int otherSessions(const BackupFile &f, const db::Target &t)
     return n;
 }
 
+QString ident(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString literal(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// A connection of its own to a maintenance database of the target's server ("postgres", else
+// "template1"): databases are created, renamed and dropped from outside them.
+class ServerConnection {
+public:
+    explicit ServerConnection(const db::Target &t) : name_(QStringLiteral("tenbrisk_server_") + uniqueSuffix())
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+        d.setHostName(t.host);
+        d.setPort(t.port);
+        d.setUserName(t.user);
+        d.setPassword(t.password);
+        for (const char *maintenance : {"postgres", "template1"}) {
+            d.setDatabaseName(QString::fromLatin1(maintenance));
+            if (d.open())
+                return;
+            error_ = d.lastError().text();
+        }
+    }
+    ~ServerConnection()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    ServerConnection(const ServerConnection &) = delete;
+    ServerConnection &operator=(const ServerConnection &) = delete;
+    bool isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
+    const QString &error() const { return error_; }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    // Runs one statement as it stands (these statements take no parameters and no transaction).
+    bool run(const QString &sql)
+    {
+        QSqlQuery q(db());
+        if (q.exec(sql))
+            return true;
+        error_ = q.lastError().databaseText();
+        code_ = q.lastError().nativeErrorCode();
+        return false;
+    }
+    const QString &code() const { return code_; }
+
+private:
+    QString name_, error_, code_;
+};
+
+// CREATE DATABASE for a database like `live`: its encoding and locale, from an empty template.
+QString createLike(const QSqlDatabase &server, const QString &fresh, const QString &live)
+{
+    QSqlQuery q = db::exec(server, QStringLiteral("SELECT pg_encoding_to_char(D.ENCODING) AS RZ_ENCODING, D.* FROM pg_database D WHERE D.datname = :WBASE"),
+                           {{QStringLiteral(":WBASE"), live}});
+    if (!q.next())
+        return {};
+    const QSqlRecord r = q.record();
+    const auto field = [&](const char *name) {
+        const int i = r.indexOf(QString::fromLatin1(name));
+        return i < 0 ? QString() : q.value(i).toString();
+    };
+    QString sql = QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING %2 LC_COLLATE %3 LC_CTYPE %4")
+                      .arg(ident(fresh), literal(field("rz_encoding")), literal(field("datcollate")), literal(field("datctype")));
+    if (field("datlocprovider") == QLatin1String("i")) {
+        const QString icu = field("daticulocale").isEmpty() ? field("datlocale") : field("daticulocale");
+        sql += QStringLiteral(" LOCALE_PROVIDER icu ICU_LOCALE %1").arg(literal(icu));
+    }
+    return sql;
+}
+
+// The grants on `live` itself (who may connect), given the same on `fresh`; none when `live`
+// keeps the defaults.
+QStringList grantsLike(const QSqlDatabase &server, const QString &fresh, const QString &live)
+{
+    QSqlQuery q = db::exec(server,
+                           QStringLiteral("SELECT CASE WHEN A.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(R.rolname) END, A.privilege_type "
+                                          "FROM pg_database D CROSS JOIN LATERAL aclexplode(D.datacl) A LEFT JOIN pg_roles R ON R.oid = A.grantee "
+                                          "WHERE D.datname = :WBASE"),
+                           {{QStringLiteral(":WBASE"), live}});
+    QStringList out;
+    static const QStringList kinds{QStringLiteral("CONNECT"), QStringLiteral("CREATE"), QStringLiteral("TEMPORARY")};
+    while (q.next()) {
+        const QString kind = q.value(1).toString();
+        if (kinds.contains(kind) && !q.value(0).toString().isEmpty())
+            out << QStringLiteral("GRANT %1 ON DATABASE %2 TO %3").arg(kind, ident(fresh), q.value(0).toString());
+    }
+    if (!out.isEmpty())
+        out.prepend(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(ident(fresh)));
+    return out;
+}
+
+// The archive goes into a new database beside the live one, which takes its place only once the
+// whole archive is in: the database is replaced whole, tables the archive lacks included, or not
+// at all. The new database gets the live one's encoding, locale and grants; the old one is
+// dropped after the swap.
 void restorePostgres(const BackupFile &f, const db::Target &t)
 {
     checkPgDump(f, t);
     db::Connections::closeAll();
     if (otherSessions(f, t) > 0)
         throw BackupError(inUse(f));
-    QStringList args{QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
-                     QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
-    args << db::pgConnectionArgs(t) << QStringLiteral("--dbname") << t.database << QStringLiteral("--") << f.path;
-    const Output o = runTool(pgRestoreProgram(), args, t);
+    ServerConnection server(t);
+    if (!server.isOpen())
+        throw BackupError(notReachable(f), server.error());
+    const QString stem = t.database.left(30);
+    const QString fresh = stem + QStringLiteral("_restauro_") + uniqueSuffix();
+    const QString old = stem + QStringLiteral("_anterior_") + uniqueSuffix();
+    const QString failed = QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1: nada foi alterado.").arg(f.name);
+    const QString create = createLike(server.db(), fresh, t.database);
+    if (create.isEmpty())
+        throw BackupError(notReachable(f));
+    if (!server.run(create))
+        throw BackupError(QCoreApplication::translate("Tenbrisk", "Não foi possível criar a base de dados onde se restaura %1 "
+                                                                  "(o utilizador precisa de poder criar bases de dados): nada foi alterado.")
+                              .arg(f.name),
+                          server.error());
+    bool swapped = false;
+    const auto dropFresh = qScopeGuard([&] {
+        if (!swapped)
+            server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(ident(fresh)));
+    });
+    for (const QString &grant : grantsLike(server.db(), fresh, t.database))
+        if (!server.run(grant))
+            throw BackupError(failed, server.error());
+    db::Target into = t;
+    into.database = fresh;
+    QStringList args{QStringLiteral("--no-owner"), QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
+    args << db::pgConnectionArgs(into) << QStringLiteral("--dbname") << fresh << QStringLiteral("--") << f.path;
+    const Output o = runTool(pgRestoreProgram(), args, into);
     if (o.exitCode != 0)
-        throw BackupError(QCoreApplication::translate("Tenbrisk", "Erro no restauro da base de dados %1:\n%2").arg(f.name, o.err));
-}
-
-// One field of a row of a COPY block in text form: \N is null; a backslash starts an escape.
-QVariant copyField(const QString &field)
-{
-    if (field == QLatin1String("\\N"))
-        return QVariant(QMetaType(QMetaType::QString));
-    QString out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field.at(i);
-        if (c != QLatin1Char('\\') || i + 1 == field.size()) {
-            out += c;
-            continue;
-        }
-        const QChar e = field.at(++i);
-        switch (e.unicode()) {
-        case 'b': out += QLatin1Char('\b'); break;
-        case 'f': out += QLatin1Char('\f'); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'v': out += QLatin1Char('\v'); break;
-        default: out += e; break;   // a backslash, or any other character, stands for itself
-        }
+        throw BackupError(failed, o.err);
+    // Both names change in one transaction: the live name holds the old data or the new, never
+    // none. A session opened on it meanwhile keeps it from being renamed.
+    if (!server.db().transaction())
+        throw BackupError(failed, server.db().lastError().text());
+    if (!server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(ident(t.database), ident(old)))
+        || !server.run(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(ident(fresh), ident(t.database))) || !server.db().commit()) {
+        const QString error = server.error(), code = server.code();
+        server.db().rollback();
+        if (code == QLatin1String("55006"))
+            throw BackupError(inUse(f));
+        throw BackupError(failed, error);
     }
-    return out;
-}
-
-struct CopyBlock {
-    QStringList columns;                 // upper case
-    std::vector<QVariantList> rows;
-};
-
-// The data of one table in the script pg_restore writes: its COPY block's columns and rows.
-std::optional<CopyBlock> copyBlock(const QString &script, const QString &table)
-{
-    const QRegularExpression header(QStringLiteral("^COPY (?:\\S+\\.)?\"?%1\"? \\(([^)]*)\\) FROM stdin;$").arg(table),
-                                    QRegularExpression::CaseInsensitiveOption);
-    const QStringList lines = script.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QRegularExpressionMatch m = header.match(lines.at(i));
-        if (!m.hasMatch())
-            continue;
-        CopyBlock block;
-        for (const QString &c : m.captured(1).split(QLatin1Char(',')))
-            block.columns << c.trimmed().remove(QLatin1Char('"')).toUpper();
-        for (++i; i < lines.size() && lines.at(i) != QLatin1String("\\."); ++i) {
-            const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
-            if (fields.size() != block.columns.size())
-                return std::nullopt;
-            QVariantList row;
-            for (const QString &f : fields)
-                row << copyField(f);
-            block.rows.push_back(row);
-        }
-        return i < lines.size() ? std::optional<CopyBlock>(block) : std::nullopt;
-    }
-    return std::nullopt;
+    swapped = true;
+    // The data before the restore goes; should it stay (a session just opened on it), it is only
+    // a database under another name, and the restore is done.
+    server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(ident(old)));
 }
 
 // A new SQLite database at `file` (readable by its owner only) with the users table of the
@@ -465,7 +648,7 @@ void restoreUnchecked(const QString &alias)
 
 QString versionMismatch(const QString &alias)
 {
-    const QString pair = shell::backup::restorableVersion();
+    const QString pair = pairVersion();
     if (pair.isEmpty())
         return {};
     QString live;

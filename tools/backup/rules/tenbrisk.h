@@ -5,13 +5,17 @@
 // these two as well, so a restore always finds the newest pair).
 //   Backup: both files are first written under temporary names in the same folder and replace
 //   the previous files only when both are complete, so a failed run keeps the last good backup.
-//   Restore: puts one database back from its file, all or nothing; refused while another
-//   connection uses the database, when the file is missing, when it is not a backup of that
-//   database, or when it would leave the two databases at different schema versions (both are
-//   then restored together).
+//   Restore: puts one database back from its file, the whole database or nothing; refused while
+//   another connection uses the database, when the file is missing, when it is not a whole backup
+//   of that database (every table the version ladder leaves in it at the backup's version, and no
+//   other; the general database's backup carries its version row, the club's is of its pair's
+//   version), or when it would leave the two databases at different schema versions (both are
+//   then restored together). Everything is checked before anything is touched.
 // SQLite: the backup is a consistent copy of the database file (VACUUM INTO); the restore checks
-// the copy and moves it into place. PostgreSQL: pg_dump in its custom format; pg_restore (next to
-// pg_dump) restores it in one transaction. Passwords go through the environment.
+// the copy and moves it into place. PostgreSQL: pg_dump in its custom format; the restore checks
+// the archive's table of contents, pg_restore (next to pg_dump) puts it into a new database in one
+// transaction, and the new database then takes the live one's name (the login needs rights to
+// create databases and must own the one it restores). Passwords go through the environment.
 #include "platform/core/db.h"
 #include "shell/rules/backup.h"
 

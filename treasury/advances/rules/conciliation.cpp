@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/db.h"
+#include "platform/core/retry.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/settlement/documents.h"
@@ -289,43 +290,48 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
     const bool consumesDocument = hasAdvanceDocument_ && !usedNow.isZero();
     const accounts::LineHeader header{advance_.number, advance_.nrochq, advance_.tipdocliq, cntliqsigla_, tipopag_, advance_.datemi};
     try {
-        db::Transaction tx(db_);
-        QList<SettlementLine> lines{o.line};
-        // The advance document is consumed by what the line used, so that it stays open at the
-        // free amount.
-        if (consumesDocument) {
-            SettlementLine a;
-            a.doc = advanceDocument_;
-            a.detail = advanceDocument_.lastDetail + 1;
-            a.nropagBefore = advanceDocument_.nropag;
-            a.openBefore = advanceDocument_.valapagar;
-            a.valpag = usedNow;
-            a.apagar = rounded(a.openBefore - usedNow);
-            a.ageing = policy_.ageingAmount(advanceDocument_.debcre, usedNow, Money4());
-            lines << a;
-        }
-        // The advance's free amount follows its document there (followAdvance), which the line
-        // found as it was read; without a document it is the advance row alone, still at what it
-        // was read with.
-        accounts::writeLines(db_, policy_, lines, header);
-        const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
-        const accounts::SideTables &t = accounts::tables(side_);
-        QSqlQuery u = db::exec(db_,
-                               followsDocument ? QStringLiteral("UPDATE %1 SET CONCILIADO = 'S' WHERE %2 = :WNUMERO AND %3 = :WENTIDADE")
-                                                     .arg(t.receipts, numberColumn(), t.entity)
-                                               : QStringLiteral("UPDATE %1 SET CONCILIADO = 'S', VALPAG = :WFREE WHERE %2 = :WNUMERO AND "
-                                                                "%3 = :WENTIDADE AND VALPAG > :WLO AND VALPAG < :WHI")
-                                                     .arg(t.receipts, numberColumn(), t.entity),
-                               followsDocument ? db::Params{{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}}
-                                               : db::Params{{QStringLiteral(":WFREE"), after.toDouble()},
-                                                            {QStringLiteral(":WNUMERO"), advance_.number},
-                                                            {QStringLiteral(":WENTIDADE"), entity_},
-                                                            {QStringLiteral(":WLO"), (before - Money4::fromUnits(1)).toDouble()},
-                                                            {QStringLiteral(":WHI"), (before + Money4::fromUnits(1)).toDouble()}});
-        if (u.numRowsAffected() != 1)
-            throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
-        runBeforeCommit();
-        tx.commit();
+        // One transaction, run again whole when it crosses another workstation's (a deadlock).
+        db::retryOnConflict(db_, [&] {
+            db::Transaction tx(db_);
+            // The advance before its documents, as its undo takes them.
+            lockAdvance();
+            QList<SettlementLine> lines{o.line};
+            // The advance document is consumed by what the line used, so that it stays open at the
+            // free amount.
+            if (consumesDocument) {
+                SettlementLine a;
+                a.doc = advanceDocument_;
+                a.detail = advanceDocument_.lastDetail + 1;
+                a.nropagBefore = advanceDocument_.nropag;
+                a.openBefore = advanceDocument_.valapagar;
+                a.valpag = usedNow;
+                a.apagar = rounded(a.openBefore - usedNow);
+                a.ageing = policy_.ageingAmount(advanceDocument_.debcre, usedNow, Money4());
+                lines << a;
+            }
+            // The advance's free amount follows its document there (followAdvance), which the line
+            // found as it was read; without a document it is the advance row alone, still at what it
+            // was read with.
+            accounts::writeLines(db_, policy_, lines, header);
+            const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
+            const accounts::SideTables &t = accounts::tables(side_);
+            QSqlQuery u = db::exec(db_,
+                                   followsDocument ? QStringLiteral("UPDATE %1 SET CONCILIADO = 'S' WHERE %2 = :WNUMERO AND %3 = :WENTIDADE")
+                                                         .arg(t.receipts, numberColumn(), t.entity)
+                                                   : QStringLiteral("UPDATE %1 SET CONCILIADO = 'S', VALPAG = :WFREE WHERE %2 = :WNUMERO AND "
+                                                                    "%3 = :WENTIDADE AND VALPAG > :WLO AND VALPAG < :WHI")
+                                                         .arg(t.receipts, numberColumn(), t.entity),
+                                   followsDocument ? db::Params{{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}}
+                                                   : db::Params{{QStringLiteral(":WFREE"), after.toDouble()},
+                                                                {QStringLiteral(":WNUMERO"), advance_.number},
+                                                                {QStringLiteral(":WENTIDADE"), entity_},
+                                                                {QStringLiteral(":WLO"), (before - Money4::fromUnits(1)).toDouble()},
+                                                                {QStringLiteral(":WHI"), (before + Money4::fromUnits(1)).toDouble()}});
+            if (u.numRowsAffected() != 1)
+                throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
+            runBeforeCommit();
+            tx.commit();
+        });
     } catch (const SettlementError &e) {
         r.message = e.message;
         reload();
@@ -350,61 +356,9 @@ QString Conciliation::undo()
     if (!chosen_)
         return {};
     const accounts::SideTables &t = accounts::tables(side_);
-    const bool customer = customerSide(side_);
-    const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
-    const QString docKey = customer ? QStringLiteral("L.TIPDOC = %1.TIPDOC AND L.DOCNRO = %1.DOCNRO").arg(t.documents)
-                                    : QStringLiteral("L.TIPDOC = %1.TIPDOC AND L.DOCNRO = %1.DOCNRO AND L.DATEMI = %1.DATEMI").arg(t.documents);
-    const db::Params p{{QStringLiteral(":WENTIDADE"), entity_}, {QStringLiteral(":WNUMERO"), advance_.number}};
     try {
-        db::Transaction tx(db_);
-        // Every document the advance settled and the advance's own document as it was registered
-        // are reopened from the lines they keep; only they move in the ageing row. They are locked
-        // in key order before anything is written, as every operation on the accounts does.
-        const QString parameters = customer ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
-        const QString keyCols = QStringLiteral("M.%1, M.TIPDOC, %2, M.DOCNRO, M.DATEMI").arg(t.entity, customer ? QStringLiteral("M.SERIE") : QStringLiteral("1"));
-        QSqlQuery k = db::exec(db_,
-                               QStringLiteral("SELECT %1 FROM %2 M WHERE M.%3 = :WENTIDADE AND (EXISTS (SELECT 1 FROM %4 L WHERE L.%3 = M.%3 "
-                                              "AND %5 AND L.%6 = :WNUMERO) OR (M.DOCNRO = :WNUMERO2 AND M.DATEMI = :WDATEMI AND "
-                                              "M.TIPDOC = (SELECT DESCADIANT FROM %7 WHERE ANO = :WANO))) ORDER BY %1")
-                                   .arg(keyCols, t.documents, t.entity, t.lines, QString(docKey).replace(t.documents + QLatin1Char('.'), QStringLiteral("M.")),
-                                        lineNumber, parameters)
-                                   + db::dialect::forUpdate(db_),
-                               {{QStringLiteral(":WENTIDADE"), entity_},
-                                {QStringLiteral(":WNUMERO"), advance_.number},
-                                {QStringLiteral(":WNUMERO2"), advance_.number},
-                                {QStringLiteral(":WDATEMI"), advance_.datemi},
-                                {QStringLiteral(":WANO"), QString::number(advance_.datemi.year())}});
-        QList<accounts::DocumentKey> reopened;
-        while (k.next())
-            reopened << accounts::DocumentKey{side_, k.value(0).toInt(), k.value(1).toInt(), k.value(3).toInt(), k.value(2).toInt(), k.value(4).toDate()};
-        QList<accounts::AgeingShare> before;
-        for (const accounts::DocumentKey &d : std::as_const(reopened))
-            before << accounts::lockDocumentShare(db_, d);
-        db::exec(db_, QStringLiteral("DELETE FROM %1 WHERE %2 = :WENTIDADE AND %3 = :WNUMERO").arg(t.lines, t.entity, lineNumber), p);
-        accounts::AgeingChange ageing;
-        for (int i = 0; i < reopened.size(); ++i)
-            accounts::reopenDocument(db_, reopened[i], working_, before[i], ageing);
-        // Without a document the advance row alone holds the free amount: it must still be what
-        // was read. With one, the documents locked above are what the undo found.
-        const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
-        db::Params up = {{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}};
-        if (!followsDocument)
-            up.insert(up.end(), {{QStringLiteral(":WLO"), (free() - Money4::fromUnits(1)).toDouble()},
-                                 {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
-        QSqlQuery u = db::exec(db_,
-                               QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE%5")
-                                   .arg(t.receipts, numberColumn(), t.entity, customer ? QString() : QStringLiteral(", RETENSAO_IRS = 0"),
-                                        followsDocument ? QString() : QStringLiteral(" AND VALPAG > :WLO AND VALPAG < :WHI")),
-                               up);
-        if (u.numRowsAffected() != 1)
-            throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
-        // The advance (and any other whose document it settled) gets back what its document has
-        // open again: all of it, unless a receipt or an advice netted part of it.
-        for (const accounts::DocumentKey &d : std::as_const(reopened))
-            accounts::followAdvance(db_, d);
-        ageing.apply(db_, side_, entity_);
-        runBeforeCommit();
-        tx.commit();
+        // One transaction, run again whole when it crosses another workstation's (a deadlock).
+        db::retryOnConflict(db_, [&] { undoOnce(); });
     } catch (const SettlementError &e) {
         reload();
         return e.message;
@@ -413,6 +367,129 @@ QString Conciliation::undo()
                                           {{QStringLiteral(":WNUMERO"), advance_.number}}));
     reload();
     return {};
+}
+
+void Conciliation::undoOnce()
+{
+    const accounts::SideTables &t = accounts::tables(side_);
+    const bool customer = customerSide(side_);
+    const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
+    db::Transaction tx(db_);
+    // The advance first: a line of it is written only under this lock, so the lines read below
+    // are all the advance has, and no other workstation adds one until the undo ends.
+    lockAdvance();
+    // The lines of the advance as they are now, each by its key: exactly these are deleted.
+    struct Line {
+        accounts::DocumentKey doc;
+        int detail = 0;
+    };
+    QList<Line> lines;
+    {
+        QSqlQuery l = db::exec(db_,
+                               QStringLiteral("SELECT TIPDOC, DOCNRO, DETAIL, %1 FROM %2 WHERE %3 = :WENTIDADE AND %4 = :WNUMERO")
+                                   .arg(customer ? QStringLiteral("SERIE") : QStringLiteral("DATEMI"), t.lines, t.entity, lineNumber),
+                               {{QStringLiteral(":WENTIDADE"), entity_}, {QStringLiteral(":WNUMERO"), advance_.number}});
+        while (l.next()) {
+            Line line;
+            line.doc = accounts::DocumentKey{side_, entity_, l.value(0).toInt(), l.value(1).toInt(), customer ? l.value(3).toInt() : 1,
+                                             customer ? QDate() : l.value(3).toDate()};
+            line.detail = l.value(2).toInt();
+            lines << line;
+        }
+    }
+    // The documents those lines settled (a customer line names no series: every document of its
+    // type and number) and the advance's own document, reopened from the lines they keep; only
+    // they move in the ageing row. They are locked in key order before anything is written.
+    const QString parameters = customer ? QStringLiteral("GTSPARGER") : QStringLiteral("GTSFRNPARGER");
+    const QString keyCols = QStringLiteral("M.%1, M.TIPDOC, %2, M.DOCNRO, M.DATEMI").arg(t.entity, customer ? QStringLiteral("M.SERIE") : QStringLiteral("1"));
+    QList<accounts::DocumentKey> reopened;
+    {
+        QSqlQuery k = db::exec(db_,
+                               QStringLiteral("SELECT %1 FROM %2 M WHERE M.%3 = :WENTIDADE AND M.DOCNRO = :WDOCNRO AND M.DATEMI = :WDATEMI AND "
+                                              "M.TIPDOC = (SELECT DESCADIANT FROM %4 WHERE ANO = :WANO)")
+                                   .arg(keyCols, t.documents, t.entity, parameters),
+                               {{QStringLiteral(":WENTIDADE"), entity_},
+                                {QStringLiteral(":WDOCNRO"), advance_.number},
+                                {QStringLiteral(":WDATEMI"), advance_.datemi},
+                                {QStringLiteral(":WANO"), QString::number(advance_.datemi.year())}});
+        while (k.next())
+            reopened << accounts::DocumentKey{side_, k.value(0).toInt(), k.value(1).toInt(), k.value(3).toInt(), k.value(2).toInt(), k.value(4).toDate()};
+    }
+    for (const Line &line : std::as_const(lines)) {
+        QSqlQuery k = db::exec(db_,
+                               QStringLiteral("SELECT %1 FROM %2 M WHERE M.%3 = :WENTIDADE AND M.TIPDOC = :WTIPDOC AND M.DOCNRO = :WDOCNRO%4")
+                                   .arg(keyCols, t.documents, t.entity, customer ? QString() : QStringLiteral(" AND M.DATEMI = :WDATEMI")),
+                               customer ? db::Params{{QStringLiteral(":WENTIDADE"), entity_},
+                                                     {QStringLiteral(":WTIPDOC"), line.doc.tipdoc},
+                                                     {QStringLiteral(":WDOCNRO"), line.doc.docnro}}
+                                        : db::Params{{QStringLiteral(":WENTIDADE"), entity_},
+                                                     {QStringLiteral(":WTIPDOC"), line.doc.tipdoc},
+                                                     {QStringLiteral(":WDOCNRO"), line.doc.docnro},
+                                                     {QStringLiteral(":WDATEMI"), line.doc.datemi}});
+        while (k.next())
+            reopened << accounts::DocumentKey{side_, k.value(0).toInt(), k.value(1).toInt(), k.value(3).toInt(), k.value(2).toInt(), k.value(4).toDate()};
+    }
+    const auto keyOrder = [](const accounts::DocumentKey &x, const accounts::DocumentKey &y) {
+        return std::tie(x.entity, x.tipdoc, x.serie, x.docnro, x.datemi) < std::tie(y.entity, y.tipdoc, y.serie, y.docnro, y.datemi);
+    };
+    std::sort(reopened.begin(), reopened.end(), keyOrder);
+    reopened.erase(std::unique(reopened.begin(), reopened.end(),
+                               [&](const accounts::DocumentKey &x, const accounts::DocumentKey &y) { return !keyOrder(x, y) && !keyOrder(y, x); }),
+                   reopened.end());
+    QList<accounts::AgeingShare> before;
+    for (const accounts::DocumentKey &d : std::as_const(reopened))
+        before << accounts::lockDocumentShare(db_, d);
+    for (const Line &line : std::as_const(lines)) {
+        db::Params p{{QStringLiteral(":WENTIDADE"), entity_},
+                     {QStringLiteral(":WTIPDOC"), line.doc.tipdoc},
+                     {QStringLiteral(":WDOCNRO"), line.doc.docnro},
+                     {QStringLiteral(":WDETAIL"), line.detail},
+                     {QStringLiteral(":WNUMERO"), advance_.number}};
+        p.emplace_back(customer ? QStringLiteral(":WSERIE") : QStringLiteral(":WDATEMI"),
+                       customer ? QVariant(line.doc.serie) : QVariant(line.doc.datemi));
+        db::exec(db_,
+                 QStringLiteral("DELETE FROM %1 WHERE %2 = :WENTIDADE AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO AND %3 AND DETAIL = :WDETAIL "
+                                "AND %4 = :WNUMERO")
+                     .arg(t.lines, t.entity, customer ? QStringLiteral("SERIE = :WSERIE") : QStringLiteral("DATEMI = :WDATEMI"), lineNumber),
+                 p);
+    }
+    accounts::AgeingChange ageing;
+    for (int i = 0; i < reopened.size(); ++i)
+        accounts::reopenDocument(db_, reopened[i], working_, before[i], ageing);
+    // Without a document the advance row alone holds the free amount: it must still be what
+    // was read. With one, the documents locked above are what the undo found.
+    const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
+    db::Params up = {{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}};
+    if (!followsDocument)
+        up.insert(up.end(), {{QStringLiteral(":WLO"), (free() - Money4::fromUnits(1)).toDouble()},
+                             {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
+    QSqlQuery u = db::exec(db_,
+                           QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE%5")
+                               .arg(t.receipts, numberColumn(), t.entity, customer ? QString() : QStringLiteral(", RETENSAO_IRS = 0"),
+                                    followsDocument ? QString() : QStringLiteral(" AND VALPAG > :WLO AND VALPAG < :WHI")),
+                           up);
+    if (u.numRowsAffected() != 1)
+        throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
+    // The advance (and any other whose document it settled) gets back what its document has
+    // open again: all of it, unless a receipt or an advice netted part of it.
+    for (const accounts::DocumentKey &d : std::as_const(reopened))
+        accounts::followAdvance(db_, d);
+    ageing.apply(db_, side_, entity_);
+    runBeforeCommit();
+    tx.commit();
+}
+
+void Conciliation::lockAdvance() const
+{
+    const accounts::SideTables &t = accounts::tables(side_);
+    QSqlQuery a = db::exec(db_,
+                           QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE").arg(t.receipts, numberColumn(), t.entity)
+                               + db::dialect::forUpdate(db_),
+                           {{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}});
+    const bool found = a.next();
+    db::drain(a);
+    if (!found)
+        throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
 }
 
 } // namespace rz::treasury::advances

@@ -19,6 +19,11 @@
 // Undoing the conciliation removes every line of the advance, reopens its documents, gives the
 // advance back what its document has open again (its whole value unless a receipt or an advice
 // netted part of it) and moves the entity's ageing row by the reopened documents; one transaction.
+//
+// Lock order: the advance's row first (a line and the undo both take it before anything else),
+// then the documents in key order, the ageing row last. The undo reads the advance's lines under
+// that lock and deletes exactly those, so a line another workstation was writing is either undone
+// with its document reopened or written after the undo, never deleted without its document.
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
@@ -122,6 +127,9 @@ protected:
     }
     QString numberColumn() const;
     QString kindColumn() const;
+    // Locks the chosen advance's row until the transaction ends; refused when it is gone.
+    void lockAdvance() const;
+    void undoOnce();
 
     QSqlDatabase db_;
     accounts::Side side_;
