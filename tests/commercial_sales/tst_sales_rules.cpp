@@ -1461,26 +1461,25 @@ private slots:
         QSqlDatabase::removeDatabase("SALES_ORDER_B");
         QSqlDatabase::removeDatabase("SALES_ORDER_C");
 
-        // At once: each workstation numbers on 15/06, below the first number dated 18/06; every
-        // other document cannot be dated then and is abandoned, the others are dated 18/06 with a
-        // line. The series keeps every number, and the dates never go down with the numbers.
+        // At once: each workstation numbers two documents on 15/06, above the first number dated
+        // 18/06; it dates the second 18/06 with a line, cannot date the first 15/06 and abandons
+        // it (kept annulled: a later number exists). The series keeps every number, and the dates
+        // never go down with the numbers.
         for (const int serie : {21, 22})
             dropSeries(serie);
         datedWithALine(db::club(), numbered2011(db::club(), 23, d15), d18);
         const test::AtOnce r = test::atOnce(3, QStringLiteral("ORDER"), [&](test::Workstation &w) {
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < 4; ++i)
                 w.take([&] {
                     try {
-                        const DocKey k = numbered2011(w.conn, 23, d15);
-                        if ((w.n + i) % 2 == 0) {
-                            SalesNumbering n(w.conn, "2011");
-                            if (n.checkDate(k, d15).isEmpty())
-                                w.errors << QStringLiteral("%1 dated before 18/06").arg(k.docnro);
-                            n.abandon(k, w.name);
-                            return 0;
-                        }
-                        datedWithALine(w.conn, k, d18);
-                        return k.docnro;
+                        SalesNumbering n(w.conn, "2011");
+                        const DocKey given = numbered2011(w.conn, 23, d15), kept = numbered2011(w.conn, 23, d15);
+                        datedWithALine(w.conn, kept, d18);
+                        if (n.checkDate(given, d15).isEmpty())
+                            w.errors << QStringLiteral("%1 dated before 18/06").arg(given.docnro);
+                        if (n.abandon(given, w.name) != SalesNumbering::Abandoned::Annulled)
+                            w.errors << QStringLiteral("%1 not kept annulled").arg(given.docnro);
+                        return kept.docnro;
                     } catch (const SalesError &e) {
                         w.errors << e.message;
                         return 0;
@@ -1488,6 +1487,7 @@ private slots:
                 });
         });
         QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.taken.size(), 12);
         QSqlQuery series = db::exec(db::club(), "SELECT COUNT(*), MIN(DOCNRO), MAX(DOCNRO) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 23");
         QVERIFY(series.next());
         QCOMPARE(series.value(1).toInt(), 201100001);
@@ -1497,6 +1497,7 @@ private slots:
         const QList<QDate> dates = datesInNumberOrder2011();
         QVERIFY2(std::is_sorted(dates.cbegin(), dates.cend()), qPrintable(QDebug::toString(dates)));
         QVERIFY(!dates.contains(d15));
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 23 AND OBSERV1 = :O", {{":O", SalesClosing::annulledText()}}).toInt(), 12);
         dropSeries(23);
         run("DELETE FROM PARGER WHERE ANO = '2011'");
     }
