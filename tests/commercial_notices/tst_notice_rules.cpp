@@ -88,8 +88,9 @@ private slots:
         QVERIFY(!Notices::userSeries(db::general(), "NINGUEM"));
     }
 
-    // First of the year is the year followed by 00001 with sequence 1, per type and per series;
-    // a typed number already used is refused with the message of its kind.
+    // First of the year is the year followed by 00001 with sequence 1, per type and per series,
+    // then the highest + 1; any free number typed is taken; a typed number already used is
+    // refused with the message of its kind.
     void numbering()
     {
         Notices n(db::club(), kToday, "ANA");
@@ -105,7 +106,19 @@ private slots:
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, CANC) VALUES ('4', 3, 202500007, 7, 'N')");
         QCOMPARE(n.propose("4", 3), 202600002);
 
-        // Older data with holes in the series: a cancelled notice and one of foreign invoicing.
+        // A free number typed ahead is taken as typed, and the proposal follows it; one typed in a
+        // hole below the highest is taken too, and the hole is never proposed.
+        const NoticeOpenResult ahead = n.open("4", 3, 202600040, 202600002, kToday);
+        QCOMPARE(ahead.status, NoticeOpenResult::Status::Opened);
+        QCOMPARE(ahead.key.docnro, 202600040);
+        QCOMPARE(ahead.seq, 2);
+        QCOMPARE(n.propose("4", 3), 202600041);
+        const NoticeOpenResult hole = n.open("4", 3, 202600002, 202600041, kToday);
+        QCOMPARE(hole.status, NoticeOpenResult::Status::Opened);
+        QCOMPARE(hole.seq, 3);
+        QCOMPARE(n.propose("4", 3), 202600041);
+
+        // Older data: a cancelled notice and one of foreign invoicing.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, TIPFAC) VALUES ('4', 3, 202600050, 'S', 'N'), ('4', 3, 202600060, 'N', 'E')");
         const struct {
             int typed;
@@ -117,30 +130,29 @@ private slots:
             const NoticeOpenResult r = n.open("4", 3, c.typed, 202600061, kToday);
             QCOMPARE(r.status, NoticeOpenResult::Status::Taken);
             QCOMPARE(r.message, QString::fromUtf8(c.message));
-            QCOMPARE(r.proposal, 202600002);   // the lowest free number: the series is filled first
+            QCOMPARE(r.proposal, 202600061);   // the highest + 1
         }
-        QCOMPARE(n.open("4", 3, 0, 202600002, kToday).message, QStringLiteral("Nº de N/DEBITO inválido !!!"));
-        // The proposal taken meanwhile: the next free number, silently.
-        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE) VALUES ('4', 3, 202600002, 9)");
-        const NoticeOpenResult again = n.open("4", 3, 202600002, 202600002, kToday);
+        QCOMPARE(n.open("4", 3, 0, 202600061, kToday).message, QStringLiteral("Nº de N/DEBITO inválido !!!"));
+        // The proposal taken meanwhile: the next number, silently.
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE) VALUES ('4', 3, 202600061, 9)");
+        const NoticeOpenResult again = n.open("4", 3, 202600061, 202600061, kToday);
         QCOMPARE(again.status, NoticeOpenResult::Status::Opened);
-        QCOMPARE(again.key.docnro, 202600003);
+        QCOMPARE(again.key.docnro, 202600062);
         QCOMPARE(again.seq, 10);
-        // A free number typed above a free one would leave a gap: refused, nothing written.
+        // The proposal shown before a number was given back meanwhile: that number, silently.
+        QVERIFY(n.abandon(again.key));
+        const NoticeOpenResult back = n.open("4", 3, 202600063, 202600063, kToday);
+        QCOMPARE(back.status, NoticeOpenResult::Status::Opened);
+        QCOMPARE(back.key.docnro, 202600062);
         const int notices = val("SELECT COUNT(*) FROM FACMOVIM").toInt();
-        const NoticeOpenResult ahead = n.open("4", 3, 202600040, 202600004, kToday);
-        QCOMPARE(ahead.status, NoticeOpenResult::Status::OutOfSequence);
-        QCOMPARE(ahead.message, QString::fromUtf8("Nº de N/DEBITO 202600040 fora de sequência: o nº 202600004 ainda não foi usado !!!"));
-        QCOMPARE(ahead.proposal, 202600004);
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM").toInt(), notices);
         // Numbers outside the year's range of the series.
         for (const int typed : {2147483647, 202700001, 202599999}) {
-            const NoticeOpenResult r = n.open("4", 3, typed, 202600004, kToday);
+            const NoticeOpenResult r = n.open("4", 3, typed, 202600063, kToday);
             QCOMPARE(r.status, NoticeOpenResult::Status::Invalid);
             QCOMPARE(r.message, QStringLiteral("Nº de N/DEBITO fora da série do ano (202600001 a 202699999) !!!"));
         }
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC) VALUES ('4', 3, 2147483647, 'N')");
-        QCOMPARE(n.propose("4", 3), 202600004);
+        QCOMPARE(n.propose("4", 3), 202600063);
         // A type or series the screen never offers writes nothing.
         for (const auto &[tipdoc, serie, message] : {std::tuple{"9", 3, SalesNumbering::invalidTypeMessage()},
                                                      std::tuple{"4", 0, Notices::noSeriesMessage()},

@@ -24,6 +24,7 @@
 #include "platform/core/typed_text.h"
 #include "tests/support/decimal_reference.h"
 #include "tests/support/test_db.h"
+#include "tests/support/workstations.h"
 
 using namespace rz;
 using namespace rz::commercial::sales;
@@ -99,6 +100,41 @@ void setArticle(const QString &code, double qty, double value, double pmc)
         {{":Q", qty}, {":V", value}, {":P", pmc}, {":C", code}});
     run("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) VALUES (:C, '2010', 1, :Q, :V, :Q, :V)",
         {{":Q", qty}, {":V", value}, {":C", code}});
+}
+
+// Numbering in 2011 on a workstation's connection: a document numbered as the screen does (the
+// proposal accepted as shown, again while another workstation moved the series), provisionally
+// dated `provisional`; then dated and given its first line, which stamps its year.
+DocKey numbered2011(const QSqlDatabase &conn, int serie, const QDate &provisional)
+{
+    SalesNumbering n(conn, QStringLiteral("2011"));
+    AcceptResult r;
+    r.status = AcceptResult::Status::Refused;
+    for (int attempt = 0; attempt < 50 && !r.ok(); ++attempt) {
+        const int shown = n.propose("1", serie).docnro;
+        r = n.accept("1", serie, shown, provisional, shown);
+    }
+    if (!r.ok())
+        throw SalesError(r.message);
+    return r.key;
+}
+void datedWithALine(const QSqlDatabase &conn, const DocKey &k, const QDate &date)
+{
+    SalesNumbering(conn, QStringLiteral("2011")).setDate(k, date, nullptr);
+    db::exec(conn, "UPDATE FACMOVIM SET CLINRO = 1, CLINOM = 'CAFE CENTRAL', CNDPGT = 1, ISEIVA = 'N', CODPRC = '1' WHERE TIPDOC = :T AND "
+                   "SERIE = :S AND DOCNRO = :D",
+             {{":T", k.tipdoc}, {":S", k.serie}, {":D", k.docnro}});
+    SalesLines(conn, readSalesSettings(conn, QStringLiteral("2010")), QStringLiteral("ANA")).save(k, article("S1", 1, 10));
+}
+// The dates of the year's invoices in the order of their numbers (every series, as the date
+// checks see them).
+QList<QDate> datesInNumberOrder2011()
+{
+    QList<QDate> out;
+    QSqlQuery q = db::exec(db::club(), "SELECT DATEMI FROM FACMOVIM WHERE TIPDOC = '1' AND ANO = '2011' ORDER BY DOCNRO, SERIE");
+    while (q.next())
+        out << q.value(0).toDate();
+    return out;
 }
 
 struct Snapshot {
@@ -332,31 +368,35 @@ private slots:
         p = n.propose("1", 2);
         QCOMPARE(p.docnro, 201000002);
         QCOMPARE(p.seqSerie, 2);
-        // A free number above the lowest free one would leave a gap: refused, nothing written,
-        // and the lowest free number proposed.
-        AcceptResult r = n.accept("1", 2, 201000050, kToday);
-        QCOMPARE(r.status, AcceptResult::Status::OutOfSequence);
-        QCOMPARE(r.message, QString("Nº de FACTURA 201000050 fora de sequência: o nº 201000002 ainda não foi usado !!!"));
-        QCOMPARE(r.proposal, 201000002);
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO = 201000050").toInt(), 0);
-        r = n.accept("1", 2, 201000002, kToday);
+        // A free number typed ahead of the proposal is taken as typed; the next proposal follows it.
+        AcceptResult r = n.accept("1", 2, 201000050, kToday, 201000002);
         QVERIFY(r.ok());
+        QCOMPARE(r.key.docnro, 201000050);
         QCOMPARE(r.seqSerie, 2);
-        QCOMPARE(n.propose("1", 2).docnro, 201000003);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE DOCNRO = 201000050 AND TIPDOC = '1'").toInt(), 4);   // three codes and the exempt row
+        p = n.propose("1", 2);
+        QCOMPARE(p.docnro, 201000051);
+        QCOMPARE(p.seqSerie, 3);
+        // A free number typed below the highest is taken too; the proposal stays above the highest.
+        r = n.accept("1", 2, 201000002, kToday, 201000051);
+        QVERIFY(r.ok());
+        QCOMPARE(r.seqSerie, 3);
+        QCOMPARE(n.propose("1", 2).docnro, 201000051);
         // Cash sales count apart.
         QCOMPARE(n.propose("2", 2).docnro, 201000001);
         // Taken, cancelled, empty.
-        r = n.accept("1", 2, 201000002, kToday);
+        r = n.accept("1", 2, 201000002, kToday, 201000051);
         QCOMPARE(r.status, AcceptResult::Status::Taken);
         QCOMPARE(r.message, QString("FACTURA nº 201000002 Já existe !!!"));
-        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIMIVADET WHERE DOCNRO = 201000002 AND TIPDOC = '1'").toInt(), 4);   // three codes and the exempt row
-        // Older data with a hole: the hole is proposed, and numbers above it are refused.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO) VALUES ('1', 2, 201000040, 'S', '2010')");
         QCOMPARE(n.accept("1", 2, 201000040, kToday).message, QString("FACTURA nº 201000040 Já existe - CANCELADO!!!"));
-        QCOMPARE(n.propose("1", 2).docnro, 201000003);
-        QCOMPARE(n.accept("1", 2, 201000041, kToday).proposal, 201000003);
         QCOMPARE(n.accept("1", 2, 0, kToday).status, AcceptResult::Status::Empty);
+        QCOMPARE(n.propose("1", 2).docnro, 201000051);
         run("DELETE FROM FACMOVIM WHERE DOCNRO = 201000040");
+        // Given back from the highest down, each is the series' last: the numbers go.
+        for (const int typed : {201000050, 201000002})
+            QCOMPARE(n.abandon(DocKey{"1", 2, typed}, "ANA"), SalesNumbering::Abandoned::Removed);
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 2").toInt(), 1);
 
         // Date order across series: invoice 201000005 of series 7 dated 20/03.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, CANC, ANO, DATEMI) VALUES ('1', 7, 201000045, 'N', '2010', :D)",
@@ -483,28 +523,88 @@ private slots:
         run("DELETE FROM FACMOVIM WHERE SERIE IN (5, 6, 7)");
     }
 
-    // Two workstations, one series: A takes the first number, B's screen proposes the next one,
-    // A gives the first back (the series' last, so it goes). B's acceptance of what it was shown
-    // is refused with the lowest free number, which B then takes: the series keeps no gap.
-    void numberGivenBackIsTakenFirst()
+    // Series as older data or other software left them: the proposal is always the highest + 1
+    // (a hole is never proposed: its document would be dated after the higher ones), the proposal
+    // is taken, and a free number typed (in a hole, or ahead) is taken as typed.
+    void seriesOfOlderData_data()
+    {
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<int>("proposal");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("after");   // the proposal once both are taken
+        QList<int> carried, holed, seven;
+        for (int i = 500; i <= 510; ++i)
+            carried << i;
+        for (int i = 1; i <= 10; ++i)
+            if (i != 4)
+                holed << i;
+        for (int i = 1; i <= 7; ++i)
+            seven << i;
+        QTest::newRow("carried over 500-510") << carried << 511 << 520 << 521;
+        QTest::newRow("hole at 4") << holed << 11 << 4 << 12;
+        QTest::newRow("typed ahead of 8") << seven << 8 << 50 << 51;
+        QTest::newRow("empty series, typed ahead") << QList<int>{} << 1 << 3 << 4;
+    }
+    void seriesOfOlderData()
+    {
+        QFETCH(QList<int>, held);
+        QFETCH(int, proposal);
+        QFETCH(int, typed);
+        QFETCH(int, after);
+        const int base = 201000000;
+        for (int i = 0; i < held.size(); ++i)
+            run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, SEQ_SERIE, CANC, TIPFAC, ANO, DATEMI) VALUES ('1', 20, :D, :Q, 'N', 'N', '2010', :DT)",
+                {{":D", base + held[i]}, {":Q", i + 1}, {":DT", QDate(2010, 1, 1).addDays(held[i])}});
+        SalesNumbering n(db::club(), "2010");
+        const NumberProposal p = n.propose("1", 20);
+        QCOMPARE(p.docnro, base + proposal);
+        QCOMPARE(p.seqSerie, int(held.size()) + 1);
+        const AcceptResult shown = n.accept("1", 20, p.docnro, kToday, p.docnro);
+        QVERIFY2(shown.ok(), qPrintable(shown.message));
+        QCOMPARE(shown.key.docnro, base + proposal);
+        const AcceptResult own = n.accept("1", 20, base + typed, kToday, n.propose("1", 20).docnro);
+        QVERIFY2(own.ok(), qPrintable(own.message));
+        QCOMPARE(own.key.docnro, base + typed);
+        QCOMPARE(own.seqSerie, int(held.size()) + 2);
+        QCOMPARE(n.propose("1", 20).docnro, base + after);
+        dropSeries(20);
+    }
+
+    // Two workstations, one series, the proposal accepted as shown while another workstation moved
+    // the series: taken by the other (the next is above it) or given back by it (the next is below
+    // it: the number is not left as a gap). Either way the screen gets the series' next number with
+    // a message, nothing written; a number typed differently is taken as typed.
+    void proposalMovedByAnotherWorkstation()
     {
         QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_WS4");
         QVERIFY(other.open());
         {
             SalesNumbering a(db::club(), "2010"), b(other, "2010");
-            const AcceptResult first = a.accept("1", 13, a.propose("1", 13).docnro, kToday);
+            // Taken by A while B shows it.
+            int shown = b.propose("1", 13).docnro;
+            const AcceptResult first = a.accept("1", 13, a.propose("1", 13).docnro, kToday, shown);
             QVERIFY(first.ok());
-            const int shown = b.propose("1", 13).docnro;
+            QCOMPARE(first.key.docnro, shown);
+            AcceptResult late = b.accept("1", 13, shown, kToday, shown);
+            QCOMPARE(late.status, AcceptResult::Status::ProposalMoved);
+            QCOMPARE(late.proposal, first.key.docnro + 1);
+            QCOMPARE(late.message, QString("Nº de FACTURA %1 já não é o seguinte da série: o seguinte é o nº %2 !!!").arg(shown).arg(shown + 1));
+            // Given back by A while B shows the one after it.
+            shown = b.propose("1", 13).docnro;
             QCOMPARE(shown, first.key.docnro + 1);
             QCOMPARE(a.abandon(first.key, "ANA"), SalesNumbering::Abandoned::Removed);
-            const AcceptResult late = b.accept("1", 13, shown, kToday);
-            QCOMPARE(late.status, AcceptResult::Status::OutOfSequence);
+            late = b.accept("1", 13, shown, kToday, shown);
+            QCOMPARE(late.status, AcceptResult::Status::ProposalMoved);
             QCOMPARE(late.proposal, first.key.docnro);
             QCOMPARE(late.message, sequenceMessage("FACTURA", shown, first.key.docnro));
             QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 13").toInt(), 0);
-            const AcceptResult taken = b.accept("1", 13, b.propose("1", 13).docnro, kToday);
+            const AcceptResult taken = b.accept("1", 13, late.proposal, kToday, late.proposal);
             QVERIFY(taken.ok());
             QCOMPARE(taken.key.docnro, first.key.docnro);
+            // Typed by the user: taken as typed, whatever the series' next number.
+            const AcceptResult typed = a.accept("1", 13, first.key.docnro + 5, kToday, first.key.docnro + 1);
+            QVERIFY(typed.ok());
+            QCOMPARE(b.propose("1", 13).docnro, first.key.docnro + 6);
         }
         other.close();
         QSqlDatabase::removeDatabase("SALES_WS4");
@@ -1167,7 +1267,11 @@ private slots:
                         SalesNumbering n(conn, "2010");
                         auto take = [&] {
                             AcceptResult r;
-                            for (int attempt = 0; attempt < 50 && !(r = n.accept("2", 2, n.propose("2", 2).docnro, kToday)).ok(); ++attempt) {
+                            r.status = AcceptResult::Status::Refused;
+                            // The proposal as shown: another clerk moving the series meanwhile gives a new one.
+                            for (int attempt = 0; attempt < 50 && !r.ok(); ++attempt) {
+                                const int shown = n.propose("2", 2).docnro;
+                                r = n.accept("2", 2, shown, kToday, shown);
                             }
                             if (!r.ok())
                                 throw SalesError("no number");
@@ -1308,6 +1412,94 @@ private slots:
         d = office.remove(left[1], *readStamp(db::club(), left[1]), true);
         QVERIFY(d.ok() && !d.annulled);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 9").toInt(), 1);
+    }
+
+    // A number kept annulled takes a date in the order of its numbers. Three workstations: A dates
+    // and closes 201100001 on 18/06; B and C number 201100002 and 201100003 on 15/06; B cannot date
+    // 15/06 and abandons: 201100002 stays annulled, dated 18/06 (not 15/06, before 201100001's).
+    // An annulled number whose own date is later than the next number's takes that one's date.
+    // Then workstations at once number, date or abandon: the year's dates never go down.
+    void annulledNumberKeepsTheDateOrder()
+    {
+        run("INSERT INTO PARGER (ANO) VALUES ('2011')");
+        const QDate d15(2011, 6, 15), d18(2011, 6, 18), d20(2011, 6, 20), d30(2011, 6, 30);
+        {
+            QSqlDatabase b = QSqlDatabase::cloneDatabase(db::Club, "SALES_ORDER_B"), c = QSqlDatabase::cloneDatabase(db::Club, "SALES_ORDER_C");
+            QVERIFY(b.open() && c.open());
+            const DocKey first = numbered2011(db::club(), 21, d15);
+            datedWithALine(db::club(), first, d18);
+            QVERIFY(SalesClosing(db::club(), salesSettings(), d18, "ANA").close({first}).status == CloseResult::Status::Closed);
+            const DocKey second = numbered2011(b, 21, d15), third = numbered2011(c, 21, d15);
+            QCOMPARE(second.docnro, first.docnro + 1);
+            QCOMPARE(third.docnro, first.docnro + 2);
+            SalesNumbering atB(b, "2011");
+            QCOMPARE(atB.checkDate(second, d15), SalesNumbering::dateOrderMessage());
+            QCOMPARE(atB.abandon(second, "RUI"), SalesNumbering::Abandoned::Annulled);
+            QSqlQuery q = db::exec(db::club(), "SELECT DATEMI, MES, ANO FROM FACMOVIM" + keyWhere(second));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toDate(), d18);
+            QCOMPARE(q.value(1).toInt(), 6);
+            QCOMPARE(q.value(2).toString(), QString("2011"));
+            q.finish();
+            // C dates its number no earlier than the annulled one.
+            QCOMPARE(SalesNumbering(c, "2011").checkDate(third, QDate(2011, 6, 17)), SalesNumbering::dateOrderMessage());
+            datedWithALine(c, third, QDate(2011, 6, 19));
+
+            // Numbered on 30/06 while a higher number (typed in another series) is dated 20/06:
+            // kept annulled, it takes 20/06.
+            const DocKey fourth = numbered2011(b, 21, d30);
+            const AcceptResult higher = SalesNumbering(c, "2011").accept("1", 22, fourth.docnro + 1, d15);
+            QVERIFY(higher.ok());
+            datedWithALine(c, higher.key, d20);
+            const DocKey fifth = numbered2011(c, 21, d30);
+            QCOMPARE(atB.abandon(fourth, "RUI"), SalesNumbering::Abandoned::Annulled);
+            QCOMPARE(val("SELECT DATEMI FROM FACMOVIM" + keyWhere(fourth)).toDate(), d20);
+            QCOMPARE(SalesNumbering(c, "2011").abandon(fifth, "RUI"), SalesNumbering::Abandoned::Removed);
+            const QList<QDate> dates = datesInNumberOrder2011();
+            QCOMPARE(dates, (QList<QDate>{d18, d18, QDate(2011, 6, 19), d20, d20}));
+        }
+        QSqlDatabase::removeDatabase("SALES_ORDER_B");
+        QSqlDatabase::removeDatabase("SALES_ORDER_C");
+
+        // At once: each workstation numbers two documents on 15/06, above the first number dated
+        // 18/06; it dates the second 18/06 with a line, cannot date the first 15/06 and abandons
+        // it (kept annulled: a later number exists). The series keeps every number, and the dates
+        // never go down with the numbers.
+        for (const int serie : {21, 22})
+            dropSeries(serie);
+        datedWithALine(db::club(), numbered2011(db::club(), 23, d15), d18);
+        const test::AtOnce r = test::atOnce(3, QStringLiteral("ORDER"), [&](test::Workstation &w) {
+            for (int i = 0; i < 4; ++i)
+                w.take([&] {
+                    try {
+                        SalesNumbering n(w.conn, "2011");
+                        const DocKey given = numbered2011(w.conn, 23, d15), kept = numbered2011(w.conn, 23, d15);
+                        datedWithALine(w.conn, kept, d18);
+                        if (n.checkDate(given, d15).isEmpty())
+                            w.errors << QStringLiteral("%1 dated before 18/06").arg(given.docnro);
+                        if (n.abandon(given, w.name) != SalesNumbering::Abandoned::Annulled)
+                            w.errors << QStringLiteral("%1 not kept annulled").arg(given.docnro);
+                        return kept.docnro;
+                    } catch (const SalesError &e) {
+                        w.errors << e.message;
+                        return 0;
+                    }
+                });
+        });
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.taken.size(), 12);
+        QSqlQuery series = db::exec(db::club(), "SELECT COUNT(*), MIN(DOCNRO), MAX(DOCNRO) FROM FACMOVIM WHERE TIPDOC = '1' AND SERIE = 23");
+        QVERIFY(series.next());
+        QCOMPARE(series.value(1).toInt(), 201100001);
+        QCOMPARE(series.value(0).toInt(), series.value(2).toInt() - 201100000);
+        series.finish();
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 23 AND COALESCE(ANO, '') <> '2011'").toInt(), 0);
+        const QList<QDate> dates = datesInNumberOrder2011();
+        QVERIFY2(std::is_sorted(dates.cbegin(), dates.cend()), qPrintable(QDebug::toString(dates)));
+        QVERIFY(!dates.contains(d15));
+        QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 23 AND OBSERV1 = :O", {{":O", SalesClosing::annulledText()}}).toInt(), 12);
+        dropSeries(23);
+        run("DELETE FROM PARGER WHERE ANO = '2011'");
     }
 
     // The header and the notice's customer block written by the rules refuse control

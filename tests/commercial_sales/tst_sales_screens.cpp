@@ -340,8 +340,8 @@ private slots:
     }
 
     // Another workstation gives back the number it took after the screen proposed the next one:
-    // accepting what the screen shows is refused with the rule's message and the number given
-    // back is proposed again.
+    // accepting what the screen shows is refused with the message that the series moved, and the
+    // number given back is proposed again. A number typed ahead is taken as typed.
     void numberGivenBackMeanwhileIsProposedAgain()
     {
         QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "SALES_SCREEN_WS2");
@@ -359,11 +359,20 @@ private slots:
             QCOMPARE(theirs.abandon(taken.key, "RUI"), SalesNumbering::Abandoned::Removed);
             msgs->script.clear();
             QVERIFY(!s->checkField(number));
-            QCOMPARE(msgs->script.last(), QString("Nº de FACTURA %1 fora de sequência: o nº %2 ainda não foi usado !!!")
+            QCOMPARE(msgs->script.last(), QString("Nº de FACTURA %1 já não é o seguinte da série: o seguinte é o nº %2 !!!")
                                               .arg(taken.key.docnro + 1)
                                               .arg(taken.key.docnro));
             QCOMPARE(number->text(), QString::number(taken.key.docnro));
             QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO >= :D AND SERIE = 2 AND TIPDOC = '1'", {{":D", taken.key.docnro}}).toInt(), 0);
+            // Typed ahead instead: taken as typed, and given back when abandoned (the series' last).
+            const DocKey ahead{"1", 2, taken.key.docnro + 49};
+            type(s.get(), "Edit_DocNro", QString::number(ahead.docnro));
+            QCOMPARE(s->document(), std::optional<DocKey>(ahead));
+            type(s.get(), "Edit_DatDoc", "30/06/2010");
+            QCOMPARE(s->state(), TFACF101::State::Header);
+            msgs->script.answers = {true, true};
+            child<QPushButton>(s.get(), "BotCancelar")->click();
+            QTRY_COMPARE_WITH_TIMEOUT(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 2 AND TIPDOC = '1'").toInt(), 0, 5000);
             s->close();
         }
         other.close();

@@ -85,8 +85,8 @@
 <context>
     <name>SalesNumbering</name>
     <message>
-        <source>Nº de %1 %2 fora de sequência: o nº %3 ainda não foi usado !!!</source>
-        <translation>%1 number %2 out of sequence: number %3 has not been used yet !!!</translation>
+        <source>Nº de %1 %2 já não é o seguinte da série: o seguinte é o nº %3 !!!</source>
+        <translation>%1 number %2 is no longer the next one of the series: the next one is number %3 !!!</translation>
     </message>
     <message>
         <source>Nº de %1 fora da série do ano (%2 a %3) !!!</source>

@@ -85,8 +85,8 @@
 <context>
     <name>SalesNumbering</name>
     <message>
-        <source>Nº de %1 %2 fora de sequência: o nº %3 ainda não foi usado !!!</source>
-        <translation>¡¡¡ Nº de %1 %2 fuera de secuencia: el nº %3 aún no se ha usado !!!</translation>
+        <source>Nº de %1 %2 já não é o seguinte da série: o seguinte é o nº %3 !!!</source>
+        <translation>¡¡¡ Nº de %1 %2 ya no es el siguiente de la serie: el siguiente es el nº %3 !!!</translation>
     </message>
     <message>
         <source>Nº de %1 fora da série do ano (%2 a %3) !!!</source>

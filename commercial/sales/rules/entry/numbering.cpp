@@ -11,6 +11,34 @@ namespace rz::commercial::sales {
 
 namespace {
 using P = db::Params;
+
+// The date a number kept annulled takes: its own date (the provisional one of a header never
+// dated), within the numbering year, not past the earliest date of the higher numbers of its type
+// and year, and not before the latest date of the lower ones (the date order the date checks keep,
+// across every series).
+QDate annulledDate(const QSqlDatabase &db, const DocKey &key, int year)
+{
+    const QDate firstDay(year, 1, 1), lastDay(year, 12, 31);
+    QDate date = db::scalar(db, QStringLiteral("SELECT DATEMI FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key)).toDate();
+    if (!date.isValid() || date < firstDay)
+        date = firstDay;
+    else if (date > lastDay)
+        date = lastDay;
+    P p = docKeyParams(key);
+    p.push_back({QStringLiteral(":WANO"), QString::number(year)});
+    const QString dated = QStringLiteral(" FROM FACMOVIM WHERE TIPDOC = :WTIPDOC AND ANO = :WANO AND DATEMI IS NOT NULL AND ");
+    const QDate higher = db::scalar(db, QStringLiteral("SELECT MIN(DATEMI)") + dated + QStringLiteral("DOCNRO > :WDOCNRO"), p).toDate();
+    if (higher.isValid() && higher < date)
+        date = higher;
+    const QDate lower = db::scalar(db,
+                                   QStringLiteral("SELECT MAX(DATEMI)") + dated +
+                                       QStringLiteral("DOCNRO <= :WDOCNRO AND NOT (SERIE = :WSERIE AND DOCNRO = :WDOCNRO)"),
+                                   p)
+                            .toDate();
+    if (lower.isValid() && lower > date)
+        date = lower;
+    return date;
+}
 } // namespace
 
 UserSalesSetup readUserSetup(const QSqlDatabase &general, const QString &util)
@@ -41,9 +69,9 @@ QString outOfRangeMessage(const QString &typeName, int first, int last)
     return SalesNumbering::tr("Nº de %1 fora da série do ano (%2 a %3) !!!").arg(typeName).arg(first).arg(last);
 }
 
-QString sequenceMessage(const QString &typeName, int typed, int lowestFree)
+QString sequenceMessage(const QString &typeName, int proposed, int next)
 {
-    return SalesNumbering::tr("Nº de %1 %2 fora de sequência: o nº %3 ainda não foi usado !!!").arg(typeName).arg(typed).arg(lowestFree);
+    return SalesNumbering::tr("Nº de %1 %2 já não é o seguinte da série: o seguinte é o nº %3 !!!").arg(typeName).arg(proposed).arg(next);
 }
 
 NumberProposal SalesNumbering::propose(const QString &tipdoc, int serie) const
@@ -52,7 +80,7 @@ NumberProposal SalesNumbering::propose(const QString &tipdoc, int serie) const
     return {n.docnro, n.seq};
 }
 
-AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate)
+AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate, int proposed)
 {
     AcceptResult r;
     const QString name = documentTypeName(tipdoc);
@@ -73,23 +101,28 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
         return r;
     }
     r.key = DocKey{tipdoc, serie, int(docnro)};
+    const bool followsProposal = proposed > 0 && docnro == proposed;
+    const auto moved = [&](int next) {
+        r.status = AcceptResult::Status::ProposalMoved;
+        r.proposal = next;
+        r.message = sequenceMessage(name, r.key.docnro, next);
+    };
     try {
         db::Transaction tx(db_);
         numbers.takeTurn();
+        const YearlyNumbers::Next next = numbers.propose();
+        // The proposal accepted as shown is taken only while it is still the series' next number:
+        // one another workstation gave back meanwhile is proposed again rather than skipped.
+        if (followsProposal && next.docnro != r.key.docnro) {
+            moved(next.docnro);
+            return r;
+        }
         const YearlyNumbers::State held = numbers.state(r.key.docnro);
         if (held != YearlyNumbers::State::Free) {
             const bool cancelled = held == YearlyNumbers::State::Cancelled;
             r.status = cancelled ? AcceptResult::Status::TakenCancelled : AcceptResult::Status::Taken;
             r.message = cancelled ? tr("%1 nº %2 Já existe - CANCELADO!!!").arg(name).arg(docnro)
                                   : tr("%1 nº %2 Já existe !!!").arg(name).arg(docnro);
-            return r;
-        }
-        // Only the lowest free number: one given back meanwhile is taken first.
-        const YearlyNumbers::Next next = numbers.propose();
-        if (next.docnro != r.key.docnro) {
-            r.status = AcceptResult::Status::OutOfSequence;
-            r.proposal = next.docnro;
-            r.message = sequenceMessage(name, r.key.docnro, next.docnro);
             return r;
         }
         r.seqSerie = next.seq;
@@ -110,6 +143,11 @@ AcceptResult SalesNumbering::accept(const QString &tipdoc, int serie, qint64 doc
     } catch (const db::DbError &e) {
         if (e.kind != db::DbError::UniqueViolation)
             throw;
+        // Written by another workstation between the check and the insert.
+        if (followsProposal) {
+            moved(numbers.propose().docnro);
+            return r;
+        }
         r.status = AcceptResult::Status::Taken;
         r.message = tr("%1 nº %2 Já existe !!!").arg(name).arg(docnro);
     }
@@ -190,19 +228,20 @@ SalesNumbering::Abandoned releaseNumber(const QSqlDatabase &db, const DocKey &ke
         return A::Removed;
     }
     // A later number exists: the document stays in the series, closed without value and marked
-    // annulled as a document closed at 0 is.
-    const QDate datemi = db::scalar(db, QStringLiteral("SELECT DATEMI FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(key)).toDate();
+    // annulled as a document closed at 0 is, dated in the order of its numbers.
+    const QDate datemi = annulledDate(db, key, year);
     const QDateTime now = QDateTime::currentDateTime();
     P p = docKeyParams(key);
     p.insert(p.end(), {{QStringLiteral(":ANO"), QString::number(year)},
-                       {QStringLiteral(":MES"), datemi.isValid() ? datemi.month() : 0},
+                       {QStringLiteral(":DATEMI"), datemi},
+                       {QStringLiteral(":MES"), datemi.month()},
                        {QStringLiteral(":OBS"), SalesClosing::annulledText()},
                        {QStringLiteral(":TODAY"), now.date()},
                        {QStringLiteral(":NOW"), now},
                        {QStringLiteral(":UTIL"), util.left(20)}});
     db::exec(db,
              QStringLiteral("UPDATE FACMOVIM SET VALMERC = 0, VALDESC = 0, VALINCID = 0, VALISENTO = 0, VALIVA = 0, VALTOT = 0, "
-                            "IRS_VALOR = 0, LUCROBRUTO = 0, CANC = 'N', TIPFAC = 'N', ANO = :ANO, MES = :MES, OBSERV1 = :OBS, "
+                            "IRS_VALOR = 0, LUCROBRUTO = 0, CANC = 'N', TIPFAC = 'N', ANO = :ANO, DATEMI = :DATEMI, MES = :MES, OBSERV1 = :OBS, "
                             "OBSERV2 = '', DATAABERTURA = :TODAY, HORAABERTURA = :NOW, UTILIZADOR = :UTIL, UTILALTER = '', "
                             "ACTCOB = 'N', PRINTE = 'N' WHERE ") + kDocKeyWhere,
              p);

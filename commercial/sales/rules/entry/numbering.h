@@ -1,16 +1,17 @@
 #pragma once
 // Numbering of sales documents: per type and series, yearly numbers "year + 00001", then the
-// highest of the year's range + 1 (yearly_numbers.h). A typed number is taken only while every
-// lower number of its series is held (it is the lowest free one): checked in the transaction that
-// writes the header, so that no number another workstation gave back meanwhile is left behind.
-// Accepting a number writes the document's header and its VAT rows at once, with its running
-// sequence (SEQ_SERIE) taken in the same transaction, one workstation after the other: two
-// workstations never share a number or a sequence. The header's year (ANO) stays empty until
-// its first line. The document date lies in the numbering year and keeps the order of numbers
-// within the type and year, across every series.
+// highest of the year's range + 1 (yearly_numbers.h). Any free number of the range may be typed
+// instead. The proposal itself is checked again in the transaction that writes the header: when
+// another workstation took it or gave a number back meanwhile, it is no longer the next one and a
+// new proposal is shown, so that a number given back is not left behind as a gap. Accepting a
+// number writes the document's header and its VAT rows at once, with its running sequence
+// (SEQ_SERIE) taken in the same transaction, one workstation after the other: two workstations
+// never share a number or a sequence. The header's year (ANO) stays empty until its first line.
+// The document date lies in the numbering year and keeps the order of numbers within the type and
+// year, across every series.
 //
-// No gap in a series: a document abandoned before its first line gives its number back only
-// while it is the series' last number; otherwise it is kept, closed as annulled.
+// A document abandoned before its first line gives its number back only while it is the series'
+// last number; otherwise it is kept, closed as annulled, dated within the dates of its neighbours.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -27,12 +28,13 @@ struct NumberProposal {
 };
 
 struct AcceptResult {
-    // Refused: a type or series the screen never offers; OutOfSequence: a lower number is free.
-    enum class Status { Accepted, Empty, OutOfRange, Taken, TakenCancelled, OutOfSequence, Refused } status = Status::Accepted;
+    // Refused: a type or series the screen never offers; ProposalMoved: the proposal accepted as
+    // shown is no longer the series' next number (another workstation took or gave back one).
+    enum class Status { Accepted, Empty, OutOfRange, Taken, TakenCancelled, ProposalMoved, Refused } status = Status::Accepted;
     QString message;      // why the number was refused
     DocKey key;
     int seqSerie = 0;
-    int proposal = 0;     // the lowest free number, after OutOfSequence
+    int proposal = 0;     // the series' next number, after ProposalMoved
     bool ok() const { return status == Status::Accepted; }
 };
 
@@ -51,12 +53,14 @@ public:
 
     // The next number of the type in the series and year, with its sequence.
     NumberProposal propose(const QString &tipdoc, int serie) const;
-    // Accepts a typed number: refused when the type is none of the three ("TIPO DE DOCUMENTO
-    // INVÁLIDO") or the series is not a user's (noSeriesMessage), when empty (0), outside the
-    // year's range, taken (a cancelled document's too) or above a free number of the series
-    // (sequenceMessage); otherwise the header (provisional date, loading place 1,
-    // ordinary sale, not cancelled, no year yet) and its VAT rows are written in one transaction.
-    AcceptResult accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate);
+    // Accepts the number in the number field; `proposed` is the number the screen proposed (0:
+    // none). Refused when the type is none of the three ("TIPO DE DOCUMENTO INVÁLIDO") or the
+    // series is not a user's (noSeriesMessage), when empty (0), outside the year's range, taken (a
+    // cancelled document's too), or when it is the proposal and no longer the series' next number
+    // (sequenceMessage); a number typed differently is taken as typed. Otherwise the header
+    // (provisional date, loading place 1, ordinary sale, not cancelled, no year yet) and its VAT
+    // rows are written in one transaction.
+    AcceptResult accept(const QString &tipdoc, int serie, qint64 docnro, const QDate &provisionalDate, int proposed = 0);
     // The date checks: the numbering year, then the date order. Empty when the date may be
     // taken, else the message.
     QString checkDate(const DocKey &key, const QDate &date) const;
@@ -85,14 +89,16 @@ private:
 SalesNumbering::Abandoned giveBackNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util);
 // The no-gap rule itself, for a header never closed whose lines are gone: Removed (header and VAT
 // rows deleted) while it is the series' last number or lies outside the year's range, else
-// Annulled (kept closed by `util` without value, marked annulled). Inside the caller's
-// transaction, after the year's turn was taken.
+// Annulled (kept closed by `util` without value, marked annulled, in the numbering year). An
+// annulled number keeps the date order of its type and year: its date is its own, brought up to
+// the latest date of the lower numbers and not past the earliest date of the higher ones. Inside
+// the caller's transaction, after the year's turn was taken.
 SalesNumbering::Abandoned releaseNumber(const QSqlDatabase &db, const DocKey &key, int year, const QString &util);
 // Refusal of a typed number outside the year's range of its series ("Nº de FACTURA fora da
 // série do ano ..."); `typeName` as the type is shown.
 QString outOfRangeMessage(const QString &typeName, int first, int last);
-// Refusal of a typed number while a lower one of its series is free ("Nº de FACTURA 202600002
-// fora de sequência: o nº 202600001 ainda não foi usado !!!").
-QString sequenceMessage(const QString &typeName, int typed, int lowestFree);
+// Refusal of the proposal accepted as shown once another workstation moved the series ("Nº de
+// FACTURA 202600002 já não é o seguinte da série: o seguinte é o nº 202600001 !!!").
+QString sequenceMessage(const QString &typeName, int proposed, int next);
 
 } // namespace rz::commercial::sales

@@ -44,22 +44,8 @@ YearlyNumbers::Next YearlyNumbers::propose() const
     // The highest number by the key's index; the sequence only where the file keeps one.
     const QVariant highest = db::scalar(db_, QStringLiteral("SELECT DOCNRO") + range + QStringLiteral(" ORDER BY DOCNRO DESC LIMIT 1"), p);
     n.docnro = accounts::nextInRange(highest.isValid() ? highest.toInt() : 0, first());
-    if (file_ == NumberedFile::Documents) {
+    if (file_ == NumberedFile::Documents)
         n.seq = db::scalar(db_, QStringLiteral("SELECT COALESCE(MAX(SEQ_SERIE), 0)") + range, p).toInt() + 1;
-        // A series with a hole (older data) is filled from its lowest free number first.
-        const qint64 held = db::scalar(db_, QStringLiteral("SELECT COUNT(*)") + range, p).toLongLong();
-        if (highest.isValid() && held < qint64(highest.toInt()) - first() + 1) {
-            if (state(first()) == State::Free)
-                n.docnro = first();
-            else
-                n.docnro = db::scalar(db_,
-                                      QStringLiteral("SELECT MIN(T.DOCNRO) + 1 FROM FACMOVIM T WHERE T.TIPDOC = :WTIPDOC AND T.SERIE = :WSERIE "
-                                                     "AND T.DOCNRO >= :WFIRST AND T.DOCNRO <= :WLAST AND NOT EXISTS (SELECT 1 FROM "
-                                                     "FACMOVIM U WHERE U.TIPDOC = T.TIPDOC AND U.SERIE = T.SERIE AND U.DOCNRO = T.DOCNRO + 1)"),
-                                      p)
-                               .toInt();
-        }
-    }
     return n;
 }
 

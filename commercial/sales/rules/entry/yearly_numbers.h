@@ -4,9 +4,9 @@
 // numbers within the year's range, the year's four digits followed by "00001" up to "99999"
 // (2026: 202600001 .. 202699999). The next number is the highest of the range + 1, else the
 // range's first: the range, not ANO nor the date, so a header not yet dated, or dated in another
-// year, still holds its number, and nothing outside the range moves the proposal. Sales documents
-// and notices keep no gap: their next number is the lowest free one of the range (the highest + 1
-// while the series is whole), and only that number may be taken.
+// year, still holds its number, and nothing outside the range moves the proposal. Any free number
+// of the range may be typed (a series carried over from other software, a number typed ahead); a
+// hole below the highest number is never proposed, so the proposals keep the order of the dates.
 //
 // A number is taken inside the transaction that writes its row, after the year's turn was taken
 // (`takeTurn`: the year's parameter row is locked), so two workstations number one after the
@@ -37,7 +37,7 @@ public:
         int seq = 0;   // SEQ_SERIE (sales documents and notices)
         bool full() const;
     };
-    // Sales documents and notices: the lowest free number of the range; notes: the highest + 1.
+    // The highest number of the range + 1 (the range's first when none), with the sequence.
     Next propose() const;
 
     // Inside the caller's transaction: waits for any other workstation numbering in the year.

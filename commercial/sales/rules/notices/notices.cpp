@@ -123,6 +123,8 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
         try {
             db::Transaction tx(db_);
             numbers.takeTurn();
+            // The proposal follows the series as it is now (a number another workstation took or
+            // gave back meanwhile); a number typed differently is taken as typed when free.
             const YearlyNumbers::Next next = numbers.propose();
             const int docnro = followsProposal ? next.docnro : typed;
             if (!numbers.inRange(docnro)) {
@@ -144,12 +146,6 @@ NoticeOpenResult Notices::open(const QString &tipdoc, int serie, int typed, int 
                     r.message = prefix + tr(" Já existe - DOCUMENTO AO ESTRANGEIRO!!!");
                 else
                     r.message = prefix + tr(" Já existe !!!");
-                return r;
-            }
-            if (docnro != next.docnro) {
-                r.status = NoticeOpenResult::Status::OutOfSequence;
-                r.proposal = next.docnro;
-                r.message = sequenceMessage(type, docnro, next.docnro);
                 return r;
             }
             const NoticeKey key{tipdoc, serie, docnro};

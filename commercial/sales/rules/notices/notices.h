@@ -82,8 +82,7 @@ struct NoticeArticle {
 
 // The result of taking a number.
 struct NoticeOpenResult {
-    // OutOfSequence: the typed number is free but a lower one of the series is too.
-    enum class Status { Opened, Taken, Invalid, OutOfSequence } status = Status::Opened;
+    enum class Status { Opened, Taken, Invalid } status = Status::Opened;
     NoticeKey key;        // the notice written (Opened)
     int seq = 0;
     QString message;      // why the number was refused (empty: a silent new proposal)
@@ -110,13 +109,13 @@ public:
 
     static QString typeText(const QString &tipdoc);   // "N/DEBITO", "N/CREDITO"
     int propose(const QString &tipdoc, int serie) const;
-    // Takes the number typed (proposal: what the screen proposed). The proposal taken meanwhile by
-    // another workstation is replaced by the next free number silently; a typed number that
-    // exists is refused with its message, and so is one above a free number of the series (only
-    // the lowest free number is taken, so the series keeps no gap). A type other than "4" and "5"
-    // or a series no user has is refused (Invalid), nothing written. The header and its VAT rows are written at once, dated
-    // `issue` (the working date when `issue` lies outside the numbering year) until the issue date
-    // is taken.
+    // Takes the number typed (proposal: what the screen proposed). The proposal is taken as the
+    // series' next number when the notice is written: one another workstation took or gave back
+    // meanwhile moves it silently, so no number given back is skipped. Any other free number of the
+    // year's range is taken as typed; one that exists is refused with its message. A type other
+    // than "4" and "5" or a series no user has is refused (Invalid), nothing written. The header
+    // and its VAT rows are written at once, dated `issue` (the working date when `issue` lies
+    // outside the numbering year) until the issue date is taken.
     NoticeOpenResult open(const QString &tipdoc, int serie, int typed, int proposal, const QDate &issue);
 
     std::optional<NoticeHeader> header(const NoticeKey &key) const;

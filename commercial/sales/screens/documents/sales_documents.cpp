@@ -433,6 +433,7 @@ void TFACF101::toIdle()
     number_->setEnabled(true);
     number_->setReadOnly(false);
     number_->clear();
+    proposed_ = 0;
     date_->setEnabled(true);
     date_->setText(formatData(provisional_));
     tabs_->setCurrentIndex(0);
@@ -524,7 +525,7 @@ void TFACF101::addChecks()
         bool ok = false;
         const qint64 typed = number_->text().trimmed().toLongLong(&ok);
         try {
-            const AcceptResult r = SalesNumbering(db::club(), session::AnoTrabalho).accept(tipdoc, user_.serie, ok ? typed : 0, provisional_);
+            const AcceptResult r = SalesNumbering(db::club(), session::AnoTrabalho).accept(tipdoc, user_.serie, ok ? typed : 0, provisional_, proposed_);
             if (!r.ok()) {
                 if (r.status != AcceptResult::Status::Empty)
                     proposeNumber();
@@ -852,7 +853,8 @@ void TFACF101::proposeNumber()
     if (tipdoc.isEmpty() || !settings_.found)
         return;
     try {
-        number_->setText(QString::number(SalesNumbering(db::club(), session::AnoTrabalho).propose(tipdoc, user_.serie).docnro));
+        proposed_ = SalesNumbering(db::club(), session::AnoTrabalho).propose(tipdoc, user_.serie).docnro;
+        number_->setText(QString::number(proposed_));
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     }

@@ -100,6 +100,7 @@ private:
     HeaderValues opened_;
     int openedCustomer_ = 0;
     QDate provisional_;
+    int proposed_ = 0;   // the number last proposed in the number field
     bool mayInsert_ = true, mayDelete_ = true;
     bool lineOpen_ = false, lineAltered_ = false, saveQueued_ = false;
     bool deliveryFromCustomer_ = false;   // "Morada do Cliente" on the delivery place of this document

@@ -274,7 +274,7 @@ bool TFACF104::acceptNumber()
             ui::Messages::beep();
             if (!r.message.isEmpty())
                 ui::Messages::error(this, r.message);
-            if (r.status == NoticeOpenResult::Status::Taken || r.status == NoticeOpenResult::Status::OutOfSequence)
+            if (r.status == NoticeOpenResult::Status::Taken)
                 propose();
             number_->setFocus();
             return false;
