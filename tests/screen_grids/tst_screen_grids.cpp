@@ -412,6 +412,9 @@ class TstScreenGrids : public QObject {
             run(QStringLiteral("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, REFLEX, "
                                "AFECTA_PLAFOND, AFECTA_DEPOSITO) VALUES (:C, :D, 'R', '0', :C, 'S', NULL, 'N', 'N')"),
                 {{":C", QLatin1String(code)}, {":D", QStringLiteral("Recebimentos de Quotas e Jóias")}});
+        // A payments' type, which the supplier settlement types name.
+        run(QStringLiteral("INSERT INTO TESTIPOMOV (CODIGO, DESIGNACAO, TIPMOV, CLASSIF, SIGLA, DESCACTIVAR_AUTO, REFLEX, "
+                           "AFECTA_PLAFOND, AFECTA_DEPOSITO) VALUES ('PAG', 'Pagamentos a Fornecedores', 'P', '0', 'PAG', 'S', NULL, 'N', 'N')"));
         run(QStringLiteral("INSERT INTO BANCOSSALDOS (CODIGO, CLASSIF, SALDO_DESCRI, SALDO_INICIAL, SALDO_ACTUAL, SALDO_PLAFOND) "
                            "VALUES (1, '0', 'Conta à Ordem', 0, 0, 0)"));
         run(QStringLiteral("INSERT INTO LIQDOCPARAM (CODIGO, SIGLA, CNTDESCRI, DEBCRE, RECIBO, TIPOPAG, TIPOMOV) "

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/core/dates.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
@@ -199,6 +201,60 @@ private slots:
         QCOMPARE(count("CLICOBREC"), 0);
         QVERIFY(!s.open());
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatRec"));
+    }
+
+    // The paying document's dates are checked where they are typed: a date typed wrong (month 30),
+    // left blank or out of range is refused with its message and keeps the focus; a new document
+    // date is proposed as the due date; the advance goes with the dates typed.
+    void paymentDatesAreChecked()
+    {
+        TGTSF024 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter(QStringLiteral("14/12/2026"));
+        enter();                      // number
+        enter(QStringLiteral("2"));   // customer
+        enter(QStringLiteral("2"));   // cash
+        enter(QStringLiteral("REC-7"));
+        auto *issued = child<QLineEdit>(&s, "Edit_DatDocLiq");
+        auto *due = child<QLineEdit>(&s, "Edit_DatVencLiq");
+        const QList<QPair<QString, QString>> wrong = {{QStringLiteral("12300026"), ui::DateField::invalidMessage()},
+                                                      {QString(), ui::DateField::invalidMessage()},
+                                                      {QStringLiteral("01010026"), dateRangeMessage()}};
+        for (QLineEdit *field : {issued, due}) {
+            QCOMPARE(focused(), field);
+            for (const auto &[typed, message] : wrong) {
+                msgs->script.clear();
+                typeOver(field, typed);
+                QCOMPARE(msgs->script.last(), message);
+                QCOMPARE(focused(), field);
+            }
+            typeOver(field, field == issued ? QStringLiteral("10122026") : QStringLiteral("10012027"));
+            if (field == issued)
+                QCOMPARE(due->text(), QStringLiteral("10/12/2026"));
+        }
+        QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_ValLiq"));
+        enter(QStringLiteral("50"));
+        enter();                        // no VAT
+        enter(QStringLiteral("900"));   // cash
+        enter();
+        msgs->script.answers = {true};
+        enter();
+        QVERIFY(!s.open());
+        QCOMPARE(val("SELECT DATDOCLIQ FROM CLICOBREC WHERE RECIBO = 20260001").toDate(), QDate(2026, 12, 10));
+        QCOMPARE(val("SELECT DATVENCLIQ FROM CLICOBREC WHERE RECIBO = 20260001").toDate(), QDate(2027, 1, 10));
+    }
+
+private:
+    // Types over the focused field as the user does (its digits over the blanked mask) and Enter.
+    static void typeOver(QLineEdit *e, const QString &keys)
+    {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, keys);
+        QTest::keyClick(e, Qt::Key_Return);
+        settle();
     }
 };
 

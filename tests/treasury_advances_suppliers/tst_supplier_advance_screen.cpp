@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_db.h"
@@ -146,6 +147,50 @@ private slots:
         settle();
         QCOMPARE(count("FRNAVISOPAG"), 0);
         QCOMPARE(focused(), child<QLineEdit>(&s, "Edit_DatAviso"));
+    }
+
+    // A document date or due date typed wrong is refused where it is typed and keeps the focus:
+    // the advice never goes with a date left empty.
+    void paymentDatesAreChecked()
+    {
+        TGTSF060 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        enter();   // date
+        enter();   // number
+        enter(QStringLiteral("3"));
+        enter(QStringLiteral("2"));   // transfer
+        enter(QStringLiteral("TR-1"));
+        for (const char *name : {"Edit_DatDocLiq", "Edit_DatVencLiq"}) {
+            auto *field = child<QLineEdit>(&s, name);
+            QCOMPARE(focused(), field);
+            msgs->script.clear();
+            typeOver(field, QStringLiteral("12300026"));
+            QCOMPARE(msgs->script.last(), ui::DateField::invalidMessage());
+            QCOMPARE(focused(), field);
+            typeOver(field, QByteArray(name) == "Edit_DatDocLiq" ? QStringLiteral("10062024") : QStringLiteral("10072024"));
+        }
+        enter(QStringLiteral("300"));
+        enter();   // no VAT
+        enter(QStringLiteral("1"));
+        enter();
+        msgs->script.answers = {true};
+        enter();
+        QVERIFY(!s.open());
+        QCOMPARE(QDate::fromString(advice(20240001, "LIQDOCDAT").left(10), Qt::ISODate), QDate(2024, 6, 10));
+        QCOMPARE(QDate::fromString(advice(20240001, "DATVENCLIQ").left(10), Qt::ISODate), QDate(2024, 7, 10));
+    }
+
+private:
+    // Types over the focused field as the user does (its digits over the blanked mask) and Enter.
+    static void typeOver(QLineEdit *e, const QString &keys)
+    {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, keys);
+        QTest::keyClick(e, Qt::Key_Return);
+        settle();
     }
 };
 

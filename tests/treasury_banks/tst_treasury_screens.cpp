@@ -1,11 +1,15 @@
 // The bank screens offscreen: the register's entry, checks, questions and grants, the
 // reconciliation toggle, the statement with its held movements and print, the bank position
-// print, the held-movement release; each screen grabbed to a PNG.
+// print, the held-movement release, the banks with their accounts and the settlement types' bank
+// movement type entered from the keyboard; each screen grabbed to a PNG.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +25,7 @@
 #include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/banks/screens/account_statement.h"
+#include "treasury/banks/screens/banks.h"
 #include "treasury/banks/screens/bank_movements.h"
 #include "treasury/banks/screens/held_movements.h"
 #include "treasury/banks/screens/reconciliation.h"
@@ -31,6 +36,7 @@ using namespace rz::treasury;
 using namespace fx;
 
 using test::child;
+using test::focused;
 using test::grant;
 using test::settle;
 using test::type;
@@ -583,6 +589,178 @@ private slots:
         QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM TESPARGER")).toInt(), 1);
         QCOMPARE(val(QStringLiteral("SELECT NDIAS FROM TESPARGER")).toInt(), 15);
         QCOMPARE(val(QStringLiteral("SELECT TIPOMOV FROM TESPARGER")).toString().trimmed(), QStringLiteral("DEP"));
+    }
+
+    // A bank and its accounts from the keyboard alone: Insert on the list, the bank's fields in
+    // their order; Enter on the last one asks and saves the bank with its account "0", whose fields
+    // come next; Enter on an account's last field asks and saves it and goes back to the list;
+    // Alt+1 opens account 1. "Terminar" waits only while something typed is not saved.
+    void bankAndAccountsFromTheKeyboard()
+    {
+        run(QStringLiteral("DELETE FROM BANCOSTABSALDOS"));
+        run(QStringLiteral("INSERT INTO BANCOSTABSALDOS (CLASSIF, SALDO_DESCRI) VALUES ('0', 'Depósitos Ordem'), ('1', 'Prazo')"));
+        grant(QStringLiteral("Tabelas"), QStringLiteral("Bancos"));
+        TFACF1011 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        QCOMPARE(focused(), s.grid());
+        QVERIFY(s.bitTerminar()->isEnabled());
+        QTest::keyClick(s.grid(), Qt::Key_Insert);
+        settle();
+        QCOMPARE(s.mode(), TFACF1011::Inserting);
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_Codigo")));
+        QVERIFY(!s.bitTerminar()->isEnabled());
+        const QStringList bank = {QStringLiteral("7"), QStringLiteral("Banco Sete"), QStringLiteral("BS7"), QStringLiteral("Sede"),
+                                  QStringLiteral("Rua A"), QString(), QString(), QStringLiteral("210000000"), QString(), QString()};
+        for (const QString &text : bank)
+            keysAndEnter(text);
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_SaldoRecon")));
+        msgs->script.answers = {false};
+        keysAndEnter(QStringLiteral("1.500,25"));   // No: the bank stays as typed, on its last field
+        QCOMPARE(msgs->script.last(), QStringLiteral("Gravação !!! Confirma ?"));
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_SaldoRecon")));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE CODIGO = 7")).toInt(), 0);
+        msgs->script.answers = {true};
+        keysAndEnter(QString());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE CODIGO = 7 AND SIGLA = 'BS7' AND SALDO_RECON = 1500.25")).toInt(), 1);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '0'")).toInt(), 1);
+        // Its account "0" next, ready for typing.
+        QCOMPARE(s.notebook()->currentIndex(), 1);
+        QCOMPARE(s.edit(QStringLiteral("Edit_Classif"))->text(), QStringLiteral("0"));
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_GesConta")));
+        QVERIFY(s.bitTerminar()->isEnabled());   // nothing typed since the save
+        const QStringList account = {QStringLiteral("Rui Sousa"), QStringLiteral("Gerente"), QStringLiteral("912345678"),
+                                     QStringLiteral("rui@banco.pt"), QStringLiteral("003500000000000000000"), QStringLiteral("BSPTPTPL")};
+        for (const QString &text : account)
+            keysAndEnter(text);
+        QVERIFY(!s.bitTerminar()->isEnabled());
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_SaldoIni")));
+        msgs->script.answers = {true};
+        keysAndEnter(QStringLiteral("100,50"));
+        QCOMPARE(s.mode(), TFACF1011::Browsing);
+        QCOMPARE(focused(), s.grid());
+        QVERIFY(s.bitTerminar()->isEnabled());
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '0' AND GESTORCONTA = 'Rui Sousa' "
+                                    "AND SWIFT = 'BSPTPTPL' AND SALDO_INICIAL = 100.5")).toInt(),
+                 1);
+
+        // Another account of the bank: Enter leaves the list for the bank, its last field opens
+        // account "0", Alt+1 account 1.
+        QCOMPARE(s.bancos()->value(QStringLiteral("CODIGO")).toInt(), 7);
+        keysAndEnter(QString());
+        QCOMPARE(s.mode(), TFACF1011::Changing);
+        QCOMPARE(s.notebook()->currentIndex(), 0);
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_Nome")));
+        for (int i = 0; i < 10; ++i)
+            keysAndEnter(QString());
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_SaldoRecon")));
+        msgs->script.answers = {true};
+        keysAndEnter(QString());
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_GesConta")));
+        QTest::keyClick(focused(), Qt::Key_1, Qt::AltModifier);
+        settle();
+        QCOMPARE(s.edit(QStringLiteral("Edit_Classif"))->text(), QStringLiteral("1"));
+        QCOMPARE(focused(), s.edit(QStringLiteral("Edit_GesConta")));
+        keysAndEnter(QStringLiteral("Ana Lima"));
+        for (int i = 0; i < 5; ++i)
+            keysAndEnter(QString());
+        msgs->script.answers = {true};
+        keysAndEnter(QStringLiteral("0"));
+        QCOMPARE(s.mode(), TFACF1011::Browsing);
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM BANCOSSALDOS WHERE CODIGO = 7 AND CLASSIF = '1' AND GESTORCONTA = 'Ana Lima'")).toInt(),
+                 1);
+        grab(&s, QStringLiteral("tfacf1011_keys"));
+    }
+
+    // The bank movement type of a settlement type, when settlements post to the banks: a field
+    // typed or looked up with Insert; Enter or a save by the list without it is refused, naming it.
+    void settlementTypeMovementFromTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("suppliers");
+        QTest::addColumn<QStringList>("typed");   // the fields before the form of payment
+        QTest::addColumn<QString>("type");
+        QTest::newRow("receipts") << false << QStringList{"Cheque", "CHQ", "C", "S"} << "REC";
+        QTest::newRow("payments") << true << QStringList{"Cheque", "CHQ", "D"} << "PAG";
+    }
+    void settlementTypeMovementFromTheKeyboard()
+    {
+        QFETCH(bool, suppliers);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, type);
+        const QString table = suppliers ? QStringLiteral("FLIQDOCPARAM") : QStringLiteral("LIQDOCPARAM");
+        run(QStringLiteral("DELETE FROM PARGER"));
+        run(QStringLiteral("INSERT INTO PARGER (ANO, BANCOS) VALUES (:A, 'S')"), {{":A", session::AnoTrabalho}});
+        grant(QStringLiteral("Tabelas"), suppliers ? QStringLiteral("Tipos de Pagamentos") : QStringLiteral("Tipos de Recebimentos"));
+        std::unique_ptr<tables::RefTableScreen> s(suppliers ? createTFACF1012A(nullptr) : createTFACF1012(nullptr));
+        s->show();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        settle();
+        QTest::mouseClick(s->botInserir(), Qt::LeftButton);
+        settle();
+        keysAndEnter(QString());   // the code proposed
+        for (const QString &text : typed)
+            keysAndEnter(text);
+        auto *payment = qobject_cast<QComboBox *>(s->fieldWidget(QStringLiteral("TIPOPAG")));
+        QCOMPARE(focused(), payment);
+        payment->lineEdit()->selectAll();
+        QTest::keyClicks(payment, QStringLiteral("c"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        settle();
+        auto *movement = s->lineEdit(QStringLiteral("TIPOMOV"));
+        QCOMPARE(focused(), movement);
+        keysAndEnter(QString());
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento (Bancos) deverá ser preenchido ..."));
+        QCOMPARE(focused(), movement);
+        keysAndEnter(QStringLiteral("zzz"));
+        QCOMPARE(msgs->script.last(), QStringLiteral("Tipo de Movimento (Bancos) Inexistente ..."));
+        QCOMPARE(val(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
+        // Insert looks the types up; the one chosen is shown and Enter saves.
+        QString lookedIn;
+        tables::refLookupAnswer = [&](const QString &sql) {
+            lookedIn = sql;
+            return std::optional<QVariantMap>(QVariantMap{{QStringLiteral("CODIGO"), type}});
+        };
+        QTest::keyClick(movement, Qt::Key_Insert);
+        settle();
+        tables::refLookupAnswer = nullptr;
+        QVERIFY(lookedIn.contains(suppliers ? QStringLiteral("'P'") : QStringLiteral("'R'")));
+        QCOMPARE(movement->text(), type);
+        QCOMPARE(child<QLabel>(s.get(), "Label_TipoMov")->text(), QStringLiteral("Tipo ") + type);
+        keysAndEnter(QString());
+        QCOMPARE(s->state(), tables::RefTableScreen::State::Browsing);
+        QCOMPARE(val(QStringLiteral("SELECT TIPOMOV FROM %1").arg(table)).toString().trimmed(), type);
+        grab(s.get(), suppliers ? QStringLiteral("tfacf1012a_keys") : QStringLiteral("tfacf1012_keys"));
+        // A change that empties it is refused when the list is entered, and nothing is written.
+        s->grid()->setFocus();
+        settle();
+        keysAndEnter(QString());
+        QVERIFY(s->state() == tables::RefTableScreen::State::Changing);
+        movement->setFocus();
+        settle();
+        movement->selectAll();
+        QTest::keyClick(movement, Qt::Key_Delete);
+        msgs->script.clear();
+        QTest::mouseClick(s->grid()->viewport(), Qt::LeftButton);
+        settle();
+        QCOMPARE(msgs->script.last(), QStringLiteral("O Movimento (Bancos) deverá ser preenchido ..."));
+        QCOMPARE(focused(), movement);
+        QCOMPARE(val(QStringLiteral("SELECT TIPOMOV FROM %1").arg(table)).toString().trimmed(), type);
+        s->cancelar();
+    }
+
+private:
+    // Keys typed into the focused field over what it holds, then Enter.
+    static void keysAndEnter(const QString &text)
+    {
+        QWidget *w = focused();
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            if (!text.isEmpty())
+                e->selectAll();
+            QTest::keyClicks(e, text);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        settle();
     }
 };
 

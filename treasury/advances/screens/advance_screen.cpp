@@ -124,6 +124,11 @@ void AdvanceScreen::build(const AdvanceScreenSide &side)
     resize(side.size);
 }
 
+QList<QLineEdit *> AdvanceScreen::advanceFields() const
+{
+    return {party_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_, obs1_, obs2_};
+}
+
 void AdvanceScreen::setLanguage()
 {
     // The screen speaks Portuguese only.
@@ -155,6 +160,8 @@ void AdvanceScreen::enableEvents()
     addFieldCheck(number_, [this] { return checkNumber(); });
     addFieldCheck(party_, whileEntering(&AdvanceScreen::checkParty));
     addFieldCheck(tipDoc_, whileEntering(&AdvanceScreen::checkType));
+    addFieldCheck(datDocLiq_, whileEntering(&AdvanceScreen::checkDocumentDate));
+    addFieldCheck(datVencLiq_, whileEntering(&AdvanceScreen::checkDueDate));
     addFieldCheck(valLiq_, whileEntering(&AdvanceScreen::checkValue));
     addFieldCheck(codIva_, whileEntering(&AdvanceScreen::checkVat));
     addFieldCheck(banco_, whileEntering(&AdvanceScreen::checkBank));
@@ -174,17 +181,17 @@ void AdvanceScreen::proposeNumber()
 void AdvanceScreen::next()
 {
     resetAdvance();
-    const QString today = formatData(session::DataTrabalho);
     for (QLineEdit *e : {party_, tipDoc_, docLiq_, valLiq_, codIva_, banco_, obs1_, obs2_})
         e->clear();
     for (QLabel *l : {nome_, tipDocDesc_, iva_, nomeBanco_, count1_, count2_})
         l->clear();
-    for (QLineEdit *e : {date_, datDocLiq_, datVencLiq_})
-        e->setText(today);
+    for (ui::DateField *e : {date_, datDocLiq_, datVencLiq_})
+        e->setDate(session::DataTrabalho);
+    documentDate_ = session::DataTrabalho;
     clearSide();
     date_->setEnabled(true);
     number_->setEnabled(true);
-    for (QLineEdit *e : {party_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_, obs1_, obs2_})
+    for (QLineEdit *e : advanceFields())
         e->setEnabled(false);
     for (const auto &r : side_.bankRows)
         r.second->setEnabled(false);
@@ -238,10 +245,12 @@ QString AdvanceScreen::checkDate()
     if (cancelling_ || open())
         return {};
     checkingDate();
-    const QDate d = parseData(date_->text());
-    if (ui::blankDate(date_))
+    const QDate d = date_->date();
+    if (date_->isBlank())
         return blankDateMessage();
-    if (!d.isValid() || !dateInRange(d))
+    if (!d.isValid())
+        return ui::DateField::invalidMessage();
+    if (!dateInRange(d))
         return dateRangeMessage();
     setDate(d);
     return {};
@@ -283,7 +292,7 @@ QString AdvanceScreen::checkNumber()
     }
     setNumber(n);
     date_->setEnabled(false);
-    for (QLineEdit *f : {party_, tipDoc_, docLiq_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_, obs1_, obs2_})
+    for (QLineEdit *f : advanceFields())
         f->setEnabled(true);
     for (const auto &r : side_.bankRows)
         r.second->setEnabled(true);
@@ -291,6 +300,32 @@ QString AdvanceScreen::checkNumber()
     // typed after the Enter lands in it.
     party_->setFocus();
     number_->setEnabled(false);
+    return {};
+}
+
+// The paying document's dates: a date each, in the range every entry takes. A new document date
+// is proposed as its due date (the due date typed after it stays).
+QString AdvanceScreen::checkDocumentDate()
+{
+    const QDate d = datDocLiq_->date();
+    if (!d.isValid())
+        return ui::DateField::invalidMessage();
+    if (!dateInRange(d))
+        return dateRangeMessage();
+    if (d != documentDate_) {
+        documentDate_ = d;
+        datVencLiq_->setDate(d);
+    }
+    return {};
+}
+
+QString AdvanceScreen::checkDueDate()
+{
+    const QDate d = datVencLiq_->date();
+    if (!d.isValid())
+        return ui::DateField::invalidMessage();
+    if (!dateInRange(d))
+        return dateRangeMessage();
     return {};
 }
 
@@ -352,7 +387,7 @@ void AdvanceScreen::save()
     if (!open())
         return;
     // Every field once more: a value typed and never left is checked too.
-    for (QLineEdit *f : {party_, tipDoc_, valLiq_, codIva_, banco_})
+    for (QLineEdit *f : std::initializer_list<QLineEdit *>{party_, tipDoc_, datDocLiq_, datVencLiq_, valLiq_, codIva_, banco_})
         if (!checkField(f))
             return;
     if (!readyToSave())

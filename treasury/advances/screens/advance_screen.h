@@ -6,6 +6,7 @@
 // and the save writes the whole advance at once. "Cancelar" drops the advance in progress and
 // gives its number back. A side names its fields, checks its party, type and bank, adds its own
 // rows and writes the advance through its rules.
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -19,6 +20,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace rz::ui {
+class DateField;
+}
 
 namespace rz::treasury::advances {
 
@@ -94,7 +99,8 @@ protected:
     AdvanceParameters params_;
     bool cancelling_ = false;
 
-    QLineEdit *date_, *number_, *party_, *tipDoc_, *docLiq_, *datDocLiq_, *datVencLiq_, *valLiq_, *codIva_, *banco_, *obs1_, *obs2_;
+    ui::DateField *date_, *datDocLiq_, *datVencLiq_;
+    QLineEdit *number_, *party_, *tipDoc_, *docLiq_, *valLiq_, *codIva_, *banco_, *obs1_, *obs2_;
     QLabel *nome_, *tipDocDesc_, *iva_, *nomeBanco_, *count1_, *count2_;
     QPushButton *cancelar_, *terminar_;
 
@@ -105,9 +111,12 @@ private:
     void lookup(QWidget *field);
     void showVat();
     void proposeNumber();
+    QList<QLineEdit *> advanceFields() const;   // the fields of an advance after its number
 
     QString checkDate();
     QString checkNumber();
+    QString checkDocumentDate();
+    QString checkDueDate();
     QString checkValue();
     QString checkVat();
     QString checkObservation(QLineEdit *e);
@@ -115,6 +124,7 @@ private:
     AdvanceScreenSide side_;
     bool closeNow_ = false;
     int proposed_ = 0;
+    QDate documentDate_;   // the document date last taken: a new one is proposed as the due date
 };
 
 } // namespace rz::treasury::advances

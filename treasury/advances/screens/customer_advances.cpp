@@ -51,7 +51,7 @@ void TGTSF024::resetAdvance()
 void TGTSF024::clearSide()
 {
     depNro_->clear();
-    datDep_->setText(formatData(session::DataTrabalho));
+    datDep_->setDate(session::DataTrabalho);
 }
 
 std::optional<AdvanceParameters> TGTSF024::readParameters(QString *refusal) const
@@ -86,7 +86,7 @@ QString TGTSF024::checkParty()
     if (!refused.isEmpty())
         return refused;
     nome_->setText(nome);
-    datDep_->setText(formatData(session::DataTrabalho));
+    datDep_->setDate(session::DataTrabalho);
     return {};
 }
 
@@ -153,8 +153,10 @@ QString TGTSF024::checkDatDeposito()
 {
     if (advance_.receipt.nrodeposito == 0)
         return {};
-    const QDate d = parseData(datDep_->text());
-    if (!d.isValid() || !dateInRange(d))
+    const QDate d = datDep_->date();
+    if (!d.isValid())
+        return ui::DateField::invalidMessage();
+    if (!dateInRange(d))
         return dateRangeMessage();
     advance_.receipt.datdeposito = d;
     return {};
@@ -168,6 +170,9 @@ bool TGTSF024::readyToSave()
         ui::focusLater(valLiq_);
         return false;
     }
+    // An advance on a slip goes with the slip's date.
+    if (r.nrodeposito != 0 && datDep_->isEnabled() && !checkField(datDep_))
+        return false;
     return true;
 }
 
@@ -202,7 +207,7 @@ bool TGTSF024::sideLookup(QWidget *field)
              {QStringLiteral("VALOR"), tr("Valor")}},
             {{QStringLiteral(":WBANCO"), banco_->text().trimmed().toInt()}})) {
         depNro_->setText(row->value(QStringLiteral("DEPNRO")).toString());
-        datDep_->setText(formatData(row->value(QStringLiteral("DATDEP")).toDate()));
+        datDep_->setDate(row->value(QStringLiteral("DATDEP")).toDate());
         advance_.receipt.nrodeposito = depNro_->text().toInt();
         advance_.receipt.datdeposito = row->value(QStringLiteral("DATDEP")).toDate();
         depNro_->setFocus();

@@ -43,7 +43,8 @@ private:
     QString checkDatDeposito();
 
     CustomerAdvance advance_;
-    QLineEdit *depNro_, *datDep_;
+    QLineEdit *depNro_;
+    ui::DateField *datDep_;
 };
 
 } // namespace rz::treasury::advances

@@ -8,6 +8,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/rights.h"
 #include "shell/screens/command_registry.h"

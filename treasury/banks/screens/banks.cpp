@@ -5,21 +5,13 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/ui/binder.h"
-#include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/grids.h"
 #include "treasury/banks/screens/bank_tables.h"
-#include "shell/screens/command_registry.h"
-#include "shell/screens/mail_link.h"
 #include "shell/screens/rights_ui.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +20,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <memory>
 
 namespace rz::treasury {
 
@@ -48,6 +38,12 @@ QString deleteQuestion()
 {
     return QCoreApplication::translate("RefTable", "Eliminação !!! Confirma ?");
 }
+
+// The screen speaks Portuguese but for the deletion question.
+QString saveQuestion()
+{
+    return QStringLiteral("Gravação !!! Confirma ?");
+}
 } // namespace
 
 TFACF1011::TFACF1011(QWidget *parent) : rz::ui::Screen(parent)
@@ -63,264 +59,6 @@ TFACF1011::TFACF1011(QWidget *parent) : rz::ui::Screen(parent)
 QLineEdit *TFACF1011::edit(const QString &name) const
 {
     return findChild<QLineEdit *>(name);
-}
-
-QLineEdit *TFACF1011::addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
-                              rz::ui::Binder *binder, int maxLength)
-{
-    auto *e = new QLineEdit(this);
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    g->addWidget(new QLabel(label, this), row, 0);
-    g->addWidget(e, row, 1);
-    if (binder && !field.isEmpty())
-        binder->bind(e, field);
-    return e;
-}
-
-void TFACF1011::buildUi()
-{
-    auto *outer = new QVBoxLayout(this);
-    bankBinder_ = new rz::ui::Binder(bancos_, this);
-    accountBinder_ = new rz::ui::Binder(contas_, this);
-
-    auto *head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("Cód. Banco : "), this));
-    editCodigo_ = new QLineEdit(this);
-    editCodigo_->setObjectName(QStringLiteral("Edit_Codigo"));
-    editCodigo_->setMaximumWidth(90);
-    editCodigo_->setEnabled(false);
-    head->addWidget(editCodigo_);
-    auto *nome = new QLineEdit(this);
-    nome->setObjectName(QStringLiteral("Edit_Nome"));
-    nome->setMaxLength(40);
-    bankBinder_->bind(nome, QStringLiteral("NOME"));
-    head->addWidget(nome, 2);
-    auto *sigla = new QLineEdit(this);
-    sigla->setObjectName(QStringLiteral("Edit_Sigla"));
-    sigla->setMaxLength(12);
-    bankBinder_->bind(sigla, QStringLiteral("SIGLA"));
-    head->addWidget(sigla, 1);
-    outer->addLayout(head);
-
-    auto *middle = new QHBoxLayout;
-    tb_ = new QTabWidget(this);
-    tb_->setObjectName(QStringLiteral("TB"));
-    auto *pageA = new QWidget;
-    auto *ga = new QGridLayout(pageA);
-    int r = 0;
-    addEdit(ga, r++, QStringLiteral("Agência : "), QStringLiteral("Edit_Agencia"), QStringLiteral("AGENCIA"), bankBinder_, 30);
-    addEdit(ga, r++, QStringLiteral("Morada 1 : "), QStringLiteral("Edit_Morada1"), QStringLiteral("MORADA1"), bankBinder_, 30);
-    addEdit(ga, r++, QStringLiteral("Morada 2 : "), QStringLiteral("Edit_Morada2"), QStringLiteral("MORADA2"), bankBinder_, 30);
-    QLineEdit *cp = addEdit(ga, r, QStringLiteral("Código Postal : "), QStringLiteral("Edit_CodPostal"), QStringLiteral("CODPOSTAL"),
-                            bankBinder_, 8);
-    cp->setToolTip(QStringLiteral("Tecla <Insert> - Procura Numérica, <Ctrl-Insert> - Procura Alfabética"));
-    botCodPostal_ = new QToolButton(this);
-    botCodPostal_->setObjectName(QStringLiteral("BotCodPostal"));
-    botCodPostal_->setText(QStringLiteral("..."));
-    botCodPostal_->setToolTip(QStringLiteral("Abertura Códigos Postais"));
-    botCodPostal_->setFocusPolicy(Qt::NoFocus);
-    ga->addWidget(botCodPostal_, r++, 2);
-    for (const QString &cap : {QStringLiteral("Localidade : "), QStringLiteral("Distrito : "), QStringLiteral("Área : "),
-                               QStringLiteral("País : ")}) {
-        ga->addWidget(new QLabel(cap, this), r, 0);
-        auto *l = new QLabel(this);
-        l->setObjectName(QStringLiteral("Label_CP%1").arg(postalLabels_.size()));
-        ga->addWidget(l, r++, 1, 1, 2);
-        postalLabels_ << l;
-    }
-    addEdit(ga, r++, QStringLiteral("Telefone : "), QStringLiteral("Edit_Telefone1"), QStringLiteral("TELEFONE1"), bankBinder_, 20);
-    addEdit(ga, r++, QString(), QStringLiteral("Edit_Telefone2"), QStringLiteral("TELEFONE2"), bankBinder_, 20);
-    addEdit(ga, r++, QStringLiteral("Fax : "), QStringLiteral("Edit_Fax"), QStringLiteral("FAX"), bankBinder_, 20);
-    addEdit(ga, r++, QStringLiteral("Saldo Reconciliado : "), QStringLiteral("Edit_SaldoRecon"), QStringLiteral("SALDO_RECON"),
-            bankBinder_, 20);
-    tb_->addTab(pageA, QStringLiteral("&A - Identificação "));
-
-    auto *pageB = new QWidget;
-    auto *gb = new QGridLayout(pageB);
-    auto *contasBox = new QGroupBox(QStringLiteral("C o n t a s"), pageB);
-    auto *cl = new QHBoxLayout(contasBox);
-    for (int k = 0; k <= 9; ++k) {
-        auto *b = new QToolButton(contasBox);
-        b->setObjectName(QStringLiteral("BotSaldo%1").arg(k));
-        b->setText(QStringLiteral("&%1").arg(k));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setVisible(false);
-        connect(b, &QToolButton::clicked, this, [this, k] { selectAccount(k); });
-        cl->addWidget(b);
-        accountButtons_ << b;
-    }
-    botSaldosBanc_ = new QToolButton(contasBox);
-    botSaldosBanc_->setObjectName(QStringLiteral("BotSaldosBanc"));
-    botSaldosBanc_->setText(QStringLiteral("..."));
-    botSaldosBanc_->setToolTip(QStringLiteral("Abertura de Tipos de Conta"));
-    botSaldosBanc_->setFocusPolicy(Qt::NoFocus);
-    cl->addWidget(botSaldosBanc_);
-    gb->addWidget(contasBox, 0, 0, 1, 2);
-    r = 1;
-    QLineEdit *classif = addEdit(gb, r++, QStringLiteral("Conta : "), QStringLiteral("Edit_Classif"), QStringLiteral("CLASSIF"),
-                                 accountBinder_, 1);
-    QLineEdit *descri = addEdit(gb, r++, QString(), QStringLiteral("Edit_Saldo_Descri"), QStringLiteral("SALDO_DESCRI"),
-                                accountBinder_, 15);
-    QLineEdit *datAbe = addEdit(gb, r++, QStringLiteral("Abertura : "), QStringLiteral("Edit_DatAbe"), QStringLiteral("DATABE"),
-                                accountBinder_, 10);
-    for (QLineEdit *e : {classif, descri, datAbe})
-        e->setReadOnly(true);
-    const QList<std::tuple<QString, QString, QString, int>> accountFields = {
-        {QStringLiteral("Gestor Conta : "), QStringLiteral("Edit_GesConta"), QStringLiteral("GESTORCONTA"), 30},
-        {QStringLiteral("Cargo : "), QStringLiteral("Edit_Cargo"), QStringLiteral("CARGO"), 20},
-        {QStringLiteral("Telemovel : "), QStringLiteral("Edit_Telemovel"), QStringLiteral("TELEMOVEL"), 15},
-        {QStringLiteral("EMail : "), QStringLiteral("Edit_Email"), QStringLiteral("EMAIL"), 30},
-        {QStringLiteral("N.I.B. : "), QStringLiteral("Edit_Nib"), QStringLiteral("NIB"), 25},
-        {QStringLiteral("Swift :"), QStringLiteral("Edit_Swift"), QStringLiteral("SWIFT"), 15},
-        {QStringLiteral("Saldo Inicial"), QStringLiteral("Edit_SaldoIni"), QStringLiteral("SALDO_INICIAL"), 20}};
-    for (const auto &[cap, name, field, len] : accountFields)
-        accountEdits_ << addEdit(gb, r++, cap, name, field, accountBinder_, len);
-    // The manager's address as a mail link.
-    auto *mail = new rz::shell::TMailit(this);
-    mail->setObjectName(QStringLiteral("Mailit"));
-    mail->setMailHint(QStringLiteral("Enviar Email"));
-    mail->setMailCursor(true);
-    QLineEdit *email = accountEdits_.at(3);
-    int er = 0, ec = 0, ers = 0, ecs = 0;
-    gb->getItemPosition(gb->indexOf(email), &er, &ec, &ers, &ecs);
-    gb->addWidget(mail, er, 2);
-    connect(email, &QLineEdit::editingFinished, mail, [mail, email] { mail->setMailTo(email->text().trimmed()); });
-    auto showMail = [this, mail] {
-        mail->setMailTo(contas_->current() >= 0 ? contas_->value(QStringLiteral("EMAIL")).toString().trimmed() : QString());
-    };
-    connect(contas_, &Dataset::currentChanged, mail, showMail);
-    connect(contas_, &Dataset::reset, mail, showMail);
-    // Balances kept by the treasury postings: shown, not edited.
-    for (const auto &[cap, name, field] : {std::tuple{QStringLiteral("Plafond"), QStringLiteral("Edit_SaldoPlafond"), QStringLiteral("SALDO_PLAFOND")},
-                                           std::tuple{QStringLiteral("Saldo Actual"), QStringLiteral("Edit_SaldoActual"), QStringLiteral("SALDO_ACTUAL")}})
-        addEdit(gb, r++, cap, name, field, accountBinder_, 20)->setReadOnly(true);
-    tb_->addTab(pageB, QStringLiteral("&B -  Contas e Plafonds"));
-    middle->addWidget(tb_, 3);
-
-    auto *listBox = new QVBoxLayout;
-    listBox->addWidget(new QLabel(QStringLiteral("Lista de Contas"), this));
-    gridContas_ = new QTableView(this);
-    gridContas_->setObjectName(QStringLiteral("DBGrid2"));
-    auto *mc = new rz::ui::DatasetModel(contas_, this);
-    mc->setColumns({{QStringLiteral("CLASSIF"), QStringLiteral("Código")}, {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Tipo de Conta")}});
-    gridContas_->setModel(mc);
-    gridContas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridContas_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridContas_->setSelectionMode(QAbstractItemView::SingleSelection);
-    rz::ui::fitColumns(gridContas_);
-    gridContas_->installEventFilter(this);
-    connect(gridContas_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && i.row() != contas_->current())
-            contas_->setCurrent(i.row());
-    });
-    gridContas_->setMinimumWidth(240);
-    gridContas_->verticalHeader()->setVisible(false);
-    listBox->addWidget(gridContas_);
-    middle->addLayout(listBox, 1);
-    outer->addLayout(middle);
-
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    auto *mb = new rz::ui::DatasetModel(bancos_, this);
-    mb->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Cód.Banco")},
-                    {QStringLiteral("NOME"), QStringLiteral("Instituição Bancária")},
-                    {QStringLiteral("TELEFONE1"), QStringLiteral("Telefone")},
-                    {QStringLiteral("AGENCIA"), QStringLiteral("Agência")}});
-    grid_->setModel(mb);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    rz::ui::fitColumns(grid_);
-    grid_->setMinimumHeight(160);
-    grid_->installEventFilter(this);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && i.row() != bancos_->current())
-            bancos_->setCurrent(i.row());
-    });
-    connect(bancos_, &Dataset::currentChanged, this, [this, mb](int row) {
-        if (row >= 0 && grid_->currentIndex().row() != row)
-            grid_->setCurrentIndex(mb->index(row, 0));
-        if (mode_ == Browsing)
-            showBank();
-    });
-    outer->addWidget(grid_, 1);
-
-    auto *buttons = new QHBoxLayout;
-    auto tool = [this, buttons](const QString &name, const QString &text) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(text);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(b);
-        return b;
-    };
-    nav_ << tool(QStringLiteral("BotNavigFirst"), QStringLiteral("|<")) << tool(QStringLiteral("BotNavigPrior"), QStringLiteral("<"))
-         << tool(QStringLiteral("BotNavigNext"), QStringLiteral(">")) << tool(QStringLiteral("BotNavigLast"), QStringLiteral(">|"));
-    connect(nav_[0], &QToolButton::clicked, this, [this] { bancos_->setCurrent(0); });
-    connect(nav_[1], &QToolButton::clicked, this, [this] { bancos_->setCurrent(qMax(0, bancos_->current() - 1)); });
-    connect(nav_[2], &QToolButton::clicked, this, [this] { bancos_->setCurrent(bancos_->current() + 1); });
-    connect(nav_[3], &QToolButton::clicked, this, [this] {
-        bancos_->fetchAll();
-        bancos_->setCurrent(bancos_->rowCount() - 1);
-    });
-    botInserir_ = tool(QStringLiteral("BotInserir"), QStringLiteral("Inserir"));
-    botCancelar_ = tool(QStringLiteral("BotCancelar"), QStringLiteral("Cancelar"));
-    botDelete_ = tool(QStringLiteral("BotDelete"), QStringLiteral("Eliminar"));
-    botPrint_ = tool(QStringLiteral("BotPrint"), QStringLiteral("Imprimir"));
-    for (QToolButton *b : {botInserir_, botCancelar_, botDelete_, botPrint_})
-        b->setVisible(false);
-    buttons->addStretch(1);
-    bitTerminar_ = new QPushButton(QStringLiteral("Terminar"), this);
-    bitTerminar_->setObjectName(QStringLiteral("BitTerminar"));
-    bitTerminar_->setFocusPolicy(Qt::NoFocus);
-    bitTerminar_->setAutoDefault(false);
-    buttons->addWidget(bitTerminar_);
-    outer->addLayout(buttons);
-    connect(botInserir_, &QToolButton::clicked, this, &TFACF1011::inserir);
-    connect(botCancelar_, &QToolButton::clicked, this, &TFACF1011::cancelar);
-    connect(botDelete_, &QToolButton::clicked, this, &TFACF1011::eliminar);
-    connect(bitTerminar_, &QPushButton::clicked, this, [this] { accept(); });
-    connect(botCodPostal_, &QToolButton::clicked, this, [this] {
-        rz::shell::openScreen(QStringLiteral("TFACF1007"), this);
-        showPostalCode(edit(QStringLiteral("Edit_CodPostal"))->text());
-    });
-    connect(botSaldosBanc_, &QToolButton::clicked, this, [this] {
-        std::unique_ptr<RefTableScreen> kinds(createTFACF1011A(this));
-        kinds->exec();
-        buildAccountButtons();
-    });
-    refOnInsertKey(cp, [this, cp] {
-        if (mode_ == Browsing)
-            return;
-        const auto row = refLookup(this, QStringLiteral("Localizar"), banktables::postalCodeLookupSql(),
-                                   {{QStringLiteral("CODPOSTAL"), QStringLiteral("Cód.Postal")},
-                                    {QStringLiteral("LOCALIDADE"), QStringLiteral("Localidade")},
-                                    {QStringLiteral("CODIGOAREA"), QStringLiteral("Cód.Area")},
-                                    {QStringLiteral("DIST_PROV_ESTADO"), QStringLiteral("Dist./Prov./Estado")},
-                                    {QStringLiteral("PAIS"), QStringLiteral("País")}});
-        if (row) {
-            cp->setText(row->value(QStringLiteral("CODPOSTAL")).toString().trimmed().left(8));
-            bancos_->setValue(QStringLiteral("CODPOSTAL"), cp->text());
-            showPostalCode(cp->text());
-        }
-        cp->setFocus();
-    });
-
-    // Enter walks the bank fields, then the account fields, then back to the grid.
-    QList<QWidget *> order = {grid_, editCodigo_, nome, sigla};
-    for (const char *n : {"Edit_Agencia", "Edit_Morada1", "Edit_Morada2", "Edit_CodPostal", "Edit_Telefone1", "Edit_Telefone2",
-                          "Edit_Fax", "Edit_SaldoRecon"})
-        order << edit(QString::fromLatin1(n));
-    for (QLineEdit *e : accountEdits_)
-        order << e;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
-    setAccountFieldsEnabled(false);
-    resize(900, 720);
 }
 
 void TFACF1011::readGrants()
@@ -443,20 +181,12 @@ void TFACF1011::enableEvents()
     });
     for (const char *n : {"Edit_SaldoRecon", "Edit_SaldoIni"}) {
         QLineEdit *e = edit(QString::fromLatin1(n));
-        const bool recon = QByteArray(n) == "Edit_SaldoRecon";
-        addFieldCheck(e, [this, e, recon]() -> QString {
+        addFieldCheck(e, [this, e]() -> QString {
             if (mode_ == Browsing || cancel_ || failedNow_)
                 return {};
             double v = 0;
             if (!amount(e->text(), &v))
                 return QStringLiteral("Valor Inválido ... <Enter>");
-            if (recon && !saving_)
-                QTimer::singleShot(0, this, [this] {
-                    if (mode_ == Browsing)
-                        return;
-                    tb_->setCurrentIndex(1);
-                    tb_->setFocus();
-                });
             return {};
         });
     }
@@ -507,6 +237,8 @@ void TFACF1011::closeDatasets()
 
 void TFACF1011::setAccountFieldsEnabled(bool on)
 {
+    // Only over an account of the bank: a new bank has none before its first save.
+    on = on && contas_->isOpen() && contas_->current() >= 0;
     for (QLineEdit *e : accountEdits_)
         e->setEnabled(on);
 }
@@ -588,9 +320,51 @@ void TFACF1011::selectAccount(int kind)
     if (!writeAccounts())
         return;
     ensureAccount(QString::number(kind));
-    setAccountFieldsEnabled(true);
+    showMode();
     tb_->setCurrentIndex(1);
     edit(QStringLiteral("Edit_GesConta"))->setFocus();
+}
+
+void TFACF1011::finishBank()
+{
+    if (mode_ == Browsing || (mode_ == Inserting && !codeAccepted_))
+        return;
+    if (!rz::ui::Messages::ask(this, saveQuestion()))
+        return;   // the bank stays as typed, on its last field
+    // Saved with its account "0", which opens next for its details.
+    if (save())
+        selectAccount(0);
+}
+
+void TFACF1011::finishAccount()
+{
+    if (mode_ == Browsing || !rz::ui::Messages::ask(this, saveQuestion()))
+        return;
+    if (save())
+        grid_->setFocus();
+}
+
+void TFACF1011::markEdited()
+{
+    if (mode_ == Browsing || edited_)
+        return;
+    edited_ = true;
+    showMode();
+}
+
+void TFACF1011::showMode()
+{
+    // Browsing: the list's commands. A bank inserted or changed: its fields, and "Terminar" only
+    // while nothing typed waits for its save (closing then writes nothing).
+    const bool browsing = mode_ == Browsing;
+    for (QToolButton *b : nav_)
+        b->setEnabled(browsing);
+    botInserir_->setEnabled(browsing);
+    botDelete_->setEnabled(browsing);
+    bitTerminar_->setEnabled(browsing || (mode_ == Changing && !edited_));
+    editCodigo_->setEnabled(mode_ == Inserting);
+    setAccountFieldsEnabled(!browsing);
+    updateAccountButtons();
 }
 
 bool TFACF1011::accountsReady()
@@ -634,11 +408,11 @@ void TFACF1011::inserir()
     mode_ = Inserting;
     cancel_ = false;
     codeAccepted_ = false;
+    edited_ = false;
     currentBank_ = QVariant();
     bancos_->append();
     contas_->close();
-    updateAccountButtons();
-    editCodigo_->setEnabled(true);
+    showMode();
     editCodigo_->clear();
     tb_->setCurrentIndex(0);
     editCodigo_->setFocus();
@@ -649,11 +423,11 @@ void TFACF1011::cancelar()
     cancel_ = true;
     mode_ = Browsing;
     codeAccepted_ = false;
+    edited_ = false;
     bancos_->cancelUpdates();
     contas_->cancelUpdates();
-    editCodigo_->setEnabled(false);
-    setAccountFieldsEnabled(false);
     showBank();
+    showMode();
     grid_->setFocus();
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && mode_ == Browsing)
@@ -701,54 +475,35 @@ void TFACF1011::eliminarConta()
     grid_->setFocus();
 }
 
-void TFACF1011::setEditingControls(bool editing)
-{
-    setAccountFieldsEnabled(editing);
-    for (QToolButton *b : nav_)
-        b->setEnabled(!editing);
-    botInserir_->setEnabled(!editing);
-    botDelete_->setEnabled(!editing);
-    bitTerminar_->setEnabled(!editing);
-}
-
 void TFACF1011::gridLeft(Qt::FocusReason reason)
 {
-    setEditingControls(true);
-    if (mode_ != Browsing)
+    if (mode_ != Browsing || bancos_->current() < 0)
         return;
-    if (bancos_->current() < 0) {
-        setEditingControls(false);
-        return;
-    }
     startChange();
+    // Moving on by keys: the bank's fields in their order, its identification first.
+    if (reason != Qt::MouseFocusReason)
+        tb_->setCurrentIndex(0);
     editFrom(edit(QStringLiteral("Edit_Nome")), reason);
 }
 
 void TFACF1011::startChange()
 {
-    setEditingControls(true);
-    editCodigo_->setEnabled(false);
     currentBank_ = bancos_->value(QStringLiteral("CODIGO"));
     mode_ = Changing;
     cancel_ = false;
-    updateAccountButtons();
+    edited_ = false;
+    showMode();
 }
 
 void TFACF1011::gridEntered()
 {
-    if (failedNow_)
-        return;
     if (mode_ == Browsing) {
         cancel_ = false;
-        for (QToolButton *b : nav_)
-            b->setEnabled(true);
-        botInserir_->setEnabled(true);
-        botDelete_->setEnabled(true);
-        bitTerminar_->setEnabled(true);
-        setAccountFieldsEnabled(false);
+        showMode();
         return;
     }
-    save();
+    if (!failedNow_)
+        save();
 }
 
 bool TFACF1011::save()
@@ -795,17 +550,12 @@ bool TFACF1011::save()
     mode_ = Browsing;
     cancel_ = false;
     codeAccepted_ = false;
-    editCodigo_->setEnabled(false);
-    setAccountFieldsEnabled(false);
+    edited_ = false;
     bancos_->close();
     bancos_->open();
     bancos_->locate({QStringLiteral("CODIGO")}, {keep});
     showBank();
-    for (QToolButton *b : nav_)
-        b->setEnabled(true);
-    botInserir_->setEnabled(true);
-    botDelete_->setEnabled(true);
-    bitTerminar_->setEnabled(true);
+    showMode();
     return true;
 }
 
@@ -822,6 +572,23 @@ bool TFACF1011::eventFilter(QObject *o, QEvent *e)
     }
     if (e->type() == QEvent::KeyPress && o == gridContas_ && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {
         eliminarConta();
+        return true;
+    }
+    // Alt+N opens account N from any field of the bank or its accounts, as its button "&N" does.
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        const int kind = ke->key() - Qt::Key_0;
+        if (ke->modifiers() == Qt::AltModifier && kind >= 0 && kind <= 9 && qobject_cast<QLineEdit *>(o)) {
+            ke->accept();
+            if (e->type() == QEvent::KeyPress && !accountButtons_[kind]->isHidden() && accountButtons_[kind]->isEnabled())
+                selectAccount(kind);
+            return true;
+        }
+    }
+    // Insert on the bank list starts a new bank, as "Inserir" does.
+    if (e->type() == QEvent::KeyPress && o == grid_ && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Insert) {
+        if (botInserir_->isVisible() && botInserir_->isEnabled())
+            inserir();
         return true;
     }
     return rz::ui::Screen::eventFilter(o, e);

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTabWidget;
+class QVBoxLayout;
 class QToolButton;
 class QPushButton;
 
@@ -59,6 +60,10 @@ protected:
 
 private:
     void buildUi();
+    QWidget *identificationPage();
+    QWidget *accountsPage();
+    void buildButtons(QVBoxLayout *outer);
+    void buildKeys();
     void buildAccountButtons();
     void showBank();
     void ensureAccount(const QString &kind);
@@ -71,7 +76,11 @@ private:
     void gridLeft(Qt::FocusReason reason);
     void gridEntered();
     void startChange();            // the current bank is changed from here on (mode 2)
-    void setEditingControls(bool editing);   // account fields on, navigation and buttons off
+    // The controls of the mode: the list's commands while browsing, the fields while editing.
+    void showMode();
+    void markEdited();             // something typed into the bank or account being edited
+    void finishBank();             // Enter on the bank's last field
+    void finishAccount();          // Enter on an account's last field
     void updateAccountButtons();   // usable while there is a bank whose accounts can be opened
     QLineEdit *addEdit(QGridLayout *g, int row, const QString &label, const QString &name, const QString &field,
                        rz::ui::Binder *binder, int maxLength);
@@ -96,6 +105,7 @@ private:
     bool codeAccepted_ = false;
     bool failedNow_ = false;
     bool saving_ = false;
+    bool edited_ = false;          // typed into the row being changed, not yet saved
     QVariant currentBank_;
     QString currentKind_ = QStringLiteral("0");
     rights::Grant grant_;

@@ -29,16 +29,23 @@ using namespace rz::tables;
 
 namespace {
 
-// The designation of a movement type among the screen's movement types (empty when absent).
-QString tipoMovDesign(Dataset *tipos, const QString &code)
+// The row of a movement type among the screen's movement types (-1 when absent).
+int tipoMovRow(Dataset *tipos, const QString &code)
 {
     if (!tipos->isOpen() || code.trimmed().isEmpty())
-        return {};
+        return -1;
     tipos->fetchAll();
     for (int r = 0; r < tipos->rowCount(); ++r)
         if (tipos->value(r, QStringLiteral("CODIGO")).toString().trimmed() == code.trimmed())
-            return tipos->value(r, QStringLiteral("DESIGNACAO")).toString().trimmed();
-    return {};
+            return r;
+    return -1;
+}
+
+// The designation of a movement type among the screen's movement types (empty when absent).
+QString tipoMovDesign(Dataset *tipos, const QString &code)
+{
+    const int r = tipoMovRow(tipos, code);
+    return r >= 0 ? tipos->value(r, QStringLiteral("DESIGNACAO")).toString().trimmed() : QString();
 }
 
 RefTableScreen *create(QWidget *parent, bool suppliers)
@@ -123,8 +130,19 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     tipoPag.items = {QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("T"),
                      QStringLiteral("M")};
     tipoPag.allowed = tipoPag.items;
+    tipoPag.allowedMessage = "Indique a Forma de Pagamento (C, P, D, M, L ou T) ...";
     tipoPag.hint = "C, Cheque  P, Chq Pré-Datado  D, Dinheiro  M, Multibanco  L, Letra  T, Transf. Bancária";
     c.fields << tipoPag;
+    // The bank movement type a settlement of this type posts, when settlements post to the banks:
+    // typed, or looked up with Insert, or chosen in the list below. Its designation beside it.
+    RefField tipoMov;
+    tipoMov.field = QStringLiteral("TIPOMOV");
+    tipoMov.label = "Movimento (Bancos) : ";
+    tipoMov.kind = RefField::Upper;
+    tipoMov.name = QStringLiteral("Edit_TipoMov");
+    tipoMov.maxLength = 3;
+    tipoMov.hint = "";
+    c.fields << tipoMov;
     c.firstChangeField = QStringLiteral("CNTDESCRI");
     c.columns = {{QStringLiteral("CODIGO"), "Cód. Liq."}, {QStringLiteral("CNTDESCRI"), "Descrição"},
                  {QStringLiteral("SIGLA"), "Sigla"}, {QStringLiteral("DEBCRE"), "D/C", Qt::AlignCenter},
@@ -156,8 +174,13 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     grid2->setSelectionMode(QAbstractItemView::SingleSelection);
     rz::ui::fitColumns(grid2);
     grid2->setMaximumHeight(140);
-    auto *labelTipoMov = new QLabel(s);
+    QLineEdit *editTipoMov = s->lineEdit(QStringLiteral("TIPOMOV"));
+    editTipoMov->setToolTip(QStringLiteral("Tecla <Insert> - Procurar"));
+    auto *labelTipoMov = s->findChild<QLabel *>(QStringLiteral("Edit_TipoMov_Hint"));
     labelTipoMov->setObjectName(QStringLiteral("Label_TipoMov"));
+    int tipoMovLine = 0, col = 0, rows = 0, cols = 0;
+    s->inputLayout()->getItemPosition(s->inputLayout()->indexOf(editTipoMov), &tipoMovLine, &col, &rows, &cols);
+    QWidget *captionTipoMov = s->inputLayout()->itemAtPosition(tipoMovLine, 0)->widget();
     auto *botTipoMov = new QToolButton(s);
     botTipoMov->setObjectName(QStringLiteral("BotTipoMov"));
     botTipoMov->setText(QStringLiteral("..."));
@@ -169,11 +192,7 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     botSelect->setToolTip(QStringLiteral("Seleccionar Tipo de Movimento (Bancos)"));
     botSelect->setFocusPolicy(Qt::NoFocus);
     botSelect->setVisible(false);
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Movimento (Bancos) : "), s));
-    row->addWidget(labelTipoMov, 1);
-    row->addWidget(botTipoMov);
-    s->extraArea()->addLayout(row);
+    s->inputLayout()->addWidget(botTipoMov, tipoMovLine, 3);
     s->extraArea()->addWidget(new QLabel(QStringLiteral("Tipos Movimentos (Bancos)"), s));
     auto *row2 = new QHBoxLayout;
     row2->addWidget(grid2, 1);
@@ -206,6 +225,10 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         botTipoMov->setVisible(integra());
         botTipoMov->setEnabled(rights::ReadAcessosUtil(QStringLiteral("Tabelas"), QStringLiteral("Tipos de Movimentos - Bancos")).acederNotN);
         grid2->setVisible(integra());
+        // Without banks a settlement posts no movement: the field is neither shown nor asked for.
+        for (QWidget *w : {static_cast<QWidget *>(editTipoMov), captionTipoMov, static_cast<QWidget *>(labelTipoMov)})
+            w->setVisible(integra());
+        editTipoMov->setEnabled(integra());
         labelTipoMov->setText(integra() ? tipoMovDesign(tipos, scr.dataset()->value(QStringLiteral("TIPOMOV")).toString()) : QString());
     };
     s->onClose = [tipos](RefTableScreen &) { tipos->close(); };
@@ -223,14 +246,40 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     s->onInsertStarted = freshRow;
     s->onChangeStarted = freshRow;
     s->onSaved = [botSelect](RefTableScreen &) { botSelect->setVisible(false); };
-    // Once the form of payment is accepted, the movement type is picked in the lower grid.
-    s->fieldSpec(QStringLiteral("TIPOPAG"))->accepted = [=](RefTableScreen &scr, const QString &) {
+    // Once the form of payment is accepted, the movement type may also be picked in the list below.
+    s->fieldSpec(QStringLiteral("TIPOPAG"))->accepted = [=](RefTableScreen &, const QString &) {
         if (!integra())
             return;
         botSelect->setVisible(true);
         botSelect->setEnabled(true);
-        scr.focusLater(grid2);
     };
+    // A type of the settlement's direction, required while settlements post to the banks.
+    s->fieldSpec(QStringLiteral("TIPOMOV"))->check = [=](RefTableScreen &, const QString &code) {
+        labelTipoMov->clear();
+        if (!integra())
+            return RefCheck::pass();
+        if (code.isEmpty())
+            return RefCheck::fail(QStringLiteral("O Movimento (Bancos) deverá ser preenchido ..."));
+        if (tipoMovRow(tipos, code) < 0)
+            return RefCheck::fail(QStringLiteral("Tipo de Movimento (Bancos) Inexistente ..."));
+        labelTipoMov->setText(tipoMovDesign(tipos, code));
+        return RefCheck::pass();
+    };
+    auto take = [=](const QString &code) {
+        editTipoMov->setText(code);
+        s->dataset()->setValue(QStringLiteral("TIPOMOV"), code);
+        labelTipoMov->setText(tipoMovDesign(tipos, code));
+    };
+    refOnInsertKey(editTipoMov, [=] {
+        if (s->state() == RefTableScreen::State::Browsing || !integra())
+            return;
+        const auto row = refLookup(s, QStringLiteral("Localizar"), banktables::movementTypeLookupSql(suppliers ? QStringLiteral("P") : QStringLiteral("R")),
+                                   {{QStringLiteral("CODIGO"), QStringLiteral("Cód.")}, {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")}});
+        if (row)
+            take(row->value(QStringLiteral("CODIGO")).toString().trimmed());
+        editTipoMov->setFocus();
+    });
+    // The list's choice saves the type at once.
     auto choose = [=] {
         if (s->state() == RefTableScreen::State::Browsing)
             return;
@@ -238,13 +287,14 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         const QString code = r >= 0 ? tipos->value(r, QStringLiteral("CODIGO")).toString().trimmed() : QString();
         if (code.isEmpty())
             return;
-        s->dataset()->setValue(QStringLiteral("TIPOMOV"), code);
-        labelTipoMov->setText(tipoMovDesign(tipos, code));
+        take(code);
         if (s->save())
             s->grid()->setFocus();
     };
     QObject::connect(botSelect, &QToolButton::clicked, s, choose);
     QObject::connect(grid2, &QTableView::doubleClicked, s, choose);
+    refOnKey(grid2, Qt::Key_Return, choose);
+    refOnKey(grid2, Qt::Key_Enter, choose);
     QObject::connect(botTipoMov, &QToolButton::clicked, s, [=] {
         if (!integra())
             return;
