@@ -173,6 +173,13 @@ TFACF1050::TFACF1050(QWidget *parent, bool readOnly) : ui::Screen(parent), readO
            "Edit_SitNaturalDe", "Edit_SitPais", "Edit_SitBI", "Edit_SitNif", "Edit_SitSituacao", "Edit_SitDataSit", "Edit_Sit_DtLimite",
            "Edit_DtAdm", "Edit_SitObserv1", "Edit_SitObserv2", "Edit_SitObserv3"},
           sitTipo_, nullptr);
+    if (!readOnly_) {
+        // Enter on the last field of the identification ("Nº Antigo") saves the member as the
+        // list does when it takes the focus back (Tab goes on to the notes, and from them to the
+        // list); on the family page Enter on the last note saves the row as its grid does.
+        endsOnEnter({edits_.value(QStringLiteral("DBEdit4"))}, [this] { grid1_->setFocus(Qt::TabFocusReason); });
+        endsOnEnter({edits_.value(QStringLiteral("Edit_SitObserv3"))}, [this] { grid2_->setFocus(Qt::TabFocusReason); });
+    }
     buildDocuments(p2);
     buildHistory(p3);
     if (!readOnly_) {
@@ -915,6 +922,14 @@ bool TFACF1050::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     }
+    if (e->type() == QEvent::KeyPress && !readOnly_ && (o == grid1_ || o == grid2_)) {
+        // Enter on a list goes on to its record's first field: leaving the list starts the edit.
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edits_.value(o == grid1_ ? QStringLiteral("Edit_NomeSocio") : QStringLiteral("Edit_SitNome"))->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress && o == grid3_) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_F1) {
@@ -1256,8 +1271,12 @@ bool TFACF1050::save()
         return false;
     const int kept = currentMember();
     if (inserting_) {
-        nb_->setCurrentIndex(0);
-        if (!failing_.isEmpty() || !testFields())
+        showIdentification();
+        const QList<QWidget *> refused = failing_.values();
+        for (QWidget *w : refused)
+            if (!runCheck(w))
+                return false;
+        if (!testFields())
             return false;
     } else if (!failing_.isEmpty()) {
         return false;
@@ -1360,6 +1379,7 @@ void TFACF1050::insertMember()
     observ_->clear();
     for (QLabel *l : labels_)
         l->clear();
+    setHeaderEnabled(true);
     QLineEdit *code = edits_.value(QStringLiteral("Edit_Codigo"));
     code->setText(QString::number(proposal));
     code->setReadOnly(false);
@@ -1401,6 +1421,7 @@ void TFACF1050::cancelMember()
     setMemberFieldsEnabled(false);
     botInserir_->setEnabled(true);
     botDelete_->setEnabled(true);
+    showIdentification();
     showMember();
     grid1_->setFocus();
 }
@@ -1475,9 +1496,37 @@ bool TFACF1050::canClose()
     return true;
 }
 
+void TFACF1050::showIdentification()
+{
+    if (nb_->currentIndex() != 0) {
+        QSignalBlocker b(nb_);
+        nb_->setCurrentIndex(0);
+    }
+    setHeaderEnabled(true);
+}
+
+void TFACF1050::setHeaderEnabled(bool on)
+{
+    for (const char *n : {"Edit_Codigo", "Edit_NomeSocio", "Edit_ApelidoFamiliar"})
+        edits_.value(QString::fromLatin1(n))->setEnabled(on);
+}
+
 void TFACF1050::pageChanged(int index)
 {
     hist_->close();
+    if (!readOnly_ && inserting_ && index != 0) {
+        // A new member is saved, as the list taking the focus back would save him, and the
+        // screen stays on the identification with him current; a refused check keeps what was
+        // typed, with its message, the field in the focus. The page opens at the next choice.
+        QWidget *f = focusWidget();
+        if (f && checks_.contains(f) && !runCheck(f)) {
+            showIdentification();
+            return;
+        }
+        if (save())
+            grid1_->setFocus();
+        return;
+    }
     // Edits of the member or of a family row are saved before another page opens.
     if (!readOnly_ && state_ == Editing && !inserting_ && !before_.isEmpty() && index != 0) {
         if (!save()) {
@@ -1493,17 +1542,8 @@ void TFACF1050::pageChanged(int index)
             return;
         }
     }
-    if (index != 0 && inserting_) {
-        // A new member is saved before any other page opens.
-        if (!save()) {
-            QSignalBlocker b(nb_);
-            nb_->setCurrentIndex(0);
-            return;
-        }
-    }
-    const bool header = index == 0 && !readOnly_;
-    for (const char *n : {"Edit_NomeSocio", "Edit_ApelidoFamiliar"})
-        edits_.value(QString::fromLatin1(n))->setEnabled(header || index == 0);
+    // The number and names above the notebook are the identification's fields only.
+    setHeaderEnabled(index == 0);
     const int codigo = currentMember();
     try {
         if (index == 0) {

@@ -125,6 +125,9 @@ private:
     };
     ShownCodes showLookups();
     void pageChanged(int index);
+    // The identification shown without its page opening (a save under way), the header enabled.
+    void showIdentification();
+    void setHeaderEnabled(bool on);
     void addMemberChecks();
     void addFamilyChecks();
     bool testFields();
