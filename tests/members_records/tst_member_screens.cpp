@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -96,6 +97,35 @@ void backToList(TFACF1050 *s)
     s->memberGrid()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
 }
+
+// Types each value into the focused field and presses Enter, key after key as a fast clerk types
+// (no pause, nothing run in between); an empty value only presses Enter.
+void keyIn(const QStringList &values)
+{
+    for (const QString &v : values) {
+        if (!v.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), v);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    test::settle();
+}
+
+// A mouse click on one of the notebook's tabs.
+void clickTab(TFACF1050 *s, int index)
+{
+    QTabBar *bar = s->notebook()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    test::settle();
+}
+
+// What a new member is typed with, field after field from the number on (Enter after each), and
+// the columns they land in. The proposer is member 5, the postal code and the mode exist.
+const QStringList NewMemberKeys = {"", "JOAO NOVO", "NOVO", "RUA DA PRAIA 1", "2 ESQ", "4000-001", "253000111", "912000111",
+                                   "253000112", "joao@novo.pt", "10032026", "PR", "5", "EF", "", "77"};
+const QList<QPair<const char *, const char *>> NewMemberColumns = {
+    {"NOMESOCIO", "JOAO NOVO"}, {"APELIDOFAMILIAR", "NOVO"}, {"MORADA", "RUA DA PRAIA 1"}, {"MORADA1", "2 ESQ"},
+    {"CODPOSTAL", "4000-001"}, {"TELEFONE", "253000111"}, {"TELEMOVEL", "912000111"}, {"FAX", "253000112"},
+    {"EMAIL", "joao@novo.pt"}, {"MODOADMISSAO", "PR"}, {"ADMITIDOPOR", "5"}, {"CATEGORIA", "EF"}, {"CODIGO_ANTIGO", "77"}};
 } // namespace
 
 class TstMemberScreens : public QObject {
@@ -215,6 +245,157 @@ private slots:
         QCOMPARE(text("SELECT CATEGORIA FROM CLB_SOCIOS WHERE CODIGO = 2"), QStringLiteral("EF"));
         QCOMPARE(feeFor, QList<int>{2});
         shell::registerScreen(QStringLiteral("TFACF1050E"), [](QWidget *) {});
+    }
+
+private:
+    // The proposer, the postal code and the admission mode a new member is typed with.
+    static void seedNewMemberCodes()
+    {
+        addMember(5, QStringLiteral("PROPONENTE"));
+        run("DELETE FROM CLB_CODPOSTAL");
+        run("INSERT INTO CLB_CODPOSTAL (CODIGO, CODPOSTAL, LOCALIDADE, DIST_PROV_ESTADO, CODPAIS, CODIGOAREA) "
+            "VALUES (1, '4000-001', 'Porto', 'PO', 1, 1)");
+        run("INSERT INTO CLB_MODOSADMISSAO (CODIGO, SIGLA, DESIGNACAO, OBRIGA_SOCIO) VALUES (1, 'PR', 'Proposta', 'N')");
+        shell::registerScreen(QStringLiteral("TFACF1050E"), [](QWidget *) {});
+    }
+    static void verifyNewMember(int codigo)
+    {
+        for (const auto &c : NewMemberColumns)
+            QCOMPARE(text(QStringLiteral("SELECT %1 FROM CLB_SOCIOS WHERE CODIGO = :C").arg(QLatin1String(c.first)), {{":C", codigo}}),
+                     QString::fromUtf8(c.second));
+        QCOMPARE(text("SELECT DATAADMISSAO FROM CLB_SOCIOS WHERE CODIGO = :C", {{":C", codigo}}).left(10), QStringLiteral("2026-03-10"));
+    }
+
+private slots:
+    // A new member typed in full and then another page chosen with the mouse: the member is
+    // saved with everything typed (nothing cleared, nothing lost) and the screen stays on the
+    // identification, the new member current; the page opens at the next choice. A new member
+    // a check refuses is kept as typed, with the message, and nothing is written.
+    void newMemberIsSavedWhenAnotherPageIsChosen()
+    {
+        seedNewMemberCodes();
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);
+        keyIn(NewMemberKeys.mid(0, NewMemberKeys.size() - 1));
+        QCOMPARE(QApplication::focusWidget(), s->field("DBEdit4"));
+        QTest::keyClicks(s->field("DBEdit4"), QStringLiteral("77"));
+        clickTab(s.get(), 1);
+        QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
+        verifyNewMember(6);
+        QCOMPARE(s->currentMember(), 6);
+        QCOMPARE(s->notebook()->currentIndex(), 0);
+        QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("JOAO NOVO"));
+        QCOMPARE(s->field("DBEdit4")->text(), QStringLiteral("77"));
+        clickTab(s.get(), 1);
+        QCOMPARE(s->notebook()->currentIndex(), 1);
+        QCOMPARE(s->family()->rowCount(), 1);
+        QCOMPARE(s->family()->value(0, "NOME").toString().trimmed(), QStringLiteral("JOAO NOVO"));
+
+        // Refused: the category is required and left blank.
+        clickTab(s.get(), 0);
+        QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);
+        keyIn({"", "ANA SEM CATEGORIA", "SEM", "RUA B"});
+        msgs.script.clear();
+        clickTab(s.get(), 3);
+        QVERIFY(s->inserting());
+        QCOMPARE(s->notebook()->currentIndex(), 0);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Categoria Inexistente ... <Enter>\nEscreva a sigla da categoria (a tecla <Insert> lista as categorias)."));
+        QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS WHERE CODIGO = 7"), 0);
+        QCOMPARE(s->field("Edit_Codigo")->text(), QStringLiteral("7"));
+        QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("ANA SEM CATEGORIA"));
+        QCOMPARE(s->field("Edit_Morada")->text(), QStringLiteral("RUA B"));
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_Categoria"));
+        keyIn({"EF"});
+        clickTab(s.get(), 1);
+        QVERIFY(!s->inserting());
+        QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 7"), QStringLiteral("RUA B"));
+    }
+
+    // The keyboard alone admits a member and saves a change: Enter through every field, and
+    // Enter on the last one ("Nº Antigo") saves as the list does when it takes the focus back;
+    // Tab from it reaches the notes, and Tab from the notes saves.
+    void enterOnTheLastFieldSavesTheMember()
+    {
+        seedNewMemberCodes();
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QTest::mouseClick(child<QPushButton>(s.get(), "BotInserir"), Qt::LeftButton);
+        keyIn(NewMemberKeys);
+        QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
+        verifyNewMember(6);
+        QCOMPARE(s->currentMember(), 6);
+        QCOMPARE(QApplication::focusWidget(), s->memberGrid());
+
+        // A change from the keyboard: Enter on the list goes into the fields, Enter on to the
+        // last one.
+        QTest::keyClick(s->memberGrid(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_NomeSocio"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("JOAO NOVO SILVA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_ApelidoFamiliar"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != s->field("DBEdit4"); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("DBEdit4"));
+        QTest::keyClick(s->field("DBEdit4"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(s.get(), "Edit_Observ"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SOCIO FUNDADOR"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settle();
+        QCOMPARE(QApplication::focusWidget(), s->memberGrid());
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("JOAO NOVO SILVA"));
+        QCOMPARE(text("SELECT OBSERVACOES FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("SOCIO FUNDADOR"));
+        QVERIFY2(msgs.script.shown.isEmpty() || !said(msgs).contains(QStringLiteral("Inv")), qPrintable(said(msgs)));
+    }
+
+    // Cancelar leaves the form as a fresh Inserir finds it, whatever came before (a page chosen
+    // while the new member was refused, or nothing): the next new member's name goes to "Nome"
+    // and "Nome Família" from the keyboard and by a click, never into the address.
+    void insertAfterCancelTakesTheNames()
+    {
+        seedNewMemberCodes();
+        test::ScriptedMessages msgs;
+        auto s = open();
+        auto *inserir = child<QPushButton>(s.get(), "BotInserir");
+        auto *cancelar = child<QPushButton>(s.get(), "BotCancelar");
+        for (const bool pageChosen : {true, false}) {
+            QTest::mouseClick(inserir, Qt::LeftButton);
+            keyIn({"", "PRIMEIRO", "P", "RUA"});
+            if (pageChosen)
+                clickTab(s.get(), 1);   // refused: no category
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+            test::settle();
+            QVERIFY(!s->inserting());
+            QCOMPARE(count("SELECT COUNT(*) FROM CLB_SOCIOS"), 1);
+
+            QTest::mouseClick(inserir, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), s->field("Edit_Codigo"));
+            keyIn({"", "MARIA NOVA", "NOVA", "RUA C"});
+            QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("MARIA NOVA"));
+            QCOMPARE(s->field("Edit_ApelidoFamiliar")->text(), QStringLiteral("NOVA"));
+            QCOMPARE(s->field("Edit_Morada")->text(), QStringLiteral("RUA C"));
+            // A click on a name takes the focus and what is typed goes there.
+            QTest::mouseClick(s->field("Edit_NomeSocio"), Qt::LeftButton);
+            test::settle();
+            QCOMPARE(QApplication::focusWidget(), s->field("Edit_NomeSocio"));
+            QTest::keyClick(s->field("Edit_NomeSocio"), Qt::Key_End);
+            QTest::keyClicks(s->field("Edit_NomeSocio"), QStringLiteral(" SILVA"));
+            QCOMPARE(s->field("Edit_NomeSocio")->text(), QStringLiteral("MARIA NOVA SILVA"));
+            QTest::mouseClick(s->field("Edit_ApelidoFamiliar"), Qt::LeftButton);
+            test::settle();
+            QCOMPARE(QApplication::focusWidget(), s->field("Edit_ApelidoFamiliar"));
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+            test::settle();
+        }
+        // The last one saved after all: what was typed is what is written.
+        QTest::mouseClick(inserir, Qt::LeftButton);
+        keyIn({"", "MARIA NOVA", "NOVA", "RUA C"});
+        s->field("Edit_Categoria")->setText(QStringLiteral("EF"));
+        backToList(s.get());
+        test::settle();
+        QVERIFY2(!s->inserting(), qPrintable(said(msgs)));
+        QCOMPARE(text("SELECT NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("MARIA NOVA"));
+        QCOMPARE(text("SELECT MORADA FROM CLB_SOCIOS WHERE CODIGO = 6"), QStringLiteral("RUA C"));
     }
 
     void listReadsAsTheGridScrollsAndEnterMovesOn()
@@ -550,6 +731,30 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 12 AND TIPO = 'F'"), QStringLiteral("FILHA MAIS VELHA"));
         QCOMPARE(text("SELECT TIPO FROM CLB_SOCIOSALTER WHERE CODIGO = 12 AND CAMPO = 21"), QStringLiteral("F1"));
+    }
+
+    // On the family page the keyboard alone changes a row: Enter on the list goes into the row,
+    // Enter on through its fields, and Enter on the last note saves it as the list does.
+    void enterOnTheLastFamilyFieldSavesTheRow()
+    {
+        addMember(18, QStringLiteral("TITULAR"));
+        test::ScriptedMessages msgs;
+        auto s = open();
+        QVERIFY(s->goToMember(18));
+        clickTab(s.get(), 1);
+        QCOMPARE(QApplication::focusWidget(), s->familyGrid());
+        QTest::keyClick(s->familyGrid(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_SitNome"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("TITULAR DA FAMILIA"));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != s->field("Edit_SitObserv3"); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->field("Edit_SitObserv3"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("NOTA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        QCOMPARE(QApplication::focusWidget(), s->familyGrid());
+        QCOMPARE(text("SELECT NOME FROM CLB_SOCIOSDET WHERE CODIGO = 18 AND TIPO = 'S'"), QStringLiteral("TITULAR DA FAMILIA"));
+        QCOMPARE(text("SELECT OBSERV3 FROM CLB_SOCIOSDET WHERE CODIGO = 18 AND TIPO = 'S'"), QStringLiteral("NOTA"));
     }
 
     // The member's own situation saved on the family page, then back to "Identificação" and on

@@ -225,6 +225,64 @@ private slots:
         }
     }
 
+    // "X" typed in "Pessoal" (or "Geral") and Enter: the other scope is emptied and locked and
+    // the focus goes to "Activa", the row not yet saved; Enter from there goes on through the
+    // fields and Enter on the last one saves the row as typed.
+    void scopeTypedSendsTheFocusToActiveThenEnterSaves_data()
+    {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<bool>("insert");
+        QTest::newRow("personal, new row") << "PESSOAL" << true;
+        QTest::newRow("general, new row") << "GERAL" << true;
+        QTest::newRow("personal, change") << "PESSOAL" << false;
+    }
+    void scopeTypedSendsTheFocusToActiveThenEnterSaves()
+    {
+        QFETCH(QString, scope);
+        QFETCH(bool, insert);
+        exec("INSERT INTO CLB_SITUACAO (CODIGO, SIGLA, DESIGNACAO, ACTIVO) VALUES (1, 'OU', 'Outra', 'X')");
+        auto *s = open(createTFACF1003(nullptr));
+        const QString other = scope == QLatin1String("PESSOAL") ? QStringLiteral("GERAL") : QStringLiteral("PESSOAL");
+        if (insert) {
+            insertCode(s);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ZZ"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ausente"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            startChange(s, 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // the sigla as it is
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // the designation
+        }
+        settle();
+        QCOMPARE(QApplication::focusWidget(), s->lineEdit("ACTIVO"));
+        // Activa, the limit box, then the scope typed and Enter, key after key.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (scope == QLatin1String("PESSOAL"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // Geral left empty
+        QCOMPARE(QApplication::focusWidget(), s->lineEdit(scope));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), s->lineEdit("ACTIVO"));
+        QVERIFY(s->state() != RefTableScreen::State::Browsing);
+        QVERIFY(!s->lineEdit(other)->isEnabled());
+        QCOMPARE(count("CLB_SITUACAO", scope + QStringLiteral(" = 'X'")), 0);
+        QVERIFY(script().shown.isEmpty());
+        QCOMPARE(script().beeps, 0);
+        // On from "Activa": Enter through the rest saves the row as typed.
+        for (int i = 0; i < 5 && s->state() != RefTableScreen::State::Browsing; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(s->state(), RefTableScreen::State::Browsing);
+        QCOMPARE(count("CLB_SITUACAO", QStringLiteral("SIGLA = :S AND %1 = 'X' AND COALESCE(%2, '') = '' AND ACTIVO = 'X'").arg(scope, other),
+                       {{":S", insert ? QStringLiteral("ZZ") : QStringLiteral("OU")}}),
+                 1);
+        QVERIFY(script().shown.isEmpty());
+    }
+
     // ---- codes still in use --------------------------------------------------------------------
 
     // A code that other rows keep is neither deleted nor has its sigla changed; the message

@@ -25,18 +25,34 @@ void setFlag(RefTableScreen &s, const QString &field, const QString &value)
     s.dataset()->setValue(field, value);
 }
 
+const char *const ScopeAtEntry = "rzScopeAtEntry";
+
+// The scope typed as the field is left ("X" where the field had none when it was entered) sends
+// the focus to "Activa", from the last field too, whose Enter would otherwise go on to the list
+// and save: the row is saved once the fields are gone through again, the scope then as it was. A
+// click into another field keeps the click; a save's own checks of the fields move nothing.
+void toActiveWhenTyped(RefTableScreen &s, QLineEdit *self)
+{
+    QLineEdit *activo = s.lineEdit(QStringLiteral("ACTIVO"));
+    if (!s.leavingFor() || s.leavingFor() == activo || s.keepsClick(activo)
+        || self->property(ScopeAtEntry).toString() == QLatin1String("X"))
+        return;
+    self->setProperty(ScopeAtEntry, QStringLiteral("X"));
+    activo->setFocus();
+}
+
 // "X" in one of general / personal empties and locks the other.
 void exclusive(RefTableScreen &s, const QString &self, const QString &other, const QString &value)
 {
     QLineEdit *o = s.lineEdit(other);
     if (value == QLatin1String("X")) {
         setFlag(s, other, QString());
+        // The focus first: the other scope may be the field Enter was taking it to.
+        toActiveWhenTyped(s, s.lineEdit(self));
         o->setEnabled(false);
-        s.focusLater(s.lineEdit(QStringLiteral("ACTIVO")));
     } else {
         o->setEnabled(true);
     }
-    Q_UNUSED(self);
 }
 } // namespace
 
@@ -137,6 +153,12 @@ RefTableScreen *createTFACF1003(QWidget *parent)
     s->extraArea()->addWidget(panel);
     // Room for the panel's wrapped lines above a grid of useful height.
     s->resize(720, 720);
+
+    // What each scope held when it was entered (see toActiveWhenTyped).
+    for (const char *f : {"GERAL", "PESSOAL"}) {
+        QLineEdit *e = s->lineEdit(QLatin1String(f));
+        refOnFocusIn(e, [e] { e->setProperty(ScopeAtEntry, e->text().trimmed().toUpper()); });
+    }
 
     // Entering the active flag of a fixed sigla with no scope chosen asks for one.
     QLineEdit *activoEdit = s->lineEdit(QStringLiteral("ACTIVO"));

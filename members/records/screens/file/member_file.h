@@ -2,7 +2,10 @@
 // The member file screen (TFACF1050 "Abertura de Fichas de Sócios"): the member list and record,
 // the family rows, the document archive, the change history and the account page. Leaving a
 // grid starts editing its current record, returning to it saves (the rules write each save in
-// one transaction with its history rows).
+// one transaction with its history rows). One class over several files beside this one, by what
+// each part does: member_file.cpp (construction, life cycle, pages, focus), the identification,
+// family, documents and history pages (member_*_page.cpp) and the field checks
+// (member_file_checks.cpp); what it reads comes from members/records/rules/file/member_file_reads.h.
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -125,6 +128,9 @@ private:
     };
     ShownCodes showLookups();
     void pageChanged(int index);
+    // The identification shown without its page opening (a save under way), the header enabled.
+    void showIdentification();
+    void setHeaderEnabled(bool on);
     void addMemberChecks();
     void addFamilyChecks();
     bool testFields();

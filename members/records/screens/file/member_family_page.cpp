@@ -1,0 +1,478 @@
+// The member file's family page: the family rows, their edit, save and delete, the age-dependent
+// fields and the row's photo.
+#include "member_file.h"
+#include "member_file_parts.h"
+
+#include "members/records/rules/file/member_file_reads.h"
+#include "members/tables/rules/archive.h"
+#include "members/tables/screens/member_photo.h"
+#include "platform/core/db.h"
+#include "platform/core/session.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/readonly_grid.h"
+#include "shell/screens/command_registry.h"
+#include "shell/screens/spreadsheet_export.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace rz::members {
+
+using namespace memberfile;
+
+void TFACF1050::buildFamily(QWidget *page)
+{
+    auto *v = new QVBoxLayout(page);
+    grid2_ = ui::makeReadOnlyGrid(page, QStringLiteral("DBGrid2"), det_,
+                      {{QStringLiteral("TIPO"), tr("TP")},
+                       {QStringLiteral("DETAIL"), tr("S"), Qt::AlignRight | Qt::AlignVCenter},
+                       {QStringLiteral("NOME"), tr("Nome")},
+                       {QStringLiteral("SEXO"), tr("Sexo")},
+                       {QStringLiteral("DATANASC"), tr("Data.Nasc.")},
+                       {QStringLiteral("SITUACAO"), tr("Sit.")},
+                       {QStringLiteral("EMAIL"), tr("EMail")},
+                       {QStringLiteral("TELEMOVEL"), tr("Telemóvel")},
+                       {QStringLiteral("ACTIVO"), tr("Activo")}});
+    grid2_->installEventFilter(this);
+    grid2_->setMaximumHeight(170);
+    v->addWidget(grid2_);
+
+    auto *h = new QHBoxLayout;
+    v->addLayout(h, 1);
+    auto *form = new QGridLayout;
+    h->addLayout(form, 3);
+    int r = 0;
+    const auto label = [&](const QString &name) {
+        auto *l = new QLabel(page);
+        l->setObjectName(name);
+        labels_.insert(name, l);
+        return l;
+    };
+    const auto row = [&](const QString &c1, QWidget *w1, const QString &c2 = {}, QWidget *w2 = nullptr) {
+        form->addWidget(new QLabel(c1, page), r, 0);
+        form->addWidget(w1, r, 1);
+        if (w2) {
+            form->addWidget(new QLabel(c2, page), r, 2);
+            form->addWidget(w2, r, 3);
+        }
+        ++r;
+    };
+    sitTipo_ = new QComboBox(page);
+    sitTipo_->setObjectName(QStringLiteral("Edit_SitTipo"));
+    sitTipo_->addItems({QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("F")});
+    sitTipo_->setEditable(true);
+    sitTipo_->setEnabled(false);
+    sitTipo_->installEventFilter(this);
+    auto *ord = edit(QStringLiteral("Edit_SitTipo2"));
+    ord->setReadOnly(true);
+    ord->setFocusPolicy(Qt::NoFocus);
+    row(tr("Tipo : "), sitTipo_, QString(), ord);
+    row(tr("Nome : "), edit(QStringLiteral("Edit_SitNome"), 70));
+    for (const char *d : {"Edit_SitDataNasc", "Edit_SitDataSit", "Edit_Sit_DtLimite", "Edit_DtAdm"})
+        edit(QString::fromLatin1(d))->setInputMask(QStringLiteral("99/99/9999;_"));
+    labelIdade_ = label(QStringLiteral("Label_Idade"));
+    row(tr("Data Nascim. : "), edits_.value(QStringLiteral("Edit_SitDataNasc")), QString(), labelIdade_);
+    row(tr("Profissão : "), edit(QStringLiteral("Edit_SitProfissao"), 30), tr("Telemóvel : "), edit(QStringLiteral("Edit_SitTelemovel"), 20));
+    row(tr("Email : "), edit(QStringLiteral("Edit_SitEMail"), 70), tr("Sexo : "), edit(QStringLiteral("Edit_SitSexo"), 1));
+    row(tr("Natural de  : "), edit(QStringLiteral("Edit_SitNaturalDe"), 25), tr("Nacionalidade : "), edit(QStringLiteral("Edit_SitPais"), 2));
+    row(QString(), new QLabel(page), QString(), label(QStringLiteral("Label_SitPais")));
+    row(tr("BI Nº : "), edit(QStringLiteral("Edit_SitBI"), 15), tr("N.I.F. : "), edit(QStringLiteral("Edit_SitNif"), 12));
+    row(tr("Situação : "), edit(QStringLiteral("Edit_SitSituacao"), 2), QString(), label(QStringLiteral("Label_SitSituacao")));
+    row(tr("Data Sit. : "), edits_.value(QStringLiteral("Edit_SitDataSit")), tr("Data Limite : "), edits_.value(QStringLiteral("Edit_Sit_DtLimite")));
+    row(tr("Data Admissão : "), edits_.value(QStringLiteral("Edit_DtAdm")), QString(), label(QStringLiteral("Label_SitOrgaosSociais")));
+    row(tr("Notas : "), edit(QStringLiteral("Edit_SitObserv1"), 50));
+    row(QString(), edit(QStringLiteral("Edit_SitObserv2"), 50));
+    row(QString(), edit(QStringLiteral("Edit_SitObserv3"), 50));
+    form->setRowStretch(r, 1);
+
+    auto *side = new QVBoxLayout;
+    h->addLayout(side, 1);
+    photo_ = new QLabel(page);
+    photo_->setObjectName(QStringLiteral("ImageSocio"));
+    photo_->setFixedSize(150, 180);
+    photo_->setFrameShape(QFrame::Box);
+    photo_->setAlignment(Qt::AlignCenter);
+    side->addWidget(photo_, 0, Qt::AlignHCenter);
+    side->addWidget(new QLabel(tr("(Se >= 6 anos)"), page), 0, Qt::AlignHCenter);
+    auto *botLocalizar = button(page, QStringLiteral("BotLocalizar"), tr("Localizar"));
+    auto *botDeleteFoto = button(page, QStringLiteral("BotDeleteFoto"), tr("Eliminar Foto"));
+    side->addWidget(botLocalizar);
+    side->addWidget(botDeleteFoto);
+    side->addStretch();
+    auto *buttons = new QHBoxLayout;
+    botSitInserir_ = button(page, QStringLiteral("BotSitInserir"), tr("Inserir"));
+    botSitCancelar_ = button(page, QStringLiteral("BotSitCancelar"), tr("Cancelar"));
+    botSitDelete_ = button(page, QStringLiteral("BotSitDelete"), tr("Eliminar"));
+    auto *botExcel1 = button(page, QStringLiteral("BotExcel1"), tr("Exportar para Excel"));
+    for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_, botExcel1})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    // The dialogs of the current row (situation change, mandates, cards) and the two tables.
+    const struct {
+        const char *name, *form;
+        QString text;
+    } rowButtons[] = {{"BotAltSit", "TFACF1050F", tr("&Alt. Situação")},
+                      {"Bot_OS", "TFACF1050G", tr("&Orgãos Sociais")},
+                      {"BotCartoes", "TFACF1050H", tr("&Cartões")},
+                      {"BotSituacao", "TFACF1003", tr("Abertura de Situações")},
+                      {"BotPaises", "TFACF1004", tr("Abertura de Países")}};
+    for (const auto &t : rowButtons) {
+        auto *b = button(page, QString::fromLatin1(t.name), t.text);
+        buttons->addWidget(b);
+        if (readOnly_)
+            b->hide();
+        const QString form = QString::fromLatin1(t.form);
+        connect(b, &QPushButton::clicked, this, [this, form] {
+            const int codigo = currentMember();
+            if (rowInserting_ || codigo == 0)
+                return;
+            if (form == QLatin1String("TFACF1050G") && det_->value(QStringLiteral("ACTIVO")).toString().trimmed() != QLatin1String("S")) {
+                ui::Messages::error(this, tr("Esta opção é válida apenas para sócios que estejam activos."));
+                return;
+            }
+            if (form == QLatin1String("TFACF1050H") && filereads::memberInactive(db::club(), codigo)) {
+                ui::Messages::fieldError(this, tr("Só pode imprimir cartões para sócios activos ..."));
+                return;
+            }
+            const QString tipo = rowTipo();
+            const int detail = rowDetail();
+            session::SocioConsulta = codigo;
+            if (!shell::openScreen(form, this))
+                ui::Messages::info(this, tr("Não disponível"));
+            refreshMembers(codigo);
+            refreshFamily(tipo, detail);
+        });
+    }
+    v->addLayout(buttons);
+    if (readOnly_)
+        for (QPushButton *b : {botSitInserir_, botSitCancelar_, botSitDelete_, botLocalizar, botDeleteFoto})
+            b->hide();
+    connect(botSitInserir_, &QPushButton::clicked, this, &TFACF1050::insertFamilyRow);
+    connect(botSitCancelar_, &QPushButton::clicked, this, &TFACF1050::cancelFamilyRow);
+    connect(botSitDelete_, &QPushButton::clicked, this, &TFACF1050::deleteFamilyRow);
+    connect(botLocalizar, &QPushButton::clicked, this, &TFACF1050::locatePhoto);
+    connect(botDeleteFoto, &QPushButton::clicked, this, &TFACF1050::deletePhoto);
+    connect(botExcel1, &QPushButton::clicked, this, [this] {
+        shell::ExportGridToSpreadsheet(grid2_, session::NomeEmpresa,
+                                       tr("Sócio : ") + edits_.value(QStringLiteral("Edit_NomeSocio"))->text(),
+                                       tr("Agregado Familiar"));
+    });
+}
+
+void TFACF1050::paintAgeFields()
+{
+    // The "#" fields are asked only from FILHOS_BINIF_ANOS up to FilhosIdadeDados.
+    WorkContext c;
+    c.binifAge = binifAge_;
+    c.childDataAge = session::FilhosIdadeDados;
+    const bool asked = FamilyRules::hashFieldsAsked(age_, c);
+    for (const char *n : {"Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail", "Edit_SitBI", "Edit_SitNif"}) {
+        QLineEdit *e = edits_.value(QString::fromLatin1(n));
+        const bool req = e->property("rzFlagRequired").toBool() && asked;
+        e->setProperty("rzRequired", req);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, req ? RequiredColour : QColor(Qt::white));
+        e->setPalette(p);
+    }
+}
+
+QString TFACF1050::rowTipo() const
+{
+    return rowInserting_ ? sitTipo_->currentText().trimmed().toUpper()
+                         : (det_->current() >= 0 ? det_->value(QStringLiteral("TIPO")).toString().trimmed() : QString());
+}
+
+int TFACF1050::rowDetail() const
+{
+    return rowInserting_ ? edits_.value(QStringLiteral("Edit_SitTipo2"))->text().toInt()
+                         : (det_->current() >= 0 ? det_->value(QStringLiteral("DETAIL")).toInt() : 0);
+}
+
+void TFACF1050::showRow()
+{
+    const bool has = det_->current() >= 0;
+    const auto v = [&](const char *c) { return has ? det_->value(QString::fromLatin1(c)) : QVariant(); };
+    const auto set = [&](const char *name, const char *col) {
+        edits_.value(QString::fromLatin1(name))->setText(text(v(col)).trimmed());
+    };
+    sitTipo_->setCurrentText(v("TIPO").toString().trimmed());
+    set("Edit_SitTipo2", "DETAIL");
+    set("Edit_SitNome", "NOME");
+    set("Edit_SitDataNasc", "DATANASC");
+    set("Edit_SitProfissao", "PROFISSAO");
+    set("Edit_SitTelemovel", "TELEMOVEL");
+    set("Edit_SitEMail", "EMAIL");
+    set("Edit_SitSexo", "SEXO");
+    set("Edit_SitNaturalDe", "NATURALDE");
+    set("Edit_SitPais", "PAIS");
+    set("Edit_SitBI", "BI_NRO");
+    set("Edit_SitNif", "NIF");
+    set("Edit_SitSituacao", "SITUACAO");
+    set("Edit_SitDataSit", "DATASIT");
+    set("Edit_Sit_DtLimite", "SIT_DTLIMITE");
+    set("Edit_DtAdm", "DATA_ADMISSAO");
+    set("Edit_SitObserv1", "OBSERV1");
+    set("Edit_SitObserv2", "OBSERV2");
+    set("Edit_SitObserv3", "OBSERV3");
+    labels_.value(QStringLiteral("Label_SitPais"))
+        ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::Country, v("PAIS").toString()));
+    labels_.value(QStringLiteral("Label_SitSituacao"))
+        ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::Situation, v("SITUACAO").toString()));
+    labels_.value(QStringLiteral("Label_SitOrgaosSociais"))
+        ->setText(filereads::codeDesignation(db::club(), MemberFile::CodeTable::SocialBody, v("ORGAOSSOCIAIS").toString()));
+    const QDate working = session::DataTrabalho.isValid() ? session::DataTrabalho : QDate::currentDate();
+    age_ = calendarAge(asDate(v("DATANASC")), working);
+    labelIdade_->setText(has && asDate(v("DATANASC")).isValid() ? tr("%1 anos").arg(age_) : QString());
+    paintAgeFields();
+    showPhoto();
+}
+
+void TFACF1050::showPhoto()
+{
+    photo_->clear();
+    if (det_->current() >= 0 && !rowInserting_)
+        showMemberPhoto(photo_, det_->value(QStringLiteral("FOTO")).toString());
+}
+
+void TFACF1050::setRowFieldsEnabled(bool on)
+{
+    for (auto it = edits_.constBegin(); it != edits_.constEnd(); ++it)
+        if (it.key().startsWith(QLatin1String("Edit_Sit")) || it.key() == QLatin1String("Edit_DtAdm"))
+            it.value()->setReadOnly(readOnly_ || !on || it.key() == QLatin1String("Edit_SitTipo2"));
+}
+
+bool TFACF1050::testRowFields()
+{
+    for (const char *n : {"Edit_SitNome", "Edit_SitDataNasc", "Edit_SitProfissao", "Edit_SitTelemovel", "Edit_SitEMail",
+                          "Edit_SitSexo", "Edit_SitNaturalDe", "Edit_SitPais", "Edit_SitBI", "Edit_SitNif",
+                          "Edit_SitSituacao"}) {
+        QLineEdit *e = edits_.value(QString::fromLatin1(n));
+        if (isRequired(e) && !runCheck(e))
+            return false;
+    }
+    return true;
+}
+
+QVariantMap TFACF1050::rowValues() const
+{
+    QVariantMap v;
+    const auto put = [&](const char *col, const char *name) {
+        v.insert(QString::fromLatin1(col), textOf(QString::fromLatin1(name)));
+    };
+    put("NOME", "Edit_SitNome");
+    put("DATANASC", "Edit_SitDataNasc");
+    put("PROFISSAO", "Edit_SitProfissao");
+    put("TELEMOVEL", "Edit_SitTelemovel");
+    put("EMAIL", "Edit_SitEMail");
+    put("SEXO", "Edit_SitSexo");
+    put("NATURALDE", "Edit_SitNaturalDe");
+    put("PAIS", "Edit_SitPais");
+    put("BI_NRO", "Edit_SitBI");
+    put("NIF", "Edit_SitNif");
+    put("SITUACAO", "Edit_SitSituacao");
+    put("DATASIT", "Edit_SitDataSit");
+    put("SIT_DTLIMITE", "Edit_Sit_DtLimite");
+    put("DATA_ADMISSAO", "Edit_DtAdm");
+    put("OBSERV1", "Edit_SitObserv1");
+    put("OBSERV2", "Edit_SitObserv2");
+    put("OBSERV3", "Edit_SitObserv3");
+    return v;
+}
+
+void TFACF1050::refreshFamily(const QString &tipo, int detail)
+{
+    filereads::openFamily(*det_, currentMember());
+    if (!tipo.isEmpty())
+        det_->locate({QStringLiteral("TIPO"), QStringLiteral("DETAIL")}, {tipo, detail});
+    showRow();
+}
+
+void TFACF1050::insertFamilyRow()
+{
+    if (readOnly_ || currentMember() == 0)
+        return;
+    nb_->setCurrentIndex(1);
+    rowInserting_ = true;
+    state_ = Editing;
+    failing_.clear();
+    for (auto it = edits_.begin(); it != edits_.end(); ++it)
+        if (it.key().startsWith(QLatin1String("Edit_Sit")) || it.key() == QLatin1String("Edit_DtAdm"))
+            it.value()->clear();
+    for (const char *l : {"Label_SitPais", "Label_SitSituacao", "Label_SitOrgaosSociais"})
+        labels_.value(QString::fromLatin1(l))->clear();
+    labelIdade_->clear();
+    photo_->clear();
+    sitTipo_->setEnabled(true);
+    sitTipo_->setCurrentText(QString());
+    setRowFieldsEnabled(true);
+    sitTipo_->setFocus();
+    if (!checks_.contains(sitTipo_))
+        checks_.insert(sitTipo_, [this] {
+            if (!rowInserting_)
+                return QString();
+            const QString t = sitTipo_->currentText().trimmed().toUpper();
+            if (t.isEmpty())
+                return QString(BeepOnly);
+            const FamilyRules::Proposal p = FamilyRules::proposeRow(db::club(), currentMember(), t);
+            if (!p.error.isEmpty())
+                return p.error;
+            sitTipo_->setCurrentText(t);
+            edits_.value(QStringLiteral("Edit_SitTipo2"))->setText(QString::number(p.detail));
+            const QVariantMap m = MemberFile::load(db::club(), currentMember());
+            if (t == QLatin1String("S")) {
+                const QString adm = text(m.value(QStringLiteral("DATAADMISSAO")));
+                edits_.value(QStringLiteral("Edit_SitDataSit"))->setText(adm);
+                edits_.value(QStringLiteral("Edit_DtAdm"))->setText(adm);
+                if (p.detail == 1) {
+                    edits_.value(QStringLiteral("Edit_SitNome"))->setText(m.value(QStringLiteral("NOMESOCIO")).toString().trimmed());
+                    edits_.value(QStringLiteral("Edit_SitTelemovel"))->setText(m.value(QStringLiteral("TELEMOVEL")).toString().trimmed());
+                    edits_.value(QStringLiteral("Edit_SitEMail"))->setText(m.value(QStringLiteral("EMAIL")).toString().trimmed());
+                }
+            }
+            return QString();
+        });
+}
+
+void TFACF1050::cancelFamilyRow()
+{
+    rowInserting_ = false;
+    state_ = Cancelled;
+    failing_.clear();
+    rowBefore_.clear();
+    sitTipo_->setEnabled(false);
+    setRowFieldsEnabled(false);
+    showRow();
+    grid2_->setFocus();
+}
+
+void TFACF1050::startRowEdit()
+{
+    if (readOnly_ || rowInserting_ || state_ == Idle)
+        return;
+    botSitInserir_->setEnabled(false);
+    botSitDelete_->setEnabled(false);
+    if (det_->current() < 0)
+        return;
+    rowBefore_ = MemberFile::loadFamilyRow(db::club(), currentMember(), rowTipo(), rowDetail());
+    failing_.clear();
+    setRowFieldsEnabled(true);
+}
+
+bool TFACF1050::saveRow()
+{
+    if (readOnly_)
+        return false;
+    if (rowInserting_) {
+        if (!failing_.isEmpty() || !testRowFields())
+            return false;
+        if (edits_.value(QStringLiteral("Edit_SitTipo2"))->text().isEmpty() && !runCheck(sitTipo_))
+            return false;
+    } else if (!failing_.isEmpty()) {
+        return false;
+    }
+    botSitInserir_->setEnabled(true);
+    botSitDelete_->setEnabled(true);
+    sitTipo_->setEnabled(false);
+    const QString tipo = rowTipo();
+    const int detail = rowDetail();
+    if (state_ == Editing && (rowInserting_ || !rowBefore_.isEmpty())) {
+        try {
+            const MemberFile::Result r = MemberFile::saveFamilyRow(db::club(), currentMember(), tipo, detail,
+                                                                   rowInserting_ ? QVariantMap() : rowBefore_, rowValues(),
+                                                                   WorkContext::fromSession(db::club()));
+            if (!r.ok) {
+                ui::Messages::beep();
+                ui::Messages::error(this, r.message);
+                if (rowInserting_)
+                    return false;
+            }
+            rowInserting_ = false;
+            const int codigo = currentMember();
+            refreshMembers(codigo);
+            refreshFamily(tipo, detail);
+        } catch (const db::DbError &e) {
+            ui::Messages::error(this, e.message);
+            return false;
+        }
+    }
+    rowInserting_ = false;
+    rowBefore_.clear();
+    setRowFieldsEnabled(false);
+    state_ = Editing;
+    return true;
+}
+
+void TFACF1050::deleteFamilyRow()
+{
+    if (readOnly_ || rowInserting_ || det_->current() < 0)
+        return;
+    if (!ui::Messages::ask(this, tr("Eliminação !!! Confirma ?")))
+        return;
+    try {
+        MemberFile::deleteFamilyRow(db::club(), currentMember(), rowTipo(), rowDetail(), session::PathFotosSocios);
+        refreshFamily();
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+}
+
+void TFACF1050::locatePhoto()
+{
+    if (readOnly_ || rowInserting_ || det_->current() < 0)
+        return;
+    const QString refusal = MemberArchive::photoRefusal(age_, session::PathFotosSocios);
+    if (!refusal.isEmpty()) {
+        ui::Messages::beep();
+        ui::Messages::error(this, refusal);
+        return;
+    }
+    const QString foto = det_->value(QStringLiteral("FOTO")).toString().trimmed();
+    const QString current = MemberArchive::photoPath(session::PathFotosSocios, foto);
+    if (!current.isEmpty() && QFileInfo::exists(current)) {
+        if (!ui::Messages::ask(this, tr("Esta fotografia já existe !!! Deseja Continuar ?")))
+            return;
+        photo_->clear();
+        if (!ui::Messages::ask(this, tr("A fotografia vai ser eliminada !!! Confirma Eliminação ?")))
+            return;
+        MemberArchive::removePhoto(session::PathFotosSocios, foto);
+    }
+    const QString source = chooseFile ? chooseFile(QStringLiteral("*.Jpg"))
+                                      : QFileDialog::getOpenFileName(this, tr("Localizar"), settings().folderRoot,
+                                                                     tr("Fotografias (*.jpg *.Jpg *.jpeg)"));
+    if (source.isEmpty())
+        return;
+    try {
+        const QString tipo = rowTipo();
+        const int detail = rowDetail();
+        const MemberArchive::Result r = MemberArchive::setPhoto(db::club(), currentMember(), tipo, detail, source,
+                                                                session::PathFotosSocios);
+        if (!r.ok) {
+            ui::Messages::beep();
+            ui::Messages::error(this, r.message);
+            return;
+        }
+        refreshFamily(tipo, detail);
+    } catch (const db::DbError &e) {
+        ui::Messages::error(this, e.message);
+    }
+}
+
+void TFACF1050::deletePhoto()
+{
+    if (readOnly_ || det_->current() < 0)
+        return;
+    MemberArchive::removePhoto(session::PathFotosSocios, det_->value(QStringLiteral("FOTO")).toString());
+    photo_->clear();
+}
+
+} // namespace rz::members
