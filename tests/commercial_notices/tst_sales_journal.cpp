@@ -38,6 +38,71 @@ JournalSelection december()
     return s;
 }
 
+// Each generated document's lines' own figures per article kind: gross, net, VAT unrounded.
+using OwnFigures = std::array<std::array<Money8, 3>, 4>;
+
+// `documents` closed documents on 10/03/2029 (customers 1001 on), as a close writes them: the
+// header in cents, its VAT its rows' in cents. Several kinds and VAT codes, lines of four decimals,
+// IRS withheld on services, every third document of one kind, the last one without lines.
+QMap<int, OwnFigures> generatedMonth(const QSqlDatabase &db, int documents)
+{
+    const QString kinds[] = {QStringLiteral("MERC"), QStringLiteral("SERV"), QStringLiteral("NONE")};
+    const int kindIndex[] = {int(ArticleKind::Mercadorias), int(ArticleKind::Servicos), int(ArticleKind::Outros)};
+    const double rates[] = {23, 13, 6, 0};
+    QRandomGenerator rng(20290301);
+    for (const char *table : {"FACMOVIMIVADET", "FACMOVDET", "FACMOVIM"})
+        run(QStringLiteral("DELETE FROM %1 WHERE DOCNRO > 202900000").arg(QLatin1String(table)));
+    QMap<int, OwnFigures> own;
+    for (int d = 1; d <= documents; ++d) {
+        const QString type = QString::number(1 + d % 5);
+        Money8 gross, net, irs;
+        QMap<int, QPair<Money8, Money8>> rows;   // code: base, VAT unrounded
+        OwnFigures mine{};
+        const int lines = d == documents ? 0 : 1 + d % 4;
+        for (int l = 1; l <= lines; ++l) {
+            const int kind = d % 3 == 0 ? 0 : int(rng.bounded(3));   // every third document of one kind
+            const int code = int(rng.bounded(4));
+            const Money8 n = Money8::fromUnits(qint64(rng.bounded(1, 2000000)) * 10000);   // up to 200 with four decimals
+            const Money8 g = n + Money8::fromUnits(qint64(rng.bounded(0, 50000)) * 10000);
+            const Money8 v = percentOf(n, rates[code], Rounding::unrounded());
+            gross += g;
+            net += n;
+            rows[code].first += n;
+            rows[code].second += v;
+            if (kind == 1 && d % 4 == 1)
+                irs += percentOf(n, 20, Rounding::unrounded());
+            std::array<Money8, 3> &k = mine[size_t(kindIndex[kind])];
+            k[0] += g;
+            k[1] += n;
+            k[2] += v;
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) "
+                                        "VALUES (:T, 1, :D, :L, :A, :G, :N, :R)"),
+                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":L"), l},
+                      {QStringLiteral(":A"), kinds[kind]}, {QStringLiteral(":G"), g.toDouble()}, {QStringLiteral(":N"), n.toDouble()},
+                      {QStringLiteral(":R"), rates[code]}});
+        }
+        own.insert(d, mine);
+        // The header as a close writes it: in cents, the VAT its rows' in cents.
+        Money8 vat;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const Money8 rowVat = it->second.rounded(Rounding::cents());
+            vat += rowVat;
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
+                                        "(:T, 1, :D, :C, :R, :B, :V)"),
+                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":C"), it.key()},
+                      {QStringLiteral(":R"), rates[it.key()]}, {QStringLiteral(":B"), it->first.toDouble()}, {QStringLiteral(":V"), rowVat.toDouble()}});
+        }
+        const Money8 g = gross.rounded(Rounding::cents()), b = lines ? net.rounded(Rounding::cents()) : Money8::fromUnits(500000000);
+        const Money8 total = b + vat - irs.rounded(Rounding::cents());
+        db::exec(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, "
+                                    "VALINCID, VALIVA, VALTOT) VALUES (:T, 1, :D, '2029-03-10', :C, 'A', 'N', 'ANA', :G, :DS, :B, :V, :TT)"),
+                 {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":C"), 1000 + d},
+                  {QStringLiteral(":G"), (lines ? g : b).toDouble()}, {QStringLiteral(":DS"), (lines ? g - b : Money8()).toDouble()},
+                  {QStringLiteral(":B"), b.toDouble()}, {QStringLiteral(":V"), vat.toDouble()}, {QStringLiteral(":TT"), total.toDouble()}});
+    }
+    return own;
+}
+
 } // namespace
 
 class TstSalesJournal : public QObject {
@@ -210,62 +275,8 @@ private slots:
     void analysesAddUpToTheDocuments()
     {
         const QSqlDatabase db = db::club();
-        const QString kinds[] = {QStringLiteral("MERC"), QStringLiteral("SERV"), QStringLiteral("NONE")};
-        const int kindIndex[] = {int(ArticleKind::Mercadorias), int(ArticleKind::Servicos), int(ArticleKind::Outros)};
-        const double rates[] = {23, 13, 6, 0};
-        QRandomGenerator rng(20290301);
-        for (const char *table : {"FACMOVIMIVADET", "FACMOVDET", "FACMOVIM"})
-            run(QStringLiteral("DELETE FROM %1 WHERE DOCNRO > 202900000").arg(QLatin1String(table)));
         const int documents = 40;
-        // Each document's lines' own figures per kind (gross, net, VAT unrounded).
-        QMap<int, std::array<std::array<Money8, 3>, 4>> own;
-        for (int d = 1; d <= documents; ++d) {
-            const QString type = QString::number(1 + d % 5);
-            Money8 gross, net, irs;
-            QMap<int, QPair<Money8, Money8>> rows;   // code: base, VAT unrounded
-            std::array<std::array<Money8, 3>, 4> mine{};
-            const int lines = d == documents ? 0 : 1 + d % 4;
-            for (int l = 1; l <= lines; ++l) {
-                const int kind = d % 3 == 0 ? 0 : int(rng.bounded(3));   // every third document of one kind
-                const int code = int(rng.bounded(4));
-                const Money8 n = Money8::fromUnits(qint64(rng.bounded(1, 2000000)) * 10000);   // up to 200 with four decimals
-                const Money8 g = n + Money8::fromUnits(qint64(rng.bounded(0, 50000)) * 10000);
-                const Money8 v = percentOf(n, rates[code], Rounding::unrounded());
-                gross += g;
-                net += n;
-                rows[code].first += n;
-                rows[code].second += v;
-                if (kind == 1 && d % 4 == 1)
-                    irs += percentOf(n, 20, Rounding::unrounded());
-                std::array<Money8, 3> &k = mine[size_t(kindIndex[kind])];
-                k[0] += g;
-                k[1] += n;
-                k[2] += v;
-                db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) "
-                                            "VALUES (:T, 1, :D, :L, :A, :G, :N, :R)"),
-                         {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":L"), l},
-                          {QStringLiteral(":A"), kinds[kind]}, {QStringLiteral(":G"), g.toDouble()}, {QStringLiteral(":N"), n.toDouble()},
-                          {QStringLiteral(":R"), rates[code]}});
-            }
-            own.insert(d, mine);
-            // The header as a close writes it: in cents, the VAT its rows' in cents.
-            Money8 vat;
-            for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-                const Money8 rowVat = it->second.rounded(Rounding::cents());
-                vat += rowVat;
-                db::exec(db, QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
-                                            "(:T, 1, :D, :C, :R, :B, :V)"),
-                         {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":C"), it.key()},
-                          {QStringLiteral(":R"), rates[it.key()]}, {QStringLiteral(":B"), it->first.toDouble()}, {QStringLiteral(":V"), rowVat.toDouble()}});
-            }
-            const Money8 g = gross.rounded(Rounding::cents()), b = lines ? net.rounded(Rounding::cents()) : Money8::fromUnits(500000000);
-            const Money8 total = b + vat - irs.rounded(Rounding::cents());
-            db::exec(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, "
-                                        "VALINCID, VALIVA, VALTOT) VALUES (:T, 1, :D, '2029-03-10', :C, 'A', 'N', 'ANA', :G, :DS, :B, :V, :TT)"),
-                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":C"), 1000 + d},
-                      {QStringLiteral(":G"), (lines ? g : b).toDouble()}, {QStringLiteral(":DS"), (lines ? g - b : Money8()).toDouble()},
-                      {QStringLiteral(":B"), b.toDouble()}, {QStringLiteral(":V"), vat.toDouble()}, {QStringLiteral(":TT"), total.toDouble()}});
-        }
+        const QMap<int, OwnFigures> own = generatedMonth(db, documents);
         JournalSelection s;
         s.firstCustomer = 1001;
         s.lastCustomer = 1000 + documents;
@@ -303,7 +314,7 @@ private slots:
             }
             // Each kind's share within a cent of its lines' own figures (per kind, of the rounding
             // of each of the others).
-            const std::array<std::array<Money8, 3>, 4> &mine = own.value(d);
+            const OwnFigures &mine = own.value(d);
             const Money4 slack = Money4::fromUnits(100 * 4);
             for (int k = 0; k < 4 && d < documents; ++k) {
                 const auto near = [&](Money4 a, Money8 b) {
