@@ -1,9 +1,11 @@
 #include "platform/core/spool.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace rz {
@@ -28,6 +30,27 @@ Length lengthAt(const QByteArray &block, qsizetype at)
 }
 
 } // namespace
+
+namespace {
+std::atomic<bool> failReads{false};
+} // namespace
+
+void Spool::failReadsForTesting(bool on)
+{
+    failReads = on;
+}
+
+QString Spool::readFailedMessage()
+{
+    return QCoreApplication::translate("rz::Spool", "O ficheiro temporário da impressão não pôde ser lido de novo: a impressão parou "
+                                                    "e nada foi impresso. Verifique o espaço livre na pasta temporária e repita ...");
+}
+
+bool Spool::readFailed() const
+{
+    QMutexLocker lock(&mutex_);
+    return readFailed_;
+}
 
 Spool::Spool() = default;
 Spool::~Spool() = default;
@@ -107,6 +130,10 @@ QByteArray Spool::at(int n) const
     QMutexLocker lock(&mutex_);
     if (n < 0 || n >= count_)
         return {};
+    if (failReads) {
+        readFailed_ = true;
+        return {};
+    }
     // The block holding record n: the last whose first record is at or before n.
     int b = int(blocks_.size());
     int first = fillingFirst_;
@@ -125,8 +152,10 @@ QByteArray Spool::at(int n) const
     for (; record < n && at < block.size(); ++record)
         at += qsizetype(sizeof(Length)) + lengthAt(block, at);
     const qsizetype size = lengthAt(block, at);
-    if (record != n || at + qsizetype(sizeof(Length)) + size > block.size())
+    if (record != n || at + qsizetype(sizeof(Length)) + size > block.size()) {
+        readFailed_ = true;   // its block did not come back whole
         return {};
+    }
     cursorRecord_ = n;
     cursorAt_ = at + qsizetype(sizeof(Length)) + size;
     return block.mid(at + qsizetype(sizeof(Length)), size);

@@ -11,6 +11,7 @@
 // its own lock (copies of a document share theirs).
 #include <QByteArray>
 #include <QMutex>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,16 @@ public:
     int count() const;
     // Record n; empty when there is no such record or the file could not be read back.
     QByteArray at(int n) const;
+    // True once a record could not be read back (the file changed or gone under the run): what
+    // was read is not the whole, and a print made of it must stop (readFailedMessage).
+    bool readFailed() const;
     // True while every block written so far is in the file (false after a fallback to memory).
     bool onDisk() const;
+    // "The temporary file of the print could not be read back ...", in the session language.
+    static QString readFailedMessage();
+
+    // Tests: while set, every record read fails as an unreadable file's would.
+    static void failReadsForTesting(bool on);
 
 private:
     struct Block {
@@ -56,6 +65,7 @@ private:
     mutable QByteArray cache_;
     mutable int cursorRecord_ = -1;
     mutable qsizetype cursorAt_ = 0;
+    mutable bool readFailed_ = false;
 };
 
 } // namespace rz

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>rz::Spool</name>
+    <message>
+        <source>O ficheiro temporário da impressão não pôde ser lido de novo: a impressão parou e nada foi impresso. Verifique o espaço livre na pasta temporária e repita ...</source>
+        <translation>The print's temporary file could not be read back: the print stopped and nothing was printed. Check the free space in the temporary folder and try again ...</translation>
+    </message>
+</context>
+<context>
     <name>rz::Dataset</name>
     <message>
         <source>O registo foi alterado ou eliminado noutro posto de trabalho.</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>rz::Spool</name>
+    <message>
+        <source>O ficheiro temporário da impressão não pôde ser lido de novo: a impressão parou e nada foi impresso. Verifique o espaço livre na pasta temporária e repita ...</source>
+        <translation>El archivo temporal de la impresión no se pudo volver a leer: la impresión se detuvo y no se imprimió nada. Compruebe el espacio libre en la carpeta temporal y repita ...</translation>
+    </message>
+</context>
+<context>
     <name>rz::Dataset</name>
     <message>
         <source>O registo foi alterado ou eliminado noutro posto de trabalho.</source>

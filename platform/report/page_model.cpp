@@ -120,7 +120,7 @@ void Document::pack(int page)
     p.spooled = spool_->append(packed);
 }
 
-QVector<PageItem> Document::itemsOf(int page) const
+QVector<PageItem> Document::itemsOf(int page, bool *read) const
 {
     if (page < 0 || page >= pages.size())
         return {};
@@ -131,8 +131,11 @@ QVector<PageItem> Document::itemsOf(int page) const
     quint32 recordBytes = 0;
     if (record.size() >= qsizetype(sizeof recordBytes))
         std::memcpy(&recordBytes, record.constData(), sizeof recordBytes);
-    if (record.size() < qsizetype(sizeof recordBytes) + qsizetype(recordBytes))
-        return {};   // the spool could not be read back
+    if (record.size() < qsizetype(sizeof recordBytes) + qsizetype(recordBytes)) {
+        if (read)
+            *read = false;   // the spool could not be read back
+        return {};
+    }
     const qsizetype n = recordBytes / qsizetype(sizeof(PackedItem));
     const char *in = record.constData() + sizeof recordBytes;
     const char *texts = in + recordBytes;

@@ -110,8 +110,10 @@ public:
     QVector<QImage> images;
 
     int pageCount() const { return pages.size(); }
-    // The items of page n (0-based), unpacked when the page is kept packed.
-    QVector<PageItem> itemsOf(int page) const;
+    // The items of page n (0-based), unpacked when the page is kept packed. A packed page whose
+    // record cannot be read back from the spool gives no items and sets *read false (left as it
+    // is otherwise): a print must not go on with it as if it were a blank page.
+    QVector<PageItem> itemsOf(int page, bool *read = nullptr) const;
     // Keeps page n packed, out of memory in the document's spool (a temporary file shared by the
     // copies of the document): a preview of thousands of pages keeps about a hundred bytes a page
     // in memory. Its items read back the same (itemsOf). A page with a text of more than 65,535

@@ -1,6 +1,7 @@
 #include "platform/report/pdf.h"
 
 #include "platform/core/owner_files.h"
+#include "platform/core/spool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,13 +24,16 @@ QVector<QFont> fontsOf(const Document &doc)
     return fonts;
 }
 
-void paintPage(QPainter &p, const Document &doc, int page, double k, const QVector<QFont> &fonts)
+bool paintPage(QPainter &p, const Document &doc, int page, double k, const QVector<QFont> &fonts)
 {
     if (page < 0 || page >= doc.pages.size())
-        return;
+        return true;
     auto scaled = [k](const QRectF &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
     int lastStyle = -1;
-    const QVector<PageItem> items = doc.itemsOf(page);
+    bool read = true;
+    const QVector<PageItem> items = doc.itemsOf(page, &read);
+    if (!read)
+        return false;
     for (const auto &it : items) {
         switch (it.kind) {
         case PageItem::Text: {
@@ -70,6 +74,7 @@ void paintPage(QPainter &p, const Document &doc, int page, double k, const QVect
             break;
         }
     }
+    return true;
 }
 
 bool writePdf(const Document &doc, const QString &path, QString *error)
@@ -102,7 +107,12 @@ bool writePdf(const Document &doc, const QString &path, QString *error)
         for (int i = 0; i < doc.pages.size(); ++i) {
             if (i > 0)
                 w.newPage();
-            paintPage(p, doc, i, k, fonts);
+            if (!paintPage(p, doc, i, k, fonts)) {
+                // A page lost from the spool: no file at all rather than one with a blank page.
+                p.end();
+                file.cancelWriting();
+                return fail(Spool::readFailedMessage());
+            }
         }
         p.end();
     }

@@ -1,5 +1,7 @@
 #include "platform/report/preview.h"
 
+#include "platform/core/spool.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -319,7 +321,7 @@ void PreviewDialog::updatePageLabel()
                         (layingOut() ? QStringLiteral(" ...") : QString()));
 }
 
-bool printOn(const Document &doc, QPrinter &printer)
+bool printOn(const Document &doc, QPrinter &printer, QString *why)
 {
     int from = 1, to = doc.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -337,7 +339,14 @@ bool printOn(const Document &doc, QPrinter &printer)
     for (int i = from; i <= to; ++i) {
         if (i > from)
             printer.newPage();
-        paintPage(p, doc, i - 1, k, fonts);
+        if (!paintPage(p, doc, i - 1, k, fonts)) {
+            // A page lost from the spool: the job is cancelled, nothing goes out as if whole.
+            printer.abort();
+            p.end();
+            if (why)
+                *why = Spool::readFailedMessage();
+            return false;
+        }
     }
     return p.end();
 }
@@ -372,8 +381,9 @@ bool printDocument(const Document &doc, QWidget *parent, bool askPrinter)
         if (dlg.exec() != QDialog::Accepted)
             return false;
     }
-    if (!printOn(doc, printer)) {
-        ui::Messages::error(parent, QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ..."));
+    QString why;
+    if (!printOn(doc, printer, &why)) {
+        ui::Messages::error(parent, why.isEmpty() ? QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ...") : why);
         return false;
     }
     return true;
@@ -383,8 +393,9 @@ void PreviewDialog::printTo(QPrinter *printer)
 {
     if (!finishLayout())
         return;
-    if (!printOn(doc_, *printer))
-        ui::Messages::error(this, QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ..."));
+    QString why;
+    if (!printOn(doc_, *printer, &why))
+        ui::Messages::error(this, why.isEmpty() ? QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ...") : why);
     else
         emit delivered();
 }

@@ -35,7 +35,9 @@ void showPreview(Document doc, QWidget *parent = nullptr, bool maximised = true)
 // page could not be laid out (the failure was shown to the user).
 bool showPreview(Report &report, QWidget *parent = nullptr, bool maximised = true);
 // Paints the pages (or the printer's page range) on a printer already set up for the document.
-bool printOn(const Document &doc, QPrinter &printer);
+// A page that cannot be read back from the document's spool aborts the job: false, with
+// Spool::readFailedMessage in *why (else *why is left empty).
+bool printOn(const Document &doc, QPrinter &printer, QString *why = nullptr);
 
 class PreviewDialog : public QDialog {
     Q_OBJECT

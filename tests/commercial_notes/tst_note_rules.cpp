@@ -238,6 +238,8 @@ private slots:
         QTest::newRow("discount 150") << 1.0 << 2.0 << 150.0 << "A1" << "Percentagem inválida ...";
         QTest::newRow("discount -10") << 1.0 << 2.0 << -10.0 << "A1" << "Percentagem inválida ...";
         QTest::newRow("NUL in the designation") << 1.0 << 2.0 << 0.0 << QString("A") + QChar(0) << text::controlCharacterMessage();
+        QTest::newRow("designation of 61 characters") << 1.0 << 2.0 << 0.0 << QString(61, 'X')
+                                                      << "O texto tem mais de 60 caracteres: encurte-o ...";
     }
     void refusesWhatTheScreenRefuses()
     {
@@ -281,6 +283,40 @@ private slots:
             }
         }
         QVERIFY(!n.header(k)->datasaida.isValid() || dateInRange(n.header(k)->datasaida));
+        QVERIFY(n.cancel(k));
+    }
+
+    // The header's typed texts longer than their columns (observations 90, address 30, vehicle
+    // 10, ...) are refused with the screen's message, never cut; nothing is written.
+    void headerTextLongerThanItsColumnRefused()
+    {
+        DeliveryNotes n(db::club(), kAno, "ANA");
+        const NoteKey k = n.open("1", 6, kToday);
+        const NoteHeader before = *n.header(k);
+        const struct {
+            QString NoteHeader::*field;
+            int width;
+            const char *column;
+        } cases[] = {{&NoteHeader::observ1, 90, "OBSERV1"}, {&NoteHeader::observ2, 90, "OBSERV2"}, {&NoteHeader::morada1, 30, "MORADA1"},
+                     {&NoteHeader::morada2, 30, "MORADA2"}, {&NoteHeader::viatura, 10, "VIATURA"}, {&NoteHeader::codpostal, 8, "CODPOSTAL"},
+                     {&NoteHeader::nif, 12, "NIF"}, {&NoteHeader::descLocalidade, 30, "DESC_LOCALIDADE"}};
+        for (const auto &c : cases) {
+            NoteHeader h = before;
+            h.*c.field = QString(c.width, 'W');
+            n.saveHeader(h);   // as wide as its column: kept whole
+            QCOMPARE(val(QStringLiteral("SELECT %1 FROM GUIMOVIM WHERE TIPDOC = '1' AND SERIE = 6 AND DOCNRO = :N").arg(QLatin1String(c.column)),
+                         {{":N", k.docnro}}).toString(), QString(c.width, 'W'));
+            h.*c.field += 'W';
+            h.viatura = c.field == &NoteHeader::viatura ? h.viatura : QStringLiteral("AA-00-BB");
+            try {
+                n.saveHeader(h);
+                QFAIL(c.column);
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, textTooLongMessage(c.width));
+            }
+            QCOMPARE(n.header(k)->viatura, c.field == &NoteHeader::viatura ? QString(10, 'W') : before.viatura);
+            n.saveHeader(before);
+        }
         QVERIFY(n.cancel(k));
     }
 

@@ -392,6 +392,36 @@ private slots:
         QVERIFY(n.abandon(k));
     }
 
+    // A customer another workstation deleted after the notice was given it: the close refuses
+    // it as a sales document's close does, and nothing is closed nor posted.
+    void customerDeletedMeanwhileRefused()
+    {
+        run("INSERT INTO CLIENTES (CODIGO, NOME, SIGLA, CNDPGT, ISEIVA, CODPRC) VALUES (7, 'BAR FECHADO', 'BAR', 1, 'N', '1')");
+        Notices n(db::club(), kToday, "ANA");
+        const NoticeKey k = notice(n, "4", 1, kToday, {{40, 1}});
+        n.setCustomer(k, *n.customer(7));
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(db::Club, "NOTICES_DELETER");
+            QVERIFY(other.open());
+            db::exec(other, "DELETE FROM CLIENTES WHERE CODIGO = 7");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("NOTICES_DELETER");
+        try {
+            n.close(k);
+            QFAIL("closed");
+        } catch (const SalesError &e) {
+            QCOMPARE(e.message, unknownCustomerMessage());
+        }
+        QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS WHERE CLIENTE = 7").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLIVALCOB WHERE CODIGO = 7").toInt(), 0);
+        const auto h = n.header(k);
+        QCOMPARE(h->actcob, QStringLiteral("N"));
+        QCOMPARE(val("SELECT COALESCE(UTILIZADOR, '') FROM FACMOVIM WHERE TIPDOC = '4' AND SERIE = 1 AND DOCNRO = :N", {{":N", k.docnro}}).toString(),
+                 QString());
+        QCOMPARE(n.remove(k), QString());
+    }
+
     // A notice whose first posting failed is posted when it is closed again; an overdue notice
     // gets no discount.
     void failedPostingRetried()

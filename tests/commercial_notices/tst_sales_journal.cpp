@@ -4,10 +4,20 @@
 // article-kind analyses.
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <array>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "commercial/sales/rules/prints/invoice_print.h"
 #include "commercial/sales/rules/prints/sales_journal.h"
+#include "commercial/sales/screens/prints/sales_journal.h"
+#include "platform/core/spool.h"
+#include "platform/report/pdf.h"
 #include "platform/core/db.h"
 #include "tests/support/test_db.h"
 
@@ -28,6 +38,71 @@ JournalSelection december()
     return s;
 }
 
+// Each generated document's lines' own figures per article kind: gross, net, VAT unrounded.
+using OwnFigures = std::array<std::array<Money8, 3>, 4>;
+
+// `documents` closed documents on 10/03/2029 (customers 1001 on), as a close writes them: the
+// header in cents, its VAT its rows' in cents. Several kinds and VAT codes, lines of four decimals,
+// IRS withheld on services, every third document of one kind, the last one without lines.
+QMap<int, OwnFigures> generatedMonth(const QSqlDatabase &db, int documents)
+{
+    const QString kinds[] = {QStringLiteral("MERC"), QStringLiteral("SERV"), QStringLiteral("NONE")};
+    const int kindIndex[] = {int(ArticleKind::Mercadorias), int(ArticleKind::Servicos), int(ArticleKind::Outros)};
+    const double rates[] = {23, 13, 6, 0};
+    QRandomGenerator rng(20290301);
+    for (const char *table : {"FACMOVIMIVADET", "FACMOVDET", "FACMOVIM"})
+        run(QStringLiteral("DELETE FROM %1 WHERE DOCNRO > 202900000").arg(QLatin1String(table)));
+    QMap<int, OwnFigures> own;
+    for (int d = 1; d <= documents; ++d) {
+        const QString type = QString::number(1 + d % 5);
+        Money8 gross, net, irs;
+        QMap<int, QPair<Money8, Money8>> rows;   // code: base, VAT unrounded
+        OwnFigures mine{};
+        const int lines = d == documents ? 0 : 1 + d % 4;
+        for (int l = 1; l <= lines; ++l) {
+            const int kind = d % 3 == 0 ? 0 : int(rng.bounded(3));   // every third document of one kind
+            const int code = int(rng.bounded(4));
+            const Money8 n = Money8::fromUnits(qint64(rng.bounded(1, 2000000)) * 10000);   // up to 200 with four decimals
+            const Money8 g = n + Money8::fromUnits(qint64(rng.bounded(0, 50000)) * 10000);
+            const Money8 v = percentOf(n, rates[code], Rounding::unrounded());
+            gross += g;
+            net += n;
+            rows[code].first += n;
+            rows[code].second += v;
+            if (kind == 1 && d % 4 == 1)
+                irs += percentOf(n, 20, Rounding::unrounded());
+            std::array<Money8, 3> &k = mine[size_t(kindIndex[kind])];
+            k[0] += g;
+            k[1] += n;
+            k[2] += v;
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) "
+                                        "VALUES (:T, 1, :D, :L, :A, :G, :N, :R)"),
+                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":L"), l},
+                      {QStringLiteral(":A"), kinds[kind]}, {QStringLiteral(":G"), g.toDouble()}, {QStringLiteral(":N"), n.toDouble()},
+                      {QStringLiteral(":R"), rates[code]}});
+        }
+        own.insert(d, mine);
+        // The header as a close writes it: in cents, the VAT its rows' in cents.
+        Money8 vat;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const Money8 rowVat = it->second.rounded(Rounding::cents());
+            vat += rowVat;
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
+                                        "(:T, 1, :D, :C, :R, :B, :V)"),
+                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":C"), it.key()},
+                      {QStringLiteral(":R"), rates[it.key()]}, {QStringLiteral(":B"), it->first.toDouble()}, {QStringLiteral(":V"), rowVat.toDouble()}});
+        }
+        const Money8 g = gross.rounded(Rounding::cents()), b = lines ? net.rounded(Rounding::cents()) : Money8::fromUnits(500000000);
+        const Money8 total = b + vat - irs.rounded(Rounding::cents());
+        db::exec(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, "
+                                    "VALINCID, VALIVA, VALTOT) VALUES (:T, 1, :D, '2029-03-10', :C, 'A', 'N', 'ANA', :G, :DS, :B, :V, :TT)"),
+                 {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202900000 + d}, {QStringLiteral(":C"), 1000 + d},
+                  {QStringLiteral(":G"), (lines ? g : b).toDouble()}, {QStringLiteral(":DS"), (lines ? g - b : Money8()).toDouble()},
+                  {QStringLiteral(":B"), b.toDouble()}, {QStringLiteral(":V"), vat.toDouble()}, {QStringLiteral(":TT"), total.toDouble()}});
+    }
+    return own;
+}
+
 } // namespace
 
 class TstSalesJournal : public QObject {
@@ -41,7 +116,7 @@ private slots:
         // Invoice with an exempt line: base 100 of which 40 exempt.
         run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, VALMERC, VALDESC, VALINCID, VALISENTO, VALIVA, VALTOT, "
             "UTILIZADOR) VALUES "
-            "('1', 1, 202600001, '2026-12-02', 1, 'A', 'N', 100, 0, 100, 40, 13.8, 113.8, 'ANA'), "
+            "('1', 1, 202600001, '2026-12-02', 1, 'A', 'N', 106, 6, 100, 40, 13.8, 113.8, 'ANA'), "
             "('2', 1, 202600001, '2026-12-03', 2, 'B', 'N', 50, 0, 50, 0, 11.5, 61.5, 'ANA'), "
             "('3', 1, 202600001, '2026-12-04', 1, 'A', 'N', 20, 0, 20, 0, 4.6, 24.6, 'ANA'), "
             "('1', 2, 202600001, '2026-12-05', 1, 'A', 'S', 999, 0, 999, 0, 0, 999, 'ANA'), "      // cancelled
@@ -80,7 +155,8 @@ private slots:
         QCOMPARE(SalesJournal::documents(db, s, "1").size(), 2);
         QCOMPARE(SalesJournal::typesPresent(db, s), QStringList({"1", "2", "3"}));
         const JournalValues inv = SalesJournal::typeTotals(db, s, "1");
-        QCOMPARE(inv.bruto.toDouble(), 100.0);
+        QCOMPARE(inv.bruto.toDouble(), 106.0);
+        QCOMPARE(inv.descontos.toDouble(), 6.0);
         QCOMPARE(inv.liquido.toDouble(), 100.0);   // the exempt 40 is inside the base already
         QCOMPARE(inv.total.toDouble(), 113.8);
         QCOMPARE(SalesJournal::typeTotals(db, s, "4").total.toDouble(), 0.0);
@@ -102,7 +178,7 @@ private slots:
         const JournalValues &merc = kinds[int(ArticleKind::Mercadorias)];
         QCOMPARE(merc.bruto.toDouble(), 96.0);       // 66 + 50 - 20
         QCOMPARE(merc.liquido.toDouble(), 90.0);
-        QCOMPARE(merc.descontos.toDouble(), -6.0);
+        QCOMPARE(merc.descontos.toDouble(), 6.0);   // a discount given, as in the documents' table
         QCOMPARE(merc.iva.toDouble(), 20.7);
         QCOMPARE(kinds[int(ArticleKind::Servicos)].total.toDouble(), 40.0);
         QCOMPARE(kinds[int(ArticleKind::Produtos)].total.toDouble(), 0.0);
@@ -189,98 +265,209 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(SalesJournal::Stopped, SalesJournal::contents(db, december(), [] { return true; }));
     }
 
-    // The VAT and article-kind analyses are the rows added one by one, as the database adds them
-    // or row by row: a generated month of amounts with four decimals, negative lines, rates with
-    // decimals and VATs half-way at the fourth decimal; and the same month once a row holds an
-    // amount of five decimals or a rate of three (every row then read one by one).
-    void analysesAreTheRowsAddedOneByOne_data()
+    // Every table of the journal adds up to the documents' own figures, as each document's
+    // figures are shared out among its VAT rows and article kinds: a generated month of closed
+    // documents (several kinds and VAT codes, lines of four decimals whose VAT rounds differently
+    // line by line than per document, IRS withheld on services, credit documents, a document
+    // without lines). The month's tables are the sums of each document's own tables (each read
+    // alone), every share within a cent a kind of its lines' own figure, and a document of one
+    // kind is whole in its kind.
+    void analysesAddUpToTheDocuments()
     {
-        QTest::addColumn<QString>("odd");
-        QTest::newRow("whole units") << QString();
-        QTest::newRow("a line of five decimals") << QStringLiteral("UPDATE FACMOVDET SET VALLIQUIDO = 12.34565 WHERE DOCNRO = 202800001 AND DETAIL = 1");
-        QTest::newRow("a net a float's width off its four decimals") << QStringLiteral("UPDATE FACMOVDET SET VALLIQUIDO = 10.1000003814697 WHERE DOCNRO = 202800004 AND DETAIL = 1");
-        QTest::newRow("a rate of three decimals") << QStringLiteral("UPDATE FACMOVDET SET PRCIVA = 13.125 WHERE DOCNRO = 202800002 AND DETAIL = 1");
-        QTest::newRow("a VAT row of five decimals") << QStringLiteral("UPDATE FACMOVIMIVADET SET VALTOTIVA = 0.00005 WHERE DOCNRO = 202800003");
-    }
-    void analysesAreTheRowsAddedOneByOne()
-    {
-        QFETCH(QString, odd);
         const QSqlDatabase db = db::club();
-        const QString kinds[] = {QStringLiteral("MERC"), QStringLiteral("SERV"), QStringLiteral("NONE")};
-        const double rates[] = {23, 13.5, 6, 0, 50, 0.25};
-        QRandomGenerator rng(20280301);
-        for (const char *table : {"FACMOVIMIVADET", "FACMOVDET", "FACMOVIM"})
-            run(QStringLiteral("DELETE FROM %1 WHERE DOCNRO > 202800000").arg(QLatin1String(table)));
-        for (int d = 1; d <= 60; ++d) {
-            const QString type = QString::number(1 + d % 5);
-            db::exec(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALTOT) "
-                                        "VALUES (:T, 1, :D, '2028-03-10', 1, 'A', 'N', 'ANA', 1)"),
-                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202800000 + d}});
-            for (int l = 1; l <= 1 + d % 4; ++l) {
-                // Small amounts make VATs half-way at the fourth decimal (0.0001 at 50%).
-                const qint64 net = l == 1 ? qint64(rng.bounded(-3, 12)) : qint64(rng.bounded(-500000, 50000000));
-                const qint64 gross = net + qint64(rng.bounded(0, 20000));
-                db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) "
-                                            "VALUES (:T, 1, :D, :L, :A, :G, :N, :R)"),
-                         {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202800000 + d}, {QStringLiteral(":L"), l},
-                          {QStringLiteral(":A"), kinds[rng.bounded(3)]}, {QStringLiteral(":G"), gross / 10000.0},
-                          {QStringLiteral(":N"), net / 10000.0}, {QStringLiteral(":R"), rates[rng.bounded(6)]}});
-            }
-            db::exec(db, QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
-                                        "(:T, 1, :D, :C, :R, :B, :V)"),
-                     {{QStringLiteral(":T"), type}, {QStringLiteral(":D"), 202800000 + d}, {QStringLiteral(":C"), 1 + d % 3},
-                      {QStringLiteral(":R"), rates[d % 3]}, {QStringLiteral(":B"), rng.bounded(0, 90000000) / 10000.0},
-                      {QStringLiteral(":V"), rng.bounded(0, 9000000) / 10000.0}});
-        }
-        if (!odd.isEmpty())
-            run(odd);
+        const int documents = 40;
+        const QMap<int, OwnFigures> own = generatedMonth(db, documents);
         JournalSelection s;
-        s.firstDate = s.lastDate = QDate(2028, 3, 10);
-        // The rows read plainly and added here, one by one.
-        QMap<QString, QList<JournalValues>> byKind;
-        QSqlQuery lines = db::exec(db, QStringLiteral("SELECT L.TIPDOC, L.ARTIGO, L.VALILIQUIDO, L.VALLIQUIDO, L.PRCIVA FROM FACMOVDET L "
-                                                  "WHERE L.DOCNRO > 202800000"));
-        while (lines.next()) {
-            QList<JournalValues> &v = byKind[lines.value(0).toString()];
-            if (v.isEmpty())
-                v.resize(4);
-            const QString a = lines.value(1).toString();
-            JournalValues &k = v[a == QLatin1String("MERC") ? 0 : a == QLatin1String("SERV") ? 2 : 3];
-            const Money4 gross = Money4::fromDouble(lines.value(2).toDouble()), net = Money4::fromDouble(lines.value(3).toDouble());
-            const Money4 vat = percentOf(Money8::fromDouble(lines.value(3).toDouble()), lines.value(4).toDouble(), Rounding::fourDecimals()).to<4>();
-            k.bruto += gross;
-            k.descontos += net - gross;
-            k.liquido += net;
-            k.iva += vat;
-            k.total += net + vat;
-        }
-        QMap<QString, QMap<int, QPair<Money4, Money4>>> byCode;
-        QSqlQuery vatRows = db::exec(db, QStringLiteral("SELECT TIPDOC, CODIVA, VALINCID, VALTOTIVA FROM FACMOVIMIVADET WHERE DOCNRO > 202800000"));
-        while (vatRows.next()) {
-            QPair<Money4, Money4> &r = byCode[vatRows.value(0).toString()][vatRows.value(1).toInt()];
-            r.first += Money4::fromDouble(vatRows.value(2).toDouble());
-            r.second += Money4::fromDouble(vatRows.value(3).toDouble());
-        }
-        const JournalContents c = SalesJournal::contents(db, s);
-        for (const QString &t : SalesJournal::types()) {
-            for (int k = 0; k < 4; ++k) {
-                const JournalValues a = c.kindAnalysis(t)[k], b = byKind.value(t, QList<JournalValues>(4))[k];
-                QCOMPARE(a.bruto, b.bruto);
-                QCOMPARE(a.descontos, b.descontos);
-                QCOMPARE(a.liquido, b.liquido);
-                QCOMPARE(a.iva, b.iva);
-                QCOMPARE(a.total, b.total);
+        s.firstCustomer = 1001;
+        s.lastCustomer = 1000 + documents;
+        s.firstDate = s.lastDate = QDate(2029, 3, 10);
+        const auto values = [](const JournalValues &v) {
+            return QList<Money4>{v.bruto, v.descontos, v.liquido, v.iva, v.total};
+        };
+        const auto added = [](const QList<JournalValues> &rows) {
+            JournalValues sum;
+            for (const JournalValues &r : rows)
+                sum += r;
+            return sum;
+        };
+        const JournalContents month = SalesJournal::contents(db, s);
+        QMap<QString, QList<JournalValues>> sumOfDocuments;
+        QMap<QString, Money4> vatBases, vats;
+        for (int d = 1; d <= documents; ++d) {
+            JournalSelection one = s;
+            one.firstCustomer = one.lastCustomer = 1000 + d;
+            const JournalContents c = SalesJournal::contents(db, one);
+            QCOMPARE(c.types.size(), 1);
+            const QString t = c.types.first();
+            const JournalValues doc = c.typeTotals(t);
+            const QList<JournalValues> kindRows = c.kindAnalysis(t);
+            // The document's tables add up to its figures, to the unit.
+            QCOMPARE(values(added(kindRows)), values(doc));
+            Money4 base, vat;
+            for (const JournalVatRow &r : c.vatAnalysis(t)) {
+                base += r.base;
+                vat += r.vat;
             }
-            const QList<JournalVatRow> vat = c.vatAnalysis(t);
-            QCOMPARE(vat.size(), byCode.value(t).size());
-            for (const JournalVatRow &r : vat) {
-                QCOMPARE(r.base, byCode.value(t).value(r.codiva).first);
-                QCOMPARE(r.vat, byCode.value(t).value(r.codiva).second);
+            if (d < documents) {
+                QCOMPARE(base, doc.liquido);
+                QCOMPARE(vat, doc.iva);
             }
+            // Each kind's share within a cent of its lines' own figures (per kind, of the rounding
+            // of each of the others).
+            const OwnFigures &mine = own.value(d);
+            const Money4 slack = Money4::fromUnits(100 * 4);
+            for (int k = 0; k < 4 && d < documents; ++k) {
+                const auto near = [&](Money4 a, Money8 b) {
+                    const Money8 diff = Money8(a) - b;
+                    return (diff < Money8() ? -diff : diff) <= Money8(slack);
+                };
+                QVERIFY2(near(kindRows[k].bruto, mine[size_t(k)][0]), qPrintable(QStringLiteral("document %1 kind %2 gross").arg(d).arg(k)));
+                QVERIFY2(near(kindRows[k].liquido, mine[size_t(k)][1]), qPrintable(QStringLiteral("document %1 kind %2 net").arg(d).arg(k)));
+                const bool withIrs = k == int(ArticleKind::Servicos) && d % 4 == 1;
+                if (!withIrs)
+                    QVERIFY2(near(kindRows[k].iva, mine[size_t(k)][2]), qPrintable(QStringLiteral("document %1 kind %2 VAT").arg(d).arg(k)));
+            }
+            // A document of one kind is whole in its kind; one without lines is "Outros".
+            if (d % 3 == 0 || d == documents) {
+                const int k = d == documents ? int(ArticleKind::Outros) : int(ArticleKind::Mercadorias);
+                QCOMPARE(values(kindRows[k]), values(doc));
+            }
+            QList<JournalValues> &sum = sumOfDocuments[t];
+            if (sum.isEmpty())
+                sum.resize(4);
+            for (int k = 0; k < 4; ++k)
+                sum[k] += kindRows[k];
+            vatBases[t] += base;
+            vats[t] += vat;
         }
-        run("DELETE FROM FACMOVIMIVADET WHERE DOCNRO > 202800000");
-        run("DELETE FROM FACMOVDET WHERE DOCNRO > 202800000");
-        run("DELETE FROM FACMOVIM WHERE DOCNRO > 202800000");
+        // The month's tables are the sums of its documents' tables.
+        for (const QString &t : month.types) {
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(values(month.kindAnalysis(t)[k]), values(sumOfDocuments.value(t)[k]));
+            Money4 base, vat;
+            for (const JournalVatRow &r : month.vatAnalysis(t)) {
+                base += r.base;
+                vat += r.vat;
+            }
+            QCOMPARE(base, vatBases.value(t));
+            QCOMPARE(vat, vats.value(t));
+            QCOMPARE(values(added(month.kindAnalysis(t))), values(month.typeTotals(t)));
+        }
+        QCOMPARE(values(added(month.kindAnalysis())), values(month.signedTotals()));
+        run("DELETE FROM FACMOVIMIVADET WHERE DOCNRO > 202900000");
+        run("DELETE FROM FACMOVDET WHERE DOCNRO > 202900000");
+        run("DELETE FROM FACMOVIM WHERE DOCNRO > 202900000");
+    }
+
+    // The journal printed to a PDF: every caption whole, and its tables agree to the cent on a
+    // month whose VAT rounds differently line by line than document by document (ten invoices of
+    // a line of 1,15 at 23%: 0,2645 each, 0,26 on each invoice) and that gives discounts.
+    void printedJournalAgreesWithItself()
+    {
+        const QSqlDatabase db = db::club();
+        for (int d = 1; d <= 10; ++d) {
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, "
+                                        "VALINCID, VALIVA, VALTOT) VALUES ('1', 3, :D, '2029-05-10', 1, 'CAFE CENTRAL', 'N', 'ANA', 1.75, 0.6, "
+                                        "1.15, 0.26, 1.41)"),
+                     {{QStringLiteral(":D"), 202900100 + d}});
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) VALUES "
+                                        "('1', 3, :D, 1, 'MERC', 1.75, 1.15, 23)"),
+                     {{QStringLiteral(":D"), 202900100 + d}});
+            db::exec(db, QStringLiteral("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES "
+                                        "('1', 3, :D, 1, 23, 1.15, 0.26)"),
+                     {{QStringLiteral(":D"), 202900100 + d}});
+        }
+        run("INSERT INTO FACMOVIM (TIPDOC, SERIE, DOCNRO, DATEMI, CLINRO, CLINOM, CANC, UTILIZADOR, VALMERC, VALDESC, VALINCID, VALIVA, VALTOT) "
+            "VALUES ('5', 3, 202900101, '2029-05-11', 2, 'BAR NOVO', 'N', 'ANA', 2, 0, 2, 0.46, 2.46)");
+        run("INSERT INTO FACMOVDET (TIPDOC, SERIE, DOCNRO, DETAIL, ARTIGO, VALILIQUIDO, VALLIQUIDO, PRCIVA) VALUES ('5', 3, 202900101, 1, 'SERV', 2, 2, 23)");
+        run("INSERT INTO FACMOVIMIVADET (TIPDOC, SERIE, DOCNRO, CODIVA, TAXIVA, VALINCID, VALTOTIVA) VALUES ('5', 3, 202900101, 1, 23, 2, 0.46)");
+        JournalSelection s;
+        s.firstCustomer = 0;
+        s.lastCustomer = 99999999;
+        s.firstDate = QDate(2029, 5, 1);
+        s.lastDate = QDate(2029, 5, 31);
+        // Every text fits the place it is printed in: a text wider than its box is cut there.
+        const report::Document laidOut = salesJournalReport(db, s)->layout();
+        for (int page = 0; page < laidOut.pageCount(); ++page)
+            for (const report::PageItem &it : laidOut.itemsOf(page)) {
+                if (it.kind != report::PageItem::Text)
+                    continue;
+                QFont f = report::qfontFor(laidOut.styles.value(it.style));
+                f.setPixelSize(qRound(laidOut.styles.value(it.style).size * 20));   // a point drawn as 20 pixels
+                f.setHintingPreference(QFont::PreferNoHinting);
+                const double mm = QFontMetricsF(f).horizontalAdvance(it.text) / 20 * 25.4 / 72;
+                QVERIFY2(mm <= it.rect.width() + 0.2, qPrintable(QStringLiteral("page %1: \"%2\" takes %3 mm in %4 mm")
+                                                                      .arg(page + 1).arg(it.text).arg(mm).arg(it.rect.width())));
+            }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("diario.pdf"));
+        QString error;
+        QVERIFY2(salesJournalReport(db, s)->exportPdf(path, &error), qPrintable(error));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char *caption : {"Do Cliente Nº : 0", "ao Cliente Nº : 99999999", "Da Data de : 01/05/2029", "à Data de : 31/05/2029",
+                                    "Vendas a Dinheiro", "Notas de Crédito", "Notas de Débito", "Avisos Lanc. Crédito", "Documentos",
+                                    "Valor do IVA", "Valor TOTAL", "Incidência", "Mercadorias", "Serviços", "Documento Nº", "Cliente Nº",
+                                    "CAFE CENTRAL", "3 - 202900101"})
+            QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
+        // The amounts of the first line that starts with the caption, in the page's order.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const auto amountsOf = [&lines](const QString &caption, int which) {
+            static const QRegularExpression amount(QStringLiteral("-?\\d{1,3}(?:\\.\\d{3})*,\\d\\d"));
+            int seen = 0;
+            for (const QString &l : lines) {
+                if (!l.trimmed().startsWith(caption))
+                    continue;
+                if (seen++ < which)
+                    continue;
+                QStringList out;
+                for (auto m = amount.globalMatch(l); m.hasNext();)
+                    out << m.next().captured();
+                return out;
+            }
+            return QStringList();
+        };
+        // The summary: its totals, its VAT analysis and its classification agree.
+        const QStringList totals = amountsOf(QStringLiteral("TOTAIS"), 0);
+        const QStringList vatSums = amountsOf(QStringLiteral("Somas"), 0);
+        const QStringList kindSums = amountsOf(QStringLiteral("Somas"), 1);
+        QCOMPARE(totals, QStringList({"15,50", "6,00", "0,00", "9,50", "2,14", "11,64"}));   // 17,50 - 2, ... 2,60 - 0,46
+        QCOMPARE(kindSums, totals);
+        QCOMPARE(vatSums, QStringList({totals[3], totals[4]}));
+        // The invoices' section alike.
+        const QStringList invoices = amountsOf(QStringLiteral("TOTAIS"), 1);
+        QCOMPARE(invoices, QStringList({"17,50", "6,00", "0,00", "11,50", "2,60", "14,10"}));
+        QCOMPARE(amountsOf(QStringLiteral("Somas"), 3), invoices);
+        QCOMPARE(amountsOf(QStringLiteral("Somas"), 2), QStringList({invoices[3], invoices[4]}));
+        QCOMPARE(amountsOf(QStringLiteral("Mercadorias"), 1), invoices);
+        for (const char *table : {"FACMOVIMIVADET", "FACMOVDET", "FACMOVIM"})
+            run(QStringLiteral("DELETE FROM %1 WHERE SERIE = 3 AND DOCNRO > 202900000").arg(QLatin1String(table)));
+    }
+
+    // A journal whose spool cannot be read back stops its print with the message: no line of
+    // zeros under totals that count the document.
+    void unreadableSpoolStopsTheJournal()
+    {
+        JournalSelection s = december();
+        const JournalContents c = SalesJournal::contents(db::club(), s);
+        QVERIFY(c.documents.size() > 1);
+        Spool::failReadsForTesting(true);
+        QString message;
+        try {
+            c.documents.at(1);
+        } catch (const db::DbError &e) {
+            message = e.message;
+        }
+        QString error;
+        QTemporaryDir dir;
+        const bool printed = salesJournalReport(db::club(), s)->exportPdf(dir.filePath(QStringLiteral("d.pdf")), &error);
+        Spool::failReadsForTesting(false);
+        QCOMPARE(message, Spool::readFailedMessage());
+        QVERIFY(!printed);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("d.pdf"))));
+        QCOMPARE(c.documents.at(1).docnro, SalesJournal::documents(db::club(), s).at(1).docnro);   // read again once readable
     }
 
     // The default selection takes every closed document of the dates: the notice without
@@ -305,5 +492,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSalesJournal)
+QTEST_MAIN(TstSalesJournal)
 #include "tst_sales_journal.moc"

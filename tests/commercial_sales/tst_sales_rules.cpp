@@ -4,6 +4,7 @@
 // back), the activity-log gates, two workstations numbering and posting stock at once, the
 // documents a stopped workstation left open, and header text with control characters.
 #include <QRandomGenerator>
+#include <functional>
 #include <cmath>
 #include <QSqlError>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/rules/entry/stock.h"
 #include "commercial/sales/rules/entry/warehouses.h"
+#include "commercial/tables/rules/params.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
@@ -226,6 +228,27 @@ private slots:
         QVERIFY(qAbs(t.valiva.toDouble() - 0.6923) < 1e-9);   // unrounded until the close
         QCOMPARE(t.valtot.toDouble(), 3.70);
         QCOMPARE(t.vat[1].valincid.toDouble(), 3.01);
+    }
+
+    // A new office's first parameters row keeps the cents of line values: one article at
+    // 1.234,50 is 1.234,50, not the 1.235,00 of lines rounded to whole euros. A row that exists
+    // keeps its own decimals.
+    void newParametersKeepCents()
+    {
+        QVERIFY(commercial::ensureParGer("2011"));
+        const SalesSettings fresh = readSalesSettings(db::club(), "2011");
+        QVERIFY(fresh.found);
+        QCOMPARE(fresh.prcDecimais, 2);
+        const LineValues v = lineValues(1, Money8::fromDouble(1234.50), 0, 23, false, 0, Money8(), fresh.prcDecimais);
+        QCOMPARE(v.gross.toDouble(), 1234.50);
+        QCOMPARE(v.net.toDouble(), 1234.50);
+        QList<SalesLine> lines{article("A1", 1, 1234.50)};
+        lines[0].tiporeg = "A";
+        QCOMPARE(closedTotals(addLines(lines, {{1, 23.0}}, fresh.prcDecimais, 0, false)).valincid.toDouble(), 1234.50);
+        run("UPDATE PARGER SET PRC_DECIMAIS = 0 WHERE ANO = '2011'");
+        QVERIFY(!commercial::ensureParGer("2011"));
+        QCOMPARE(readSalesSettings(db::club(), "2011").prcDecimais, 0);
+        run("DELETE FROM PARGER WHERE ANO = '2011'");
     }
 
     // A closed document's figures agree with each other where rounding each sum to cents apart
@@ -1547,6 +1570,60 @@ private slots:
         }
         run("DELETE FROM FACMOVIMIVADET WHERE TIPDOC = '4'");
         run("DELETE FROM FACMOVIM WHERE TIPDOC = '4'");
+        run("DELETE FROM FACMOVIMIVADET" + keyWhere(k));
+        run("DELETE FROM FACMOVIM" + keyWhere(k));
+    }
+
+    // A typed text longer than its column is refused with the screen's message, never cut:
+    // the header's address, tax number and postal code, and a line's text; nothing is written.
+    void typedTextLongerThanItsColumnRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("width");
+        for (const auto &[f, w] : {std::pair{"morada1", 30}, std::pair{"morada2", 30}, std::pair{"nif", 12}, std::pair{"codpostal", 8},
+                                   std::pair{"observ1", 90}, std::pair{"viatura", 10}, std::pair{"designacao", 60}})
+            QTest::newRow(f) << QString::fromLatin1(f) << w;
+    }
+    void typedTextLongerThanItsColumnRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, width);
+        const DocKey k = newDocument("1", kToday);
+        const HeaderFields before = *readHeaderFields(db::club(), k);
+        const auto refused = [&](const std::function<void()> &write) {
+            try {
+                write();
+                QFAIL("written");
+            } catch (const SalesError &e) {
+                QCOMPARE(e.message, textTooLongMessage(width));
+                QCOMPARE(e.message, QStringLiteral("O texto tem mais de %1 caracteres: encurte-o ...").arg(width));
+            }
+        };
+        if (field == "designacao") {
+            SalesLine l = article("A1", 1, 2);
+            l.designacao = QString(width, 'D');
+            QCOMPARE(saveLine(k, l).designacao, QString(width, 'D'));   // the whole column is kept
+            l.detail = 0;
+            l.designacao += 'X';
+            refused([&] { saveLine(k, l); });
+            l.artigo.clear();   // a text line alike
+            refused([&] { saveLine(k, l); });
+            QCOMPARE(val("SELECT COUNT(*) FROM FACMOVDET" + keyWhere(k)).toInt(), 1);
+        } else {
+            HeaderFields f = before;
+            const QHash<QString, QString *> texts = {{"morada1", &f.morada1}, {"morada2", &f.morada2}, {"nif", &f.nif},
+                                                     {"codpostal", &f.codpostal}, {"observ1", &f.observ1}, {"viatura", &f.viatura}};
+            *texts.value(field) = QString(width, '9');
+            f.clinro = 2;
+            writeHeaderFields(db::club(), k, f);   // as wide as the column: kept whole
+            QCOMPARE(val(QStringLiteral("SELECT %1 FROM FACMOVIM").arg(field == "observ1" ? "OBSERV1" : field.toUpper()) + keyWhere(k)).toString(),
+                     QString(width, '9'));
+            *texts.value(field) += '9';
+            f.clinro = 1;
+            refused([&] { writeHeaderFields(db::club(), k, f); });
+            QCOMPARE(readHeaderFields(db::club(), k)->clinro, 2);
+        }
+        run("DELETE FROM FACMOVDET" + keyWhere(k));
         run("DELETE FROM FACMOVIMIVADET" + keyWhere(k));
         run("DELETE FROM FACMOVIM" + keyWhere(k));
     }

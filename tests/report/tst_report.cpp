@@ -13,7 +13,9 @@
 #include "platform/core/i18n.h"
 #include "platform/core/session.h"
 #include "platform/report/columns.h"
+#include "platform/core/spool.h"
 #include "platform/report/page_view.h"
+#include "platform/report/pdf.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "tests/support/locales.h"
@@ -650,6 +652,41 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Página : 1")));
         QVERIFY(text.contains(QStringLiteral("Página : 2")) && text.contains(QStringLiteral("Página : 3")));
         QVERIFY(run(QStringLiteral("pdfinfo"), {printer.outputFileName()}).simplified().contains(QStringLiteral("Pages: 2")));
+    }
+
+    // Pages the spool cannot give back stop a PDF and a print with the message why: no file,
+    // no job, never a blank page delivered as if it were the page laid out.
+    void unreadableSpoolStopsThePrint()
+    {
+        QTemporaryDir dir;
+        Report r(QStringLiteral("Listagem de Sócios"));
+        declareListing(r, 150);
+        const Document doc = r.layout();
+        QVERIFY(doc.pageCount() > 2 && doc.pages.at(1).isPacked());
+        const QString path = dir.filePath(QStringLiteral("socios.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("impresso.pdf")));
+        printer.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF()));
+        printer.setFullPage(true);
+        Spool::failReadsForTesting(true);
+        QString error, why;
+        const bool wrote = writePdf(doc, path, &error);
+        const bool printed = printOn(doc, printer, &why);
+        bool read = true;
+        const bool noItems = doc.itemsOf(1, &read).isEmpty();
+        Spool::failReadsForTesting(false);
+        QVERIFY(!wrote);
+        QCOMPARE(error, Spool::readFailedMessage());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!printed);
+        QCOMPARE(why, Spool::readFailedMessage());
+        QVERIFY(noItems && !read);
+        // Readable again, the same pages print whole.
+        read = true;
+        QVERIFY(!doc.itemsOf(1, &read).isEmpty() && read);
+        QVERIFY2(writePdf(doc, path, &error), qPrintable(error));
+        QVERIFY(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains(QStringLiteral("Página : 2")));
     }
 
     // The layout reports its rows as it goes and stops when asked: nothing laid out comes back.

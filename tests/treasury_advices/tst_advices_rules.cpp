@@ -314,8 +314,8 @@ private slots:
     }
 
     // What the advice screen refuses as typed the close refuses too, with the screen's message,
-    // writing nothing: a control character (a NUL is not even storable on PostgreSQL) and an
-    // observation longer than its line.
+    // writing nothing: a control character (a NUL is not even storable on PostgreSQL), an
+    // observation longer than its line and a cheque number longer than its column.
     void typedTextRefusals()
     {
         document(1, 1, 1, 50);
@@ -332,6 +332,8 @@ private slots:
             {"NUL in the cheque number", [](AdviceHeader &h) { h.nrochq = QStringLiteral("12") + QChar(0); }, text::controlCharacterMessage()},
             {"observation past its line", [](AdviceHeader &h) { h.observ1 = QString(51, QLatin1Char('X')); }, longer},
             {"observation of ten thousand", [](AdviceHeader &h) { h.observ2 = QString(10000, QLatin1Char('X')); }, longer},
+            {"cheque number of eleven", [](AdviceHeader &h) { h.nrochq = QStringLiteral("12345678901"); },
+             QStringLiteral("Insira até 10 Caracteres ...")},
         };
         for (const Case &c : cases) {
             AdviceHeader h = header(20240001, 1);
@@ -348,8 +350,10 @@ private slots:
         // A whole line of 50 is kept as it is.
         AdviceHeader h = header(20240001, 1);
         h.observ1 = QString(50, QLatin1Char('X'));
+        h.nrochq = QStringLiteral("1234567890");
         Advices(club(), kToday).close(h, payAll(1), true);
         QCOMPARE(val("SELECT OBSERV1 FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), h.observ1);
+        QCOMPARE(val("SELECT NROCHQ FROM FRNAVISOPAG WHERE AVISOPAG = 20240001").toString(), h.nrochq);
     }
 
     // A failure inside the close (the movement refused by the database, a mirror type missing)

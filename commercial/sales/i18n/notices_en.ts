@@ -33,10 +33,6 @@
 <context>
     <name>Notices</name>
     <message>
-        <source>O texto tem mais de %1 caracteres: encurte-o ...</source>
-        <translation>The text is longer than %1 characters: shorten it ...</translation>
-    </message>
-    <message>
         <source>Nº de %1 inválido !!!</source>
         <translation>Invalid %1 number !!!</translation>
     </message>

@@ -33,10 +33,6 @@
 <context>
     <name>Notices</name>
     <message>
-        <source>O texto tem mais de %1 caracteres: encurte-o ...</source>
-        <translation>El texto tiene más de %1 caracteres: acórtelo ...</translation>
-    </message>
-    <message>
         <source>Nº de %1 inválido !!!</source>
         <translation>Nº de %1 inválido !!!</translation>
     </message>

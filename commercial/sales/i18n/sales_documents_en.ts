@@ -4,6 +4,10 @@
 <context>
     <name>SalesDocuments</name>
     <message>
+        <source>O texto tem mais de %1 caracteres: encurte-o ...</source>
+        <translation>The text is longer than %1 characters: shorten it ...</translation>
+    </message>
+    <message>
         <source>Cliente inexistente ...</source>
         <translation>Customer does not exist ...</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>SalesDocuments</name>
     <message>
+        <source>O texto tem mais de %1 caracteres: encurte-o ...</source>
+        <translation>El texto tiene más de %1 caracteres: acórtelo ...</translation>
+    </message>
+    <message>
         <source>Cliente inexistente ...</source>
         <translation>Cliente inexistente ...</translation>
     </message>

@@ -22,6 +22,8 @@ QList<QPair<QString, QVariant>> parGerDefaults()
         d.append({QString::fromLatin1(c), QStringLiteral("1")});
     for (const char *c : {"BANCOS", "GAVETA_AUTO", "LOGUTIL", "POS_PRZVALID", "BLOQUEIO_GUIAS"})
         d.append({QString::fromLatin1(c), S});
+    // Line values keep the euro's cents: with none the sales lines would round to whole euros.
+    d.append({QStringLiteral("PRC_DECIMAIS"), kPriceDecimals});
     return d;
 }
 

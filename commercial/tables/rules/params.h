@@ -12,7 +12,10 @@ class Dataset;
 
 namespace rz::commercial {
 
-// Values a new year's PARGER row takes besides ANO. The database defaults of GUIAS_TXT,
+// The decimals of line values a new year's row proposes: the currency's cents.
+inline constexpr int kPriceDecimals = 2;
+
+// Values a new year's PARGER row takes besides ANO (a row that exists keeps its own). The database defaults of GUIAS_TXT,
 // ALTER_DATVENC, POS_PRZVALID and BLOQUEIO_GUIAS are set here too, so that a row created by
 // the screen carries them.
 QList<QPair<QString, QVariant>> parGerDefaults();

@@ -302,10 +302,6 @@
         <translation>Finish</translation>
     </message>
     <message>
-        <source>Insira até 10 caracteres ...</source>
-        <translation>Type up to 10 characters ...</translation>
-    </message>
-    <message>
         <source>Pagamentos a Fornecedores</source>
         <translation>Payments to suppliers</translation>
     </message>

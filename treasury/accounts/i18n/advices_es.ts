@@ -302,10 +302,6 @@
         <translation>Terminar</translation>
     </message>
     <message>
-        <source>Insira até 10 caracteres ...</source>
-        <translation>Introduzca hasta 10 caracteres ...</translation>
-    </message>
-    <message>
         <source>Pagamentos a Fornecedores</source>
         <translation>Pagos a Proveedores</translation>
     </message>

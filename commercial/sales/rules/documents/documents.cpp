@@ -126,6 +126,18 @@ void refuseControlCharacters(std::initializer_list<const QString *> texts)
             throw SalesError(text::controlCharacterMessage());
 }
 
+void refuseTooLong(std::initializer_list<TypedText> texts)
+{
+    for (const TypedText &t : texts)
+        if (t.text->size() > t.width)
+            throw SalesError(textTooLongMessage(t.width));
+}
+
+QString textTooLongMessage(int width)
+{
+    return QCoreApplication::translate("SalesDocuments", "O texto tem mais de %1 caracteres: encurte-o ...").arg(width);
+}
+
 QString unknownCustomerMessage()
 {
     return QCoreApplication::translate("SalesDocuments", "Cliente inexistente ...");
@@ -141,6 +153,9 @@ void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFi
     refuseControlCharacters({&f.clinom, &f.morada1, &f.morada2, &f.codpostal, &f.sigla, &f.nif, &f.iseiva, &f.codprc, &f.observ1,
                              &f.observ2, &f.tipoFactura, &f.descMorada1, &f.descMorada2, &f.descCodpostal, &f.descLocalidade,
                              &f.metexpedicao, &f.viatura});
+    refuseTooLong({{&f.clinom, 60}, {&f.morada1, 30}, {&f.morada2, 30}, {&f.codpostal, 8}, {&f.nif, 12}, {&f.observ1, 90},
+                   {&f.observ2, 90}, {&f.descMorada1, 30}, {&f.descMorada2, 30}, {&f.descCodpostal, 8}, {&f.descLocalidade, 30},
+                   {&f.metexpedicao, 20}, {&f.viatura, 10}});
     if (f.clinro != 0 && !customerExists(db, f.clinro))
         throw SalesError(unknownCustomerMessage());
     db::exec(db,

@@ -78,10 +78,22 @@ struct HeaderFields {
 // Refuses (SalesError with the typed-text message) when any of the texts holds a control
 // character: the rules refuse what the screens refuse as it is typed, whoever calls them.
 void refuseControlCharacters(std::initializer_list<const QString *> texts);
+// A typed text and the width of the column that keeps it.
+struct TypedText {
+    const QString *text;
+    int width;
+};
+// Refuses (SalesError with textTooLongMessage) a text longer than its column: nothing is cut
+// without a word, whoever calls the rules (sales documents, delivery notes, notices).
+void refuseTooLong(std::initializer_list<TypedText> texts);
+// "O texto tem mais de N caracteres: encurte-o ...".
+QString textTooLongMessage(int width);
 
 std::optional<HeaderFields> readHeaderFields(const QSqlDatabase &db, const DocKey &key);
-// Writes the fields (cut to their columns' widths); one statement. Text with a control character
-// is refused (refuseControlCharacters), and so is a customer number (other than 0, not yet
+// Writes the fields; one statement. Text with a control character is refused
+// (refuseControlCharacters), so is a typed text longer than its column (refuseTooLong: name 60,
+// addresses and place 30, postal codes 8, tax number 12, observations 90, shipping 20, vehicle
+// 10), and so is a customer number (other than 0, not yet
 // chosen) that is not in the customer file (unknownCustomerMessage): nothing written.
 void writeHeaderFields(const QSqlDatabase &db, const DocKey &key, const HeaderFields &f);
 // "Cliente inexistente ...", the entry screen's refusal of a customer number not in the file.

@@ -193,6 +193,7 @@ QList<SalesLine> readLines(const QSqlDatabase &db, const DocKey &key)
 void SalesLines::checkLine(const QSqlDatabase &db, bool exempt, const SalesLine &line)
 {
     refuseControlCharacters({&line.designacao, &line.unvend, &line.prcdescri});
+    refuseTooLong({{&line.designacao, 60}, {&line.unvend, 3}});
     if (line.tiporeg == QLatin1String("O"))
         return;
     if (!valorInRange(line.quantid))
@@ -333,7 +334,6 @@ SalesLine SalesLines::save(const DocKey &key, SalesLine line)
     }
     line.artigo = line.artigo.trimmed();
     line.tiporeg = line.artigo.isEmpty() ? QStringLiteral("O") : QStringLiteral("A");
-    line.designacao = line.designacao.left(60);
     line.unvend = line.unvend.toUpper();
     if (line.prcdesc == 0)
         line.prcdescri.clear();

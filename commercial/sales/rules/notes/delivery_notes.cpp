@@ -211,6 +211,9 @@ void DeliveryNotes::saveHeader(const NoteHeader &h)
         throw SalesError(dateRangeMessage());
     refuseControlCharacters({&h.clinom, &h.morada1, &h.morada2, &h.codpostal, &h.sigla, &h.nif, &h.metexpedicao, &h.viatura,
                              &h.descMorada1, &h.descMorada2, &h.descCodpostal, &h.descLocalidade, &h.observ1, &h.observ2});
+    refuseTooLong({{&h.clinom, 60}, {&h.morada1, 30}, {&h.morada2, 30}, {&h.codpostal, 8}, {&h.nif, 12}, {&h.metexpedicao, 20},
+                   {&h.viatura, 10}, {&h.descMorada1, 30}, {&h.descMorada2, 30}, {&h.descCodpostal, 8}, {&h.descLocalidade, 30},
+                   {&h.observ1, 90}, {&h.observ2, 90}});
     P p = docKeyParams(h.key);
     p.insert(p.end(), {{QStringLiteral(":CLINRO"), h.clinro},
                        {QStringLiteral(":CLINOM"), h.clinom.left(60)},

@@ -148,6 +148,7 @@ void NoteLines::writeTotal(const NoteKey &key)
 void NoteLines::checkLine(const NoteLine &l)
 {
     refuseControlCharacters({&l.artigo, &l.designacao, &l.unvend, &l.prcdescri});
+    refuseTooLong({{&l.artigo, 16}, {&l.designacao, 60}, {&l.unvend, 3}});
     if (l.artigo.trimmed().isEmpty())
         return;
     if (!valorInRange(l.quantid) || !valorInRange(l.precovenda.toDouble()) || !valorInRange(l.quantid * l.precovenda.toDouble()))

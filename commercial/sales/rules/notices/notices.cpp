@@ -270,6 +270,7 @@ void Notices::setCustomer(const NoticeKey &key, const NoticeCustomer &c)
 {
     refuseControlCharacters({&c.clinom, &c.morada1, &c.morada2, &c.codpostal, &c.sigla, &c.nif, &c.iseiva, &c.tipoFactura, &c.codprc,
                              &c.metexpedicao});
+    refuseTooLong({{&c.clinom, 60}, {&c.morada1, 30}, {&c.morada2, 30}, {&c.codpostal, 8}, {&c.nif, 12}, {&c.metexpedicao, 20}});
     if (c.clinro != 0 && !customerExists(db_, c.clinro))
         throw SalesError(unknownCustomerMessage());
     db::Params p = docKeyParams(key);
@@ -412,18 +413,11 @@ void Notices::recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalR
              h);
 }
 
-QString Notices::textTooLongMessage(int width)
-{
-    return tr("O texto tem mais de %1 caracteres: encurte-o ...").arg(width);
-}
-
 void Notices::checkLine(const NoticeLine &line) const
 {
     refuseControlCharacters({&line.artigo, &line.designacao, &line.unvend});
     // What the line's columns hold, as typed: nothing is cut without a word.
-    for (const auto &[typed, width] : {std::pair{&line.artigo, 16}, std::pair{&line.designacao, 60}, std::pair{&line.unvend, 3}})
-        if (typed->size() > width)
-            throw SalesError(textTooLongMessage(width));
+    refuseTooLong({{&line.artigo, 16}, {&line.designacao, 60}, {&line.unvend, 3}});
     if (line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty())
         return;
     // A notice's value is typed without sign: a credit notice is a credit by its type.
@@ -581,6 +575,10 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
     }
     if (!valorInRange(h->valtot.toDouble()))
         throw SalesError(valorRangeMessage());
+    // The notice is its customer's: one another workstation deleted since it was chosen is
+    // neither closed nor posted, as a sales document's close refuses it.
+    if (h->customer.clinro != 0 && !customerExists(db_, h->customer.clinro))
+        throw SalesError(unknownCustomerMessage());
     db::Params p = docKeyParams(key);
     p.emplace_back(QStringLiteral(":WANO"), QString::number(h->datemi.year()));
     p.emplace_back(QStringLiteral(":WMES"), h->datemi.month());

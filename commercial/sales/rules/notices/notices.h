@@ -126,8 +126,8 @@ public:
     QString issueDateRefusal(const QDate &issue) const;
     // A date the checks refuse throws SalesError with their message (nothing written).
     void setIssueDate(const NoticeKey &key, const QDate &issue);
-    // Text with a control character, or a customer number (other than 0) not in the customer file,
-    // is refused (SalesError), nothing written.
+    // Text with a control character or longer than its column (refuseTooLong), or a customer
+    // number (other than 0) not in the customer file, is refused (SalesError), nothing written.
     void setCustomer(const NoticeKey &key, const NoticeCustomer &c);
     // The customer file's block for a new notice; nothing when the customer does not exist.
     std::optional<NoticeCustomer> customer(int codigo) const;
@@ -142,12 +142,14 @@ public:
     int addLine(const NoticeKey &key, const NoticeLine &line);
     // The checks of addLine, refused with the notice screen's message (SalesError): text without
     // control characters and no longer than its column (article 16, designation 60, unit 3:
-    // textTooLongMessage), a value from 0 to kMaxValor, a VAT code that exists and a rate 0-100.
+    // refuseTooLong), a value from 0 to kMaxValor, a VAT code that exists and a rate 0-100.
     void checkLine(const NoticeLine &line) const;
     void deleteLine(const NoticeKey &key, int detail);
 
     // "&Fechar": recalculation from the lines, rounding, state and the customer-account posting.
     // A notice taken for alteration records the supervisor who authorised it (UTILALTER) and when.
+    // A customer (other than 0) no longer in the customer file is refused (SalesError with
+    // unknownCustomerMessage), checked inside the close's transaction: nothing written.
     NoticeCloseResult close(const NoticeKey &key, const QString &authorisedBy = QString());
     // "&C": removes a notice without lines (header and VAT rows); one with lines stays. True when removed.
     bool abandon(const NoticeKey &key);
@@ -169,7 +171,6 @@ public:
     static QString tooOldMessage();
     static QString paymentsMessage();
     static QString noSeriesMessage();
-    static QString textTooLongMessage(int width);   // a line text longer than its column
 
 private:
     void recalculate(const NoticeKey &key, bool rebuildVatRows, bool finalRounding);

@@ -2,7 +2,10 @@
 
 #include <QMap>
 #include <QSqlQuery>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "commercial/sales/rules/documents/lines.h"
 #include "period_documents.h"
@@ -38,8 +41,6 @@ QString typeFilter(const QString &tipdoc)
 {
     return tipdoc.isEmpty() ? QString() : QStringLiteral(" AND M.TIPDOC = :WTIPDOC");
 }
-
-Money4 m4(const QVariant &v) { return Money4::fromDouble(v.toDouble()); }
 
 // The documents of the filter, annulled ones marked: the statement up to its type filter and order.
 QString documentsSelect()
@@ -105,43 +106,6 @@ JournalValues signedSum(const QMap<QString, JournalValues> &perType)
 
 using VatRows = QMap<QPair<int, double>, JournalVatRow>;
 
-// Sums the database adds exactly: an amount as whole units of 10^-4 (what db::money4 reads from a
-// value with at most four decimals, every amount this program writes), added as integers; a null
-// adds nothing, as 0 would.
-QString units4(const QString &column)
-{
-    return QStringLiteral("CAST(ROUND(%1 * 10000) AS BIGINT)").arg(column);
-}
-// True when the column holds a value that is not whole units of 10^-4 within `off` units (or is
-// too large for the sums above to stay exact): the rows are then read one by one and added here.
-// An amount read as Money4 may be off by less than half a unit (db::money4 rounds it the same); a
-// line's net, whose VAT is taken from it unrounded (Money8), only by what a double's last places
-// hold (5 x 10^-9, below the Money8's own unit).
-QString notUnits4(const QString &column, const char *off = "0.01")
-{
-    return QStringLiteral("ABS(%1 * 10000 - ROUND(%1 * 10000)) > %2 OR ABS(%1) >= 1000000000").arg(column, QLatin1String(off));
-}
-// The count of the rows some of whose conditions hold.
-QString countOf(const QStringList &conditions)
-{
-    return QStringLiteral("SUM(CASE WHEN ") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" THEN 1 ELSE 0 END)");
-}
-
-// Reads the sums of a statement made with units4, its column `notWhole` the count of rows that are
-// not whole units, each row going to `add`; false (the rows read so far to be dropped) when a
-// group has such a row.
-bool addedByTheDatabase(QSqlQuery q, int notWhole, const std::function<void(const QSqlQuery &)> &add)
-{
-    while (q.next()) {
-        if (q.value(notWhole).toLongLong() != 0) {
-            q.finish();
-            return false;
-        }
-        add(q);
-    }
-    return true;
-}
-
 void addVatRow(QMap<QString, VatRows> &out, const QString &type, int code, double rate, Money4 base, Money4 vat)
 {
     // The exempt codes make one row, "Isento" as on the printed document, ahead of the rates.
@@ -154,59 +118,48 @@ void addVatRow(QMap<QString, VatRows> &out, const QString &type, int code, doubl
     r.vat += vat;
 }
 
-// The VAT rows of the counted documents, per type (one type, or every type when empty): added by
-// the database per type, code and rate, or read row by row when an amount is not whole units.
-QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+// Every analysis of the journal is made of the same figures as its documents: each document's
+// base and VAT (VALINCID, VALIVA) and its gross, discounts and total are shared out among its
+// VAT rows and its article kinds, each share its own figure in cents and the remainder on the
+// largest, so that every table adds up to the documents' totals to the cent, whatever the rows
+// and lines held before their rounding.
+//
+// The index of the largest weight (the first of equals) among those present, or `fallback`.
+template <size_t N>
+int largestOf(const std::array<Money8, N> &weights, const std::array<bool, N> &present, int fallback)
 {
-    const QString from = QStringLiteral("FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND M.DOCNRO = V.DOCNRO "
-                                        "WHERE ") + kCounted + typeFilter(tipdoc);
-    QMap<QString, VatRows> out;
-    if (addedByTheDatabase(db::exec(db,
-                           QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), %3 ")
-                                   .arg(units4(QStringLiteral("V.VALINCID")), units4(QStringLiteral("V.VALTOTIVA")),
-                                        countOf({notUnits4(QStringLiteral("V.VALINCID")), notUnits4(QStringLiteral("V.VALTOTIVA"))})) +
-                               from + QStringLiteral(" GROUP BY V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC"),
-                           filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
-            addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(),
-                      Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
-        }))
-        return out;
-    out.clear();
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT V.CODIVA, COALESCE(V.TAXIVA, 0), M.TIPDOC, COALESCE(V.VALINCID, 0), COALESCE(V.VALTOTIVA, 0) ") + from,
-                 filterParams(s, tipdoc));
-    while (q.next())
-        addVatRow(out, q.value(2).toString().trimmed(), q.value(0).toInt(), q.value(1).toDouble(), m4(q.value(3)), m4(q.value(4)));
+    int largest = -1;
+    for (size_t i = 0; i < N; ++i) {
+        if (!present[i])
+            continue;
+        const Money8 w = weights[i] < Money8() ? -weights[i] : weights[i];
+        const Money8 l = largest < 0 ? Money8() : weights[size_t(largest)] < Money8() ? -weights[size_t(largest)] : weights[size_t(largest)];
+        if (largest < 0 || w > l)
+            largest = int(i);
+    }
+    return largest < 0 ? fallback : largest;
+}
+
+// `whole` shared out: each part present its weight in cents, the part `to` the remainder.
+template <size_t N>
+std::array<Money4, N> sharesOf(Money4 whole, const std::array<Money8, N> &weights, const std::array<bool, N> &present, int to)
+{
+    std::array<Money4, N> out{};
+    Money4 given;
+    for (size_t i = 0; i < N; ++i)
+        if (present[i]) {
+            out[i] = weights[i].rounded(Rounding::cents()).template to<4>();
+            given += out[i];
+        }
+    out[size_t(to)] += whole - given;
     return out;
 }
 
-// Rows by code and rate, in code order; signed over the types when more than one is added.
-QList<JournalVatRow> vatRows(const QMap<QString, VatRows> &perType, bool signedSum)
-{
-    VatRows all;
-    for (auto t = perType.cbegin(); t != perType.cend(); ++t) {
-        const int sg = signedSum ? SalesJournal::sign(t.key()) : 1;
-        for (const JournalVatRow &r : t.value()) {
-            JournalVatRow &a = r.exempt ? all[{-1, 0.0}] : all[{r.codiva, r.taxa}];
-            a.codiva = r.codiva;
-            a.taxa = r.taxa;
-            a.exempt = r.exempt;
-            a.caption = r.exempt ? SalesJournal::tr("Isento") : QString::number(r.taxa, 'g', 15).left(2) + QLatin1Char('%');
-            a.base += times(sg, r.base);
-            a.vat += times(sg, r.vat);
-        }
-    }
-    return all.values();
-}
-
-void addLine(QList<JournalValues> &values, int kind, Money4 gross, Money4 net, Money4 vat)
-{
-    JournalValues &v = values[kind];
-    v.bruto += gross;
-    v.descontos += net - gross;
-    v.liquido += net;
-    v.iva += vat;
-    v.total += net + vat;
-}
+// A document's lines by article kind, as read: gross, net and VAT (net x rate, unrounded).
+struct DocumentKinds {
+    std::array<Money8, 4> gross{}, net{}, vat{};
+    std::array<bool, 4> present{};
+};
 
 // The article kind of an article's TIPOARTIGO ("2" goods, "1" products, "3" services; no article
 // or any other is "Outros").
@@ -227,47 +180,120 @@ QList<JournalValues> &kindsOf(QMap<QString, QList<JournalValues>> &out, const QS
     return it.value();
 }
 
-// The lines of the counted documents by article kind, per type. The database adds them per type
-// and article class (TIPOARTIGO, as plainly as a grouped read) when every amount is whole units of
-// 10^-4 and every VAT rate has at most two decimals: a line's VAT, its net at the rate rounded half
-// away from zero at four decimals, is then (net units x rate x 100 +- 5000) / 10000 in whole
-// numbers. Else the lines are read one by one.
-QMap<QString, QList<JournalValues>> readKinds(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
+// A counted document's figures shared out among the article kinds of its lines. A document
+// without lines is "Outros"; what its total takes off beyond its base and VAT (the IRS withheld
+// on services) falls on its services.
+void addKinds(QList<JournalValues> &values, const JournalDocument &d, const DocumentKinds &k)
 {
-    const QString from = QStringLiteral("FROM FACMOVDET L JOIN FACMOVIM M ON M.TIPDOC = L.TIPDOC AND M.SERIE = L.SERIE AND M.DOCNRO = L.DOCNRO "
-                                        "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE COALESCE(L.CANC, 'N') <> 'S' AND ") +
-                         kCounted + typeFilter(tipdoc);
-    // Net units x rate in hundredths, its sign that of the net times the rate's.
-    const QString product = QStringLiteral("(%1 * CAST(ROUND(L.PRCIVA * 100) AS BIGINT))").arg(units4(QStringLiteral("L.VALLIQUIDO")));
-    const QString vat = QStringLiteral("(CASE WHEN (L.VALLIQUIDO < 0) <> (L.PRCIVA < 0) THEN %1 - 5000 ELSE %1 + 5000 END) / 10000").arg(product);
-    const QString rateNotCents = QStringLiteral("ABS(L.PRCIVA * 100 - ROUND(L.PRCIVA * 100)) > 0.000000001 OR ABS(L.PRCIVA) >= 100000");
-    QMap<QString, QList<JournalValues>> out;
-    if (addedByTheDatabase(db::exec(db,
-                           QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), %4 ")
-                                   .arg(units4(QStringLiteral("L.VALILIQUIDO")), units4(QStringLiteral("L.VALLIQUIDO")), vat,
-                                        countOf({notUnits4(QStringLiteral("L.VALILIQUIDO")), notUnits4(QStringLiteral("L.VALLIQUIDO"), "0.00005"),
-                                                 rateNotCents})) +
-                               from + QStringLiteral(" GROUP BY M.TIPDOC, A.TIPOARTIGO"),
-                           filterParams(s, tipdoc)), 5, [&out](const QSqlQuery &q) {
-            addLine(kindsOf(out, q.value(0).toString().trimmed()), kindOf(q.value(1)), Money4::fromUnits(q.value(2).toLongLong()),
-                    Money4::fromUnits(q.value(3).toLongLong()), Money4::fromUnits(q.value(4).toLongLong()));
-        }))
-        return out;
-    out.clear();
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.TIPDOC, A.TIPOARTIGO, COALESCE(L.VALILIQUIDO, 0), COALESCE(L.VALLIQUIDO, 0), COALESCE(L.PRCIVA, 0) ") + from,
-                 filterParams(s, tipdoc));
-    QString lastType;
-    QList<JournalValues> *values = nullptr;
-    while (q.next()) {
-        const QString type = q.value(0).toString().trimmed();
-        if (!values || type != lastType) {
-            values = &kindsOf(out, type);
-            lastType = type;
-        }
-        addLine(*values, kindOf(q.value(1)), m4(q.value(2)), m4(q.value(3)),
-                percentOf(Money8::fromDouble(q.value(3).toDouble()), q.value(4).toDouble(), Rounding::fourDecimals()).to<4>());
+    std::array<bool, 4> present = k.present;
+    const int outros = int(ArticleKind::Outros);
+    if (std::none_of(present.cbegin(), present.cend(), [](bool p) { return p; }))
+        present[size_t(outros)] = true;
+    const int byGross = largestOf(k.gross, present, outros), byNet = largestOf(k.net, present, outros);
+    const std::array<Money4, 4> bruto = sharesOf(d.valmerc, k.gross, present, byGross);
+    const std::array<Money4, 4> liquido = sharesOf(d.liquido, k.net, present, byNet);
+    const std::array<Money4, 4> iva = sharesOf(d.valiva, k.vat, present, largestOf(k.vat, present, byNet));
+    Money4 descontos, total;
+    for (size_t i = 0; i < 4; ++i) {
+        descontos += bruto[i] - liquido[i];
+        total += liquido[i] + iva[i];
     }
+    const int services = int(ArticleKind::Servicos);
+    for (size_t i = 0; i < 4; ++i) {
+        if (!present[i])
+            continue;
+        JournalValues &v = values[int(i)];
+        v.bruto += bruto[i];
+        v.descontos += bruto[i] - liquido[i] + (int(i) == byGross ? d.valdesc - descontos : Money4());
+        v.liquido += liquido[i];
+        v.iva += iva[i];
+        v.total += liquido[i] + iva[i] + (int(i) == (present[size_t(services)] ? services : byNet) ? d.valtot - total : Money4());
+    }
+}
+
+// The VAT rows of the counted documents, per type, each document's shared out as its base and
+// VAT: every row in cents, the remainder on its largest.
+QMap<QString, VatRows> readVat(const QSqlDatabase &db, const JournalSelection &s, const std::function<void()> &check)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA, COALESCE(V.TAXIVA, 0), V.VALINCID, V.VALTOTIVA, M.VALINCID, "
+                                          "M.VALIVA FROM FACMOVIMIVADET V JOIN FACMOVIM M ON M.TIPDOC = V.TIPDOC AND M.SERIE = V.SERIE AND "
+                                          "M.DOCNRO = V.DOCNRO WHERE ") +
+                               kCounted +
+                               QStringLiteral(" AND (COALESCE(V.VALINCID, 0) <> 0 OR COALESCE(V.VALTOTIVA, 0) <> 0) "
+                                              "ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO, V.CODIVA"),
+                           filterParams(s, QString()));
+    struct Row {
+        int code;
+        double rate;
+        Money8 base, vat;
+    };
+    QMap<QString, VatRows> out;
+    QString type;
+    int serie = 0, docnro = 0;
+    Money4 base, vat;
+    QList<Row> rows;
+    const auto flush = [&] {
+        if (rows.isEmpty())
+            return;
+        // A document's rows are one per VAT code: a few.
+        std::vector<Money4> bases, vats;
+        Money4 givenBase, givenVat;
+        int largestBase = 0, largestVat = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            bases.push_back(rows[i].base.rounded(Rounding::cents()).to<4>());
+            vats.push_back(rows[i].vat.rounded(Rounding::cents()).to<4>());
+            givenBase += bases.back();
+            givenVat += vats.back();
+            const auto mag = [](Money8 m) { return m < Money8() ? -m : m; };
+            if (mag(rows[i].base) > mag(rows[largestBase].base))
+                largestBase = i;
+            if (!rows[i].vat.isZero() && (largestVat < 0 || mag(rows[i].vat) > mag(rows[largestVat].vat)))
+                largestVat = i;
+        }
+        bases[size_t(largestBase)] += base - givenBase;
+        vats[size_t(largestVat < 0 ? largestBase : largestVat)] += vat - givenVat;
+        for (int i = 0; i < rows.size(); ++i)
+            addVatRow(out, type, rows[i].code, rows[i].rate, bases[size_t(i)], vats[size_t(i)]);
+        rows.clear();
+    };
+    int read = 0;
+    while (q.next()) {
+        const QString t = typeOf(q.value(0));
+        const int sr = q.value(1).toInt(), nr = q.value(2).toInt();
+        if (rows.isEmpty() || t != type || sr != serie || nr != docnro) {
+            flush();
+            type = t;
+            serie = sr;
+            docnro = nr;
+            base = db::money4(q.value(7));
+            vat = db::money4(q.value(8));
+        }
+        rows.push_back({q.value(3).toInt(), q.value(4).toDouble(), db::money8(q.value(5)), db::money8(q.value(6))});
+        if (++read % 4096 == 0)
+            check();
+    }
+    flush();
     return out;
+}
+
+// Rows by code and rate, in code order; signed over the types when more than one is added.
+QList<JournalVatRow> vatRows(const QMap<QString, VatRows> &perType, bool signedSum)
+{
+    VatRows all;
+    for (auto t = perType.cbegin(); t != perType.cend(); ++t) {
+        const int sg = signedSum ? SalesJournal::sign(t.key()) : 1;
+        for (const JournalVatRow &r : t.value()) {
+            JournalVatRow &a = r.exempt ? all[{-1, 0.0}] : all[{r.codiva, r.taxa}];
+            a.codiva = r.codiva;
+            a.taxa = r.taxa;
+            a.exempt = r.exempt;
+            a.caption = r.exempt ? SalesJournal::tr("Isento") : QString::number(r.taxa, 'g', 15).left(2) + QLatin1Char('%');
+            a.base += times(sg, r.base);
+            a.vat += times(sg, r.vat);
+        }
+    }
+    return all.values();
 }
 
 // The four kinds; signed over the types when more than one is added.
@@ -396,12 +422,12 @@ JournalValues SalesJournal::signedTotals(const QSqlDatabase &db, const JournalSe
 
 QList<JournalVatRow> SalesJournal::vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    return vatRows(readVat(db, s, tipdoc), tipdoc.isEmpty());
+    return contents(db, s).vatAnalysis(tipdoc);
 }
 
 QList<JournalValues> SalesJournal::kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc)
 {
-    return kindRows(readKinds(db, s, tipdoc), tipdoc.isEmpty());
+    return contents(db, s).kindAnalysis(tipdoc);
 }
 
 JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop)
@@ -411,26 +437,60 @@ JournalContents SalesJournal::contents(const QSqlDatabase &db, const JournalSele
             throw Stopped();
     };
     JournalContents c;
-    // Sections by series and number within a type.
-    QSqlQuery q = db::exec(db, documentsSelect() + QStringLiteral(" ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"), filterParams(s, QString()));
-    int read = 0;
-    while (q.next()) {
-        const JournalDocument d = documentOf(q);
+    // The documents by series and number within a type, each with its lines' sums per article
+    // kind (a row per kind; a document without lines has one row without kind).
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, M.VALINCID, "
+                                          "M.VALIVA, M.VALTOT, ") +
+                               kAnnulledMark +
+                               QStringLiteral(", A.TIPOARTIGO, COUNT(L.DETAIL), SUM(L.VALILIQUIDO), SUM(L.VALLIQUIDO), "
+                                              "SUM(L.VALLIQUIDO * L.PRCIVA) / 100 FROM FACMOVIM M LEFT JOIN FACMOVDET L ON L.TIPDOC = M.TIPDOC "
+                                              "AND L.SERIE = M.SERIE AND L.DOCNRO = M.DOCNRO AND COALESCE(L.CANC, 'N') <> 'S' "
+                                              "LEFT JOIN ARTIGOSCLS A ON A.CODIGO = L.ARTIGO WHERE ") +
+                               kFilter +
+                               QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO, M.DATEMI, M.CLINRO, M.CLINOM, M.VALMERC, M.VALDESC, "
+                                              "M.VALINCID, M.VALIVA, M.VALTOT, M.CANC, A.TIPOARTIGO ORDER BY M.TIPDOC, M.SERIE, M.DOCNRO"),
+                           filterParams(s, QString()));
+    JournalDocument d;
+    DocumentKinds kinds;
+    bool open = false;
+    const auto finish = [&] {
+        if (!open)
+            return;
         if (c.types.isEmpty() || c.types.last() != d.tipdoc)
             c.types << d.tipdoc;
         addDocument(c.totals[d.tipdoc], d);
         ++c.counts[d.tipdoc];
+        if (!d.annulled)
+            addKinds(kindsOf(c.kinds, d.tipdoc), d, kinds);
         c.documents.append(d);
+        open = false;
+    };
+    int read = 0;
+    while (q.next()) {
+        const QString type = typeOf(q.value(0));
+        if (!open || type != d.tipdoc || q.value(1).toInt() != d.serie || q.value(2).toInt() != d.docnro) {
+            finish();
+            d = documentOf(q);
+            kinds = DocumentKinds();
+            open = true;
+        }
+        if (q.value(13).toInt() > 0) {
+            const size_t k = size_t(kindOf(q.value(12)));
+            kinds.present[k] = true;
+            kinds.gross[k] += db::money8(q.value(14));
+            kinds.net[k] += db::money8(q.value(15));
+            kinds.vat[k] += db::money8(q.value(16));
+        }
         if (++read % 4096 == 0)
             check();
     }
+    finish();
     q.finish();
     check();
-    const QMap<QString, VatRows> vat = readVat(db, s, QString());
+    const QMap<QString, VatRows> vat = readVat(db, s, check);
     for (auto it = vat.cbegin(); it != vat.cend(); ++it)
         c.vat.insert(it.key(), vatRows({{it.key(), it.value()}}, false));
-    check();
-    c.kinds = readKinds(db, s, QString());
     return c;
 }
 
@@ -473,8 +533,15 @@ const JournalDocument &JournalDocuments::at(int i) const
     last_ = i;
     const QByteArray record = spool_ ? spool_->at(i) : QByteArray();
     StoredDocument h;
-    if (record.size() < qsizetype(sizeof h))
-        return lastRead_;   // not there, or the spool could not be read back: an empty line
+    if (record.size() < qsizetype(sizeof h)) {
+        // A document the spool cannot give back stops the print: a line of zeros under totals
+        // that count it would be a journal that does not add up.
+        if (spool_ && spool_->readFailed()) {
+            last_ = -1;
+            throw db::DbError(db::DbError::Other, Spool::readFailedMessage());
+        }
+        return lastRead_;   // not there
+    }
     std::memcpy(&h, record.constData(), sizeof h);
     const auto *chars = reinterpret_cast<const QChar *>(record.constData() + sizeof h);
     const qsizetype count = (record.size() - qsizetype(sizeof h)) / 2;

@@ -8,6 +8,12 @@
 // An annulled document (cancelled, or closed without values) is listed, marked, as the SAF-T
 // file carries it with status "A", and like there it counts in no total or analysis. "Líquido" is the document's taxable base (VALINCID, which already holds the exempt
 // base), never the exempt base counted a second time.
+//
+// Every table adds up to the same figures: the VAT analysis and the analysis by article kind share
+// out each document's own figures (gross, discounts, base, VAT, total) among its VAT rows and the
+// article kinds of its lines, each share in cents and the remainder on the largest, so that their
+// "Somas" are the documents' totals to the cent. Discounts are the gross less the base (positive
+// for a discount given) in every table.
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
@@ -62,7 +68,8 @@ class JournalDocuments {
 public:
     int size() const;
     bool isEmpty() const { return size() == 0; }
-    // Document i; the last one read is kept, as its cells are asked one by one.
+    // Document i; the last one read is kept, as its cells are asked one by one. A document the
+    // spool cannot read back throws db::DbError with Spool::readFailedMessage (the print stops).
     const JournalDocument &at(int i) const;
     void append(const JournalDocument &d);
 
@@ -108,15 +115,17 @@ public:
     static JournalValues typeTotals(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc);
     // The "TOTAIS" row: types 1, 2 and 4 added, 3 and 5 subtracted.
     static JournalValues signedTotals(const QSqlDatabase &db, const JournalSelection &s);
-    // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one.
+    // VAT analysis by code and rate, in code order; signed over every type, or unsigned for one
+    // (contents' vatAnalysis).
     static QList<JournalVatRow> vatAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
     // The analysis by article kind (four rows in the order of ArticleKind); signed over every
-    // type, or unsigned for one.
+    // type, or unsigned for one (contents' kindAnalysis).
     static QList<JournalValues> kindAnalysis(const QSqlDatabase &db, const JournalSelection &s, const QString &tipdoc = QString());
-    // Everything the printed journal shows, in three reads whatever the number of types: the
-    // documents once (by type, series and number), their VAT rows once and their lines once, each
-    // part kept per type and the whole selection's figures derived from those (the same sums the
-    // functions above give). `stop` is asked between the reads: true ends the read (Stopped).
+    // Everything the printed journal shows, in two reads whatever the number of types: the
+    // documents once (by type, series and number) with their lines' sums per article kind, and
+    // their VAT rows once, each document's figures shared out as said above, each part kept per
+    // type and the whole selection's figures derived from those. `stop` is asked while reading:
+    // true ends the read (Stopped).
     static JournalContents contents(const QSqlDatabase &db, const JournalSelection &s, const std::function<bool()> &stop = {});
     struct Stopped {};
     // The document list of the screen: the same filter, bound with listParams; the column ANULADO

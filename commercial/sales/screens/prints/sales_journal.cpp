@@ -42,19 +42,25 @@ constexpr int kCols = 10;
 // The printed lines of the journal: fixed lines (headings, totals, analyses) with their cells,
 // and runs of document lines, which make their cells from the contents' documents when the
 // layout asks (a month holds tens of thousands of them, kept out of memory).
+// How a fixed line lays out its cells: one per column; its first cell over the four columns of the
+// document's number, date, customer and name (a table's caption: "Avisos Lanc. Crédito"); or in
+// two halves, the first cell over those four columns and the fifth over the six of the values
+// (the selection's ranges).
+enum class Spread { Columns, Caption, Halves };
+
 class JournalLines : public RowSource {
 public:
     explicit JournalLines(JournalContents c) : c_(std::move(c)) {}
-    void add(int section, bool bold, const QStringList &cells)
+    void add(int section, bool bold, const QStringList &cells, Spread spread = Spread::Columns)
     {
-        push({section, bold, -1, int(cells_.size())});
+        push({section, bold, -1, int(cells_.size()), spread});
         cells_.push_back(cells);
     }
     // Documents first .. first + count - 1 of the contents.
     void addDocuments(int section, int first, int count)
     {
         if (count > 0)
-            push({section, false, first, -1, count});
+            push({section, false, first, -1, Spread::Columns, count});
     }
     const JournalContents &contents() const { return c_; }
     int rowCount() const override { return rows_; }
@@ -67,18 +73,23 @@ public:
         // The cells first: ten a line against one section and one weight.
         if (field.size() == 2 && (field.at(0) == QLatin1Char('C') || field.at(0) == QLatin1Char('c')) && field.at(1).isDigit()) {
             const int i = field.at(1).digitValue();
-            return doc < 0 ? cells_[l->cells].value(i) : documentCell(c_.documents.at(doc), i);
+            if (doc >= 0)
+                return documentCell(c_.documents.at(doc), i);
+            if ((i == 0 && l->spread != Spread::Columns) || (i == 4 && l->spread == Spread::Halves))
+                return QString();   // printed over the columns (W0, W1)
+            return cells_[l->cells].value(i);
+        }
+        if (field.size() == 2 && (field.at(0) == QLatin1Char('W') || field.at(0) == QLatin1Char('w')) && field.at(1).isDigit()) {
+            if (doc >= 0 || l->spread == Spread::Columns)
+                return QString();
+            const int half = field.at(1).digitValue();
+            return half == 0 ? cells_[l->cells].value(0) : l->spread == Spread::Halves ? cells_[l->cells].value(4) : QString();
         }
         if (field.compare(QLatin1String("SECTION"), Qt::CaseInsensitive) == 0)
             return l->section;
         if (field.compare(QLatin1String("BOLD"), Qt::CaseInsensitive) == 0)
             return l->bold;
-        if (field.size() < 2 || field.at(0).toUpper() != QLatin1Char('C'))
-            return {};
-        const int i = QStringView(field).mid(1).toInt();
-        if (doc < 0)
-            return cells_[l->cells].value(i);
-        return documentCell(c_.documents.at(doc), i);
+        return {};
     }
 
 private:
@@ -87,6 +98,7 @@ private:
         bool bold;
         int doc;     // >= 0: the first document of a run of document lines
         int cells;   // else its cells
+        Spread spread = Spread::Columns;
         int count = 1;
         int row = 0;   // its first row
     };
@@ -156,8 +168,9 @@ QStringList valueHeads(const QString &caption)
 
 void vatTable(JournalLines &out, int section, const QList<JournalVatRow> &rows)
 {
-    out.add(section, true, {SalesJournalForm::tr("ANÁLISE DO IVA")});
-    out.add(section, true, {SalesJournalForm::tr("Taxa"), QString(), QString(), QString(), SalesJournalForm::tr("Incidência"), SalesJournalForm::tr("Iva")});
+    out.add(section, true, {SalesJournalForm::tr("ANÁLISE DO IVA")}, Spread::Caption);
+    out.add(section, true, {SalesJournalForm::tr("Taxa"), QString(), QString(), QString(), SalesJournalForm::tr("Incidência"), SalesJournalForm::tr("Iva")},
+            Spread::Caption);
     // The exempt row first (empty when there is none), then the rates in code order; "Somas"
     // adds every row.
     JournalVatRow exempt;
@@ -173,20 +186,20 @@ void vatTable(JournalLines &out, int section, const QList<JournalVatRow> &rows)
             shown << r;
     }
     for (const JournalVatRow &r : shown)
-        out.add(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)});
-    out.add(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)});
+        out.add(section, false, {r.caption, QString(), QString(), QString(), money(r.base), money(r.vat)}, Spread::Caption);
+    out.add(section, true, {SalesJournalForm::tr("Somas"), QString(), QString(), QString(), money(base), money(vat)}, Spread::Caption);
 }
 
 void kindTable(JournalLines &out, int section, const QList<JournalValues> &kinds)
 {
-    out.add(section, true, {SalesJournalForm::tr("CLASSIFICAÇÃO")});
-    out.add(section, true, valueHeads(QString()));
+    out.add(section, true, {SalesJournalForm::tr("CLASSIFICAÇÃO")}, Spread::Caption);
+    out.add(section, true, valueHeads(QString()), Spread::Caption);
     JournalValues sum;
     for (ArticleKind k : {ArticleKind::Mercadorias, ArticleKind::Produtos, ArticleKind::Servicos, ArticleKind::Outros}) {
-        out.add(section, false, valueCells(SalesJournal::kindCaption(k), kinds[int(k)]));
+        out.add(section, false, valueCells(SalesJournal::kindCaption(k), kinds[int(k)]), Spread::Caption);
         sum += kinds[int(k)];
     }
-    out.add(section, true, valueCells(SalesJournalForm::tr("Somas"), sum));
+    out.add(section, true, valueCells(SalesJournalForm::tr("Somas"), sum), Spread::Caption);
 }
 
 } // namespace
@@ -224,14 +237,14 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
     const JournalContents &c = rows.contents();
     // The summary: totals per type, the signed totals, the analyses over every type.
     rows.add(0, false, {SalesJournalForm::tr("Do Cliente Nº : ") + QString::number(s.firstCustomer), QString(), QString(), QString(),
-                        SalesJournalForm::tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)});
+                        SalesJournalForm::tr("ao Cliente Nº : ") + QString::number(s.lastCustomer)}, Spread::Halves);
     rows.add(0, false, {SalesJournalForm::tr("Da Data de : ") + formatValue(s.firstDate, Format::Date), QString(), QString(), QString(),
-                        SalesJournalForm::tr("à Data de : ") + formatValue(s.lastDate, Format::Date)});
+                        SalesJournalForm::tr("à Data de : ") + formatValue(s.lastDate, Format::Date)}, Spread::Halves);
     rows.add(0, false, {});
-    rows.add(0, true, valueHeads(SalesJournalForm::tr("Documentos")));
+    rows.add(0, true, valueHeads(SalesJournalForm::tr("Documentos")), Spread::Caption);
     for (const QString &t : SalesJournal::summaryOrder())
-        rows.add(0, false, valueCells(SalesJournal::summaryCaption(t), c.typeTotals(t)));
-    rows.add(0, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.signedTotals()));
+        rows.add(0, false, valueCells(SalesJournal::summaryCaption(t), c.typeTotals(t)), Spread::Caption);
+    rows.add(0, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.signedTotals()), Spread::Caption);
     rows.add(0, false, {});
     vatTable(rows, 0, c.vatAnalysis());
     rows.add(0, false, {});
@@ -245,7 +258,7 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
                                  SalesJournalForm::tr("Líquido"), SalesJournalForm::tr("Valor do IVA"), SalesJournalForm::tr("Valor TOTAL")});
         rows.addDocuments(section, doc, c.counts.value(t));
         doc += c.counts.value(t);
-        rows.add(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.typeTotals(t)));
+        rows.add(section, true, valueCells(SalesJournalForm::tr("TOTAIS"), c.typeTotals(t)), Spread::Caption);
         rows.add(section, false, {});
         vatTable(rows, section, c.vatAnalysis(t));
         rows.add(section, false, {});
@@ -278,12 +291,17 @@ std::unique_ptr<Report> salesJournalReport(const QSqlDatabase &db, const Journal
         if (i >= 4)
             e.right();
     }
+    // A caption over the first four columns, the second half of a line over the six others.
+    d.field({0, 0, xs[4] - 1, 4.5}, QStringLiteral("W0")).size(7.5).named(QStringLiteral("w0"));
+    d.field({xs[4], 0, W - xs[4], 4.5}, QStringLiteral("W1")).size(7.5).named(QStringLiteral("w1"));
     // Headings and totals bold; the document lines, most of the rows, print as declared.
     d.onBeforePrint([](Context &c) {
         if (!c.value(QStringLiteral("BOLD")).toBool())
             return;
         for (int i = 0; i < kCols; ++i)
             c.element(QStringLiteral("c%1").arg(i)).bold();
+        c.element(QStringLiteral("w0")).bold();
+        c.element(QStringLiteral("w1")).bold();
     });
     addStandardFooter(*r);
     return r;

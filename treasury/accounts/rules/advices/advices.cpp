@@ -10,6 +10,7 @@
 #include "treasury/accounts/rules/ageing/ageing.h"
 #include "treasury/accounts/rules/advices/irs.h"
 #include "treasury/accounts/rules/parameters/parameters.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
 #include "treasury/banks/rules/posting.h"
 
 namespace rz::treasury::accounts {
@@ -85,8 +86,11 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
     if (h.observ1.size() > observationWidth || h.observ2.size() > observationWidth)
         throw SettlementError(SettlementError::Refused, advance ? tr("As Observações têm no máximo 80 caracteres ...")
                                                                 : tr("As Observações têm no máximo 50 caracteres ..."));
-    if (text::hasControlCharacter(h.observ1) || text::hasControlCharacter(h.observ2) || text::hasControlCharacter(h.nrochq))
+    if (text::hasControlCharacter(h.observ1) || text::hasControlCharacter(h.observ2))
         throw SettlementError(SettlementError::Refused, text::controlCharacterMessage());
+    // The paying document's number as a receipt checks it: 10 characters, 15 on an advance.
+    if (const QString refused = CustomerReceipts::checkDocumentNumber(h.nrochq, advance.has_value()); !refused.isEmpty())
+        throw SettlementError(SettlementError::Refused, refused);
 
     db::JoinedTransaction tx(db_);
     const db::Params who = {{QStringLiteral(":WAVISOPAG"), h.avisopag}};

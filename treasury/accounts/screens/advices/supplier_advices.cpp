@@ -30,6 +30,7 @@
 #include "common/tables/rules/reference_tables.h"
 #include "treasury/accounts/rules/advices/advices.h"
 #include "treasury/accounts/rules/advices/irs.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/accounts/rules/settlement/line_entry.h"
 #include "treasury/accounts/rules/registers/registers.h"
@@ -234,8 +235,8 @@ TGTSF051::TGTSF051(QWidget *parent) : ui::Screen(parent), liq_(SettlementPolicy:
     addFieldCheck(supplier_, [this] { return checkSupplier(); });
     addFieldCheck(tipdoc_, [this] { return checkType(); });
     addFieldCheck(docliq_, [this]() -> QString {
-        if (docliq_->text().size() > 10)
-            return tr("Insira até 10 caracteres ...");
+        if (const QString refused = CustomerReceipts::checkDocumentNumber(docliq_->text()); !refused.isEmpty())
+            return refused;
         lastDocNumber_ = docliq_->text();
         return {};
     });
