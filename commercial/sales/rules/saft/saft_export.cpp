@@ -14,6 +14,7 @@
 #include "platform/core/sql_values.h"
 #include "platform/core/settings.h"
 #include "platform/core/snapshot.h"
+#include "platform/core/statement_watch.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_codes.h"
 #include "saft_writer.h"
@@ -141,8 +142,10 @@ QString invoiceNo(const Doc &d)
 
 class Run {
 public:
-    Run(const Company &c, const Period &p, const QDate &today, const std::function<void()> &afterTotals)
-        : db_(rz::db::club()), company_(c), period_(p), today_(today), afterTotals_(afterTotals)
+    Run(const Company &c, const Period &p, const QDate &today, const std::function<void()> &afterTotals,
+        const Progress &progress, const StopAsked &stop)
+        : db_(rz::db::club()), company_(c), period_(p), today_(today), afterTotals_(afterTotals), progress_(progress),
+          stop_(stop)
     {
     }
 
@@ -173,7 +176,18 @@ private:
     Company company_;
     Period period_;
     QDate today_;
+    // A row written: the gauge moves and a stop is heard (throws Stopped). Both calls are cheap
+    // (the screen's side turns the event loop at most every few tens of milliseconds).
+    void rowWritten(qint64 done, qint64 total)
+    {
+        reportProgress(progress_, int(done), int(total));
+        if (stopAsked(stop_))
+            throw Stopped{};
+    }
     std::function<void()> afterTotals_;
+    Progress progress_;
+    StopAsked stop_;
+    qint64 masterRows_ = 0;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;
@@ -309,8 +323,10 @@ void Run::parties(Writer &w, bool suppliers)
             + kDistrict + QStringLiteral(", C.TELEFONE, C.FAX FROM ") + table + QStringLiteral(
             " C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
             "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"));
-        while (q.next())
+        while (q.next()) {
             party(w, suppliers, q);
+            rowWritten(++masterRows_, 0);
+        }
     }
     if (suppliers)
         return;
@@ -363,6 +379,7 @@ QString Run::products(Writer &w)
             const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4).trimmed());
             if (!stop.isEmpty())
                 return stop;
+            rowWritten(++masterRows_, 0);
         }
     }
     // Articles the period's lines sold that have since left the article file.
@@ -604,6 +621,9 @@ QString Run::invoices(Writer &w)
     }
     if (afterTotals_)
         afterTotals_();
+    reportProgress(progress_, 0, int(entries));
+    if (stopAsked(stop_))
+        throw Stopped{};
     w.line(QStringLiteral(" <SourceDocuments>"));
     if (entries == 0) {
         // Sales invoices hold at least one document: a period without any leaves them out.
@@ -623,6 +643,7 @@ QString Run::invoices(Writer &w)
             const QString stop = invoice(w, d, it == ls.cend() ? none : *it);
             if (!stop.isEmpty())
                 return stop;
+            rowWritten(documents, entries);
         }
         const Doc last = page.back();
         page = docPage(&last);
@@ -867,7 +888,7 @@ QString Export::finishInterrupted(const QString &folder)
 }
 
 Export::Result Export::run(const Company &company, const Period &period, const QString &folder, const QDate &today,
-                           const std::function<void()> &afterTotals)
+                           const std::function<void()> &afterTotals, const Progress &progress, const StopAsked &stop)
 {
     Result r;
     const PeriodCheck check = checkPeriod(period.start, period.end);
@@ -895,18 +916,32 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
         return r;
     }
-    Run run(company, period, today, afterTotals);
-    QString stop;
+    Run run(company, period, today, afterTotals, progress, stop);
+    QString failed;
+    reportProgress(progress, 0, 0);
     try {
         // One consistent read: the header's totals and counts agree with the documents written.
+        // The period's checks and totals are statements over the whole period: a stop is heard
+        // while they run too.
         rz::db::ReadSnapshot snapshot(rz::db::club());
-        stop = run.write(w);
+        rz::db::StatementWatch watch(rz::db::club(), [&stop] { return stopAsked(stop); });
+        try {
+            failed = run.write(w);
+        } catch (const rz::db::DbError &) {
+            watch.throwIfStopped();
+            throw;
+        }
     } catch (const rz::db::DbError &e) {
-        stop = e.message;
-    }
-    if (!stop.isEmpty()) {
+        failed = e.message;
+    } catch (const Stopped &) {
         w.cancel();
-        r.message = stop;
+        r.stopped = true;
+        r.message = tr("Exportação interrompida: nenhum ficheiro foi gravado ...");
+        return r;
+    }
+    if (!failed.isEmpty()) {
+        w.cancel();
+        r.message = failed;
         return r;
     }
     if (!w.commit()) {
