@@ -48,10 +48,10 @@ public:
         params_.clear();
         stepDone();
     }
+    // Statements of the table's definition (short ones).
     void script(const QStringList &statements)
     {
-        for (const QString &sql : statements)
-            db::run(db_, sql);
+        db::execScript(db_, statements);
         stepDone();
     }
     void stepDone() const
