@@ -2,7 +2,7 @@
 # Installs everything the build, the programs and the tests need on Debian 12.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ lld pkgconf qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
-      qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxlsxwriter-dev libsodium-dev
+      qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxlsxwriter-dev libsodium-dev libsqlite3-dev libpq-dev
       postgresql libxml2-utils poppler-utils fonts-dejavu-core ccache unzip xdg-utils)
 missing=()
 for p in "${PKGS[@]}"; do

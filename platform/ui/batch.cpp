@@ -7,6 +7,7 @@
 
 #include "messages.h"
 #include "platform/core/db.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::ui {
 
@@ -80,6 +81,10 @@ void Batch::step(const QString &label, int done, int total)
         return;
     if (watch)
         watch->steps.append({name_, label, done, total});
+    // The same stage moving on: the gauge takes it at most every tick, and its end at once.
+    if (dialog_ && total == total_ && label == label_ && (total == 0 || done < total) && lastTurn_.isValid()
+        && lastTurn_.elapsed() < db::StatementWatch::kTickMs)
+        return;
     if (!dialog_) {
         dialog_ = new QProgressDialog(label, QString(), 0, total, parent_);
         dialog_->setObjectName(QStringLiteral("BatchGauge"));
@@ -93,16 +98,35 @@ void Batch::step(const QString &label, int done, int total)
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
-        dialog_->setMinimumDuration(500);
+        dialog_->setMinimumDuration(watch && watch->gaugeAtOnce ? 0 : 500);
         dialog_->setMinimumWidth(360);
     }
-    if (dialog_->labelText() != label) {
+    if (label != label_) {
+        label_ = label;
         dialog_->setLabelText(label);
         dialog_->setValue(dialog_->minimum());
     }
-    if (dialog_->maximum() != total)
+    if (total != total_) {
+        total_ = total;
         dialog_->setMaximum(total);
+    }
     dialog_->setValue(total > 0 ? std::min(done, total) : 0);
+    turn(true);
+}
+
+void Batch::turn(bool now)
+{
+    if (!now && lastTurn_.isValid() && lastTurn_.elapsed() < db::StatementWatch::kTickMs)
+        return;
+    lastTurn_.start();
+    if (watch)
+        ++watch->turns;
+    // Before the gauge shows, input waits (the screen behind takes no click meanwhile); once it
+    // shows, it is modal and "Parar" is all that input reaches.
+    if (dialog_ && dialog_->isVisible())
+        QCoreApplication::processEvents();
+    else
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Batch::status(const QString &text)
@@ -127,11 +151,18 @@ bool Batch::stopped() const
     return started_ && stopped_;
 }
 
-std::function<bool()> Batch::stopQuestion()
+StopAsked Batch::stopQuestion()
 {
     return [this] {
-        if (dialog_ && dialog_->isVisible())
-            QCoreApplication::processEvents();
+        turn();
+        return stopped();
+    };
+}
+
+std::function<bool()> Batch::tick()
+{
+    return [this] {
+        turn();
         return stopped();
     };
 }

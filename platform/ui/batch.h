@@ -6,10 +6,16 @@
 // rz::Progress callback the rule takes. The gauge shows once the batch has run half a second,
 // so that short runs do not flash it, and it goes when the batch object does.
 //
+// The event loop turns while the rule works: at the rule's progress and stop questions, at most
+// every StatementWatch::kTickMs (the gauge repaints and "Parar" is heard; other input waits, the
+// gauge being modal), so a rule may report every item at no cost. A rule whose work is one long
+// SQLite statement gives the batch's tick() to a db::StatementWatch.
+//
 //     ui::Batch batch(this, QStringLiteral("TFACF1063 print"));
 //     if (!batch.started())
 //         return;
 //     rule(db, ..., batch.gauge(tr("Emissão de Recibos")));
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -52,7 +58,10 @@ public:
     bool stopped() const;
     // A question for a rule: true once the user pressed "Parar" (the gauge's events are taken in
     // first, so a rule that asks between its reads, with no step shown, still hears the press).
-    std::function<bool()> stopQuestion();
+    StopAsked stopQuestion();
+    // For a long statement (db::StatementWatch): the gauge's turn of the event loop and the stop
+    // question in one call.
+    std::function<bool()> tick();
 
     // Tests install a watch: every step of every gauge is recorded (the dialog still runs).
     struct Step {
@@ -63,6 +72,8 @@ public:
     struct Watch {
         QList<Step> steps;
         int refused = 0;   // starts refused because the batch was running
+        int turns = 0;     // turns the batches gave the event loop while they ran
+        bool gaugeAtOnce = false;   // the gauge shows at the first step (tests press "Parar")
         // The last step of the batch `name` (an empty step when it never moved).
         Step last(const QString &name) const;
     };
@@ -70,6 +81,8 @@ public:
 
 private:
     void step(const QString &label, int done, int total);
+    // Lets the event loop take what waits, at most every kTickMs unless `now`.
+    void turn(bool now = false);
 
     QString name_;
     bool started_ = false;
@@ -77,6 +90,9 @@ private:
     QProgressDialog *dialog_ = nullptr;
     bool stoppable_ = false;
     bool stopped_ = false;
+    QString label_;
+    int total_ = -1;
+    QElapsedTimer lastTurn_;
 };
 
 } // namespace rz::ui

@@ -22,6 +22,7 @@
 #include "commercial/sales/screens/saft/saft_export.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
 
@@ -1177,6 +1178,48 @@ private slots:
         QVERIFY(readAll(xml).contains(newPair ? "<DateCreated>2011-01-03<" : "<DateCreated>2011-01-02<"));
     }
 
+    // A run stopped on request, from the master files to the last document: nothing of it stays,
+    // the earlier pair as it was and no part file; the gauge went to the period's documents first.
+    void stoppedRunWritesNothing_data()
+    {
+        QTest::addColumn<int>("documentsDone");   // the documents written when the stop is asked; -1 at once
+        QTest::newRow("master files") << -1;
+        QTest::newRow("documents under way") << 2;
+    }
+    void stoppedRunWritesNothing()
+    {
+        QFETCH(int, documentsDone);
+        company(QStringLiteral("500123456"));
+        business();
+        Company c;
+        QCOMPARE(Export::loadCompany(1, &c), QString());
+        const Period year{QDate(2010, 1, 1), QDate(2010, 12, 31), false};
+        const QString dir = Export::folder();
+        const Export::Result first = Export::run(c, year, dir, QDate(2011, 1, 2));
+        QVERIFY2(first.ok, qPrintable(first.message));
+        QVERIFY(first.documents > documentsDone);
+        const QByteArray before = readAll(first.xmlPath);
+        int done = 0, documents = 0;
+        const Export::Result r = Export::run(
+            c, year, dir, QDate(2011, 1, 3), {},
+            [&](int d, int total) {
+                done = d;
+                documents = total;
+            },
+            [&] { return documentsDone < 0 || (documents > 0 && done >= documentsDone); });
+        QVERIFY(r.stopped);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.message, QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));
+        if (documentsDone >= 0) {
+            QCOMPARE(qint64(documents), first.documents);
+            QCOMPARE(done, documentsDone);
+        }
+        QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.sort();
+        QCOMPARE(files, QStringList({QStringLiteral("500123456_2010.XML"), QStringLiteral("500123456_2010.txt")}));
+        QCOMPARE(readAll(first.xmlPath), before);
+    }
+
     void partialRunsAndFailures()
     {
         company(QStringLiteral("500123456"));
@@ -1264,6 +1307,24 @@ private slots:
         QVERIFY(s.BotFacturaClick());
         const QString path = QDir::toNativeSeparators(QDir(Export::folder()).filePath(QStringLiteral("500123456_2010_1_31.XML")));
         QCOMPARE(msgs.script.last(), QStringLiteral("Ficheiro -> ") + path + QStringLiteral(" : Gerado com sucesso ..."));
+
+        // The run shows its gauge with "Parar" and the event loop turns while it works: pressed
+        // there, it stops with nothing written and says so.
+        const QByteArray before = readAll(path);
+        rz::test::GaugeUnderTest gauge;
+        gauge.pressStopAtFirstTurn(QStringLiteral("TFACF920"));
+        QVERIFY(!s.BotFacturaClick());
+        QVERIFY(gauge.firedInRun);
+        QVERIFY(gauge.pressed);
+        QCOMPARE(msgs.script.last(), QStringLiteral("Exportação interrompida: nenhum ficheiro foi gravado ..."));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QDir(Export::folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // Not pressed, the gauge follows the documents to the last.
+        gauge.watch.steps.clear();
+        QVERIFY(s.BotFacturaClick());
+        const rz::ui::Batch::Step last = gauge.watch.last(QStringLiteral("TFACF920"));
+        QVERIFY(last.total > 0);
+        QCOMPARE(last.label, QStringLiteral("A gerar o ficheiro SAF-T ..."));
     }
 
 private:

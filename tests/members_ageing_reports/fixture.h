@@ -100,4 +100,20 @@ inline void putPenalties(double quota, double joia)
     putPenaltyRule(true, joia, 0, QStringLiteral("PER_MENSAL"));
 }
 
+// Three members whose stored open amounts, days and ageing rows the rebuild changes: a document
+// part paid, one paid in full still marked open, an ageing row wrong and one missing.
+inline void putStaleAccounts()
+{
+    putMember(1, QStringLiteral("Ana Silva"));
+    putMember(2, QStringLiteral("Rui Costa"));
+    putMember(3, QStringLiteral("Eva Lopes"));
+    putDocument(1, QStringLiteral("Quota"), 202400001, QDate(2024, 1, 15), 30, QDate(2024, 2, 15));
+    putLine(1, QStringLiteral("Quota"), 202400001, 1, QDate(2024, 3, 1), 10);
+    putDocument(2, QStringLiteral("Quota"), 202400002, QDate(2024, 1, 15), 25, QDate(2024, 2, 15));
+    putLine(2, QStringLiteral("Quota"), 202400002, 1, QDate(2024, 3, 1), 25);
+    putDocument(3, QStringLiteral("Joia"), 202400003, QDate(2024, 5, 1), 50, QDate(2024, 6, 1));
+    run(QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                       "VALUES (1, 99, 0, 0, 0, 0, 0, 0, 0), (2, 0, 0, 25, 0, 0, 0, 0, 0)"));
+}
+
 } // namespace agetest

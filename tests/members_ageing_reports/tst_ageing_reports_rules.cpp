@@ -7,6 +7,7 @@
 #include "members/accounts/rules/ageing/ageing_analysis.h"
 #include "members/accounts/rules/ageing/ageing_map.h"
 #include "members/accounts/rules/dues/letters.h"
+#include "members/accounts/rules/ageing/rebuild.h"
 #include "members/accounts/rules/ageing/value_movements.h"
 #include "platform/core/session.h"
 #include "tests/support/test_db.h"
@@ -189,6 +190,42 @@ private slots:
     {
         clearAll();
         session::setDataTrabalho(QDate(2024, 6, 15));
+    }
+
+    // The rebuild of every member stopped on request after any of its statements: the whole run is
+    // rolled back, every document and ageing row as it was; the gauge counted the statements to the
+    // last, and the run not stopped changes what the stale rows hold.
+    void rebuildStopsWithNothingChanged()
+    {
+        putStaleAccounts();
+        const QStringList tables = {QStringLiteral("CLB_CLICOBMAS"), QStringLiteral("CLB_CLIVALCOB")};
+        const QString before = test::tableSnapshot(tables);
+        const QDate today(2024, 6, 15);
+        int statements = 0;
+        rebuildAllAgeing(club(), today, [&](int, int total) { statements = total; }, [] { return false; });
+        const QString rebuilt = test::tableSnapshot(tables);
+        QVERIFY(rebuilt != before);
+        run(QStringLiteral("DELETE FROM CLB_CLIVALCOB"));
+        run(QStringLiteral("DELETE FROM CLB_CLICOBMAS"));
+        run(QStringLiteral("DELETE FROM CLB_CLICOBDET"));
+        run(QStringLiteral("DELETE FROM CLB_SOCIOS"));
+        putStaleAccounts();
+        QCOMPARE(test::tableSnapshot(tables), before);
+        QVERIFY(statements >= 8);
+        for (int stopAfter = 0; stopAfter <= statements; ++stopAfter) {
+            int done = -1;
+            bool stopped = false;
+            try {
+                rebuildAllAgeing(club(), today, [&](int d, int) { done = d; }, [&] { return done >= stopAfter; });
+            } catch (const Stopped &) {
+                stopped = true;
+            }
+            QVERIFY2(stopped, qPrintable(QString::number(stopAfter)));
+            QVERIFY(!db::inTransaction(club()));
+            QCOMPARE(test::tableSnapshot(tables), before);
+        }
+        rebuildAllAgeing(club(), today);
+        QCOMPARE(test::tableSnapshot(tables), rebuilt);
     }
 
     // Counts and sums per bucket: NULL and 0 are not counted, opposite amounts cancel in the sum

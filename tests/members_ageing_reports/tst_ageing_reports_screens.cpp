@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "members/accounts/rules/ageing/value_movements.h"
 #include "members/accounts/screens/ageing/ageing_reports_common.h"
 #include "members/accounts/screens/ageing/ageing_reports_print.h"
+#include "members/accounts/screens/ageing/ageing_rebuild.h"
 #include "members/accounts/screens/ageing/ageing_reports_screens.h"
 #include "members/tables/screens/table_forms.h"
 #include "platform/core/i18n.h"
@@ -97,6 +99,38 @@ private slots:
         session::LinguaActiva = 0;
         session::setDataTrabalho(QDate(2024, 6, 15));
         rights::clearGrants();
+    }
+
+    // The rebuild of every member's ageing runs under a gauge with "Parar" and the event loop
+    // turns while it works: pressed there, the run is rolled back, every row as it was, and the
+    // screen says so; run again to its end, it writes the rows.
+    void ageingRebuildStops()
+    {
+        grant(QStringLiteral("C/Correntes"), QStringLiteral("Actualizacao Saldos por Idades"));
+        putStaleAccounts();
+        const QStringList tables = {QStringLiteral("CLB_CLICOBMAS"), QStringLiteral("CLB_CLIVALCOB")};
+        const QString before = test::tableSnapshot(tables);
+        TFACF1079 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(s.beginButton()->isEnabled());
+        {
+            test::GaugeUnderTest gauge;
+            gauge.pressStopAtFirstTurn(QStringLiteral("TFACF1079"));
+            QVERIFY(!s.start());
+            QVERIFY(gauge.firedInRun);
+            QVERIFY(gauge.pressed);
+        }
+        QCOMPARE(msgs->script.last(), QStringLiteral("Actualização interrompida: os saldos ficaram como estavam."));
+        QCOMPARE(test::tableSnapshot(tables), before);
+        test::GaugeUnderTest gauge;
+        QVERIFY(s.start());
+        QVERIFY(test::tableSnapshot(tables) != before);
+        const ui::Batch::Step last = gauge.watch.last(QStringLiteral("TFACF1079"));
+        QVERIFY(last.total > 0);
+        QCOMPARE(last.done, last.total);
+        QCOMPARE(val(QStringLiteral("SELECT DEB0 + DEB30 + DEB3060 + DEB6090 + DEB90120 + DEB120180 + DEB180 FROM CLB_CLIVALCOB "
+                                     "WHERE CODIGO = 1")).toDouble(), 20.0);
     }
 
     // The map's year columns come from the working date, and so do its values: a due of

@@ -249,6 +249,42 @@ private slots:
         QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS").toInt(), 4);
     }
 
+    // A launch stopped on request stops between its batches: the members of the batches done are
+    // launched whole (documents, ageing amounts, marks), the others keep every instalment pending
+    // with nothing written; the gauge followed the rows; the next launch charges the rest.
+    void launchStopsBetweenWholeMembers()
+    {
+        for (int m = 1; m <= 5; ++m) {
+            putMember(m);
+            putSchedule(m, 1, QDate(2024, 1, 15));
+            putSchedule(m, 2, QDate(2024, 4, 15));
+        }
+        const QDate d(2024, 4, 15);
+        DuesLaunch launch(club(), kToday);
+        launch.setBatchSize(3);   // members 1-2, 3-4, 5
+        QList<std::pair<int, int>> steps;
+        const LaunchResult r = launch.launch(d, launch.rowsToLaunch(d), [&](int done, int total) { steps.append({done, total}); },
+                                             [&] { return !steps.isEmpty() && steps.last().first > 0; });
+        QVERIFY(r.stopped);
+        QCOMPARE(r.launched, 4);
+        QCOMPARE(steps, (QList<std::pair<int, int>>{{0, 10}, {4, 10}}));
+        QCOMPARE(launchedRows(), (QStringList{"1/1", "1/2", "2/1", "2/2"}));
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS WHERE SOCIONRO > 2").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLIVALCOB WHERE CODIGO > 2").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA <> 'N' AND SOCIONRO > 2").toInt(), 0);
+        for (int m = 1; m <= 2; ++m)
+            QCOMPARE(ageing(m, "DEB0") + ageing(m, "DEB30") + ageing(m, "DEB3060") + ageing(m, "DEB6090") + ageing(m, "DEB90120"), 60.0);
+        // Asked before the first batch: nothing at all.
+        const LaunchResult none = launch.launch(d, launch.rowsToLaunch(d), {}, [] { return true; });
+        QVERIFY(none.stopped);
+        QCOMPARE(none.launched, 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 4);
+        const LaunchResult rest = launch.launch(d, launch.rowsToLaunch(d));
+        QVERIFY(!rest.stopped);
+        QCOMPARE(rest.launched, 6);
+        QCOMPARE(val("SELECT COUNT(DISTINCT DOCNRO) FROM CLB_CLICOBMAS").toInt(), 10);
+    }
+
     // Two workstations launching the same dues at once charge each instalment once, numbers unique.
     // Both screens show the same processing date (read when they opened): the one that starts last
     // finds its rows taken, whenever it starts (a launch that started after the first one ended

@@ -163,6 +163,36 @@ private slots:
         QCOMPARE(val("SELECT SUM(DEB0) FROM CLB_CLIVALCOB").toDouble(), 50.0);
     }
 
+    // The launch runs under a gauge with "Parar" and the event loop turns while it works: pressed
+    // there, nothing is charged, the screen says so and lists the members still to charge.
+    void launchStopped()
+    {
+        run("INSERT INTO CLB_QUOTASPRESTACOES (PREST_NRO, PREST_EMIS_DIAMES, PREST_VENC_DIAMES) VALUES (1, '1501', '3101'), (2, '1504', '3004')");
+        for (int m = 1; m <= 3; ++m) {
+            putMember(m);
+            run("INSERT INTO CLB_SOCIOSQUOTAS (ANO, SOCIONRO, PREST_QUOTA, DATA_QUOTA, DATA_VENCQUOTA, NOMESOCIO, VALOR_QUOTA, PROCESSADA) "
+                "VALUES ('2024', :S, 2, '2024-04-15', '2024-04-30', 'X', 25, 'N')",
+                {{":S", m}});
+        }
+        TFACF1065 s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        settle();
+        test::GaugeUnderTest gauge;
+        gauge.pressStopAtFirstTurn(QStringLiteral("TFACF1065"));
+        msgs->script.answers = {true};
+        enter(QStringLiteral("15/04/2024"));
+        QVERIFY(gauge.firedInRun);
+        QVERIFY(gauge.pressed);
+        QCOMPARE(msgs->script.last(), QStringLiteral("Lançamento interrompido: 0 quotas lançadas; as restantes ficam por lançar."));
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLICOBMAS").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_CLIVALCOB").toInt(), 0);
+        QCOMPARE(val("SELECT COUNT(*) FROM CLB_SOCIOSQUOTAS WHERE PROCESSADA = 'N'").toInt(), 3);
+        QCOMPARE(child<QTableWidget>(&s, "Grid_Socios")->rowCount(), 3);
+        QVERIFY(s.isVisible());
+        QCOMPARE(gauge.watch.last(QStringLiteral("TFACF1065")).total, 3);
+    }
+
     // The upkeep screen's member field: Insert finds the member by number (the field checked on
     // leaving it), and his photo shows beside his name.
     void maintenanceSearchAndPhoto()

@@ -1,7 +1,9 @@
 // The transaction layer's shared pieces on both backends: an operation crossed by another
 // workstation's (a deadlock) runs again whole and the caller never sees it, and a search typed
-// by the user matches alike on SQLite and PostgreSQL.
+// by the user matches alike on SQLite and PostgreSQL, and a long statement under a watch lets the
+// screen take its turns and is broken off cleanly by a stop.
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QTest>
@@ -9,6 +11,8 @@
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "platform/core/search.h"
+#include "platform/core/statement_watch.h"
+#include "platform/core/progress.h"
 #include "tests/support/test_db.h"
 #include "tests/support/workstations.h"
 
@@ -99,6 +103,63 @@ private slots:
                                  }));
         QVERIFY(runs > 1);   // bounded: a conflict that never ends is shown in the end
         QCOMPARE(db::retryOnConflict(db::club(), [&] { return ++runs > 0 ? 7 : 0; }), 7);
+    }
+
+    // A statement far longer than a tick calls the watch's tick as it runs, and the tick that says
+    // stop breaks it off: a failure that the watch tells as a stop, the operation's transaction
+    // rolled back, the connection usable at once.
+    void longStatementTicksAndStops()
+    {
+        const QString endless = QStringLiteral("WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C WHERE N < 2000000000) "
+                                               "SELECT COUNT(*) FROM C");
+        int ticks = 0;
+        QElapsedTimer clock;
+        clock.start();
+        bool failed = false;
+        {
+            db::StatementWatch watch(db::club(), [&ticks] { return ++ticks == 3; });
+            try {
+                db::Transaction tx(db::club());
+                db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 1)"));
+                db::rows(db::club(), endless);
+                tx.commit();
+            } catch (const db::DbError &) {
+                failed = true;
+                QVERIFY(watch.stopped());
+                QVERIFY_THROWS_EXCEPTION(Stopped, watch.throwIfStopped());
+            }
+        }
+        QVERIFY(failed);
+        QCOMPARE(ticks, 3);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!db::inTransaction(db::club()));
+        QCOMPARE(db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM T_ROWS")).toInt(), 0);
+        // Without a stop the same connection runs on, watched or not.
+        {
+            db::StatementWatch watch(db::club(), [] { return false; });
+            QCOMPARE(db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, VALOR) VALUES (1, 1), (2, 2)")), 2);
+            QCOMPARE(db::rows(db::club(), QStringLiteral("SELECT SUM(VALOR) FROM T_ROWS")).value(0).value(0).toInt(), 3);
+        }
+        QCOMPARE(db::run(db::club(), QStringLiteral("UPDATE T_ROWS SET VALOR = 0")), 2);
+    }
+
+    // A watched statement's values go in as bound, whatever they hold: quotes, colons, a
+    // placeholder's look inside quoted text, casts, dates, nothing.
+    void watchedStatementTakesItsValues()
+    {
+        db::StatementWatch watch(db::club(), [] { return false; });
+        const QString name = QStringLiteral("O'Neil: ':C' -- \\ %_ ção");
+        db::run(db::club(), QStringLiteral("INSERT INTO T_ROWS (CODIGO, NOME, VALOR) VALUES (:C, :N || ':C', :V)"),
+                {{QStringLiteral(":C"), 7}, {QStringLiteral(":N"), name}, {QStringLiteral(":V"), QVariant()}});
+        const QVector<QVariantList> got = db::rows(
+            db::club(), QStringLiteral("SELECT CODIGO, NOME, VALOR, :D, :X FROM T_ROWS WHERE CODIGO = :C AND NOME <> ':C'"),
+            {{QStringLiteral(":C"), 7}, {QStringLiteral(":D"), QDate(2024, 2, 29)}, {QStringLiteral(":X"), 12.5}});
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0][0].toInt(), 7);
+        QCOMPARE(got[0][1].toString(), name + QStringLiteral(":C"));
+        QVERIFY(got[0][2].isNull());
+        QCOMPARE(got[0][3].toDate(), QDate(2024, 2, 29));
+        QCOMPARE(got[0][4].toDouble(), 12.5);
     }
 
     void typedSearchesMatchAlike_data()

@@ -3,9 +3,14 @@
 #include "platform/core/db.h"
 #include "test_db.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -46,6 +51,46 @@ QStringList columnsOutOfSight(const QAbstractItemView *grid)
         if (!h->isSectionHidden(c) && h->sectionSize(c) > 0 && h->sectionPosition(c) + h->sectionSize(c) > grid->viewport()->width() + 1)
             out << grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
     return out;
+}
+
+GaugeUnderTest::GaugeUnderTest()
+{
+    watch.gaugeAtOnce = true;
+    rz::ui::Batch::setWatch(&watch);
+}
+
+GaugeUnderTest::~GaugeUnderTest()
+{
+    delete timer_;
+    rz::ui::Batch::setWatch(nullptr);
+}
+
+void GaugeUnderTest::pressStopAtFirstTurn(const QString &name)
+{
+    // Fires at every turn of the event loop until the batch is running, then presses "Parar".
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, name, timer] {
+        if (!rz::ui::Batch::running(name))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        firedInRun = true;
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *gauge = qobject_cast<QProgressDialog *>(w);
+            if (!gauge || gauge->objectName() != QLatin1String("BatchGauge"))
+                continue;
+            if (auto *stop = gauge->findChild<QPushButton *>()) {
+                if (stop->isVisible())
+                    QTest::mouseClick(stop, Qt::LeftButton);
+                else
+                    stop->click();
+                pressed = true;
+            }
+        }
+    });
+    timer->start();
+    timer_ = timer;
 }
 
 } // namespace rz::test

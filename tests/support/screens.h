@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/ui/batch.h"
+
 class QAbstractItemView;
 class QWidget;
 
@@ -20,5 +25,22 @@ void grab(QWidget *w, const QString &name);
 // The captions of a grid's shown columns that lie past its right edge, which the user must scroll
 // sideways to see; empty when every column is in sight.
 QStringList columnsOutOfSight(const QAbstractItemView *grid);
+
+// A long run's gauge under test, for the life of the object: every step is recorded (`watch`) and
+// the gauge shows at its first step. pressStopAtFirstTurn() sets a timer that fires at every turn
+// of the event loop until the batch `name` runs: firing then shows that the run turns the event
+// loop while it works, and it presses the gauge's "Parar".
+class GaugeUnderTest {
+public:
+    GaugeUnderTest();
+    ~GaugeUnderTest();
+    void pressStopAtFirstTurn(const QString &name);
+    rz::ui::Batch::Watch watch;
+    bool firedInRun = false;   // the timer fired while the batch ran
+    bool pressed = false;      // and found the gauge's "Parar" to press
+
+private:
+    QPointer<QTimer> timer_;
+};
 
 } // namespace rz::test

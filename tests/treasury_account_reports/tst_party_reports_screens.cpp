@@ -23,6 +23,7 @@
 #include "platform/core/session.h"
 #include "platform/report/report.h"
 #include "shell/rules/rights.h"
+#include "tests/support/screens.h"
 #include "tests/support/test_db.h"
 #include "treasury/accounts/screens/reports/account_detail.h"
 #include "treasury/accounts/screens/reports/account_statements.h"
@@ -300,6 +301,24 @@ private slots:
         s->detail()->setCurrentDocument(1);
         QVERIFY(!s->detail()->articles()->isOpen());   // a debit notice of another type: none
         QVERIFY(s->detail()->picture()->pixmap().isNull());
+    }
+
+    // The overview is read under a gauge with "Parar" and the event loop turns while it reads:
+    // pressed there, no list is shown, neither half nor whole, and the screen closes.
+    void allCustomersListStopped()
+    {
+        test::ScriptedMessages msgs;
+        cdoc(1, 1, "D", 80, 80, kToday.addDays(-40), kToday.addDays(-10));
+        test::GaugeUnderTest gauge;
+        gauge.pressStopAtFirstTurn(QStringLiteral("TGTSF032"));
+        TGTSF032 s;
+        s.show();
+        QTRY_VERIFY(!s.isVisible());
+        QVERIFY(gauge.firedInRun);
+        QVERIFY(gauge.pressed);
+        QVERIFY(s.rows().isEmpty());
+        QCOMPARE(s.listModel()->rowCount(), 0);
+        QVERIFY(msgs.script.shown.isEmpty());
     }
 
     // The deposit list prints each bank's total from its slips and the grand total.

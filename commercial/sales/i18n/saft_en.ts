@@ -119,6 +119,10 @@
         <source>Há documentos do período numerados e ainda não fechados: %1. Feche-os ou anule-os (Facturação, Avisos de Lançamento) antes de exportar: o ficheiro não pode ter números em falta ...</source>
         <translation>The period holds documents that were numbered and never closed: %1. Close or annul them (Invoicing, Posting Notices) before exporting: the file may not have missing numbers ...</translation>
     </message>
+    <message>
+        <source>Exportação interrompida: nenhum ficheiro foi gravado ...</source>
+        <translation>Export stopped: no file was written ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::TFACF920</name>

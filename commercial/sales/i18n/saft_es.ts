@@ -119,6 +119,10 @@
         <source>Há documentos do período numerados e ainda não fechados: %1. Feche-os ou anule-os (Facturação, Avisos de Lançamento) antes de exportar: o ficheiro não pode ter números em falta ...</source>
         <translation>Hay documentos del período numerados y aún no cerrados: %1. Ciérrelos o anúlelos (Facturación, Avisos de Lanzamiento) antes de exportar: el fichero no puede tener números en falta ...</translation>
     </message>
+    <message>
+        <source>Exportação interrompida: nenhum ficheiro foi gravado ...</source>
+        <translation>Exportación interrumpida: no se ha grabado ningún fichero ...</translation>
+    </message>
 </context>
 <context>
     <name>rz::commercial::TFACF920</name>

@@ -164,5 +164,9 @@
         <source>Terminar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Actualização interrompida: os saldos ficaram como estavam.</source>
+        <translation>Update stopped: the balances were left as they were.</translation>
+    </message>
 </context>
 </TS>

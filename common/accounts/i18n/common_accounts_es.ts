@@ -164,5 +164,9 @@
         <source>Terminar</source>
         <translation>Terminar</translation>
     </message>
+    <message>
+        <source>Actualização interrompida: os saldos ficaram como estavam.</source>
+        <translation>Actualización interrumpida: los saldos han quedado como estaban.</translation>
+    </message>
 </context>
 </TS>

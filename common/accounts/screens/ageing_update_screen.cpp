@@ -46,10 +46,39 @@ void AgeingUpdateScreen::readGrants()
     begin_->setEnabled(rights::ReadAcessosUtil(form_.chapter, form_.program).inserir);
 }
 
+void AgeingUpdateScreen::rebuildWatched(const QDate &date, const Progress &, const StopAsked &)
+{
+    rebuild(date);
+}
+
 bool AgeingUpdateScreen::start()
 {
-    // The busy cursor and the guard go before the message shows.
-    return ui::Batch::run(this, objectName(), tr("A actualizar os saldos por idades ..."), [this] { rebuild(session::DataTrabalho); });
+    const QString text = tr("A actualizar os saldos por idades ...");
+    if (!form_.stoppable)
+        return ui::Batch::run(this, objectName(), text, [this] { rebuild(session::DataTrabalho); });
+    db::ErrorText error;
+    bool stopped = false;
+    {
+        // The busy cursor and the guard go before the message shows.
+        ui::Batch batch(this, objectName());
+        if (!batch.started())
+            return false;
+        batch.allowStop();
+        batch.status(text);
+        try {
+            rebuildWatched(session::DataTrabalho, batch.gauge(text), batch.stopQuestion());
+            return true;
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+            stopped = true;
+        }
+    }
+    if (stopped)
+        ui::Messages::info(this, tr("Actualização interrompida: os saldos ficaram como estavam."));
+    else
+        ui::Messages::error(this, error);
+    return false;
 }
 
 } // namespace rz::accounts

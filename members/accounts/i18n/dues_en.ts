@@ -268,6 +268,14 @@
         <source>Confirma ?</source>
         <translation> Ok ?</translation>
     </message>
+    <message>
+        <source>A lançar as quotas ...</source>
+        <translation>Launching the dues ...</translation>
+    </message>
+    <message>
+        <source>Lançamento interrompido: %1 quotas lançadas; as restantes ficam por lançar.</source>
+        <translation>Launch stopped: %1 dues launched; the others remain to be launched.</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::accounts::DuesLaunch</name>

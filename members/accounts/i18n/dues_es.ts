@@ -268,6 +268,14 @@
         <source>Confirma ?</source>
         <translation>Confirma ?</translation>
     </message>
+    <message>
+        <source>A lançar as quotas ...</source>
+        <translation>Lanzando las cuotas ...</translation>
+    </message>
+    <message>
+        <source>Lançamento interrompido: %1 quotas lançadas; as restantes ficam por lançar.</source>
+        <translation>Lanzamiento interrumpido: %1 cuotas lanzadas; las restantes quedan por lanzar.</translation>
+    </message>
 </context>
 <context>
     <name>rz::members::accounts::DuesLaunch</name>

@@ -1115,6 +1115,10 @@
         <source>Cliente s/ C/Corrente ...</source>
         <translation>Customer without current account ...</translation>
     </message>
+    <message>
+        <source>A ler as contas dos clientes ...</source>
+        <translation>Reading the customers' accounts ...</translation>
+    </message>
 </context>
 <context>
     <name>TGTSF047</name>

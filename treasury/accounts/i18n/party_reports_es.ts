@@ -1115,6 +1115,10 @@
         <source>Cliente s/ C/Corrente ...</source>
         <translation>Cliente sin cuenta corriente ...</translation>
     </message>
+    <message>
+        <source>A ler as contas dos clientes ...</source>
+        <translation>Leyendo las cuentas de los clientes ...</translation>
+    </message>
 </context>
 <context>
     <name>TGTSF047</name>

@@ -14,6 +14,7 @@
 #include "platform/core/sql_values.h"
 #include "platform/core/settings.h"
 #include "platform/core/snapshot.h"
+#include "platform/core/statement_watch.h"
 #include "commercial/sales/rules/prints/period_documents.h"
 #include "saft_codes.h"
 #include "saft_writer.h"
@@ -62,6 +63,23 @@ QString str(const QSqlQuery &q, int i)
 double num(const QSqlQuery &q, int i)
 {
     return q.value(i).toDouble();
+}
+QString str(const QVariantList &row, int i)
+{
+    return row.value(i).toString();
+}
+double num(const QVariantList &row, int i)
+{
+    return row.value(i).toDouble();
+}
+// A row read through a query, as its columns' values.
+QVariantList rowOf(const QSqlQuery &q, int columns)
+{
+    QVariantList row;
+    row.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        row << q.value(i);
+    return row;
 }
 
 // A date column that may hold the zero date of old rows (30/12/1899) or nothing.
@@ -141,8 +159,10 @@ QString invoiceNo(const Doc &d)
 
 class Run {
 public:
-    Run(const Company &c, const Period &p, const QDate &today, const std::function<void()> &afterTotals)
-        : db_(rz::db::club()), company_(c), period_(p), today_(today), afterTotals_(afterTotals)
+    Run(const Company &c, const Period &p, const QDate &today, const std::function<void()> &afterTotals,
+        const Progress &progress, const StopAsked &stop)
+        : db_(rz::db::club()), company_(c), period_(p), today_(today), afterTotals_(afterTotals), progress_(progress),
+          stop_(stop)
     {
     }
 
@@ -160,7 +180,7 @@ private:
     void address(Writer &w, int indent, const QString &detail, const QString &city, const QString &postal,
                  const QString &region, const QString &country, bool withRegion = true);
     void parties(Writer &w, bool suppliers);
-    void party(Writer &w, bool supplier, const QSqlQuery &q);
+    void party(Writer &w, bool supplier, const QVariantList &q);
     QString products(Writer &w);
     QString taxTable(Writer &w);
     QString unfinishedDocuments();
@@ -173,7 +193,18 @@ private:
     Company company_;
     Period period_;
     QDate today_;
+    // A row written: the gauge moves and a stop is heard (throws Stopped). Both calls are cheap
+    // (the screen's side turns the event loop at most every few tens of milliseconds).
+    void rowWritten(qint64 done, qint64 total)
+    {
+        reportProgress(progress_, int(done), int(total));
+        if (stopAsked(stop_))
+            throw Stopped{};
+    }
     std::function<void()> afterTotals_;
+    Progress progress_;
+    StopAsked stop_;
+    qint64 masterRows_ = 0;
     QSet<QString> productCodes_;
     QSet<qint64> customers_;
     QHash<int, VatRow> vat_;
@@ -261,7 +292,7 @@ void Run::address(Writer &w, int indent, const QString &detail, const QString &c
     w.element(indent, "Country", country);
 }
 
-void Run::party(Writer &w, bool supplier, const QSqlQuery &q)
+void Run::party(Writer &w, bool supplier, const QVariantList &q)
 {
     // Columns: code, name, tax number, address lines, postal code, locality, country, district,
     // telephone, fax.
@@ -309,14 +340,17 @@ void Run::parties(Writer &w, bool suppliers)
             + kDistrict + QStringLiteral(", C.TELEFONE, C.FAX FROM ") + table + QStringLiteral(
             " C LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = C.CODPOSTAL "
             "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY C.CODIGO"));
-        while (q.next())
-            party(w, suppliers, q);
+        while (q.next()) {
+            party(w, suppliers, rowOf(q, 11));
+            rowWritten(++masterRows_, 0);
+        }
     }
     if (suppliers)
         return;
     // Customers the period's documents name that are no longer (or never were) in the customer
     // file, and the customer of documents without one: from what the documents recorded.
-    QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+    // A read over the period's documents: watched (a stop is heard while it runs).
+    const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral(
         "SELECT X.CLINRO, X.NOME, X.NIF, X.MORADA1, X.MORADA2, X.CODPOSTAL, P.LOCALIDADE, PA.SIGLA_NIF, ")
         + kDistrict + QStringLiteral(", '', '' FROM ("
         "SELECT COALESCE(M.CLINRO, 0) AS CLINRO, "
@@ -330,8 +364,8 @@ void Run::parties(Writer &w, bool suppliers)
         "GROUP BY COALESCE(M.CLINRO, 0)) X "
         "LEFT JOIN CLB_CODPOSTAL P ON P.CODPOSTAL = X.CODPOSTAL "
         "LEFT JOIN CLB_PAISES PA ON PA.CODIGO = P.CODPAIS ORDER BY X.CLINRO"), periodParams());
-    while (q.next())
-        party(w, false, q);
+    for (const QVariantList &row : rows)
+        party(w, false, row);
 }
 
 QString Run::products(Writer &w)
@@ -363,18 +397,19 @@ QString Run::products(Writer &w)
             const QString stop = product(type, str(q, 0), str(q, 3), str(q, 1), str(q, 4).trimmed());
             if (!stop.isEmpty())
                 return stop;
+            rowWritten(++masterRows_, 0);
         }
     }
     // Articles the period's lines sold that have since left the article file.
     {
-        QSqlQuery q = rz::db::exec(db_, QStringLiteral("SELECT D.ARTIGO, MAX(D.DESIGNACAO) FROM ") + kDocLineJoin
+        const QVector<QVariantList> rows = rz::db::rows(db_, QStringLiteral("SELECT D.ARTIGO, MAX(D.DESIGNACAO) FROM ") + kDocLineJoin
             + QStringLiteral(" WHERE ") + kDocFilter + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(
             " AND D.TIPOREG = 'A' AND COALESCE(D.ARTIGO, '') <> '' "
             "AND NOT EXISTS (SELECT 1 FROM ARTIGOSCLS A WHERE A.CODIGO = D.ARTIGO) GROUP BY D.ARTIGO ORDER BY D.ARTIGO"),
             periodParams());
         std::vector<std::pair<QString, QString>> gone;
-        while (q.next())
-            gone.emplace_back(str(q, 0), str(q, 1));
+        for (const QVariantList &row : rows)
+            gone.emplace_back(str(row, 0), str(row, 1));
         for (const auto &[code, design] : gone) {
             if (productCodes_.contains(code.trimmed()) || code.trimmed().isEmpty())
                 continue;
@@ -404,7 +439,7 @@ QString Run::taxTable(Writer &w)
     params.emplace_back(QStringLiteral(":D4"), period_.end.addDays(1));
     QString docFilter2 = kDocFilter;
     docFilter2.replace(QLatin1String(":D1"), QLatin1String(":D3")).replace(QLatin1String(":D2"), QLatin1String(":D4"));
-    QSqlQuery q = rz::db::exec(db_, QStringLiteral(
+    const QVector<QVariantList> read = rz::db::rows(db_, QStringLiteral(
         "SELECT D.CODIVA, D.PRCIVA, PA.SIGLA_NIF, I.TIPO, I.DATA_FIM, I.PRECEITO FROM ") + kDocLineJoin
         + QStringLiteral(" JOIN IVA I ON I.CODIGO = D.CODIVA JOIN CLB_PAISES PA ON PA.DESIGNACAO = I.PAIS WHERE ")
         + kDocFilter + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(
@@ -413,7 +448,7 @@ QString Run::taxTable(Writer &w)
         + docFilter2 + QStringLiteral(" AND M.ISEIVA = 'S' AND M.CODIVA > 0 ORDER BY 1, 2"), params);
     static const QRegularExpression taxCode(QStringLiteral("^(RED|INT|NOR|ISE|OUT|[0-9.]{1,10})$"));
     std::vector<VatRow> rows;
-    while (q.next()) {
+    for (const QVariantList &q : read) {
         VatRow r;
         r.code = q.value(0).toInt();
         r.rate = num(q, 1);
@@ -591,8 +626,8 @@ QString Run::invoices(Writer &w)
     const QString sumSql = QStringLiteral("SELECT M.TIPDOC, SUM(") + kLineUnits + QStringLiteral(") FROM ") + kDocLineJoin
         + QStringLiteral(" WHERE ") + kDocFilter + QStringLiteral(" AND ") + kLineFilter + QStringLiteral(" AND ")
         + rz::commercial::sales::countedSalesDocument() + QStringLiteral(" GROUP BY M.TIPDOC, M.SERIE, M.DOCNRO");
-    const qint64 entries = rz::db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + kDocFilter,
-                                          periodParams()).toLongLong();
+    const qint64 entries = rz::db::rows(db_, QStringLiteral("SELECT COUNT(*) FROM FACMOVIM M WHERE ") + kDocFilter,
+                                        periodParams()).value(0).value(0).toLongLong();
     qint64 debit = 0, credit = 0;
     {
         QSqlQuery q = rz::db::exec(db_, sumSql, periodParams());
@@ -604,6 +639,9 @@ QString Run::invoices(Writer &w)
     }
     if (afterTotals_)
         afterTotals_();
+    reportProgress(progress_, 0, int(entries));
+    if (stopAsked(stop_))
+        throw Stopped{};
     w.line(QStringLiteral(" <SourceDocuments>"));
     if (entries == 0) {
         // Sales invoices hold at least one document: a period without any leaves them out.
@@ -623,6 +661,7 @@ QString Run::invoices(Writer &w)
             const QString stop = invoice(w, d, it == ls.cend() ? none : *it);
             if (!stop.isEmpty())
                 return stop;
+            rowWritten(documents, entries);
         }
         const Doc last = page.back();
         page = docPage(&last);
@@ -867,7 +906,7 @@ QString Export::finishInterrupted(const QString &folder)
 }
 
 Export::Result Export::run(const Company &company, const Period &period, const QString &folder, const QDate &today,
-                           const std::function<void()> &afterTotals)
+                           const std::function<void()> &afterTotals, const Progress &progress, const StopAsked &stop)
 {
     Result r;
     const PeriodCheck check = checkPeriod(period.start, period.end);
@@ -895,18 +934,32 @@ Export::Result Export::run(const Company &company, const Period &period, const Q
         r.message = tr("Não foi possível escrever o ficheiro %1 : %2").arg(basePath + QStringLiteral(".txt"), w.errorString());
         return r;
     }
-    Run run(company, period, today, afterTotals);
-    QString stop;
+    Run run(company, period, today, afterTotals, progress, stop);
+    QString failed;
+    reportProgress(progress, 0, 0);
     try {
         // One consistent read: the header's totals and counts agree with the documents written.
+        // The period's checks and totals are statements over the whole period: a stop is heard
+        // while they run too.
         rz::db::ReadSnapshot snapshot(rz::db::club());
-        stop = run.write(w);
+        rz::db::StatementWatch watch(rz::db::club(), [&stop] { return stopAsked(stop); });
+        try {
+            failed = run.write(w);
+        } catch (const rz::db::DbError &) {
+            watch.throwIfStopped();
+            throw;
+        }
     } catch (const rz::db::DbError &e) {
-        stop = e.message;
-    }
-    if (!stop.isEmpty()) {
+        failed = e.message;
+    } catch (const Stopped &) {
         w.cancel();
-        r.message = stop;
+        r.stopped = true;
+        r.message = tr("Exportação interrompida: nenhum ficheiro foi gravado ...");
+        return r;
+    }
+    if (!failed.isEmpty()) {
+        w.cancel();
+        r.message = failed;
         return r;
     }
     if (!w.commit()) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/core/progress.h"
+
 namespace rz::commercial::saft {
 
 // The company the file is made for (general database, EMPRESAS).
@@ -53,6 +55,7 @@ public:
         bool ok = false;
         QString xmlPath;        // the ".XML" file written
         QString message;        // why nothing was written
+        bool stopped = false;   // stopped on request: nothing written, the earlier files as they were
         QStringList warnings;   // documents written without a part (a VAT code not found)
         qint64 documents = 0;
         qint64 lines = 0;
@@ -60,9 +63,11 @@ public:
     // Writes "<folder>/<baseName>.txt" and its ".XML" twin (after finishInterrupted); today is
     // the file's creation date. Everything is read in one snapshot of the database. On failure
     // the earlier files stay as they were. `afterTotals` (tests) runs once the header's totals
-    // are read.
+    // are read. `progress` follows the documents written of the period's (busy while the master
+    // files and totals are read); `stop` is asked as it goes, and a stop writes nothing.
     static Result run(const Company &company, const Period &period, const QString &folder,
-                      const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {});
+                      const QDate &today = QDate::currentDate(), const std::function<void()> &afterTotals = {},
+                      const Progress &progress = {}, const StopAsked &stop = {});
 };
 
 } // namespace rz::commercial::saft

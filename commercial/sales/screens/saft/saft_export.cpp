@@ -142,8 +142,13 @@ bool TFACF920::BotFacturaClick()
         ui::Batch batch(this, objectName());
         if (!batch.started())
             return false;
-        batch.status(tr("A gerar o ficheiro SAF-T ..."));
-        r = saft::Export::run(company_, period_, saft::Export::folder());
+        batch.allowStop();
+        r = saft::Export::run(company_, period_, saft::Export::folder(), QDate::currentDate(), {},
+                              batch.gauge(tr("A gerar o ficheiro SAF-T ...")), batch.stopQuestion());
+    }
+    if (r.stopped) {
+        Messages::info(this, r.message);
+        return false;
     }
     if (!r.ok) {
         Messages::error(this, r.message);

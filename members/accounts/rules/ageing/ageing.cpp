@@ -6,6 +6,7 @@
 
 #include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/db.h"
+#include "platform/core/statement_watch.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::members::accounts {
@@ -67,7 +68,7 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
     else
         // The members with documents, each found by one seek into the documents' key (the next
         // member after the last one found), rather than by reading every document.
-        db::exec(db, QStringLiteral("WITH RECURSIVE S(C) AS (SELECT MIN(SOCIONRO) FROM CLB_CLICOBMAS UNION ALL "
+        db::run(db, QStringLiteral("WITH RECURSIVE S(C) AS (SELECT MIN(SOCIONRO) FROM CLB_CLICOBMAS UNION ALL "
                                     "SELECT (SELECT MIN(M.SOCIONRO) FROM CLB_CLICOBMAS M WHERE M.SOCIONRO > S.C) FROM S WHERE S.C IS NOT NULL) "
                                     "INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
                                     "SELECT C, 0, 0, 0, 0, 0, 0, 0, 0 FROM S WHERE C IS NOT NULL ON CONFLICT (CODIGO) DO NOTHING"));
@@ -92,7 +93,8 @@ void rebuildRows(const QSqlDatabase &db, const QDate &predatFrom, int socio)
     newValues << QStringLiteral("COALESCE(ROUND(CAST(P.TOTAL AS NUMERIC), 2), 0) AS N_PREDAT");
     set << QStringLiteral("PREDAT = N.N_PREDAT");
     differs << QStringLiteral("CLB_CLIVALCOB.PREDAT IS DISTINCT FROM N.N_PREDAT");
-    db::exec(db,
+    // Watched (a gauge's turn, a stop) when the rebuild screen's run watches the connection.
+    db::run(db,
              QStringLiteral("UPDATE CLB_CLIVALCOB SET %1 FROM (SELECT V.CODIGO AS N_CODIGO, %2 FROM CLB_CLIVALCOB V "
                             "LEFT JOIN (SELECT SOCIONRO, %3 FROM CLB_CLICOBMAS WHERE TOTPAG = 'N'%4 GROUP BY SOCIONRO) S ON S.SOCIONRO = V.CODIGO "
                             "LEFT JOIN (SELECT SOCIONRO, SUM(VALTOT) AS TOTAL FROM CLB_CLICOBREC WHERE TIPOPAG = 'P' AND DATVENCLIQ >= :WDATA%5 "

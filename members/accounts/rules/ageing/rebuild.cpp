@@ -1,10 +1,12 @@
 #include "rebuild.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "ageing.h"
 #include "platform/core/db.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
 
@@ -17,7 +19,11 @@ QString creditNoteKinds() { return QStringLiteral("%N/Crédito%"); }
 // statement only once, so every use of a value gets a parameter of its own.
 class Batch {
 public:
-    Batch(const QSqlDatabase &db, const QDate &date, int socio) : db_(db), date_(date), socio_(socio) {}
+    // `afterStatement` runs after each statement (the rebuild screen's gauge and stop question).
+    Batch(const QSqlDatabase &db, const QDate &date, int socio, std::function<void()> afterStatement = {})
+        : db_(db), date_(date), socio_(socio), after_(std::move(afterStatement))
+    {
+    }
 
     QString bind(const QVariant &value)
     {
@@ -35,10 +41,23 @@ public:
         return socio_ ? QStringLiteral(" WHERE %1 = %2").arg(column, bind(socio_)) : QString();
     }
 
+    // Each statement is watched when the rebuild screen's run watches the connection.
     void run(const QString &sql)
     {
-        db::exec(db_, sql, params_);
+        db::run(db_, sql, params_);
         params_.clear();
+        stepDone();
+    }
+    // Statements of the table's definition (short ones).
+    void script(const QStringList &statements)
+    {
+        db::execScript(db_, statements);
+        stepDone();
+    }
+    void stepDone() const
+    {
+        if (after_)
+            after_();
     }
 
 private:
@@ -47,6 +66,7 @@ private:
     int socio_;
     db::Params params_;
     int n_ = 0;
+    std::function<void()> after_;
 };
 
 // The new values of an open document (neither settled by a credit note nor a note that settled
@@ -166,9 +186,10 @@ Source keyedSource(Batch &b)
 //    paid in full is exactly 0; overpaid documents go below 0 and count as settled).
 //
 // For one member an update from the changed documents, in one statement.
-void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio)
+void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int socio,
+                      const std::function<void()> &afterStatement = {})
 {
-    Batch b(db, workingDate, socio);
+    Batch b(db, workingDate, socio, afterStatement);
     const Source src = db::backend(db) == db::Backend::PostgreSQL ? keyedSource(b) : groupedSource(b);
     const QString &lines = src.lines;
     const QString settled = QStringLiteral("COALESCE(M.NOTACRED, 0) <> 0");
@@ -252,7 +273,7 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
     // by the rows' addresses, the changes of a first run went in the order of their keys, each
     // page of the table taken up again and again: half as long again, and twice the log).
     const QString table = (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) + QStringLiteral("RZ_DOCUMENTOS_ALTERADOS");
-    db::execScript(db, {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
+    b.script({QStringLiteral("DROP TABLE IF EXISTS %1").arg(table),
                         QStringLiteral("CREATE TEMPORARY TABLE RZ_DOCUMENTOS_ALTERADOS AS SELECT SOCIONRO AS X_SOCIONRO, TIPDOC AS X_TIPDOC, "
                                        "DOCNRO AS X_DOCNRO, NROPAG AS X_PARTE, NROPAG AS N_NROPAG, VALAPAGAR AS N_VALAPAGAR, "
                                        "SVALAPAGAR AS N_SVALAPAGAR, TOTPAG AS N_TOTPAG, NRDIAS AS N_NRDIAS FROM CLB_CLICOBMAS LIMIT 0")});
@@ -264,13 +285,13 @@ void rebuildDocuments(const QSqlDatabase &db, const QDate &workingDate, int soci
                          "N_NROPAG, N_VALAPAGAR, N_SVALAPAGAR, N_TOTPAG, N_NRDIAS FROM (%2) C")
               .arg(table, changedDocs));
     if (pg)
-        db::execScript(db, {QStringLiteral("ANALYZE %1").arg(table)});
+        b.script({QStringLiteral("ANALYZE %1").arg(table)});
     const QString four = unindexed.join(QStringLiteral(", "));
     b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND CLB_CLICOBMAS.TOTPAG = 'N' AND X.X_PARTE = 1")
               .arg(four, table, byKey));
     b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 2").arg(four, table, byKey));
     b.run(QStringLiteral("UPDATE CLB_CLICOBMAS SET %1 FROM %2 X WHERE %3 AND X.X_PARTE = 3").arg(set.join(QStringLiteral(", ")), table, byKey));
-    db::execScript(db, {QStringLiteral("DROP TABLE %1").arg(table)});
+    b.script({QStringLiteral("DROP TABLE %1").arg(table)});
 }
 
 } // namespace
@@ -298,16 +319,37 @@ void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int so
         tx->commit();
 }
 
-void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate)
+void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Progress &progress, const StopAsked &stop)
 {
-    std::unique_ptr<db::Transaction> tx;
-    if (!db::inTransaction(db))
-        tx = std::make_unique<db::Transaction>(db);
-    db::exec(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
-                                "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
-    actualSaldos(db, workingDate);
-    if (tx)
-        tx->commit();
+    // The statements of the run: the missing rows, the documents' pass (the work table made and
+    // filled, analysed on PostgreSQL, written in three, dropped) and the ageing rows.
+    const int statements = db::backend(db) == db::Backend::PostgreSQL ? 9 : 8;
+    int done = 0;
+    const auto step = [&] {
+        reportProgress(progress, ++done, statements);
+        if (stopAsked(stop))
+            throw Stopped{};
+    };
+    reportProgress(progress, 0, statements);
+    db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+    try {
+        std::unique_ptr<db::Transaction> tx;
+        if (!db::inTransaction(db))
+            tx = std::make_unique<db::Transaction>(db);
+        db::run(db, QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, DEB0, DEB30, DEB3060, DEB6090, DEB90120, DEB120180, DEB180, PREDAT) "
+                                   "SELECT CODIGO, 0, 0, 0, 0, 0, 0, 0, 0 FROM CLB_SOCIOS WHERE TRUE ON CONFLICT (CODIGO) DO NOTHING"));
+        step();
+        rebuildDocuments(db, workingDate, 0, step);
+        // The ageing rows from the open documents by their days, and the post-dated receipts.
+        rebuildAgeingRows(db, workingDate);
+        step();
+        if (tx)
+            tx->commit();
+    } catch (const db::DbError &) {
+        // Broken off by a stop: rolled back like any failure, and said as a stop.
+        watch.throwIfStopped();
+        throw;
+    }
 }
 
 } // namespace rz::members::accounts

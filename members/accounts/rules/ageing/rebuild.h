@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QSqlDatabase>
 
+#include "platform/core/progress.h"
+
 namespace rz::members::accounts {
 
 // The batch alone, as the member year-end jobs run it after changing documents (they create the
@@ -27,7 +29,10 @@ void actualSaldos(const QSqlDatabase &db, const QDate &workingDate);
 void actualSaldosMember(const QSqlDatabase &db, const QDate &workingDate, int socio);
 
 // The rebuild screen's run: an ageing row (all zeros) for every member of the member file that
-// has none, then the batch; one transaction.
-void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate);
+// has none, then the batch; one transaction. `progress` counts its statements; `stop` is asked
+// between them (and, on SQLite, while one runs): a stop rolls the whole rebuild back and throws
+// Stopped, every row as it was.
+void rebuildAllAgeing(const QSqlDatabase &db, const QDate &workingDate, const Progress &progress = {},
+                      const StopAsked &stop = {});
 
 } // namespace rz::members::accounts

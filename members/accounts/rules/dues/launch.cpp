@@ -11,6 +11,7 @@
 #include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/statement_watch.h"
 
 namespace rz::members::accounts {
 
@@ -103,7 +104,7 @@ QList<LaunchRow> DuesLaunch::rowsToLaunch(const QDate &d) const
     return rows;
 }
 
-LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
+LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows, const Progress &progress, const StopAsked &stop)
 {
     LaunchResult total;
     if (!d.isValid() || rows.isEmpty())
@@ -131,8 +132,16 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
     const QString amount = QStringLiteral("ROUND(CAST(Q.VALOR_QUOTA AS NUMERIC), 2)");
     const QString days = db::dialect::daysBetween(db_, QStringLiteral("Q.DATA_VENCQUOTA"), QStringLiteral(":WHOJE"));
 
+    int done = 0;
+    const int listed = int(rows.size());
+    reportProgress(progress, 0, listed);
+    db::StatementWatch watch(db_, [&stop] { return stopAsked(stop); });
     for (const auto &[from, to] : ranges) {
         const int inRange = int(std::count_if(rows.begin(), rows.end(), [&](const LaunchRow &r) { return r.socio >= from && r.socio <= to; }));
+        if (stopAsked(stop)) {
+            total.stopped = true;
+            return total;
+        }
         for (int attempt = 0;; ++attempt) {
             LaunchResult r;
             try {
@@ -140,14 +149,13 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                 const db::Params range{{QStringLiteral(":WANO"), ano}, {QStringLiteral(":WLO"), from}, {QStringLiteral(":WHI"), to}};
                 db::Params claim = range;
                 claim.insert(claim.end(), {{QStringLiteral(":WDATA"), d}, {QStringLiteral(":WTIPDOC"), kQuota}, {QStringLiteral(":WDATEMI"), d}});
-                const int taken = db::exec(db_,
+                const int taken = int(db::run(db_,
                                            QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'L' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO "
                                                           "AND :WHI AND PROCESSADA = 'N' AND DATA_QUOTA <= :WDATA "
                                                           "AND EXISTS (SELECT 1 FROM CLB_SOCIOS S WHERE S.CODIGO = CLB_SOCIOSQUOTAS.SOCIONRO AND S.ACTIVO = 'S') "
                                                           "AND SOCIONRO NOT IN (SELECT M.SOCIONRO FROM CLB_CLICOBMAS M WHERE M.DATEMI = :WDATEMI "
                                                           "AND M.TIPDOC = :WTIPDOC)"),
-                                           claim)
-                                      .numRowsAffected();
+                                           claim));
                 r.taken = std::max(0, inRange - taken);
                 if (taken > 0) {
                     const int first = nextDocumentNumber(db_, {kQuota}, working_.year());
@@ -160,7 +168,7 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                                            {QStringLiteral(":WPREST2"), instalments},
                                            {QStringLiteral(":WPREST2B"), instalments}});
                     try {
-                        r.launched = db::exec(db_,
+                        r.launched = int(db::run(db_,
                                               QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, "
                                                              "TOTPAG, DEBCRE, DATABERTURA, NROPAG, NRDIAS, SALDO, SVALAPAGAR, OBSERV, PENALIDADE, "
                                                              "PREST1, PREST2, NOTACRED, PRINTE) "
@@ -170,8 +178,7 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                                                              "%5 AND %1 > 0")
                                                   .arg(amount, db::dialect::serverNow(db_), days, db::dialect::castText(db_, QStringLiteral("Q.PREST_QUOTA")),
                                                        claimed),
-                                              ins)
-                                         .numRowsAffected();
+                                              ins));
                     } catch (const db::DbError &e) {
                         if (e.kind != db::DbError::UniqueViolation)
                             throw;
@@ -195,14 +202,14 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                     }
                     db::Params up = range;
                     up.push_back({QStringLiteral(":WHOJE"), working_});
-                    db::exec(db_,
+                    db::run(db_,
                              QStringLiteral("INSERT INTO CLB_CLIVALCOB (CODIGO, %1, PREDAT) SELECT B.SOCIONRO, %7, 0 FROM (SELECT A.SOCIONRO, "
                                             "%2 FROM (SELECT Q.SOCIONRO, %3 AS DIAS, %4 AS VALOR %5 AND %4 > 0) A GROUP BY A.SOCIONRO) B "
                                             "WHERE TRUE ON CONFLICT (CODIGO) DO UPDATE SET %6")
                                  .arg(zeros.join(QStringLiteral(", ")), bucketSumsSql(QStringLiteral("A.DIAS"), QStringLiteral("A.VALOR")),
                                       days, amount, claimed, set.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", "))),
                              up);
-                    db::exec(db_, QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO AND :WHI "
+                    db::run(db_, QStringLiteral("UPDATE CLB_SOCIOSQUOTAS SET PROCESSADA = 'S' WHERE ANO = :WANO AND SOCIONRO BETWEEN :WLO AND :WHI "
                                                  "AND PROCESSADA = 'L'"),
                              range);
                 }
@@ -212,6 +219,12 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                 if (e.kind != AccountError::NumberTaken || attempt >= 20)
                     throw;
                 continue;
+            } catch (const db::DbError &) {
+                // Broken off by a stop: the batch is rolled back, those before it stay.
+                if (!watch.stopped())
+                    throw;
+                total.stopped = true;
+                return total;
             }
             total.launched += r.launched;
             total.taken += r.taken;
@@ -222,6 +235,8 @@ LaunchResult DuesLaunch::launch(const QDate &d, const QList<LaunchRow> &rows)
                 total.lastNumber = r.lastNumber;
             break;
         }
+        done += inRange;
+        reportProgress(progress, done, listed);
     }
     return total;
 }

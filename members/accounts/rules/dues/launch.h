@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "members/accounts/rules/documents/kinds.h"
+#include "platform/core/progress.h"
 
 namespace rz::members::accounts {
 
@@ -36,6 +37,7 @@ struct LaunchResult {
     int zero = 0;           // rows of no amount: marked launched, no document
     int firstNumber = 0;    // numbers given, 0 when none
     int lastNumber = 0;
+    bool stopped = false;   // stopped on request: the batches before the stop launched, the rest pending
 };
 
 class DuesLaunch {
@@ -54,8 +56,11 @@ public:
     QList<LaunchRow> rowsToLaunch(const QDate &d) const;
 
     // Charges the rows with emission date `d`. Throws db::DbError; the batches written before a
-    // failure stay launched, the failing batch leaves nothing.
-    LaunchResult launch(const QDate &d, const QList<LaunchRow> &rows);
+    // failure stay launched, the failing batch leaves nothing. `progress` follows the rows done;
+    // `stop` is asked between the batches (and, on SQLite, while a batch's statements run): a stop
+    // leaves the batches done launched and the batch under way pending, so whole members only.
+    LaunchResult launch(const QDate &d, const QList<LaunchRow> &rows, const Progress &progress = {},
+                        const StopAsked &stop = {});
 
     // Called in each batch's transaction after its documents are written, before the ageing rows
     // and the marks (tests inject failures there).
@@ -66,7 +71,7 @@ public:
 private:
     QSqlDatabase db_;
     QDate working_;
-    int batch_ = 5000;
+    int batch_ = 1000;
     std::function<void()> afterDocuments_;
 };
 

@@ -7,7 +7,7 @@ namespace rz::members::accounts {
 
 TFACF1079::TFACF1079(QWidget *parent)
     : AgeingUpdateScreen({QStringLiteral("TFACF1079"), tr("Actualização de Saldos por Idades"), tr("Iniciar Consulta"),
-                          QStringLiteral("C/Correntes"), QStringLiteral("Actualizacao Saldos por Idades")},
+                          QStringLiteral("C/Correntes"), QStringLiteral("Actualizacao Saldos por Idades"), true},
                          parent)
 {
 }
@@ -20,6 +20,11 @@ void TFACF1079::setLanguage()
 void TFACF1079::rebuild(const QDate &date)
 {
     rebuildAllAgeing(db::club(), date);
+}
+
+void TFACF1079::rebuildWatched(const QDate &date, const Progress &progress, const StopAsked &stop)
+{
+    rebuildAllAgeing(db::club(), date, progress, stop);
 }
 
 } // namespace rz::members::accounts

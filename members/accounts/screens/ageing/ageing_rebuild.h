@@ -13,6 +13,7 @@ public:
 protected:
     void setLanguage() override;
     void rebuild(const QDate &date) override;
+    void rebuildWatched(const QDate &date, const Progress &progress, const StopAsked &stop) override;
 };
 
 } // namespace rz::members::accounts

@@ -1,6 +1,5 @@
 #include "dues_launch.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "members/accounts/rules/dues/launch.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
+#include "platform/ui/batch.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
 
@@ -128,14 +128,19 @@ QString TFACF1065::leaveDate()
             return {};
         }
         DuesLaunch launch(db::club(), session::DataTrabalho);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            launch.launch(d_, rows_);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
+        LaunchResult r;
+        {
+            ui::Batch batch(this, objectName());
+            if (!batch.started())
+                return {};
+            batch.allowStop();
+            r = launch.launch(d_, rows_, batch.gauge(tr("A lançar as quotas ...")), batch.stopQuestion());
         }
-        QApplication::restoreOverrideCursor();
+        if (r.stopped) {
+            // Whole members only: those launched keep their documents, the others stay pending.
+            Messages::info(this, tr("Lançamento interrompido: %1 quotas lançadas; as restantes ficam por lançar.").arg(r.launched));
+            fillGrid();
+        }
     } catch (const db::DbError &e) {
         Messages::error(this, e.message);
     } catch (const AccountError &e) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/statement_watch.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 
 namespace rz::treasury::accounts {
@@ -70,21 +71,34 @@ OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order,
     return s;
 }
 
-QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate)
+QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate,
+                                           const Progress &progress, const StopAsked &stop)
 {
     const OverviewStatement s = overviewStatement(db, order, workingDate);
-    QSqlQuery q = db::exec(db, s.sql, s.params);
+    reportProgress(progress, 0, 0);
+    db::StatementWatch watch(db, [&stop] { return stopAsked(stop); });
+    QVector<QVariantList> read;
+    try {
+        read = db::rows(db, s.sql, s.params);
+    } catch (const db::DbError &) {
+        watch.throwIfStopped();
+        throw;
+    }
+    // A stop asked while the statement ended is still a stop.
+    if (stopAsked(stop))
+        throw Stopped{};
     QVector<CustomerOverview> rows;
-    while (q.next()) {
+    rows.reserve(read.size());
+    for (const QVariantList &v : read) {
         CustomerOverview r;
-        r.cliente = q.value(0).toInt();
-        r.sigla = q.value(1).toString();
-        r.valtot = db::money8(q.value(2)).rounded(Rounding::cents()).to<4>();
-        r.valorAtraso = db::money8(q.value(3)).rounded(Rounding::cents()).to<4>();
-        r.atz12 = q.value(4).toInt();
-        r.atz6 = q.value(5).toInt();
-        r.atz3 = q.value(6).toInt();
-        r.atraso = q.value(7).toString();
+        r.cliente = v.at(0).toInt();
+        r.sigla = v.at(1).toString();
+        r.valtot = db::money8(v.at(2)).rounded(Rounding::cents()).to<4>();
+        r.valorAtraso = db::money8(v.at(3)).rounded(Rounding::cents()).to<4>();
+        r.atz12 = v.at(4).toInt();
+        r.atz6 = v.at(5).toInt();
+        r.atz3 = v.at(6).toInt();
+        r.atraso = v.at(7).toString();
         rows << r;
     }
     return rows;

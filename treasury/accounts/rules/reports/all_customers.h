@@ -15,6 +15,7 @@
 
 #include "platform/core/db.h"
 #include "platform/core/money.h"
+#include "platform/core/progress.h"
 
 namespace rz::treasury::accounts {
 
@@ -37,7 +38,10 @@ struct OverviewStatement {
     db::Params params;
 };
 OverviewStatement overviewStatement(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate);
-QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate);
+// The list. `progress` shows the read under way (its length is not known before its end); `stop` is
+// asked as it goes (on SQLite while the statement runs too): a stop throws Stopped, no rows kept.
+QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder order, const QDate &workingDate,
+                                           const Progress &progress = {}, const StopAsked &stop = {});
 
 // The list put in another order, as the statement orders it (ties by customer number).
 void sortOverview(QVector<CustomerOverview> &rows, OverviewOrder order);

@@ -123,11 +123,35 @@ void TGTSF032::openDatasets()
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
-    // The figures are read once, when the screen opens; the order buttons only sort them.
-    // The busy cursor while the list is read.
-    if (!ui::Batch::run(this, objectName(), QString(),
-                        [this] { rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho); }))
+    // The figures are read once, when the screen opens; the order buttons only sort them. The
+    // read runs under a gauge with "Parar": a stop shows no list and the screen closes.
+    db::ErrorText error;
+    bool stopped = false;
+    {
+        ui::Batch batch(this, objectName());
+        if (!batch.started()) {
+            QTimer::singleShot(0, this, &QDialog::reject);
+            return;
+        }
+        batch.allowStop();
+        try {
+            rows_ = customerOverview(db::club(), OverviewOrder::ValAtraso, session::DataTrabalho,
+                                     batch.gauge(tr("A ler as contas dos clientes ...")), batch.stopQuestion());
+        } catch (const db::DbError &e) {
+            error = e.message;
+        } catch (const Stopped &) {
+            stopped = true;
+        }
+    }
+    if (!error.isEmpty() || stopped) {
         rows_.clear();
+        if (!error.isEmpty())
+            Messages::error(this, error);
+    }
+    if (stopped) {
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
     orders_[int(OverviewOrder::ValAtraso)]->setChecked(true);
     setOrder(OverviewOrder::ValAtraso);
     const OverviewTotals t = overviewTotals(rows_);
