@@ -445,9 +445,10 @@ private slots:
             QVERIFY(msgs->script.shown.isEmpty());
             QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
             QCOMPARE(test::focused(), screen->grid());
-            for (int i = 0; i < values.size(); ++i)
-                QCOMPARE(ctest::value(QStringLiteral("SELECT %1 FROM CLIENTES WHERE CODIGO = 7").arg(fields[i]))
-                             .toString().trimmed(), values.at(i));
+            for (int i = 0; i < values.size(); ++i) {
+                const QVariant v = ctest::value(QStringLiteral("SELECT %1 FROM CLIENTES WHERE CODIGO = 7").arg(fields[i]));
+                QCOMPARE(v.isNull() ? QString() : v.toString().trimmed(), values.at(i));
+            }
         };
         typeRecord(QStringLiteral("7\r"), {"Gama Lda", "GAMA", "Rua 1", "Piso 2", "4700-001", "1", "Rui", "253000001", "253000002",
                                            "253000003", "910000001", "gama@example.pt", "503456789", "", "1", "S", "S", "1", "",
