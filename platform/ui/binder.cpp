@@ -3,6 +3,7 @@
 #include "dataset_model.h"
 #include "fields.h"
 #include "messages.h"
+#include "type_ahead.h"
 
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -175,7 +176,7 @@ bool Binder::refuseControlCharacters(QWidget *w, QVariant &v)
     }
     // The value stays as it was; the box keeps what was typed and the focus, to be corrected.
     QPointer<QWidget> back(w);
-    QTimer::singleShot(0, w, [back] {
+    afterCurrentEvent(w, [back] {
         if (back)
             back->setFocus();
     });

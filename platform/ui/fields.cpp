@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -14,6 +15,7 @@
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/type_ahead.h"
 
 namespace rz::ui {
 
@@ -268,6 +270,8 @@ std::optional<Money8> moneyOf(const QString &text)
 NumberValidator::NumberValidator(int decimals, bool negative, QObject *parent)
     : QValidator(parent), decimals_(decimals), negative_(negative)
 {
+    if (auto *field = qobject_cast<QLineEdit *>(parent))
+        figureEntry(field);
 }
 
 QValidator::State NumberValidator::validate(QString &input, int &) const
@@ -289,13 +293,74 @@ void setNumberEntry(QLineEdit *e, int decimals, bool negative)
     e->setValidator(new NumberValidator(decimals, negative, e));
 }
 
+namespace {
+
+class FigureEntry : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *field = static_cast<QLineEdit *>(o);
+        switch (e->type()) {
+        case QEvent::FocusIn: {
+            const auto reason = static_cast<QFocusEvent *>(e)->reason();
+            // A click selects once the button is up: the press places the cursor first.
+            clicked_ = reason == Qt::MouseFocusReason;
+            if (!clicked_ && reason != Qt::PopupFocusReason && proposed(field))
+                field->selectAll();
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (clicked_ && proposed(field) && !field->hasSelectedText())
+                field->selectAll();
+            clicked_ = false;
+            break;
+        case QEvent::FocusOut:
+            clicked_ = false;
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(e);
+            if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) {
+                QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers() & ~Qt::KeypadModifier, QStringLiteral(","),
+                                key->isAutoRepeat(), key->count());
+                QCoreApplication::sendEvent(field, &comma);
+                e->setAccepted(comma.isAccepted());
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // A value the program put in the field and nobody typed over since.
+    static bool proposed(const QLineEdit *field)
+    {
+        return !field->isReadOnly() && field->inputMask().isEmpty() && !field->isModified() && !field->text().isEmpty();
+    }
+    bool clicked_ = false;
+};
+
+} // namespace
+
+void figureEntry(QLineEdit *field)
+{
+    if (field->property("rzFigureEntry").toBool())
+        return;
+    field->setProperty("rzFigureEntry", true);
+    field->installEventFilter(new FigureEntry(field));
+}
+
 void focusLater(QWidget *w)
 {
     // A check moving on from a field that a click left: the focus stays where the user clicked.
     if (auto *screen = qobject_cast<Screen *>(w->window()); screen && screen->keepsClick(w))
         return;
     QPointer<QWidget> p(w);
-    QTimer::singleShot(0, w, [p] {
+    afterCurrentEvent(w, [p] {
         if (p && p->isEnabled())
             p->setFocus();
     });

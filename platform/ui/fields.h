@@ -92,8 +92,21 @@ private:
     int decimals_;
     bool negative_;
 };
-// Gives `e` a NumberValidator.
+// Gives `e` a NumberValidator, which makes it a figure field (figureEntry).
 void setNumberEntry(QLineEdit *e, int decimals = 2, bool negative = false);
+
+// A figure field (an amount, a percentage, a quantity: a field taking a NumberValidator) on top of
+// what every line edit does:
+// - a value the screen put there (a proposed 0,00, the stored amount), not typed over since, is
+//   selected whole whenever the field takes the focus: by Tab or Enter, by the screen's own move,
+//   when the window comes back, and by a click entering the field (a drag still chooses part of
+//   it, and a click in a field that has the focus places the cursor), so that what is typed
+//   replaces it instead of being added to it;
+// - the numeric keypad's decimal key types the decimal comma: its '.' would read as a thousands
+//   group ("2.345" is 2345). The main keyboard's '.' keeps that meaning.
+// A NumberValidator made with its field as parent gives it this; so does every rz::ui::Screen to
+// its fields that take one when it first shows.
+void figureEntry(QLineEdit *field);
 
 // Gives the focus to a field once the current event is done (a field check or a key handler that
 // moves on), provided the field still exists and is enabled then.

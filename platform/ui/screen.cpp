@@ -4,12 +4,15 @@
 #include "fields.h"
 #include "grids.h"
 #include "messages.h"
+#include "type_ahead.h"
 
 #include "platform/core/dataset.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -66,7 +69,7 @@ bool Screen::checkField(QWidget *field)
     QPointer<QWidget> f(field);
     field->setFocus();
     inCheck_ = false;
-    QTimer::singleShot(0, this, [this, f] {
+    afterCurrentEvent(this, [this, f] {
         if (!f)
             return;
         inCheck_ = true;
@@ -82,7 +85,7 @@ void Screen::actsWhileRefused(QAbstractButton *button)
     button->installEventFilter(this);
     connect(button, &QAbstractButton::clicked, this, [this] {
         // After the button's own work (a table screen run modally): back to the field.
-        QTimer::singleShot(0, this, [this] {
+        afterCurrentEvent(this, [this] {
             QPointer<QWidget> f = skipped_;
             skipped_ = nullptr;
             if (f && f->isEnabled() && f->isVisible() && !closing_) {
@@ -201,7 +204,7 @@ void Screen::editFrom(QWidget *first, Qt::FocusReason reason)
         return;
     QPointer<QWidget> f(first);
     first->setFocus();
-    QTimer::singleShot(0, this, [f] {
+    afterCurrentEvent(this, [f] {
         if (f)
             f->setFocus();
     });
@@ -217,6 +220,63 @@ int gridsOverflowOf(const QWidget *w)
         if (v->isVisible())
             most = std::max(most, columnsOverflow(v));
     return most;
+}
+
+// Whether a layout item holds only buttons, captions and spaces (a row of Inserir, Cancelar,
+// Terminar, a status line): no field, grid or box that takes input. `button` is set when it holds
+// a push or tool button.
+bool buttonsOnly(QWidget *w, bool *button)
+{
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+        return false;
+    if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) || qobject_cast<QDialogButtonBox *>(w)) {
+        *button = true;
+        return true;
+    }
+    if (qobject_cast<QLabel *>(w))
+        return true;
+    // A plain container of such controls.
+    if (w->metaObject() != &QWidget::staticMetaObject && w->metaObject() != &QFrame::staticMetaObject)
+        return false;
+    for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!buttonsOnly(c, button))
+            return false;
+    return true;
+}
+
+bool buttonsOnly(QLayoutItem *item, bool *button)
+{
+    if (item->spacerItem())
+        return true;
+    if (QLayout *l = item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+            if (!buttonsOnly(l->itemAt(i), button))
+                return false;
+        return true;
+    }
+    if (QWidget *w = item->widget())
+        return buttonsOnly(w, button);
+    return false;
+}
+
+// The rows of buttons that end a screen's layout (with the status line below them), taken out of
+// it: they stay in sight below a scroll area instead of scrolling with the fields. None when the
+// layout does not end in buttons.
+QList<QLayoutItem *> takeButtonRows(QLayout *l)
+{
+    QList<QLayoutItem *> rows;
+    auto *box = qobject_cast<QBoxLayout *>(l);
+    if (!box || box->direction() != QBoxLayout::TopToBottom)
+        return rows;
+    bool button = false;
+    int first = box->count();
+    while (first > 1 && buttonsOnly(box->itemAt(first - 1), &button))
+        --first;
+    if (!button)
+        return rows;
+    while (box->count() > first)
+        rows.append(box->takeAt(first));
+    return rows;
 }
 
 } // namespace
@@ -251,13 +311,38 @@ void Screen::fitToScreen()
             // grid's Inserir) leaves the focus where it was, as on a screen that fits, and Tab
             // and Enter go from field to field.
             area->setFocusPolicy(Qt::NoFocus);
+            // Moving the fields takes the focus from the one that has it: no check runs for that,
+            // and the focus goes back to it (what is typed next goes on there).
+            const QPointer<QWidget> focused = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+            const bool checking = inCheck_;
+            inCheck_ = true;
             auto *inner = new QWidget(area);
             inner->setObjectName(QStringLiteral("ScreenScrollContents"));
+            // The buttons that end the screen (Inserir, Terminar) stay in sight below the area.
+            const QList<QLayoutItem *> buttonRows = takeButtonRows(l);
+            const QMargins margins = l->contentsMargins();
             inner->setLayout(l);   // the layout and its widgets move into the scroll area
             area->setWidget(inner);
             auto *outer = new QVBoxLayout(this);
-            outer->setContentsMargins(0, 0, 0, 0);
-            outer->addWidget(area);
+            outer->setContentsMargins(0, 0, 0, buttonRows.isEmpty() ? 0 : margins.bottom());
+            outer->addWidget(area, 1);
+            for (QLayoutItem *row : buttonRows) {
+                if (QLayout *sub = row->layout()) {
+                    sub->setContentsMargins(margins.left(), 0, margins.right(), 0);
+                    outer->addLayout(sub);
+                } else if (QWidget *w = row->widget()) {
+                    auto *line = new QHBoxLayout;
+                    line->setContentsMargins(margins.left(), 0, margins.right(), 0);
+                    line->addWidget(w);
+                    outer->addLayout(line);
+                    delete row;
+                } else {
+                    outer->addItem(row);
+                }
+            }
+            if (focused && !focused->hasFocus())
+                focused->setFocus(Qt::ActiveWindowFocusReason);
+            inCheck_ = checking;
             wrapped = true;
             // The field with the focus is scrolled into view.
             connect(qApp, &QApplication::focusChanged, area, [area, inner](QWidget *, QWidget *now) {
@@ -514,8 +599,11 @@ void Screen::showEvent(QShowEvent *e)
         for (QLineEdit *le : findChildren<QLineEdit *>())
             if (!le->inputMask().isEmpty())
                 le->installEventFilter(masked);
-        for (QLineEdit *le : findChildren<QLineEdit *>())
+        for (QLineEdit *le : findChildren<QLineEdit *>()) {
             selectOnFocus(le);
+            if (qobject_cast<const NumberValidator *>(le->validator()))
+                figureEntry(le);
+        }
         // An editable list box keeps Enter for its completion: on a screen Enter moves on from it
         // as from any field (see eventFilter).
         for (QComboBox *c : findChildren<QComboBox *>())

@@ -425,6 +425,42 @@ private slots:
         QCOMPARE(ctest::count("ALTCLIFRN"), 0);   // creation is not audited
     }
 
+    // A whole customer typed without a pause, Enter after each field, as a new record and then
+    // as a change started from the list: every field keeps what was typed, whatever its check or
+    // the start of the change left for later, and Enter on the last field saves and goes back to
+    // the list.
+    void customerTypedAheadKeepsEveryKey()
+    {
+        seedCustomerWorld();
+        openScreen(createTFACF032(nullptr));
+        screen->botInserir()->click();
+        settle();
+        QCOMPARE(test::focused(), screen->editCodigo());
+        const QString fields[] = {"NOME", "SIGLA", "MORADA1", "MORADA2", "CODPOSTAL", "CLASCLI", "CONTACTO", "TELEFONE",
+                                  "TELEFONE2", "FAX", "TELEMOVEL", "EMAIL", "NIF", "METEXPEDICAO", "CODPRC", "IMPPRC",
+                                  "ISEIVA", "CNDPGT", "BANCO", "NIB"};
+        auto typeRecord = [&](const QString &start, const QStringList &values) {
+            test::typeAhead(start + values.join(QLatin1Char('\r')) + QLatin1Char('\r'));
+            settle();
+            QVERIFY(msgs->script.shown.isEmpty());
+            QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
+            QCOMPARE(test::focused(), screen->grid());
+            for (int i = 0; i < values.size(); ++i) {
+                const QVariant v = ctest::value(QStringLiteral("SELECT %1 FROM CLIENTES WHERE CODIGO = 7").arg(fields[i]));
+                QCOMPARE(v.isNull() ? QString() : v.toString().trimmed(), values.at(i));
+            }
+        };
+        typeRecord(QStringLiteral("7\r"), {"Gama Lda", "GAMA", "Rua 1", "Piso 2", "4700-001", "1", "Rui", "253000001", "253000002",
+                                           "253000003", "910000001", "gama@example.pt", "503456789", "", "1", "S", "S", "1", "",
+                                           "0035"});
+        screen->grid()->setCurrentIndex(screen->grid()->model()->index(2, 0));
+        settle();
+        QCOMPARE(screen->dataset()->value(QStringLiteral("CODIGO")).toInt(), 7);
+        typeRecord(QStringLiteral("\r"), {"Delta Lda", "DELTA", "Rua 2", "Piso 3", "4700-001", "1", "Ana", "253000004", "253000005",
+                                          "253000006", "910000002", "delta@example.pt", "503456789", "", "2", "N", "N", "1", "",
+                                          "0036"});
+    }
+
     void customerDeleteRefusedWhileUsedAndLogged()
     {
         seedCustomerWorld();

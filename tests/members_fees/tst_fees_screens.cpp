@@ -177,6 +177,33 @@ private slots:
         QVERIFY(msgs.script.shown.isEmpty());
     }
 
+    // The proposed amounts are selected when their field takes the focus, by the screen's own
+    // move or by a click: what is typed replaces them.
+    void proposedAmountsAreTypedOver_data() { closingAsksOnlyAfterAChange_data(); }
+    void proposedAmountsAreTypedOver()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        test::ScriptedMessages msgs;
+        auto s = open(FeeKind(kind));
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.get()));
+        test::settle();
+        auto *valor = child<QLineEdit>(s.get(), field.toLatin1().constData());
+        QCOMPARE(valor->text(), QStringLiteral("0,00"));
+        QCOMPARE(QApplication::focusWidget(), valor);
+        test::typeAhead(QStringLiteral("25,00"));
+        QCOMPARE(valor->text(), QStringLiteral("25,00"));
+        auto *pen = child<QLineEdit>(s.get(), "Edit_Pen_Valor");
+        pen->setText(QStringLiteral("0,00"));
+        QTest::mouseClick(pen, Qt::LeftButton, {}, QPoint(4, pen->height() / 2));
+        test::settle();
+        test::typeAhead(QStringLiteral("1,5"));
+        QCOMPARE(pen->text(), QStringLiteral("1,5"));
+        QVERIFY(msgs.script.shown.isEmpty());
+        s->reject();
+    }
+
     void closingRulesFollowLanguageAndRights()
     {
         // Instalments of 60%: the refusal is the same Portuguese text in every language ...

@@ -220,6 +220,7 @@ private slots:
         QTest::keyClick(s->field("Edit_DataPedido"), Qt::Key_Return);
         QCOMPARE(msgs.script.last(), QStringLiteral("Indique a data de demissão ..."));
         QCOMPARE(QApplication::focusWidget(), s->field("Edit_DataPedido"));
+        QCoreApplication::processEvents();   // the focus given back once the refusal is done
         s->field("Edit_DataPedido")->setText(QStringLiteral("01/12/2026"));
         QTest::keyClick(s->field("Edit_DataPedido"), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), s->field("Edit_Forma"));

@@ -331,6 +331,86 @@ private slots:
         QVERIFY(f.b->hasFocus());
     }
 
+    // Keys typed ahead of a check that moves on (the whole value, Enter, the next value with no
+    // pause between them) go to the field the check moved to, in the order typed.
+    void keysTypedAheadFollowTheCheckThatMovesOn()
+    {
+        test::ScriptedMessages msgs;
+        Form f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.a->setFocus();
+        settle();
+        test::typeAhead(QStringLiteral("5\r12\r3"));
+        settle();
+        QCOMPARE(f.a->text(), QStringLiteral("5"));
+        QCOMPARE(f.b->text(), QString());
+        QCOMPARE(f.c->text(), QStringLiteral("12"));
+        QCOMPARE(f.d->text(), QStringLiteral("3"));
+        QVERIFY(f.d->hasFocus());
+        QVERIFY(msgs.script.shown.isEmpty());
+    }
+
+    // A figure field's proposed value is selected however the field takes the focus, so that
+    // what is typed replaces it; a value typed over keeps the cursor where the user puts it. The
+    // keypad's decimal key types the decimal comma; the main keyboard's '.' stays a group sign.
+    void figureFieldsTakeTypingOverTheirProposal()
+    {
+        test::ScriptedMessages msgs;
+        ui::Screen s;
+        auto *l = new QVBoxLayout(&s);
+        auto *value = new QLineEdit(&s);
+        auto *name = new QLineEdit(&s);
+        auto *rate = new QLineEdit(&s);
+        ui::setNumberEntry(value, 2);
+        rate->setValidator(new ui::NumberValidator(4, false, rate));
+        for (QWidget *w : {static_cast<QWidget *>(value), static_cast<QWidget *>(name), static_cast<QWidget *>(rate)})
+            l->addWidget(w);
+        value->setText(QStringLiteral("0,00"));
+        rate->setText(QStringLiteral("0,0000"));
+        name->setText(QStringLiteral("Quota"));
+        // The first field of a screen that opens, by the window's activation.
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        settle();
+        QVERIFY(value->hasFocus());
+        test::typeAhead(QStringLiteral("25,00"));
+        QCOMPARE(value->text(), QStringLiteral("25,00"));
+        // A click entering the field.
+        QTest::mouseClick(rate, Qt::LeftButton, {}, QPoint(4, rate->height() / 2));
+        settle();
+        QVERIFY(rate->hasFocus());
+        test::typeAhead(QStringLiteral("23"));
+        QCOMPARE(rate->text(), QStringLiteral("23"));
+        // Typed over: a click places the cursor; a text field is not a figure field.
+        QTest::mouseClick(value, Qt::LeftButton, {}, QPoint(4, value->height() / 2));
+        settle();
+        QVERIFY(!value->hasSelectedText());
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(4, name->height() / 2));
+        settle();
+        QVERIFY(!name->hasSelectedText());
+        // The keypad's decimal key, as '.' and as ',' (keyboards differ), and the main '.'.
+        for (Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
+            value->setFocus();
+            value->clear();
+            QTest::keyClicks(value, QStringLiteral("2"));
+            QTest::keyClick(value, key, Qt::KeypadModifier);
+            QTest::keyClicks(value, QStringLiteral("345"));
+            QCOMPARE(value->text(), QStringLiteral("2,34"));   // two decimals at most
+            QCOMPARE(*ui::amountOf(value->text()), 2.34);
+        }
+        value->clear();
+        QTest::keyClicks(value, QStringLiteral("2.345"));
+        QCOMPARE(*ui::amountOf(value->text()), 2345.0);
+        name->setFocus();
+        name->clear();
+        QTest::keyClick(name, Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(name->text(), QStringLiteral("."));
+    }
+
     // A screen taller than the monitor shows in a scroll area and fits the free area; a small
     // one keeps its layout and its size.
     void largeScreenFitsTheMonitor()
@@ -345,15 +425,21 @@ private slots:
         QVERIFY(big.width() <= room.width());
         auto *area = big.findChild<QScrollArea *>(QStringLiteral("ScreenScroll"));
         QVERIFY(area);
-        QVERIFY(area->widget()->isAncestorOf(big.table));
+        QVERIFY(area->widget()->isAncestorOf(big.flag));
+        // The buttons that end the screen stay in sight below the area.
+        for (QPushButton *b : {big.cancel, big.table}) {
+            QVERIFY(!area->isAncestorOf(b));
+            QVERIFY(b->isVisible());
+            QVERIFY(big.rect().contains(QRect(b->mapTo(&big, QPoint(0, 0)), b->size())));
+        }
         // The field given the focus is scrolled into view.
+        test::ScriptedMessages msgs;
+        big.code->setText(QStringLiteral("5"));
         big.activateWindow();
-        big.table->setFocus();
+        big.flag->setFocus();
         QTRY_VERIFY(area->verticalScrollBar()->value() > 0);
         // The area itself never takes the focus: a click on a control that takes none leaves the
         // focus where it was, and Tab goes from field to field.
-        test::ScriptedMessages msgs;
-        big.code->setText(QStringLiteral("5"));
         QCOMPARE(area->focusPolicy(), Qt::NoFocus);
         big.name->setFocus();
         big.flag->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 // over a few rows with long names and long localities. Every visible column of every grid has a
 // caption (not a raw column name of its query) and is as wide as its caption and its values.
 // RZ_GRID_PNG_DIR=<folder> also saves a picture of each screen there.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -189,6 +190,17 @@ QStringList sizeFaults(QWidget *w, const QString &where)
     const QSize room = QSize(1366, 768) - ui::Screen::windowChrome();
     if (w->width() > room.width() || w->height() > room.height())
         out << QStringLiteral("%1: %2 x %3 is larger than %4 x %5").arg(where).arg(w->width()).arg(w->height()).arg(room.width()).arg(room.height());
+    // The buttons that end a screen (Inserir, Terminar) stay in sight: inside the window and never
+    // in the scroll area of a screen taller than the monitor.
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        static const QStringList ending = {QStringLiteral("BotInserir"), QStringLiteral("BitTerminar"), QStringLiteral("BotTerminar")};
+        if (!ending.contains(b->objectName()) || !b->isVisible())
+            continue;
+        const QRect at(b->mapTo(w, QPoint(0, 0)), b->size());
+        QScrollArea *area = w->findChild<QScrollArea *>(QStringLiteral("ScreenScroll"));
+        if ((area && area->isAncestorOf(b)) || !w->rect().contains(at))
+            out << QStringLiteral("%1: %2 is out of sight (scrolls with the fields or lies outside the window)").arg(where, b->objectName());
+    }
     for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("ScreenScroll")))
         if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
             out << QStringLiteral("%1: its contents are %2 px wide in %3 px: they scroll sideways")

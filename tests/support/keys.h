@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/ui/type_ahead.h"
+
 namespace rz::test {
 
 // Runs what the screens left for later: focus moves and checks queued by zero-delay timers and
@@ -17,9 +19,12 @@ namespace rz::test {
 // time (a gauge's delay) a test waits for by its effect (QTRY_VERIFY, QTest::qWaitFor).
 inline void settle()
 {
-    for (int i = 0; i < 5; ++i) {
+    // Keys held while what a key left for later runs (rz::ui::keepKeysTypedAhead) are handed out
+    // too, a few rounds for each one that leaves a field.
+    for (int quiet = 0, i = 0; quiet < 5 && i < 5000; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quiet = rz::ui::keysHeld() > 0 ? 0 : quiet + 1;
     }
 }
 
@@ -32,6 +37,23 @@ template <typename T> T *child(QWidget *w, const char *name)
 }
 
 inline QWidget *focused() { return QApplication::focusWidget(); }
+
+// Types `keys` as a fast clerk does: each key goes to whatever has the focus when it arrives, with
+// no pause and nothing else handled between two keys ("\r" is Enter), as keys typed ahead of a
+// check or a look-up wait in the window system's queue. What the screen left for later (a focus
+// moved by a queued call or a timer) runs only after the last key, in settle().
+inline void typeAhead(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *to = QApplication::focusWidget();
+        if (!to)
+            to = QApplication::activeWindow();
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(to, Qt::Key_Return);
+        else
+            QTest::keyClick(to, c.toLatin1());
+    }
+}
 
 // Focuses `w`, puts `text` in it when it is a line edit (typed; empty: cleared) and presses Enter.
 inline void type(QWidget *w, const QString &text)

@@ -153,6 +153,7 @@ private slots:
                 return QVariantMap{{QStringLiteral("CODIGO"), answer}};
             };
             s->partyEdit()->setFocus();
+            QCoreApplication::processEvents();   // what the screen left for later runs first
             QTest::keyClick(s->partyEdit(), Qt::Key_Insert, Qt::ControlModifier);
             QVERIFY(asked.contains(QStringLiteral("ORDER BY NOME")));
             QCOMPARE(s->partyEdit()->text(), QStringLiteral("2"));

@@ -316,6 +316,8 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         settle();
+        // The number that Enter from the date goes into looks like a field from the start.
+        QVERIFY(s.numberField()->isEnabled() && !s.numberField()->isReadOnly());
         enter(QStringLiteral("15/06/2024"));
         QCOMPARE(focused(), s.numberField());
         QVERIFY(!s.numberField()->text().isEmpty());

@@ -6,6 +6,7 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/type_ahead.h"
 #include "shell/screens/rights_ui.h"
 #include "shell/screens/update_error_form.h"
 
@@ -471,7 +472,7 @@ void RefTableScreen::focusNow(QWidget *w)
     // Once more after pending events, unless the change was saved or abandoned meanwhile: the
     // focus on a field would start a new change of a row that has nothing to change.
     const bool editing = state_ != State::Browsing;
-    QTimer::singleShot(0, this, [this, p, editing] {
+    rz::ui::afterCurrentEvent(this, [this, p, editing] {
         if (p && !(editing && state_ == State::Browsing && p != grid_))
             p->setFocus();
     });
@@ -610,7 +611,7 @@ QString RefTableScreen::runCodeCheck()
     QWidget *next = firstChangeWidget();
     // Unless the user clicked into a field: the typing goes there.
     if (next && QApplication::focusWidget() != grid_ && !clickTarget())
-        QTimer::singleShot(0, this, [this, next] {
+        rz::ui::afterCurrentEvent(this, [this, next] {
             if (state_ == State::Inserting && QApplication::focusWidget() != next
                 && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
                 next->setFocus();
@@ -872,7 +873,7 @@ void RefTableScreen::abandon()
     // refused field still keeps its checks quiet, and then entering it does not do so.
     setBrowsingControls(true);
     grid_->setFocus();
-    QTimer::singleShot(0, this, [this] {
+    rz::ui::afterCurrentEvent(this, [this] {
         if (state_ == State::Browsing && isVisible())
             grid_->setFocus();
     });

@@ -8,6 +8,7 @@
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
 #include "platform/report/report.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/readonly_grid.h"
 #include "shell/rules/rights.h"
@@ -116,6 +117,7 @@ void FeesScreen::buildUi()
     editValor_->setObjectName(joias ? QStringLiteral("Edit_JoiaValor") : QStringLiteral("Edit_QuotaValor"));
     editValor_->setMaximumWidth(120);
     editValor_->setAlignment(Qt::AlignRight);
+    ui::setNumberEntry(editValor_, 2, true);   // a negative one is refused by its check, with a message
     head->addWidget(editValor_);
     if (!joias) {
         head->addSpacing(20);
@@ -272,6 +274,8 @@ void FeesScreen::buildUi()
     editPenPerc_ = new QLineEdit;
     editPenPerc_->setValidator(typingValidator(QStringLiteral("^[0-9]{0,3}([.,][0-9]{0,4})?$"), editPenPerc_));
     editPenPerc_->setObjectName(QStringLiteral("Edit_Pen_Perc"));
+    ui::setNumberEntry(editPenValor_, 2, true);
+    ui::figureEntry(editPenPerc_);
     chkAtrs_ = new QCheckBox;
     chkAtrs_->setObjectName(QStringLiteral("Chk_Atrs_SN"));
     editAtrsDias_ = new QLineEdit;

@@ -731,7 +731,7 @@ void TGTSF051::resetForNext()
     amounts_->setEnabled(false);
     supplier_->setEnabled(true);
     date_->setEnabled(true);
-    number_->setEnabled(false);
+    number_->setEnabled(true);   // the proposed number, typed over after the date
     datemi_ = session::DataTrabalho;
     startAdvice();
     date_->setFocus();
