@@ -16,7 +16,7 @@ const QString kOverdue = QStringLiteral(
 
 QString ArrearsJob::checkParameters()
 {
-    params_ = MemberParams::read(db_);
+    params_ = JobParams::read(db_);
     if (!params_.found)
         return tr("Parâmetros Gerais Inexistentes ...");
     if (params_.maxDiasAtraso <= 0)

@@ -23,7 +23,7 @@ protected:
     Outcome apply() override;
 
 private:
-    MemberParams params_;
+    JobParams params_;
 };
 
 } // namespace rz::members

@@ -21,7 +21,7 @@ const QString &ChildrenJob::note2()
 
 QString ChildrenJob::checkParameters()
 {
-    params_ = MemberParams::read(db_);
+    params_ = JobParams::read(db_);
     if (!params_.found)
         return tr("Parâmetros Gerais Inexistentes ...");
     if (params_.sitInactivo == 0 || situationSigla(db_, params_.sitInactivo).isEmpty())

@@ -34,7 +34,7 @@ private:
         QDate nasc;
     };
     QList<Candidate> candidates() const;
-    MemberParams params_;
+    JobParams params_;
 };
 
 } // namespace rz::members

@@ -17,7 +17,7 @@ const QString &OccasionalJob::note()
 
 QString OccasionalJob::checkParameters()
 {
-    params_ = MemberParams::read(db_);
+    params_ = JobParams::read(db_);
     if (!params_.found)
         return tr("Parâmetros Gerais Inexistentes ...");
     if (params_.sitEventuais == 0 || situationSigla(db_, params_.sitEventuais).isEmpty())

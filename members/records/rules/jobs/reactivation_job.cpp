@@ -31,7 +31,7 @@ int ReactivationJob::percSuspensao() const
 
 QString ReactivationJob::checkParameters()
 {
-    if (!MemberParams::read(db_).found)
+    if (!JobParams::read(db_).found)
         return tr("Parâmetros Gerais Inexistentes ...");
     if (!db::scalar(db_, QStringLiteral("SELECT 1 FROM CLB_QUOTAS WHERE CODIGO = 1")).isValid())
         return tr("Parâmetros de Quotas Inexistentes ...");

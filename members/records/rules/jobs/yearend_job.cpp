@@ -60,9 +60,9 @@ YearEndJob::Outcome YearEndJob::confirm()
 
 // ---------------------------------------------------------------------------------------------
 
-MemberParams MemberParams::read(const QSqlDatabase &db)
+JobParams JobParams::read(const QSqlDatabase &db)
 {
-    MemberParams p;
+    JobParams p;
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT MAXDIASATRASO, SIT_INACTIVO, SIT_EVENTUAIS, FILHOS_FIMSOCIO_ANOS, EXC_OBSERV1, "
                                               "EXC_OBSERV2 FROM CLB_PARAMTABLES WHERE CODIGO = 1"));
     if (!q.next())

@@ -91,14 +91,14 @@ protected:
 };
 
 // The member parameters row 1 (CLB_PARAMTABLES) as the jobs read it; `found` false when missing.
-struct MemberParams {
+struct JobParams {
     bool found = false;
     int maxDiasAtraso = 0;
     int sitInactivo = 0;
     int sitEventuais = 0;
     int filhosFimSocioAnos = 0;
     QString excObserv1, excObserv2;
-    static MemberParams read(const QSqlDatabase &db);
+    static JobParams read(const QSqlDatabase &db);
 };
 
 // The situation letters (SIGLA) of a situation code, empty when unknown; and the code of letters.
