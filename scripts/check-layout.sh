@@ -14,16 +14,16 @@
 # Besides the levels: nothing outside members/ includes a file under members/ (the program's
 # composition root, shell/main.cpp, aside); nothing includes tools/ from outside tools/; a rules/
 # folder never includes a screens/ folder; platform/core never includes platform/ui or
-# platform/report. Tests (tests/) and benchmarks (bench/) include what they test and are not checked;
-# cmake/ holds the build's own helpers.
+# platform/report. Tests (tests/) and benchmarks (bench/) include what they test: their includes
+# are not checked; nor is cmake/, the build's own helpers.
 #
 # Sources are every C and C++ file, headers and included fragments too (.h .hpp .cpp .cc .inc ...).
 # Every include of a project file is checked whatever its spelling: "area/x.h", <area/x.h>, a name
 # beside the including file ("x.h") and relative paths ("../../treasury/x.h") are all resolved to the
-# file they name. A source file in a folder of no known level is an error, and so is an include of one,
-# a new top-level folder included: an include whose first folder is a folder of the tree is a project
-# include, and a quoted include that names no file of the tree is refused (system and library headers
-# take <...>; the generated .moc files aside).
+# file they name. A source file (outside tests/, bench/, cmake/) in a folder of no known level is an
+# error, and so is an include of one, a new top-level folder included: an include whose first folder
+# is a folder of the tree is a project include, and a quoted include that names no file of the tree
+# is refused (system and library headers take <...>; the generated .moc files aside).
 # The libraries' link dependencies in CMakeLists.txt follow the same levels and rules. And no source
 # reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().), no
 # source or test types a date in a QDateEdit (rz::ui::DateField is the one date field). No file under
@@ -32,7 +32,7 @@
 # its literal is written (side by side pieces, raw strings, pieces joined by +, leading blanks, line
 # breaks or parentheses): SELECT ... FROM, INSERT INTO, UPDATE ... SET, DELETE FROM, WITH ... AS (,
 # CREATE/DROP/ALTER TABLE, read across the literals of one statement, or a literal that starts as one.
-# Comments are not read.
+# Comments are not read for it.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
