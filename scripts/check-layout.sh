@@ -14,22 +14,43 @@
 # Besides the levels: nothing outside members/ includes a file under members/ (the program's
 # composition root, shell/main.cpp, aside); nothing includes tools/ from outside tools/; a rules/
 # folder never includes a screens/ folder; platform/core never includes platform/ui or
-# platform/report. Tests and benchmarks include what they test and are not checked.
+# platform/report. Tests (tests/) and benchmarks (bench/) include what they test: their includes
+# are not checked; nor is cmake/, the build's own helpers.
 #
+# Sources are every C and C++ file, headers and included fragments too (.h .hpp .cpp .cc .inc ...).
 # Every include of a project file is checked whatever its spelling: "area/x.h", <area/x.h>, a name
 # beside the including file ("x.h") and relative paths ("../../treasury/x.h") are all resolved to the
-# file they name. A source file or an included project file in a folder of no known level is an error.
+# file they name. A source file (outside tests/, bench/, cmake/) in a folder of no known level is an
+# error, and so is an include of one, a new top-level folder included: an include whose first folder
+# is a folder of the tree is a project include, and a quoted include that names no file of the tree
+# is refused (system and library headers take <...>; the generated .moc files aside).
 # The libraries' link dependencies in CMakeLists.txt follow the same levels and rules. And no source
 # reads or writes a number through a locale (QDoubleValidator, QLocale::system(), QLocale().), no
-# source or test types a date in a QDateEdit (rz::ui::DateField is the one date field). No screen
-# holds SQL (the folders still being moved are listed at the end).
+# source or test types a date in a QDateEdit (rz::ui::DateField is the one date field). No file under
+# a screens/ folder holds SQL: no database API (QSqlQuery and the other Qt SQL models, db::exec,
+# db::scalar, db::rowMaps, db::execScript, db::dialect) and no statement text, in any case, however
+# its literal is written (side by side pieces, raw strings, pieces joined by +, leading blanks, line
+# breaks or parentheses): SELECT ... FROM, INSERT INTO, UPDATE ... SET, DELETE FROM, WITH ... AS (,
+# CREATE/DROP/ALTER TABLE, read across the literals of one statement, or a literal that starts as one.
+# Comments are not read for it.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 TOPS='platform|shell|tools|common|members|commercial|treasury'
-files=$( (git ls-files -co --exclude-standard 2>/dev/null || find . -type f | sed 's|^\./||') \
-         | grep -E '\.(h|cpp)$' | grep -E "^($TOPS)/")
+NOT_CHECKED='tests|bench|cmake|build'
+SRC='\.(h|hh|hpp|hxx|c|cc|cpp|cxx|inc|ipp|tpp|ixx)$'
+tree_files=$( (git ls-files -co --exclude-standard 2>/dev/null || find . -type f -not -path './.git/*' | sed 's|^\./||') )
+sources=$(printf '%s\n' "$tree_files" | grep -E "$SRC")
+files=$(printf '%s\n' "$sources" | grep -E "^($TOPS)/")
 [ -n "$files" ] || { echo "no sources found"; exit 1; }
+# The top-level folders of the tree: an include that starts with one names a project file.
+topdirs=$(printf '%s\n' "$tree_files" | grep / | cut -d/ -f1 | sort -u)
+status=0
+# A source outside the known folders (a new top-level folder, or the root) has no level.
+if printf '%s\n' "$sources" | grep -vE "^($TOPS|$NOT_CHECKED)/" | grep .; then
+  echo "sources in a folder of no known level (docs/architecture.md, Layout)"
+  status=1
+fi
 
 # The level of a project path, shared by the include and the link checks.
 AWK_LEVELS='
@@ -53,13 +74,12 @@ function rulesOf(f, inc, bad_) {
   return bad_
 }'
 
-status=0
-
 # Includes: one line per include, <file>:<line>:<quote char>:<included path>.
 # shellcheck disable=SC2086
 grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' $files \
   | sed -E 's/^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"].*/\1:\2:\3:\4/' \
-  | awk -F: -v tops="^($TOPS)/" -v filelist="$(printf '%s\n' $files)" "$AWK_LEVELS"'
+  | awk -F: -v tops="^($TOPS)/" -v filelist="$(printf '%s\n' $files)" -v treelist="$tree_files" \
+        -v dirlist="$topdirs" "$AWK_LEVELS"'
 function normalize(p,   n, parts, out, k, i) {
   n = split(p, parts, "/"); k = 0
   for (i = 1; i <= n; i++) {
@@ -74,6 +94,10 @@ function normalize(p,   n, parts, out, k, i) {
 function dirOf(p) { sub(/\/[^\/]*$/, "", p); return p }
 function bad(why) { printf "%s:%s: includes %s: %s\n", f, n, spelled, why; status = 1 }
 BEGIN {
+  nd = split(dirlist, dl, "\n")
+  for (i = 1; i <= nd; i++) if (dl[i] != "") topdir[dl[i]] = 1
+  nt = split(treelist, tl, "\n")
+  for (i = 1; i <= nt; i++) if (tl[i] != "") intree[tl[i]] = 1
   nf = split(filelist, fl, "\n")
   for (i = 1; i <= nf; i++) if (fl[i] != "") {
     known[fl[i]] = 1
@@ -86,9 +110,12 @@ BEGIN {
   if (q == "\"" && (beside in known)) inc = beside
   else if (normalize(spelled) ~ tops) inc = normalize(spelled)
   else if (q == "\"" && spelled ~ /\.\.\//) inc = beside
+  else if (split(normalize(spelled), first, "/") > 1 && (first[1] in topdir)) inc = normalize(spelled)
+  else if (q == "\"" && (spelled in intree)) inc = spelled
+  else if (q == "\"" && spelled !~ /\.moc$/) { bad("no such file in the tree (system and library headers take <...>)"); next }
   if (inc == "") next                       # a system or Qt header
   if (inc ~ /^\.\.\//) { bad("outside the source tree"); next }
-  if (inc !~ tops) { bad("outside the project folders"); next }
+  if (inc !~ tops) { bad("a folder of no known level (docs/architecture.md, Layout)"); next }
   if (!(inc in known)) { bad("no such project file"); next }
   from = level(f); to = level(inc)
   if (to < 0) { bad("a folder of no known level"); next }
@@ -148,18 +175,81 @@ if grep -HnE 'QDoubleValidator|QLocale::system|QLocale\(\)\.|QLocale::c\(\)\.toD
 fi
 # Dates are typed one way, in rz::ui::DateField (platform/ui/fields.h: rz::ui::makeDateField), on
 # every screen and in the tests that drive them: no QDateEdit or QDateTimeEdit.
-tests_src=$( (git ls-files -co --exclude-standard 2>/dev/null || find . -type f | sed 's|^\./||') \
-         | grep -E '^(tests|bench)/.*\.(h|cpp)$')
+tests_src=$(printf '%s\n' "$sources" | grep -E '^(tests|bench)/')
 # shellcheck disable=SC2086
 if grep -HnwE 'QDateEdit|QDateTimeEdit' $files $tests_src; then
   echo "dates are typed in rz::ui::DateField (rz::ui::makeDateField), never a QDateEdit"
   status=1
 fi
 # Screens hold no SQL: what a screen reads it names from its area's rules, what it writes is a rule's
-# operation.
+# operation. The database API is looked for in the code, statements in the literals: every literal of
+# one statement (between ; { and }) is read as one text, joined as the compiler joins side by side
+# pieces and with a blank as + joins them, escapes (\n, \t) read as blanks; comments are dropped.
+read -r -d '' SQL_CHECK <<'PERL'
+# Reads the files named; prints file:line: and what it found for each database call or statement.
+use strict; use warnings;
+my $bad = 0;
+my $api = qr/\b(?:QSql(?:Query|QueryModel|TableModel|RelationalTableModel)\b|db::(?:exec|scalar|rowMaps?|execScript|rows|dialect::\w+)\s*\()/;
+my @shapes = (
+  qr/\bselect\b.*?\bfrom\b/is, qr/\binsert\s+into\b/is, qr/\bupdate\s+[\w.]+\s+set\b/is, qr/\bdelete\s+from\b/is,
+  qr/\bwith\s+(?:recursive\s+)?\w+\s+as\s*\(/is, qr/\b(?:create|drop|alter)\s+(?:table|index|view)\b/is,
+);
+my $starts = qr/^[\s(]*(?:select\s+\S|insert\s+into\b|update\s+[\w.]+\s+set\b|delete\s+from\b)/is;
+for my $file (@ARGV) {
+  open(my $fh, '<', $file) or next; local $/; my $src = <$fh>; close $fh;
+  # Tokens: comments (dropped), literals (kept with their line), the code between them.
+  my (@code, @lits);   # code: text with literals as \x01 and comments as a blank
+  my $out = ''; my $line = 1;
+  while ($src =~ m{\G(?:
+      (//[^\n]*) |                                            # 1 line comment
+      (/\*.*?\*/) |                                           # 2 block comment
+      (?:u8|u|U|L)?R"([^()\\\s]{0,16})\((.*?)\)\3" |          # 3,4 raw string
+      (?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)" |                    # 5 string
+      (?:u8|u|U|L)?'(?:\\.|[^'\\\n])*' |                      # character
+      ([^/"'uULR]+|.)                                         # 6 anything else
+    )}gsx) {
+    my $m = $&;
+    if (defined $1 || defined $2) { $out .= ' '; }
+    elsif (defined $4 || defined $5) {
+      my $t = defined $4 ? $4 : $5;
+      $t =~ s/\\[ntrvf]/ /g unless defined $4;
+      push @lits, [$t, $line]; $out .= "\x01";
+    } else { $out .= $m; }
+    $line += ($m =~ tr/\n//);
+  }
+  # The database API in the code itself.
+  my $ln = 1;
+  for my $row (split /\n/, $out) {
+    if ($row =~ $api) { print "$file:$ln: $&\n"; $bad = 1; }
+    $ln++;
+  }
+  # Literals of one statement (between ; { }) read as one text: pieces joined by the compiler
+  # (side by side), by + or by a wrapper, and each literal on its own.
+  my $i = 0;
+  for my $stmt (split /[;{}]/, $out) {
+    my @parts = split /\x01/, $stmt, -1;
+    next if @parts < 2;
+    my ($joined, $spaced) = ('', '');
+    my ($first, $said);
+    for my $p (1 .. $#parts) {
+      my ($t, $at) = @{$lits[$i++]};
+      $first //= $at;
+      my $glue = $parts[$p - 1];
+      $joined .= ($p > 1 && $glue =~ /^\s*$/) ? $t : " $t";
+      (my $code = $glue) =~ s/\b(?:QStringLiteral|QString|QLatin1String|QLatin1StringView|QStringView|fromUtf8|fromLatin1|tr)\b//g;
+      $spaced .= ($p > 1 && $code =~ /\w/ ? " _ " : " ") . $t;   # a name between pieces stands for a word
+      if ($t =~ $starts) { print "$file:$at: \"$t\"\n"; $bad = $said = 1; }
+    }
+    next if $said;
+    for my $re (@shapes) {
+      if ($joined =~ $re || $spaced =~ $re) { my $s = substr($&, 0, 60); print "$file:$first: \"$s\"\n"; $bad = 1; last; }
+    }
+  }
+}
+exit $bad;
+PERL
 # shellcheck disable=SC2086
-if printf '%s\n' $files | grep -E '/screens/' \
-   | xargs -r grep -HnE '"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|WITH)[[:space:]]|QSqlQuery|QSqlTableModel|db::(exec|scalar|rows)[[:space:]]*\(' ; then
+if ! printf '%s\n' $files | grep -E '/screens/' | xargs -r perl -e "$SQL_CHECK"; then
   echo "a screen holds SQL: move the statement into its area's rules (a named read, or a rule's operation)"
   status=1
 fi

@@ -10,8 +10,10 @@
 #include "platform/core/db.h"
 #include "platform/core/formats.h"
 #include "platform/core/settings.h"
+#include "platform/report/letterhead.h"
 #include "platform/ui/messages.h"
 #include "shell/rules/data_modules.h"
+#include "shell/rules/letterhead_texts.h"
 #include "shell/rules/login.h"
 #include "shell/screens/login_form.h"
 #include "treasury/accounts/screens/parameters/parameter_commands.h"
@@ -53,6 +55,8 @@ int main(int argc, char **argv)
     rz::db::Connections::configureFromSettings(rz::settings());
     // A missing database file is an error; only a new installation creates the files.
     rz::db::Connections::setCreateMissing(false);
+    // Every printed document's letterhead: the header texts and the company record.
+    rz::report::setLetterheadSource(rz::shell::readLetterhead);
     rz::members::registerMembersTablesCommands();
     rz::members::registerMemberRecordsCommands();
     rz::members::accounts::registerMemberAccountsCommands();

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "platform/core/db.h"
 #include "platform/core/session.h"
 #include "platform/report/pdf.h"
 #include "platform/report/report.h"
@@ -43,74 +42,49 @@ Letterhead::Letterhead(const TextStyle &defaultStyle, bool companyWhenEmpty) : c
         l.style = defaultStyle;
 }
 
+namespace {
+LetterheadSource &source()
+{
+    static LetterheadSource s;
+    return s;
+}
+} // namespace
+
+void setLetterheadSource(LetterheadSource s)
+{
+    source() = std::move(s);
+}
+
 void Letterhead::read()
 {
-    for (auto &r : raw_)
-        r = Raw();
-    textsFound_ = false;
-    QSqlQuery q = db::exec(db::club(), QStringLiteral("SELECT * FROM FACTURAOBS WHERE CODIGO = :WCODIGO"),
-                           {{QStringLiteral(":WCODIGO"), 1}});
-    if (q.next()) {
-        textsFound_ = true;
-        for (int n = 1; n <= 8; ++n) {
-            Raw &r = raw_[n - 1];
-            const QString i = QString::number(n);
-            r.des = q.value(QStringLiteral("LOGODES") + i);
-            r.font = q.value(QStringLiteral("LOGOFONT") + i);
-            r.size = q.value(QStringLiteral("LOGOTAM") + i);
-            r.color = q.value(QStringLiteral("LOGOCOR") + i);
-            r.bold = q.value(QStringLiteral("LOGOB0") + i);
-            r.italic = q.value(QStringLiteral("LOGOS0") + i);
-        }
-    }
-    companyFound_ = false;
-    storedPath_.clear();
-    companyLines_.clear();
-    logoWidth_ = logoHeight_ = 0;
-    QSqlQuery e = db::exec(db::general(),
-                           QStringLiteral("SELECT EMPNRO, PATHFOTOSLOGO, LOGOCOMPRIM, LOGOLARGURA, NOME, MORADA1, MORADA2, "
-                                          "CODPOSTAL, LOCALIDADE, NIF FROM EMPRESAS WHERE EMPNRO = :WEMPNRO"),
-                           {{QStringLiteral(":WEMPNRO"), 1}});
-    if (e.next()) {
-        companyFound_ = true;
-        storedPath_ = e.value(1).toString().trimmed();
-        logoWidth_ = e.value(2).toInt();
-        logoHeight_ = e.value(3).toInt();
-        const auto text = [&e](int i) { return e.value(i).toString().trimmed(); };
-        const QString place = (text(7) + QLatin1Char(' ') + text(8)).trimmed();
-        for (const QString &l : {text(4), text(5), text(6), place})
-            if (!l.isEmpty())
-                companyLines_ << l;
-        if (!text(9).isEmpty())
-            companyLines_ << QStringLiteral("Nº Ident. Fiscal : ") + text(9);
-    }
+    data_ = source() ? source()() : LetterheadData();
 }
 
 void Letterhead::ShowCabecalho(LetterheadRule rule)
 {
     // Logo: cleared, then loaded when the company row names a picture that exists.
     logoPath_.clear();
-    if (companyFound_) {
-        session::PathLogoEmpresa = storedPath_;
-        if (!storedPath_.isEmpty() && QFileInfo(storedPath_).isFile())
-            logoPath_ = storedPath_;
+    if (data_.hasCompany) {
+        session::PathLogoEmpresa = data_.logoPath;
+        if (!data_.logoPath.isEmpty() && QFileInfo(data_.logoPath).isFile())
+            logoPath_ = data_.logoPath;
     }
     bool anyText = false;
-    for (const Raw &r : raw_)
-        anyText = anyText || !r.des.toString().trimmed().isEmpty();
+    for (const auto &r : data_.lines)
+        anyText = anyText || !r.text.toString().trimmed().isEmpty();
     if (companyWhenEmpty_ && !anyText) {
         // No texts set up: the issuer named by the company record, in the layout's font.
         for (int n = 0; n < 8; ++n) {
-            lines_[n].text = companyLines_.value(n);
+            lines_[n].text = data_.companyLines.value(n);
             lines_[n].style.bold = n == 0;
             lines_[n].style.italic = false;
         }
         return;
     }
     for (int n = 0; n < 8; ++n) {
-        const Raw &r = raw_[n];
+        const auto &r = data_.lines[n];
         Line &l = lines_[n];
-        l.text = r.des.toString();
+        l.text = r.text.toString();
         const QString face = r.font.toString().trimmed();
         if (!face.isEmpty())
             l.style.family = face;
@@ -169,7 +143,7 @@ std::shared_ptr<Letterhead> addLetterhead(Report &report, Band &band, const Lett
         e.named(QStringLiteral("lh_line%1").arg(n));
         e.style = place.defaultStyle;
     }
-    // Every run starts from the layout's fonts and reads the rows again.
+    // Every run starts from the layout's fonts and reads the data again.
     report.onBeforeReport([lh, style = place.defaultStyle, company = place.companyWhenEmpty] {
         *lh = Letterhead(style, company);
         lh->read();

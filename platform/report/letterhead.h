@@ -1,12 +1,14 @@
 #pragma once
-// Letterhead of printed documents: the company logo (EMPRESAS.PATHFOTOSLOGO of company 1) and
-// the eight lines of the document-header texts (FACTURAOBS row 1), each with its own font,
-// size, bold, italic and a colour named in Portuguese.
+// Letterhead of printed documents: the company logo and the eight lines of the document-header
+// texts, each with its own font, size, bold, italic and a colour named in Portuguese. What it
+// prints comes as plain data (`LetterheadData`, letterhead_data.h) from the source the program
+// sets at start; this layer reads no database.
 //
 // Use in a print form:
 //     auto lh = addLetterhead(report, report.pageHeader(60), LetterheadPlacement{}, LetterheadRule::BoldOnly);
 // Each time the band prints, ShowCabecalho runs and the logo and the eight lines take its result.
-// The rows are read at the start of every layout; a missing row or picture leaves that part empty.
+// The data is read from the source at the start of every layout; missing texts, company or
+// picture leave that part empty.
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -18,6 +20,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/report/letterhead_data.h"
 #include "platform/report/page_model.h"
 
 namespace rz::report {
@@ -59,10 +62,13 @@ public:
 
     explicit Letterhead(const TextStyle &defaultStyle = TextStyle(), bool companyWhenEmpty = true);
 
-    // Reads FACTURAOBS row 1 (club database) and EMPRESAS company 1 (general database).
-    // Sets the session's PathLogoEmpresa. Throws db::DbError when a query fails.
+    // Takes the data from the source set with `setLetterheadSource` (nothing when none is set);
+    // what the source throws goes through.
     void read();
-    // ShowCabecalho with the rows last read: clears the logo and loads it when the file exists;
+    // Takes the data given.
+    void take(const LetterheadData &data) { data_ = data; }
+    // ShowCabecalho with the data last taken: clears the logo and loads it when the file exists
+    // (setting the session's PathLogoEmpresa to the company's logo);
     // then for each line: text, face, colour (ReadCor), size and style by the rule. A value
     // outside the rules (unknown colour, empty face, size 0, flag other than "S"/"N") leaves
     // what the line had. With companyWhenEmpty and no text in any line, the lines are the
@@ -77,26 +83,20 @@ public:
 
     const Line &line(int n) const { return lines_.at(std::clamp(n, 1, 8) - 1); }   // n = 1..8
     QString logoPath() const { return logoPath_; }     // the picture shown; empty when none
-    bool hasCompany() const { return companyFound_; }
-    bool hasTexts() const { return textsFound_; }
-    int logoWidth() const { return logoWidth_; }       // EMPRESAS.LOGOCOMPRIM
-    int logoHeight() const { return logoHeight_; }     // EMPRESAS.LOGOLARGURA
+    bool hasCompany() const { return data_.hasCompany; }
+    bool hasTexts() const { return data_.hasTexts; }
+    int logoWidth() const { return data_.logoWidth; }     // the logo's size kept with the company
+    int logoHeight() const { return data_.logoHeight; }
 
 private:
-    struct Raw {
-        QVariant des, font, size, color, bold, italic;
-    };
-    std::array<Raw, 8> raw_;
+    LetterheadData data_;
     std::array<Line, 8> lines_;
-    QString storedPath_, logoPath_;
-    QStringList companyLines_;   // name, address, postal code and locality, tax number (non-empty ones)
+    QString logoPath_;
     bool companyWhenEmpty_ = false;
-    bool companyFound_ = false, textsFound_ = false;
-    int logoWidth_ = 0, logoHeight_ = 0;
 };
 
 // Puts the logo and the eight lines into a band (elements "lh_logo", "lh_line1".."lh_line8") and
-// keeps them current: the rows are read when the report starts, ShowCabecalho runs every time
+// keeps them current: the data is read when the report starts, ShowCabecalho runs every time
 // the band prints. The returned object stays alive with the band's hooks.
 // Lines keep their place in the layout unless their font needs more room: a line's box grows to
 // its text (to the right, up to the edge of the printable area, and down), the lines below a

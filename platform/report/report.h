@@ -54,7 +54,7 @@
 // top to bottom, then the right one; Across fills rows); setStartPosition(n) leaves n-1 blank.
 // Band options: child(h) (printed right after), alignBottom (at the foot of the page), and for
 // page header/footer printOnFirstPage / printOnLastPage. setPrintIfEmpty(false): no rows, no page.
-// Letterhead (logo and FACTURAOBS lines): addLetterhead in letterhead.h.
+// Letterhead (logo and the document-header lines): addLetterhead in letterhead.h.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPageLayout>

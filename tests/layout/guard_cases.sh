@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layout guard refuses every spelling of a forbidden include, unknown folders and links that
-# break the folder order, SQL in a screen and a QDateEdit; a tree that keeps the order passes.
+# The layout guard refuses every spelling of a forbidden include, unknown folders (a new top-level
+# one included) and links that break the folder order, SQL in a screen however it is written, and a
+# QDateEdit; a tree that keeps the order, and screens with ordinary captions, pass.
 set -uo pipefail
 guard="$1/scripts/check-layout.sh"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -16,10 +17,11 @@ tree() {
   printf '#pragma once\n#include "platform/core/base.h"\n#include <QString>\n#include <vector>\n' > common/tables/rules/table.h
   printf 'rz_subsystem(common_tables    "")\nrz_subsystem(treasury_accounts "rz_common_tables_rules")\n' > CMakeLists.txt
 }
-expect() {  # expect pass|fail "what" : runs the guard on the tree as it stands
-  local want=$1 what=$2 out rc
+expect() {  # expect pass|fail "what" [text] : runs the guard on the tree as it stands; a refusal names text
+  local want=$1 what=$2 said=${3:-} out rc
   out=$(bash "$guard" "$work/t" 2>&1); rc=$?
-  if { [ "$want" = pass ] && [ $rc -ne 0 ]; } || { [ "$want" = fail ] && [ $rc -eq 0 ]; }; then
+  if { [ "$want" = pass ] && [ $rc -ne 0 ]; } || { [ "$want" = fail ] && [ $rc -eq 0 ]; } \
+     || { [ -n "$said" ] && [[ "$out" != *"$said"* ]]; }; then
     echo "FAIL: $what: guard said (exit $rc): $out"; fails=$((fails + 1))
   else
     echo "ok: $what"
@@ -40,6 +42,30 @@ tree; printf 'rz_subsystem(common_tables "rz_treasury_accounts_rules")\n' >> CMa
 tree; printf 'rz_subsystem(treasury_accounts "rz_members_tables_rules")\n' >> CMakeLists.txt; expect fail "a library linking members/ from outside"
 tree; mkdir -p members/tables/screens; printf 'void f() { q.exec(); }\nconst char *s = "SELECT X FROM T";\n' > members/tables/screens/list.cpp; expect fail "SQL in a screen"
 tree; mkdir -p members/tables/screens; printf 'void f() { auto rows = tables::readAll(); }\n' > members/tables/screens/list.cpp; expect pass "a screen calling its rules"
+# SQL in a screen, however its literal is written; the database API; comments and captions are not SQL.
+screen() { mkdir -p members/tables/screens; printf '%s\n' "$@" > members/tables/screens/list.cpp; }
+tree; screen 'auto s = QStringLiteral("select codigo from clb_socios");'; expect fail "lower-case SQL in a screen" 'list.cpp:1'
+tree; screen 'auto s = QStringLiteral("SELECT"' '                        " CODIGO FROM CLB_SOCIOS");'; expect fail "SQL split into side by side literals" 'list.cpp:1'
+tree; screen 'auto s = QStringLiteral("SELE" "CT CODIGO FROM CLB_SOCIOS");'; expect fail "a keyword split between literals" 'list.cpp:1'
+tree; screen 'auto s = QStringLiteral(R"(' '  SELECT CODIGO' '  FROM CLB_SOCIOS)");'; expect fail "SQL in a raw string" 'list.cpp:1'
+tree; screen 'auto s = QString::fromUtf8(u8R"sql(DELETE FROM CLB_SOCIOS)sql");'; expect fail "SQL in a delimited raw string" 'list.cpp:1'
+tree; screen 'auto s = QStringLiteral("\nSELECT CODIGO FROM CLB_SOCIOS");'; expect fail "SQL after a line break" 'list.cpp:1'
+tree; screen 'auto s = QStringLiteral("(SELECT CODIGO FROM CLB_SOCIOS) UNION ALL (SELECT 1)");'; expect fail "SQL after a parenthesis" 'list.cpp:1'
+tree; screen 'const QString s = QStringLiteral("UPDATE") + QStringLiteral(" ") + table' '    + QStringLiteral(" SET ACTIVO = :A");'; expect fail "SQL in pieces joined by +" 'list.cpp:1'
+tree; screen 'QString s = QStringLiteral("insert into clb_socios (codigo) ");' 's += QStringLiteral("values (:c)");'; expect fail "a statement started in one literal" 'list.cpp:1'
+tree; screen 'auto rows = rz::db::rowMaps(q);'; expect fail "rowMaps in a screen" 'rowMaps'
+tree; screen 'auto n = db::scalar(db::club(), sql);'; expect fail "scalar in a screen" 'scalar'
+tree; mkdir -p members/tables/screens; printf 'auto s = "DELETE FROM CLB_SOCIOS";\n' > members/tables/screens/list.inc; expect fail "SQL in an .inc file of a screen" 'list.inc'
+tree; printf '#include "treasury/accounts/rules/ledger.h"\n' > common/tables/rules/more.inc; echo '#include "more.inc"' >> common/tables/rules/table.h; expect fail "an .inc file including a higher level" 'more.inc'
+tree; screen '// The rules read it: SELECT CODIGO FROM CLB_SOCIOS.' 'label->setText(tr("Selecione o sócio a Actualizar, ou Apagar / Inserir um novo"));' \
+  'box->setTitle(tr("Seleccionar de onde?")); button->setText(tr("Update")); b2->setText(tr("Delete"));' 'auto rows = reftables::codeTableSql(QStringLiteral("CLB_SOCIOS"));'
+  expect pass "captions and comments in a screen"
+# A new top-level folder: its sources have no level, and an include of it is refused in every spelling.
+tree; mkdir -p newarea; echo '#pragma once' > newarea/x.h; expect fail "a source in a new top-level folder" 'newarea/x.h'
+tree; mkdir -p newarea; echo 'x' > newarea/notes.txt; echo '#include "newarea/x.h"' >> common/tables/rules/table.h; expect fail "a quoted include of a new top-level folder" 'includes newarea/x.h'
+tree; mkdir -p newarea; echo 'x' > newarea/notes.txt; echo '#include <newarea/x.h>' >> common/tables/rules/table.h; expect fail "an angle-bracket include of a new top-level folder" 'includes newarea/x.h'
+tree; echo '#include "elsewhere/x.h"' >> common/tables/rules/table.h; expect fail "a quoted include of no file of the tree" 'includes elsewhere/x.h'
+tree; printf '#include "table.moc"\n' >> common/tables/rules/table.h; expect pass "a generated .moc file"
 tree; printf '#include <QDateEdit>\nauto *d = new QDateEdit(this);\n' > treasury/accounts/screens/form.cpp; expect fail "a QDateEdit in a screen"
 tree; mkdir -p tests/area; printf 'auto *d = w->findChild<QDateEdit *>("Edit_Data");\n' > tests/area/tst_x.cpp; expect fail "a QDateEdit in a test"
 tree; printf 'auto *d = rz::ui::makeDateField(this, "Edit_Data");\n' > treasury/accounts/screens/form.cpp; expect pass "a date field"

@@ -372,6 +372,28 @@ private slots:
         QVERIFY(SuspensionNotice::mailBody(d).contains(QStringLiteral("INDEFERIDO")));
     }
 
+    // The letters' running balance is the account lists' one: rounded to cents after each
+    // document, so it adds up as the printed lines do (and equals a rounded recomputation).
+    void openDocumentsRunInCents()
+    {
+        addMember(21);
+        addRow(21, "S", 1, "SC");
+        const double open[] = {10.006, 10.006, 10.006, -4.004};
+        for (int n = 0; n < 4; ++n)
+            run(QStringLiteral("INSERT INTO CLB_CLICOBMAS (SOCIONRO, TIPDOC, DOCNRO, DATEMI, DATVENC, VALDOC, VALAPAGAR, SVALAPAGAR, TOTPAG) "
+                               "VALUES (21, 'Quota', :N, :E, :V, :D, :D, :S, 'N')"),
+                {{":N", n + 1}, {":E", QDate(2026, 1, 1)}, {":V", QDate(2026, 1, 10 + n)}, {":D", qAbs(open[n])}, {":S", open[n]}});
+        const auto docs = SuspensionNotice::openDocuments(club(), 21, QDate(2026, 3, 5));
+        QCOMPARE(docs.size(), 4);
+        const char *const expected[] = {"10.01", "20.02", "30.03", "26.03"};
+        Money4 recomputed;
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(docs[n].running.toString(4), QString::fromLatin1(expected[n]) + QStringLiteral("00"));
+            recomputed = (recomputed + docs[n].svalapagar).rounded(2);
+            QCOMPARE(docs[n].running.units(), recomputed.units());
+        }
+    }
+
     // ---- suspended members report ----
 
     void suspendedReportPeriods_data()

@@ -7,6 +7,7 @@
 #include "platform/core/session.h"
 #include "platform/report/letterhead.h"
 #include "platform/report/report.h"
+#include "shell/rules/letterhead_texts.h"
 #include "tests/support/test_db.h"
 
 using namespace rz;
@@ -399,6 +400,36 @@ private slots:
         db::exec(db::club(), QStringLiteral("DELETE FROM FACTURAOBS"));
         lh.refresh();
         QCOMPARE(lh.line(1).text, QStringLiteral("Clube de Velmorad"));
+    }
+
+    // The layer lays out the data it is given, whatever gives it: a source of the program's own.
+    void printsTheDataItsSourceGives()
+    {
+        LetterheadData given;
+        given.hasTexts = true;
+        given.lines[0] = {QStringLiteral("Loja do Clube"), QStringLiteral("DejaVu Sans"), 12, QStringLiteral("Azul"),
+                          QStringLiteral("S"), QStringLiteral("N")};
+        setLetterheadSource([given] { return given; });
+        Report r(QStringLiteral("Carta"));
+        auto src = std::make_shared<RowsSource>();
+        src->setFields({QStringLiteral("N")});
+        src->addRow({1});
+        r.setSource(src);
+        addLetterhead(r, r.pageHeader(60), LetterheadPlacement{}, LetterheadRule::BoldOnly);
+        r.detail(5).field({0, 0, 20, 5}, QStringLiteral("N"));
+        const Document doc = r.layout();
+        setLetterheadSource(shell::readLetterhead);
+        const auto line = doc.findText(0, QStringLiteral("Loja do Clube"));
+        QCOMPARE(line.size(), 1);
+        QCOMPARE(doc.styles[line[0].style].color, QColor(0, 0, 255));
+        QVERIFY(!doc.hasText(0, QStringLiteral("Clube de Velmorad")));   // nothing read beside it
+        // No source: an empty letterhead.
+        setLetterheadSource({});
+        Letterhead none;
+        none.refresh();
+        setLetterheadSource(shell::readLetterhead);
+        QVERIFY(!none.hasTexts() && !none.hasCompany());
+        QCOMPARE(none.line(1).text, QString());
     }
 
     // Last: it drops a table.

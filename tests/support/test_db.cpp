@@ -2,6 +2,8 @@
 
 #include "platform/core/session.h"
 #include "platform/core/settings.h"
+#include "platform/report/letterhead.h"
+#include "shell/rules/letterhead_texts.h"
 #include "shell/rules/schema/ladder.h"
 
 #include <QCoreApplication>
@@ -70,6 +72,8 @@ TestDatabases::TestDatabases(bool withSchema, const QDate &workingDate) : pg_(wa
     settings().folderRoot = root_.path();
     settings().backend = pg_ ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
     session::reset();
+    // The letterheads read what the program gives them at start.
+    report::setLetterheadSource(shell::readLetterhead);
     createDatabases();
     if (withSchema)
         schema::createFresh(date_);

@@ -99,6 +99,13 @@ QDate articleOpeningDate()
     return d.isValid() ? d : QDate::currentDate();
 }
 
+QStringList articleSheetColumns()
+{
+    QStringList columns = db::dialect::columnNames(db::club(), QStringLiteral("ARTIGOSCLS"));
+    columns.removeAll(QStringLiteral("SUBFAMILIA"));
+    return columns;
+}
+
 bool articleExists(const QString &code)
 {
     return db::scalar(db::club(), QStringLiteral("SELECT COUNT(*) FROM ARTIGOSCLS WHERE CODIGO = :C"), one(":C", code)).toInt() > 0;

@@ -39,6 +39,9 @@ Money4 priceWithoutVat(Money8 priceWithVat, double rate);
 
 // The opening date of a new article: the server's date; the machine's when the server's cannot be read.
 QDate articleOpeningDate();
+// The columns of the article table a spreadsheet of the articles carries, in the table's order (the
+// sub-family left out). Throws db::DbError when they cannot be read.
+QStringList articleSheetColumns();
 // ---- lookups --------------------------------------------------------------------------------
 
 bool articleExists(const QString &code);

@@ -579,9 +579,8 @@ RefTableScreen *createTFACF035(QWidget *parent)
         if (s->state() != RefTableScreen::State::Browsing)
             return;
         QList<rz::shell::SheetColumn> cols;
-        for (const QString &col : db::dialect::columnNames(db::club(), QStringLiteral("ARTIGOSCLS")))
-            if (col != QLatin1String("SUBFAMILIA"))
-                cols.append({col, col});
+        for (const QString &col : articleSheetColumns())
+            cols.append({col, col});
         rz::shell::ExportGridToSpreadsheet(*s->dataset(), cols, session::NomeEmpresa, QStringLiteral("BDE Alias: RUDEZO"),
                                            QCoreApplication::translate("Articles", "Tabela de Artigos"), s);
     });

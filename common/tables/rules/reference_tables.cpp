@@ -208,6 +208,11 @@ QDate depositSlipDate(int bank, int depnro)
         .toDate();
 }
 
+QString orderedBy(const QString &select, const QString &column)
+{
+    return select + QStringLiteral(" ORDER BY ") + column;
+}
+
 QString movementTypeName(const QString &code)
 {
     return db::scalar(db::club(), QStringLiteral("SELECT DESIGNACAO FROM TESTIPOMOV WHERE CODIGO = :WCODIGO"),

@@ -46,6 +46,9 @@ QString usedBy(const QSqlDatabase &db, const QString &table, const QString &colu
                const QVariantMap &row, bool deleting);
 
 // ---- reads the shared screens name ----------------------------------------------------------
+// The read `select` (a table's statement with no ORDER BY, from its area's rules) in the order of
+// `column` (a fixed column name): a print order of the code-table screens.
+QString orderedBy(const QString &select, const QString &column);
 // The designation of a treasury movement type (TESTIPOMOV), trimmed; empty when there is none.
 QString movementTypeName(const QString &code);
 // Code look-ups: the settlement document types (CODIGO, CNTDESCRI) of the customer receipts

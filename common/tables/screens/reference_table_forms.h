@@ -25,7 +25,7 @@ RefField refFlagField(const QString &field, const char *label, const QString &na
 // A required text field: `length` characters at most; empty, it is refused with `requiredMessage`.
 RefField refTextField(const QString &field, const char *label, const QString &name, int length, const char *requiredMessage);
 
-// The print orders by code and by designation of a table read with `select` ("... ORDER BY ").
+// The print orders by code and by designation of a table read with `selectBase` (no ORDER BY).
 QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
                                                         const QString &nameCol);
 

@@ -1,5 +1,6 @@
 #include "common/tables/screens/reference_table_forms.h"
 
+#include "common/tables/rules/reference_tables.h"
 #include "platform/core/dataset.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/grids.h"
@@ -52,8 +53,8 @@ RefField refTextField(const QString &field, const char *label, const QString &na
 QList<RefTableConfig::PrintOrder> refCodeAndNameOrders(const QString &selectBase, const QString &codeCol,
                                                         const QString &nameCol)
 {
-    return {{QT_TRANSLATE_NOOP("RefTablePrintOrder", "Numérica"), selectBase + QStringLiteral(" ORDER BY ") + codeCol},
-            {QT_TRANSLATE_NOOP("RefTablePrintOrder", "Alfabética"), selectBase + QStringLiteral(" ORDER BY ") + nameCol}};
+    return {{QT_TRANSLATE_NOOP("RefTablePrintOrder", "Numérica"), reftables::orderedBy(selectBase, codeCol)},
+            {QT_TRANSLATE_NOOP("RefTablePrintOrder", "Alfabética"), reftables::orderedBy(selectBase, nameCol)}};
 }
 
 std::optional<QVariantMap> refLookup(QWidget *parent, const QString &title, const QString &sql,

@@ -1,6 +1,7 @@
 #include "suspension_letters.h"
 
 #include "suspensions.h"
+#include "members/accounts/rules/reports/consultation.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 
@@ -134,7 +135,7 @@ QVector<SuspensionOpenDoc> SuspensionNotice::openDocuments(const QSqlDatabase &d
                                           "WHERE SOCIONRO = :S AND TOTPAG = 'N' ORDER BY DATVENC, TIPDOC, DOCNRO"),
                            {{QStringLiteral(":S"), socio}});
     QVector<SuspensionOpenDoc> docs;
-    Money4 running;
+    accounts::RunningBalance running;   // the account lists' running balance, in cents
     while (q.next()) {
         SuspensionOpenDoc d;
         d.observ = q.value(0).toString().trimmed();
@@ -143,8 +144,7 @@ QVector<SuspensionOpenDoc> SuspensionNotice::openDocuments(const QSqlDatabase &d
         d.valdoc = db::money4(q.value(3));
         d.svalapagar = db::money4(q.value(4));
         d.days = d.datvenc.isValid() && workingDate.isValid() ? int(d.datvenc.daysTo(workingDate)) : 0;
-        running += d.svalapagar;
-        d.running = running;
+        d.running = running.add(d.svalapagar);
         docs.push_back(d);
     }
     return docs;

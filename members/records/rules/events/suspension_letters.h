@@ -20,7 +20,7 @@ struct SuspensionOpenDoc {
     Money4 valdoc;
     Money4 svalapagar;       // signed open amount (credits negative)
     int days = 0;            // working date - due date (negative when not yet due)
-    Money4 running;          // running balance of the signed open amounts, this one included
+    Money4 running;          // running balance of the signed open amounts, this one included, in cents
 };
 
 // What a notice says: the member, the decision and the period.
