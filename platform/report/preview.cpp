@@ -379,16 +379,6 @@ bool printDocument(const Document &doc, QWidget *parent, bool askPrinter)
     return true;
 }
 
-void PreviewDialog::printTo(QPrinter *printer)
-{
-    if (!finishLayout())
-        return;
-    if (!printOn(doc_, *printer))
-        ui::Messages::error(this, QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ..."));
-    else
-        emit delivered();
-}
-
 void PreviewDialog::printDocument()
 {
     if (!finishLayout())

@@ -67,8 +67,6 @@ public:
 
     // Writes the pages to a PDF file; a failure is shown to the user. True when written.
     bool exportTo(const QString &path);
-    // Paints every page (or the printer's page range) on a printer already set up.
-    void printTo(QPrinter *printer);
 
 signals:
     // The pages went to a printer or a PDF file (documents queued for printing count as printed).
