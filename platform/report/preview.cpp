@@ -350,6 +350,16 @@ void showPreview(Document doc, QWidget *parent, bool maximised)
     dlg.exec();
 }
 
+bool previewDelivered(Document doc, QWidget *parent)
+{
+    PreviewDialog dlg(std::move(doc), parent);
+    bool delivered = false;
+    QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    dlg.exec();
+    return delivered;
+}
+
 bool showPreview(Report &report, QWidget *parent, bool maximised)
 {
     PreviewDialog dlg(report, parent);
