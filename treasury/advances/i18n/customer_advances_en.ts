@@ -187,5 +187,9 @@
         <source>Código de Iva Inexistente ...</source>
         <translation>VAT code does not exist ...</translation>
     </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
 </context>
 </TS>
