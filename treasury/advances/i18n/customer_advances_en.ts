@@ -191,5 +191,9 @@
         <source>As Observações têm no máximo 80 caracteres ...</source>
         <translation>Observations take at most 80 characters ...</translation>
     </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>Advance settings do not exist !!!</translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,9 @@
         <source>As Observações têm no máximo 80 caracteres ...</source>
         <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
     </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>¡¡¡ Parametrización de Anticipos Inexistente !!!</translation>
+    </message>
 </context>
 </TS>
