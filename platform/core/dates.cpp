@@ -6,15 +6,6 @@
 
 namespace rz {
 
-QString nomeMes(int month)
-{
-    static const QStringList names = {
-        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"), QStringLiteral("Abril"),
-        QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
-        QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")};
-    return month >= 1 && month <= 12 ? names.at(month - 1) : QString();
-}
-
 QString anoDe(const QDate &d)
 {
     return d.isValid() ? QString::number(d.year()).rightJustified(4, QLatin1Char('0')) : QString();

@@ -4,8 +4,6 @@
 
 namespace rz {
 
-// Portuguese month name, 1 = "Janeiro".
-QString nomeMes(int month);
 // The working year as four characters ("2026").
 QString anoDe(const QDate &d);
 // Dates as the screens show and type them: "dd/MM/yyyy".

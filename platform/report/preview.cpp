@@ -359,6 +359,16 @@ void showPreview(Document doc, QWidget *parent, bool maximised)
     dlg.exec();
 }
 
+bool previewDelivered(Document doc, QWidget *parent)
+{
+    PreviewDialog dlg(std::move(doc), parent);
+    bool delivered = false;
+    QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    dlg.exec();
+    return delivered;
+}
+
 bool showPreview(Report &report, QWidget *parent, bool maximised)
 {
     PreviewDialog dlg(report, parent);
@@ -387,17 +397,6 @@ bool printDocument(const Document &doc, QWidget *parent, bool askPrinter)
         return false;
     }
     return true;
-}
-
-void PreviewDialog::printTo(QPrinter *printer)
-{
-    if (!finishLayout())
-        return;
-    QString why;
-    if (!printOn(doc_, *printer, &why))
-        ui::Messages::error(this, why.isEmpty() ? QCoreApplication::translate("rz::report::PreviewDialog", "Não foi possível imprimir ...") : why);
-    else
-        emit delivered();
 }
 
 void PreviewDialog::printDocument()

@@ -31,6 +31,8 @@ class Report;
 bool printDocument(const Document &doc, QWidget *parent = nullptr, bool askPrinter = false);
 // The modal preview of pages laid out.
 void showPreview(Document doc, QWidget *parent = nullptr, bool maximised = true);
+// The modal preview, maximised; true when its pages went to a printer or a PDF file.
+bool previewDelivered(Document doc, QWidget *parent = nullptr);
 // The modal preview of a report laid out while it shows (Report::preview). False when its first
 // page could not be laid out (the failure was shown to the user).
 bool showPreview(Report &report, QWidget *parent = nullptr, bool maximised = true);
@@ -69,8 +71,6 @@ public:
 
     // Writes the pages to a PDF file; a failure is shown to the user. True when written.
     bool exportTo(const QString &path);
-    // Paints every page (or the printer's page range) on a printer already set up.
-    void printTo(QPrinter *printer);
 
 signals:
     // The pages went to a printer or a PDF file (documents queued for printing count as printed).

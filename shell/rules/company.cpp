@@ -39,15 +39,6 @@ void createCompany1(Dataset &e)
     reopenAndSeek(e);
 }
 
-QStringList editableColumns()
-{
-    return {QStringLiteral("NOME"),     QStringLiteral("MORADA1"),       QStringLiteral("MORADA2"),
-            QStringLiteral("NOME_SOCIAL"), QStringLiteral("CODPOSTAL"), QStringLiteral("LOCALIDADE"),
-            QStringLiteral("PAIS"),     QStringLiteral("NIF"),           QStringLiteral("TELEFONE"),
-            QStringLiteral("TELFAX"),   QStringLiteral("EMAIL"),         QStringLiteral("WEBPAGE"),
-            QStringLiteral("PATHFOTOSLOGO"), QStringLiteral("LOGOCOMPRIM"), QStringLiteral("LOGOLARGURA")};
-}
-
 int columnWidth(const QString &column)
 {
     if (const schema::Table *t = schema::findTable("EMPRESAS"))

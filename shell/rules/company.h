@@ -17,8 +17,6 @@ bool reopenAndSeek(Dataset &empresas);
 // Inserts row 1 with every other column empty, applies it, reopens and seeks it.
 void createCompany1(Dataset &empresas);
 
-// The fifteen editable columns, in the form's order.
-QStringList editableColumns();
 // Width of a text column of EMPRESAS (0 for a number).
 int columnWidth(const QString &column);
 

@@ -21,11 +21,6 @@ QString treasuryParameters()
     return t("Crie os parâmetros de tesouraria em Gest.Comercial: Bancos > Parâmetros Gerais.");
 }
 
-QString memberParameters()
-{
-    return t("Crie os parâmetros em Gestão de Sócios: Tabelas > Parâmetros Gerais.");
-}
-
 QString joiningFeeParameters()
 {
     return t("Crie a parametrização em Gestão de Sócios: Tabelas > Jóias.");

@@ -9,8 +9,6 @@ namespace rz::shell::setup {
 QString commercialParameters(const QString &year);
 // The treasury parameters: Gest.Comercial, Bancos > Parâmetros Gerais.
 QString treasuryParameters();
-// The member parameters: Gestão de Sócios, Tabelas > Parâmetros Gerais.
-QString memberParameters();
 // The joining-fee and dues parameters: Gestão de Sócios, Tabelas > Jóias / Quotas.
 QString joiningFeeParameters();
 QString duesParameters();

@@ -14,6 +14,15 @@ namespace rz::shell {
 using ScreenOpener = std::function<void(QWidget *parent)>;
 
 void registerScreen(const QString &formName, ScreenOpener opener);
+// Registers the modal dialog `S`, built with its parent and run with exec().
+template <typename S>
+void registerDialog(const char *formName)
+{
+    registerScreen(QString::fromLatin1(formName), [](QWidget *parent) {
+        S screen(parent);
+        screen.exec();
+    });
+}
 bool hasScreen(const QString &formName);
 // Every registered form name (upper case), sorted.
 QStringList registeredScreens();

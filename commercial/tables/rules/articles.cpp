@@ -44,24 +44,6 @@ const QStringList &articleTypes()
     return t;
 }
 
-QString articleTypeText(const QString &type)
-{
-    const QString t = type.trimmed();
-    if (t == QLatin1String("1"))
-        return QCoreApplication::translate("Articles", "Produto");
-    if (t == QLatin1String("2"))
-        return QCoreApplication::translate("Articles", "Mercadoria");
-    if (t == QLatin1String("3"))
-        return QCoreApplication::translate("Articles", "Serviço");
-    if (t == QLatin1String("6"))
-        return QCoreApplication::translate("Articles", "Mat.Prima");
-    if (t == QLatin1String("8"))
-        return QCoreApplication::translate("Articles", "Mat. Subsid.");
-    if (t == QLatin1String("9"))
-        return QCoreApplication::translate("Articles", "Mat.Diversos");
-    return {};
-}
-
 // ---- prices -----------------------------------------------------------------------------------
 
 std::optional<double> vatRateOf(int codiva)

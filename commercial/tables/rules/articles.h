@@ -26,7 +26,6 @@ constexpr int BarCodeMax = 20;
 // Article types: "1" Produto, "2" Mercadoria, "3" Serviço, "6" Mat.Prima, "8" Mat. Subsid.,
 // "9" Mat.Diversos. A service ("3") never carries stock.
 const QStringList &articleTypes();
-QString articleTypeText(const QString &type);   // translated, context "Articles"
 
 // ---- prices ---------------------------------------------------------------------------------
 

@@ -231,9 +231,4 @@ QCategoryAxis *PainelIdades::chartCaptions() const
     return chart_->captions();
 }
 
-QValueAxis *PainelIdades::chartAmounts() const
-{
-    return chart_->amounts();
-}
-
 } // namespace rz::accounts

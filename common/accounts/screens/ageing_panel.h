@@ -12,7 +12,6 @@
 class QCategoryAxis;
 class QLabel;
 class QLineSeries;
-class QValueAxis;
 
 namespace rz::accounts {
 
@@ -36,9 +35,8 @@ public:
     bool chartShown() const;
     // The chart's line: eight points, the buckets and the post-dated cheques.
     QLineSeries *chartSeries() const;
-    // The chart's axes: the eight captions along the bottom, the amounts up the side.
+    // The chart's captions: the eight buckets along the bottom.
     QCategoryAxis *chartCaptions() const;
-    QValueAxis *chartAmounts() const;
     // The value marks over the points (customer and supplier look), in point order.
     QStringList valueMarks() const;
     // The chart under the amounts instead of beside them: a panel half as wide, for a screen

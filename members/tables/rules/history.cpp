@@ -113,19 +113,37 @@ void ChangeHistory::write(const QSqlDatabase &db, int owner, const QVector<Histo
     }
 }
 
+db::Params ChangeHistory::rowKey(const HistoryRow &row)
+{
+    return {{QStringLiteral(":WCODIGO"), row.codigo},
+            {QStringLiteral(":WDATA"), row.data},
+            {QStringLiteral(":WDETAIL"), row.detail},
+            {QStringLiteral(":WTIPO"), row.tipo}};
+}
+
+QString ChangeHistory::rowWhere()
+{
+    return QStringLiteral(" WHERE CODIGO = :WCODIGO AND DATA = :WDATA AND DETAIL = :WDETAIL AND TIPO = :WTIPO");
+}
+
+std::optional<bool> ChangeHistory::isJustified(const QSqlDatabase &db, const HistoryRow &row) const
+{
+    const QVariant state = db::scalar(db, QStringLiteral("SELECT JUSTIFICADO FROM %1").arg(table_) + rowWhere(), rowKey(row));
+    if (!state.isValid())
+        return std::nullopt;
+    return state.toString().trimmed() == QLatin1String("S");
+}
+
 ChangeHistory::Outcome ChangeHistory::justify(const QSqlDatabase &db, const HistoryRow &row, const QString &text,
                                               const QString &user, const QDateTime &now) const
 {
-    const db::Params key{{QStringLiteral(":WCODIGO"), row.codigo},
-                         {QStringLiteral(":WDATA"), row.data},
-                         {QStringLiteral(":WDETAIL"), row.detail},
-                         {QStringLiteral(":WTIPO"), row.tipo}};
-    const QString where = QStringLiteral(" WHERE CODIGO = :WCODIGO AND DATA = :WDATA AND DETAIL = :WDETAIL AND TIPO = :WTIPO");
+    const db::Params key = rowKey(row);
+    const QString where = rowWhere();
     db::Transaction tx(db);
-    const QVariant state = db::scalar(db, QStringLiteral("SELECT JUSTIFICADO FROM %1").arg(table_) + where, key);
-    if (!state.isValid())
+    const std::optional<bool> justified = isJustified(db, row);
+    if (!justified)
         return Outcome::NotFound;
-    if (state.toString().trimmed() == QLatin1String("S"))
+    if (*justified)
         return Outcome::Unchanged;
     db::Params p = key;
     p.push_back({QStringLiteral(":WJUST"), text.left(20)});
@@ -144,16 +162,13 @@ ChangeHistory::Outcome ChangeHistory::justify(const QSqlDatabase &db, const Hist
 
 ChangeHistory::Outcome ChangeHistory::cancelJustification(const QSqlDatabase &db, const HistoryRow &row) const
 {
-    const db::Params key{{QStringLiteral(":WCODIGO"), row.codigo},
-                         {QStringLiteral(":WDATA"), row.data},
-                         {QStringLiteral(":WDETAIL"), row.detail},
-                         {QStringLiteral(":WTIPO"), row.tipo}};
-    const QString where = QStringLiteral(" WHERE CODIGO = :WCODIGO AND DATA = :WDATA AND DETAIL = :WDETAIL AND TIPO = :WTIPO");
+    const db::Params key = rowKey(row);
+    const QString where = rowWhere();
     db::Transaction tx(db);
-    const QVariant state = db::scalar(db, QStringLiteral("SELECT JUSTIFICADO FROM %1").arg(table_) + where, key);
-    if (!state.isValid())
+    const std::optional<bool> justified = isJustified(db, row);
+    if (!justified)
         return Outcome::NotFound;
-    if (state.toString().trimmed() != QLatin1String("S"))
+    if (!*justified)
         return Outcome::Unchanged;
     db::exec(db,
              QStringLiteral("UPDATE %1 SET JUSTIFICACAO = NULL, DATAJUSTIFICACAO = NULL, UTILJUSTIFICACAO = NULL, "

@@ -17,6 +17,9 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
+#include <optional>
+
+#include "platform/core/db.h"
 
 namespace rz::members {
 
@@ -89,6 +92,12 @@ public:
     static QString momentText(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 private:
+    // One row of the history by its key: the bound values and the WHERE clause naming them.
+    static db::Params rowKey(const HistoryRow &row);
+    static QString rowWhere();
+    // Whether the row is justified; nothing when the row is gone.
+    std::optional<bool> isJustified(const QSqlDatabase &db, const HistoryRow &row) const;
+
     QString table_;
     QVector<HistoryField> fields_;
 };

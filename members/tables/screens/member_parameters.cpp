@@ -83,13 +83,6 @@ QWidget *TFACF1000::control(const QString &column) const
     return controls_.contains(c) ? controls_.value(c) : letterControls_.value(c);
 }
 
-QWidget *TFACF1000::bindEdit(const QString &column, QWidget *w)
-{
-    w->setObjectName(w->objectName().isEmpty() ? QStringLiteral("Edit_") + column : w->objectName());
-    controls_.insert(column, w);
-    return w;
-}
-
 void TFACF1000::buildUi()
 {
     auto *lay = new QVBoxLayout(this);

@@ -40,7 +40,6 @@ protected:
 
 private:
     void buildUi();
-    QWidget *bindEdit(const QString &column, QWidget *w);
     void load(const QVariantMap &params, const QVariantMap &letterhead);
     QVariantMap collect(bool letterhead) const;
     QVariant chooseFrom(const QString &title, const QString &sql, const QStringList &fields, const QStringList &captions,

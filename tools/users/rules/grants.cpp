@@ -13,14 +13,6 @@ const QString S = QStringLiteral("S");
 const QString N = QStringLiteral("N");
 } // namespace
 
-const QStringList &grantFlags()
-{
-    static const QStringList f{QStringLiteral("ACEDER"),  QStringLiteral("INSERIR"),  QStringLiteral("ALTERAR"),
-                               QStringLiteral("ELIMINAR"), QStringLiteral("IMPORTAR"), QStringLiteral("IMPRIMIR"),
-                               QStringLiteral("ARQUIVAR"), QStringLiteral("MAIL"),     QStringLiteral("SCANNER")};
-    return f;
-}
-
 int seedGrantsForUser(const QString &aplicacao, const QString &util)
 {
     const bool supervisor =

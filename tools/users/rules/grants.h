@@ -12,8 +12,6 @@ class Dataset;
 
 namespace rz::users {
 
-// The nine flags of a grant row, in table order.
-const QStringList &grantFlags();
 
 // Gives a user the grants it is missing from the catalogue of `aplicacao` (one row per catalogue
 // program, exact keys), with the defaults that the user's SUPUTIL decides ("S": every flag; any

@@ -8,25 +8,12 @@
 
 namespace rz::treasury::accounts {
 
-namespace {
-
-template <typename S>
-void add(const char *form)
-{
-    shell::registerScreen(QString::fromLatin1(form), [](QWidget *parent) {
-        S screen(parent);
-        screen.exec();
-    });
-}
-
-} // namespace
-
 void registerReceiptPrintCommands()
 {
-    add<TGTSF014>("TGTSF014");
-    add<TGTSF055>("TGTSF055");
-    add<TGTSF015>("TGTSF015");
-    add<TGTSF057>("TGTSF057");
+    shell::registerDialog<TGTSF014>("TGTSF014");
+    shell::registerDialog<TGTSF055>("TGTSF055");
+    shell::registerDialog<TGTSF015>("TGTSF015");
+    shell::registerDialog<TGTSF057>("TGTSF057");
 }
 
 } // namespace rz::treasury::accounts

@@ -187,5 +187,13 @@
         <source>Código de Iva Inexistente ...</source>
         <translation>VAT code does not exist ...</translation>
     </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Observations take at most 80 characters ...</translation>
+    </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>Advance settings do not exist !!!</translation>
+    </message>
 </context>
 </TS>

@@ -187,5 +187,13 @@
         <source>Código de Iva Inexistente ...</source>
         <translation>Código de IVA Inexistente ...</translation>
     </message>
+    <message>
+        <source>As Observações têm no máximo 80 caracteres ...</source>
+        <translation>Las Observaciones tienen como máximo 80 caracteres ...</translation>
+    </message>
+    <message>
+        <source>Parametrização de Adiantamentos Inexistente !!!</source>
+        <translation>¡¡¡ Parametrización de Anticipos Inexistente !!!</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
+#include "treasury/accounts/rules/receipts/receipts.h"
 
 namespace rz::treasury::advances {
 
@@ -68,6 +69,42 @@ QString AdvanceChecks::checkVat(const QSqlDatabase &db, const QString &text, int
 bool AdvanceChecks::observationFits(const QString &text)
 {
     return text.size() <= 80;
+}
+
+QString AdvanceChecks::saveRefusal(const QSqlDatabase &db, const Money8 &value, int codiva, double rate, const QString &observ1,
+                                   const QString &observ2)
+{
+    if (!observationFits(observ1) || !observationFits(observ2))
+        return tr("As Observações têm no máximo 80 caracteres ...");
+    if (value < Money8())
+        return negativeValueMessage();
+    if (value <= Money8())
+        return tr("Indique o Valor do Adiantamento ...");
+    if (!valorInRange(value.toDouble()))
+        return valorRangeMessage();
+    if (const QString m = advanceVatRefusal(db, codiva, rate); !m.isEmpty())
+        return m;
+    if (text::hasControlCharacter(observ1) || text::hasControlCharacter(observ2))
+        return text::controlCharacterMessage();
+    return {};
+}
+
+bool AdvanceChecks::advanceTypeUsable(const QSqlDatabase &db, const QString &ano, int advanceType, accounts::Side side,
+                                      const QString &noCommercialParameters, bool *banks, QString *refusal)
+{
+    const QString sql = side == accounts::Side::Customer ? QStringLiteral("SELECT 1 FROM CCDOCPARAM WHERE CODIGO = :WCODIGO")
+                                                      : QStringLiteral("SELECT 1 FROM FCDOCPARAM WHERE CODIGO = :WCODIGO");
+    if (advanceType == 0 || !db::scalar(db, sql, {{QStringLiteral(":WCODIGO"), advanceType}}).isValid()) {
+        *refusal = tr("Parametrização de Adiantamentos Inexistente !!!");
+        return false;
+    }
+    const auto inUse = accounts::CustomerReceipts::banksInUse(db, ano);
+    if (!inUse) {
+        *refusal = noCommercialParameters;
+        return false;
+    }
+    *banks = *inUse;
+    return true;
 }
 
 } // namespace rz::treasury::advances

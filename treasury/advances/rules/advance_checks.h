@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/core/money.h"
+#include "treasury/accounts/rules/settlement/documents.h"
 
 namespace rz::treasury::advances {
 
@@ -34,6 +35,15 @@ public:
     static QString checkVat(const QSqlDatabase &db, const QString &text, int *codiva, double *rate);
     // An observation line longer than 80 characters is refused.
     static bool observationFits(const QString &text);
+    // What a save checks before it writes: the value (above 0 and in range), the VAT and the two
+    // observation lines. Empty when it may be saved, else the message to show.
+    static QString saveRefusal(const QSqlDatabase &db, const Money8 &value, int codiva, double rate, const QString &observ1,
+                               const QString &observ2);
+    // The year's advance document type, once read from the side's parameters: refused when 0 or
+    // missing from the side's document types (CCDOCPARAM or FCDOCPARAM). Sets
+    // *banks from the commercial parameters; false with *refusal set when either is missing.
+    static bool advanceTypeUsable(const QSqlDatabase &db, const QString &ano, int advanceType, accounts::Side side,
+                                  const QString &noCommercialParameters, bool *banks, QString *refusal);
 };
 
 } // namespace rz::treasury::advances

@@ -28,17 +28,9 @@ std::optional<AdvanceParameters> CustomerAdvances::parameters(const QSqlDatabase
     }
     p.advanceType = g.value(0).toInt();
     db::drain(g);
-    if (p.advanceType == 0
-        || !db::scalar(db, QStringLiteral("SELECT 1 FROM CCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), p.advanceType}}).isValid()) {
-        *refusal = tr("Parametrização de Adiantamentos Inexistente !!!");
+    if (!AdvanceChecks::advanceTypeUsable(db, ano, p.advanceType, accounts::Side::Customer,
+                                          tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!"), &p.banks, refusal))
         return std::nullopt;
-    }
-    const auto banks = accounts::CustomerReceipts::banksInUse(db, ano);
-    if (!banks) {
-        *refusal = tr("PARAMETROS GERAIS (FACTURAÇÃO) NÃO ESTÃO DEFINIDOS !!!");
-        return std::nullopt;
-    }
-    p.banks = *banks;
     return p;
 }
 
@@ -97,18 +89,8 @@ bool CustomerAdvances::slipAllowed(const CustomerReceipt &r) const
 accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
 {
     const CustomerReceipt &r = a.receipt;
-    if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
-        throw ReceiptError(tr("As Observações têm no máximo 80 caracteres ..."));
-    if (r.valtot < Money8())
-        throw ReceiptError(AdvanceChecks::negativeValueMessage());
-    if (r.valtot <= Money8())
-        throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));
-    if (!valorInRange(r.valtot.toDouble()))
-        throw ReceiptError(valorRangeMessage());
-    if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
+    if (const QString m = AdvanceChecks::saveRefusal(db_, r.valtot, a.codiva, a.rate, a.observ1, a.observ2); !m.isEmpty())
         throw ReceiptError(m);
-    if (text::hasControlCharacter(a.observ1) || text::hasControlCharacter(a.observ2))
-        throw ReceiptError(text::controlCharacterMessage());
     CustomerReceipt own = r;
     own.advanceReceipt = true;
     // A slip only where one may be used; otherwise the advance posts on its own.

@@ -26,16 +26,9 @@ std::optional<AdvanceParameters> SupplierAdvances::parameters(const QSqlDatabase
         *refusal = tr("Parâmetros Gerais (Adiantamentos) não estão definidos !!!");
         return std::nullopt;
     }
-    if (!db::scalar(db, QStringLiteral("SELECT 1 FROM FCDOCPARAM WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), p.advanceType}}).isValid()) {
-        *refusal = tr("Parametrização de Adiantamentos Inexistente !!!");
+    if (!AdvanceChecks::advanceTypeUsable(db, ano, p.advanceType, accounts::Side::Supplier,
+                                          tr("Parâmetros Gerais (Facturação) não estão definidos !!!"), &p.banks, refusal))
         return std::nullopt;
-    }
-    const auto banks = accounts::CustomerReceipts::banksInUse(db, ano);
-    if (!banks) {
-        *refusal = tr("Parâmetros Gerais (Facturação) não estão definidos !!!");
-        return std::nullopt;
-    }
-    p.banks = *banks;
     return p;
 }
 
@@ -92,18 +85,8 @@ QString SupplierAdvances::checkBank(const QString &tipopag, const QString &text,
 
 SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
 {
-    if (a.valtot < Money8())
-        throw SettlementError(SettlementError::Refused, AdvanceChecks::negativeValueMessage());
-    if (a.valtot <= Money8())
-        throw SettlementError(SettlementError::Refused, tr("Indique o Valor do Adiantamento ..."));
-    if (!valorInRange(a.valtot.toDouble()))
-        throw SettlementError(SettlementError::Refused, valorRangeMessage());
-    if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
-        throw SettlementError(SettlementError::Refused, tr("As Observações têm no máximo 80 caracteres ..."));
-    if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
+    if (const QString m = AdvanceChecks::saveRefusal(db_, a.valtot, a.codiva, a.rate, a.observ1, a.observ2); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
-    if (text::hasControlCharacter(a.observ1) || text::hasControlCharacter(a.observ2))
-        throw SettlementError(SettlementError::Refused, text::controlCharacterMessage());
     int banco = 0;
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);

@@ -11,15 +11,12 @@
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/consultations.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace rz::treasury {
@@ -128,26 +125,13 @@ protected:
 private:
     void buildChart()
     {
-        auto *chart = new QChart;
         auto *set = new QBarSet(QString());
         QStringList labels;
         for (int r = 0; r < bancos_->rowCount(); ++r) {
             *set << bancos_->value(r, QStringLiteral("SALDO_DISPONIVEL")).toDouble();
             labels << bancos_->value(r, QStringLiteral("SIGLA")).toString().trimmed();
         }
-        auto *series = new QBarSeries;
-        series->append(set);
-        series->setLabelsVisible(true);
-        series->setLabelsFormat(QStringLiteral("@value €"));
-        chart->addSeries(series);
-        auto *x = new QBarCategoryAxis;
-        x->append(labels);
-        chart->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        auto *y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
+        QChart *chart = barChart({set}, labels, QStringLiteral("@value €"));
         chart->legend()->hide();
         chartView_->setChart(chart);
     }

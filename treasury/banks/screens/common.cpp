@@ -8,11 +8,16 @@
 #include "treasury/banks/rules/bank_tables.h"
 #include "treasury/banks/rules/posting.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace rz::treasury {
@@ -114,6 +119,26 @@ QPushButton *addPrintAndFinish(QDialog *screen, QHBoxLayout *row, const QList<QP
     }
     QObject::connect(fim, &QPushButton::clicked, screen, &QDialog::accept);
     return print;
+}
+
+QChart *barChart(const QList<QBarSet *> &sets, const QStringList &labels, const QString &labelsFormat)
+{
+    auto *chart = new QChart;
+    auto *series = new QBarSeries;
+    for (QBarSet *set : sets)
+        series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(labelsFormat);
+    chart->addSeries(series);
+    auto *x = new QBarCategoryAxis;
+    x->append(labels);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto *y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    return chart;
 }
 
 QString printedParty(const report::Context &c)

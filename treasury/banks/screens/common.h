@@ -14,6 +14,8 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/fields.h"
 
+class QBarSet;
+class QChart;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -58,6 +60,9 @@ QLabel *docNumberLabel(QWidget *parent, Dataset *movements);
 // "Imprimir" (returned) and "Terminar" (closes the screen) at the end of `row`, after `before`;
 // none of them runs the field checks on taking the focus.
 QPushButton *addPrintAndFinish(QDialog *screen, QHBoxLayout *row, const QList<QPushButton *> &before = {});
+// A bar chart of the sets over the labels along the bottom, each bar marked with its value
+// (`labelsFormat`, e.g. "@value €") and whole amounts up the side.
+QChart *barChart(const QList<QBarSet *> &sets, const QStringList &labels, const QString &labelsFormat);
 // A movement's party on a print: its kind and name.
 QString printedParty(const report::Context &c);
 

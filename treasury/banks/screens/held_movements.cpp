@@ -15,8 +15,6 @@
 #include "treasury/banks/rules/deposits.h"
 #include "treasury/banks/rules/params.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QButtonGroup>
 #include <QChart>
@@ -27,7 +25,6 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace rz::treasury {
@@ -366,7 +363,6 @@ void TGTSF306::reread()
 
 void TGTSF306::buildChart()
 {
-    auto *chart = new QChart;
     auto *pag = new QBarSet(QStringLiteral("Pag."));
     auto *rec = new QBarSet(QStringLiteral("Rec."));
     QStringList labels;
@@ -375,20 +371,7 @@ void TGTSF306::buildChart()
         *rec << work_->value(r, QStringLiteral("VALRECTOT")).toDouble();
         labels << work_->value(r, QStringLiteral("LEGENDA")).toString().trimmed();
     }
-    auto *series = new QBarSeries;
-    series->append(pag);
-    series->append(rec);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    chart->addSeries(series);
-    auto *x = new QBarCategoryAxis;
-    x->append(labels);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto *y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
+    QChart *chart = barChart({pag, rec}, labels, QStringLiteral("@value"));
     chart_->setChart(chart);
 }
 

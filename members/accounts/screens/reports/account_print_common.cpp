@@ -32,12 +32,7 @@ bool previewReport(report::Report &r, QWidget *parent)
     }
     if (accountPreviewAnswer)
         return accountPreviewAnswer(doc);
-    report::PreviewDialog dlg(std::move(doc), parent);
-    bool delivered = false;
-    QObject::connect(&dlg, &report::PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
-    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    dlg.exec();
-    return delivered;
+    return report::previewDelivered(std::move(doc), parent);
 }
 
 QLineEdit *makeMemberField(QWidget *parent, const QString &name, std::function<void(int)> chosen)

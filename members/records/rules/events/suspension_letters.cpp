@@ -123,11 +123,6 @@ QString SuspensionNotice::reducedBy(int percentage)
         .arg(100 - percentage);
 }
 
-QString SuspensionNotice::paysOnly(int percentage)
-{
-    return QStringLiteral("%1%").arg(100 - percentage);
-}
-
 QVector<SuspensionOpenDoc> SuspensionNotice::openDocuments(const QSqlDatabase &db, int socio, const QDate &workingDate)
 {
     QSqlQuery q = db::exec(db,

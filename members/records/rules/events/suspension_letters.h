@@ -54,7 +54,6 @@ public:
     // The dues sentence with the configured percentage: "... reduzida em 80%, ou seja, pagará
     // apenas 20% ...".
     static QString reducedBy(int percentage);
-    static QString paysOnly(int percentage);
 
     // The member's address block of the letter (CODIGO, NOMESOCIO, MORADA, MORADA1, LOCALIDADE,
     // PAISDESIGN): the postal code with its locality and the country only when the member's

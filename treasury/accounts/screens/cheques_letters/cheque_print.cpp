@@ -54,33 +54,36 @@ std::unique_ptr<Report> chequeForm(const QVector<QVariantMap> &rows, double left
     return r;
 }
 
-bool printChequeRun(QWidget *parent, const ChequeRun &run, double leftMm, double topMm)
+bool deliverThenEnd(QWidget *parent, const std::function<Document()> &layout, const std::function<bool(const Document &)> &answer,
+                    const std::function<void(bool delivered)> &end)
 {
-    const QSqlDatabase db = db::club();
     bool delivered = false;
     try {
-        const QVector<QVariantMap> rows = Cheques::printRows(db, run.util, run.chqnro, session::LocalidadeEmpresa);
-        auto form = chequeForm(rows, leftMm, topMm);
-        Document doc = form->layout();
-        if (chequePreviewAnswer) {
-            delivered = chequePreviewAnswer(doc);
-        } else {
-            PreviewDialog dlg(std::move(doc), parent);
-            QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
-            dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-            dlg.exec();
-        }
+        Document doc = layout();
+        delivered = answer ? answer(doc) : previewDelivered(std::move(doc), parent);
     } catch (const db::DbError &e) {
         ui::Messages::error(parent, e.message);
         delivered = false;
     }
     try {
-        Cheques::finish(db, run, delivered);
+        end(delivered);
     } catch (const db::DbError &e) {
         ui::Messages::error(parent, e.message);
         return false;
     }
     return delivered;
+}
+
+bool printChequeRun(QWidget *parent, const ChequeRun &run, double leftMm, double topMm)
+{
+    const QSqlDatabase db = db::club();
+    return deliverThenEnd(
+        parent,
+        [&] {
+            const QVector<QVariantMap> rows = Cheques::printRows(db, run.util, run.chqnro, session::LocalidadeEmpresa);
+            return chequeForm(rows, leftMm, topMm)->layout();
+        },
+        chequePreviewAnswer, [&](bool delivered) { Cheques::finish(db, run, delivered); });
 }
 
 } // namespace rz::treasury::accounts

@@ -1,4 +1,5 @@
 #include "collection_letter_print.h"
+#include "cheque_print.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -164,29 +165,9 @@ std::unique_ptr<Report> collectionLettersForm(const QVector<CollectionLetter> &l
 
 bool printCollectionLetters(QWidget *parent, const QString &util, const QVector<CollectionLetter> &letters)
 {
-    bool delivered = false;
-    try {
-        auto form = collectionLettersForm(letters, session::LocalidadeEmpresa);
-        Document doc = form->layout();
-        if (lettersPreviewAnswer) {
-            delivered = lettersPreviewAnswer(doc);
-        } else {
-            PreviewDialog dlg(std::move(doc), parent);
-            QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
-            dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-            dlg.exec();
-        }
-    } catch (const db::DbError &e) {
-        ui::Messages::error(parent, e.message);
-        delivered = false;
-    }
-    try {
-        CollectionLetters::end(db::club(), util, letters, delivered);
-    } catch (const db::DbError &e) {
-        ui::Messages::error(parent, e.message);
-        return false;
-    }
-    return delivered;
+    return deliverThenEnd(
+        parent, [&] { return collectionLettersForm(letters, session::LocalidadeEmpresa)->layout(); }, lettersPreviewAnswer,
+        [&](bool delivered) { CollectionLetters::end(db::club(), util, letters, delivered); });
 }
 
 } // namespace rz::treasury::accounts

@@ -28,12 +28,7 @@ bool deliverReport(Report &r, IssueOutput output, QWidget *parent)
         return issueOutputAnswer(doc, output);
     if (output == IssueOutput::Printer)
         return printDocument(doc, parent, QPrinterInfo::defaultPrinter().isNull());
-    PreviewDialog dlg(std::move(doc), parent);
-    bool delivered = false;
-    QObject::connect(&dlg, &PreviewDialog::delivered, &dlg, [&delivered] { delivered = true; });
-    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    dlg.exec();
-    return delivered;
+    return previewDelivered(std::move(doc), parent);
 }
 
 namespace {

@@ -9,29 +9,16 @@
 
 namespace rz::treasury::accounts {
 
-namespace {
-
-template <typename S>
-void add(const char *form)
-{
-    shell::registerScreen(QString::fromLatin1(form), [](QWidget *parent) {
-        S screen(parent);
-        screen.exec();
-    });
-}
-
-} // namespace
-
 void registerCurrentAccountReportCommands()
 {
-    add<TGTSF032>("TGTSF032");
-    add<TGTSF041>("TGTSF041");
-    add<TGTSF071>("TGTSF071");
-    add<TGTSF043>("TGTSF043");
-    add<TGTSF073>("TGTSF073");
-    add<TGTSF045>("TGTSF045");
-    add<TGTSF075>("TGTSF075");
-    add<TGTSF047>("TGTSF047");
+    shell::registerDialog<TGTSF032>("TGTSF032");
+    shell::registerDialog<TGTSF041>("TGTSF041");
+    shell::registerDialog<TGTSF071>("TGTSF071");
+    shell::registerDialog<TGTSF043>("TGTSF043");
+    shell::registerDialog<TGTSF073>("TGTSF073");
+    shell::registerDialog<TGTSF045>("TGTSF045");
+    shell::registerDialog<TGTSF075>("TGTSF075");
+    shell::registerDialog<TGTSF047>("TGTSF047");
 }
 
 } // namespace rz::treasury::accounts
