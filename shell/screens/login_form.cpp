@@ -124,75 +124,10 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     root->addWidget(titleBand_);
 
     // Company.
-    auto *companyPanel = new QFrame(body);
-    companyPanel->setObjectName(QStringLiteral("companyPanel"));
-    auto *cp = new QGridLayout(companyPanel);
-    cp->setContentsMargins(12, 10, 12, 10);
-    cp->setVerticalSpacing(2);
-    Label2 = new QLabel(companyPanel);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    cp->addWidget(Label2, 0, 0, 1, 2);
-    auto makeCompanyLabel = [&](QLabel *&l, const char *name) {
-        l = new QLabel(companyPanel);
-        l->setObjectName(QLatin1String(name));
-        l->setTextInteractionFlags(Qt::NoTextInteraction);
-    };
-    makeCompanyLabel(Label_EmpNome, "Label_EmpNome");
-    // A long company name goes on to a second line rather than being cut.
-    Label_EmpNome->setWordWrap(true);
-    makeCompanyLabel(Label_EmpMorada1, "Label_EmpMorada1");
-    makeCompanyLabel(Label_EmpMorada2, "Label_EmpMorada2");
-    makeCompanyLabel(Label_CodPostal, "Label_CodPostal");
-    makeCompanyLabel(Label_Localidade, "Label_Localidade");
-    makeCompanyLabel(Label_Pais, "Label_Pais");
-    cp->addWidget(Label_EmpNome, 1, 0, 1, 2);
-    cp->addWidget(Label_EmpMorada1, 2, 0, 1, 2);
-    cp->addWidget(Label_EmpMorada2, 3, 0, 1, 2);
-    auto *town = new QHBoxLayout;
-    town->setSpacing(8);
-    Label_CodPostal->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    town->addWidget(Label_CodPostal);
-    town->addWidget(Label_Localidade, 1);
-    cp->addLayout(town, 4, 0, 1, 2);
-    cp->addWidget(Label_Pais, 5, 0, 1, 2);
-    ImageEmpr = new QLabel(companyPanel);
-    ImageEmpr->setObjectName(QStringLiteral("ImageEmpr"));
-    ImageEmpr->setFixedSize(150, 70);
-    ImageEmpr->setAlignment(Qt::AlignCenter);
-    cp->addWidget(ImageEmpr, 0, 2, 6, 1, Qt::AlignRight | Qt::AlignTop);
-    cp->setColumnStretch(1, 1);
-    root->addWidget(companyPanel);
+    buildCompanyPanel(body, root);
 
     // Login fields.
-    auto *loginPanel = new QFrame(body);
-    loginPanel->setObjectName(QStringLiteral("loginPanel"));
-    auto *lp = new QGridLayout(loginPanel);
-    lp->setContentsMargins(40, 16, 40, 16);
-    lp->setHorizontalSpacing(14);
-    lp->setVerticalSpacing(10);
-    Label1 = new QLabel(loginPanel);
-    Label3 = new QLabel(loginPanel);
-    Label15 = new QLabel(loginPanel);
-    Edit_Utilizador = new QLineEdit(loginPanel);
-    Edit_Utilizador->setObjectName(QStringLiteral("Edit_Utilizador"));
-    Edit_Utilizador->setMaxLength(15);
-    Edit_Utilizador->setValidator(new rz::ui::UpperValidator(Edit_Utilizador));
-    Edit_Password = new QLineEdit(loginPanel);
-    Edit_Password->setObjectName(QStringLiteral("Edit_Password"));
-    Edit_Password->setMaxLength(15);
-    Edit_Password->setEchoMode(QLineEdit::Password);
-    Edit_Password->setValidator(new rz::ui::UpperValidator(Edit_Password));
-    Edit_Data = new rz::ui::DateField(loginPanel);
-    Edit_Data->setObjectName(QStringLiteral("Edit_Data"));
-    Edit_Data->setDate(QDate::currentDate());
-    lp->addWidget(Label1, 0, 0);
-    lp->addWidget(Edit_Utilizador, 0, 1);
-    lp->addWidget(Label3, 1, 0);
-    lp->addWidget(Edit_Password, 1, 1);
-    lp->addWidget(Label15, 2, 0);
-    lp->addWidget(Edit_Data, 2, 1);
-    lp->setColumnStretch(1, 1);
-    root->addWidget(loginPanel);
+    buildLoginPanel(body, root);
 
     Label_SemUtilizadores = new QLabel(body);
     Label_SemUtilizadores->setObjectName(QStringLiteral("Label_SemUtilizadores"));
@@ -258,6 +193,83 @@ TFACAPMENU::TFACAPMENU(QWidget *parent) : rz::ui::Screen(parent)
     retranslate();
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+// The user's code, password and working date.
+void TFACAPMENU::buildLoginPanel(QWidget *body, QVBoxLayout *root)
+{
+    auto *loginPanel = new QFrame(body);
+    loginPanel->setObjectName(QStringLiteral("loginPanel"));
+    auto *lp = new QGridLayout(loginPanel);
+    lp->setContentsMargins(40, 16, 40, 16);
+    lp->setHorizontalSpacing(14);
+    lp->setVerticalSpacing(10);
+    Label1 = new QLabel(loginPanel);
+    Label3 = new QLabel(loginPanel);
+    Label15 = new QLabel(loginPanel);
+    Edit_Utilizador = new QLineEdit(loginPanel);
+    Edit_Utilizador->setObjectName(QStringLiteral("Edit_Utilizador"));
+    Edit_Utilizador->setMaxLength(15);
+    Edit_Utilizador->setValidator(new rz::ui::UpperValidator(Edit_Utilizador));
+    Edit_Password = new QLineEdit(loginPanel);
+    Edit_Password->setObjectName(QStringLiteral("Edit_Password"));
+    Edit_Password->setMaxLength(15);
+    Edit_Password->setEchoMode(QLineEdit::Password);
+    Edit_Password->setValidator(new rz::ui::UpperValidator(Edit_Password));
+    Edit_Data = new rz::ui::DateField(loginPanel);
+    Edit_Data->setObjectName(QStringLiteral("Edit_Data"));
+    Edit_Data->setDate(QDate::currentDate());
+    lp->addWidget(Label1, 0, 0);
+    lp->addWidget(Edit_Utilizador, 0, 1);
+    lp->addWidget(Label3, 1, 0);
+    lp->addWidget(Edit_Password, 1, 1);
+    lp->addWidget(Label15, 2, 0);
+    lp->addWidget(Edit_Data, 2, 1);
+    lp->setColumnStretch(1, 1);
+    root->addWidget(loginPanel);
+}
+
+// The company the programs work for: its name, address and logo.
+void TFACAPMENU::buildCompanyPanel(QWidget *body, QVBoxLayout *root)
+{
+    auto *companyPanel = new QFrame(body);
+    companyPanel->setObjectName(QStringLiteral("companyPanel"));
+    auto *cp = new QGridLayout(companyPanel);
+    cp->setContentsMargins(12, 10, 12, 10);
+    cp->setVerticalSpacing(2);
+    Label2 = new QLabel(companyPanel);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cp->addWidget(Label2, 0, 0, 1, 2);
+    auto makeCompanyLabel = [&](QLabel *&l, const char *name) {
+        l = new QLabel(companyPanel);
+        l->setObjectName(QLatin1String(name));
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+    };
+    makeCompanyLabel(Label_EmpNome, "Label_EmpNome");
+    // A long company name goes on to a second line rather than being cut.
+    Label_EmpNome->setWordWrap(true);
+    makeCompanyLabel(Label_EmpMorada1, "Label_EmpMorada1");
+    makeCompanyLabel(Label_EmpMorada2, "Label_EmpMorada2");
+    makeCompanyLabel(Label_CodPostal, "Label_CodPostal");
+    makeCompanyLabel(Label_Localidade, "Label_Localidade");
+    makeCompanyLabel(Label_Pais, "Label_Pais");
+    cp->addWidget(Label_EmpNome, 1, 0, 1, 2);
+    cp->addWidget(Label_EmpMorada1, 2, 0, 1, 2);
+    cp->addWidget(Label_EmpMorada2, 3, 0, 1, 2);
+    auto *town = new QHBoxLayout;
+    town->setSpacing(8);
+    Label_CodPostal->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    town->addWidget(Label_CodPostal);
+    town->addWidget(Label_Localidade, 1);
+    cp->addLayout(town, 4, 0, 1, 2);
+    cp->addWidget(Label_Pais, 5, 0, 1, 2);
+    ImageEmpr = new QLabel(companyPanel);
+    ImageEmpr->setObjectName(QStringLiteral("ImageEmpr"));
+    ImageEmpr->setFixedSize(150, 70);
+    ImageEmpr->setAlignment(Qt::AlignCenter);
+    cp->addWidget(ImageEmpr, 0, 2, 6, 1, Qt::AlignRight | Qt::AlignTop);
+    cp->setColumnStretch(1, 1);
+    root->addWidget(companyPanel);
 }
 
 TFACAPMENU::~TFACAPMENU() = default;

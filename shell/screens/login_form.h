@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class QWidget;
 
 namespace rz::shell {
@@ -68,6 +69,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void buildLoginPanel(QWidget *body, QVBoxLayout *root);
+    void buildCompanyPanel(QWidget *body, QVBoxLayout *root);
     bool firstActivation();
     void endProgram(const QString &message, bool isError);
     void retranslate();

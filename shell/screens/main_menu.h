@@ -88,6 +88,8 @@ protected:
 private:
     void buildMenus();
     void buildNotebooks();
+    QWidget *buildSwitchBar();
+    QWidget *buildSidePanel();
     void everyActivationStart(bool placeWindow);   // placeWindow: full width, club notebook on its first page
     void afterCommand();                            // the activation steps after a command's screen closed
     bool MudEmpr();   // false: the databases could not be brought to the program's version

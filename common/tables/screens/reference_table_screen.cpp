@@ -1,4 +1,5 @@
 #include "common/tables/screens/reference_table_screen.h"
+#include "common/tables/screens/reference_table_screen_parts.h"
 
 #include "common/tables/screens/reference_table_print_order.h"
 #include "common/tables/rules/reference_tables.h"
@@ -6,9 +7,9 @@
 #include "platform/ui/binder.h"
 #include "platform/ui/grids.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/type_ahead.h"
 #include "shell/screens/rights_ui.h"
 #include "shell/screens/update_error_form.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,9 +31,9 @@
 
 namespace rz::tables {
 
-namespace {
-const char *const Ctx = "RefTable";
+using namespace refscreen;
 
+namespace {
 // The pattern's own texts.
 const char *const TxtInserir = QT_TRANSLATE_NOOP("RefTable", "Inserir");
 const char *const TxtCancelar = QT_TRANSLATE_NOOP("RefTable", "Cancelar");
@@ -43,9 +44,7 @@ const char *const TxtPrimeiro = QT_TRANSLATE_NOOP("RefTable", "Primeiro Registo"
 const char *const TxtAnterior = QT_TRANSLATE_NOOP("RefTable", "Registo Anterior");
 const char *const TxtProximo = QT_TRANSLATE_NOOP("RefTable", "Próximo Registo");
 const char *const TxtUltimo = QT_TRANSLATE_NOOP("RefTable", "Último Registo");
-const char *const TxtDeleteAsk = QT_TRANSLATE_NOOP("RefTable", "Eliminação !!! Confirma ?");
 const char *const TxtAbandon = QT_TRANSLATE_NOOP("RefTable", "As alterações não foram gravadas. Abandonar as alterações ?");
-const char *const TxtNotNumber = QT_TRANSLATE_NOOP("RefTable", "\"%1\" não é um número inteiro válido ... <Enter>");
 
 // Paints a caption while its field has the focus.
 class LabelHighlight : public QObject {
@@ -63,17 +62,6 @@ public:
 private:
     QPointer<QLabel> label_;
 };
-
-QString asUpper(QLineEdit *e)
-{
-    const int pos = e->cursorPosition();
-    const QString up = e->text().toUpper();
-    if (up != e->text()) {
-        e->setText(up);
-        e->setCursorPosition(pos);
-    }
-    return up;
-}
 } // namespace
 
 RefTableScreen::RefTableScreen(RefTableConfig config, QWidget *parent) : rz::ui::Screen(parent), cfg_(std::move(config))
@@ -100,7 +88,7 @@ QString RefTableScreen::common(const char *source) const
 {
     if (!source)
         return {};
-    return cfg_.translated ? QCoreApplication::translate(Ctx, source) : QString::fromUtf8(source);
+    return cfg_.translated ? QCoreApplication::translate(RefTableCtx, source) : QString::fromUtf8(source);
 }
 
 QString RefTableScreen::message(const char *source) const
@@ -110,7 +98,7 @@ QString RefTableScreen::message(const char *source) const
     if (!cfg_.messagesTranslated)
         return QString::fromUtf8(source);
     const QString own = QCoreApplication::translate(cfg_.context, source);
-    return own != QString::fromUtf8(source) ? own : QCoreApplication::translate(Ctx, source);
+    return own != QString::fromUtf8(source) ? own : QCoreApplication::translate(RefTableCtx, source);
 }
 
 void RefTableScreen::buildUi()
@@ -118,6 +106,38 @@ void RefTableScreen::buildUi()
     setSizeGripEnabled(false);
     auto *outer = new QVBoxLayout(this);
 
+    buildFields();
+    outer->addLayout(input_);
+    extra_ = new QVBoxLayout;
+    outer->addLayout(extra_);
+
+    buildGrid();
+    outer->addWidget(grid_, 1);
+
+    buildButtons();
+    outer->addLayout(buttons_);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusBar"));
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(status_);
+
+    // Enter walks grid -> code -> fields -> grid.
+    QWidget *prev = grid_;
+    setTabOrder(prev, editCodigo_);
+    prev = editCodigo_;
+    for (QWidget *w : widgets_) {
+        setTabOrder(prev, w);
+        prev = w;
+    }
+    setLanguage();
+    resize(680, 560);
+}
+
+// The code and the fields the configuration names, each with its caption, bound to the dataset.
+void RefTableScreen::buildFields()
+{
     input_ = new QGridLayout;
     codeLabel_ = new QLabel(this);
     editCodigo_ = new QLineEdit(this);
@@ -199,10 +219,11 @@ void RefTableScreen::buildUi()
         ++row;
     }
     input_->setColumnStretch(2, 1);
-    outer->addLayout(input_);
-    extra_ = new QVBoxLayout;
-    outer->addLayout(extra_);
+}
 
+// The grid of the table's rows, following the dataset's current row both ways.
+void RefTableScreen::buildGrid()
+{
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     model_ = new rz::ui::DatasetModel(ds_, this);
@@ -229,8 +250,11 @@ void RefTableScreen::buildUi()
         showCurrent();
     });
     connect(ds_, &Dataset::reset, this, [this] { showCurrent(); });
-    outer->addWidget(grid_, 1);
+}
 
+// The navigator, the row buttons and Terminar.
+void RefTableScreen::buildButtons()
+{
     buttons_ = new QHBoxLayout;
     auto tool = [this](const QString &name, const QString &caption) {
         auto *b = new QToolButton(this);
@@ -274,24 +298,6 @@ void RefTableScreen::buildUi()
     bitTerminar_->setAutoDefault(false);
     connect(bitTerminar_, &QPushButton::clicked, this, [this] { accept(); });
     buttons_->addWidget(bitTerminar_);
-    outer->addLayout(buttons_);
-
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("StatusBar"));
-    status_->setAlignment(Qt::AlignCenter);
-    status_->setFrameShape(QFrame::StyledPanel);
-    outer->addWidget(status_);
-
-    // Enter walks grid -> code -> fields -> grid.
-    QWidget *prev = grid_;
-    setTabOrder(prev, editCodigo_);
-    prev = editCodigo_;
-    for (QWidget *w : widgets_) {
-        setTabOrder(prev, w);
-        prev = w;
-    }
-    setLanguage();
-    resize(680, 560);
 }
 
 int RefTableScreen::inputRows() const
@@ -500,436 +506,6 @@ QString RefTableScreen::refuse(QWidget *w, const RefCheck &c)
     rz::ui::Messages::beep();
     focusNow(w);
     return {};
-}
-
-void RefTableScreen::attachChecks()
-{
-    addFieldCheck(editCodigo_, [this] { return runCodeCheck(); });
-    for (int i = 0; i < cfg_.fields.size(); ++i) {
-        const RefField &f = cfg_.fields.at(i);
-        if (f.required || !f.allowed.isEmpty() || f.unique || f.check || f.accepted)
-            addFieldCheck(widgets_.at(i), [this, i] { return runFieldCheck(i); });
-    }
-}
-
-QString RefTableScreen::runFieldCheck(int index)
-{
-    status_->clear();
-    // Quiet while browsing, after Cancel, and while a refused field takes the focus back.
-    if (state_ == State::Browsing || (cfg_.cancelledState && cancelled_) || checkFailedNow_)
-        return {};
-    const RefField &f = cfg_.fields.at(index);
-    QWidget *w = widgets_.at(index);
-    if (auto *e = qobject_cast<QLineEdit *>(w); e && f.kind == RefField::Upper)
-        asUpper(e);
-    binder_->storeOne(w);
-    const QString value = textOf(w).trimmed();
-    if (f.required && value.isEmpty())
-        return refuse(w, f.requiredMessage ? RefCheck::fail(message(f.requiredMessage)) : RefCheck::beep());
-    if (!f.allowed.isEmpty() && !f.allowed.contains(value))
-        return refuse(w, f.allowedMessage ? RefCheck::fail(message(f.allowedMessage)) : RefCheck::beep());
-    if (f.unique && !value.isEmpty()) {
-        int n = 0;
-        try {
-            n = cfg_.uniqueCount ? cfg_.uniqueCount(*this, value)
-                                 : reftables::countOthers(cfg_.table, cfg_.uniqueField, value, cfg_.keyField,
-                                                          state_ == State::Inserting && !codeAccepted_ ? QVariant() : currentCode_);
-        } catch (const db::DbError &e) {
-            return refuse(w, RefCheck::fail(e.message));
-        }
-        if (n > 0) {
-            if (cfg_.uniqueAbandons) {
-                rz::ui::Messages::fieldError(this, message(cfg_.uniqueMessage));
-                lastCheckOk_ = false;
-                abandon();
-                return {};
-            }
-            return refuse(w, RefCheck::fail(message(cfg_.uniqueMessage)));
-        }
-    }
-    if (f.check) {
-        lastCheckOk_ = true;
-        const RefCheck c = f.check(*this, value);
-        if (!c.ok)
-            return refuse(w, c);
-        if (!lastCheckOk_)
-            return {};
-    }
-    if (f.accepted)
-        f.accepted(*this, value);
-    return {};
-}
-
-QString RefTableScreen::runCodeCheck()
-{
-    status_->clear();
-    if (state_ != State::Inserting || (cfg_.cancelledState && cancelled_) || checkFailedNow_)
-        return {};
-    const QString textValue = editCodigo_->text().trimmed();
-    if (textValue.isEmpty())
-        return refuse(editCodigo_, cfg_.emptyCodeMessage ? RefCheck::fail(message(cfg_.emptyCodeMessage)) : RefCheck::beep());
-    QVariant key;
-    if (cfg_.parseKey) {
-        const RefCheck c = cfg_.parseKey(*this, editCodigo_->text(), &key);
-        if (!c.ok)
-            return refuse(editCodigo_, c);
-    } else {
-        int code = 0;
-        // The screen's range, and never more than the code column holds.
-        const int max = qMin(cfg_.codeMax, cfg_.storableMax);
-        switch (reftables::parseCode(textValue, cfg_.codeMin, max, &code)) {
-        case reftables::CodeStatus::Empty:
-            return refuse(editCodigo_, RefCheck::beep());
-        case reftables::CodeStatus::NotNumber:
-            return refuse(editCodigo_, RefCheck::fail(common(TxtNotNumber).arg(textValue)));
-        case reftables::CodeStatus::OutOfRange:
-            return refuse(editCodigo_, RefCheck::fail(message(cfg_.invalidCodeMessage)));
-        case reftables::CodeStatus::Ok:
-            break;
-        }
-        key = code;
-    }
-    bool exists = false;
-    try {
-        exists = cfg_.keyExists ? cfg_.keyExists(*this, key) : reftables::keyExists(cfg_.table, cfg_.keyField, key);
-    } catch (const db::DbError &e) {
-        return refuse(editCodigo_, RefCheck::fail(e.message));
-    }
-    if (exists) {
-        rz::ui::Messages::fieldError(this, message(cfg_.existsMessage));
-        lastCheckOk_ = false;
-        checkFailedNow_ = true;
-        QTimer::singleShot(0, this, [this] { checkFailedNow_ = false; });
-        abandon();
-        return {};
-    }
-    if (cfg_.textKey)
-        editCodigo_->setText(key.toString());
-    ds_->setValue(cfg_.keyField, key);
-    currentCode_ = key;
-    codeAccepted_ = true;
-    QWidget *next = firstChangeWidget();
-    // Unless the user clicked into a field: the typing goes there.
-    if (next && QApplication::focusWidget() != grid_ && !clickTarget())
-        rz::ui::afterCurrentEvent(this, [this, next] {
-            if (state_ == State::Inserting && QApplication::focusWidget() != next
-                && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-                next->setFocus();
-        });
-    return {};
-}
-
-QWidget *RefTableScreen::firstChangeWidget() const
-{
-    if (!cfg_.firstChangeField.isEmpty())
-        if (QWidget *w = fieldWidget(cfg_.firstChangeField))
-            return w;
-    for (QWidget *w : widgets_)
-        if (w->isEnabled())
-            return w;
-    return nullptr;
-}
-
-void RefTableScreen::setBrowsingControls(bool browsing)
-{
-    for (QToolButton *b : {navFirst_, navPrior_, navNext_, navLast_, botInserir_, botDelete_, botPrint_})
-        b->setEnabled(browsing);
-    if (cfg_.finishOnlyBrowsing)
-        bitTerminar_->setEnabled(browsing);
-    editCodigo_->setReadOnly(state_ != State::Inserting);
-}
-
-void RefTableScreen::showCurrent()
-{
-    if (state_ == State::Inserting)
-        return;
-    const int r = ds_->current();
-    editCodigo_->setText(r >= 0 ? ds_->value(r, cfg_.keyField).toString().trimmed() : QString());
-    if (onRowShown)
-        onRowShown(*this);
-}
-
-bool RefTableScreen::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == grid_ && fieldChecksEnabled()) {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                if (e->type() == QEvent::FocusIn)
-                    gridEntered();
-                else
-                    gridLeft(reason);
-            }
-        }
-    }
-    return rz::ui::Screen::eventFilter(o, e);
-}
-
-void RefTableScreen::gridLeft(Qt::FocusReason reason)
-{
-    setBrowsingControls(false);
-    if (state_ != State::Browsing)
-        return;
-    if (ds_->current() < 0)
-        return;
-    state_ = State::Changing;
-    cancelled_ = false;
-    currentCode_ = ds_->value(ds_->current(), cfg_.keyField);
-    editCodigo_->setReadOnly(true);
-    if (onChangeStarted)
-        onChangeStarted(*this);
-    editFrom(firstChangeWidget(), reason);
-}
-
-void RefTableScreen::gridEntered()
-{
-    if (checkFailedNow_)
-        return;   // a field refused its value and takes the focus back
-    if (state_ == State::Browsing) {
-        cancelled_ = false;
-        setBrowsingControls(true);
-        return;
-    }
-    save();
-}
-
-bool RefTableScreen::save()
-{
-    if (state_ == State::Browsing)
-        return true;
-    if (saving_)
-        return false;
-    saving_ = true;
-    struct Guard {
-        bool &b;
-        ~Guard() { b = false; }
-    } guard{saving_};
-    binder_->store();
-    // What leaving each field would have checked: a click on the grid may have skipped fields.
-    if (state_ == State::Inserting && !codeAccepted_) {
-        lastCheckOk_ = true;
-        if (!checkField(editCodigo_) || !lastCheckOk_) {
-            if (state_ != State::Browsing)
-                focusNow(editCodigo_);
-            return false;
-        }
-    }
-    for (int i = 0; i < widgets_.size(); ++i) {
-        if (state_ == State::Browsing)
-            return false;   // a check abandoned the change
-        if (!widgets_.at(i)->isEnabled())
-            continue;
-        lastCheckOk_ = true;
-        if (!checkField(widgets_.at(i)) || !lastCheckOk_) {
-            focusNow(widgets_.at(i));
-            return false;
-        }
-    }
-    if (state_ == State::Browsing)
-        return false;
-    if (onBeforeSave && !onBeforeSave(*this))
-        return false;
-    try {
-        applyChecked();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        focusNow(firstChangeWidget());
-        return false;
-    }
-    const QVariant key = currentCode_;
-    state_ = State::Browsing;
-    cancelled_ = false;
-    codeAccepted_ = false;
-    reopenAt(key);
-    setBrowsingControls(true);
-    if (onSaved)
-        onSaved(*this);
-    return true;
-}
-
-void RefTableScreen::applyChecked()
-{
-    // A value that other rows keep (a sigla, a code) may be neither deleted nor changed while
-    // they keep it: checked inside the write's own transaction, after its statements.
-    struct Check {
-        QString column;
-        QVariant value;
-        QVariantMap row;
-        bool deleting;
-    };
-    QList<Check> checks;
-    const QStringList cols = reftables::referencedColumns(cfg_.table);
-    auto rowOf = [this](int r) {
-        QVariantMap m;
-        for (int f = 0; f < ds_->fieldCount(); ++f)
-            m.insert(ds_->fieldName(f).toUpper(), ds_->changeOldValue(r, f));
-        return m;
-    };
-    if (!cols.isEmpty()) {
-        for (int i = 0; i < ds_->deletedCount(); ++i) {
-            const QVariantMap m = rowOf(-1 - i);
-            for (const QString &c : cols)
-                checks.push_back({c, m.value(c), m, true});
-        }
-        for (int r = 0; r < ds_->rowCount(); ++r) {
-            if (ds_->rowState(r) != Dataset::RowState::Modified)
-                continue;
-            for (const QString &c : cols) {
-                const QVariant old = ds_->oldValue(r, c);
-                if (old.toString().trimmed() != ds_->value(r, c).toString().trimmed())
-                    checks.push_back({c, old, rowOf(r), false});
-            }
-        }
-    }
-    const QString table = cfg_.table;
-    ds_->setBeforeCommit([checks, table](const QSqlDatabase &db) {
-        for (const Check &c : checks) {
-            const QString used = reftables::usedBy(db, table, c.column, c.value, c.row, c.deleting);
-            if (!used.isEmpty())
-                throw db::DbError(db::DbError::Other, used);
-        }
-    });
-    ds_->applyUpdates();
-}
-
-void RefTableScreen::reload(const QString &sql)
-{
-    const QVariant key = ds_->current() >= 0 ? ds_->value(ds_->current(), cfg_.keyField) : QVariant();
-    ds_->close();
-    ds_->setSql(sql.isEmpty() ? cfg_.selectSql : sql);
-    try {
-        ds_->open();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        return;
-    }
-    if (key.isValid() && !ds_->locate({cfg_.keyField}, {key}) && ds_->rowCount() > 0)
-        ds_->setCurrent(0);
-}
-
-void RefTableScreen::reopenAt(const QVariant &key)
-{
-    ds_->close();
-    ds_->setSql(cfg_.selectSql);
-    try {
-        ds_->open();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        return;
-    }
-    if (key.isValid() && !ds_->locate({cfg_.keyField}, {key}) && ds_->rowCount() > 0)
-        ds_->setCurrent(0);
-    showCurrent();
-}
-
-void RefTableScreen::inserir()
-{
-    if (state_ != State::Browsing || !ds_->isOpen())
-        return;
-    int proposal = 0;
-    bool hasProposal = !cfg_.textKey && cfg_.proposal != RefTableConfig::Proposal::None;
-    try {
-        if (cfg_.propose)
-            proposal = cfg_.propose(*this), hasProposal = true;
-        else if (cfg_.proposal == RefTableConfig::Proposal::TableMaxPlusOne)
-            proposal = reftables::nextCode(cfg_.table, cfg_.keyField);
-        else if (cfg_.proposal == RefTableConfig::Proposal::LastRowPlusOne) {
-            ds_->fetchAll();
-            proposal = ds_->rowCount() > 0 ? ds_->value(ds_->rowCount() - 1, cfg_.keyField).toInt() + 1 : 1;
-        }
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        return;
-    }
-    state_ = State::Inserting;
-    cancelled_ = false;
-    codeAccepted_ = false;
-    currentCode_ = QVariant();
-    ds_->append();
-    for (const auto &d : cfg_.defaults)
-        ds_->setValue(d.first, d.second);
-    editCodigo_->setReadOnly(false);
-    editCodigo_->setText(hasProposal ? QString::number(proposal) : QString());
-    if (onInsertStarted)
-        onInsertStarted(*this);
-    setBrowsingControls(false);
-    editCodigo_->setFocus();
-    editCodigo_->selectAll();
-}
-
-void RefTableScreen::abandon()
-{
-    if (state_ != State::Browsing) {
-        const int r = ds_->current();
-        if (r >= 0)
-            ds_->cancelRow(r);
-        ds_->cancelUpdates();
-    }
-    state_ = State::Browsing;
-    codeAccepted_ = false;
-    cancelled_ = true;
-    showCurrent();
-    // The screen is given back here: the grid may already hold the focus, or take it while a
-    // refused field still keeps its checks quiet, and then entering it does not do so.
-    setBrowsingControls(true);
-    grid_->setFocus();
-    rz::ui::afterCurrentEvent(this, [this] {
-        if (state_ == State::Browsing && isVisible())
-            grid_->setFocus();
-    });
-}
-
-void RefTableScreen::cancelar()
-{
-    abandon();
-}
-
-void RefTableScreen::eliminar()
-{
-    if (state_ != State::Browsing || ds_->current() < 0)
-        return;
-    const QString ask = cfg_.deleteQuestionTranslated ? QCoreApplication::translate(Ctx, TxtDeleteAsk)
-                                                      : QString::fromUtf8(TxtDeleteAsk);
-    if (!rz::ui::Messages::ask(this, ask))
-        return;
-    const int r = ds_->current();
-    try {
-        ds_->remove(r);
-        applyChecked();
-    } catch (const db::DbError &e) {
-        ds_->cancelUpdates();
-        rz::ui::Messages::error(this, e.message);
-    }
-    const QVariant next = ds_->current() >= 0 ? ds_->value(ds_->current(), cfg_.keyField) : QVariant();
-    reopenAt(next);
-}
-
-void RefTableScreen::imprimir()
-{
-    if (state_ != State::Browsing)
-        return;
-    if (cfg_.printOrders.isEmpty()) {
-        printOrder_ = 0;
-        if (cfg_.printPreview)
-            cfg_.printPreview(*this, 0);
-        return;
-    }
-    {
-        RefTablePrintOrder dialog(*this, this);
-        dialog.exec();
-    }
-    // Back to the usual order.
-    reload();
-}
-
-void RefTableScreen::keyPressEvent(QKeyEvent *e)
-{
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && QApplication::focusWidget() == grid_) {
-        e->accept();
-        focusNextChild();
-        return;
-    }
-    rz::ui::Screen::keyPressEvent(e);
 }
 
 } // namespace rz::tables

@@ -220,6 +220,9 @@ protected:
 
 private:
     void buildUi();
+    void buildFields();
+    void buildGrid();
+    void buildButtons();
     void attachChecks();
     QString runFieldCheck(int index);
     QString runCodeCheck();

@@ -60,6 +60,9 @@ protected:
 
 private:
     void buildUi();
+    void buildInstalmentsPage();
+    void buildPenaltiesPage();
+    void buildReductionsPage();
     void loadRow();
     QVariantMap rowValues() const;
     void reopenInstalments(int positionOn = 0);

@@ -106,6 +106,59 @@ void TGTSF303::buildUi()
     actDeleteSeries_ = addAction(QStringLiteral("Eliminar Cativos"), {}, &TGTSF303::deleteSeries);
     lay->addWidget(grid_, 3);
 
+    buildEntryFields(lay);
+
+    auto *bottom = new QHBoxLayout;
+    auto *gc = makeGrid(this, contas_,
+                        {{QStringLiteral("CLASSIF"), QStringLiteral("C")}, {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Conta")},
+                         {QStringLiteral("SALDO_ACTUAL"), QStringLiteral("Saldo Actual"), 2},
+                         {QStringLiteral("SALDO_PLAFOND"), QStringLiteral("Plafond"), 2}},
+                        QStringLiteral("DBGridContas"));
+    gc->setMaximumHeight(100);
+    gc->setToolTip(QStringLiteral("Lista de Contas"));
+    gc->setFocusPolicy(Qt::NoFocus);
+    bottom->addWidget(gc, 2);
+    auto *buttons = new QGridLayout;
+    auto button = [&](const QString &text, const QString &name, int row, int col) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b, row, col);
+        ui::Screen::skipChecksOnFocus(b);
+        return b;
+    };
+    botBancos_ = button(QStringLiteral("Bancos"), QStringLiteral("BotBancos"), 0, 0);
+    botClientes_ = button(QStringLiteral("Clientes"), QStringLiteral("BotClientes"), 0, 1);
+    botFornecedores_ = button(QStringLiteral("Fornecedores"), QStringLiteral("BotFornecedores"), 0, 2);
+    botEntidades_ = button(QStringLiteral("Entidades"), QStringLiteral("BotEntidades"), 1, 0);
+    botTipos_ = button(QStringLiteral("Tipos de Movimentos"), QStringLiteral("BotTipos"), 1, 1);
+    auto *fim = button(QStringLiteral("Terminar"), QStringLiteral("BotTerminar"), 1, 2);
+    bottom->addLayout(buttons, 1);
+    lay->addLayout(bottom);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusBar"));
+    lay->addWidget(status_);
+
+    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(botBancos_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF1011")); });
+    connect(botClientes_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF032")); });
+    connect(botFornecedores_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF033")); });
+    connect(botEntidades_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF041")); });
+    connect(botTipos_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF1013")); });
+    connect(movs_, &Dataset::currentChanged, this, [this] { showCurrent(); });
+    for (QLineEdit *e : {tipo_, period_, tipoEnt_})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t != t.toUpper())
+                e->setText(t.toUpper());
+        });
+    for (QWidget *w : entryFields())
+        w->installEventFilter(this);
+    setEntryEnabled(false);
+}
+
+// The movement's fields: type, bank, party, document, dates and value.
+void TGTSF303::buildEntryFields(QVBoxLayout *lay)
+{
     auto *entry = new QGridLayout;
     int r = 0;
     auto label = [&](const QString &text, int row, int col) {
@@ -171,53 +224,6 @@ void TGTSF303::buildUi()
     valor_->setAlignment(Qt::AlignRight);
     entry->addWidget(valor_, r, 1, 1, 2);
     lay->addLayout(entry);
-
-    auto *bottom = new QHBoxLayout;
-    auto *gc = makeGrid(this, contas_,
-                        {{QStringLiteral("CLASSIF"), QStringLiteral("C")}, {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Conta")},
-                         {QStringLiteral("SALDO_ACTUAL"), QStringLiteral("Saldo Actual"), 2},
-                         {QStringLiteral("SALDO_PLAFOND"), QStringLiteral("Plafond"), 2}},
-                        QStringLiteral("DBGridContas"));
-    gc->setMaximumHeight(100);
-    gc->setToolTip(QStringLiteral("Lista de Contas"));
-    gc->setFocusPolicy(Qt::NoFocus);
-    bottom->addWidget(gc, 2);
-    auto *buttons = new QGridLayout;
-    auto button = [&](const QString &text, const QString &name, int row, int col) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(b, row, col);
-        ui::Screen::skipChecksOnFocus(b);
-        return b;
-    };
-    botBancos_ = button(QStringLiteral("Bancos"), QStringLiteral("BotBancos"), 0, 0);
-    botClientes_ = button(QStringLiteral("Clientes"), QStringLiteral("BotClientes"), 0, 1);
-    botFornecedores_ = button(QStringLiteral("Fornecedores"), QStringLiteral("BotFornecedores"), 0, 2);
-    botEntidades_ = button(QStringLiteral("Entidades"), QStringLiteral("BotEntidades"), 1, 0);
-    botTipos_ = button(QStringLiteral("Tipos de Movimentos"), QStringLiteral("BotTipos"), 1, 1);
-    auto *fim = button(QStringLiteral("Terminar"), QStringLiteral("BotTerminar"), 1, 2);
-    bottom->addLayout(buttons, 1);
-    lay->addLayout(bottom);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("StatusBar"));
-    lay->addWidget(status_);
-
-    connect(fim, &QPushButton::clicked, this, &QDialog::accept);
-    connect(botBancos_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF1011")); });
-    connect(botClientes_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF032")); });
-    connect(botFornecedores_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF033")); });
-    connect(botEntidades_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF041")); });
-    connect(botTipos_, &QPushButton::clicked, this, [this] { openOther(QStringLiteral("TFACF1013")); });
-    connect(movs_, &Dataset::currentChanged, this, [this] { showCurrent(); });
-    for (QLineEdit *e : {tipo_, period_, tipoEnt_})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (t != t.toUpper())
-                e->setText(t.toUpper());
-        });
-    for (QWidget *w : entryFields())
-        w->installEventFilter(this);
-    setEntryEnabled(false);
 }
 
 QList<QWidget *> TGTSF303::entryFields() const

@@ -12,6 +12,7 @@
 #include "treasury/banks/rules/posting.h"
 
 class QAction;
+class QVBoxLayout;
 
 namespace rz::treasury {
 
@@ -40,6 +41,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void buildEntryFields(QVBoxLayout *lay);
     void buildUi();
     QList<QWidget *> entryFields() const;
     void refresh(int docnro);

@@ -48,7 +48,8 @@ QString tipoMovDesign(Dataset *tipos, const QString &code)
     return r >= 0 ? tipos->value(r, QStringLiteral("DESIGNACAO")).toString().trimmed() : QString();
 }
 
-RefTableScreen *create(QWidget *parent, bool suppliers)
+// The form's configuration: the customer or the supplier settlement types, their fields and columns.
+RefTableConfig settlementTypesConfig(bool suppliers)
 {
     RefTableConfig c;
     c.translated = false;
@@ -151,8 +152,12 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
         c.columns << RefTableConfig::Column{QStringLiteral("RECIBO"), "Recibo?", Qt::AlignCenter};
     c.columns << RefTableConfig::Column{QStringLiteral("TIPOMOV"), "Mov.Bnc.", Qt::AlignCenter};
     c.printPreview = refShowPrintForm;
+    return c;
+}
 
-    auto *s = new RefTableScreen(c, parent);
+// The form of payment's box and the hints of the coded fields.
+void showPaymentForms(RefTableScreen *s)
+{
     // The payment form's box shows what is typed in it, beside its drop-down arrow.
     if (auto *box = qobject_cast<QComboBox *>(s->fieldWidget(QStringLiteral("TIPOPAG")))) {
         box->setMinimumContentsLength(3);
@@ -160,10 +165,11 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     }
     s->fieldWidget(QStringLiteral("TIPOPAG"))->setToolTip(QStringLiteral("(C) - Cheque - (D) Dinheiro - (L) Letra - (T) Transferencia "));
     s->fieldWidget(QStringLiteral("DEBCRE"))->setToolTip(QStringLiteral("Tipo de Movimento : (D)ébito - (C)rédito"));
+}
 
-    // Movement types that a settlement of this kind may post to the banks.
-    Dataset *tipos = banktables::movementTypesOfDataset(s, suppliers ? QStringLiteral("P") : QStringLiteral("R"));
-    tipos->setObjectName(QStringLiteral("TESTIPOMOV"));
+// The list of the movement types a settlement of this kind may post, to pick one from.
+QTableView *movementTypesGrid(RefTableScreen *s, Dataset *tipos)
+{
     auto *model = new rz::ui::DatasetModel(tipos, s);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Cód.")}, {QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")}});
     auto *grid2 = new QTableView(s);
@@ -174,6 +180,19 @@ RefTableScreen *create(QWidget *parent, bool suppliers)
     grid2->setSelectionMode(QAbstractItemView::SingleSelection);
     rz::ui::fitColumns(grid2);
     grid2->setMaximumHeight(140);
+    return grid2;
+}
+
+RefTableScreen *create(QWidget *parent, bool suppliers)
+{
+    const RefTableConfig c = settlementTypesConfig(suppliers);
+    auto *s = new RefTableScreen(c, parent);
+    showPaymentForms(s);
+
+    // Movement types that a settlement of this kind may post to the banks.
+    Dataset *tipos = banktables::movementTypesOfDataset(s, suppliers ? QStringLiteral("P") : QStringLiteral("R"));
+    tipos->setObjectName(QStringLiteral("TESTIPOMOV"));
+    QTableView *grid2 = movementTypesGrid(s, tipos);
     QLineEdit *editTipoMov = s->lineEdit(QStringLiteral("TIPOMOV"));
     editTipoMov->setToolTip(QStringLiteral("Tecla <Insert> - Procurar"));
     auto *labelTipoMov = s->findChild<QLabel *>(QStringLiteral("Edit_TipoMov_Hint"));

@@ -22,6 +22,41 @@ QString movementTypeName(const QString &code)
     const auto t = readMovementType(db::club(), code);
     return t ? t->designacao : QString();
 }
+
+// "Procurar" on the Insert key of the counter-movement and of the account kind.
+void addMovementTypeLookups(RefTableScreen *s)
+{
+    refOnInsertKey(s->lineEdit(QStringLiteral("REFLEX")), [s] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const auto r = refLookup(s, QStringLiteral("Localizar"),
+                                 banktables::movementTypeLookupSql(),
+                                 {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
+                                  {QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                                  {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
+        if (r) {
+            const QString code = r->value(QStringLiteral("CODIGO")).toString().trimmed();
+            s->lineEdit(QStringLiteral("REFLEX"))->setText(code);
+            s->dataset()->setValue(QStringLiteral("REFLEX"), code);
+            s->findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(movementTypeName(code));
+        }
+        s->lineEdit(QStringLiteral("REFLEX"))->setFocus();
+    });
+    refOnInsertKey(s->lineEdit(QStringLiteral("CLASSIF")), [s] {
+        if (s->state() == RefTableScreen::State::Browsing)
+            return;
+        const auto r = refLookup(s, QStringLiteral("Localizar"), banktables::accountKindsSql(),
+                                 {{QStringLiteral("CLASSIF"), QStringLiteral("Código")},
+                                  {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Descrição")}});
+        if (r) {
+            const QString k = r->value(QStringLiteral("CLASSIF")).toString().trimmed();
+            s->lineEdit(QStringLiteral("CLASSIF"))->setText(k);
+            s->dataset()->setValue(QStringLiteral("CLASSIF"), k);
+            s->findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(accountKindName(k));
+        }
+        s->lineEdit(QStringLiteral("CLASSIF"))->setFocus();
+    });
+}
 } // namespace
 
 RefTableScreen *createTFACF1013(QWidget *parent)
@@ -144,37 +179,7 @@ RefTableScreen *createTFACF1013(QWidget *parent)
         scr.findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(accountKindName(ds->value(QStringLiteral("CLASSIF")).toString()));
         scr.findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(movementTypeName(ds->value(QStringLiteral("REFLEX")).toString()));
     };
-    // "Procurar" on the Insert key.
-    refOnInsertKey(s->lineEdit(QStringLiteral("REFLEX")), [s] {
-        if (s->state() == RefTableScreen::State::Browsing)
-            return;
-        const auto r = refLookup(s, QStringLiteral("Localizar"),
-                                 banktables::movementTypeLookupSql(),
-                                 {{QStringLiteral("DESIGNACAO"), QStringLiteral("Designação")},
-                                  {QStringLiteral("CODIGO"), QStringLiteral("Código")},
-                                  {QStringLiteral("TIPMOV"), QStringLiteral("Pag/Rec")}});
-        if (r) {
-            const QString code = r->value(QStringLiteral("CODIGO")).toString().trimmed();
-            s->lineEdit(QStringLiteral("REFLEX"))->setText(code);
-            s->dataset()->setValue(QStringLiteral("REFLEX"), code);
-            s->findChild<QLabel *>(QStringLiteral("Label_Reflex"))->setText(movementTypeName(code));
-        }
-        s->lineEdit(QStringLiteral("REFLEX"))->setFocus();
-    });
-    refOnInsertKey(s->lineEdit(QStringLiteral("CLASSIF")), [s] {
-        if (s->state() == RefTableScreen::State::Browsing)
-            return;
-        const auto r = refLookup(s, QStringLiteral("Localizar"), banktables::accountKindsSql(),
-                                 {{QStringLiteral("CLASSIF"), QStringLiteral("Código")},
-                                  {QStringLiteral("SALDO_DESCRI"), QStringLiteral("Descrição")}});
-        if (r) {
-            const QString k = r->value(QStringLiteral("CLASSIF")).toString().trimmed();
-            s->lineEdit(QStringLiteral("CLASSIF"))->setText(k);
-            s->dataset()->setValue(QStringLiteral("CLASSIF"), k);
-            s->findChild<QLabel *>(QStringLiteral("Label_Classif"))->setText(accountKindName(k));
-        }
-        s->lineEdit(QStringLiteral("CLASSIF"))->setFocus();
-    });
+    addMovementTypeLookups(s);
     return s;
 }
 

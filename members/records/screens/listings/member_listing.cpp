@@ -47,73 +47,43 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes)
     top->addLayout(left);
     left->addLayout(rangeFields(true));
 
-    // Situations.
-    auto *sitBox = new QGroupBox(tr("Situação"), this);
-    auto *sg = new QGridLayout(sitBox);
-    const char *kindNames[] = {"RadSit_Todos", "RadActivos", "RadNActivos"};
-    const QString kindTexts[] = {tr("Todos"), tr("Activos"), tr("Inactivos")};
-    const char *sitNames[] = {"RadSit_SC", "RadSit_RD", "RadSit_SP", "RadSit_EX", "RadSit_FL", "RadSit_EP", "RadSit_DM", "RadSit_OU"};
-    const QString sitTexts[] = {tr("Sócios"),    tr("Readmitidos"), tr("Suspensos"), tr("Excluídos"),
-                                tr("Falecidos"), tr("Expulsos"),    tr("Demitidos"), tr("Outros")};
-    auto *kindGroup = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        kind_[i] = new QRadioButton(kindTexts[i], sitBox);
-        kind_[i]->setObjectName(QString::fromLatin1(kindNames[i]));
-        kindGroup->addButton(kind_[i]);
-        sg->addWidget(kind_[i], 0, i);
-        connect(kind_[i], &QRadioButton::clicked, this, [this, i] {
-            if (i == 0)
-                for (QCheckBox *c : sits_)
-                    c->setChecked(false);
-            for (int s = 0; s < ListingSelection::SituationCount; ++s)
-                if ((i == 1 && s >= ListingSelection::EX) || (i == 2 && s < ListingSelection::EX))
-                    sits_[s]->setChecked(false);
-            openList();
-        });
-    }
-    for (int s = 0; s < ListingSelection::SituationCount; ++s) {
-        sits_[s] = new QCheckBox(sitTexts[s], sitBox);
-        sits_[s]->setObjectName(QString::fromLatin1(sitNames[s]));
-        sg->addWidget(sits_[s], 1 + s / 3, s % 3);
-        connect(sits_[s], &QCheckBox::clicked, this, [this, s] { situationClicked(s); });
-        if (accessCodes && s >= ListingSelection::EX)
-            sits_[s]->hide();
-    }
-    if (accessCodes) {
-        kindGroup->setExclusive(false);   // "Todos" and the boxes exclude each other by hand
-        kind_[1]->hide();
-        kind_[2]->hide();
-    }
-    left->addWidget(sitBox);
+    buildSituationBoxes(left, accessCodes);
 
-    auto *catBox = new QGroupBox(tr("Categorias"), this);
-    auto *cg = new QGridLayout(catBox);
-    catAll_ = new QRadioButton(tr("Todos"), catBox);
-    catAll_->setObjectName(QStringLiteral("Rad_CatTodas"));
-    catAll_->setAutoExclusive(false);
-    cg->addWidget(catAll_, 0, 0);
-    connect(catAll_, &QRadioButton::clicked, this, [this] {
-        catAll_->setChecked(true);
-        for (QCheckBox *c : cats_)
-            c->setChecked(false);
-        openList();
-    });
-    const char *catNames[] = {"Chk_CatHN", "Chk_CatBN", "Chk_CatFD", "Chk_CatEF", "Chk_CatEV", "Chk_CatAU"};
-    const QString catTexts[] = {tr("Honorário"), tr("Benemérito"), tr("Fundador"), tr("Efectivo"), tr("Eventual"), tr("Auxiliar")};
-    for (int c = 0; c < ListingSelection::CategoryCount; ++c) {
-        cats_[c] = new QCheckBox(catTexts[c], catBox);
-        cats_[c]->setObjectName(QString::fromLatin1(catNames[c]));
-        cg->addWidget(cats_[c], 1 + c / 3, c % 3);
-        connect(cats_[c], &QCheckBox::clicked, this, [this] {
-            bool any = false;
-            for (QCheckBox *x : cats_)
-                any = any || x->isChecked();
-            catAll_->setChecked(!any);
-            openList();
-        });
-    }
-    left->addWidget(catBox);
+    buildListChoices(top, accessCodes);
 
+    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
+                           accessCodes ? QList<ui::DatasetModel::Column>{{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                                                                         {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                                                                         {QStringLiteral("DATANASC"), tr("Data Nascim.")},
+                                                                         {QStringLiteral("DATAADMISSAO"), tr(" Admissão")},
+                                                                         {QStringLiteral("CATEGORIA"), tr("Categoria")},
+                                                                         {QStringLiteral("SITUACAO"), tr("Situação")},
+                                                                         {QStringLiteral("EMAIL"), tr("Email")},
+                                                                         {QStringLiteral("ACTIVO"), tr("Act.?")}}
+                                       : QList<ui::DatasetModel::Column>{{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
+                                                                         {QStringLiteral("CODIGO_ANTIGO"), tr("Nº Antigo")},
+                                                                         {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
+                                                                         {QStringLiteral("DATANASC"), tr("Data Nascim.")},
+                                                                         {QStringLiteral("DATAADMISSAO"), tr(" Admissão")},
+                                                                         {QStringLiteral("MODO_ADMISSAO"), tr("Modo Admissão")},
+                                                                         {QStringLiteral("CATEGORIA"), tr("Categoria")},
+                                                                         {QStringLiteral("SITUACAO"), tr("Situação")},
+                                                                         {QStringLiteral("ACTIVO"), tr("Act.?")}});
+    v->addWidget(grid_, 1);
+
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    addPrintButtons(b);
+    auto *def = selection::rowButton(this, b, QStringLiteral("BotDefault"), tr("Repôr valores "), tr("Reposição de Valores Defeito"));
+    auto *term = selection::rowButton(this, b, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
+    v->addLayout(b);
+    connect(def, &QPushButton::clicked, this, &TFACF1051::restoreDefaults);
+    connect(term, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Who is listed, between which years or dates, grouped and ordered how, in which layout.
+void TFACF1051::buildListChoices(QHBoxLayout *top, bool accessCodes)
+{
     auto *mid = new QVBoxLayout;
     top->addLayout(mid);
     auto *memBox = new QGroupBox(accessCodes ? tr("Consulta") : tr("Membros"), this);
@@ -212,35 +182,77 @@ TFACF1051::TFACF1051(QWidget *parent, bool accessCodes)
         right->addWidget(layBox);
     else
         layBox->hide();
+}
 
-    grid_ = ui::makeReadOnlyGrid(this, QStringLiteral("DBGrid1"), list_,
-                           accessCodes ? QList<ui::DatasetModel::Column>{{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                                                                         {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
-                                                                         {QStringLiteral("DATANASC"), tr("Data Nascim.")},
-                                                                         {QStringLiteral("DATAADMISSAO"), tr(" Admissão")},
-                                                                         {QStringLiteral("CATEGORIA"), tr("Categoria")},
-                                                                         {QStringLiteral("SITUACAO"), tr("Situação")},
-                                                                         {QStringLiteral("EMAIL"), tr("Email")},
-                                                                         {QStringLiteral("ACTIVO"), tr("Act.?")}}
-                                       : QList<ui::DatasetModel::Column>{{QStringLiteral("CODIGO"), tr("Sócio Nº"), Qt::AlignRight | Qt::AlignVCenter},
-                                                                         {QStringLiteral("CODIGO_ANTIGO"), tr("Nº Antigo")},
-                                                                         {QStringLiteral("NOMESOCIO"), tr("Nome do Sócio")},
-                                                                         {QStringLiteral("DATANASC"), tr("Data Nascim.")},
-                                                                         {QStringLiteral("DATAADMISSAO"), tr(" Admissão")},
-                                                                         {QStringLiteral("MODO_ADMISSAO"), tr("Modo Admissão")},
-                                                                         {QStringLiteral("CATEGORIA"), tr("Categoria")},
-                                                                         {QStringLiteral("SITUACAO"), tr("Situação")},
-                                                                         {QStringLiteral("ACTIVO"), tr("Act.?")}});
-    v->addWidget(grid_, 1);
+// The situations and the categories the list takes.
+void TFACF1051::buildSituationBoxes(QVBoxLayout *left, bool accessCodes)
+{
+    // Situations.
+    auto *sitBox = new QGroupBox(tr("Situação"), this);
+    auto *sg = new QGridLayout(sitBox);
+    const char *kindNames[] = {"RadSit_Todos", "RadActivos", "RadNActivos"};
+    const QString kindTexts[] = {tr("Todos"), tr("Activos"), tr("Inactivos")};
+    const char *sitNames[] = {"RadSit_SC", "RadSit_RD", "RadSit_SP", "RadSit_EX", "RadSit_FL", "RadSit_EP", "RadSit_DM", "RadSit_OU"};
+    const QString sitTexts[] = {tr("Sócios"),    tr("Readmitidos"), tr("Suspensos"), tr("Excluídos"),
+                                tr("Falecidos"), tr("Expulsos"),    tr("Demitidos"), tr("Outros")};
+    auto *kindGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        kind_[i] = new QRadioButton(kindTexts[i], sitBox);
+        kind_[i]->setObjectName(QString::fromLatin1(kindNames[i]));
+        kindGroup->addButton(kind_[i]);
+        sg->addWidget(kind_[i], 0, i);
+        connect(kind_[i], &QRadioButton::clicked, this, [this, i] {
+            if (i == 0)
+                for (QCheckBox *c : sits_)
+                    c->setChecked(false);
+            for (int s = 0; s < ListingSelection::SituationCount; ++s)
+                if ((i == 1 && s >= ListingSelection::EX) || (i == 2 && s < ListingSelection::EX))
+                    sits_[s]->setChecked(false);
+            openList();
+        });
+    }
+    for (int s = 0; s < ListingSelection::SituationCount; ++s) {
+        sits_[s] = new QCheckBox(sitTexts[s], sitBox);
+        sits_[s]->setObjectName(QString::fromLatin1(sitNames[s]));
+        sg->addWidget(sits_[s], 1 + s / 3, s % 3);
+        connect(sits_[s], &QCheckBox::clicked, this, [this, s] { situationClicked(s); });
+        if (accessCodes && s >= ListingSelection::EX)
+            sits_[s]->hide();
+    }
+    if (accessCodes) {
+        kindGroup->setExclusive(false);   // "Todos" and the boxes exclude each other by hand
+        kind_[1]->hide();
+        kind_[2]->hide();
+    }
+    left->addWidget(sitBox);
 
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    addPrintButtons(b);
-    auto *def = selection::rowButton(this, b, QStringLiteral("BotDefault"), tr("Repôr valores "), tr("Reposição de Valores Defeito"));
-    auto *term = selection::rowButton(this, b, QStringLiteral("BitTerminar"), tr("Terminar"), tr("Terminar"));
-    v->addLayout(b);
-    connect(def, &QPushButton::clicked, this, &TFACF1051::restoreDefaults);
-    connect(term, &QPushButton::clicked, this, &QDialog::reject);
+    auto *catBox = new QGroupBox(tr("Categorias"), this);
+    auto *cg = new QGridLayout(catBox);
+    catAll_ = new QRadioButton(tr("Todos"), catBox);
+    catAll_->setObjectName(QStringLiteral("Rad_CatTodas"));
+    catAll_->setAutoExclusive(false);
+    cg->addWidget(catAll_, 0, 0);
+    connect(catAll_, &QRadioButton::clicked, this, [this] {
+        catAll_->setChecked(true);
+        for (QCheckBox *c : cats_)
+            c->setChecked(false);
+        openList();
+    });
+    const char *catNames[] = {"Chk_CatHN", "Chk_CatBN", "Chk_CatFD", "Chk_CatEF", "Chk_CatEV", "Chk_CatAU"};
+    const QString catTexts[] = {tr("Honorário"), tr("Benemérito"), tr("Fundador"), tr("Efectivo"), tr("Eventual"), tr("Auxiliar")};
+    for (int c = 0; c < ListingSelection::CategoryCount; ++c) {
+        cats_[c] = new QCheckBox(catTexts[c], catBox);
+        cats_[c]->setObjectName(QString::fromLatin1(catNames[c]));
+        cg->addWidget(cats_[c], 1 + c / 3, c % 3);
+        connect(cats_[c], &QCheckBox::clicked, this, [this] {
+            bool any = false;
+            for (QCheckBox *x : cats_)
+                any = any || x->isChecked();
+            catAll_->setChecked(!any);
+            openList();
+        });
+    }
+    left->addWidget(catBox);
 }
 
 TFACF1051::~TFACF1051() = default;

@@ -10,6 +10,8 @@
 #include "platform/report/report.h"
 
 class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -47,6 +49,8 @@ protected:
     ListingSelection sel_;
 
 private:
+    void buildListChoices(QHBoxLayout *top, bool accessCodes);
+    void buildSituationBoxes(QVBoxLayout *left, bool accessCodes);
     void readControls();
     void situationClicked(int box);
     void layoutClicked(int index);

@@ -68,6 +68,71 @@ std::shared_ptr<Related> loadRelated(const ListingSelection &s, const RowsSource
     return rel;
 }
 
+
+// Under each member of the complete list: his mandates in the governing bodies, or his family.
+void addMandatesOrFamily(Report &r, const std::shared_ptr<Related> &rel, bool withFamily, double rx)
+{
+    if (!withFamily) {
+        SubDetail &os = r.addSubDetail([rel](const Row &m) {
+            return RowsSource::fromMaps(rel->mandates.value(m.value(QStringLiteral("CODIGO")).toInt()));
+        });
+        Band &oh = os.header(11);
+        oh.label({0, 1, 60, 5}, QStringLiteral("ÓRGÃOS SOCIAIS : ")).size(8.5).bold().italic();
+        oh.label({10, 6, 80, 4.5}, QStringLiteral("Designação")).size(8).bold();
+        oh.label({95, 6, 30, 4.5}, QStringLiteral("Início mandato")).size(8).bold().center();
+        oh.label({130, 6, 30, 4.5}, QStringLiteral("Fim mandato")).size(8).bold().center();
+        Band &od = os.detail(4.5);
+        od.field({10, 0, 80, 4.5}, QStringLiteral("DESIGNACAO")).size(8);
+        od.date({95, 0, 30, 4.5}, QStringLiteral("OS_INICIOMANDATO")).size(8).center();
+        od.date({130, 0, 30, 4.5}, QStringLiteral("OS_FIMMANDATO")).size(8).center();
+    } else {
+        SubDetail &fam = r.addSubDetail([rel](const Row &m) {
+            return RowsSource::fromMaps(rel->family.value(m.value(QStringLiteral("CODIGO")).toInt()));
+        });
+        Band &fb = fam.detail(50);
+        fb.hline(1);
+        fb.label({0, 2, 38, 4.5}, QStringLiteral("TIPO : ")).size(8).bold().right();
+        fb.expr({39, 2, 70, 4.5}, [](const Context &c) {
+            const QString tipo = c.value(QStringLiteral("TIPO")).toString().trimmed();
+            const QString sexo = c.value(QStringLiteral("SEXO")).toString().trimmed();
+            QString t;
+            if (tipo == QLatin1String("C"))
+                t = QStringLiteral("Conjuge");
+            else if (tipo == QLatin1String("F") && sexo == QLatin1String("M"))
+                t = QStringLiteral("Filho ") + c.value(QStringLiteral("DETAIL")).toString();
+            else if (tipo == QLatin1String("F") && sexo == QLatin1String("F"))
+                t = QStringLiteral("Filha ") + c.value(QStringLiteral("DETAIL")).toString();
+            return t + (c.value(QStringLiteral("ACTIVO")).toString().trimmed() == QLatin1String("S") ? QStringLiteral(" - ACTIVO")
+                                                                                                     : QStringLiteral(" *** INACTIVO ***"));
+        }).size(8).bold();
+        const auto frow = [&fb](double x, double y, const QString &caption, const QString &field, double fw, bool bold = false,
+                                bool isDate = false) { completeRow(fb, x, y, caption, field, fw, bold, isDate); };
+        double fy = 7;
+        frow(0, fy, QStringLiteral("NOME : "), QStringLiteral("NOME"), 60, true);
+        frow(rx, fy, QStringLiteral("EMail : "), QStringLiteral("EMAIL"), 45, true);
+        fy += 5;
+        frow(0, fy, QStringLiteral("DATA NASCIMENTO : "), QStringLiteral("DATANASC"), 25, false, true);
+        frow(rx, fy, QStringLiteral("TELEMÓVEL : "), QStringLiteral("TELEMOVEL"), 45, true);
+        fy += 5;
+        frow(0, fy, QStringLiteral("NATURAL DE : "), QStringLiteral("NATURALDE"), 50);
+        frow(rx, fy, QStringLiteral("SITUAÇÃO : "), QStringLiteral("SITUACAO"), 45);
+        fy += 5;
+        frow(0, fy, QStringLiteral("NACIONALIDADE : "), QStringLiteral("NACIONALIDADE"), 50);
+        frow(rx, fy, QStringLiteral("DATA DA SITUAÇÃO : "), QStringLiteral("DATASIT"), 25, false, true);
+        fy += 5;
+        frow(0, fy, QStringLiteral("BI  : "), QStringLiteral("BI_NRO"), 50);
+        frow(rx, fy, QStringLiteral("DATA LIMITE : "), QStringLiteral("SIT_DTLIMITE"), 25, false, true);
+        fy += 5;
+        frow(0, fy, QStringLiteral("N.I.F. : "), QStringLiteral("NIF"), 50);
+        frow(rx, fy, QStringLiteral("ÓRGÃOS SOCIAIS : "), QStringLiteral("ORGAOS_SOCIAIS"), 45);
+        fy += 5;
+        frow(0, fy, QStringLiteral("PROFISSÃO : "), QStringLiteral("PROFISSAO"), 50);
+        frow(rx, fy, QStringLiteral("INÍCIO DE MANDATO : "), QStringLiteral("OS_INICIOMANDATO"), 25, false, true);
+        fy += 5;
+        frow(rx, fy, QStringLiteral("FIM DE MANDATO : "), QStringLiteral("OS_FIMMANDATO"), 25, false, true);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
@@ -202,65 +267,7 @@ std::unique_ptr<Report> TFACFPR1051::complete(const ListingSelection &s, bool wi
             c.setText(QStringLiteral("obs_title"), QString());
     });
 
-    if (!withFamily) {
-        SubDetail &os = r->addSubDetail([rel](const Row &m) {
-            return RowsSource::fromMaps(rel->mandates.value(m.value(QStringLiteral("CODIGO")).toInt()));
-        });
-        Band &oh = os.header(11);
-        oh.label({0, 1, 60, 5}, QStringLiteral("ÓRGÃOS SOCIAIS : ")).size(8.5).bold().italic();
-        oh.label({10, 6, 80, 4.5}, QStringLiteral("Designação")).size(8).bold();
-        oh.label({95, 6, 30, 4.5}, QStringLiteral("Início mandato")).size(8).bold().center();
-        oh.label({130, 6, 30, 4.5}, QStringLiteral("Fim mandato")).size(8).bold().center();
-        Band &od = os.detail(4.5);
-        od.field({10, 0, 80, 4.5}, QStringLiteral("DESIGNACAO")).size(8);
-        od.date({95, 0, 30, 4.5}, QStringLiteral("OS_INICIOMANDATO")).size(8).center();
-        od.date({130, 0, 30, 4.5}, QStringLiteral("OS_FIMMANDATO")).size(8).center();
-    } else {
-        SubDetail &fam = r->addSubDetail([rel](const Row &m) {
-            return RowsSource::fromMaps(rel->family.value(m.value(QStringLiteral("CODIGO")).toInt()));
-        });
-        Band &fb = fam.detail(50);
-        fb.hline(1);
-        fb.label({0, 2, 38, 4.5}, QStringLiteral("TIPO : ")).size(8).bold().right();
-        fb.expr({39, 2, 70, 4.5}, [](const Context &c) {
-            const QString tipo = c.value(QStringLiteral("TIPO")).toString().trimmed();
-            const QString sexo = c.value(QStringLiteral("SEXO")).toString().trimmed();
-            QString t;
-            if (tipo == QLatin1String("C"))
-                t = QStringLiteral("Conjuge");
-            else if (tipo == QLatin1String("F") && sexo == QLatin1String("M"))
-                t = QStringLiteral("Filho ") + c.value(QStringLiteral("DETAIL")).toString();
-            else if (tipo == QLatin1String("F") && sexo == QLatin1String("F"))
-                t = QStringLiteral("Filha ") + c.value(QStringLiteral("DETAIL")).toString();
-            return t + (c.value(QStringLiteral("ACTIVO")).toString().trimmed() == QLatin1String("S") ? QStringLiteral(" - ACTIVO")
-                                                                                                     : QStringLiteral(" *** INACTIVO ***"));
-        }).size(8).bold();
-        const auto frow = [&fb](double x, double y, const QString &caption, const QString &field, double fw, bool bold = false,
-                                bool isDate = false) { completeRow(fb, x, y, caption, field, fw, bold, isDate); };
-        double fy = 7;
-        frow(0, fy, QStringLiteral("NOME : "), QStringLiteral("NOME"), 60, true);
-        frow(rx, fy, QStringLiteral("EMail : "), QStringLiteral("EMAIL"), 45, true);
-        fy += 5;
-        frow(0, fy, QStringLiteral("DATA NASCIMENTO : "), QStringLiteral("DATANASC"), 25, false, true);
-        frow(rx, fy, QStringLiteral("TELEMÓVEL : "), QStringLiteral("TELEMOVEL"), 45, true);
-        fy += 5;
-        frow(0, fy, QStringLiteral("NATURAL DE : "), QStringLiteral("NATURALDE"), 50);
-        frow(rx, fy, QStringLiteral("SITUAÇÃO : "), QStringLiteral("SITUACAO"), 45);
-        fy += 5;
-        frow(0, fy, QStringLiteral("NACIONALIDADE : "), QStringLiteral("NACIONALIDADE"), 50);
-        frow(rx, fy, QStringLiteral("DATA DA SITUAÇÃO : "), QStringLiteral("DATASIT"), 25, false, true);
-        fy += 5;
-        frow(0, fy, QStringLiteral("BI  : "), QStringLiteral("BI_NRO"), 50);
-        frow(rx, fy, QStringLiteral("DATA LIMITE : "), QStringLiteral("SIT_DTLIMITE"), 25, false, true);
-        fy += 5;
-        frow(0, fy, QStringLiteral("N.I.F. : "), QStringLiteral("NIF"), 50);
-        frow(rx, fy, QStringLiteral("ÓRGÃOS SOCIAIS : "), QStringLiteral("ORGAOS_SOCIAIS"), 45);
-        fy += 5;
-        frow(0, fy, QStringLiteral("PROFISSÃO : "), QStringLiteral("PROFISSAO"), 50);
-        frow(rx, fy, QStringLiteral("INÍCIO DE MANDATO : "), QStringLiteral("OS_INICIOMANDATO"), 25, false, true);
-        fy += 5;
-        frow(rx, fy, QStringLiteral("FIM DE MANDATO : "), QStringLiteral("OS_FIMMANDATO"), 25, false, true);
-    }
+    addMandatesOrFamily(*r, rel, withFamily, rx);
     addListFooter(*r, QStringLiteral("Data :"), QStringLiteral("Página :"));
     return r;
 }

@@ -240,6 +240,15 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
     settlementPostDated(db_, Side::Customer, r.cliente, tipo.tipopag, r.datvencliq, value, working_, 1, r.advanceReceipt);
 
     // The bank side: a failure here rolls the whole receipt back.
+    postBankSide(r, tipo, nome, value, onSlip, posts, res);
+    tx.commit();
+    return res;
+}
+
+// The receipt on its deposit slip, or its bank movement, inside the close's transaction.
+void CustomerReceipts::postBankSide(const CustomerReceipt &r, const ReceiptSettlementType &tipo, const QString &nome, const Money4 &value,
+                                    bool onSlip, bool posts, ReceiptCloseResult &res)
+{
     if (onSlip) {
         DepositLine line;
         line.slip = {r.banco, r.datdeposito, r.nrodeposito};
@@ -281,8 +290,6 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         db::exec(db_, QStringLiteral("UPDATE CLICOBREC SET TESDOCNRO = :WTESDOC WHERE RECIBO = :WRECIBO"),
                  {{QStringLiteral(":WTESDOC"), posted.first}, {QStringLiteral(":WRECIBO"), r.recibo}});
     }
-    tx.commit();
-    return res;
 }
 
 void CustomerReceipts::abandon(int recibo)

@@ -100,6 +100,8 @@ public:
 
 private:
     ReceiptCloseResult closeOnce(const CustomerReceipt &r, const Liquidacao &settlement, bool advance);
+    void postBankSide(const CustomerReceipt &r, const ReceiptSettlementType &tipo, const QString &nome, const Money4 &value, bool onSlip,
+                      bool posts, ReceiptCloseResult &res);
     QSqlDatabase db_;
     QDate working_;
     bool banks_;
