@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "platform/core/dataset.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/owner_files.h"

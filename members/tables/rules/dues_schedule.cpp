@@ -1,6 +1,7 @@
 #include "dues_schedule.h"
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 

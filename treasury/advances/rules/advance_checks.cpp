@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 
@@ -30,13 +31,12 @@ QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate)
 QString AdvanceChecks::checkValue(const QString &text, Money4 *value)
 {
     const QString t = text.trimmed();
-    bool ok = false;
-    const double v = parseValor(t, &ok);
-    if (t.isEmpty() || !ok || v == 0)
+    const std::optional<Money8> v = parseMoney(t);
+    if (t.isEmpty() || !v || v->isZero())
         return tr("Indique o Valor do Adiantamento ...");
-    if (v < 0)
+    if (*v < Money8())
         return negativeValueMessage();
-    if (!valorInRange(v))
+    if (!valorInRange(*v))
         return valorRangeMessage();
     *value = Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
     return {};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/retry.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -244,7 +245,7 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
     LineResult r;
     if (!chosen_)
         return r;
-    if (!valorInRange(value.toDouble()) || !valorInRange(discount.toDouble())) {
+    if (!valorInRange(value) || !valorInRange(discount)) {
         r.message = valorRangeMessage();
         return r;
     }

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -103,7 +104,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
         throw ReceiptError(AdvanceChecks::negativeValueMessage());
     if (r.valtot <= Money8())
         throw ReceiptError(tr("Indique o Valor do Adiantamento ..."));
-    if (!valorInRange(r.valtot.toDouble()))
+    if (!valorInRange(r.valtot))
         throw ReceiptError(valorRangeMessage());
     if (const QString m = advanceVatRefusal(db_, a.codiva, a.rate); !m.isEmpty())
         throw ReceiptError(m);

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -96,7 +97,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
         throw SettlementError(SettlementError::Refused, AdvanceChecks::negativeValueMessage());
     if (a.valtot <= Money8())
         throw SettlementError(SettlementError::Refused, tr("Indique o Valor do Adiantamento ..."));
-    if (!valorInRange(a.valtot.toDouble()))
+    if (!valorInRange(a.valtot))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
     if (!AdvanceChecks::observationFits(a.observ1) || !AdvanceChecks::observationFits(a.observ2))
         throw SettlementError(SettlementError::Refused, tr("As Observações têm no máximo 80 caracteres ..."));

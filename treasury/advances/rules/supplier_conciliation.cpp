@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::treasury::advances {

@@ -2,6 +2,7 @@
 
 #include "commercial/tables/rules/parties.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
@@ -397,7 +398,7 @@ QString Posting::checkInput(const MovementInput &m, bool newMovement, std::optio
         return tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
     if (amount(m.valor) <= Money4())
         return tr("Valorize o Movimento ...");
-    if (!valorInRange(m.valor.toDouble()))
+    if (!valorInRange(m.valor))
         return valorRangeMessage();
     if (m.docaux.trimmed().size() > 15)
         return tr("Nº de Documento com mais de 15 caracteres");
@@ -557,7 +558,7 @@ PostResult Posting::postDocument(const DocumentInput &d)
     }
     if (amount(d.valor).isZero())
         return res;
-    if (!valorInRange(d.valor.toDouble())) {
+    if (!valorInRange(d.valor)) {
         res.messages << valorRangeMessage();
         return res;
     }

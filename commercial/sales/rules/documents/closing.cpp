@@ -7,6 +7,7 @@
 
 #include "commercial/sales/rules/entry/numbering.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "commercial/sales/rules/entry/stock.h"
@@ -173,7 +174,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     r.totals = t;
     // A total the system cannot take (lines written before their totals were checked) is never
     // closed nor posted: its open amount could never be settled.
-    if (!valorInRange(t.valtot.toDouble()))
+    if (!valorInRange(t.valtot))
         throw SalesError(valorRangeMessage());
     if (t.valtot.isZero() && !req.confirmZero) {
         r.status = CloseResult::Status::NeedsZeroConfirmation;

@@ -11,6 +11,7 @@
 #include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 
@@ -38,7 +39,7 @@ AccountError outOfRange()
 // An amount as typed or passed in: above the ceiling it is refused before any fixed-point sum.
 Money4 checkedAmount(Money4 value)
 {
-    if (!valorInRange(value.toDouble()))
+    if (!valorInRange(value))
         throw outOfRange();
     const Money4 v = value.rounded(Rounding::cents());
     if (v <= Money4())

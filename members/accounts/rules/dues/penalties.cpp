@@ -6,6 +6,7 @@
 #include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/rules/documents/kinds.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 

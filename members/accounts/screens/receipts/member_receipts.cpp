@@ -15,6 +15,7 @@
 #include "members/accounts/screens/documents/member_number_field.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -326,7 +327,7 @@ QString TFACF1062::checkDatVencLiq()
 QString TFACF1062::checkTotal()
 {
     const std::optional<Money8> typed = ui::moneyOf(valLiq_->text());
-    if (typed && !valorInRange(typed->toDouble()))
+    if (typed && !valorInRange(*typed))
         return valorRangeMessage();
     const std::optional<Money4> v = typed ? std::optional<Money4>(typed->rounded(Rounding::cents()).to<4>()) : std::nullopt;
     if (!v || *v <= Money4())

@@ -5,6 +5,7 @@
 
 #include "members/records/rules/file/member_history.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "members/records/rules/jobs/yearend_job.h"
 

@@ -5,6 +5,7 @@
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 
 namespace rz::members {
 

@@ -5,6 +5,7 @@
 
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::members {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -69,12 +70,12 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
         throw std::logic_error("an advance advice pays no document");
     if (liq.empty() && !advance)
         throw SettlementError(SettlementError::Refused, tr("O Aviso de Pagamento não tem documentos pagos ..."));
-    if (advance && !valorInRange(advance->value.toDouble()))
+    if (advance && !valorInRange(advance->value))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
     const Money4 total = advance ? advance->value.rounded(Rounding::cents()).to<4>() : liq.total();
     if (total < Money4())
         throw SettlementError(SettlementError::Refused, tr("O Valor Liquidado não pode ser negativo: anule o pagamento ou pague mais documentos ..."));
-    if (!valorInRange(h.irs.toDouble()))
+    if (!valorInRange(h.irs))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
     const Money4 irs = h.irs.rounded(Rounding::cents()).to<4>();
     if (const QString m = AdviceIrs::check(irs, total); !m.isEmpty())

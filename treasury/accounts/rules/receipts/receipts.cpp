@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/typed_text.h"
@@ -73,7 +74,7 @@ QString CustomerReceipts::checkDocumentNumber(const QString &text, bool advanceR
 
 QString CustomerReceipts::checkValue(Money8 valtot)
 {
-    if (!valorInRange(valtot.toDouble()))
+    if (!valorInRange(valtot))
         return valorRangeMessage();
     if (valtot.rounded(Rounding::cents()) <= Money8())
         return tr("O Valor da Liquidação não pode ser =(0) ...");

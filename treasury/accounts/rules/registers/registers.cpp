@@ -5,6 +5,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -205,7 +206,7 @@ QString CurrentAccountRegister::validate(const RegisterDocument &doc) const
         return dateRangeMessage();
     if (doc.datvenc < doc.datemi)
         return isSupplier(side_) ? tr("DATA INVÁLIDA") : tr("Data Inválida ...");
-    if (!valorInRange(doc.valmer.toDouble()) || !valorInRange(doc.valdesc.toDouble()) || !valorInRange(doc.valdoc.toDouble()))
+    if (!valorInRange(doc.valmer) || !valorInRange(doc.valdesc) || !valorInRange(doc.valdoc))
         return valorRangeMessage();
     if (isSupplier(side_)) {
         if (doc.cndpgt == 0)

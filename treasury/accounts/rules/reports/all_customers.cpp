@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/settlement/documents.h"
 

@@ -1,6 +1,7 @@
 #include "treasury/accounts/rules/reports/journals.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 

@@ -8,6 +8,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 

@@ -9,6 +9,7 @@
 
 #include "common/accounts/rules/yearly_numbering.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -229,7 +230,7 @@ Money4 Liquidacao::proposedPayment(const OpenDocument &d, const QDate &date) con
 Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, Money8 payment, Money8 discount)
 {
     Outcome o;
-    if (!valorInRange(payment.toDouble()) || !valorInRange(discount.toDouble()) || !valorInRange(d.valapagar.toDouble())) {
+    if (!valorInRange(payment) || !valorInRange(discount) || !valorInRange(d.valapagar)) {
         o.message = valorRangeMessage();
         return o;
     }
