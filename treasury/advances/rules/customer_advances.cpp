@@ -130,7 +130,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
              {{QStringLiteral(":WVALPAG"), db::param(value)},
               {QStringLiteral(":WVALMER"), db::param(value)},
               {QStringLiteral(":WCODIVA"), a.codiva},
-              {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
+              {QStringLiteral(":WVALIVA"), db::param(split.vat)},
               {QStringLiteral(":WOBS1"), db::textOrNull(a.observ1)},
               {QStringLiteral(":WOBS2"), db::textOrNull(a.observ2)},
               {QStringLiteral(":WRECIBO"), own.recibo}});
@@ -138,7 +138,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBMAS SET VALMER = :WVALMER WHERE CLIENTE = :WCLIENTE AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI AND "
                             "TIPDOC = (SELECT DESCADIANT FROM GTSPARGER WHERE ANO = :WANO)"),
-             {{QStringLiteral(":WVALMER"), split.net.toDouble()},
+             {{QStringLiteral(":WVALMER"), db::param(split.net)},
               {QStringLiteral(":WCLIENTE"), own.cliente},
               {QStringLiteral(":WDOCNRO"), own.recibo},
               {QStringLiteral(":WDATEMI"), own.datemi},

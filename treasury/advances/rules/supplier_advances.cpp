@@ -135,11 +135,11 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     // The VAT of the advance: its code and amount on the advice, the value without it as the
     // advance document's merchandise.
     db::exec(db_, QStringLiteral("UPDATE FRNAVISOPAG SET CODIVA = :WCODIVA, VALIVA = :WVALIVA WHERE AVISOPAG = :WAVISOPAG"),
-             {{QStringLiteral(":WCODIVA"), a.codiva}, {QStringLiteral(":WVALIVA"), split.vat.toDouble()}, {QStringLiteral(":WAVISOPAG"), a.avisopag}});
+             {{QStringLiteral(":WCODIVA"), a.codiva}, {QStringLiteral(":WVALIVA"), db::param(split.vat)}, {QStringLiteral(":WAVISOPAG"), a.avisopag}});
     db::exec(db_,
              QStringLiteral("UPDATE FRNCOBMAS SET VALMER = :WVALMER WHERE FORNECEDOR = :WFORNECEDOR AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO "
                             "AND DATEMI = :WDATEMI"),
-             {{QStringLiteral(":WVALMER"), split.net.toDouble()},
+             {{QStringLiteral(":WVALMER"), db::param(split.net)},
               {QStringLiteral(":WFORNECEDOR"), a.fornecedor},
               {QStringLiteral(":WTIPDOC"), params->advanceType},
               {QStringLiteral(":WDOCNRO"), a.avisopag},

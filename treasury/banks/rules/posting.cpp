@@ -226,7 +226,7 @@ void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc
         base = db::scalar(db_,
                           QStringLiteral("SELECT COALESCE(SALDO_INICIAL, 0) FROM BANCOSSALDOS WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
                           {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
-    p.push_back({QStringLiteral(":WBASE"), base.isValid() ? base.toDouble() : 0.0});
+    p.push_back({QStringLiteral(":WBASE"), db::param(db::money8(base))});
     db::exec(db_,
              QStringLiteral("UPDATE TESMOVIM SET SALDO = R.S FROM (SELECT DOCNRO, :WBASE + SUM(%1) OVER (ORDER BY DATDOC, DOCNRO "
                             "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS S FROM TESMOVIM "

@@ -233,8 +233,8 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
               {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(r.datvencliq)},
               {QStringLiteral(":WCNDPGT"), cndpgt},
               {QStringLiteral(":WBANCO"), r.banco},
-              {QStringLiteral(":WVALTOT"), value.toDouble()},
-              {QStringLiteral(":WVALDESC"), settlement.totalDiscount().toDouble()},
+              {QStringLiteral(":WVALTOT"), db::param(value)},
+              {QStringLiteral(":WVALDESC"), db::param(settlement.totalDiscount())},
               {QStringLiteral(":WPLANO"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString())},
               {QStringLiteral(":WTESDOC"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<int>()) : QVariant(0)},
               {QStringLiteral(":WRECIBO"), r.recibo}});
