@@ -78,14 +78,14 @@ std::optional<double> vatRateOf(int codiva)
 Money4 priceWithVat(Money8 price, double rate)
 {
     const Money8 vat = rate == 0.0 ? Money8() : percentOf(price, rate, Rounding::cents());
-    return (price + vat).rounded(Rounding::cents()).to<4>();
+    return toMoney4(price + vat, Rounding::cents());
 }
 
 Money4 priceWithoutVat(Money8 withVat, double rate)
 {
     if (rate == 0.0)
-        return withVat.rounded(Rounding::cents()).to<4>();
-    return withoutVat(withVat, rate, Rounding::cents()).to<4>();
+        return toMoney4(withVat, Rounding::cents());
+    return toMoney4(withoutVat(withVat, rate, Rounding::cents()), Rounding::cents());
 }
 
 // ---- lookups ------------------------------------------------------------------------------------

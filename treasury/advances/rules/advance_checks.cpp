@@ -38,7 +38,7 @@ QString AdvanceChecks::checkValue(const QString &text, Money4 *value)
         return negativeValueMessage();
     if (!valorInRange(*v))
         return valorRangeMessage();
-    *value = Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
+    *value = toMoney4(*v, Rounding::cents());
     return {};
 }
 

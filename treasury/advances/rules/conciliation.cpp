@@ -249,8 +249,8 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
         r.message = valorRangeMessage();
         return r;
     }
-    Money4 paid = value.rounded(Rounding::cents()).to<4>();
-    Money4 disc = discount.rounded(Rounding::cents()).to<4>();
+    Money4 paid = toMoney4(value, Rounding::cents());
+    Money4 disc = toMoney4(discount, Rounding::cents());
     if (paid.isZero()) {
         r.message = tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!");
         return r;

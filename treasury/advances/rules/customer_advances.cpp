@@ -122,7 +122,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     if (!res.advance)
         throw ReceiptError(tr("Parametrização de Adiantamentos Inexistente !!!"));
 
-    const Money4 value = own.valtot.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(own.valtot, Rounding::cents());
     const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBREC SET TIPOREC = 'A', CONCILIADO = 'N', CNDPGT = 0, VALPAG = :WVALPAG, VALMER = :WVALMER, VALDESC = 0, "

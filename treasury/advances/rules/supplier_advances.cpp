@@ -108,7 +108,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     int banco = 0;
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
-    const Money4 value = a.valtot.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(a.valtot, Rounding::cents());
     const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
 
     db::Transaction tx(db_);

@@ -25,7 +25,7 @@ QString text(const QSqlQuery &q, const char *col)
 
 Money4 amount(Money8 v)
 {
-    return v.rounded(Rounding::cents()).to<4>();
+    return toMoney4(v, Rounding::cents());
 }
 
 std::optional<MovementType> readMovementType(const QSqlDatabase &db, const QString &code)

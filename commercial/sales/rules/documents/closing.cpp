@@ -124,7 +124,7 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
         return true;
     const bool discount = d.value(3).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
     const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
-    const Money4 amount = t.valtot.to<4>();
+    const Money4 amount = toMoney4(t.valtot, Rounding::fourDecimals());
     const Money4 signedAmount = ta::signedAmount(ta::Side::Customer, debcre, amount);
     const QString nome = db::scalar(db_, QStringLiteral("SELECT CLINOM FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(h.key)).toString();
     db::exec(db_,
@@ -214,7 +214,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (settings_.postsAccounts() && req.key.tipdoc != TipVendaDinheiro) {
         const int code = settings_.accountTypeOf(req.key.tipdoc);
         SalesHeader now = *h;
-        now.valtot = t.valtot.to<4>();
+        now.valtot = toMoney4(t.valtot, Rounding::fourDecimals());
         if (!posted) {
             if (!t.valtot.isZero()) {
                 QStringList msgs;

@@ -144,7 +144,7 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
         QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
         if (q.value(0).toString() == QLatin1String("S"))
             throw settled(k);
-        const Money4 open = db::money8(q.value(1)).rounded(Rounding::cents()).to<4>();
+        const Money4 open = toMoney4(db::money8(q.value(1)), Rounding::cents());
         const double days = q.value(2).toDouble();
         db::Params p = keyParams(k);
         p.emplace_back(QStringLiteral(":WNOTA"), nro);

@@ -183,7 +183,7 @@ QString Receipts::checkPayment(const Receipt &r, Money8 valpag)
 {
     if (!valorInRange(valpag) || !valorInRange(r.valtot))
         return valorRangeMessage();
-    const Money4 p = valpag.rounded(Rounding::cents()).to<4>();
+    const Money4 p = toMoney4(valpag, Rounding::cents());
     if (p <= Money4())
         return tr("O valor tem de ser superior a zero ... <Enter>");
     const Money4 left = r.remainder() - p;
@@ -198,7 +198,7 @@ QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, Money8 v
         return valorRangeMessage();
     if (const QString refused = checkPayment(r, valpag); !refused.isEmpty())
         return refused;
-    const Money4 p = valpag.rounded(Rounding::cents()).to<4>();
+    const Money4 p = toMoney4(valpag, Rounding::cents());
     const Money4 open = r.openOn(d.key, d.valapagar);
     if (p > open)
         return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor((open - p).toDouble());

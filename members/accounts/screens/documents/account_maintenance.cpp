@@ -502,7 +502,7 @@ QString TFACF1060::leaveValue()
         stay(valDoc_);
         return {};
     }
-    value_ = v->rounded(Rounding::cents()).to<4>();
+    value_ = toMoney4(*v, Rounding::cents());
     if (entry_.key.tipdoc == kindText(Kind::NotaCredito))
         QTimer::singleShot(0, confirma_, [this] { confirma_->setFocus(); });
     return {};

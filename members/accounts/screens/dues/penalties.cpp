@@ -137,7 +137,7 @@ bool TFACF1062PEN::confirm()
             grid_->setCurrentCell(i, ColDebitar);
             return false;
         }
-        rows[i].valorFinal = v->rounded(Rounding::cents()).to<4>();
+        rows[i].valorFinal = toMoney4(*v, Rounding::cents());
         rows[i].processa = grid_->item(i, ColProcessa)->checkState() == Qt::Checked;
     }
     try {

@@ -329,7 +329,7 @@ QString TFACF1062::checkTotal()
     const std::optional<Money8> typed = ui::moneyOf(valLiq_->text());
     if (typed && !valorInRange(*typed))
         return valorRangeMessage();
-    const std::optional<Money4> v = typed ? std::optional<Money4>(typed->rounded(Rounding::cents()).to<4>()) : std::nullopt;
+    const std::optional<Money4> v = typed ? std::optional<Money4>(toMoney4(*typed, Rounding::cents())) : std::nullopt;
     if (!v || *v <= Money4())
         return tr("O Valor da Liquidação não pode ser =(0) ...");
     receipt_.valtot = *v;
@@ -436,7 +436,7 @@ QString TFACF1062::checkAmount()
     const QString refused = Receipts::checkPayment(receipt_, docs_[paying_], *v);
     if (!refused.isEmpty())
         return refused;
-    acceptPayment(v->rounded(Rounding::cents()).to<4>());
+    acceptPayment(toMoney4(*v, Rounding::cents()));
     return {};
 }
 

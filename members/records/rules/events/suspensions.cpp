@@ -117,7 +117,7 @@ QString Suspensions::checkEndYear(const QString &text, int startYear, int *year,
 Money4 Suspensions::reducedValue(Money4 value, int percent)
 {
     const Money8 v = value;
-    return (v - percentOf(v, percent, Rounding::unrounded())).rounded(Rounding::cents()).to<4>();
+    return toMoney4(v - percentOf(v, percent, Rounding::unrounded()), Rounding::cents());
 }
 
 int Suspensions::percentage(const QSqlDatabase &db)

@@ -61,7 +61,7 @@ AnalysisTotals analysisTotals(const QSqlDatabase &db, Side side, int first, int 
     AnalysisTotals r;
     if (q.next())
         for (int i = 0; i < kAnalysisColumns; ++i) {
-            r.sums[i] = db::money8(q.value(2 * i)).rounded(Rounding::cents()).to<4>();
+            r.sums[i] = toMoney4(db::money8(q.value(2 * i)), Rounding::cents());
             r.counts[i] = q.value(2 * i + 1).toInt();
         }
     return r;

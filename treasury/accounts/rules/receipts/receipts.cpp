@@ -113,7 +113,7 @@ bool CustomerReceipts::slipAllowed(const CustomerReceipt &r) const
 Liquidacao CustomerReceipts::newSettlement(const CustomerReceipt &r)
 {
     Liquidacao l(SettlementPolicy::customer());
-    l.begin(r.valtot.rounded(Rounding::cents()).to<4>());
+    l.begin(toMoney4(r.valtot, Rounding::cents()));
     return l;
 }
 
@@ -139,7 +139,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         throw ReceiptError(refused);
     if (!dateInRange(r.datemi) || (r.datdocliq.isValid() && !dateInRange(r.datdocliq)) || (r.datvencliq.isValid() && !dateInRange(r.datvencliq)))
         throw ReceiptError(dateRangeMessage());
-    const Money4 value = r.valtot.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(r.valtot, Rounding::cents());
     if (settlement.value() != value)
         throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.valtot));
     const Money4 remainder = settlement.remainder();

@@ -80,8 +80,8 @@ QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder
         CustomerOverview r;
         r.cliente = q.value(0).toInt();
         r.sigla = q.value(1).toString();
-        r.valtot = db::money8(q.value(2)).rounded(Rounding::cents()).to<4>();
-        r.valorAtraso = db::money8(q.value(3)).rounded(Rounding::cents()).to<4>();
+        r.valtot = toMoney4(db::money8(q.value(2)), Rounding::cents());
+        r.valorAtraso = toMoney4(db::money8(q.value(3)), Rounding::cents());
         r.atz12 = q.value(4).toInt();
         r.atz6 = q.value(5).toInt();
         r.atz3 = q.value(6).toInt();

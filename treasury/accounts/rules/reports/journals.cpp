@@ -101,7 +101,7 @@ JournalTotals Journals::totals(const QVector<JournalLine> &lines)
         t.total += l.total;
         t.irs += l.irs;
         t.adiantamentos += l.adiantamento;
-        t.iva += l.iva.to<4>();
+        t.iva += toMoney4(l.iva, Rounding::fourDecimals());
     }
     return t;
 }

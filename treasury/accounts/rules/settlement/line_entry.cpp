@@ -9,7 +9,7 @@ std::optional<Money4> LineEntries::amount(const QString &text)
     const std::optional<Money8> v = parseMoney(text);
     if (!v || !valorInRange(*v))
         return std::nullopt;   // out of range: refused as not an amount
-    return Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
+    return toMoney4(*v, Rounding::cents());
 }
 
 QString LineEntries::notAnAmountMessage()

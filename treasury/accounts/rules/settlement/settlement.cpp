@@ -29,7 +29,7 @@ bool grantsPercentage(const SettlementPolicy &policy, const OpenDocument &d)
 
 Money4 percentageDiscount(const OpenDocument &d)
 {
-    return percentOf(d.valmer, d.prcdesc, Rounding::cents()).to<4>();
+    return toMoney4(percentOf(d.valmer, d.prcdesc, Rounding::cents()), Rounding::cents());
 }
 
 bool sameDocument(const DocumentKey &a, const DocumentKey &b)
@@ -234,8 +234,8 @@ Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, Money8 payment, Mon
         o.message = valorRangeMessage();
         return o;
     }
-    Money4 paid = payment.rounded(Rounding::cents()).to<4>();
-    Money4 disc = discount.rounded(Rounding::cents()).to<4>();
+    Money4 paid = toMoney4(payment, Rounding::cents());
+    Money4 disc = toMoney4(discount, Rounding::cents());
     if (paid < Money4() || disc < Money4()) {
         o.message = tr("O valor não pode ser negativo ... <Enter>");
         return o;

@@ -50,7 +50,7 @@ bool TGTSF051A::finish()
         irs_->setFocus();
         return false;
     }
-    amount_ = Money8::fromDouble(*v).rounded(Rounding::cents()).to<4>();
+    amount_ = toMoney4(*v, Rounding::cents());
     accepted_ = true;
     accept();
     return true;

@@ -477,7 +477,7 @@ void TGTSF012::showPanel()
             if (rz::accounts::bucketAt(i) == at)
                 b[size_t(i)] -= l.ageing;
     }
-    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, receipt_.valtot.rounded(Rounding::cents()).to<4>(),
+    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, toMoney4(receipt_.valtot, Rounding::cents()),
                                session::DataTrabalho)
                   .predat;
     panel_->showAmounts(b, predat);
