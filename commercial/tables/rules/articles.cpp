@@ -396,8 +396,9 @@ double combinedDiscount(double d1, double d2, double d3, double d4)
     }
     // x 100 / 100000: the total's units are hundred-billionths of a percentage. Taken whole, not
     // rounded to eight decimals first, so that the caller's rounding to three decimals is the
-    // only one (45.458, 97.946, 36.484 and 71.12 give 99.79449999952, that is 99.794).
-    return Fixed<11>::fromUnits(total.units()).toDouble();
+    // only one (45.458, 97.946, 36.484 and 71.12 give 99.79449999952, that is 99.794). The units
+    // (at most 10^13) and 10^11 are exact doubles: one correctly rounded division.
+    return double(std::int64_t(total.units())) / 1e11;
 }
 
 // ---- families -------------------------------------------------------------------------------------
