@@ -1,4 +1,5 @@
 #include "money.h"
+#include "amounts.h"
 
 #include "dates.h"
 #include "formats.h"
@@ -316,6 +317,17 @@ bool valorInRange(double value)
     return std::isfinite(value) && std::fabs(value) <= kMaxValor;
 }
 
+bool valorInRange(Money8 value)
+{
+    static const Money8 kMax = Money8::fromDouble(kMaxValor);
+    return value <= kMax && value >= -kMax;
+}
+
+Money4 toMoney4(Money8 value, Rounding rounding)
+{
+    return value.rounded(rounding).to<4>();
+}
+
 bool percentInRange(double percent)
 {
     return std::isfinite(percent) && percent >= 0 && percent <= 100;
@@ -345,15 +357,18 @@ bool groupedThousands(const QString &whole)
 
 } // namespace
 
-TypedNumber readNumber(const QString &typed)
+namespace {
+
+// Splits a typed number into its sign, whole digits and decimal digits (the rules are readNumber's).
+// False when it is no number yet; `r` then says why (empty, sign only, partial, or none of them).
+bool splitTyped(const QString &typed, TypedNumber &r, QString &whole, QString &frac)
 {
-    TypedNumber r;
     QString t = typed.trimmed();
     // Groups of thousands may also be written with spaces ("1 234,56").
     t.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
     if (t.isEmpty()) {
         r.empty = true;
-        return r;
+        return false;
     }
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         r.negative = t.startsWith(QLatin1Char('-'));
@@ -362,25 +377,23 @@ TypedNumber readNumber(const QString &typed)
     }
     for (const QChar c : t)
         if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(','))
-            return r;   // letters, an exponent, a second sign: never a number
+            return false;   // letters, an exponent, a second sign: never a number
     for (const QChar c : t)
         if (c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
-            return r;   // digits of other scripts
-    QString whole;
-    QString frac;
+            return false;   // digits of other scripts
     const qsizetype comma = t.indexOf(QLatin1Char(','));
     if (comma >= 0) {
         if (t.indexOf(QLatin1Char(','), comma + 1) >= 0)
-            return r;
+            return false;
         whole = t.left(comma);
         frac = t.mid(comma + 1);
         if (frac.contains(QLatin1Char('.')))
-            return r;
+            return false;
         r.commaDecimals = true;
         if (whole.contains(QLatin1Char('.'))) {
             if (!groupedThousands(whole)) {
                 r.partial = true;
-                return r;
+                return false;
             }
             whole.remove(QLatin1Char('.'));
         }
@@ -395,16 +408,28 @@ TypedNumber readNumber(const QString &typed)
             frac = t.mid(dot + 1);
         } else {
             r.partial = true;   // "1.23" on its way to "1.234.567"
-            return r;
+            return false;
         }
     } else {
         whole = t;
     }
     if (whole.isEmpty() && frac.isEmpty()) {
         r.partial = true;   // "," or "-,"
-        return r;
+        return false;
     }
     r.decimals = int(frac.size());
+    return true;
+}
+
+} // namespace
+
+TypedNumber readNumber(const QString &typed)
+{
+    TypedNumber r;
+    QString whole;
+    QString frac;
+    if (!splitTyped(typed, r, whole, frac))
+        return r;
     bool good = false;
     const double v = (QString(whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.')
                       + (frac.isEmpty() ? QStringLiteral("0") : frac)).toDouble(&good);
@@ -413,6 +438,34 @@ TypedNumber readNumber(const QString &typed)
     r.ok = true;
     r.value = r.negative ? -v : v;
     return r;
+}
+
+std::optional<Money8> parseMoney(const QString &typed)
+{
+    TypedNumber r;
+    QString whole;
+    QString frac;
+    if (!splitTyped(typed, r, whole, frac))
+        return r.empty ? std::optional<Money8>(Money8()) : std::nullopt;
+    // Beyond any amount the type holds: the largest one, which every range check refuses.
+    constexpr Wide kLargest = Money8::pow10(37);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    Wide units = 0;
+    if (whole.size() > 29) {
+        units = kLargest;
+    } else {
+        for (const QChar c : whole)
+            units = units * 10 + (c.unicode() - '0');
+        // Eight decimals kept; a ninth and later round half away from zero.
+        for (int i = 0; i < 8; ++i)
+            units = units * 10 + (i < frac.size() ? frac.at(i).unicode() - '0' : 0);
+        if (frac.size() > 8 && frac.at(8) >= QLatin1Char('5'))
+            ++units;
+        if (units > kLargest)
+            units = kLargest;
+    }
+    return Money8::fromUnits(r.negative ? -units : units);
 }
 
 double parseValor(const QString &typed, bool *ok)

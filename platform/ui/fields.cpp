@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
@@ -261,10 +262,9 @@ std::optional<double> amountOf(const QString &text)
 
 std::optional<Money8> moneyOf(const QString &text)
 {
-    const std::optional<double> v = amountOf(text);
-    if (!v)
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    return Money8::fromDouble(*v);
+    return parseMoney(text);
 }
 
 NumberValidator::NumberValidator(int decimals, bool negative, QObject *parent)

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/ui/fields.h"
 #include "tests/support/locales.h"
@@ -97,6 +98,54 @@ private slots:
         QCOMPARE(parseValor(typed, &good), value);
         QCOMPARE(good, ok);
         QCOMPARE(ui::amountOf(typed).has_value(), ok && !typed.trimmed().isEmpty());
+        // The exact reader takes and refuses the same texts, and gives the same amounts.
+        QCOMPARE(parseMoney(typed), ok ? std::optional<Money8>(Money8::fromDouble(value)) : std::nullopt);
+        QCOMPARE(ui::moneyOf(typed), ok && !typed.trimmed().isEmpty() ? parseMoney(typed) : std::nullopt);
+    }
+
+    // A typed amount becomes money from its text, digit for digit: no binary fraction on the way,
+    // so long and large amounts stay exact where a double would lose their last digits.
+    void typedAmountsExact_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("exact");   // eight decimals, empty when refused
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("grouped") << "1.234,50" << "1234.50000000" << true;
+        QTest::newRow("grouped, spaces") << "-1 234 567,89" << "-1234567.89000000" << true;
+        QTest::newRow("plus sign") << "+7,1" << "7.10000000" << true;
+        QTest::newRow("minus zero") << "-0,00" << "0.00000000" << true;
+        QTest::newRow("leading zeros") << "007,05" << "7.05000000" << true;
+        QTest::newRow("eight decimals") << "0,12345678" << "0.12345678" << true;
+        QTest::newRow("ninth decimal rounds up") << "0,123456785" << "0.12345679" << true;
+        QTest::newRow("ninth decimal rounds up, negative") << "-0,123456785" << "-0.12345679" << true;
+        QTest::newRow("ninth decimal rounds down") << "2,000000004999" << "2.00000000" << true;
+        QTest::newRow("the largest amount") << "999.999.999,99" << "999999999.99000000" << true;
+        QTest::newRow("a thousandth past it") << "999.999.999,991" << "999999999.99100000" << false;
+        QTest::newRow("past a double's digits") << "12.345.678.901.234,56789012" << "12345678901234.56789012" << false;
+        QTest::newRow("29 whole digits") << "99999999999999999999999999999" << "99999999999999999999999999999.00000000"
+                                         << false;
+        QTest::newRow("huge: the largest held") << "-1234567890123456789012345678901234567890"
+                                                << "-100000000000000000000000000000.00000000" << false;
+        QTest::newRow("empty") << "" << "0.00000000" << true;
+        QTest::newRow("sign alone") << "-" << "" << false;
+        QTest::newRow("two signs") << "--1" << "" << false;
+        QTest::newRow("comma alone") << "," << "" << false;
+        QTest::newRow("exponent") << "1e3" << "" << false;
+        QTest::newRow("broken grouping") << "12.34,5" << "" << false;
+    }
+    void typedAmountsExact()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, exact);
+        QFETCH(bool, inRange);
+        const std::optional<Money8> m = parseMoney(typed);
+        QCOMPARE(m.has_value(), !exact.isEmpty());
+        if (m) {
+            QCOMPARE(m->toString(8), exact);
+            QCOMPARE(valorInRange(*m), inRange);
+        }
+        // The amount fields read the same exact amount (nothing when empty).
+        QCOMPARE(ui::moneyOf(typed), typed.isEmpty() ? std::nullopt : m);
     }
 
     // Shown numbers go back to the same value when typed again, and never show an exponent.

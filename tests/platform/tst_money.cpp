@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "tests/support/decimal_reference.h"
 
@@ -81,6 +82,12 @@ private slots:
         QCOMPARE(Money4::fromDouble(-2.5).rounded(0).toDouble(), -3.0);
         QCOMPARE(Money8(Money4::fromDouble(1.2345)).to<4>(), Money4::fromDouble(1.2345));
         QCOMPARE(Money8::fromDouble(1.23455).to<4>().toDouble(), 1.2346);
+        // A narrowing that names its rounding: four decimals, or whole cents kept in four.
+        QCOMPARE(toMoney4(Money8::fromDouble(1.23455), Rounding::fourDecimals()).toDouble(), 1.2346);
+        QCOMPARE(toMoney4(Money8::fromDouble(1.23455), Rounding::cents()).toDouble(), 1.23);
+        QCOMPARE(toMoney4(Money8::fromDouble(-0.005), Rounding::cents()).toDouble(), -0.01);
+        QCOMPARE(toMoney4(Money8::fromDouble(0.00004999), Rounding::fourThenCents()).toDouble(), 0.0);
+        QCOMPARE(toMoney4(Money8::fromDouble(0.00495), Rounding::fourThenCents()).toDouble(), 0.01);
     }
 
     // The percentage of an amount and the amount without VAT against integer arithmetic, with

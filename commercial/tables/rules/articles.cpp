@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "platform/core/dataset.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/owner_files.h"
@@ -59,14 +60,14 @@ std::optional<double> vatRateOf(int codiva)
 Money4 priceWithVat(Money8 price, double rate)
 {
     const Money8 vat = rate == 0.0 ? Money8() : percentOf(price, rate, Rounding::cents());
-    return (price + vat).rounded(Rounding::cents()).to<4>();
+    return toMoney4(price + vat, Rounding::cents());
 }
 
 Money4 priceWithoutVat(Money8 withVat, double rate)
 {
     if (rate == 0.0)
-        return withVat.rounded(Rounding::cents()).to<4>();
-    return withoutVat(withVat, rate, Rounding::cents()).to<4>();
+        return toMoney4(withVat, Rounding::cents());
+    return toMoney4(withoutVat(withVat, rate, Rounding::cents()), Rounding::cents());
 }
 
 // ---- lookups ------------------------------------------------------------------------------------
@@ -384,8 +385,9 @@ double combinedDiscount(double d1, double d2, double d3, double d4)
     }
     // x 100 / 100000: the total's units are hundred-billionths of a percentage. Taken whole, not
     // rounded to eight decimals first, so that the caller's rounding to three decimals is the
-    // only one (45.458, 97.946, 36.484 and 71.12 give 99.79449999952, that is 99.794).
-    return Fixed<11>::fromUnits(total.units()).toDouble();
+    // only one (45.458, 97.946, 36.484 and 71.12 give 99.79449999952, that is 99.794). The units
+    // (at most 10^13) and 10^11 are exact doubles: one correctly rounded division.
+    return double(std::int64_t(total.units())) / 1e11;
 }
 
 // ---- families -------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "dues_schedule.h"
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 
@@ -49,7 +50,7 @@ QVector<Money4> DuesSchedule::shares(Money4 yearly, int instalments)
 {
     QVector<Money4> out;
     for (const Money8 &share : sharedInto(yearly.rounded(Rounding::cents()), instalments, Rounding::cents()))
-        out.append(share.to<4>());
+        out.append(toMoney4(share, Rounding::fourDecimals()));
     return out;
 }
 
@@ -60,7 +61,7 @@ Money4 DuesSchedule::yearlyAmount(const DuesParams &p, double percQuota, const Q
     Money8 a = percentOf(p.quotaValor, percQuota, Rounding::unrounded());
     if (situacao.trimmed().toUpper() == QLatin1String("SP") && p.percSuspensao != 0)
         a -= percentOf(a, p.percSuspensao, Rounding::unrounded());
-    return a.rounded(Rounding::cents()).to<4>();
+    return toMoney4(a, Rounding::cents());
 }
 
 DuesSchedule::Result DuesSchedule::generate(const QSqlDatabase &db, const QString &year, const DuesParams &params,

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
 #include "treasury/accounts/rules/receipts/receipts.h"
@@ -31,15 +32,14 @@ QString advanceVatRefusal(const QSqlDatabase &db, int codiva, double rate)
 QString AdvanceChecks::checkValue(const QString &text, Money4 *value)
 {
     const QString t = text.trimmed();
-    bool ok = false;
-    const double v = parseValor(t, &ok);
-    if (t.isEmpty() || !ok || v == 0)
+    const std::optional<Money8> v = parseMoney(t);
+    if (t.isEmpty() || !v || v->isZero())
         return tr("Indique o Valor do Adiantamento ...");
-    if (v < 0)
+    if (*v < Money8())
         return negativeValueMessage();
-    if (!valorInRange(v))
+    if (!valorInRange(*v))
         return valorRangeMessage();
-    *value = Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
+    *value = toMoney4(*v, Rounding::cents());
     return {};
 }
 
@@ -80,7 +80,7 @@ QString AdvanceChecks::saveRefusal(const QSqlDatabase &db, const Money8 &value, 
         return negativeValueMessage();
     if (value <= Money8())
         return tr("Indique o Valor do Adiantamento ...");
-    if (!valorInRange(value.toDouble()))
+    if (!valorInRange(value))
         return valorRangeMessage();
     if (const QString m = advanceVatRefusal(db, codiva, rate); !m.isEmpty())
         return m;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/retry.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -244,12 +245,12 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
     LineResult r;
     if (!chosen_)
         return r;
-    if (!valorInRange(value.toDouble()) || !valorInRange(discount.toDouble())) {
+    if (!valorInRange(value) || !valorInRange(discount)) {
         r.message = valorRangeMessage();
         return r;
     }
-    Money4 paid = value.rounded(Rounding::cents()).to<4>();
-    Money4 disc = discount.rounded(Rounding::cents()).to<4>();
+    Money4 paid = toMoney4(value, Rounding::cents());
+    Money4 disc = toMoney4(discount, Rounding::cents());
     if (paid.isZero()) {
         r.message = tr("O VALOR DO PAGAMENTO NÃO PODE SER ZERO !!!");
         return r;
@@ -322,11 +323,11 @@ Conciliation::LineResult Conciliation::accept(const OpenDocument &d, Money8 valu
                                                                     "%3 = :WENTIDADE AND VALPAG > :WLO AND VALPAG < :WHI")
                                                          .arg(t.receipts, numberColumn(), t.entity),
                                    followsDocument ? db::Params{{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}}
-                                                   : db::Params{{QStringLiteral(":WFREE"), after.toDouble()},
+                                                   : db::Params{{QStringLiteral(":WFREE"), db::param(after)},
                                                                 {QStringLiteral(":WNUMERO"), advance_.number},
                                                                 {QStringLiteral(":WENTIDADE"), entity_},
-                                                                {QStringLiteral(":WLO"), (before - Money4::fromUnits(1)).toDouble()},
-                                                                {QStringLiteral(":WHI"), (before + Money4::fromUnits(1)).toDouble()}});
+                                                                {QStringLiteral(":WLO"), db::param(before - Money4::fromUnits(1))},
+                                                                {QStringLiteral(":WHI"), db::param(before + Money4::fromUnits(1))}});
             if (u.numRowsAffected() != 1)
                 throw SettlementError(SettlementError::DocumentChanged, changedMessage(advance_.number));
             runBeforeCommit();
@@ -461,8 +462,8 @@ void Conciliation::undoOnce()
     const bool followsDocument = hasAdvanceDocument_ || advanceDocumentClosed_;
     db::Params up = {{QStringLiteral(":WNUMERO"), advance_.number}, {QStringLiteral(":WENTIDADE"), entity_}};
     if (!followsDocument)
-        up.insert(up.end(), {{QStringLiteral(":WLO"), (free() - Money4::fromUnits(1)).toDouble()},
-                             {QStringLiteral(":WHI"), (free() + Money4::fromUnits(1)).toDouble()}});
+        up.insert(up.end(), {{QStringLiteral(":WLO"), db::param(free() - Money4::fromUnits(1))},
+                             {QStringLiteral(":WHI"), db::param(free() + Money4::fromUnits(1))}});
     QSqlQuery u = db::exec(db_,
                            QStringLiteral("UPDATE %1 SET VALPAG = VALTOT, CONCILIADO = 'N'%4 WHERE %2 = :WNUMERO AND %3 = :WENTIDADE%5")
                                .arg(t.receipts, numberColumn(), t.entity, customer ? QString() : QStringLiteral(", RETENSAO_IRS = 0"),

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -103,7 +104,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     if (!res.advance)
         throw ReceiptError(tr("Parametrização de Adiantamentos Inexistente !!!"));
 
-    const Money4 value = own.valtot.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(own.valtot, Rounding::cents());
     const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBREC SET TIPOREC = 'A', CONCILIADO = 'N', CNDPGT = 0, VALPAG = :WVALPAG, VALMER = :WVALMER, VALDESC = 0, "
@@ -111,7 +112,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
              {{QStringLiteral(":WVALPAG"), db::param(value)},
               {QStringLiteral(":WVALMER"), db::param(value)},
               {QStringLiteral(":WCODIVA"), a.codiva},
-              {QStringLiteral(":WVALIVA"), split.vat.toDouble()},
+              {QStringLiteral(":WVALIVA"), db::param(split.vat)},
               {QStringLiteral(":WOBS1"), db::textOrNull(a.observ1)},
               {QStringLiteral(":WOBS2"), db::textOrNull(a.observ2)},
               {QStringLiteral(":WRECIBO"), own.recibo}});
@@ -119,7 +120,7 @@ accounts::ReceiptCloseResult CustomerAdvances::save(const CustomerAdvance &a)
     db::exec(db_,
              QStringLiteral("UPDATE CLICOBMAS SET VALMER = :WVALMER WHERE CLIENTE = :WCLIENTE AND DOCNRO = :WDOCNRO AND DATEMI = :WDATEMI AND "
                             "TIPDOC = (SELECT DESCADIANT FROM GTSPARGER WHERE ANO = :WANO)"),
-             {{QStringLiteral(":WVALMER"), split.net.toDouble()},
+             {{QStringLiteral(":WVALMER"), db::param(split.net)},
               {QStringLiteral(":WCLIENTE"), own.cliente},
               {QStringLiteral(":WDOCNRO"), own.recibo},
               {QStringLiteral(":WDATEMI"), own.datemi},

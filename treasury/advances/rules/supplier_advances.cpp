@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -90,7 +91,7 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     int banco = 0;
     if (const QString m = checkBank(a.tipo.tipopag, QString::number(a.banco), &banco); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
-    const Money4 value = a.valtot.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(a.valtot, Rounding::cents());
     const VatSplit split = a.codiva != 0 ? splitVat(value, a.rate) : VatSplit{value, {}};
 
     db::Transaction tx(db_);
@@ -117,11 +118,11 @@ SupplierAdvanceSaved SupplierAdvances::save(const SupplierAdvance &a)
     // The VAT of the advance: its code and amount on the advice, the value without it as the
     // advance document's merchandise.
     db::exec(db_, QStringLiteral("UPDATE FRNAVISOPAG SET CODIVA = :WCODIVA, VALIVA = :WVALIVA WHERE AVISOPAG = :WAVISOPAG"),
-             {{QStringLiteral(":WCODIVA"), a.codiva}, {QStringLiteral(":WVALIVA"), split.vat.toDouble()}, {QStringLiteral(":WAVISOPAG"), a.avisopag}});
+             {{QStringLiteral(":WCODIVA"), a.codiva}, {QStringLiteral(":WVALIVA"), db::param(split.vat)}, {QStringLiteral(":WAVISOPAG"), a.avisopag}});
     db::exec(db_,
              QStringLiteral("UPDATE FRNCOBMAS SET VALMER = :WVALMER WHERE FORNECEDOR = :WFORNECEDOR AND TIPDOC = :WTIPDOC AND DOCNRO = :WDOCNRO "
                             "AND DATEMI = :WDATEMI"),
-             {{QStringLiteral(":WVALMER"), split.net.toDouble()},
+             {{QStringLiteral(":WVALMER"), db::param(split.net)},
               {QStringLiteral(":WFORNECEDOR"), a.fornecedor},
               {QStringLiteral(":WTIPDOC"), params->advanceType},
               {QStringLiteral(":WDOCNRO"), a.avisopag},

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::treasury::advances {
@@ -36,7 +37,7 @@ Money4 SupplierConciliation::proposedIrs(int year) const
                             .toDouble();
     if (rate <= 0 || !chosen_)
         return Money4();
-    return percentOf(used(), rate, Rounding::cents()).to<4>();
+    return toMoney4(percentOf(used(), rate, Rounding::cents()), Rounding::cents());
 }
 
 QString SupplierConciliation::close(Money8 irs)
@@ -50,7 +51,7 @@ QString SupplierConciliation::close(Money8 irs)
     QSqlQuery u = db::exec(db_,
                            QStringLiteral("UPDATE FRNAVISOPAG SET RETENSAO_IRS = :WIRS, PRINTE = 'N', ACTCNT = 'N', CHQPRINT = 'N' "
                                           "WHERE AVISOPAG = :WAVISO AND FORNECEDOR = :WFRN AND TIPOAVISO = 'A'"),
-                           {{QStringLiteral(":WIRS"), db::param(irs.rounded(Rounding::cents()).to<4>())}, {QStringLiteral(":WAVISO"), advance_.number}, {QStringLiteral(":WFRN"), entity_}});
+                           {{QStringLiteral(":WIRS"), db::param(toMoney4(irs, Rounding::cents()))}, {QStringLiteral(":WAVISO"), advance_.number}, {QStringLiteral(":WFRN"), entity_}});
     if (u.numRowsAffected() != 1)
         return QCoreApplication::translate("Conciliation", "O Adiantamento nº %1 foi alterado noutro posto. Nada foi gravado ... <Enter>")
             .arg(advance_.number);

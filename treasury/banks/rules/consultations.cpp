@@ -273,11 +273,11 @@ HeldTotals HeldMovements::forecast(const QSqlDatabase &db, const HeldFilter &f, 
                                 ":WLEG, :P1, :P2, :P3, :P4, :PT, :R1, :R2, :R3, :R4, :RT)"),
                  {{QStringLiteral(":WUTIL"), util}, {QStringLiteral(":WANO"), QString::number(it.key().first)},
                   {QStringLiteral(":WMES"), it.key().second}, {QStringLiteral(":WLEG"), monthLabel(it.key().first, it.key().second)},
-                  {QStringLiteral(":P1"), m.pag[0].toDouble()}, {QStringLiteral(":P2"), m.pag[1].toDouble()},
-                  {QStringLiteral(":P3"), m.pag[2].toDouble()}, {QStringLiteral(":P4"), m.pag[3].toDouble()},
-                  {QStringLiteral(":PT"), m.pagTot.toDouble()}, {QStringLiteral(":R1"), m.rec[0].toDouble()},
-                  {QStringLiteral(":R2"), m.rec[1].toDouble()}, {QStringLiteral(":R3"), m.rec[2].toDouble()},
-                  {QStringLiteral(":R4"), m.rec[3].toDouble()}, {QStringLiteral(":RT"), m.recTot.toDouble()}});
+                  {QStringLiteral(":P1"), db::param(m.pag[0])}, {QStringLiteral(":P2"), db::param(m.pag[1])},
+                  {QStringLiteral(":P3"), db::param(m.pag[2])}, {QStringLiteral(":P4"), db::param(m.pag[3])},
+                  {QStringLiteral(":PT"), db::param(m.pagTot)}, {QStringLiteral(":R1"), db::param(m.rec[0])},
+                  {QStringLiteral(":R2"), db::param(m.rec[1])}, {QStringLiteral(":R3"), db::param(m.rec[2])},
+                  {QStringLiteral(":R4"), db::param(m.rec[3])}, {QStringLiteral(":RT"), db::param(m.recTot)}});
     }
     t.pagamentos = pag;
     t.recebimentos = rec;

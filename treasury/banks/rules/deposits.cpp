@@ -3,6 +3,7 @@
 #include "params.h"
 #include "common/tables/rules/reference_tables.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/session.h"
@@ -274,7 +275,7 @@ QStringList Deposits::sync(const SlipKey &slip, PostResult *posted)
 PostResult Deposits::add(const DepositLine &line)
 {
     PostResult res;
-    if (!valorInRange(line.valor.toDouble())) {
+    if (!valorInRange(line.valor)) {
         res.messages << valorRangeMessage();
         return res;
     }

@@ -2,6 +2,7 @@
 
 #include "commercial/tables/rules/parties.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/core/sql_values.h"
@@ -24,7 +25,7 @@ QString text(const QSqlQuery &q, const char *col)
 
 Money4 amount(Money8 v)
 {
-    return v.rounded(Rounding::cents()).to<4>();
+    return toMoney4(v, Rounding::cents());
 }
 
 std::optional<MovementType> readMovementType(const QSqlDatabase &db, const QString &code)
@@ -225,7 +226,7 @@ void Posting::rebuildFrom(int banco, const QString &classif, const QDate &datdoc
         base = db::scalar(db_,
                           QStringLiteral("SELECT COALESCE(SALDO_INICIAL, 0) FROM BANCOSSALDOS WHERE CODIGO = :WBANCO AND CLASSIF = :WCLASS"),
                           {{QStringLiteral(":WBANCO"), banco}, {QStringLiteral(":WCLASS"), classif}});
-    p.push_back({QStringLiteral(":WBASE"), base.isValid() ? base.toDouble() : 0.0});
+    p.push_back({QStringLiteral(":WBASE"), db::param(db::money8(base))});
     db::exec(db_,
              QStringLiteral("UPDATE TESMOVIM SET SALDO = R.S FROM (SELECT DOCNRO, :WBASE + SUM(%1) OVER (ORDER BY DATDOC, DOCNRO "
                             "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS S FROM TESMOVIM "
@@ -397,7 +398,7 @@ QString Posting::checkInput(const MovementInput &m, bool newMovement, std::optio
         return tr("Tipo de Movimento Inexistente : ") + m.tipomov.trimmed();
     if (amount(m.valor) <= Money4())
         return tr("Valorize o Movimento ...");
-    if (!valorInRange(m.valor.toDouble()))
+    if (!valorInRange(m.valor))
         return valorRangeMessage();
     if (m.docaux.trimmed().size() > 15)
         return tr("Nº de Documento com mais de 15 caracteres");
@@ -557,7 +558,7 @@ PostResult Posting::postDocument(const DocumentInput &d)
     }
     if (amount(d.valor).isZero())
         return res;
-    if (!valorInRange(d.valor.toDouble())) {
+    if (!valorInRange(d.valor)) {
         res.messages << valorRangeMessage();
         return res;
     }

@@ -2,6 +2,7 @@
 
 #include "params.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
@@ -91,7 +92,7 @@ PostResult Series::write(const QSqlDatabase &db, MovementInput m, const QString 
         res.messages << tr("Digite o Nº de Prestações a Registar");
         return res;
     }
-    if (!valorInRange(m.valor.toDouble())) {
+    if (!valorInRange(m.valor)) {
         res.messages << valorRangeMessage();
         return res;
     }
@@ -141,7 +142,7 @@ QString Series::revalueFrom(const QSqlDatabase &db, int series, const QDate &due
 {
     if (amount(value) <= Money4())
         return tr("Valorize o Movimento ...");
-    if (!valorInRange(value.toDouble()))
+    if (!valorInRange(value))
         return valorRangeMessage();
     TreasuryScope scope(db);
     const int n = series > 0 ? instalmentDueOn(db, series, due) : 0;

@@ -7,6 +7,7 @@
 #include "screens.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/messages.h"
@@ -661,13 +662,12 @@ QString TGTSF303::checkValue()
 {
     if (mode_ == Mode::None)
         return {};
-    bool ok = false;
-    const double typed = parseValor(valor_->text(), &ok);
-    if (!ok || (valorInRange(typed) ? amount(Money8::fromDouble(typed)) <= Money4() : typed <= 0))
+    const std::optional<Money8> typed = parseMoney(valor_->text());
+    if (!typed || (valorInRange(*typed) ? amount(*typed) <= Money4() : *typed <= Money8()))
         return QStringLiteral("Valorize o Movimento ...");
-    if (!valorInRange(typed))
+    if (!valorInRange(*typed))
         return valorRangeMessage();
-    const Money8 v = Money8::fromDouble(typed);
+    const Money8 v = *typed;
     // Every field once more, as a last guard (a field may have been skipped with the mouse).
     for (QWidget *w : entryFields())
         if (w != valor_ && w->isEnabled() && !checkField(w))

@@ -3,6 +3,7 @@
 #include "screens.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
@@ -112,10 +113,9 @@ protected:
             return {};
         });
         addFieldCheck(valor_, [this]() -> QString {
-            const double typed = parseValor(valor_->text(), nullptr);
-            if (!valorInRange(typed))
-                return typed <= 0 ? QStringLiteral("Valorize o Movimento ...") : valorRangeMessage();
-            const Money8 v = Money8::fromDouble(typed);
+            const Money8 v = parseMoney(valor_->text()).value_or(Money8());
+            if (!valorInRange(v))
+                return v <= Money8() ? QStringLiteral("Valorize o Movimento ...") : valorRangeMessage();
             if (amount(v) <= Money4())
                 return QStringLiteral("Valorize o Movimento ...");
             const QString m = Series::revalueFrom(db::club(), series_, venc_->date(), v);

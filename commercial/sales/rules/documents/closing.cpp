@@ -7,6 +7,7 @@
 
 #include "commercial/sales/rules/entry/numbering.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "commercial/sales/rules/entry/stock.h"
@@ -123,7 +124,7 @@ bool SalesClosing::createAccountRow(const SalesHeader &h, const DocumentTotals &
         return true;
     const bool discount = d.value(3).toString().trimmed() == QLatin1String("S") && prcdesc > 0 && days <= 0;
     const Money8 valdesc = discount ? percentOf(t.valincid, prcdesc, Rounding::fourThenCents()) : Money8();
-    const Money4 amount = t.valtot.to<4>();
+    const Money4 amount = toMoney4(t.valtot, Rounding::fourDecimals());
     const Money4 signedAmount = ta::signedAmount(ta::Side::Customer, debcre, amount);
     const QString nome = db::scalar(db_, QStringLiteral("SELECT CLINOM FROM FACMOVIM WHERE ") + kDocKeyWhere, docKeyParams(h.key)).toString();
     db::exec(db_,
@@ -173,7 +174,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     r.totals = t;
     // A total the system cannot take (lines written before their totals were checked) is never
     // closed nor posted: its open amount could never be settled.
-    if (!valorInRange(t.valtot.toDouble()))
+    if (!valorInRange(t.valtot))
         throw SalesError(valorRangeMessage());
     if (t.valtot.isZero() && !req.confirmZero) {
         r.status = CloseResult::Status::NeedsZeroConfirmation;
@@ -213,7 +214,7 @@ CloseResult SalesClosing::close(const CloseRequest &req)
     if (settings_.postsAccounts() && req.key.tipdoc != TipVendaDinheiro) {
         const int code = settings_.accountTypeOf(req.key.tipdoc);
         SalesHeader now = *h;
-        now.valtot = t.valtot.to<4>();
+        now.valtot = toMoney4(t.valtot, Rounding::fourDecimals());
         if (!posted) {
             if (!t.valtot.isZero()) {
                 QStringList msgs;

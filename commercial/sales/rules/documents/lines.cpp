@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
@@ -198,7 +199,7 @@ void SalesLines::checkLine(const QSqlDatabase &db, bool exempt, const SalesLine 
         return;
     if (!valorInRange(line.quantid))
         throw SalesError(tr("Quantidade inválida ..."));
-    if (!valorInRange(line.quantid * line.precovenda.toDouble()) || !valorInRange(line.precovenda.toDouble()))
+    if (!valorInRange(line.quantid * line.precovenda.toDouble()) || !valorInRange(line.precovenda))
         throw SalesError(valorRangeMessage());
     if (!percentInRange(line.prcdesc) || (!exempt && !percentInRange(line.prciva)))
         throw SalesError(tr("Percentagem inválida ..."));

@@ -5,6 +5,7 @@
 
 #include "commercial/sales/rules/documents/documents.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/typed_text.h"
@@ -151,7 +152,7 @@ void NoteLines::checkLine(const NoteLine &l)
     refuseTooLong({{&l.artigo, 16}, {&l.designacao, 60}, {&l.unvend, 3}});
     if (l.artigo.trimmed().isEmpty())
         return;
-    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda.toDouble()) || !valorInRange(l.quantid * l.precovenda.toDouble()))
+    if (!valorInRange(l.quantid) || !valorInRange(l.precovenda) || !valorInRange(l.quantid * l.precovenda.toDouble()))
         throw SalesError(valorRangeMessage());
     if (!percentInRange(l.prcdesc))
         throw SalesError(tr("Percentagem inválida ..."));

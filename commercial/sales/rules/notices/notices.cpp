@@ -11,6 +11,7 @@
 #include "commercial/sales/rules/entry/numbering.h"
 #include "commercial/sales/rules/entry/yearly_numbers.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
@@ -421,7 +422,7 @@ void Notices::checkLine(const NoticeLine &line) const
     if (line.tiporeg == QLatin1String("O") || line.artigo.trimmed().isEmpty())
         return;
     // A notice's value is typed without sign: a credit notice is a credit by its type.
-    if (!valorInRange(line.valor.toDouble()))
+    if (!valorInRange(line.valor))
         throw SalesError(valorRangeMessage());
     if (line.valor < Money8())
         throw SalesError(tr("Valor Inválido ..."));
@@ -573,7 +574,7 @@ NoticeCloseResult Notices::close(const NoticeKey &key, const QString &authorised
         r.message = zeroTotalMessage();
         return r;   // rolled back: the notice stays as it was
     }
-    if (!valorInRange(h->valtot.toDouble()))
+    if (!valorInRange(h->valtot))
         throw SalesError(valorRangeMessage());
     // The notice is its customer's: one another workstation deleted since it was chosen is
     // neither closed nor posted, as a sales document's close refuses it.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "commercial/sales/rules/entry/discounts.h"
 #include "commercial/sales/rules/documents/documents.h"
 #include "commercial/sales/rules/entry/entry_lookups.h"
@@ -1018,7 +1019,7 @@ bool TFACF103::saveLine()
     l.precovenda = article ? ui::moneyOf(preco_->text()).value_or(Money8()) : Money8();
     l.coddes = lineCoddes_->text().trimmed().toInt();
     l.prcdesc = number(prcdesc_);
-    if (!valorInRange(l.precovenda.toDouble()) || !valorInRange(l.quantid)) {
+    if (!valorInRange(l.precovenda) || !valorInRange(l.quantid)) {
         ui::Messages::error(this, valorRangeMessage());
         return false;
     }

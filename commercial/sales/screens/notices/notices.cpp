@@ -19,6 +19,7 @@
 #include "notice_print.h"
 #include "common/tables/screens/reference_table_forms.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -523,7 +524,7 @@ bool TFACF104::saveLine()
     if (!text) {
         // An empty price reads as 0.
         const std::optional<Money8> value = valor_->text().trimmed().isEmpty() ? std::optional<Money8>(Money8()) : ui::moneyOf(valor_->text());
-        if (!value || !valorInRange(value->toDouble())) {
+        if (!value || !valorInRange(*value)) {
             ui::Messages::error(this, value ? valorRangeMessage() : tr("Valor Inválido ..."));
             valor_->setFocus();
             return false;

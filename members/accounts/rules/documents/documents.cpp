@@ -11,6 +11,7 @@
 #include "common/accounts/rules/settlement_line.h"
 #include "numbering.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
 
@@ -38,7 +39,7 @@ AccountError outOfRange()
 // An amount as typed or passed in: above the ceiling it is refused before any fixed-point sum.
 Money4 checkedAmount(Money4 value)
 {
-    if (!valorInRange(value.toDouble()))
+    if (!valorInRange(value))
         throw outOfRange();
     const Money4 v = value.rounded(Rounding::cents());
     if (v <= Money4())
@@ -143,7 +144,7 @@ int Accounts::addCreditNote(const NewDocument &note, const QList<DocumentKey> &c
         QSqlQuery q = lockDocument(db_, k, QStringLiteral("TOTPAG, SVALAPAGAR, NRDIAS"));
         if (q.value(0).toString() == QLatin1String("S"))
             throw settled(k);
-        const Money4 open = db::money8(q.value(1)).rounded(Rounding::cents()).to<4>();
+        const Money4 open = toMoney4(db::money8(q.value(1)), Rounding::cents());
         const double days = q.value(2).toDouble();
         db::Params p = keyParams(k);
         p.emplace_back(QStringLiteral(":WNOTA"), nro);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 
@@ -101,7 +102,7 @@ int Maintenance::insert(const ManualDocument &m)
 
 void Maintenance::alter(const DocumentKey &key, const DocumentSeen &seen, const ManualDocument &m)
 {
-    if (!valorInRange(m.valdoc.toDouble()))
+    if (!valorInRange(m.valdoc))
         throw AccountError(AccountError::OutOfRange, valorRangeMessage());
     const Money4 v = m.valdoc.rounded(Rounding::cents());
     if (v <= Money4())

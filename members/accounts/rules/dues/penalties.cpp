@@ -6,6 +6,7 @@
 #include "members/accounts/rules/documents/documents.h"
 #include "members/accounts/rules/documents/kinds.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 
@@ -53,7 +54,7 @@ Money4 penaltyFor(const PenaltyParams &p, bool joia, Money4 open, const QDate &d
         const qint64 days = joia ? due.daysTo(receipt) : due.addDays(p.grace).daysTo(receipt);
         v = days <= p.otherDays ? Money8() : base;
     }
-    return v.rounded(Rounding::cents()).to<4>();
+    return toMoney4(v, Rounding::cents());
 }
 
 Penalties::Penalties(const QSqlDatabase &db, const QString &user, const QDate &workingDate)

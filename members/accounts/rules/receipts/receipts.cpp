@@ -6,6 +6,7 @@
 #include "common/accounts/rules/settlement_line.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/retry.h"
 #include "treasury/banks/rules/deposits.h"
@@ -173,16 +174,16 @@ Receipts::Receipts(const QSqlDatabase &db, const QDate &workingDate, bool banks)
 
 void Receipts::start(int recibo, int socio, const QDate &date, Money4 total)
 {
-    if (!valorInRange(total.toDouble()))
+    if (!valorInRange(total))
         throw ReceiptError(valorRangeMessage());
     reserveReceipt(db_, recibo, socio, date);
 }
 
 QString Receipts::checkPayment(const Receipt &r, Money8 valpag)
 {
-    if (!valorInRange(valpag.toDouble()) || !valorInRange(r.valtot.toDouble()))
+    if (!valorInRange(valpag) || !valorInRange(r.valtot))
         return valorRangeMessage();
-    const Money4 p = valpag.rounded(Rounding::cents()).to<4>();
+    const Money4 p = toMoney4(valpag, Rounding::cents());
     if (p <= Money4())
         return tr("O valor tem de ser superior a zero ... <Enter>");
     const Money4 left = r.remainder() - p;
@@ -193,11 +194,11 @@ QString Receipts::checkPayment(const Receipt &r, Money8 valpag)
 
 QString Receipts::checkPayment(const Receipt &r, const OpenDocument &d, Money8 valpag)
 {
-    if (!valorInRange(d.valapagar.toDouble()))
+    if (!valorInRange(d.valapagar))
         return valorRangeMessage();
     if (const QString refused = checkPayment(r, valpag); !refused.isEmpty())
         return refused;
-    const Money4 p = valpag.rounded(Rounding::cents()).to<4>();
+    const Money4 p = toMoney4(valpag, Rounding::cents());
     const Money4 open = r.openOn(d.key, d.valapagar);
     if (p > open)
         return tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor((open - p).toDouble());
@@ -213,9 +214,9 @@ CloseResult Receipts::close(const Receipt &r)
 CloseResult Receipts::closeOnce(const Receipt &r)
 {
     // Amounts beyond the ceiling are refused before any fixed-point sum of them.
-    bool inRange = valorInRange(r.valtot.toDouble());
+    bool inRange = valorInRange(r.valtot);
     for (const ReceiptPayment &p : r.payments)
-        inRange = inRange && valorInRange(p.valpag.toDouble());
+        inRange = inRange && valorInRange(p.valpag);
     if (!inRange)
         throw ReceiptError(valorRangeMessage());
     const Money4 total = r.valtot.rounded(Rounding::cents());

@@ -19,6 +19,7 @@
 #include "members/accounts/rules/documents/maintenance.h"
 #include "members/tables/screens/member_photo.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
@@ -495,13 +496,13 @@ QString TFACF1060::leaveValue()
         return {};
     // Every zero is refused, however it is written.
     const std::optional<Money8> v = ui::moneyOf(valDoc_->text());
-    if (v && !valorInRange(v->toDouble()))
+    if (v && !valorInRange(*v))
         return valorRangeMessage();
     if (!v || v->rounded(Rounding::cents()) <= Money8()) {
         stay(valDoc_);
         return {};
     }
-    value_ = v->rounded(Rounding::cents()).to<4>();
+    value_ = toMoney4(*v, Rounding::cents());
     if (entry_.key.tipdoc == kindText(Kind::NotaCredito))
         QTimer::singleShot(0, confirma_, [this] { confirma_->setFocus(); });
     return {};

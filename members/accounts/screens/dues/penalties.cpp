@@ -14,6 +14,7 @@
 #include "members/accounts/rules/documents/kinds.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
 #include "platform/ui/fields.h"
@@ -126,7 +127,7 @@ bool TFACF1062PEN::confirm()
     QList<PenaltyRow> rows = rows_;
     for (int i = 0; i < rows.size(); ++i) {
         const std::optional<Money8> v = ui::moneyOf(grid_->item(i, ColDebitar)->text());
-        if (v && !valorInRange(v->toDouble())) {
+        if (v && !valorInRange(*v)) {
             Messages::fieldError(this, valorRangeMessage());
             grid_->setCurrentCell(i, ColDebitar);
             return false;
@@ -136,7 +137,7 @@ bool TFACF1062PEN::confirm()
             grid_->setCurrentCell(i, ColDebitar);
             return false;
         }
-        rows[i].valorFinal = v->rounded(Rounding::cents()).to<4>();
+        rows[i].valorFinal = toMoney4(*v, Rounding::cents());
         rows[i].processa = grid_->item(i, ColProcessa)->checkState() == Qt::Checked;
     }
     try {

@@ -15,6 +15,7 @@
 #include "members/accounts/screens/documents/member_number_field.h"
 #include "members/accounts/rules/documents/numbering.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -326,9 +327,9 @@ QString TFACF1062::checkDatVencLiq()
 QString TFACF1062::checkTotal()
 {
     const std::optional<Money8> typed = ui::moneyOf(valLiq_->text());
-    if (typed && !valorInRange(typed->toDouble()))
+    if (typed && !valorInRange(*typed))
         return valorRangeMessage();
-    const std::optional<Money4> v = typed ? std::optional<Money4>(typed->rounded(Rounding::cents()).to<4>()) : std::nullopt;
+    const std::optional<Money4> v = typed ? std::optional<Money4>(toMoney4(*typed, Rounding::cents())) : std::nullopt;
     if (!v || *v <= Money4())
         return tr("O Valor da Liquidação não pode ser =(0) ...");
     receipt_.valtot = *v;
@@ -435,7 +436,7 @@ QString TFACF1062::checkAmount()
     const QString refused = Receipts::checkPayment(receipt_, docs_[paying_], *v);
     if (!refused.isEmpty())
         return refused;
-    acceptPayment(v->rounded(Rounding::cents()).to<4>());
+    acceptPayment(toMoney4(*v, Rounding::cents()));
     return {};
 }
 

@@ -84,10 +84,10 @@ std::unique_ptr<Report> TFACF1067::makeReport()
     r->addSum(QStringLiteral("PEN_O"), [pen, debit](const Row &row) { return debit(row) ? 0.0 : pen(row); });
     auto summary = [](const Context &c) {
         BillingSummary s;
-        s.joias = Money4::fromDouble(c.sum(QStringLiteral("JOIAS")));
-        s.quotas = Money4::fromDouble(c.sum(QStringLiteral("QUOTAS")));
-        s.penDebito = Money4::fromDouble(c.sum(QStringLiteral("PEN_D")));
-        s.penOutros = Money4::fromDouble(c.sum(QStringLiteral("PEN_O")));
+        s.joias = c.sum4(QStringLiteral("JOIAS")).rounded(Rounding::cents());
+        s.quotas = c.sum4(QStringLiteral("QUOTAS")).rounded(Rounding::cents());
+        s.penDebito = c.sum4(QStringLiteral("PEN_D")).rounded(Rounding::cents());
+        s.penOutros = c.sum4(QStringLiteral("PEN_O")).rounded(Rounding::cents());
         return s;
     };
 

@@ -5,6 +5,7 @@
 #include "events.h"
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 
@@ -30,8 +31,8 @@ std::optional<JoiningFee::Terms> JoiningFee::terms(const QSqlDatabase &db, int c
         t.percReducao = q.value(2).toDouble();
     }
     q.finish();
-    t.fee = percentOf(db::money8(valor), t.percJoia, Rounding::cents()).to<4>();
-    t.reduction = t.percReducao != 0 ? percentOf(t.fee, t.percReducao, Rounding::cents()).to<4>() : Money4();
+    t.fee = toMoney4(percentOf(db::money8(valor), t.percJoia, Rounding::cents()), Rounding::cents());
+    t.reduction = t.percReducao != 0 ? toMoney4(percentOf(t.fee, t.percReducao, Rounding::cents()), Rounding::cents()) : Money4();
     t.net = (t.fee - t.reduction).rounded(Rounding::cents());
     return t;
 }
@@ -52,7 +53,7 @@ QList<JoiningFee::Instalment> JoiningFee::split(Money4 net, const QList<Instalme
     double percTotal = 0;
     for (const InstalmentRule &r : rules)
         percTotal += r.perc;
-    const Money4 total = percentOf(net, percTotal, Rounding::cents()).to<4>();
+    const Money4 total = toMoney4(percentOf(net, percTotal, Rounding::cents()), Rounding::cents());
     Money4 given;
     const int n = int(rules.size());
     for (int i = 0; i < n; ++i) {
@@ -61,7 +62,7 @@ QList<JoiningFee::Instalment> JoiningFee::split(Money4 net, const QList<Instalme
         in.count = n;
         in.datvenc = datemi.addDays(rules[i].days);
         if (i + 1 < n) {
-            in.amount = percentOf(net, rules[i].perc, Rounding::cents()).to<4>();
+            in.amount = toMoney4(percentOf(net, rules[i].perc, Rounding::cents()), Rounding::cents());
             given += in.amount;
         } else {
             in.amount = (total - given).rounded(Rounding::cents());

@@ -5,6 +5,7 @@
 
 #include "members/records/rules/file/member_history.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "members/records/rules/jobs/yearend_job.h"
 
@@ -36,7 +37,7 @@ Resignation::Balance Resignation::balance(const QSqlDatabase &db, int socio)
         return b;
     Money4 total;
     for (int i = 0; i < 7; ++i) {
-        b.buckets[i] = db::money8(q.value(i)).rounded(Rounding::cents()).to<4>();
+        b.buckets[i] = toMoney4(db::money8(q.value(i)), Rounding::cents());
         total += b.buckets[i];
     }
     b.total = total.rounded(Rounding::cents());

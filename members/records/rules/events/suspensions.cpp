@@ -2,6 +2,7 @@
 
 #include "members/records/rules/file/member_history.h"
 #include "platform/core/db.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/session.h"
 
@@ -116,7 +117,7 @@ QString Suspensions::checkEndYear(const QString &text, int startYear, int *year,
 Money4 Suspensions::reducedValue(Money4 value, int percent)
 {
     const Money8 v = value;
-    return (v - percentOf(v, percent, Rounding::unrounded())).rounded(Rounding::cents()).to<4>();
+    return toMoney4(v - percentOf(v, percent, Rounding::unrounded()), Rounding::cents());
 }
 
 int Suspensions::percentage(const QSqlDatabase &db)

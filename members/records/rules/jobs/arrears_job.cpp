@@ -5,6 +5,7 @@
 
 #include "members/accounts/rules/ageing/ageing.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 
 namespace rz::members {
 
@@ -60,7 +61,7 @@ void ArrearsJob::fillWork()
     QList<Row> rows;   // read whole before writing: one statement at a time on the connection
     while (q.next())
         rows << Row{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(),
-                    db::money8(q.value(3)).rounded(Rounding::cents()).to<4>()};
+                    toMoney4(db::money8(q.value(3)), Rounding::cents())};
     for (const Row &r : rows)
         db::exec(db_,
                  QStringLiteral("INSERT INTO WORK_SOCIOSATRASOS (UTIL, SOCIONRO, NOME, VALOR_ATRASO, NRDIAS, PROCESSA) "

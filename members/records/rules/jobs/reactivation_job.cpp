@@ -5,6 +5,7 @@
 
 #include "members/accounts/rules/documents/documents.h"
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 
 namespace rz::members {
@@ -80,7 +81,7 @@ QList<ReactivationJob::Candidate> ReactivationJob::candidates() const
         c.admissao = q.value(3).toDate();
         c.limite = q.value(4).toDate();
         c.inicio = q.value(5).toDate();
-        c.atraso = db::money8(q.value(6)).rounded(Rounding::cents()).to<4>();
+        c.atraso = toMoney4(db::money8(q.value(6)), Rounding::cents());
         const bool owes = c.atraso > Money4();
         const bool termReached = c.atraso.isZero() && c.limite.isValid() && c.limite <= ctx_.workingDate;
         if (owes || termReached)
@@ -122,7 +123,7 @@ Money4 ReactivationJob::fullInstalment(const QSqlDatabase &db, const QString &ca
                             .toDouble();
     if (n <= 0 || valor <= Money8() || perc <= 0)
         return Money4();
-    return percentOf(quotientOf(valor, n, Rounding::unrounded()), perc, Rounding::cents()).to<4>();
+    return toMoney4(percentOf(quotientOf(valor, n, Rounding::unrounded()), perc, Rounding::cents()), Rounding::cents());
 }
 
 YearEndJob::Outcome ReactivationJob::apply()
@@ -231,7 +232,7 @@ YearEndJob::Outcome ReactivationJob::apply()
         QList<Doc> docs;
         while (d.next())
             docs << Doc{{c.socio, d.value(0).toString(), d.value(1).toInt()}, db::money4(d.value(2)),
-                        db::money8(d.value(3)).rounded(Rounding::cents()).to<4>(),
+                        toMoney4(db::money8(d.value(3)), Rounding::cents()),
                         d.value(4).toString(), d.value(5).toString(), d.value(6).toString()};
         for (const Doc &doc : docs) {
             if (doc.open <= Money4())

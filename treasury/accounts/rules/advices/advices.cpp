@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/typed_text.h"
@@ -70,14 +71,14 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
         throw std::logic_error("an advance advice pays no document");
     if (liq.empty() && !advance)
         throw SettlementError(SettlementError::Refused, tr("O Aviso de Pagamento não tem documentos pagos ..."));
-    if (advance && !valorInRange(advance->value.toDouble()))
+    if (advance && !valorInRange(advance->value))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
-    const Money4 total = advance ? advance->value.rounded(Rounding::cents()).to<4>() : liq.total();
+    const Money4 total = advance ? toMoney4(advance->value, Rounding::cents()) : liq.total();
     if (total < Money4())
         throw SettlementError(SettlementError::Refused, tr("O Valor Liquidado não pode ser negativo: anule o pagamento ou pague mais documentos ..."));
-    if (!valorInRange(h.irs.toDouble()))
+    if (!valorInRange(h.irs))
         throw SettlementError(SettlementError::Refused, valorRangeMessage());
-    const Money4 irs = h.irs.rounded(Rounding::cents()).to<4>();
+    const Money4 irs = toMoney4(h.irs, Rounding::cents());
     if (const QString m = AdviceIrs::check(irs, total); !m.isEmpty())
         throw SettlementError(SettlementError::Refused, m);
     const bool posting = posts(banks, total, irs);
@@ -195,7 +196,7 @@ AdviceCloseResult Advices::closeOnce(const AdviceHeader &h, const Liquidacao &li
 
 void Advices::writeAdvance(const AdviceHeader &h, const AdviceAdvance &a, const QString &nome)
 {
-    const Money4 value = a.value.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(a.value, Rounding::cents());
     const int cndpgt =
         db::scalar(db_, QStringLiteral("SELECT CNDPGT FROM FORNECEDORES WHERE CODIGO = :WCODIGO"), {{QStringLiteral(":WCODIGO"), h.fornecedor}}).toInt();
     if (!writeAdvanceDocument(db_, Side::Supplier, h.fornecedor, a.tipdoc, h.avisopag, h.datemi, nome, cndpgt, value))

@@ -1,6 +1,7 @@
 #include "irs.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/sql_values.h"
 
@@ -31,7 +32,7 @@ bool asksIrs(const QString &nif)
 
 QString AdviceIrs::check(Money8 irs, Money8 adviceTotal)
 {
-    if (!valorInRange(irs.toDouble()))
+    if (!valorInRange(irs))
         return valorRangeMessage();
     const Money8 v = irs.rounded(Rounding::cents());
     const Money8 total = adviceTotal.rounded(Rounding::cents());

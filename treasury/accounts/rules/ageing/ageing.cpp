@@ -44,8 +44,8 @@ void upsertAdd(const QSqlDatabase &db, Side side, int entity, const QList<QPair<
         for (int i = 0; i < changes.size(); ++i)
             if (changes[i].first == c) {
                 const QString name = QStringLiteral(":W%1").arg(c);
-                p.emplace_back(name, changes[i].second.toDouble());
-                p.emplace_back(name + QStringLiteral("_U"), changes[i].second.toDouble());
+                p.emplace_back(name, db::param(changes[i].second));
+                p.emplace_back(name + QStringLiteral("_U"), db::param(changes[i].second));
                 v = name;
                 set << QStringLiteral("%1 = COALESCE(%2.%1, 0) + %3").arg(c, table, name + QStringLiteral("_U"));
             }

@@ -5,6 +5,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/reports/consultation.h"
 
@@ -60,7 +61,7 @@ AnalysisTotals analysisTotals(const QSqlDatabase &db, Side side, int first, int 
     AnalysisTotals r;
     if (q.next())
         for (int i = 0; i < kAnalysisColumns; ++i) {
-            r.sums[i] = db::money8(q.value(2 * i)).rounded(Rounding::cents()).to<4>();
+            r.sums[i] = toMoney4(db::money8(q.value(2 * i)), Rounding::cents());
             r.counts[i] = q.value(2 * i + 1).toInt();
         }
     return r;

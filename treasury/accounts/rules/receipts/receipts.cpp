@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "platform/core/typed_text.h"
@@ -73,7 +74,7 @@ QString CustomerReceipts::checkDocumentNumber(const QString &text, bool advanceR
 
 QString CustomerReceipts::checkValue(Money8 valtot)
 {
-    if (!valorInRange(valtot.toDouble()))
+    if (!valorInRange(valtot))
         return valorRangeMessage();
     if (valtot.rounded(Rounding::cents()) <= Money8())
         return tr("O Valor da Liquidação não pode ser =(0) ...");
@@ -112,7 +113,7 @@ bool CustomerReceipts::slipAllowed(const CustomerReceipt &r) const
 Liquidacao CustomerReceipts::newSettlement(const CustomerReceipt &r)
 {
     Liquidacao l(SettlementPolicy::customer());
-    l.begin(r.valtot.rounded(Rounding::cents()).to<4>());
+    l.begin(toMoney4(r.valtot, Rounding::cents()));
     return l;
 }
 
@@ -138,7 +139,7 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
         throw ReceiptError(refused);
     if (!dateInRange(r.datemi) || (r.datdocliq.isValid() && !dateInRange(r.datdocliq)) || (r.datvencliq.isValid() && !dateInRange(r.datvencliq)))
         throw ReceiptError(dateRangeMessage());
-    const Money4 value = r.valtot.rounded(Rounding::cents()).to<4>();
+    const Money4 value = toMoney4(r.valtot, Rounding::cents());
     if (settlement.value() != value)
         throw ReceiptError(tr("Não pode ultrapassar o Valor da Liquidação ... <ENTER> ") + formatValor(r.valtot));
     const Money4 remainder = settlement.remainder();
@@ -232,8 +233,8 @@ ReceiptCloseResult CustomerReceipts::closeOnce(const CustomerReceipt &r, const L
               {QStringLiteral(":WDATVENCLIQ"), db::dateOrNull(r.datvencliq)},
               {QStringLiteral(":WCNDPGT"), cndpgt},
               {QStringLiteral(":WBANCO"), r.banco},
-              {QStringLiteral(":WVALTOT"), value.toDouble()},
-              {QStringLiteral(":WVALDESC"), settlement.totalDiscount().toDouble()},
+              {QStringLiteral(":WVALTOT"), db::param(value)},
+              {QStringLiteral(":WVALDESC"), db::param(settlement.totalDiscount())},
               {QStringLiteral(":WPLANO"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<QString>()) : QVariant(QString())},
               {QStringLiteral(":WTESDOC"), tipo.tipopag == QLatin1String("L") ? QVariant(QMetaType::fromType<int>()) : QVariant(0)},
               {QStringLiteral(":WRECIBO"), r.recibo}});

@@ -5,6 +5,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/db.h"
 #include "platform/core/session.h"
@@ -126,7 +127,7 @@ Money4 CurrentAccountRegister::automaticDiscount(const RegisterDocType &type, do
 {
     if (type.desconto != QLatin1String("S") || prcdesc <= 0 || daysOverdue != 0 || merchandise <= Money8())
         return Money4();
-    return percentOf(merchandise, prcdesc, Rounding::cents()).to<4>();
+    return toMoney4(percentOf(merchandise, prcdesc, Rounding::cents()), Rounding::cents());
 }
 
 bool CurrentAccountRegister::postDatedAllowed(const PaymentCondition &c, const QString &debcre) const
@@ -205,7 +206,7 @@ QString CurrentAccountRegister::validate(const RegisterDocument &doc) const
         return dateRangeMessage();
     if (doc.datvenc < doc.datemi)
         return isSupplier(side_) ? tr("DATA INVÁLIDA") : tr("Data Inválida ...");
-    if (!valorInRange(doc.valmer.toDouble()) || !valorInRange(doc.valdesc.toDouble()) || !valorInRange(doc.valdoc.toDouble()))
+    if (!valorInRange(doc.valmer) || !valorInRange(doc.valdesc) || !valorInRange(doc.valdoc))
         return valorRangeMessage();
     if (isSupplier(side_)) {
         if (doc.cndpgt == 0)
@@ -238,7 +239,7 @@ RegisterResult CurrentAccountRegister::insert(const RegisterDocument &doc)
     }
     const QString debcre = type->debcre;
     const int days = int(doc.datvenc.daysTo(working_));
-    const Money4 amount = doc.valdoc.to<4>();
+    const Money4 amount = toMoney4(doc.valdoc, Rounding::fourDecimals());
     const Money4 signedOpen = signedAmount(side_, debcre, amount);
     try {
         db::Transaction tx(db_);
@@ -363,7 +364,7 @@ RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, con
     p.emplace_back(QStringLiteral(":WVALDOC"), db::param(changed.valdoc));
     p.emplace_back(QStringLiteral(":WVALAPAGAR"), db::param(changed.valdoc));
     p.emplace_back(QStringLiteral(":WNRDIAS"), int(changed.datvenc.daysTo(working_)));
-    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), db::param(signedAmount(side_, original.doc.debcre, changed.valdoc.to<4>())));
+    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), db::param(signedAmount(side_, original.doc.debcre, toMoney4(changed.valdoc, Rounding::fourDecimals()))));
     p.emplace_back(QStringLiteral(":WDTULTALTER"), QDateTime::currentDateTime());
     p.emplace_back(QStringLiteral(":WUTIL"), session::UtilActual.left(15));
     QString set = QStringLiteral("DATVENC = :WDATVENC, CNDPGT = :WCNDPGT, PREDAT = :WPREDAT, VALMER = :WVALMER, VALDESC = :WVALDESC, "
@@ -376,7 +377,7 @@ RegisterResult CurrentAccountRegister::alter(const StoredDocument &original, con
     }
     db::Transaction tx(db_);
     // A document another operation made keeps what its origin gave it.
-    const auto money = [](Money8 v) { return v.to<4>(); };
+    const auto money = [](Money8 v) { return toMoney4(v, Rounding::fourDecimals()); };
     const bool touchesMoney = money(changed.valdoc) != money(original.doc.valdoc) || money(changed.valmer) != money(original.doc.valmer)
                               || money(changed.valdesc) != money(original.doc.valdesc) || changed.datemi != original.doc.datemi
                               || (!changed.debcre.isEmpty() && changed.debcre != original.doc.debcre);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "platform/core/statement_watch.h"
 #include "treasury/accounts/rules/settlement/documents.h"
@@ -93,8 +94,8 @@ QVector<CustomerOverview> customerOverview(const QSqlDatabase &db, OverviewOrder
         CustomerOverview r;
         r.cliente = v.at(0).toInt();
         r.sigla = v.at(1).toString();
-        r.valtot = db::money8(v.at(2)).rounded(Rounding::cents()).to<4>();
-        r.valorAtraso = db::money8(v.at(3)).rounded(Rounding::cents()).to<4>();
+        r.valtot = toMoney4(db::money8(v.at(2)), Rounding::cents());
+        r.valorAtraso = toMoney4(db::money8(v.at(3)), Rounding::cents());
         r.atz12 = v.at(4).toInt();
         r.atz6 = v.at(5).toInt();
         r.atz3 = v.at(6).toInt();

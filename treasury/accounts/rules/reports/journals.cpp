@@ -1,6 +1,7 @@
 #include "treasury/accounts/rules/reports/journals.h"
 
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/money.h"
 #include "platform/core/sql_values.h"
 
@@ -100,7 +101,7 @@ JournalTotals Journals::totals(const QVector<JournalLine> &lines)
         t.total += l.total;
         t.irs += l.irs;
         t.adiantamentos += l.adiantamento;
-        t.iva += l.iva.to<4>();
+        t.iva += toMoney4(l.iva, Rounding::fourDecimals());
     }
     return t;
 }

@@ -8,6 +8,7 @@
 
 #include "common/accounts/rules/ageing_buckets.h"
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/core/sql_values.h"
 #include "treasury/accounts/rules/ageing/ageing_analysis.h"
 
@@ -158,7 +159,7 @@ QVector<DocumentStatement> documentStatements(const QSqlDatabase &db, const Stat
         l.datvenc = q.value(5).toDate();
         l.days = rz::accounts::daysOverdue(l.datvenc, today);
         l.valdoc = db::money4(q.value(6));
-        l.open = q.value(9).toString() == QLatin1String("S") ? Money4() : db::money8(q.value(7)).rounded(Rounding::cents()).to<4>();
+        l.open = q.value(9).toString() == QLatin1String("S") ? Money4() : toMoney4(db::money8(q.value(7)), Rounding::cents());
         Money4 &sum = running[*it];
         sum = balanceSign(s.side, q.value(8).toString()) < 0 ? sum - l.open : sum + l.open;
         l.saldo = sum;
@@ -246,7 +247,7 @@ QVector<AccountingStatement> accountingStatements(const QSqlDatabase &db, const 
             l.datemi = q.value(3).toDate();
             l.datvenc = q.value(4).toDate();
             l.days = rz::accounts::daysOverdue(l.datvenc, today);
-            const Money4 v = db::money8(q.value(5)).rounded(Rounding::cents()).to<4>();
+            const Money4 v = toMoney4(db::money8(q.value(5)), Rounding::cents());
             (l.kind == QLatin1String("D") ? l.debito : l.credito) = v;
             const QString descri = q.value(6).toString().trimmed();
             l.observ = (descri + QStringLiteral(" Nº : ") + QString::number(l.numero)).left(25);

@@ -126,8 +126,8 @@ std::optional<Money4> actAPagar(const QSqlDatabase &db, const DocumentKey &doc, 
     if (!r)
         return std::nullopt;
     db::Params p = documentParams(doc);
-    p.emplace_back(QStringLiteral(":WVALAPAGAR"), r->open.toDouble());
-    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), signedAmount(doc.side, r->debcre, r->open).toDouble());
+    p.emplace_back(QStringLiteral(":WVALAPAGAR"), db::param(r->open));
+    p.emplace_back(QStringLiteral(":WSVALAPAGAR"), db::param(signedAmount(doc.side, r->debcre, r->open)));
     db::exec(db,
              QStringLiteral("UPDATE %1 SET VALAPAGAR_N = :WVALAPAGAR, SVALAPAGAR_N = :WSVALAPAGAR WHERE %2")
                  .arg(tables(doc.side).documents, documentWhere(doc.side)),
@@ -199,7 +199,7 @@ void followAdvance(const QSqlDatabase &db, const DocumentKey &doc)
     const QString number = customer ? QStringLiteral("RECIBO") : QStringLiteral("AVISOPAG");
     const QString lineNumber = customer ? QStringLiteral("RECIBONRO") : QStringLiteral("AVISOPAG");
     db::Params p = linesParams(doc);
-    p.insert(p.end(), {{QStringLiteral(":WFREE"), r->open.toDouble()},
+    p.insert(p.end(), {{QStringLiteral(":WFREE"), db::param(r->open)},
                        {QStringLiteral(":WNUMERO"), r->origin.number},
                        {QStringLiteral(":WNUMERO2"), r->origin.number},
                        {QStringLiteral(":WENTIDADE2"), doc.entity},

@@ -1,14 +1,15 @@
 #include "treasury/accounts/rules/settlement/line_entry.h"
 
+#include "platform/core/amounts.h"
+
 namespace rz::treasury::accounts {
 
 std::optional<Money4> LineEntries::amount(const QString &text)
 {
-    bool ok = false;
-    const double v = parseValor(text, &ok);
-    if (!ok || !valorInRange(v))
+    const std::optional<Money8> v = parseMoney(text);
+    if (!v || !valorInRange(*v))
         return std::nullopt;   // out of range: refused as not an amount
-    return Money8::fromDouble(v).rounded(Rounding::cents()).to<4>();
+    return toMoney4(*v, Rounding::cents());
 }
 
 QString LineEntries::notAnAmountMessage()

@@ -9,6 +9,7 @@
 
 #include "common/accounts/rules/yearly_numbering.h"
 #include "platform/core/sql_values.h"
+#include "platform/core/amounts.h"
 #include "platform/core/dates.h"
 #include "platform/core/db.h"
 #include "treasury/accounts/rules/ageing/ageing.h"
@@ -28,7 +29,7 @@ bool grantsPercentage(const SettlementPolicy &policy, const OpenDocument &d)
 
 Money4 percentageDiscount(const OpenDocument &d)
 {
-    return percentOf(d.valmer, d.prcdesc, Rounding::cents()).to<4>();
+    return toMoney4(percentOf(d.valmer, d.prcdesc, Rounding::cents()), Rounding::cents());
 }
 
 bool sameDocument(const DocumentKey &a, const DocumentKey &b)
@@ -229,12 +230,12 @@ Money4 Liquidacao::proposedPayment(const OpenDocument &d, const QDate &date) con
 Liquidacao::Outcome Liquidacao::apply(const OpenDocument &d, Money8 payment, Money8 discount)
 {
     Outcome o;
-    if (!valorInRange(payment.toDouble()) || !valorInRange(discount.toDouble()) || !valorInRange(d.valapagar.toDouble())) {
+    if (!valorInRange(payment) || !valorInRange(discount) || !valorInRange(d.valapagar)) {
         o.message = valorRangeMessage();
         return o;
     }
-    Money4 paid = payment.rounded(Rounding::cents()).to<4>();
-    Money4 disc = discount.rounded(Rounding::cents()).to<4>();
+    Money4 paid = toMoney4(payment, Rounding::cents());
+    Money4 disc = toMoney4(discount, Rounding::cents());
     if (paid < Money4() || disc < Money4()) {
         o.message = tr("O valor não pode ser negativo ... <Enter>");
         return o;
@@ -337,17 +338,17 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
         const bool settled = l.apagar <= Money4();
         // The document must still be open at what the line was computed from.
         db::Params dp = documentParams(k);
-        dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), l.apagar.toDouble()},
-                             {QStringLiteral(":WSAPAGAR"), signedAmount(policy.side, l.doc.debcre, l.apagar).toDouble()},
+        dp.insert(dp.end(), {{QStringLiteral(":WAPAGAR"), db::param(l.apagar)},
+                             {QStringLiteral(":WSAPAGAR"), db::param(signedAmount(policy.side, l.doc.debcre, l.apagar))},
                              {QStringLiteral(":WNROPAG"), before + 1},
                              {QStringLiteral(":WTOTPAG"), settled ? QStringLiteral("S") : QStringLiteral("N")},
                              {QStringLiteral(":WOLDNROPAG"), before},
-                             {QStringLiteral(":WLO"), (l.openBefore - Money4::fromUnits(1)).toDouble()},
-                             {QStringLiteral(":WHI"), (l.openBefore + Money4::fromUnits(1)).toDouble()}});
+                             {QStringLiteral(":WLO"), db::param(l.openBefore - Money4::fromUnits(1))},
+                             {QStringLiteral(":WHI"), db::param(l.openBefore + Money4::fromUnits(1))}});
         QString set = QStringLiteral("VALAPAGAR_N = :WAPAGAR, SVALAPAGAR_N = :WSAPAGAR, NROPAG = :WNROPAG, TOTPAG = :WTOTPAG");
         if (supplier && l.detail == 1 && grantsPercentage(policy, l.doc)) {
             set += QStringLiteral(", VALDESC = :WVALDESC");
-            dp.emplace_back(QStringLiteral(":WVALDESC"), percentageDiscount(l.doc).toDouble());
+            dp.emplace_back(QStringLiteral(":WVALDESC"), db::param(percentageDiscount(l.doc)));
         }
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND TOTPAG = 'N' AND COALESCE(NROPAG, 0) = :WOLDNROPAG "
@@ -369,14 +370,14 @@ void writeLines(const QSqlDatabase &db, const SettlementPolicy &policy, const QL
                              {QStringLiteral(":WTIPOPAG"), db::textOrNull(header.tipopag)},
                              {QStringLiteral(":WDATPAG"), header.datpag},
                              {QStringLiteral(":WDATVENC"), l.doc.datvenc.isValid() ? QVariant(l.doc.datvenc) : QVariant(QMetaType::fromType<QDate>())},
-                             {QStringLiteral(":WVALPAG"), l.valpag.toDouble()},
-                             {QStringLiteral(":WVALDESC"), l.valdesc.toDouble()},
-                             {QStringLiteral(":WAPAGAR"), l.apagar.toDouble()},
-                             {QStringLiteral(":WADESCONTAR"), l.adescontar.toDouble()},
+                             {QStringLiteral(":WVALPAG"), db::param(l.valpag)},
+                             {QStringLiteral(":WVALDESC"), db::param(l.valdesc)},
+                             {QStringLiteral(":WAPAGAR"), db::param(l.apagar)},
+                             {QStringLiteral(":WADESCONTAR"), db::param(l.adescontar)},
                              {QStringLiteral(":WNUMERO"), header.number}});
         try {
             if (supplier) {
-                lp.emplace_back(QStringLiteral(":WVALDOC"), l.openBefore.toDouble());
+                lp.emplace_back(QStringLiteral(":WVALDOC"), db::param(l.openBefore));
                 db::exec(db,
                          QStringLiteral("INSERT INTO FRNCOBDET (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, DETAIL, DOCLIQ, CNTCCSIGLA, CNTLIQSIGLA, "
                                         "TIPDOCLIQ, TIPOPAG, DATPAG, DATVENC, VALDOC, VALPAG, VALDESC, APAGAR, ADESCONTAR, AVISOPAG) VALUES "

@@ -8,20 +8,12 @@
 #include <QVBoxLayout>
 
 #include "platform/core/money.h"
+#include "platform/core/amounts.h"
 #include "platform/ui/messages.h"
 #include "treasury/accounts/screens/advices/advice_dialog_rows.h"
 #include "treasury/accounts/rules/advices/irs.h"
 
 namespace rz::treasury::accounts {
-
-namespace {
-std::optional<double> parseAmount(const QString &text)
-{
-    bool ok = false;
-    const double v = parseValor(text, &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-} // namespace
 
 TGTSF051A::TGTSF051A(const SupplierInfo &s, Money4 adviceTotal, QWidget *parent) : ui::Screen(parent), total_(adviceTotal)
 {
@@ -46,19 +38,19 @@ void TGTSF051A::setLanguage()
 
 bool TGTSF051A::finish()
 {
-    const auto v = parseAmount(irs_->text());
+    const auto v = parseMoney(irs_->text());
     if (!v) {
         ui::Messages::fieldError(this, tr("'%1' não é um valor válido").arg(irs_->text()));
         irs_->setFocus();
         return false;
     }
-    const QString m = valorInRange(*v) ? AdviceIrs::check(Money8::fromDouble(*v), total_) : valorRangeMessage();
+    const QString m = valorInRange(*v) ? AdviceIrs::check(*v, total_) : valorRangeMessage();
     if (!m.isEmpty()) {
         ui::Messages::fieldError(this, m);
         irs_->setFocus();
         return false;
     }
-    amount_ = Money8::fromDouble(*v).rounded(Rounding::cents()).to<4>();
+    amount_ = toMoney4(*v, Rounding::cents());
     accepted_ = true;
     accept();
     return true;

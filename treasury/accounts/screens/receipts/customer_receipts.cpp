@@ -14,6 +14,7 @@
 #include "common/accounts/rules/ageing_buckets.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -371,14 +372,14 @@ QString TGTSF012::checkValue()
 {
     if (terminating_ || receipt_.cliente == 0)
         return {};
-    const auto typed = ui::amountOf(valLiq_->text());
-    const QString refused = valorInRange(typed.value_or(0)) ? CustomerReceipts::checkValue(Money8::fromDouble(typed.value_or(0)))
-                                                            : valorRangeMessage();
+    const std::optional<Money8> typed = ui::moneyOf(valLiq_->text());
+    const QString refused = valorInRange(typed.value_or(Money8())) ? CustomerReceipts::checkValue(typed.value_or(Money8()))
+                                                                   : valorRangeMessage();
     if (!refused.isEmpty())
         return refused;
     if (!settlement_.empty())
         return {};   // the value of a receipt with lines stays as allocated
-    receipt_.valtot = Money8::fromDouble(*typed).rounded(Rounding::cents());
+    receipt_.valtot = typed->rounded(Rounding::cents());
     valLiq_->setText(formatValor(receipt_.valtot));
     settlement_ = CustomerReceipts::newSettlement(receipt_);
     valueEntered_ = true;
@@ -476,7 +477,7 @@ void TGTSF012::showPanel()
             if (rz::accounts::bucketAt(i) == at)
                 b[size_t(i)] -= l.ageing;
     }
-    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, receipt_.valtot.rounded(Rounding::cents()).to<4>(),
+    predat += postDatedAmounts(receipt_.tipo.tipopag, receipt_.datvencliq, toMoney4(receipt_.valtot, Rounding::cents()),
                                session::DataTrabalho)
                   .predat;
     panel_->showAmounts(b, predat);

@@ -17,6 +17,7 @@
 #include "commercial/tables/screens/party_search.h"
 #include "common/accounts/screens/ageing_panel.h"
 #include "platform/core/dates.h"
+#include "platform/core/amounts.h"
 #include "platform/core/db.h"
 #include "platform/core/money.h"
 #include "platform/core/session.h"
@@ -42,9 +43,8 @@ QString amountText(Money8 v)
 // A typed amount for the rules; one beyond any amount stays beyond it (the rules refuse it).
 Money8 typedAmount(const QLineEdit *field)
 {
-    bool ok = false;
-    const double v = parseValor(field->text(), &ok);
-    return Money8::fromDouble(valorInRange(v) ? v : v < 0 ? -2 * kMaxValor : 2 * kMaxValor);
+    const Money8 v = parseMoney(field->text()).value_or(Money8());
+    return valorInRange(v) ? v : v < Money8() ? -Money8::fromDouble(2 * kMaxValor) : Money8::fromDouble(2 * kMaxValor);
 }
 
 } // namespace
@@ -276,14 +276,13 @@ void RegisterForm::build()
     addFieldCheck(merch_, [this]() -> QString {
         if (mode_ == Mode::Browse)
             return {};
-        bool ok = false;
-        const double v = parseValor(merch_->text(), &ok);
-        if (!ok)
+        const std::optional<Money8> v = parseMoney(merch_->text());
+        if (!v)
             return tr("Valor inválido ...");
-        if (!valorInRange(v))
+        if (!valorInRange(*v))
             return valorRangeMessage();
         if (side_ == Side::Customer && docType_ && condition_) {
-            const Money4 d = CurrentAccountRegister::automaticDiscount(*docType_, condition_->prcdesc, Money8::fromDouble(v),
+            const Money4 d = CurrentAccountRegister::automaticDiscount(*docType_, condition_->prcdesc, *v,
                                                                        rules_.daysOverdue(parseData(due_->text())));
             if (d > Money4())
                 disc_->setText(amountText(d));
@@ -294,11 +293,10 @@ void RegisterForm::build()
         addFieldCheck(amount, [this, amount]() -> QString {
             if (mode_ == Mode::Browse)
                 return {};
-            bool ok = false;
-            const double v = parseValor(amount->text(), &ok);
-            if (!ok)
+            const std::optional<Money8> v = parseMoney(amount->text());
+            if (!v)
                 return tr("Valor inválido ...");
-            if (!valorInRange(v))
+            if (!valorInRange(*v))
                 return valorRangeMessage();
             return {};
         });
