@@ -85,13 +85,22 @@ double mapPrintMs(int year, int *pages)
     return ms(t);
 }
 
-// The same figures plainly: every open document read once, in member order, through the index
-// of the open documents by member (its kind, due date and signed open amount), summed here into
-// its member's twelve columns and counts; then the members' names by key, joined in number order.
+// The same figures plainly. SQLite: every open document read once, in member order, through the
+// index of the open documents by member (its kind, due date and signed open amount), summed here
+// into its member's twelve columns and counts; then the members' names by key, joined in number
+// order. PostgreSQL sums faster than it hands every document over: the open documents grouped by
+// member, kind and year class.
 double rawMapMs(const QSqlDatabase &db, int year)
 {
     QElapsedTimer t;
     t.start();
+    if (db::backend(db) == db::Backend::PostgreSQL) {
+        drain(db::exec(db, QStringLiteral("SELECT SOCIONRO, TIPDOC, NOVO, SUM(SVALAPAGAR), COUNT(*) FROM (SELECT SOCIONRO, TIPDOC, "
+                                          "CASE WHEN DATVENC >= :Y THEN 1 ELSE 0 END AS NOVO, SVALAPAGAR FROM CLB_CLICOBMAS "
+                                          "WHERE TOTPAG = 'N') X GROUP BY SOCIONRO, TIPDOC, NOVO"),
+                       {{QStringLiteral(":Y"), QDate(year, 1, 1)}}));
+        return ms(t);
+    }
     struct Line {
         int codigo = 0;
         QString nome;

@@ -166,12 +166,33 @@ void addDocument(MapLine &l, const QString &kind, int due, int year, const Money
 
 } // namespace
 
-// The open documents of the range are read once (through the index of the open documents by
-// member), each summed here into their member's columns (one grouped statement
-// testing every column's kind and years on every document costs several times the read); the
-// members' names are then read in the map's order and the members with open documents kept.
+MapData AgeingMap::readGrouped(const QSqlDatabase &db) const
+{
+    QSqlQuery q = db::exec(db, selectSql(true), params());
+    MapData data;
+    while (q.next()) {
+        MapLine l;
+        l.codigo = q.value(0).toInt();
+        l.nome = q.value(1).toString();
+        for (int i = 0; i < kMapColumns; ++i) {
+            l.values[i] = db::money4(q.value(2 + i));
+            l.counts.counts[i] = q.value(2 + kMapColumns + i).toInt();
+        }
+        data.lines.append(l);
+    }
+    q.finish();
+    return finish(std::move(data));
+}
+
+// SQLite: the open documents of the range are read once (through the index of the open documents
+// by member), each summed here into its member's columns (the grouped statement, testing every
+// column's kind and years on every document, costs several times the read there); the members'
+// names are then read in the map's order and the members with open documents kept. PostgreSQL
+// sums them in the grouped statement faster than it hands every document over.
 MapData AgeingMap::read(const QSqlDatabase &db) const
 {
+    if (db::backend(db) == db::Backend::PostgreSQL)
+        return readGrouped(db);
     const db::Params range{{QStringLiteral(":WSOCIONRO1"), first_}, {QStringLiteral(":WSOCIONRO2"), last_}};
     QHash<int, MapLine> byMember;
     {
@@ -193,20 +214,27 @@ MapData AgeingMap::read(const QSqlDatabase &db) const
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
                                               "ORDER BY ") + (byName_ ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO")),
                            range);
-    std::array<Money4, kMapColumns> sums{};
     while (q.next()) {
         const auto found = byMember.constFind(q.value(0).toInt());
         if (found == byMember.constEnd())
             continue;
         MapLine l = *found;
         l.nome = q.value(1).toString();
+        data.lines.append(l);
+    }
+    q.finish();
+    return finish(std::move(data));
+}
+
+// The totals and counts of the lines read.
+MapData AgeingMap::finish(MapData data)
+{
+    std::array<Money4, kMapColumns> sums{};
+    for (const MapLine &l : std::as_const(data.lines))
         for (int i = 0; i < kMapColumns; ++i) {
             sums[i] += l.values[i];
             data.counts.counts[i] += l.counts.counts[i];
         }
-        data.lines.append(l);
-    }
-    q.finish();
     for (int i = 0; i < kMapColumns; ++i)
         data.totals.values[i] = sums[i];
     // Dues of later years and the total have no count.
