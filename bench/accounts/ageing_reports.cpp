@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "bench/figures.h"
 #include "club.h"
@@ -84,14 +85,73 @@ double mapPrintMs(int year, int *pages)
     return ms(t);
 }
 
+// The same figures plainly. SQLite: every open document read once, in member order, through the
+// index of the open documents by member (its kind, due date and signed open amount), summed here
+// into its member's twelve columns and counts; then the members' names by key, joined in number
+// order. PostgreSQL sums faster than it hands every document over: the open documents grouped by
+// member, kind and year class.
 double rawMapMs(const QSqlDatabase &db, int year)
 {
     QElapsedTimer t;
     t.start();
-    drain(db::exec(db, QStringLiteral("SELECT SOCIONRO, TIPDOC, NOVO, SUM(SVALAPAGAR), COUNT(*) FROM (SELECT SOCIONRO, TIPDOC, "
-                                      "CASE WHEN DATVENC >= :Y THEN 1 ELSE 0 END AS NOVO, SVALAPAGAR FROM CLB_CLICOBMAS "
-                                      "WHERE TOTPAG = 'N') X GROUP BY SOCIONRO, TIPDOC, NOVO"),
-                   {{QStringLiteral(":Y"), QDate(year, 1, 1)}}));
+    if (db::backend(db) == db::Backend::PostgreSQL) {
+        drain(db::exec(db, QStringLiteral("SELECT SOCIONRO, TIPDOC, NOVO, SUM(SVALAPAGAR), COUNT(*) FROM (SELECT SOCIONRO, TIPDOC, "
+                                          "CASE WHEN DATVENC >= :Y THEN 1 ELSE 0 END AS NOVO, SVALAPAGAR FROM CLB_CLICOBMAS "
+                                          "WHERE TOTPAG = 'N') X GROUP BY SOCIONRO, TIPDOC, NOVO"),
+                       {{QStringLiteral(":Y"), QDate(year, 1, 1)}}));
+        return ms(t);
+    }
+    struct Line {
+        int codigo = 0;
+        QString nome;
+        double values[12] = {};
+        int counts[12] = {};
+    };
+    std::vector<Line> lines;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT SOCIONRO, TIPDOC, DATVENC, SVALAPAGAR FROM CLB_CLICOBMAS WHERE TOTPAG = 'N' "
+                                                  "ORDER BY SOCIONRO"));
+        while (q.next()) {
+            const int socio = q.value(0).toInt();
+            if (lines.empty() || lines.back().codigo != socio)
+                lines.push_back(Line{socio});
+            Line &l = lines.back();
+            const QString kind = q.value(1).toString();
+            const QDate due = q.value(2).toDate();
+            const double v = q.value(3).toDouble();
+            // Joining fees: 2 years back or more, last year, this year, later; dues: 4 or more,
+            // 3, 2, 1 back, this year, later; then the total and the penalties.
+            const int age = due.isValid() ? due.year() - year : -99;
+            int col = -1;
+            if (kind.startsWith(QLatin1String("Joi")))
+                col = !due.isValid() ? -1 : age <= -2 ? 0 : age == -1 ? 1 : age == 0 ? 2 : 3;
+            else if (kind.startsWith(QLatin1String("Quota")))
+                col = !due.isValid() ? -1 : age <= -4 ? 4 : age == -3 ? 5 : age == -2 ? 6 : age == -1 ? 7 : age == 0 ? 8 : 9;
+            const bool pen = kind.startsWith(QLatin1String("Pen"));
+            if (col >= 0) {
+                l.values[col] += v;
+                ++l.counts[col];
+            }
+            if (pen) {
+                l.values[11] += v;
+                ++l.counts[11];
+            }
+            if (pen || kind.startsWith(QLatin1String("Joi")) || kind.startsWith(QLatin1String("Quota"))) {
+                l.values[10] += v;
+                ++l.counts[10];
+            }
+        }
+    }
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS ORDER BY CODIGO"));
+    size_t at = 0;
+    while (q.next() && at < lines.size()) {
+        const int codigo = q.value(0).toInt();
+        while (at < lines.size() && lines[at].codigo < codigo)
+            ++at;
+        if (at < lines.size() && lines[at].codigo == codigo)
+            lines[at].nome = q.value(1).toString();
+    }
+    q.finish();
     return ms(t);
 }
 

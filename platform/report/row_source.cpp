@@ -71,6 +71,13 @@ void RowsSource::addRow(const QVector<QVariant> &values)
     rows_.push_back(std::move(v));
 }
 
+void RowsSource::addRow(QVector<QVariant> &&values)
+{
+    if (values.size() != fields_.size())
+        values.resize(fields_.size());
+    rows_.push_back(std::move(values));
+}
+
 void RowsSource::addRow(const QVariantMap &row)
 {
     QVector<QVariant> v(fields_.size());

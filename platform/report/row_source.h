@@ -64,6 +64,7 @@ public:
 
     void setFields(const QStringList &fields);
     void addRow(const QVector<QVariant> &values);   // in the order of the fields
+    void addRow(QVector<QVariant> &&values);        // the same, the values taken over
     void addRow(const QVariantMap &row);
     QStringList fields() const { return fields_; }
 

@@ -1,7 +1,9 @@
 // Ageing analysis, ageing map, value movements and letter selections on the backend of the run.
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QTest>
 #include <algorithm>
+#include <tuple>
 
 #include "fixture.h"
 #include "members/accounts/rules/ageing/ageing_analysis.h"
@@ -370,6 +372,50 @@ private slots:
         QCOMPARE(AgeingMap(3, 3, 2024, false).members(club())[0].value(MapColumn::Total).toDouble(), 0.0);
         QCOMPARE(AgeingMap(1, 999999999, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 30.0);
         QCOMPARE(AgeingMap(5, 9, 2024, false).totals(club()).value(MapColumn::Total).toDouble(), 0.0);
+    }
+
+    // The printed map (its documents summed member by member) equals the screen's grouped
+    // statement over a generated club: every kind, open and settled, due in every year around
+    // the map's, without a due date, names out of number order, a range, by number and by name.
+    void mapEqualsGroupedStatement()
+    {
+        QRandomGenerator rnd(20241);
+        const QStringList kinds = {Q, J, PQ, PJ, NC};
+        const QStringList names = {"Rui", "Ana", "Zé", "Eva", "Luís", "Bia"};
+        int docnro = 0;
+        for (int m = 1; m <= 24; ++m) {
+            putMember(m, names.at(m % names.size()) + QStringLiteral(" %1").arg(37 - m));
+            for (int d = rnd.bounded(5); d > 0; --d) {
+                const QString kind = kinds.at(rnd.bounded(kinds.size()));
+                const QDate due(2018 + rnd.bounded(9), 1 + rnd.bounded(12), 1 + rnd.bounded(28));
+                const double value = (1 + rnd.bounded(20000)) / 100.0;
+                putDocument(m, kind, ++docnro, QDate(2018, 1, 1), value, due, rnd.bounded(4) == 0 ? 0 : value);
+                if (rnd.bounded(8) == 0)
+                    run("UPDATE CLB_CLICOBMAS SET DATVENC = NULL WHERE DOCNRO = :N", {{":N", docnro}});
+            }
+        }
+        for (const auto &[first, last, byName] : {std::tuple{1, 999999999, false}, {1, 999999999, true}, {5, 17, false}}) {
+            const AgeingMap map(first, last, 2024, byName);
+            const MapData data = map.read(club());
+            QSqlQuery q = db::exec(club(), map.membersSql(), map.params());
+            int i = 0;
+            std::array<double, kMapColumns> totals{};
+            for (; q.next(); ++i) {
+                QVERIFY(i < data.lines.size());
+                const MapLine &l = data.lines.at(i);
+                QCOMPARE(l.codigo, q.value(0).toInt());
+                QCOMPARE(l.nome, q.value(1).toString());
+                for (int c = 0; c < kMapColumns; ++c) {
+                    QVERIFY2(qAbs(l.values[c].toDouble() - q.value(2 + c).toDouble()) < 0.00005,
+                             qPrintable(QStringLiteral("%1 %2").arg(l.codigo).arg(mapColumnName(MapColumn(c)))));
+                    totals[c] += q.value(2 + c).toDouble();
+                }
+            }
+            QCOMPARE(i, data.lines.size());
+            QVERIFY(i > 0);
+            for (int c = 0; c < kMapColumns; ++c)
+                QVERIFY(qAbs(data.totals.values[c].toDouble() - totals[c]) < 0.00005);
+        }
     }
 
     // Opening, collected, cancelled and closing balances of the value movements map.

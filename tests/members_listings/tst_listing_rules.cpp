@@ -170,6 +170,24 @@ private slots:
         s.grouping = ListingSelection::Grouping(grouping);
         s.order = ListingSelection::Order(order);
         QCOMPARE(listed(s).join(','), rows);
+
+        // A print reads only the columns it shows (and the key, sort and group codes): the same
+        // rows in the same order, with the same values, from fewer columns.
+        const QStringList some = {"NOMESOCIO", "CATEGORIA", "DISTDESIGN", "LOCALIDADE", "DATAADMISSAO",
+                                  ListingQuery::groupCaptionField(s.grouping)};
+        const ListingQuery::Rows full = ListingQuery::rows(club(), s);
+        const ListingQuery::Rows part = ListingQuery::rows(club(), s, ListingQuery::Use::List, some);
+        QVERIFY(part.fields.size() < full.fields.size());
+        QCOMPARE(part.values.size(), full.values.size());
+        for (int c = 0; c < part.fields.size(); ++c) {
+            const int f = full.fields.indexOf(part.fields.at(c));
+            QVERIFY2(f >= 0, qPrintable(part.fields.at(c)));
+            for (int r = 0; r < part.values.size(); ++r)
+                QCOMPARE(part.values.at(r).at(c), full.values.at(r).at(f));
+        }
+        for (const QString &name : some)
+            if (!name.isEmpty())
+                QVERIFY2(part.fields.contains(name, Qt::CaseInsensitive), qPrintable(name));
     }
 
     // The family rows and mandates printed under the listed members: only members that were

@@ -1,5 +1,6 @@
 #include "ageing_map.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -119,25 +120,121 @@ QString AgeingMap::membersSql() const
     return selectSql(false);
 }
 
-MapData AgeingMap::read(const QSqlDatabase &db) const
+namespace {
+
+// The year of a due date as the driver gives it (a date, or the text of one); 0 without one.
+int dueYear(const QVariant &v)
 {
-    const QString sql = selectSql(true);
-    QSqlQuery q = db::exec(db, sql, params());
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return v.toDate().year();
+    const QString t = v.toString();
+    return t.size() >= 4 ? QStringView(t).left(4).toInt() : 0;
+}
+
+bool isKind(const QString &kind, QLatin1String family)
+{
+    return kind.startsWith(family, Qt::CaseInsensitive);
+}
+
+// The columns of an open document of `kind` due in `due` (0: no due date) on the map of `year`,
+// as columnDefs() defines them: its year column, the total and the penalties.
+void addDocument(MapLine &l, const QString &kind, int due, int year, const Money4 &value)
+{
+    const auto add = [&l, &value](MapColumn c) {
+        l.values[int(c)] += value;
+        ++l.counts.counts[int(c)];
+    };
+    const bool joia = isKind(kind, QLatin1String("Joi")), quota = isKind(kind, QLatin1String("Quota")),
+               pen = isKind(kind, QLatin1String("Pen"));
+    const int age = due - year;
+    if (joia && due)
+        add(age <= -2 ? MapColumn::JoiaAnt : age == -1 ? MapColumn::JoiaDois : age == 0 ? MapColumn::JoiaAct : MapColumn::JoiaMais);
+    if (quota && due)
+        add(age <= -4   ? MapColumn::QtAnt
+            : age == -3 ? MapColumn::QtTres
+            : age == -2 ? MapColumn::QtDois
+            : age == -1 ? MapColumn::QtUm
+            : age == 0  ? MapColumn::QtAct
+                        : MapColumn::QtMais);
+    if (joia || quota || pen)
+        add(MapColumn::Total);
+    if (pen)
+        add(MapColumn::Pen);
+}
+
+} // namespace
+
+MapData AgeingMap::readGrouped(const QSqlDatabase &db) const
+{
+    QSqlQuery q = db::exec(db, selectSql(true), params());
     MapData data;
-    std::array<Money4, kMapColumns> sums{};
     while (q.next()) {
         MapLine l;
         l.codigo = q.value(0).toInt();
         l.nome = q.value(1).toString();
         for (int i = 0; i < kMapColumns; ++i) {
             l.values[i] = db::money4(q.value(2 + i));
-            sums[i] += l.values[i];
             l.counts.counts[i] = q.value(2 + kMapColumns + i).toInt();
-            data.counts.counts[i] += l.counts.counts[i];
         }
         data.lines.append(l);
     }
     q.finish();
+    return finish(std::move(data));
+}
+
+// SQLite: the open documents of the range are read once (through the index of the open documents
+// by member), each summed here into its member's columns (the grouped statement, testing every
+// column's kind and years on every document, costs several times the read there); the members'
+// names are then read in the map's order and the members with open documents kept. PostgreSQL
+// sums them in the grouped statement faster than it hands every document over.
+MapData AgeingMap::read(const QSqlDatabase &db) const
+{
+    if (db::backend(db) == db::Backend::PostgreSQL)
+        return readGrouped(db);
+    const db::Params range{{QStringLiteral(":WSOCIONRO1"), first_}, {QStringLiteral(":WSOCIONRO2"), last_}};
+    QHash<int, MapLine> byMember;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT M.SOCIONRO, M.TIPDOC, M.DATVENC, M.SVALAPAGAR FROM CLB_CLICOBMAS M "
+                                                  "WHERE M.TOTPAG = 'N' AND M.SOCIONRO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2"),
+                               range);
+        MapLine *line = nullptr;
+        while (q.next()) {
+            const int socio = q.value(0).toInt();
+            if (!line || line->codigo != socio) {
+                line = &byMember[socio];
+                line->codigo = socio;
+            }
+            addDocument(*line, q.value(1).toString(), dueYear(q.value(2)), year_,
+                        q.value(3).isNull() ? Money4() : db::money4(q.value(3)));
+        }
+    }
+    MapData data;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT CODIGO, NOMESOCIO FROM CLB_SOCIOS WHERE CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 "
+                                              "ORDER BY ") + (byName_ ? QStringLiteral("NOMESOCIO, CODIGO") : QStringLiteral("CODIGO")),
+                           range);
+    while (q.next()) {
+        const auto found = byMember.constFind(q.value(0).toInt());
+        if (found == byMember.constEnd())
+            continue;
+        MapLine l = *found;
+        l.nome = q.value(1).toString();
+        data.lines.append(l);
+    }
+    q.finish();
+    return finish(std::move(data));
+}
+
+// The totals and counts of the lines read.
+MapData AgeingMap::finish(MapData data)
+{
+    std::array<Money4, kMapColumns> sums{};
+    for (const MapLine &l : std::as_const(data.lines))
+        for (int i = 0; i < kMapColumns; ++i) {
+            sums[i] += l.values[i];
+            data.counts.counts[i] += l.counts.counts[i];
+        }
     for (int i = 0; i < kMapColumns; ++i)
         data.totals.values[i] = sums[i];
     // Dues of later years and the total have no count.

@@ -76,6 +76,8 @@ private:
     QString valueColumnsSql(bool withCounts) const;
     QString resultColumnsSql(bool withCounts) const;
     QString selectSql(bool withCounts) const;
+    MapData readGrouped(const QSqlDatabase &db) const;
+    static MapData finish(MapData data);
     int first_, last_, year_;
     bool byName_;
 };

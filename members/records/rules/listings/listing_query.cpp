@@ -36,38 +36,76 @@ int yearTo(int first, int second)
 }
 } // namespace
 
-QString ListingQuery::sql(const ListingSelection &s, Use use)
+namespace {
+// The listing's result columns: name and the expression it is read from.
+struct ResultColumn {
+    const char *name, *expr;
+};
+constexpr ResultColumn kColumns[] = {
+    {"CODIGO", "DET.CODIGO"}, {"TIPO", "DET.TIPO"}, {"DETAIL", "DET.DETAIL"}, {"NOMESOCIO", "DET.NOME"},
+    {"APELIDOFAMILIAR", "SOC.APELIDOFAMILIAR"}, {"MORADA", "SOC.MORADA"}, {"MORADA1", "SOC.MORADA1"},
+    {"CODPOSTAL", "COALESCE(CPOS.CODPOSTAL, SOC.CODPOSTAL)"}, {"LOCALIDADE", "CPOS.LOCALIDADE"},
+    {"DIST_PROV_ESTADO", "CPOS.DIST_PROV_ESTADO"}, {"DATAADMISSAO", "SOC.DATAADMISSAO"}, {"SIGLAPAIS", "PAIS.SIGLA_NIF"},
+    {"PAISDESIGN", "PAIS.DESIGNACAO"}, {"CODIGOAREA", "DIST.CODIGOAREA"}, {"AREADESIGN", "CAREA.DESIGNACAO"},
+    {"DISTDESIGN", "DIST.DESIGNACAO"}, {"MODO_ADMISSAO", "ADM.DESIGNACAO"}, {"CATEGORIA", "CAT.DESIGNACAO"},
+    {"SITUACAO", "SIT.DESIGNACAO"}, {"ACTIVO", "DET.ACTIVO"}, {"ORGAOS_SOCIAIS", "ORG.DESIGNACAO"}, {"DATASIT", "DET.DATASIT"},
+    {"SIT_DTLIMITE", "DET.SIT_DTLIMITE"}, {"DATANASC", "DET.DATANASC"}, {"PROFISSAO", "DET.PROFISSAO"},
+    {"TELEMOVEL", "SOC.TELEMOVEL"}, {"EMAIL", "SOC.EMAIL"}, {"SEXO", "DET.SEXO"}, {"NATURALDE", "DET.NATURALDE"},
+    {"BI_NRO", "DET.BI_NRO"}, {"NIF", "DET.NIF"}, {"OS_INICIOMANDATO", "DET.OS_INICIOMANDATO"},
+    {"OS_FIMMANDATO", "DET.OS_FIMMANDATO"}, {"OBSERVACOES", "SOC.OBSERVACOES"}, {"ADMITIDOPOR", "SOC1.NOMESOCIO"},
+    {"CAT_DTLIMITE", "SOC.CAT_DTLIMITE"}, {"NACIONALIDADE", "PAIS1.DESIGNACAO"}, {"DISTRITO", "DIST.DESIGNACAO"},
+    {"TELEFONE", "SOC.TELEFONE"}, {"FAX", "SOC.FAX"}, {"CODIGO_ANTIGO", "SOC.CODIGO_ANTIGO"},
+    // The codes the rows are sorted and grouped by.
+    {"K_CATEGORIA", "SOC.CATEGORIA"}, {"K_SITUACAO", "DET.SITUACAO"}, {"K_PAIS", "SOC.SIGLAPAIS"}, {"K_DIST", "DIST.SIGLA"},
+    {"K_AREA", "CAREA.CODIGO"}, {"K_MODO", "SOC.MODOADMISSAO"}, {"K_CODPOSTAL", "SOC.CODPOSTAL"}, {"K_NOME", "SOC.NOMESOCIO"},
+};
+} // namespace
+
+QString ListingQuery::sql(const ListingSelection &s, Use use, const QStringList &columns)
 {
-    QString q = QStringLiteral(
-        "SELECT DET.CODIGO AS CODIGO, DET.TIPO AS TIPO, DET.DETAIL AS DETAIL, DET.NOME AS NOMESOCIO, SOC.APELIDOFAMILIAR, "
-        "SOC.MORADA, SOC.MORADA1, COALESCE(CPOS.CODPOSTAL, SOC.CODPOSTAL) AS CODPOSTAL, CPOS.LOCALIDADE, CPOS.DIST_PROV_ESTADO, SOC.DATAADMISSAO, "
-        "PAIS.SIGLA_NIF AS SIGLAPAIS, PAIS.DESIGNACAO AS PAISDESIGN, DIST.CODIGOAREA AS CODIGOAREA, CAREA.DESIGNACAO AS AREADESIGN, "
-        "DIST.DESIGNACAO AS DISTDESIGN, ADM.DESIGNACAO AS MODO_ADMISSAO, CAT.DESIGNACAO AS CATEGORIA, SIT.DESIGNACAO AS SITUACAO, "
-        "DET.ACTIVO AS ACTIVO, ORG.DESIGNACAO AS ORGAOS_SOCIAIS, DET.DATASIT, DET.SIT_DTLIMITE, DET.DATANASC, DET.PROFISSAO, "
-        "SOC.TELEMOVEL, SOC.EMAIL, DET.SEXO, DET.NATURALDE, DET.BI_NRO, DET.NIF, DET.OS_INICIOMANDATO, DET.OS_FIMMANDATO, "
-        "SOC.OBSERVACOES, SOC1.NOMESOCIO AS ADMITIDOPOR, SOC.CAT_DTLIMITE, PAIS1.DESIGNACAO AS NACIONALIDADE, "
-        "DIST.DESIGNACAO AS DISTRITO, SOC.TELEFONE, SOC.FAX, SOC.CODIGO_ANTIGO, "
-        // The codes the rows are sorted and grouped by.
-        "SOC.CATEGORIA AS K_CATEGORIA, DET.SITUACAO AS K_SITUACAO, SOC.SIGLAPAIS AS K_PAIS, DIST.SIGLA AS K_DIST, "
-        "CAREA.CODIGO AS K_AREA, SOC.MODOADMISSAO AS K_MODO, SOC.CODPOSTAL AS K_CODPOSTAL, SOC.NOMESOCIO AS K_NOME "
-        "FROM CLB_SOCIOS SOC INNER JOIN CLB_SOCIOSDET DET ON DET.CODIGO = SOC.CODIGO");
+    // The key, the name sorted by and the codes of the grouping are always read; the rest as asked.
+    const QStringList keys = groupKeyField(s.grouping).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList select;
+    QString read;   // the expressions read, to join the tables they name alone
+    for (const ResultColumn &c : kColumns) {
+        const QLatin1String name(c.name);
+        const bool always = name == QLatin1String("CODIGO") || name == QLatin1String("TIPO") || name == QLatin1String("DETAIL")
+                            || name == QLatin1String("K_NOME") || keys.contains(name);
+        if (columns.isEmpty() || always || columns.contains(name)) {
+            select << QStringLiteral("%1 AS %2").arg(QLatin1String(c.expr), name);
+            read += QLatin1Char(' ') + QLatin1String(c.expr);
+        }
+    }
+    QString q = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
+                + QStringLiteral(" FROM CLB_SOCIOS SOC INNER JOIN CLB_SOCIOSDET DET ON DET.CODIGO = SOC.CODIGO");
     switch (s.members) {
     case ListingSelection::Members::Members: q += QStringLiteral(" AND DET.TIPO = 'S' AND DET.DETAIL = 1"); break;
     case ListingSelection::Members::Spouses: q += QStringLiteral(" AND DET.TIPO = 'C'"); break;
     case ListingSelection::Members::Children: q += QStringLiteral(" AND DET.TIPO = 'F'"); break;
     case ListingSelection::Members::Family: break;
     }
+    // The look-up tables of the columns read (each joined on its code, at most one row). The
+    // districts are found by the postal code's.
+    static const struct {
+        const char *alias, *join;
+    } lookups[] = {
+        {"SOC1", " LEFT JOIN CLB_SOCIOS SOC1 ON SOC1.CODIGO = SOC.ADMITIDOPOR"},
+        {"CPOS", " LEFT JOIN CLB_CODPOSTAL CPOS ON CPOS.CODPOSTAL = SOC.CODPOSTAL"},
+        {"CAREA", " LEFT JOIN CLB_ZONGEO CAREA ON CAREA.CODIGO = SOC.CODIGOAREA"},
+        {"DIST", " LEFT JOIN CLB_DIST_PROV_EST DIST ON CPOS.DIST_PROV_ESTADO = DIST.SIGLA AND DIST.CODIGOAREA = SOC.CODIGOAREA"},
+        {"PAIS", " LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = SOC.SIGLAPAIS"},
+        {"PAIS1", " LEFT JOIN CLB_PAISES PAIS1 ON PAIS1.SIGLA_NIF = DET.PAIS"},
+        {"ADM", " LEFT JOIN CLB_MODOSADMISSAO ADM ON ADM.SIGLA = SOC.MODOADMISSAO"},
+        {"CAT", " LEFT JOIN CLB_CATEGORIAS CAT ON CAT.SIGLA = SOC.CATEGORIA"},
+        {"SIT", " LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO"},
+        {"ORG", " LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS"},
+    };
+    const auto names = [&read](const char *alias) { return read.contains(QLatin1Char(' ') + QLatin1String(alias) + QLatin1Char('.'))
+                                                        || read.contains(QLatin1Char('(') + QLatin1String(alias) + QLatin1Char('.')); };
+    for (const auto &l : lookups)
+        if (names(l.alias) || (QLatin1String(l.alias) == QLatin1String("CPOS") && names("DIST")))
+            q += QLatin1String(l.join);
     q += QStringLiteral(
-        " LEFT JOIN CLB_SOCIOS SOC1 ON SOC1.CODIGO = SOC.ADMITIDOPOR"
-        " LEFT JOIN CLB_CODPOSTAL CPOS ON CPOS.CODPOSTAL = SOC.CODPOSTAL"
-        " LEFT JOIN CLB_ZONGEO CAREA ON CAREA.CODIGO = SOC.CODIGOAREA"
-        " LEFT JOIN CLB_DIST_PROV_EST DIST ON CPOS.DIST_PROV_ESTADO = DIST.SIGLA AND DIST.CODIGOAREA = SOC.CODIGOAREA"
-        " LEFT JOIN CLB_PAISES PAIS ON PAIS.SIGLA_NIF = SOC.SIGLAPAIS"
-        " LEFT JOIN CLB_PAISES PAIS1 ON PAIS1.SIGLA_NIF = DET.PAIS"
-        " LEFT JOIN CLB_MODOSADMISSAO ADM ON ADM.SIGLA = SOC.MODOADMISSAO"
-        " LEFT JOIN CLB_CATEGORIAS CAT ON CAT.SIGLA = SOC.CATEGORIA"
-        " LEFT JOIN CLB_SITUACAO SIT ON SIT.SIGLA = DET.SITUACAO"
-        " LEFT JOIN CLB_ORGAOSSOCIAIS ORG ON ORG.SIGLA = DET.ORGAOSSOCIAIS"
         " WHERE SOC.CODIGO BETWEEN :WSOCIONRO1 AND :WSOCIONRO2 AND ")
          + db::dialect::like(QStringLiteral("SOC.NOMESOCIO"), QStringLiteral(":WNOME"));
 
@@ -259,9 +297,9 @@ QString ListingQuery::groupSortKeys(ListingSelection::Grouping g)
     return keys.isEmpty() ? QString() : QString(keys).replace(QLatin1Char(','), QStringLiteral(", ")) + QStringLiteral(", ");
 }
 
-ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use)
+ListingQuery::Rows ListingQuery::rows(const QSqlDatabase &db, const ListingSelection &s, Use use, const QStringList &columns)
 {
-    QSqlQuery q = db::exec(db, sql(s, use), params(s, use));
+    QSqlQuery q = db::exec(db, sql(s, use, columns), params(s, use));
     Rows out;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)

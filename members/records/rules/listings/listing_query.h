@@ -53,8 +53,9 @@ class ListingQuery {
 public:
     enum class Use { List, Attendance };
     // The listing's query: one row per listed family row, ordered by grouping and order, with
-    // the group codes as result columns (K_...) and the key CODIGO, TIPO, DETAIL.
-    static QString sql(const ListingSelection &s, Use use = Use::List);
+    // the group codes as result columns (K_...) and the key CODIGO, TIPO, DETAIL. `columns` names
+    // the other result columns to read (a print reads those it shows); empty: every one.
+    static QString sql(const ListingSelection &s, Use use = Use::List, const QStringList &columns = {});
     static db::Params params(const ListingSelection &s, Use use = Use::List);
     // The listing's rows read at once: the result columns as the driver names them, and each
     // row's values in that order.
@@ -62,7 +63,7 @@ public:
         QStringList fields;
         QVector<QVector<QVariant>> values;
     };
-    static Rows rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List);
+    static Rows rows(const QSqlDatabase &db, const ListingSelection &s, Use use = Use::List, const QStringList &columns = {});
     // Every family row (other than the member's own; active ones only when `activeOnly`) and
     // every mandate of the `listed` members: one query each over the selection's number range,
     // kept by member in family and start-date order.

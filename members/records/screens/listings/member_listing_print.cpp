@@ -12,15 +12,26 @@ namespace rz::members {
 
 using namespace rz::report;
 
-std::shared_ptr<RowsSource> TFACFPR1051::rows(const ListingSelection &s, ListingQuery::Use use)
+std::shared_ptr<RowsSource> TFACFPR1051::rows(const ListingSelection &s, ListingQuery::Use use, const QStringList &columns)
 {
-    const ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use);
+    ListingQuery::Rows read = ListingQuery::rows(db::club(), s, use, columns);
     auto src = std::make_shared<RowsSource>();
     src->setFields(read.fields);
-    for (const auto &values : read.values)
-        src->addRow(values);
+    for (auto &values : read.values)
+        src->addRow(std::move(values));
     return src;
 }
+
+namespace {
+// The columns a list prints, with the field naming its groups (a postal code's with its place).
+QStringList printedColumns(const ListingSelection &s, QStringList columns)
+{
+    const QString caption = ListingQuery::groupCaptionField(s.grouping);
+    if (!caption.isEmpty())
+        columns << caption << QStringLiteral("LOCALIDADE");
+    return columns;
+}
+} // namespace
 
 namespace {
 
@@ -141,7 +152,10 @@ std::unique_ptr<Report> TFACFPR1051::simple(const ListingSelection &s)
     r->setPaper(QPageSize::Letter, QPageLayout::Landscape);
     r->setMargins(6, 6, 6, 6);
     r->setPrintIfEmpty(false);
-    r->setSource(rows(s));
+    r->setSource(rows(s, ListingQuery::Use::List,
+                      printedColumns(s, {QStringLiteral("CODIGO_ANTIGO"), QStringLiteral("NOMESOCIO"), QStringLiteral("DISTDESIGN"),
+                                         QStringLiteral("MODO_ADMISSAO"), QStringLiteral("DATAADMISSAO"), QStringLiteral("CATEGORIA"),
+                                         QStringLiteral("TELEMOVEL"), QStringLiteral("EMAIL"), QStringLiteral("ACTIVO")})));
     const double w = r->contentWidth();
     pageHeader(*r, QStringLiteral("Listagem de Sócios - Simples"), s, false);
     const struct {
@@ -278,7 +292,8 @@ std::unique_ptr<Report> TFACFPR1051::attendance(const ListingSelection &s)
     r->setPaper(QPageSize::A4, QPageLayout::Portrait);
     r->setMargins(6, 6, 6, 6);
     r->setPrintIfEmpty(false);
-    r->setSource(rows(s, ListingQuery::Use::Attendance));
+    r->setSource(rows(s, ListingQuery::Use::Attendance,
+                      {QStringLiteral("NOMESOCIO"), QStringLiteral("CATEGORIA"), QStringLiteral("DATAADMISSAO")}));
     const double w = r->contentWidth();
     Band &ph = r->pageHeader(12);
     ph.label({0, 0, w / 2, 6}, session::EmpNomSessao).bold().size(11);
@@ -313,7 +328,9 @@ std::unique_ptr<Report> TFACFPR1051::labels(const ListingSelection &s, int first
     r->setColumns(2, 1, ColumnOrder::Down, 104.5);
     r->setStartPosition(firstLabel);
     r->setPrintIfEmpty(true);
-    r->setSource(rows(s));
+    r->setSource(rows(s, ListingQuery::Use::List,
+                      {QStringLiteral("NOMESOCIO"), QStringLiteral("MORADA"), QStringLiteral("MORADA1"), QStringLiteral("CODPOSTAL"),
+                       QStringLiteral("LOCALIDADE")}));
     Band &d = r->detail(36.8);
     d.label({6, 3, 40, 5}, QStringLiteral("Exmos.Senhores")).size(8);
     d.expr({55, 3, 45, 5}, [](const Context &c) {

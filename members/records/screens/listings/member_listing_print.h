@@ -22,7 +22,8 @@ public:
     static std::unique_ptr<report::Report> labels(const ListingSelection &s, int firstLabel);
     static std::unique_ptr<report::Report> sheets(const ListingSelection &s);
     // The selection's rows (one query).
-    static std::shared_ptr<report::RowsSource> rows(const ListingSelection &s, ListingQuery::Use use = ListingQuery::Use::List);
+    static std::shared_ptr<report::RowsSource> rows(const ListingSelection &s, ListingQuery::Use use = ListingQuery::Use::List,
+                                                       const QStringList &columns = {});
 };
 
 // The layout by its index (0 labels, 1 simple, 2 complete, 3 with family, 4 sheets, 5 attendance).
