@@ -222,13 +222,4 @@ int Document::styleIndex(const TextStyle &s)
     return styles.size() - 1;
 }
 
-int Document::imageIndex(const QImage &img)
-{
-    for (int i = 0; i < images.size(); ++i)
-        if (images.at(i).cacheKey() == img.cacheKey())
-            return i;
-    images.push_back(img);
-    return images.size() - 1;
-}
-
 } // namespace rz::report

@@ -137,9 +137,8 @@ public:
     QVector<int> pagesWith(const QString &text, bool contains = false) const;
     int count(PageItem::Kind kind, int page) const;
 
-    // Index of a style / picture, added when new.
+    // Index of a style, added when new.
     int styleIndex(const TextStyle &s);
-    int imageIndex(const QImage &img);
 
 private:
     QHash<PageShape, int> shapeIndex_;

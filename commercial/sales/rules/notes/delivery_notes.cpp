@@ -96,16 +96,6 @@ QString DeliveryNotes::typeName(const QString &tipdoc)
     return {};
 }
 
-QString DeliveryNotes::typeOfName(const QString &name)
-{
-    const QString n = name.trimmed();
-    if (n == QLatin1String("GUIA DE REMESSA"))
-        return QStringLiteral("1");
-    if (n == QLatin1String("GUIA DE TRANSPORTE"))
-        return QStringLiteral("2");
-    return {};
-}
-
 QString DeliveryNotes::programName(const QString &tipdoc)
 {
     return tipdoc == QLatin1String("2") ? QStringLiteral("Guias de Transporte") : QStringLiteral("Guias de Remessa");

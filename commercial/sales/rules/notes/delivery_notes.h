@@ -91,7 +91,6 @@ public:
     const NoteSettings &settings() const { return settings_; }
 
     static QString typeName(const QString &tipdoc);   // "GUIA DE REMESSA", "GUIA DE TRANSPORTE"
-    static QString typeOfName(const QString &name);   // "1", "2", or empty
     static QString programName(const QString &tipdoc); // "Guias de Remessa", "Guias de Transporte"
 
     // The next number of the type in the series: the highest of the year's range + 1, else the

@@ -611,11 +611,6 @@ QString TGTSF051::totalText() const
     return total_->text();
 }
 
-QString TGTSF051::documentsText() const
-{
-    return totDocs_->text();
-}
-
 bool TGTSF051::closeAdvice()
 {
     return finishAdvice(false);

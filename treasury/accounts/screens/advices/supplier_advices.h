@@ -51,7 +51,6 @@ public:
     int adviceNumber() const { return avisopag_; }
     const Liquidacao &settlement() const { return liq_; }
     QString totalText() const;      // "Valor Liquidado"
-    QString documentsText() const;  // "Tot. Documts"
 
     // The steps the keys and buttons run.
     void startAdvice();             // entering "Data : "
