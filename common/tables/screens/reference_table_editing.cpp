@@ -211,34 +211,31 @@ void RefTableScreen::applyChecked()
     ds_->applyUpdates();
 }
 
-void RefTableScreen::reload(const QString &sql)
+bool RefTableScreen::reopen(const QString &sql, const QVariant &key)
 {
-    const QVariant key = ds_->current() >= 0 ? ds_->value(ds_->current(), cfg_.keyField) : QVariant();
     ds_->close();
-    ds_->setSql(sql.isEmpty() ? cfg_.selectSql : sql);
+    ds_->setSql(sql);
     try {
         ds_->open();
     } catch (const db::DbError &e) {
         rz::ui::Messages::error(this, e.message);
-        return;
+        return false;
     }
     if (key.isValid() && !ds_->locate({cfg_.keyField}, {key}) && ds_->rowCount() > 0)
         ds_->setCurrent(0);
+    return true;
+}
+
+void RefTableScreen::reload(const QString &sql)
+{
+    const QVariant key = ds_->current() >= 0 ? ds_->value(ds_->current(), cfg_.keyField) : QVariant();
+    reopen(sql.isEmpty() ? cfg_.selectSql : sql, key);
 }
 
 void RefTableScreen::reopenAt(const QVariant &key)
 {
-    ds_->close();
-    ds_->setSql(cfg_.selectSql);
-    try {
-        ds_->open();
-    } catch (const db::DbError &e) {
-        rz::ui::Messages::error(this, e.message);
-        return;
-    }
-    if (key.isValid() && !ds_->locate({cfg_.keyField}, {key}) && ds_->rowCount() > 0)
-        ds_->setCurrent(0);
-    showCurrent();
+    if (reopen(cfg_.selectSql, key))
+        showCurrent();
 }
 
 void RefTableScreen::inserir()

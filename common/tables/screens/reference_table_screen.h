@@ -219,6 +219,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Reads the rows with `sql` and goes to the row of `key` (else the first); false, with its message, when the read failed.
+    bool reopen(const QString &sql, const QVariant &key);
     void buildUi();
     void buildFields();
     void buildGrid();

@@ -20,6 +20,22 @@ namespace rz::members {
 using namespace fileparts;
 
 namespace {
+// Inserts a row of `table` (a fixed name) with the given columns and the typed values `v` (column
+// names of the catalogue), every value bound.
+void insertWith(const QSqlDatabase &db, const QString &table, QStringList cols, db::Params p, const QVariantMap &v)
+{
+    for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
+        cols << i.key();
+        p.push_back({QLatin1Char(':') + i.key(), i.value()});
+    }
+    QStringList params;
+    for (const QString &c : cols)
+        params << QLatin1Char(':') + c;
+    db::exec(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+             p);
+}
+
 QString staleMessage()
 {
     return QCoreApplication::translate("rz::Dataset", "O registo foi alterado ou eliminado noutro posto de trabalho.");
@@ -168,17 +184,7 @@ MemberFile::Result MemberFile::admit(const QSqlDatabase &db, const QVariantMap &
                      {QStringLiteral(":DATAABERTURA"), ctx.now},
                      {QStringLiteral(":UTILABERTURA"), ctx.user.left(15)},
                      {QStringLiteral(":ACTIVO"), QStringLiteral("S")}};
-        for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
-            cols << i.key();
-            p.push_back({QLatin1Char(':') + i.key(), i.value()});
-        }
-        QStringList params;
-        for (const QString &c : cols)
-            params << QLatin1Char(':') + c;
-        db::exec(db,
-                 QStringLiteral("INSERT INTO CLB_SOCIOS (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")),
-                                                                                params.join(QStringLiteral(", "))),
-                 p);
+        insertWith(db, QStringLiteral("CLB_SOCIOS"), cols, p, v);
         if (!v.value(QStringLiteral("CODPOSTAL")).toString().isEmpty())
             copyPostalArea(db, codigo);
 
@@ -370,17 +376,7 @@ MemberFile::Result MemberFile::saveFamilyRow(const QSqlDatabase &db, int codigo,
                          {QStringLiteral(":PRINTE"), QStringLiteral("N")},
                          {QStringLiteral(":DATAABERTURA"), ctx.now},
                          {QStringLiteral(":UTILABERTURA"), ctx.user.left(15)}};
-            for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
-                cols << i.key();
-                p.push_back({QLatin1Char(':') + i.key(), i.value()});
-            }
-            QStringList params;
-            for (const QString &c : cols)
-                params << QLatin1Char(':') + c;
-            db::exec(db,
-                     QStringLiteral("INSERT INTO CLB_SOCIOSDET (%1) VALUES (%2)")
-                         .arg(cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                     p);
+            insertWith(db, QStringLiteral("CLB_SOCIOSDET"), cols, p, v);
         } else {
             QStringList sets{QStringLiteral("ACTIVO = :WACTIVO"), QStringLiteral("PRINTE = 'N'")};
             QStringList conds;
