@@ -34,6 +34,10 @@ class Report;
 // and accents count) after dropping trailing blanks; a name not in the table leaves `color` as it
 // was and returns false.
 bool ReadCor(const QString &name, QColor &color);
+// The colour names ReadCor knows, in the order above, and the fonts a line may take: what the
+// screens that edit the header lines offer.
+const QStringList &letterheadColourNames();
+const QStringList &letterheadFontNames();
 
 // Which flags set the style of a line: Full reads bold and italic (letters); BoldOnly reads the
 // bold flag alone, "S" bold, "N" plain (receipts, payment advices).

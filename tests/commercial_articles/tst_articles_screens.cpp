@@ -58,7 +58,7 @@ private slots:
         ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
         ctest::exec("INSERT INTO IVA (CODIGO, PRCIVA, TIPO, MERCADO, PAIS) VALUES (2, 23, 'NOR', 'N', 'Portugal')");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS')");
-        openScreen(createTFACF035(nullptr));
+        openScreen(createArticlesScreen(nullptr));
 
         screen->botInserir()->click();
         settle();
@@ -126,7 +126,7 @@ private slots:
         ctest::grant("Artigos");
         ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, PRECO1) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS', 5)");
-        openScreen(createTFACF035(nullptr));
+        openScreen(createArticlesScreen(nullptr));
         QCOMPARE(screen->dataset()->value(QStringLiteral("CODIGO")).toString(), QStringLiteral("EXISTE"));
 
         ctest::exec("UPDATE ARTIGOSCLS SET DESIGNACAO = 'Outro' WHERE CODIGO = 'EXISTE'");   // the other workstation
@@ -172,7 +172,7 @@ private slots:
         ensureParGer("2026");
         ctest::grant("Artigos");
         ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
-        openScreen(createTFACF035(nullptr));
+        openScreen(createArticlesScreen(nullptr));
         screen->botInserir()->click();
         settle();
         typeInto(screen->editCodigo(), "A1");
@@ -218,7 +218,7 @@ private slots:
         ctest::seedSupplier(7, "Fornecedor Sete");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Artigo um', '2', 'F')");
         ctest::exec("INSERT INTO STKARTGFORN (CODARTG, CODFORN, NOME) VALUES ('A1', 7, 'Fornecedor Sete')");
-        std::unique_ptr<QDialog> d(createTFACF035DESCFRN(nullptr));
+        std::unique_ptr<QDialog> d(createSupplierDiscountsScreen(nullptr));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         settle();
@@ -262,7 +262,7 @@ private slots:
         ctest::grant("Artigos");
         ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA, PRECO1) VALUES ('EXISTE', 'Velho', '2', 'BEBIDAS', 5)");
-        openScreen(createTFACF035(nullptr));
+        openScreen(createArticlesScreen(nullptr));
         screen->grid()->setFocus();
         settle();
         QTest::mouseClick(edit("PRECO1"), Qt::LeftButton);
@@ -281,7 +281,7 @@ private slots:
     void articleScreenNeedsTheYearsParameters()
     {
         ctest::grant("Artigos");
-        screen.reset(createTFACF035(nullptr));
+        screen.reset(createArticlesScreen(nullptr));
         screen->show();
         settle();
         QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes" "\nCrie os parâmetros do ano %1 em Gest.Comercial: Tabelas > Parâmetros Gerais.").arg(session::AnoTrabalho));
@@ -293,7 +293,7 @@ private slots:
         ctest::grant("Artigos");
         ctest::seedSupplier(7, "Fornecedor Sete");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Artigo um', '2', 'F')");
-        screen.reset(static_cast<tables::RefTableScreen *>(createTFACF035F("A1", "Artigo um", nullptr)));
+        screen.reset(static_cast<tables::RefTableScreen *>(createSupplyConditionsScreen("A1", "Artigo um", nullptr)));
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         settle();

@@ -56,9 +56,9 @@ class TstSalesScreens : public QObject {
     std::unique_ptr<test::TestDatabases> dbs;
     std::unique_ptr<test::ScriptedMessages> msgs;
 
-    std::unique_ptr<TFACF101> open()
+    std::unique_ptr<SalesDocumentsScreen> open()
     {
-        auto s = std::make_unique<TFACF101>();
+        auto s = std::make_unique<SalesDocumentsScreen>();
         s->show();
         if (!QTest::qWaitForWindowExposed(s.get()))
             qFatal("not shown");
@@ -67,18 +67,18 @@ class TstSalesScreens : public QObject {
     }
 
     // A new document of the type up to the line area, on customer 1.
-    void startDocument(TFACF101 *s, const QString &typeName)
+    void startDocument(SalesDocumentsScreen *s, const QString &typeName)
     {
         auto *t = child<QComboBox>(s, "Edit_TipDoc");
         t->setCurrentText(typeName);
         QVERIFY(s->checkField(t));
         QVERIFY(s->checkField(child<QLineEdit>(s, "Edit_DocNro")));
         type(s, "Edit_DatDoc", "30/06/2010");
-        QCOMPARE(s->state(), TFACF101::State::Header);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
         type(s, "Edit_CliNro", "1");
         QCOMPARE(child<QLineEdit>(s, "Edit_CliNom")->text(), QString("CAFE CENTRAL"));
         type(s, "Edit_HorSai", "10:00:00");
-        QCOMPARE(s->state(), TFACF101::State::Lines);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
     }
 
 private slots:
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 8.0);
 
         child<QPushButton>(s.get(), "BotGravar")->click();
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(val("SELECT VALAPAGAR_N FROM CLICOBMAS WHERE CLIENTE = 1 AND DOCNRO = 201000001").toDouble(), 30.75);
         QCOMPARE(val("SELECT UTILIZADOR FROM FACMOVIM WHERE DOCNRO = 201000001").toString(), QString("ANA"));
         s->close();
@@ -219,11 +219,11 @@ private slots:
         date->setText("05/01/2011");
         QVERIFY(!s->checkField(date));
         QCOMPARE(msgs->script.last(), QString("A data do documento tem de ser do ano de trabalho (2010) ..."));
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         type(s.get(), "Edit_DatDoc", "30/06/2010");
         type(s.get(), "Edit_CliNro", "1");
         type(s.get(), "Edit_HorSai", "10:00:00");
-        QCOMPARE(s->state(), TFACF101::State::Lines);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
         child<QPushButton>(s.get(), "BotInserirLinha")->click();
         auto *design = child<QLineEdit>(s.get(), "Edit_Designacao");
         design->setText(QString(59, QLatin1Char('X')));
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(msgs->script.beeps, 1);
         child<QPushButton>(s.get(), "BotCancLinha")->click();
         child<QPushButton>(s.get(), "BotCancelar")->click();
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE DOCNRO = :N", {{":N", proposal.toInt()}}).toInt(), 0);
         s->close();
     }
@@ -262,18 +262,18 @@ private slots:
         QVERIFY(s->document());
         msgs->script.clear();
         test::enter("31/02/2010");
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(focused(), date);
         QVERIFY(!msgs->script.shown.isEmpty());
         date->setCursorPosition(0);
         test::enter("30/06/2010");
-        QCOMPARE(s->state(), TFACF101::State::Header);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
         QCOMPARE(focused(), child<QLineEdit>(s.get(), "Edit_CliNro"));
         test::enter("1");
         QCOMPARE(focused(), child<QLineEdit>(s.get(), "Edit_CliNom"));
         auto *tabs = child<QTabWidget>(s.get(), "tbtopo");
         QSet<int> pages;
-        for (int i = 0; i < 30 && s->state() == TFACF101::State::Header; ++i) {
+        for (int i = 0; i < 30 && s->state() == SalesDocumentsScreen::State::Header; ++i) {
             pages.insert(tabs->currentIndex());
             if (focused() == child<QLineEdit>(s.get(), "Edit_HorSai"))
                 QCOMPARE(tabs->currentIndex(), 2);
@@ -281,19 +281,19 @@ private slots:
             const bool yesNo = e && e->objectName() == QLatin1String("Edit_TipoFactura") && e->text().trimmed().isEmpty();
             test::enter(yesNo ? QStringLiteral("N") : QString());
         }
-        QCOMPARE(s->state(), TFACF101::State::Lines);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Lines);
         QCOMPARE(pages, QSet<int>({0, 1, 2}));
         QCOMPARE(focused(), child<QWidget>(s.get(), "DBGrid1"));
         msgs->script.answers = {true};
         child<QPushButton>(s.get(), "BotCancelar")->click();
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
 
-        TFACF101::pickerAnswer = [](const QString &, int) { return std::optional<DocKey>(); };
+        SalesDocumentsScreen::pickerAnswer = [](const QString &, int) { return std::optional<DocKey>(); };
         child<QPushButton>(s.get(), "BotManut")->click();
-        TFACF101::pickerAnswer = nullptr;
+        SalesDocumentsScreen::pickerAnswer = nullptr;
         test::settle();
         QVERIFY(s->isVisible());
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(focused(), child<QWidget>(s.get(), "Edit_TipDoc"));
         s->close();
     }
@@ -304,7 +304,7 @@ private slots:
         startDocument(s.get(), "VENDA A DINHEIRO");
         QCOMPARE(s->document()->docnro, 201000001);
         child<QPushButton>(s.get(), "BotCancelar")->click();
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '2'").toInt(), 0);
         s->close();
     }
@@ -312,7 +312,7 @@ private slots:
     void pickerOpensAndDeleteRemoves()
     {
         // The picker lists the year's invoices of the series; a paid document is refused.
-        TFACF101DOCUM picker(2, true);
+        SalesDocumentPicker picker(2, true);
         QCOMPARE(picker.rowCount(), 1);
         run("UPDATE CLICOBMAS SET NROPAG = 1 WHERE DOCNRO = 201000001");
         msgs->script.clear();
@@ -323,15 +323,15 @@ private slots:
         picker.listType(TipNotaCredito);
         QCOMPARE(picker.rowCount(), 0);
 
-        TFACF101::pickerAnswer = [](const QString &, int) { return std::optional<DocKey>(DocKey{"1", 2, 201000001}); };
+        SalesDocumentsScreen::pickerAnswer = [](const QString &, int) { return std::optional<DocKey>(DocKey{"1", 2, 201000001}); };
         auto s = open();
         child<QPushButton>(s.get(), "BotManut")->click();
-        TFACF101::pickerAnswer = nullptr;
-        QCOMPARE(s->state(), TFACF101::State::Header);
+        SalesDocumentsScreen::pickerAnswer = nullptr;
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
         QVERIFY(!child<QLineEdit>(s.get(), "Edit_CliNro")->isEnabled());
         msgs->script.answers = {true, true};
         child<QPushButton>(s.get(), "BotDelete")->click();
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(val("SELECT COUNT(*) FROM FACMOVIM WHERE TIPDOC = '1'").toInt(), 0);
         QCOMPARE(val("SELECT COUNT(*) FROM CLICOBMAS").toInt(), 0);
         QCOMPARE(val("SELECT COUNT(*) FROM FACTDELLOG").toInt(), 1);
@@ -369,7 +369,7 @@ private slots:
             type(s.get(), "Edit_DocNro", QString::number(ahead.docnro));
             QCOMPARE(s->document(), std::optional<DocKey>(ahead));
             type(s.get(), "Edit_DatDoc", "30/06/2010");
-            QCOMPARE(s->state(), TFACF101::State::Header);
+            QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
             msgs->script.answers = {true, true};
             child<QPushButton>(s.get(), "BotCancelar")->click();
             QTRY_COMPARE_WITH_TIMEOUT(val("SELECT COUNT(*) FROM FACMOVIM WHERE SERIE = 2 AND TIPDOC = '1'").toInt(), 0, 5000);
@@ -407,29 +407,29 @@ private slots:
         SalesLines(db::club(), settings, "ANA").save(keys[0], l);
         QCOMPARE(val("SELECT EXIQTD FROM ARTIGOSCLS WHERE CODIGO = 'A1'").toDouble(), 8.0);
 
-        TFACF101DOCUM picker(2, true);
+        SalesDocumentPicker picker(2, true);
         QCOMPARE(picker.rowCount(), 2);
         const QAbstractItemModel *listed = child<QTableView>(&picker, "DBGrid1")->model();
         QCOMPARE(listed->headerData(6, Qt::Horizontal).toString(), QString("Situação"));
-        QCOMPARE(listed->index(0, 6).data().toString(), TFACF101DOCUM::unfinishedText());
+        QCOMPARE(listed->index(0, 6).data().toString(), SalesDocumentPicker::unfinishedText());
         picker.selectRow(0);
         msgs->script.clear();
         msgs->script.answers = {false};
         picker.pick();
         QVERIFY(!picker.picked());
-        QCOMPARE(msgs->script.last(), TFACF101DOCUM::takeUpQuestion(keys[0].docnro));
+        QCOMPARE(msgs->script.last(), SalesDocumentPicker::takeUpQuestion(keys[0].docnro));
         msgs->script.answers = {true};
         picker.pick();
         QCOMPARE(picker.picked(), std::optional<DocKey>(keys[0]));
 
-        TFACF101::pickerAnswer = [k = keys[0]](const QString &, int) { return std::optional<DocKey>(k); };
+        SalesDocumentsScreen::pickerAnswer = [k = keys[0]](const QString &, int) { return std::optional<DocKey>(k); };
         auto s = open();
         child<QPushButton>(s.get(), "BotManut")->click();
-        TFACF101::pickerAnswer = nullptr;
-        QCOMPARE(s->state(), TFACF101::State::Header);
+        SalesDocumentsScreen::pickerAnswer = nullptr;
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Header);
         msgs->script.answers = {true};
         child<QPushButton>(s.get(), "BotDelete")->click();
-        QCOMPARE(s->state(), TFACF101::State::Idle);
+        QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
         QCOMPARE(msgs->script.last(), SalesClosing::keptAnnulledMessage());
         QCOMPARE(val("SELECT OBSERV1 FROM FACMOVIM WHERE TIPDOC = '1' AND DOCNRO = :D", {{":D", keys[0].docnro}}).toString(),
                  SalesClosing::annulledText());
@@ -497,7 +497,7 @@ private slots:
             QCOMPARE(focused(), grid);
             msgs->script.answers = {true, true};
             child<QPushButton>(s.get(), "BotGravar")->click();
-            QCOMPARE(s->state(), TFACF101::State::Idle);
+            QCOMPARE(s->state(), SalesDocumentsScreen::State::Idle);
             s->close();
         }
         run("UPDATE CLIENTES SET ISEIVA = 'N' WHERE CODIGO = 1");

@@ -90,7 +90,7 @@ private slots:
     void parametersCreateTheYearAndSave()
     {
         ctest::grant("Parametros Gerais");
-        TFACF000 s;
+        CommercialParametersScreen s;
         show(s);
         QCOMPARE(ctest::count("PARGER", "ANO = '2026'"), 1);
         QVERIFY(s.editable());
@@ -122,7 +122,7 @@ private slots:
     void parameterFieldsTakeWhatTheirColumnsHold()
     {
         ctest::grant("Parametros Gerais");
-        TFACF000 s;
+        CommercialParametersScreen s;
         show(s);
         int checked = 0;
         for (ui::Binder *b : s.findChildren<ui::Binder *>()) {
@@ -149,7 +149,7 @@ private slots:
     {
         ctest::grant("Parametros Gerais");
         ensureParGer("2026");
-        TFACF000 s;
+        CommercialParametersScreen s;
         show(s);
         qobject_cast<QLineEdit *>(s.control("PATHFOTO"))->setText("Fotos");
         qobject_cast<QLineEdit *>(s.control("LOGODES1"))->setText("Clube");
@@ -165,7 +165,7 @@ private slots:
         // No right to insert: the missing year is reported and not created.
         ctest::grant("Parametros Gerais", "SNSNNNNNN");
         {
-            TFACF000 s;
+            CommercialParametersScreen s;
             s.show();
             settle();
             QCOMPARE(msgs->script.last(), QStringLiteral("Parâmetros Gerais Inexistentes ..."));
@@ -175,7 +175,7 @@ private slots:
         db::exec(db::general(), "DELETE FROM APLICACAODET");
         ctest::grant("Parametros Gerais", "SSNNNNNNN");
         ensureParGer("2026");
-        TFACF000 s;
+        CommercialParametersScreen s;
         show(s);
         QVERIFY(!s.editable());
         QVERIFY(qobject_cast<QLineEdit *>(s.control("PATHFOTO"))->isReadOnly());

@@ -177,7 +177,7 @@ private slots:
                                                {{"NOME", "Torrefacção do Norte, Lda"}, {"SIGLA", "TN"}, {"CODPOSTAL", "4700-123"},
                                                 {"CLASFRN", "1"}, {"NIF", "501234567"}, {"CNDPGT", "1"}});
         QVERIFY2(supplier.isEmpty(), qPrintable(supplier));
-        const QString article = typeNewRecord(commercial::createTFACF035(nullptr), QStringLiteral("CAFE"),
+        const QString article = typeNewRecord(commercial::createArticlesScreen(nullptr), QStringLiteral("CAFE"),
                                               {{"DESIGNACAO", "Café"}, {"TIPOARTIGO", "3"}, {"UNVENDA", "UN"}, {"FAMILIA", "BAR"},
                                                {"CODIVA", "1"}, {"PRECO1", "0,70"}});
         QVERIFY2(article.isEmpty(), qPrintable(article));

@@ -161,7 +161,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF101</name>
+    <name>SalesDocumentsScreen</name>
     <message>
         <source>Excedeu o tamanho de Designação ...</source>
         <translation>The designation is too long ...</translation>
@@ -628,7 +628,7 @@
     </message>
 </context>
 <context>
-    <name>TFACF101DOCUM</name>
+    <name>SalesDocumentPicker</name>
     <message>
         <source>Vendas Mercado Interno</source>
         <translation>Domestic sales</translation>

@@ -978,7 +978,7 @@
     </message>
 </context>
 <context>
-    <name>rz::commercial::TFACF000</name>
+    <name>rz::commercial::CommercialParametersScreen</name>
     <message>
         <source>Módulos</source>
         <translation>Modules</translation>

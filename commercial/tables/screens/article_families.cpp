@@ -14,16 +14,11 @@ namespace rz::commercial {
 using namespace smalltable;
 using rz::tables::RefCheck;
 
-namespace {
-const char *const Ctx = "ArticleTables";
-
-} // namespace
-
 RefTableScreen *createTFACF011(QWidget *parent)
 {
     RefTableConfig c = base("TFACF011", QT_TRANSLATE_NOOP("ArticleTables", "Famílias de Artigos"), QStringLiteral("Familias de Artigos"),
                             QStringLiteral("FAMILIAS"), QStringLiteral("FAMILIA"));
-    c.context = Ctx;
+    c.context = articleTablesContext;
     typedTextKey(c, 20);
     c.codeLabel = QT_TRANSLATE_NOOP("ArticleTables", "Família : ");
     c.existsMessage = QT_TRANSLATE_NOOP("ArticleTables", "Família já foi aberta ... <Enter>");

@@ -16,18 +16,24 @@ namespace rz::commercial {
 
 using rz::tables::RefTableScreen;
 
+// The texts of the article tables' screens (families to loading places).
+inline constexpr const char *articleTablesContext = "ArticleTables";
+
 RefTableScreen *createTFACF002(QWidget *parent);   // merchandise discounts
 RefTableScreen *createTFACF020(QWidget *parent);   // vehicles
 RefTableScreen *createTFACF011(QWidget *parent);   // article families
 RefTableScreen *createTFACF012(QWidget *parent);   // article sub-families
 RefTableScreen *createTFACF037(QWidget *parent);   // loading places
 RefTableScreen *createTFACF036(QWidget *parent);   // customer delivery places
-RefTableScreen *createTFACF035(QWidget *parent);   // articles
+RefTableScreen *createArticlesScreen(QWidget *parent);   // articles
+// The form codes of the articles and of their supply conditions: the keys of the menu and the rights.
+inline constexpr const char *articlesFormCode = "TFACF035";
+inline constexpr const char *supplyConditionsFormCode = "TFACF035F";
 
 // The supply conditions of one article (its code and designation).
-QDialog *createTFACF035F(const QString &article, const QString &designation, QWidget *parent);
+QDialog *createSupplyConditionsScreen(const QString &article, const QString &designation, QWidget *parent);
 // The supplier discount update over a range of articles.
-QDialog *createTFACF035DESCFRN(QWidget *parent);
+QDialog *createSupplierDiscountsScreen(QWidget *parent);
 
 // The print forms of the tables (tests read their page model).
 std::unique_ptr<rz::report::Report> merchandiseDiscountReport(RefTableScreen &screen);

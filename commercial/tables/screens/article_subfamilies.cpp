@@ -20,16 +20,11 @@ namespace rz::commercial {
 using namespace smalltable;
 using rz::tables::RefCheck;
 
-namespace {
-const char *const Ctx = "ArticleTables";
-
-} // namespace
-
 RefTableScreen *createTFACF012(QWidget *parent)
 {
     RefTableConfig c = base("TFACF012", QT_TRANSLATE_NOOP("ArticleTables", "Sub-Famílias de Artigos"),
                             QStringLiteral("Sub-Familias de Artigos"), QStringLiteral("SUBFAMILIAS"), QStringLiteral("FAMILIA"));
-    c.context = Ctx;
+    c.context = articleTablesContext;
     c.selectSql = lookups::allRows(QStringLiteral("SUBFAMILIAS"), QStringLiteral("FAMILIA, SUBFAMILIA"));
     c.textKey = true;
     c.textKeyLength = 20;

@@ -102,11 +102,10 @@ void setField(RefTableScreen &s, const QString &field, const QVariant &v)
         e->setText(v.toString());
 }
 
-} // namespace
-
-RefTableScreen *createTFACF035(QWidget *parent)
+// The article's code: typed as text, a new one taking its defaults, an existing one shown.
+RefTableConfig articleConfig()
 {
-    RefTableConfig c = base("TFACF035", QT_TRANSLATE_NOOP("Articles", "Abertura de Artigos"), QStringLiteral("Artigos"),
+    RefTableConfig c = base(articlesFormCode, QT_TRANSLATE_NOOP("Articles", "Abertura de Artigos"), QStringLiteral("Artigos"),
                             QStringLiteral("ARTIGOSCLS"), QStringLiteral("CODIGO"));
     c.context = Ctx;
     c.textKey = true;
@@ -140,22 +139,21 @@ RefTableScreen *createTFACF035(QWidget *parent)
             QTimer::singleShot(0, &s, [&s, key] { s.reopenAt(key); });
         return exists;
     };
+    return c;
+}
 
-    RefField designation = textField(QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação : "), ArticleDesignMax);
-    designation.required = true;
-    designation.requiredMessage = QT_TRANSLATE_NOOP("Articles", "Insira a Designação do Artigo ...");
-    RefField barCode = textField(QStringLiteral("CODBARRAS"), QT_TRANSLATE_NOOP("Articles", "Código Barras :"), BarCodeMax);
-    RefField type = textField(QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "Tipo Artigo : "), 1, true);
-    type.allowed = articleTypes();
-    type.allowedMessage = QT_TRANSLATE_NOOP("Articles", "Digite, (1,2,3,6,8,9) para Tipo de Artigo ...");
-    type.hint = "1-Produto 2-Mercadoria 3-Serviço 6-Mat.Prima 8-Mat. Subsid. 9-Mat.Diversos";
-    RefField unSale = textField(QStringLiteral("UNVENDA"), QT_TRANSLATE_NOOP("Articles", "Unid.Venda : "), 3);
-    unSale.accepted = [](RefTableScreen &s, const QString &value) {
-        if (!s.inserting())
-            return;
-        setField(s, QStringLiteral("UNCOMPRA"), value);
-        setField(s, QStringLiteral("UNCONV"), value);
-    };
+// The classification's caption as the commercial parameters name it, without its closing dots.
+QString classificationCaption()
+{
+    QString caption = session::DesignClasArtg.trimmed();
+    while (caption.endsWith(QLatin1Char('.')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// The fields checked against other tables: family, sub-family, classification and VAT.
+QList<RefField> codedFields()
+{
     RefField family = textField(QStringLiteral("FAMILIA"), QT_TRANSLATE_NOOP("Articles", "Família :"), 20);
     family.check = [](RefTableScreen &, const QString &value) {
         try {
@@ -202,12 +200,8 @@ RefTableScreen *createTFACF035(QWidget *parent)
         }
         if (desc)
             desc->setText(ok ? d : QString());
-        if (!ok) {
-            QString caption = session::DesignClasArtg.trimmed();
-            while (caption.endsWith(QLatin1Char('.')))
-                caption.chop(1);
-            return RefCheck::fail(caption.trimmed() + QCoreApplication::translate("Articles", " - Selecção inválida !!!"));
-        }
+        if (!ok)
+            return RefCheck::fail(classificationCaption() + QCoreApplication::translate("Articles", " - Selecção inválida !!!"));
         return RefCheck::pass();
     };
     RefField vat = numberField(QStringLiteral("CODIVA"), QT_TRANSLATE_NOOP("Articles", "I.V.A. : "), false, nullptr);
@@ -231,7 +225,12 @@ RefTableScreen *createTFACF035(QWidget *parent)
             rate->setText(formatValor(*r) + QStringLiteral(" %"));
         return RefCheck::pass();
     };
+    return {family, subFamily, clas, vat};
+}
 
+// The four prices, each without and with VAT: the one typed gives the other.
+QList<RefField> priceFields()
+{
     QList<RefField> prices;
     for (int n = 1; n <= 4; ++n) {
         static const char *const labels[] = {QT_TRANSLATE_NOOP("Articles", "Preço 1 : "), QT_TRANSLATE_NOOP("Articles", "Preço 2 : "),
@@ -256,27 +255,55 @@ RefTableScreen *createTFACF035(QWidget *parent)
         };
         prices << p << pv;
     }
+    return prices;
+}
 
-    c.fields = {designation, barCode, type, unSale,
-                textField(QStringLiteral("UNCOMPRA"), QT_TRANSLATE_NOOP("Articles", "Unid.Compra : "), 3),
-                amountField(QStringLiteral("FACTCONV"), QT_TRANSLATE_NOOP("Articles", "Factor Conv. : ")),
-                textField(QStringLiteral("UNCONV"), QT_TRANSLATE_NOOP("Articles", "Unid.Covers. : "), 3),
-                family, subFamily, clas, vat};
-    c.fields += prices;
-    c.fields += {amountField(QStringLiteral("CUSTOPADRAO"), QT_TRANSLATE_NOOP("Articles", "Custo Padrão : ")),
-                 amountField(QStringLiteral("PTOENC"), QT_TRANSLATE_NOOP("Articles", "Pto Encomenda : ")),
-                 amountField(QStringLiteral("STKMIN"), QT_TRANSLATE_NOOP("Articles", "Stock Mínimo : ")),
-                 amountField(QStringLiteral("STKMAX"), QT_TRANSLATE_NOOP("Articles", "Stock Máximo : "))};
-    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("Articles", "Artigo Nº")},
-                 {QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "T.A."), Qt::AlignCenter},
-                 {QStringLiteral("FICTEC"), QT_TRANSLATE_NOOP("Articles", "Fic.Tec.?"), Qt::AlignCenter},
-                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação")}};
-    c.printPreview = nullptr;
+QList<RefField> articleFields()
+{
+    RefField designation = textField(QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação : "), ArticleDesignMax);
+    designation.required = true;
+    designation.requiredMessage = QT_TRANSLATE_NOOP("Articles", "Insira a Designação do Artigo ...");
+    RefField barCode = textField(QStringLiteral("CODBARRAS"), QT_TRANSLATE_NOOP("Articles", "Código Barras :"), BarCodeMax);
+    RefField type = textField(QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "Tipo Artigo : "), 1, true);
+    type.allowed = articleTypes();
+    type.allowedMessage = QT_TRANSLATE_NOOP("Articles", "Digite, (1,2,3,6,8,9) para Tipo de Artigo ...");
+    type.hint = "1-Produto 2-Mercadoria 3-Serviço 6-Mat.Prima 8-Mat. Subsid. 9-Mat.Diversos";
+    RefField unSale = textField(QStringLiteral("UNVENDA"), QT_TRANSLATE_NOOP("Articles", "Unid.Venda : "), 3);
+    unSale.accepted = [](RefTableScreen &s, const QString &value) {
+        if (!s.inserting())
+            return;
+        setField(s, QStringLiteral("UNCOMPRA"), value);
+        setField(s, QStringLiteral("UNCONV"), value);
+    };
+    QList<RefField> fields = {designation, barCode, type, unSale,
+                              textField(QStringLiteral("UNCOMPRA"), QT_TRANSLATE_NOOP("Articles", "Unid.Compra : "), 3),
+                              amountField(QStringLiteral("FACTCONV"), QT_TRANSLATE_NOOP("Articles", "Factor Conv. : ")),
+                              textField(QStringLiteral("UNCONV"), QT_TRANSLATE_NOOP("Articles", "Unid.Covers. : "), 3)};
+    fields += codedFields();
+    fields += priceFields();
+    fields += {amountField(QStringLiteral("CUSTOPADRAO"), QT_TRANSLATE_NOOP("Articles", "Custo Padrão : ")),
+               amountField(QStringLiteral("PTOENC"), QT_TRANSLATE_NOOP("Articles", "Pto Encomenda : ")),
+               amountField(QStringLiteral("STKMIN"), QT_TRANSLATE_NOOP("Articles", "Stock Mínimo : ")),
+               amountField(QStringLiteral("STKMAX"), QT_TRANSLATE_NOOP("Articles", "Stock Máximo : "))};
+    return fields;
+}
 
-    auto *s = new RefTableScreen(c, parent);
+// The widgets the article file adds around the table's fields.
+struct ArticleExtras {
+    QLabel *count = nullptr, *costs = nullptr, *image = nullptr;
+    Dataset *conditions = nullptr;   // the article's supply conditions
+    ArchivePanel *archive = nullptr;
+    QPushButton *botLocalizar = nullptr, *botDelImage = nullptr, *botCompras = nullptr, *botDescFrn = nullptr, *botExcel = nullptr,
+                *botIva = nullptr, *botSub = nullptr, *botClas = nullptr;
+};
+
+// Amounts, factors and stock limits in the program's format, the prices on the right, and beside
+// the coded fields: the designation's length, the classification and the VAT rate.
+void placeFields(RefTableScreen *s)
+{
     s->editCodigo()->setMaxLength(ArticleCodeMax + 1);
     s->editCodigo()->setMinimumWidth(140);
-    // Amounts, factors and stock limits in the program's format; the two codes as whole numbers.
+    // The two codes as whole numbers.
     for (const QString &f : numberFields())
         if (QLineEdit *e = s->lineEdit(f))
             e->setValidator(f == QLatin1String("CODIVA") || f == QLatin1String("CLASARTG")
@@ -284,7 +311,6 @@ RefTableScreen *createTFACF035(QWidget *parent)
                                 : new rz::ui::NumberValidator(4, false, e));
     twoColumns(s, QStringLiteral("PRECO1"));
 
-    // Beside the coded fields: the designation's length, the classification and the VAT rate.
     QGridLayout *g = s->inputLayout();
     auto besides = [s, g](const QString &field, const QString &name) {
         auto *l = new QLabel(s);
@@ -307,22 +333,38 @@ RefTableScreen *createTFACF035(QWidget *parent)
     });
     besides(QStringLiteral("CLASARTG"), QStringLiteral("Label_ClasArtg"));
     besides(QStringLiteral("CODIVA"), QStringLiteral("Label_PrcIva"));
+}
 
+QPushButton *addButton(RefTableScreen *s, QLayout *l, const QString &name, const QString &caption, const QString &hint = {})
+{
+    auto *b = new QPushButton(caption, s);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(b);
+    return b;
+}
+
+// Below the fields: the costs, the supply conditions, the picture, the archived documents and the
+// buttons to the other screens.
+ArticleExtras addExtras(RefTableScreen *s)
+{
+    ArticleExtras x;
     // Costs that stock posting keeps: shown, never edited here.
-    auto *costs = new QLabel(s);
-    costs->setObjectName(QStringLiteral("Label_Custos"));
-    s->extraArea()->addWidget(costs);
+    x.costs = new QLabel(s);
+    x.costs->setObjectName(QStringLiteral("Label_Custos"));
+    s->extraArea()->addWidget(x.costs);
 
-    // Supplier conditions, picture and buttons.
     auto *lower = new QHBoxLayout;
     auto *condBox = new QGroupBox(QCoreApplication::translate("Articles", "Fornecedores"), s);
     auto *cl = new QVBoxLayout(condBox);
-    auto *conds = new Dataset(db::Club, s);
-    selectArticleSuppliers(*conds, QString());
-    conds->setRowKey({QStringLiteral("CODFORN")});
+    x.conditions = new Dataset(db::Club, s);
+    selectArticleSuppliers(*x.conditions, QString());
+    x.conditions->setRowKey({QStringLiteral("CODFORN")});
     auto *condGrid = new QTableView(condBox);
     condGrid->setObjectName(QStringLiteral("DBGrid2"));
-    auto *condModel = new rz::ui::DatasetModel(conds, condGrid);
+    auto *condModel = new rz::ui::DatasetModel(x.conditions, condGrid);
     condModel->setColumns({{QStringLiteral("SIGLA"), QCoreApplication::translate("Articles", "Fornecedor")},
                            {QStringLiteral("PRECO"), QCoreApplication::translate("Articles", "Preço"), Qt::AlignRight | Qt::AlignVCenter},
                            {QStringLiteral("VOSREF"), QCoreApplication::translate("Articles", "Vos.Ref.")}});
@@ -336,67 +378,73 @@ RefTableScreen *createTFACF035(QWidget *parent)
 
     auto *picBox = new QGroupBox(QCoreApplication::translate("Articles", "Fotografia"), s);
     auto *pl = new QVBoxLayout(picBox);
-    auto *image = new QLabel(picBox);
-    image->setObjectName(QStringLiteral("Image_Foto"));
-    image->setFixedSize(150, 110);
-    image->setAlignment(Qt::AlignCenter);
-    image->setFrameShape(QFrame::StyledPanel);
-    pl->addWidget(image);
+    x.image = new QLabel(picBox);
+    x.image->setObjectName(QStringLiteral("Image_Foto"));
+    x.image->setFixedSize(150, 110);
+    x.image->setAlignment(Qt::AlignCenter);
+    x.image->setFrameShape(QFrame::StyledPanel);
+    pl->addWidget(x.image);
     auto *picButtons = new QHBoxLayout;
-    auto button = [s](QLayout *l, const QString &name, const QString &caption, const QString &hint = {}) {
-        auto *b = new QPushButton(caption, s);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        l->addWidget(b);
-        return b;
-    };
-    QPushButton *botLocalizar = button(picButtons, QStringLiteral("BotLocalizar"), QCoreApplication::translate("Articles", "Localizar"), QCoreApplication::translate("Articles", "Localizar Fotografia"));
-    QPushButton *botDelImage = button(picButtons, QStringLiteral("BotDeleteImage"), QCoreApplication::translate("Articles", "Eliminar"), QCoreApplication::translate("Articles", "Eliminar Foto"));
+    x.botLocalizar = addButton(s, picButtons, QStringLiteral("BotLocalizar"), QCoreApplication::translate("Articles", "Localizar"),
+                               QCoreApplication::translate("Articles", "Localizar Fotografia"));
+    x.botDelImage = addButton(s, picButtons, QStringLiteral("BotDeleteImage"), QCoreApplication::translate("Articles", "Eliminar"),
+                              QCoreApplication::translate("Articles", "Eliminar Foto"));
     pl->addLayout(picButtons);
     lower->addWidget(picBox);
     s->extraArea()->addLayout(lower);
 
-    auto *archive = new ArchivePanel(ArchiveKind::Article, s, s);
-    archive->box()->setTitle(QCoreApplication::translate("Articles", "Anexação de Documentos"));
-    s->extraArea()->addWidget(archive->box());
+    x.archive = new ArchivePanel(ArchiveKind::Article, s, s);
+    x.archive->box()->setTitle(QCoreApplication::translate("Articles", "Anexação de Documentos"));
+    s->extraArea()->addWidget(x.archive->box());
 
-    QPushButton *botCompras = button(s->buttonRow(), QStringLiteral("BotCompras"), QCoreApplication::translate("Articles", "Forns"));
-    QPushButton *botDescFrn = button(s->buttonRow(), QStringLiteral("BotDescFrn"), QCoreApplication::translate("Articles", "Fr.Desc."));
-    QPushButton *botExcel = button(s->buttonRow(), QStringLiteral("BotExcel"), QCoreApplication::translate("Articles", "Excel"), QCoreApplication::translate("Articles", "Exportar para Excel"));
-    QPushButton *botIva = button(s->buttonRow(), QStringLiteral("BotIva"), QCoreApplication::translate("Articles", "I.V.A."));
-    QPushButton *botSub = button(s->buttonRow(), QStringLiteral("BotSubFamilia"), QCoreApplication::translate("Articles", "Sub-Famílias"));
-    QPushButton *botClas = button(s->buttonRow(), QStringLiteral("BotClassificacao"), QCoreApplication::translate("Articles", "Classificação"));
-    auto *count = new QLabel(s);
-    count->setObjectName(QStringLiteral("Label_Artigos"));
-    s->buttonRow()->addWidget(count);
+    QLayout *row = s->buttonRow();
+    x.botCompras = addButton(s, row, QStringLiteral("BotCompras"), QCoreApplication::translate("Articles", "Forns"));
+    x.botDescFrn = addButton(s, row, QStringLiteral("BotDescFrn"), QCoreApplication::translate("Articles", "Fr.Desc."));
+    x.botExcel = addButton(s, row, QStringLiteral("BotExcel"), QCoreApplication::translate("Articles", "Excel"),
+                           QCoreApplication::translate("Articles", "Exportar para Excel"));
+    x.botIva = addButton(s, row, QStringLiteral("BotIva"), QCoreApplication::translate("Articles", "I.V.A."));
+    x.botSub = addButton(s, row, QStringLiteral("BotSubFamilia"), QCoreApplication::translate("Articles", "Sub-Famílias"));
+    x.botClas = addButton(s, row, QStringLiteral("BotClassificacao"), QCoreApplication::translate("Articles", "Classificação"));
+    x.count = new QLabel(s);
+    x.count->setObjectName(QStringLiteral("Label_Artigos"));
+    s->buttonRow()->addWidget(x.count);
+    return x;
+}
 
-    auto currentCode = [s]() -> QString {
-        const Dataset *ds = s->dataset();
-        return s->state() == RefTableScreen::State::Browsing && ds->current() >= 0 ? ds->value(QStringLiteral("CODIGO")).toString()
-                                                                                    : QString();
-    };
-    auto showPicture = [image, currentCode] {
-        image->clear();
-        const QString file = picturePath(currentCode());
-        if (!file.isEmpty() && QFileInfo::exists(file)) {
-            QPixmap pm(file);
-            if (!pm.isNull())
-                image->setPixmap(pm.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        }
-    };
-    auto showConditions = [s, conds, currentCode] {
-        conds->close();
-        selectArticleSuppliers(*conds, currentCode());
-        try {
-            conds->open();
-        } catch (const db::DbError &e) {
-            rz::ui::Messages::error(s, e.message);
-        }
-    };
+// The code of the article shown, empty while one is being entered or changed.
+QString currentCode(RefTableScreen *s)
+{
+    const Dataset *ds = s->dataset();
+    return s->state() == RefTableScreen::State::Browsing && ds->current() >= 0 ? ds->value(QStringLiteral("CODIGO")).toString()
+                                                                                : QString();
+}
 
-    s->onOpen = [=](RefTableScreen &scr) {
+void showPicture(RefTableScreen *s, QLabel *image)
+{
+    image->clear();
+    const QString file = picturePath(currentCode(s));
+    if (!file.isEmpty() && QFileInfo::exists(file)) {
+        QPixmap pm(file);
+        if (!pm.isNull())
+            image->setPixmap(pm.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void showConditions(RefTableScreen *s, Dataset *conditions)
+{
+    conditions->close();
+    selectArticleSuppliers(*conditions, currentCode(s));
+    try {
+        conditions->open();
+    } catch (const db::DbError &e) {
+        rz::ui::Messages::error(s, e.message);
+    }
+}
+
+// What the screen shows as it opens and as its rows change.
+void followRows(RefTableScreen *s, const ArticleExtras &x)
+{
+    s->onOpen = [x](RefTableScreen &scr) {
         try {
             if (!parGerExists(session::AnoTrabalho)) {
                 rz::ui::Messages::error(&scr, QCoreApplication::translate("Articles", "Parâmetros Gerais Inexistentes") + QLatin1Char('\n')
@@ -407,28 +455,26 @@ RefTableScreen *createTFACF035(QWidget *parent)
         } catch (const db::DbError &e) {
             rz::ui::Messages::error(&scr, e.message);
         }
-        QString caption = session::DesignClasArtg.trimmed();
-        while (caption.endsWith(QLatin1Char('.')))
-            caption.chop(1);
-        if (!caption.trimmed().isEmpty())
+        const QString caption = classificationCaption();
+        if (!caption.isEmpty())
             for (QLabel *l : scr.findChildren<QLabel *>())
                 if (l->buddy() == scr.fieldWidget(QStringLiteral("CLASARTG")))
-                    l->setText(caption.trimmed() + QStringLiteral(" : "));
+                    l->setText(caption + QStringLiteral(" : "));
         scr.botPrint()->hide();
-        rz::rights::ShowIfAcesso(botIva, QStringLiteral("RerAre - Tabelas"), QStringLiteral("I.V.A."));
-        rz::rights::ShowIfAcesso(botSub, QStringLiteral("RerAre - Tabelas"), QStringLiteral("Sub-Familias de Artigos"));
-        rz::rights::ShowIfAcesso(botClas, QStringLiteral("RerAre - Tabelas"), QStringLiteral("Classificacao Artigos"));
+        rz::rights::ShowIfAcesso(x.botIva, QStringLiteral("RerAre - Tabelas"), QStringLiteral("I.V.A."));
+        rz::rights::ShowIfAcesso(x.botSub, QStringLiteral("RerAre - Tabelas"), QStringLiteral("Sub-Familias de Artigos"));
+        rz::rights::ShowIfAcesso(x.botClas, QStringLiteral("RerAre - Tabelas"), QStringLiteral("Classificacao Artigos"));
     };
-    s->onRowShown = [=](RefTableScreen &scr) {
+    s->onRowShown = [x](RefTableScreen &scr) {
         const Dataset *ds = scr.dataset();
         const int r = ds->current();
-        count->setText(QCoreApplication::translate("Articles", "%1 Artigos").arg(ds->rowCount()));
+        x.count->setText(QCoreApplication::translate("Articles", "%1 Artigos").arg(ds->rowCount()));
         if (r >= 0)
-            costs->setText(QCoreApplication::translate("Articles", "Custo Médio : %1    Último Preço Compra : %2")
-                               .arg(money(ds->value(r, QStringLiteral("PMCUSTO")).toDouble()),
-                                    money(ds->value(r, QStringLiteral("PULENTRA")).toDouble())));
+            x.costs->setText(QCoreApplication::translate("Articles", "Custo Médio : %1    Último Preço Compra : %2")
+                                 .arg(money(ds->value(r, QStringLiteral("PMCUSTO")).toDouble()),
+                                      money(ds->value(r, QStringLiteral("PULENTRA")).toDouble())));
         else
-            costs->clear();
+            x.costs->clear();
         // The prices with two decimals after a comma, as the ones computed from them.
         for (int n = 1; n <= 4; ++n)
             for (const QString &f : {QStringLiteral("PRECO%1").arg(n), QStringLiteral("PRECOIVA%1").arg(n)})
@@ -445,14 +491,14 @@ RefTableScreen *createTFACF035(QWidget *parent)
                 classificationExists(ds->value(r, QStringLiteral("CLASARTG")).toInt(), &d);
             cl->setText(d);
         }
-        showPicture();
-        showConditions();
-        archive->refresh();
+        showPicture(&scr, x.image);
+        showConditions(&scr, x.conditions);
+        x.archive->refresh();
     };
-    s->onInsertStarted = [=](RefTableScreen &) {
-        showPicture();
-        showConditions();
-        archive->refresh();
+    s->onInsertStarted = [x](RefTableScreen &scr) {
+        showPicture(&scr, x.image);
+        showConditions(&scr, x.conditions);
+        x.archive->refresh();
     };
     s->onBeforeSave = [](RefTableScreen &scr) {
         storeNumbers(scr, numberFields());
@@ -479,11 +525,14 @@ RefTableScreen *createTFACF035(QWidget *parent)
         }
         return true;
     };
+}
 
-    // Delete: never what stock or sales name; with its conditions, documents and picture.
+// Delete: never what stock or sales name; with its conditions, documents and picture.
+void deleteOnButton(RefTableScreen *s)
+{
     QObject::disconnect(s->botDelete(), nullptr, s, nullptr);
-    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s, currentCode] {
-        const QString code = currentCode();
+    QObject::connect(s->botDelete(), &QToolButton::clicked, s, [s] {
+        const QString code = currentCode(s);
         if (code.isEmpty())
             return;
         if (!s->grant().eliminar) {
@@ -519,10 +568,14 @@ RefTableScreen *createTFACF035(QWidget *parent)
         }
         s->reopenAt(QVariant());
     });
+}
 
-    // Picture.
-    QObject::connect(botLocalizar, &QPushButton::clicked, s, [s, currentCode, showPicture] {
-        const QString code = currentCode();
+// The picture's buttons: load one from a file into the pictures folder, delete it.
+void connectPicture(RefTableScreen *s, const ArticleExtras &x)
+{
+    QLabel *image = x.image;
+    QObject::connect(x.botLocalizar, &QPushButton::clicked, s, [s, image] {
+        const QString code = currentCode(s);
         if (code.isEmpty())
             return;
         if (pictureFolder().isEmpty()) {
@@ -539,10 +592,10 @@ RefTableScreen *createTFACF035(QWidget *parent)
         const QString err = loadPicture(code, file);
         if (!err.isEmpty())
             rz::ui::Messages::error(s, err);
-        showPicture();
+        showPicture(s, image);
     });
-    QObject::connect(botDelImage, &QPushButton::clicked, s, [s, currentCode, showPicture] {
-        const QString code = currentCode();
+    QObject::connect(x.botDelImage, &QPushButton::clicked, s, [s, image] {
+        const QString code = currentCode(s);
         if (code.isEmpty() || !rz::ui::Messages::ask(s, QCoreApplication::translate("Articles", "Eliminação de Fotografia !!! Confirma ?")))
             return;
         const QString file = picturePath(code);
@@ -551,31 +604,35 @@ RefTableScreen *createTFACF035(QWidget *parent)
             return;
         }
         QFile::remove(file);
-        showPicture();
+        showPicture(s, image);
     });
+}
 
-    // The other screens.
-    QObject::connect(botCompras, &QPushButton::clicked, s, [s, currentCode, showConditions] {
-        const QString code = currentCode();
+// The buttons to the other screens and the spreadsheet export.
+void connectOtherScreens(RefTableScreen *s, const ArticleExtras &x)
+{
+    Dataset *conditions = x.conditions;
+    QObject::connect(x.botCompras, &QPushButton::clicked, s, [s, conditions] {
+        const QString code = currentCode(s);
         if (code.isEmpty() || s->dataset()->value(QStringLiteral("TIPOARTIGO")).toString().trimmed() == QLatin1String("1"))
             return;
-        std::unique_ptr<QDialog> d(createTFACF035F(code, s->dataset()->value(QStringLiteral("DESIGNACAO")).toString(), s));
+        std::unique_ptr<QDialog> d(createSupplyConditionsScreen(code, s->dataset()->value(QStringLiteral("DESIGNACAO")).toString(), s));
         d->exec();
-        showConditions();
+        showConditions(s, conditions);
     });
-    QObject::connect(botDescFrn, &QPushButton::clicked, s, [s] {
+    QObject::connect(x.botDescFrn, &QPushButton::clicked, s, [s] {
         if (s->state() != RefTableScreen::State::Browsing)
             return;
-        std::unique_ptr<QDialog> d(createTFACF035DESCFRN(s));
+        std::unique_ptr<QDialog> d(createSupplierDiscountsScreen(s));
         d->exec();
     });
-    for (auto [b, form] : {std::pair{botIva, "TFACF003"}, std::pair{botSub, "TFACF012"}, std::pair{botClas, "TFACF015"}}) {
+    for (auto [b, form] : {std::pair{x.botIva, "TFACF003"}, std::pair{x.botSub, "TFACF012"}, std::pair{x.botClas, "TFACF015"}}) {
         const QString f = QString::fromLatin1(form);
         // Open while an article is being entered too: what was typed stays.
         s->actsWhileRefused(b);
         QObject::connect(b, &QPushButton::clicked, s, [s, f] { rz::shell::openScreen(f, s); });
     }
-    QObject::connect(botExcel, &QPushButton::clicked, s, [s] {
+    QObject::connect(x.botExcel, &QPushButton::clicked, s, [s] {
         if (s->state() != RefTableScreen::State::Browsing)
             return;
         QList<rz::shell::SheetColumn> cols;
@@ -584,8 +641,11 @@ RefTableScreen *createTFACF035(QWidget *parent)
         rz::shell::ExportGridToSpreadsheet(*s->dataset(), cols, session::NomeEmpresa, QStringLiteral("BDE Alias: RUDEZO"),
                                            QCoreApplication::translate("Articles", "Tabela de Artigos"), s);
     });
+}
 
-    // Look-ups of the coded fields (Insert).
+// The look-ups of the coded fields (Insert).
+void addArticleLookups(RefTableScreen *s)
+{
     auto lookup = [s](const QString &field, const QString &title, const QString &sql, const QList<rz::tables::RefLookupColumn> &cols,
                       const QString &take) {
         rz::tables::refOnInsertKey(s->lineEdit(field), [=] {
@@ -614,6 +674,28 @@ RefTableScreen *createTFACF035(QWidget *parent)
     lookup(QStringLiteral("CLASARTG"), QCoreApplication::translate("Articles", "Classificação"), lookups::classifications(classTable(ClassTable::Articles)),
            {{QStringLiteral("CODIGO"), QCoreApplication::translate("Articles", "Código")}, {QStringLiteral("DESIGNACAO"), QCoreApplication::translate("Articles", "Designação")}, {QStringLiteral("SIGLA"), QCoreApplication::translate("Articles", "Sigla")}},
            QStringLiteral("CODIGO"));
+}
+
+} // namespace
+
+RefTableScreen *createArticlesScreen(QWidget *parent)
+{
+    RefTableConfig c = articleConfig();
+    c.fields = articleFields();
+    c.columns = {{QStringLiteral("CODIGO"), QT_TRANSLATE_NOOP("Articles", "Artigo Nº")},
+                 {QStringLiteral("TIPOARTIGO"), QT_TRANSLATE_NOOP("Articles", "T.A."), Qt::AlignCenter},
+                 {QStringLiteral("FICTEC"), QT_TRANSLATE_NOOP("Articles", "Fic.Tec.?"), Qt::AlignCenter},
+                 {QStringLiteral("DESIGNACAO"), QT_TRANSLATE_NOOP("Articles", "Designação")}};
+    c.printPreview = nullptr;
+
+    auto *s = new RefTableScreen(c, parent);
+    placeFields(s);
+    const ArticleExtras x = addExtras(s);
+    followRows(s, x);
+    deleteOnButton(s);
+    connectPicture(s, x);
+    connectOtherScreens(s, x);
+    addArticleLookups(s);
     return s;
 }
 

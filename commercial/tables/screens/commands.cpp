@@ -26,9 +26,9 @@ void reloadCommercialSession()
 void registerCommercialTablesCommands()
 {
     registerArticleCommands();
-    rz::shell::registerScreen(QStringLiteral("TFACF000"), [](QWidget *parent) {
+    rz::shell::registerScreen(QLatin1String(CommercialParametersScreen::formCode), [](QWidget *parent) {
         {
-            TFACF000 screen(parent);
+            CommercialParametersScreen screen(parent);
             screen.exec();
         }
         reloadCommercialSession();

@@ -12,7 +12,7 @@ void registerArticleCommands()
     for (auto [form, make] : {std::pair{"TFACF002", &createTFACF002}, std::pair{"TFACF020", &createTFACF020},
                               std::pair{"TFACF011", &createTFACF011}, std::pair{"TFACF012", &createTFACF012},
                               std::pair{"TFACF036", &createTFACF036}, std::pair{"TFACF037", &createTFACF037},
-                              std::pair{"TFACF035", &createTFACF035}}) {
+                              std::pair{articlesFormCode, &createArticlesScreen}}) {
         rz::shell::registerScreen(QString::fromLatin1(form), [make](QWidget *parent) {
             std::unique_ptr<QDialog> screen(make(parent));
             screen->exec();

@@ -2,6 +2,7 @@
 
 #include "commercial/tables/rules/params.h"
 #include "platform/core/session.h"
+#include "platform/report/letterhead.h"
 #include "platform/ui/binder.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/uppercase.h"
@@ -42,27 +43,6 @@ QSpinBox *intEdit(int max = 999999)
     return s;
 }
 
-const QStringList &fonts()
-{
-    static const QStringList f{QStringLiteral("Arial"), QStringLiteral("Arial Black"), QStringLiteral("Arial Narrow"),
-                               QStringLiteral("Courier"), QStringLiteral("Courier New"), QStringLiteral("Modern"),
-                               QStringLiteral("MS Sans Serif"), QStringLiteral("System"), QStringLiteral("Tahoma"),
-                               QStringLiteral("Times New Roman"), QStringLiteral("BookMan Old Style"),
-                               QStringLiteral("Brush Script MT Italic")};
-    return f;
-}
-
-const QStringList &colours()
-{
-    static const QStringList c{QStringLiteral("Amarelo"), QStringLiteral("Vermelho"), QStringLiteral("Azul"),
-                               QStringLiteral("Bordeaux"), QStringLiteral("Azul Escuro"), QStringLiteral("Verde Limão"),
-                               QStringLiteral("Verde"), QStringLiteral("Teal"), QStringLiteral("Cinza Escuro"),
-                               QStringLiteral("Cinza Claro"), QStringLiteral("Laranja"), QStringLiteral("Verde Azeitona"),
-                               QStringLiteral("Castanho"), QStringLiteral("Fuchsia"), QStringLiteral("Preto"),
-                               QStringLiteral("Branco")};
-    return c;
-}
-
 QComboBox *listEdit(const QStringList &items)
 {
     auto *c = new QComboBox;
@@ -74,9 +54,9 @@ QComboBox *listEdit(const QStringList &items)
 }
 } // namespace
 
-TFACF000::TFACF000(QWidget *parent) : rz::ui::Screen(parent)
+CommercialParametersScreen::CommercialParametersScreen(QWidget *parent) : rz::ui::Screen(parent)
 {
-    setObjectName(QStringLiteral("TFACF000"));
+    setObjectName(QLatin1String(formCode));
     parger_ = new Dataset(db::Club, this);
     selectParGer(*parger_, session::AnoTrabalho);
     obs_ = new Dataset(db::Club, this);
@@ -87,7 +67,7 @@ TFACF000::TFACF000(QWidget *parent) : rz::ui::Screen(parent)
     setLanguage();
 }
 
-QWidget *TFACF000::bind(const QString &column, QWidget *w, bool obs)
+QWidget *CommercialParametersScreen::bind(const QString &column, QWidget *w, bool obs)
 {
     w->setObjectName(QStringLiteral("Edit_") + column);
     (obs ? obsBinder_ : pargerBinder_)->bind(w, column);
@@ -95,14 +75,43 @@ QWidget *TFACF000::bind(const QString &column, QWidget *w, bool obs)
     return w;
 }
 
-void TFACF000::buildUi()
+void CommercialParametersScreen::buildUi()
 {
     auto *outer = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(tabs_, 1);
+    tabs_->addTab(generalPage(), QString());
+    tabs_->addTab(copiesPage(), QString());
+    tabs_->addTab(observationsPage(), QString());
+    tabs_->addTab(letterheadPage(), QString());
 
-    // ---- Geral ----
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    botGravar_ = new QPushButton(this);
+    botGravar_->setObjectName(QStringLiteral("BotGravar"));
+    botGravar_->setAutoDefault(false);
+    botCancelar_ = new QPushButton(this);
+    botCancelar_->setObjectName(QStringLiteral("BotCancelar"));
+    botCancelar_->setAutoDefault(false);
+    skipChecksOnFocus(botCancelar_);
+    buttons->addWidget(botGravar_);
+    buttons->addWidget(botCancelar_);
+    outer->addLayout(buttons);
+    connect(botGravar_, &QPushButton::clicked, this, [this] {
+        if (save())
+            accept();
+    });
+    connect(botCancelar_, &QPushButton::clicked, this, [this] {
+        cancel();
+        reject();
+    });
+}
+
+// The modules, the stock transactions of the documents, the documents' figures, the log options,
+// the classification captions and the folders.
+QWidget *CommercialParametersScreen::generalPage()
+{
     auto *geral = new QWidget;
     auto *g = new QGridLayout(geral);
     auto addRow = [this](QGridLayout *l, int row, int col, const char *caption, const QString &column, QWidget *w) {
@@ -191,9 +200,12 @@ void TFACF000::buildUi()
     addRow(fl, 4, 0, QT_TR_NOOP("Arquivo de Documentos :"), QStringLiteral("CAMINHOARQUIVO"), textEdit(50));
     g->addWidget(files, 2, 0, 1, 3);
     g->setRowStretch(3, 1);
-    tabs_->addTab(geral, QString());
+    return geral;
+}
 
-    // ---- Vias por Documento ----
+// The names of the copies printed of each kind of document.
+QWidget *CommercialParametersScreen::copiesPage()
+{
     auto *vias = new QWidget;
     auto *vl = new QGridLayout(vias);
     const QList<QPair<const char *, QString>> groups = {
@@ -225,9 +237,12 @@ void TFACF000::buildUi()
     prc->addWidget(prcEdit);
     prc->addStretch(1);
     vl->addLayout(prc, 2, 0, 1, 4);
-    tabs_->addTab(vias, QString());
+    return vias;
+}
 
-    // ---- Observações em Documentos ----
+// The observations printed at the foot of the documents.
+QWidget *CommercialParametersScreen::observationsPage()
+{
     auto *obsPage = new QWidget;
     auto *ol = new QVBoxLayout(obsPage);
     auto *obsNac = new QGroupBox(tr("Observações  Facturas N.Crédito V.Dinheiro"));
@@ -247,9 +262,12 @@ void TFACF000::buildUi()
         ol->addWidget(box);
     }
     ol->addStretch(1);
-    tabs_->addTab(obsPage, QString());
+    return obsPage;
+}
 
-    // ---- Identificação Empresa (Documentos) ----
+// The header lines of printed documents: text, font, size, colour and weight of each.
+QWidget *CommercialParametersScreen::letterheadPage()
+{
     auto *head = new QWidget;
     auto *hl = new QGridLayout(head);
     auto *headTitle = new QLabel(tr("Cabeçalho Identificação da Empresa"));
@@ -258,40 +276,19 @@ void TFACF000::buildUi()
         const QString n = QString::number(i);
         auto *text = textEdit(60);
         hl->addWidget(bind(QStringLiteral("LOGODES") + n, text, true), i, 0);
-        hl->addWidget(bind(QStringLiteral("LOGOFONT") + n, listEdit(fonts()), true), i, 1);
+        hl->addWidget(bind(QStringLiteral("LOGOFONT") + n, listEdit(rz::report::letterheadFontNames()), true), i, 1);
         auto *size = intEdit(72);
         hl->addWidget(bind(QStringLiteral("LOGOTAM") + n, size, true), i, 2);
-        hl->addWidget(bind(QStringLiteral("LOGOCOR") + n, listEdit(colours()), true), i, 3);
+        hl->addWidget(bind(QStringLiteral("LOGOCOR") + n, listEdit(rz::report::letterheadColourNames()), true), i, 3);
         auto *bold = new QCheckBox(tr("Negrito?"));
         hl->addWidget(bind(QStringLiteral("LOGOB0") + n, bold, true), i, 4);
     }
     hl->setRowStretch(9, 1);
     hl->setColumnStretch(0, 1);
-    tabs_->addTab(head, QString());
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    botGravar_ = new QPushButton(this);
-    botGravar_->setObjectName(QStringLiteral("BotGravar"));
-    botGravar_->setAutoDefault(false);
-    botCancelar_ = new QPushButton(this);
-    botCancelar_->setObjectName(QStringLiteral("BotCancelar"));
-    botCancelar_->setAutoDefault(false);
-    skipChecksOnFocus(botCancelar_);
-    buttons->addWidget(botGravar_);
-    buttons->addWidget(botCancelar_);
-    outer->addLayout(buttons);
-    connect(botGravar_, &QPushButton::clicked, this, [this] {
-        if (save())
-            accept();
-    });
-    connect(botCancelar_, &QPushButton::clicked, this, [this] {
-        cancel();
-        reject();
-    });
+    return head;
 }
 
-void TFACF000::setLanguage()
+void CommercialParametersScreen::setLanguage()
 {
     setWindowTitle(tr("Gestão Comercial, Parâmetros Gerais"));
     tabs_->setTabText(0, tr("Geral"));
@@ -302,12 +299,12 @@ void TFACF000::setLanguage()
     botCancelar_->setText(tr("Cancelar"));
 }
 
-void TFACF000::readGrants()
+void CommercialParametersScreen::readGrants()
 {
     grant_ = rights::ReadAcessosUtil(QStringLiteral("RerAre - Tabelas"), QStringLiteral("Parametros Gerais"));
 }
 
-void TFACF000::openDatasets()
+void CommercialParametersScreen::openDatasets()
 {
     cancelled_ = saved_ = false;
     const QString ano = session::AnoTrabalho;
@@ -343,7 +340,7 @@ void TFACF000::openDatasets()
     tabs_->setCurrentIndex(0);
 }
 
-void TFACF000::enableEvents()
+void CommercialParametersScreen::enableEvents()
 {
     addFieldCheck(control(QStringLiteral("TIPOCUSTO")), [this]() -> QString {
         auto *e = qobject_cast<QLineEdit *>(control(QStringLiteral("TIPOCUSTO")));
@@ -354,7 +351,7 @@ void TFACF000::enableEvents()
     rz::ui::Screen::enableEvents();
 }
 
-bool TFACF000::save()
+bool CommercialParametersScreen::save()
 {
     if (!editable_ || cancelled_ || saved_ || parger_->rowCount() == 0)
         return true;
@@ -382,20 +379,20 @@ bool TFACF000::save()
     return true;
 }
 
-void TFACF000::cancel()
+void CommercialParametersScreen::cancel()
 {
     cancelled_ = true;
     parger_->cancelUpdates();
     obs_->cancelUpdates();
 }
 
-bool TFACF000::canClose()
+bool CommercialParametersScreen::canClose()
 {
     // The close box keeps what was typed, as it always did; a refused value keeps the screen open.
     return save();
 }
 
-void TFACF000::closeDatasets()
+void CommercialParametersScreen::closeDatasets()
 {
     parger_->cancelUpdates();
     obs_->cancelUpdates();

@@ -16,10 +16,12 @@ class Binder;
 
 namespace rz::commercial {
 
-class TFACF000 : public rz::ui::Screen {
+class CommercialParametersScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF000(QWidget *parent = nullptr);
+    explicit CommercialParametersScreen(QWidget *parent = nullptr);
+    // The key of the menu and of the rights.
+    static constexpr const char *formCode = "TFACF000";
 
     QWidget *control(const QString &column) const { return controls_.value(column); }
     QTabWidget *tabs() const { return tabs_; }
@@ -41,6 +43,10 @@ protected:
 
 private:
     void buildUi();
+    QWidget *generalPage();
+    QWidget *copiesPage();
+    QWidget *observationsPage();
+    QWidget *letterheadPage();
     QWidget *bind(const QString &column, QWidget *w, bool obs = false);
 
     Dataset *parger_ = nullptr;

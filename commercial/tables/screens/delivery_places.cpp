@@ -27,8 +27,6 @@ namespace rz::commercial {
 using namespace smalltable;
 
 namespace {
-const char *const Ctx = "ArticleTables";
-
 
 // The customer list and what it shows of the current customer.
 struct Customers {
@@ -45,7 +43,7 @@ RefTableScreen *createTFACF036(QWidget *parent)
     auto customers = std::make_shared<Customers>();
     RefTableConfig c = base("TFACF036", QT_TRANSLATE_NOOP("ArticleTables", "Locais de Entrega (Clientes)"),
                             QStringLiteral("Locais Entrega (Clientes)"), QStringLiteral("LOCDESCARGA"), QStringLiteral("CODIGO"));
-    c.context = Ctx;
+    c.context = articleTablesContext;
     c.selectSql = lookups::deliveryPlacesRows();
     c.codeMin = 1;
     c.codeMax = DeliveryCodeMax;

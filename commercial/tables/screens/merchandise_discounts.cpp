@@ -19,8 +19,6 @@ using namespace smalltable;
 using rz::tables::RefCheck;
 
 namespace {
-const char *const Ctx = "ArticleTables";
-
 
 double number(const QVariant &v)
 {
@@ -61,7 +59,7 @@ RefTableScreen *createTFACF002(QWidget *parent)
 {
     RefTableConfig c = base("TFACF002", QT_TRANSLATE_NOOP("ArticleTables", "Descontos de Mercadoria"),
                             QStringLiteral("Descontos de Mercadorias"), QStringLiteral("DESCMERC"), QStringLiteral("CODIGO"));
-    c.context = Ctx;
+    c.context = articleTablesContext;
     c.codeMin = 1;
     c.codeMax = 999;
     c.invalidCodeMessage = QT_TRANSLATE_NOOP("ArticleTables", "DIGITE DE [1] a [999]");

@@ -1,4 +1,5 @@
 #include "party_file_fields.h"
+#include "small_tables.h"
 
 #include "commercial/tables/rules/lookup_lists.h"
 #include "commercial/tables/rules/postal_codes.h"
@@ -64,13 +65,7 @@ const char *classificationTable(const QString &table)
 
 RefField text(const QString &field, const char *label, int width, bool upper)
 {
-    RefField f;
-    f.field = field;
-    f.label = label;
-    f.kind = upper ? RefField::Upper : RefField::Text;
-    f.name = QStringLiteral("Edit_") + field;
-    f.maxLength = width;
-    return f;
+    return smalltable::textField(field, label, width, upper);
 }
 
 RefField required(const QString &field, const char *label, int width, const char *message)

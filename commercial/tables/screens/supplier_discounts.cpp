@@ -30,11 +30,13 @@ double number(const QLineEdit *e)
     return parseValor(e->text(), nullptr);
 }
 
-class TFACF035DESCFRN : public rz::ui::Screen {
+class SupplierDiscountsScreen : public rz::ui::Screen {
 public:
-    explicit TFACF035DESCFRN(QWidget *parent) : rz::ui::Screen(parent)
+    static constexpr const char *formCode = "TFACF035DESCFRN";
+
+    explicit SupplierDiscountsScreen(QWidget *parent) : rz::ui::Screen(parent)
     {
-        setObjectName(QStringLiteral("TFACF035DESCFRN"));
+        setObjectName(QLatin1String(formCode));
         setWindowTitle(QCoreApplication::translate("Articles", "Actualização de Descontos e Bonificações"));
         auto *v = new QVBoxLayout(this);
         auto *top = new QGridLayout;
@@ -108,7 +110,7 @@ public:
         buttons->addWidget(process_);
         buttons->addWidget(close);
         v->addLayout(buttons);
-        connect(process_, &QPushButton::clicked, this, &TFACF035DESCFRN::processa);
+        connect(process_, &QPushButton::clicked, this, &SupplierDiscountsScreen::processa);
         connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
         addFieldCheck(supplier_, [this]() -> QString { return checkSupplier(); });
@@ -215,9 +217,9 @@ private:
 };
 } // namespace
 
-QDialog *createTFACF035DESCFRN(QWidget *parent)
+QDialog *createSupplierDiscountsScreen(QWidget *parent)
 {
-    return new TFACF035DESCFRN(parent);
+    return new SupplierDiscountsScreen(parent);
 }
 
 } // namespace rz::commercial

@@ -51,9 +51,9 @@ QString supplierText(int supplier)
 }
 } // namespace
 
-QDialog *createTFACF035F(const QString &article, const QString &designation, QWidget *parent)
+QDialog *createSupplyConditionsScreen(const QString &article, const QString &designation, QWidget *parent)
 {
-    RefTableConfig c = base("TFACF035F", QT_TRANSLATE_NOOP("Articles", "Condições de Fornecimento"), QStringLiteral("Artigos"),
+    RefTableConfig c = base(supplyConditionsFormCode, QT_TRANSLATE_NOOP("Articles", "Condições de Fornecimento"), QStringLiteral("Artigos"),
                             QStringLiteral("STKARTGFORN"), QStringLiteral("CODFORN"));
     c.context = Ctx;
     c.selectSql = lookups::supplyConditionsRows();

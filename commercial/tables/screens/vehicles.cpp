@@ -12,11 +12,6 @@ namespace rz::commercial {
 using namespace smalltable;
 using rz::tables::RefCheck;
 
-namespace {
-const char *const Ctx = "ArticleTables";
-
-} // namespace
-
 std::unique_ptr<rz::report::Report> vehicleReport(RefTableScreen &screen)
 {
     using rz::report::Context;
@@ -41,7 +36,7 @@ RefTableScreen *createTFACF020(QWidget *parent)
 {
     RefTableConfig c = base("TFACF020", QT_TRANSLATE_NOOP("ArticleTables", "Viaturas"), QStringLiteral("Viaturas"),
                             QStringLiteral("VIATURAS"), QStringLiteral("VIATURA"));
-    c.context = Ctx;
+    c.context = articleTablesContext;
     // The plate is kept exactly as typed, at most what the column holds.
     typedTextKey(c, 10);
     c.codeLabel = QT_TRANSLATE_NOOP("ArticleTables", "Matrícula : ");

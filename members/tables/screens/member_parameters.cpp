@@ -4,6 +4,7 @@
 #include "members/tables/rules/table_rules.h"
 #include "platform/core/dataset.h"
 #include "platform/core/db.h"
+#include "platform/report/letterhead.h"
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/grids.h"
@@ -43,27 +44,6 @@ public:
 private:
     std::function<void()> action_;
 };
-
-const QStringList &fontNames()
-{
-    static const QStringList f{QStringLiteral("Arial"),           QStringLiteral("Arial Black"),
-                               QStringLiteral("Arial Narrow"),    QStringLiteral("Courier"),
-                               QStringLiteral("Courier New"),     QStringLiteral("Modern"),
-                               QStringLiteral("MS Sans Serif"),   QStringLiteral("System"),
-                               QStringLiteral("Tahoma"),          QStringLiteral("Times New Roman"),
-                               QStringLiteral("BookMan Old Style"), QStringLiteral("Brush Script MT Italic")};
-    return f;
-}
-const QStringList &colourNames()
-{
-    static const QStringList c{QStringLiteral("Amarelo"),      QStringLiteral("Vermelho"),     QStringLiteral("Azul"),
-                               QStringLiteral("Bordeaux"),     QStringLiteral("Azul Escuro"),  QStringLiteral("Verde Limão"),
-                               QStringLiteral("Verde"),        QStringLiteral("Teal"),         QStringLiteral("Cinza Escuro"),
-                               QStringLiteral("Cinza Claro"),  QStringLiteral("Laranja"),      QStringLiteral("Verde Azeitona"),
-                               QStringLiteral("Castanho"),     QStringLiteral("Fuchsia"),      QStringLiteral("Preto"),
-                               QStringLiteral("Branco")};
-    return c;
-}
 
 QString textOf(const QVariant &v)
 {
@@ -301,7 +281,7 @@ void TFACF1000::buildUi()
             auto *font = new QComboBox;
             font->setObjectName(QStringLiteral("Edit_LogoFont%1").arg(i));
             font->setEditable(true);
-            font->addItems(fontNames());
+            font->addItems(rz::report::letterheadFontNames());
             font->lineEdit()->setMaxLength(15);
             letterControls_.insert(QStringLiteral("LOGOFONT%1").arg(i), font);
             g->addWidget(font, r, 2);
@@ -314,7 +294,7 @@ void TFACF1000::buildUi()
             auto *colour = new QComboBox;
             colour->setObjectName(QStringLiteral("Edit_LogoCor%1").arg(i));
             colour->setEditable(true);
-            colour->addItems(colourNames());
+            colour->addItems(rz::report::letterheadColourNames());
             colour->lineEdit()->setMaxLength(15);
             letterControls_.insert(QStringLiteral("LOGOCOR%1").arg(i), colour);
             g->addWidget(colour, r, 4);

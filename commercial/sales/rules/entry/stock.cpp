@@ -333,6 +333,201 @@ bool StockEngine::remove(int docnro, int detail, bool revalue)
     return true;
 }
 
+namespace {
+
+// A warehouse's balances of the year: at its opening and after the movements re-valued so far.
+struct StoreBalance {
+    double q00 = 0, q = 0;
+    Money8 v00, v;
+};
+
+// A movement of the article's year as stored, and as its re-valuation leaves it.
+struct YearMovement {
+    int docnro, detail, seq, arm, trs, mesFlag;
+    QDate date;
+    double qty;
+    Money8 price, value;
+    double exiqtd;
+    Money8 exival, pmc, pue;
+    QString trsdescri, mes;
+    bool changed = false;
+    int newFlag = 0;
+};
+
+db::Params articleYear(const QString &artigo, const QString &year)
+{
+    return {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}};
+}
+
+// The article's opening balances of the year (a year without them opens at zero).
+void readOpening(const QSqlDatabase &db, const QString &artigo, const QString &year, ArticleStock &a)
+{
+    db::exec(db, QStringLiteral("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES (:WART, :WANO, 0, 0, 0, 0) "
+                                "ON CONFLICT (ARTIGO, ANO) DO NOTHING"),
+             articleYear(artigo, year));
+    QSqlQuery o = db::exec(db, QStringLiteral("SELECT EXIQTD, EXIVAL, PMC, PUE FROM ARTGSTKANT WHERE ARTIGO = :WART AND ANO = :WANO"),
+                           articleYear(artigo, year));
+    o.next();
+    a.exiqtd = o.value(0).toDouble();
+    a.exival = db::money8(o.value(1));
+    a.pmcusto = db::money8(o.value(2));
+    a.pulentra = db::money8(o.value(3));
+}
+
+QHash<int, StoreBalance> readStoreOpenings(const QSqlDatabase &db, const QString &artigo, const QString &year)
+{
+    QHash<int, StoreBalance> stores;
+    QSqlQuery s = db::exec(db, QStringLiteral("SELECT CODIGO, EXIQTD00, EXIVAL00 FROM STKARTGARMZ WHERE ARTIGO = :WART AND ANO = :WANO"),
+                           articleYear(artigo, year));
+    while (s.next()) {
+        StoreBalance st;
+        st.q00 = st.q = s.value(1).toDouble();
+        st.v00 = st.v = db::money8(s.value(2));
+        stores.insert(s.value(0).toInt(), st);
+    }
+    return stores;
+}
+
+// The article's movements of the year in the order they are valued.
+std::vector<YearMovement> readYearMovements(const QSqlDatabase &db, const QString &artigo, const QString &year)
+{
+    std::vector<YearMovement> movs;
+    QSqlQuery s = db::exec(db,
+                           QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
+                                          "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
+                                          "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL"),
+                           articleYear(artigo, year));
+    while (s.next()) {
+        YearMovement m{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
+                       s.value(5).toInt(), s.value(6).toDate(), s.value(7).toDouble(), db::money8(s.value(8)), db::money8(s.value(9)),
+                       s.value(10).toDouble(), db::money8(s.value(11)), db::money8(s.value(12)), db::money8(s.value(13)),
+                       s.value(14).toString(), s.value(15).toString()};
+        movs.push_back(m);
+    }
+    return movs;
+}
+
+QSet<int> knownWarehouses(const QSqlDatabase &db)
+{
+    QSet<int> known;
+    QSqlQuery s = db::exec(db, QStringLiteral("SELECT CODIGO FROM STKARMAZEM"));
+    while (s.next())
+        known.insert(s.value(0).toInt());
+    return known;
+}
+
+// The last movement of each month carries the month's marker.
+void markMonthEnds(std::vector<YearMovement> &movs)
+{
+    for (size_t i = 0; i < movs.size(); ++i) {
+        const bool lastOfMonth = i + 1 == movs.size() || movs[i + 1].date.month() != movs[i].date.month();
+        movs[i].newFlag = lastOfMonth && movs[i].seq != 0 ? 1 : 0;
+    }
+}
+
+// The re-stamped movements go back (a year may hold tens of thousands of an article's movements):
+// on SQLite one prepared statement run per row, which its planner keys on the movement's primary
+// key; on PostgreSQL every row in one statement, its columns passed as arrays and matched to the
+// article's movements of the year (read through their index).
+void writeMovements(const QSqlDatabase &db, const QString &artigo, const QString &year, const std::vector<YearMovement> &movs)
+{
+    std::vector<const YearMovement *> dirty;
+    for (const YearMovement &m : movs)
+        if (m.changed || m.newFlag != m.mesFlag)
+            dirty.push_back(&m);
+    if (dirty.empty())
+        return;
+    if (db::isSqlite(db)) {
+        QSqlQuery upd(db);
+        if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = ?, PRECO = ?, QUANTIDADE = ?, EXIQTD = ?, EXIVAL = ?, PMC = ?, PUE = ?, "
+                                        "TRSDESCRI = ?, ARTIGOSMES = ? WHERE DOCNRO = ? AND DETAIL = ?")))
+            throw db::DbError::from(upd.lastError(), db);
+        for (const YearMovement *m : dirty) {
+            for (const QVariant &v : {db::param(m->value), db::param(m->price), QVariant(m->qty), QVariant(m->exiqtd), db::param(m->exival),
+                                      db::param(m->pmc), db::param(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
+                                      QVariant(m->docnro), QVariant(m->detail)})
+                upd.addBindValue(v);
+            if (!upd.exec())
+                throw db::DbError::from(upd.lastError(), db);
+        }
+        return;
+    }
+    auto number = [](double v) { return QString::number(v, 'g', 17); };
+    auto amount = [](Money8 v) { return v.toString(8); };
+    QStringList docs, dets, vals, prices, qtys, qs, vs, pmcs, pues, descris, flags;
+    for (const YearMovement *m : dirty) {
+        docs << QString::number(m->docnro);
+        dets << QString::number(m->detail);
+        vals << amount(m->value);
+        prices << amount(m->price);
+        qtys << number(m->qty);
+        qs << number(m->exiqtd);
+        vs << amount(m->exival);
+        pmcs << amount(m->pmc);
+        pues << amount(m->pue);
+        QString d = m->trsdescri;
+        d.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        descris << QLatin1Char('"') + d + QLatin1Char('"');
+        flags << QString::number(m->newFlag);
+    }
+    auto array = [](const QStringList &l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
+    db::exec(db,
+             QStringLiteral("UPDATE STKMOV SET VALOR = V.VALOR, PRECO = V.PRECO, QUANTIDADE = V.QTD, EXIQTD = V.EXIQTD, EXIVAL = V.EXIVAL, "
+                            "PMC = V.PMC, PUE = V.PUE, TRSDESCRI = V.DESCRI, ARTIGOSMES = V.FLAG FROM (SELECT "
+                            "UNNEST(CAST(:WDOCS AS INTEGER[])) AS DOCNRO, UNNEST(CAST(:WDETS AS INTEGER[])) AS DETAIL, "
+                            "UNNEST(CAST(:WVALS AS DOUBLE PRECISION[])) AS VALOR, UNNEST(CAST(:WPRICES AS DOUBLE PRECISION[])) AS PRECO, "
+                            "UNNEST(CAST(:WQTYS AS DOUBLE PRECISION[])) AS QTD, UNNEST(CAST(:WQS AS DOUBLE PRECISION[])) AS EXIQTD, "
+                            "UNNEST(CAST(:WVS AS DOUBLE PRECISION[])) AS EXIVAL, UNNEST(CAST(:WPMCS AS DOUBLE PRECISION[])) AS PMC, "
+                            "UNNEST(CAST(:WPUES AS DOUBLE PRECISION[])) AS PUE, UNNEST(CAST(:WDESCRIS AS VARCHAR(15)[])) AS DESCRI, "
+                            "UNNEST(CAST(:WFLAGS AS SMALLINT[])) AS FLAG) V WHERE STKMOV.ARTNRO = :WART AND STKMOV.ANO = :WANO "
+                            "AND STKMOV.DOCNRO = V.DOCNRO AND STKMOV.DETAIL = V.DETAIL"),
+             {{QStringLiteral(":WDOCS"), array(docs)},
+              {QStringLiteral(":WDETS"), array(dets)},
+              {QStringLiteral(":WVALS"), array(vals)},
+              {QStringLiteral(":WPRICES"), array(prices)},
+              {QStringLiteral(":WQTYS"), array(qtys)},
+              {QStringLiteral(":WQS"), array(qs)},
+              {QStringLiteral(":WVS"), array(vs)},
+              {QStringLiteral(":WPMCS"), array(pmcs)},
+              {QStringLiteral(":WPUES"), array(pues)},
+              {QStringLiteral(":WDESCRIS"), array(descris)},
+              {QStringLiteral(":WFLAGS"), array(flags)},
+              {QStringLiteral(":WART"), artigo},
+              {QStringLiteral(":WANO"), year}});
+}
+
+// The warehouses' balances after the year, and the article's own while the year is its latest:
+// a past year's re-valuation leaves the article's columns alone.
+void writeBalances(const QSqlDatabase &db, const QString &artigo, const QString &year, const QHash<int, StoreBalance> &stores,
+                   const ArticleStock &a)
+{
+    for (auto it = stores.cbegin(); it != stores.cend(); ++it) {
+        db::exec(db,
+                 QStringLiteral("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) "
+                                "VALUES (:WART, :WANO, :WARM, 0, 0, :WQ, :WV) ON CONFLICT (ARTIGO, ANO, CODIGO) DO UPDATE "
+                                "SET EXIQTD = :WQ, EXIVAL = :WV"),
+                 {{QStringLiteral(":WART"), artigo},
+                  {QStringLiteral(":WANO"), year},
+                  {QStringLiteral(":WARM"), it.key()},
+                  {QStringLiteral(":WQ"), it->q},
+                  {QStringLiteral(":WV"), db::param(it->v)}});
+    }
+    const bool laterYear = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "
+                                                         "ANO > :WANO LIMIT 1) X"),
+                                      articleYear(artigo, year))
+                               .toInt() > 0;
+    if (!laterYear)
+        db::exec(db, QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = :WQ, EXIVAL = :WV, PMCUSTO = :WPMC, PULENTRA = :WPUE "
+                                    "WHERE CODIGO = :WART"),
+                 {{QStringLiteral(":WQ"), a.exiqtd},
+                  {QStringLiteral(":WV"), db::param(a.exival)},
+                  {QStringLiteral(":WPMC"), db::param(a.pmcusto)},
+                  {QStringLiteral(":WPUE"), db::param(a.pulentra)},
+                  {QStringLiteral(":WART"), artigo}});
+}
+
+} // namespace
+
 void StockEngine::revalueYear(const QString &artigo, int yearNumber)
 {
     db::JoinedTransaction tx(db_);
@@ -341,70 +536,14 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
     ArticleStock a = lockArticle(artigo, nullptr, &found);
     if (!found)
         throw SalesError(tr("Artigo inexistente : %1").arg(artigo));
+    readOpening(db_, artigo, year, a);
+    QHash<int, StoreBalance> stores = readStoreOpenings(db_, artigo, year);
+    std::vector<YearMovement> movs = readYearMovements(db_, artigo, year);
 
-    // Opening balances of the year.
-    db::exec(db_, QStringLiteral("INSERT INTO ARTGSTKANT (ARTIGO, ANO, EXIQTD, EXIVAL, PMC, PUE) VALUES (:WART, :WANO, 0, 0, 0, 0) "
-                                 "ON CONFLICT (ARTIGO, ANO) DO NOTHING"),
-             {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
-    QSqlQuery o = db::exec(db_, QStringLiteral("SELECT EXIQTD, EXIVAL, PMC, PUE FROM ARTGSTKANT WHERE ARTIGO = :WART AND ANO = :WANO"),
-                           {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
-    o.next();
-    a.exiqtd = o.value(0).toDouble();
-    a.exival = db::money8(o.value(1));
-    a.pmcusto = db::money8(o.value(2));
-    a.pulentra = db::money8(o.value(3));
-
-    struct Store {
-        double q00 = 0, q = 0;
-        Money8 v00, v;
-    };
-    QHash<int, Store> stores;
-    {
-        QSqlQuery s = db::exec(db_, QStringLiteral("SELECT CODIGO, EXIQTD00, EXIVAL00 FROM STKARTGARMZ WHERE ARTIGO = :WART AND ANO = :WANO"),
-                               {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
-        while (s.next()) {
-            Store st;
-            st.q00 = st.q = s.value(1).toDouble();
-            st.v00 = st.v = db::money8(s.value(2));
-            stores.insert(s.value(0).toInt(), st);
-        }
-    }
-
-    struct Mov {
-        int docnro, detail, seq, arm, trs, mesFlag;
-        QDate date;
-        double qty;
-        Money8 price, value;
-        double exiqtd;
-        Money8 exival, pmc, pue;
-        QString trsdescri, mes;
-        bool changed = false;
-        int newFlag = 0;
-    };
-    std::vector<Mov> movs;
-    {
-        QSqlQuery s = db::exec(db_,
-                               QStringLiteral("SELECT DOCNRO, DETAIL, SEQNRO, ARMNRO_1, TRSCOD, ARTIGOSMES, DATMOV, QUANTIDADE, PRECO, "
-                                              "VALOR, EXIQTD, EXIVAL, PMC, PUE, TRSDESCRI, MES FROM STKMOV WHERE ARTNRO = :WART "
-                                              "AND ANO = :WANO ORDER BY DATMOV, SEQNRO, DOCNRO, DETAIL"),
-                               {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}});
-        while (s.next()) {
-            Mov m{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
-                  s.value(5).toInt(), s.value(6).toDate(), s.value(7).toDouble(), db::money8(s.value(8)), db::money8(s.value(9)),
-                  s.value(10).toDouble(), db::money8(s.value(11)), db::money8(s.value(12)), db::money8(s.value(13)),
-                  s.value(14).toString(), s.value(15).toString()};
-            movs.push_back(m);
-        }
-    }
-
+    // Each movement re-priced and re-valued in turn, stamped with the balances after it.
     QHash<int, StockTransaction> trs;
-    QSet<int> knownStores;
-    {
-        QSqlQuery s = db::exec(db_, QStringLiteral("SELECT CODIGO FROM STKARMAZEM"));
-        while (s.next())
-            knownStores.insert(s.value(0).toInt());
-    }
-    for (Mov &m : movs) {
+    const QSet<int> knownStores = knownWarehouses(db_);
+    for (YearMovement &m : movs) {
         if (!knownStores.contains(m.arm))
             throw SalesError(tr("ARMAZEM INEXISTENTE %1").arg(m.arm));
         if (!trs.contains(m.trs)) {
@@ -424,7 +563,7 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         valueMovement(keepPrice ? QStringLiteral("x") : t.trscalc, qty, price, value);
         value = applyMovement(a, t, qty, value, price, calculoPmc_, valuation_.lastEntryPrice);
         if (qty != 0 || !value.isZero()) {
-            Store &st = stores[m.arm];
+            StoreBalance &st = stores[m.arm];
             const bool entry = t.kind() == QLatin1String("ENT");
             st.q += entry ? qty : -qty;
             st.v += entry ? value : -value;
@@ -440,103 +579,9 @@ void StockEngine::revalueYear(const QString &artigo, int yearNumber)
         m.pue = a.pulentra;
         m.trsdescri = rednom;
     }
-    // The last movement of each month carries the month's marker.
-    for (size_t i = 0; i < movs.size(); ++i) {
-        const bool lastOfMonth = i + 1 == movs.size() || movs[i + 1].date.month() != movs[i].date.month();
-        movs[i].newFlag = lastOfMonth && movs[i].seq != 0 ? 1 : 0;
-    }
-    // The re-stamped movements go back (a year may hold tens of thousands of an article's
-    // movements): on SQLite one prepared statement run per row, which its planner keys on the
-    // movement's primary key; on PostgreSQL a few hundred rows per statement, saving the round trips.
-    std::vector<const Mov *> dirty;
-    for (const Mov &m : movs)
-        if (m.changed || m.newFlag != m.mesFlag)
-            dirty.push_back(&m);
-    if (db::isSqlite(db_)) {
-        QSqlQuery upd(db_);
-        if (!upd.prepare(QStringLiteral("UPDATE STKMOV SET VALOR = ?, PRECO = ?, QUANTIDADE = ?, EXIQTD = ?, EXIVAL = ?, PMC = ?, PUE = ?, "
-                                        "TRSDESCRI = ?, ARTIGOSMES = ? WHERE DOCNRO = ? AND DETAIL = ?")))
-            throw db::DbError::from(upd.lastError(), db_);
-        for (const Mov *m : dirty) {
-            for (const QVariant &v : {db::param(m->value), db::param(m->price), QVariant(m->qty), QVariant(m->exiqtd), db::param(m->exival),
-                                      db::param(m->pmc), db::param(m->pue), QVariant(m->trsdescri), QVariant(m->newFlag),
-                                      QVariant(m->docnro), QVariant(m->detail)})
-                upd.addBindValue(v);
-            if (!upd.exec())
-                throw db::DbError::from(upd.lastError(), db_);
-        }
-        dirty.clear();
-    }
-    // PostgreSQL: every row in one statement, its columns passed as arrays and matched to the
-    // article's movements of the year (read through their index).
-    if (!dirty.empty()) {
-        auto number = [](double v) { return QString::number(v, 'g', 17); };
-        auto amount = [](Money8 v) { return v.toString(8); };
-        QStringList docs, dets, vals, prices, qtys, qs, vs, pmcs, pues, descris, flags;
-        for (const Mov *m : dirty) {
-            docs << QString::number(m->docnro);
-            dets << QString::number(m->detail);
-            vals << amount(m->value);
-            prices << amount(m->price);
-            qtys << number(m->qty);
-            qs << number(m->exiqtd);
-            vs << amount(m->exival);
-            pmcs << amount(m->pmc);
-            pues << amount(m->pue);
-            QString d = m->trsdescri;
-            d.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-            descris << QLatin1Char('"') + d + QLatin1Char('"');
-            flags << QString::number(m->newFlag);
-        }
-        auto array = [](const QStringList &l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
-        db::exec(db_,
-                 QStringLiteral("UPDATE STKMOV SET VALOR = V.VALOR, PRECO = V.PRECO, QUANTIDADE = V.QTD, EXIQTD = V.EXIQTD, EXIVAL = V.EXIVAL, "
-                                "PMC = V.PMC, PUE = V.PUE, TRSDESCRI = V.DESCRI, ARTIGOSMES = V.FLAG FROM (SELECT "
-                                "UNNEST(CAST(:WDOCS AS INTEGER[])) AS DOCNRO, UNNEST(CAST(:WDETS AS INTEGER[])) AS DETAIL, "
-                                "UNNEST(CAST(:WVALS AS DOUBLE PRECISION[])) AS VALOR, UNNEST(CAST(:WPRICES AS DOUBLE PRECISION[])) AS PRECO, "
-                                "UNNEST(CAST(:WQTYS AS DOUBLE PRECISION[])) AS QTD, UNNEST(CAST(:WQS AS DOUBLE PRECISION[])) AS EXIQTD, "
-                                "UNNEST(CAST(:WVS AS DOUBLE PRECISION[])) AS EXIVAL, UNNEST(CAST(:WPMCS AS DOUBLE PRECISION[])) AS PMC, "
-                                "UNNEST(CAST(:WPUES AS DOUBLE PRECISION[])) AS PUE, UNNEST(CAST(:WDESCRIS AS VARCHAR(15)[])) AS DESCRI, "
-                                "UNNEST(CAST(:WFLAGS AS SMALLINT[])) AS FLAG) V WHERE STKMOV.ARTNRO = :WART AND STKMOV.ANO = :WANO "
-                                "AND STKMOV.DOCNRO = V.DOCNRO AND STKMOV.DETAIL = V.DETAIL"),
-                 {{QStringLiteral(":WDOCS"), array(docs)},
-                  {QStringLiteral(":WDETS"), array(dets)},
-                  {QStringLiteral(":WVALS"), array(vals)},
-                  {QStringLiteral(":WPRICES"), array(prices)},
-                  {QStringLiteral(":WQTYS"), array(qtys)},
-                  {QStringLiteral(":WQS"), array(qs)},
-                  {QStringLiteral(":WVS"), array(vs)},
-                  {QStringLiteral(":WPMCS"), array(pmcs)},
-                  {QStringLiteral(":WPUES"), array(pues)},
-                  {QStringLiteral(":WDESCRIS"), array(descris)},
-                  {QStringLiteral(":WFLAGS"), array(flags)},
-                  {QStringLiteral(":WART"), artigo},
-                  {QStringLiteral(":WANO"), year}});
-    }
-    for (auto it = stores.cbegin(); it != stores.cend(); ++it) {
-        db::exec(db_,
-                 QStringLiteral("INSERT INTO STKARTGARMZ (ARTIGO, ANO, CODIGO, EXIQTD00, EXIVAL00, EXIQTD, EXIVAL) "
-                                "VALUES (:WART, :WANO, :WARM, 0, 0, :WQ, :WV) ON CONFLICT (ARTIGO, ANO, CODIGO) DO UPDATE "
-                                "SET EXIQTD = :WQ, EXIVAL = :WV"),
-                 {{QStringLiteral(":WART"), artigo},
-                  {QStringLiteral(":WANO"), year},
-                  {QStringLiteral(":WARM"), it.key()},
-                  {QStringLiteral(":WQ"), it->q},
-                  {QStringLiteral(":WV"), db::param(it->v)}});
-    }
-    // The article's columns carry its latest year: a past year's re-valuation leaves them alone.
-    const bool laterYear = db::scalar(db_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM STKMOV WHERE ARTNRO = :WART AND "
-                                                          "ANO > :WANO LIMIT 1) X"),
-                                      {{QStringLiteral(":WART"), artigo}, {QStringLiteral(":WANO"), year}})
-                               .toInt() > 0;
-    if (!laterYear)
-        db::exec(db_, QStringLiteral("UPDATE ARTIGOSCLS SET EXIQTD = :WQ, EXIVAL = :WV, PMCUSTO = :WPMC, PULENTRA = :WPUE "
-                                     "WHERE CODIGO = :WART"),
-                 {{QStringLiteral(":WQ"), a.exiqtd},
-                  {QStringLiteral(":WV"), db::param(a.exival)},
-                  {QStringLiteral(":WPMC"), db::param(a.pmcusto)},
-                  {QStringLiteral(":WPUE"), db::param(a.pulentra)},
-                  {QStringLiteral(":WART"), artigo}});
+    markMonthEnds(movs);
+    writeMovements(db_, artigo, year, movs);
+    writeBalances(db_, artigo, year, stores, a);
     tx.commit();
 }
 

@@ -43,9 +43,9 @@ QStandardItem *right(const QString &text)
 }
 } // namespace
 
-TFACF101DOCUM::TFACF101DOCUM(int serie, bool mayAlter, QWidget *parent) : ui::Screen(parent), serie_(serie)
+SalesDocumentPicker::SalesDocumentPicker(int serie, bool mayAlter, QWidget *parent) : ui::Screen(parent), serie_(serie)
 {
-    setObjectName(QStringLiteral("TFACF101DOCUM"));
+    setObjectName(QLatin1String(formCode));
     setWindowTitle(tr("Vendas Mercado Interno"));
     auto *top = new QVBoxLayout(this);
     auto *types = new QHBoxLayout;
@@ -90,12 +90,12 @@ TFACF101DOCUM::TFACF101DOCUM(int serie, bool mayAlter, QWidget *parent) : ui::Sc
     connect(vendas_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipVendaDinheiro); });
     connect(creditos_, &QRadioButton::toggled, this, [this](bool on) { if (on) listType(TipNotaCredito); });
     connect(docs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showLines(); });
-    connect(alterar_, &QPushButton::clicked, this, &TFACF101DOCUM::pick);
+    connect(alterar_, &QPushButton::clicked, this, &SalesDocumentPicker::pick);
     connect(sair_, &QPushButton::clicked, this, &QDialog::reject);
     listType(TipFactura);
 }
 
-void TFACF101DOCUM::listType(const QString &tipdoc)
+void SalesDocumentPicker::listType(const QString &tipdoc)
 {
     tipdoc_ = tipdoc;
     docModel_->removeRows(0, docModel_->rowCount());
@@ -119,11 +119,11 @@ void TFACF101DOCUM::listType(const QString &tipdoc)
     docs_->setFocus();
 }
 
-int TFACF101DOCUM::rowCount() const { return int(keys_.size()); }
+int SalesDocumentPicker::rowCount() const { return int(keys_.size()); }
 
-void TFACF101DOCUM::selectRow(int row) { docs_->selectRow(row); }
+void SalesDocumentPicker::selectRow(int row) { docs_->selectRow(row); }
 
-void TFACF101DOCUM::showLines()
+void SalesDocumentPicker::showLines()
 {
     lineModel_->removeRows(0, lineModel_->rowCount());
     const int row = docs_->currentIndex().row();
@@ -140,7 +140,7 @@ void TFACF101DOCUM::showLines()
     ui::fitColumns(lines_);
 }
 
-void TFACF101DOCUM::pick()
+void SalesDocumentPicker::pick()
 {
     const int row = docs_->currentIndex().row();
     if (row < 0 || row >= keys_.size() || keys_[row].docnro <= 0) {
@@ -168,9 +168,9 @@ void TFACF101DOCUM::pick()
     accept();
 }
 
-QString TFACF101DOCUM::unfinishedText() { return tr("Por fechar"); }
+QString SalesDocumentPicker::unfinishedText() { return tr("Por fechar"); }
 
-QString TFACF101DOCUM::takeUpQuestion(int docnro)
+QString SalesDocumentPicker::takeUpQuestion(int docnro)
 {
     return tr("O documento nº %1 nunca foi fechado: pode estar a ser digitado noutro posto de trabalho. Retomar o documento "
               "(para o fechar, ou eliminar para o anular) ?").arg(docnro);

@@ -1,5 +1,5 @@
 #pragma once
-// "Vendas Mercado Interno" picker (TFACF101DOCUM): the working year's invoices, cash sales or
+// "Vendas Mercado Interno" picker: the working year's invoices, cash sales or
 // credit notes of the user's series with their lines; "Alterar" picks the current one unless it
 // is gone or was paid on the customer's account, "Sair" cancels. A document numbered and never
 // closed (a workstation stopped while entering it) is shown "Por fechar" and picked only once the
@@ -17,10 +17,11 @@ class QPushButton;
 
 namespace rz::commercial::sales {
 
-class TFACF101DOCUM : public rz::ui::Screen {
+class SalesDocumentPicker : public rz::ui::Screen {
     Q_OBJECT
 public:
-    TFACF101DOCUM(int serie, bool mayAlter, QWidget *parent = nullptr);
+    SalesDocumentPicker(int serie, bool mayAlter, QWidget *parent = nullptr);
+    static constexpr const char *formCode = "TFACF101DOCUM";
     std::optional<DocKey> picked() const { return picked_; }
     // Lists the documents of a type ("1", "2", "3") and stands on the last one.
     void listType(const QString &tipdoc);

@@ -7,8 +7,8 @@ namespace rz::commercial::sales {
 
 void registerSalesDocumentCommands()
 {
-    shell::registerScreen(QStringLiteral("TFACF101"), [](QWidget *parent) {
-        TFACF101 screen(parent);
+    shell::registerScreen(QLatin1String(SalesDocumentsScreen::formCode), [](QWidget *parent) {
+        SalesDocumentsScreen screen(parent);
         screen.exec();
     });
 }

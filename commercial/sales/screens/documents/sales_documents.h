@@ -1,6 +1,5 @@
 #pragma once
-// "Vendas Mercado Interno" (TFACF101): invoices, cash sales and credit notes entered line by
-// line. The document is identified by type, number and date (the number writes the header at
+// "Vendas Mercado Interno": invoices, cash sales and credit notes entered line by line. The document is identified by type, number and date (the number writes the header at
 // once and is then locked), the header is filled on three tabs with their checks and lookups,
 // the lines are saved one by one (each save with its stock movement and totals), and the
 // document is closed ("&Fechar"), deleted ("&E"), abandoned ("&C") or an existing one opened for
@@ -25,16 +24,19 @@ class QPushButton;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace rz::commercial::sales {
 
 class TableButtons;
 
-class TFACF101 : public rz::ui::Screen {
+class SalesDocumentsScreen : public rz::ui::Screen {
     Q_OBJECT
 public:
-    explicit TFACF101(QWidget *parent = nullptr);
+    explicit SalesDocumentsScreen(QWidget *parent = nullptr);
+    // The key of the menu and of the rights.
+    static constexpr const char *formCode = "TFACF101";
 
     enum class State { Idle, Header, Lines };
     State state() const { return state_; }
@@ -50,8 +52,20 @@ protected:
     bool canClose() override;
 
 private:
+    // The screen's widgets (sales_documents_layout.cpp).
     void build();
+    void buildIdentification(QVBoxLayout *top);
+    void buildHeaderPages(QVBoxLayout *top);
+    void buildLineArea(QVBoxLayout *top);
+    void connectActions();
+    // The fields' checks, a group of fields each, and the look-ups (sales_documents_checks.cpp).
     void addChecks();
+    void addDocumentChecks();
+    void addCustomerChecks();
+    void addConditionChecks();
+    void addDeliveryChecks();
+    void addLineChecks();
+    std::function<QString()> percentCheck(QLineEdit *field);
     void addLookups();
     void toIdle();
     void toHeader();
@@ -72,6 +86,7 @@ private:
     bool attempt(const std::function<bool()> &work, bool beep);
     SalesClosing closing() const;
     LoggedDocument loggedDocument() const;   // the open document as the log rows name it
+    // The lines (sales_documents_lines.cpp).
     void refreshLines();
     void refreshTotals();
     void beginLine(bool alter);
@@ -89,6 +104,12 @@ private:
     void refreshDescriptions();   // the second header page's descriptions from the header's codes
     QString currentTipdoc() const;
     QLineEdit *edit(QWidget *page, const QString &name, int maxLength = 0);
+
+    static double number(const QLineEdit *e, bool *ok = nullptr);
+    // The payment condition typed, as shown beside its code; nothing when empty or unknown.
+    static std::optional<QString> conditionOf(const QString &typed);
+    // Width of a line's designation (FACMOVDET.DESIGNACAO).
+    static constexpr int kDesignacaoMax = 60;
 
     SalesSettings settings_;
     UserSalesSetup user_;
