@@ -325,7 +325,7 @@ private slots:
         for (int c : {1, 2, 5})
             ctest::exec("INSERT INTO LOCDESCARGA (CLINRO, CODIGO, IDENTIFICACAO) VALUES (5, :C, 'X')", {{":C", c}});
         ctest::seedPostal();
-        openScreen(createTFACF036(nullptr));
+        openScreen(createDeliveryPlacesScreen(nullptr));
         QCOMPARE(screen->dataset()->rowCount(), 3);
         screen->botInserir()->click();
         settle();
@@ -359,7 +359,7 @@ private slots:
         ctest::grant("Familias de Artigos");
         ctest::exec("INSERT INTO FAMILIAS (FAMILIA) VALUES ('BEBIDAS')");
         ctest::exec("INSERT INTO ARTIGOSCLS (CODIGO, DESIGNACAO, TIPOARTIGO, FAMILIA) VALUES ('A1', 'Agua', '2', 'BEBIDAS')");
-        openScreen(createTFACF011(nullptr));
+        openScreen(createArticleFamiliesScreen(nullptr));
         screen->botDelete()->click();
         settle();
         QVERIFY(msgs->script.last().contains(QStringLiteral("artigos (1)")));
@@ -370,7 +370,7 @@ private slots:
     {
         ctest::grant("Descontos de Mercadorias");
         ctest::exec("INSERT INTO DESCMERC (CODIGO, DESC01, DESC02, DESC03, DESC04, DESCRI) VALUES (1, 10, 5, 0, 0, 'Revenda')");
-        openScreen(createTFACF002(nullptr));
+        openScreen(createMerchandiseDiscountsScreen(nullptr));
         QVERIFY(screen->findChild<QLabel *>("Label_DescCombinado")->text().contains(QStringLiteral("14,500")));
         auto printed = merchandiseDiscountReport(*screen)->layout();
         QVERIFY(printed.hasText(0, QStringLiteral("Descontos de Mercadorias")));
@@ -385,7 +385,7 @@ private slots:
 
         ctest::grant("Viaturas");
         ctest::exec("INSERT INTO VIATURAS (VIATURA, MARCA, MODELO, CONDUTOR1) VALUES ('12-AB-34', 'Marca', 'Modelo', 'Rui')");
-        openScreen(createTFACF020(nullptr));
+        openScreen(createVehiclesScreen(nullptr));
         auto vehicles = vehicleReport(*screen)->layout();
         QVERIFY(vehicles.hasText(0, QStringLiteral("Condutores do Veículo")));
         QVERIFY(vehicles.hasText(0, QStringLiteral("12-AB-34")));

@@ -190,7 +190,7 @@ private slots:
     void customerEditSavesAndAuditsTwoFields()
     {
         seedCustomerWorld();
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         leaveListOn(0);
         QCOMPARE(screen->state(), tables::RefTableScreen::State::Changing);
         QVERIFY(ctest::count("MIRROR_CLI", "UTIL = 'ANA' AND CODIGO = 1") == 1);
@@ -215,7 +215,7 @@ private slots:
     void customersNeedTheYearsParameters()
     {
         ctest::grant("Clientes");
-        auto *s = createTFACF032(nullptr);
+        auto *s = createCustomersScreen(nullptr);
         QSignalSpy closed(s, &QDialog::finished);
         screen.reset(s);
         s->show();
@@ -227,7 +227,7 @@ private slots:
     void customerCancelWritesNothing()
     {
         seedCustomerWorld();
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         leaveListOn(1);
         typeInto(edit("NOME"), "Outro Nome");
         screen->findChild<QToolButton *>("BotCancelar")->click();
@@ -259,7 +259,7 @@ private slots:
             opened << "TFACF013";
             ctest::exec("INSERT INTO CLASCLI (CODIGO, DESIGNACAO, SIGLA) VALUES (1, 'Retalho', 'RET')");
         });
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         screen->botInserir()->click();
         settle();
         typeInto(screen->editCodigo(), "1");
@@ -311,8 +311,8 @@ private slots:
             const char *field, *table, *menu;
             tables::RefTableScreen *(*create)(QWidget *);
         };
-        const Party parties[] = {{"CLASCLI", "CLASCLI", "\"A - Classificação de Clientes\"", createTFACF032},
-                                 {"CLASFRN", "CLASFRN", "\"B - Classificação de Fornecedores\"", createTFACF033}};
+        const Party parties[] = {{"CLASCLI", "CLASCLI", "\"A - Classificação de Clientes\"", createCustomersScreen},
+                                 {"CLASFRN", "CLASFRN", "\"B - Classificação de Fornecedores\"", createSuppliersScreen}};
         for (const Party &p : parties) {
             openScreen(p.create(nullptr));
             screen->botInserir()->click();
@@ -360,7 +360,7 @@ private slots:
     void duplicateTaxNumberIsReportedAndStillAudited()
     {
         seedCustomerWorld();
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         leaveListOn(1);
         typeInto(edit("NOME"), "Beta Nova");
         edit("NIF")->setFocus();
@@ -376,7 +376,7 @@ private slots:
     void newCustomerNumberAndRequiredFields()
     {
         seedCustomerWorld();
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         screen->botInserir()->click();
         settle();
         QCOMPARE(screen->editCodigo()->text(), QStringLiteral("3"));
@@ -432,7 +432,7 @@ private slots:
     void customerTypedAheadKeepsEveryKey()
     {
         seedCustomerWorld();
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         screen->botInserir()->click();
         settle();
         QCOMPARE(test::focused(), screen->editCodigo());
@@ -469,7 +469,7 @@ private slots:
         db::exec(db::general(), "INSERT INTO UTILIZADORES (NRO, NOM, LOGGERAL) VALUES ('ANA', 'Ana', 'S')");
         ctest::exec("UPDATE PARGER SET LOG_CLIELIMINADO = 'S'");
         ctest::exec("INSERT INTO TESMOVIM (CLASS, DOCNRO, TIPOENT, ENTIDADE) VALUES ('B', 1, 'C', 1)");
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         screen->grid()->setFocus();
         settle();
         screen->dataset()->setCurrent(0);
@@ -491,7 +491,7 @@ private slots:
         seedCustomerWorld();
         db::exec(db::general(), "DELETE FROM APLICACAODET");
         ctest::grant("Clientes", "SSNSSSSSS");
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         leaveListOn(0);
         QCOMPARE(screen->state(), tables::RefTableScreen::State::Browsing);
         QVERIFY(!edit("NOME")->isEnabled());
@@ -503,7 +503,7 @@ private slots:
     void customerArchiveWithAFailedCopyWritesNoRow()
     {
         seedCustomerWorld();
-        openScreen(createTFACF032(nullptr));
+        openScreen(createCustomersScreen(nullptr));
         screen->dataset()->setCurrent(0);
         archiveFileAnswer = [] { return QStringLiteral("/nonexistent/carta.pdf"); };
         archiveDialogAnswer = [](const DocumentInfo &d) { return std::optional<DocumentInfo>(d); };
@@ -612,7 +612,7 @@ private slots:
         ctest::exec("UPDATE FORNECEDORES SET CODPOSTAL = '4700-001', SWIFT = 'BCOMPTPL', IBAN = 'PT50000201231234567890154'");
         ctest::seedCustomer(4, "Cliente Quatro", "503456789");   // same number and tax number: another file
         ctest::grant("Fornecedores");
-        openScreen(createTFACF033(nullptr));
+        openScreen(createSuppliersScreen(nullptr));
         leaveListOn(0);
         typeInto(edit("NOME"), "Fornece SA");
         edit("NIF")->setFocus();
@@ -649,7 +649,7 @@ private slots:
     void entityNumberMessages()
     {
         ctest::grant("Entidades");
-        openScreen(createTFACF041(nullptr));
+        openScreen(createTreasuryEntitiesScreen(nullptr));
         screen->botInserir()->click();
         settle();
         QVERIFY(screen->editCodigo()->text().isEmpty());   // no number proposed
@@ -723,7 +723,7 @@ private slots:
     void paymentConditionCodesAndKinds()
     {
         ctest::grant("Condicoes de Pagamento");
-        openScreen(createTFACF003A(nullptr));
+        openScreen(createPaymentConditionsScreen(nullptr));
         screen->botInserir()->click();
         settle();
         typeInto(screen->editCodigo(), "10000");
@@ -746,7 +746,7 @@ private slots:
         ctest::grant("Condicoes de Pagamento");
         ctest::exec("INSERT INTO CNDPGT (CODIGO, NRDIAS, TIPDOC, DESCRI) VALUES (4, 60, 'T', 'A 60 dias')");
         ctest::exec("INSERT INTO FRNCOBMAS (FORNECEDOR, TIPDOC, DOCNRO, DATEMI, CNDPGT) VALUES (3, 1, 7, :D, 4)", {{":D", QDate(2026, 3, 1)}});
-        openScreen(createTFACF003A(nullptr));
+        openScreen(createPaymentConditionsScreen(nullptr));
         screen->dataset()->setCurrent(0);
         msgs->script.answers = {true};
         screen->botDelete()->click();
@@ -765,7 +765,7 @@ private slots:
     {
         ctest::seedPostal();
         ctest::grant("I.V.A.");
-        openScreen(createTFACF003(nullptr));
+        openScreen(createVatRatesScreen(nullptr));
         screen->botInserir()->click();
         settle();
         typeInto(screen->editCodigo(), "1000");
@@ -794,7 +794,7 @@ private slots:
         ctest::grant("Metodos Expedicao");
         ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO, TIPO, PERCUSTO) VALUES ('Correio', '5', 2)");
         ctest::exec("INSERT INTO METEXPEDICAO (METEXPEDICAO, TIPO, PERCUSTO) VALUES ('Estranho', '6', 0)");
-        openScreen(createTFACF017(nullptr));
+        openScreen(createShippingMethodsScreen(nullptr));
         screen->botInserir()->click();
         settle();
         typeInto(screen->editCodigo(), "correio");   // another letter case: another method

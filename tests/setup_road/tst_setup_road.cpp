@@ -169,11 +169,11 @@ private slots:
         for (const char *program : {"Clientes", "Fornecedores", "Artigos"})
             test::grant(QStringLiteral("RerAre - Tabelas"), QLatin1String(program), QStringLiteral("SSSSSSSSS"), QStringLiteral("SUPER"));
         rights::clearGrants();
-        const QString customer = typeNewRecord(commercial::createTFACF032(nullptr), QStringLiteral("1"),
+        const QString customer = typeNewRecord(commercial::createCustomersScreen(nullptr), QStringLiteral("1"),
                                                {{"NOME", "Consumidor Final"}, {"SIGLA", "CF"}, {"CODPOSTAL", "4700-123"},
                                                 {"CLASCLI", "1"}, {"NIF", "999999990"}, {"CNDPGT", "1"}});
         QVERIFY2(customer.isEmpty(), qPrintable(customer));
-        const QString supplier = typeNewRecord(commercial::createTFACF033(nullptr), QStringLiteral("1"),
+        const QString supplier = typeNewRecord(commercial::createSuppliersScreen(nullptr), QStringLiteral("1"),
                                                {{"NOME", "Torrefacção do Norte, Lda"}, {"SIGLA", "TN"}, {"CODPOSTAL", "4700-123"},
                                                 {"CLASFRN", "1"}, {"NIF", "501234567"}, {"CNDPGT", "1"}});
         QVERIFY2(supplier.isEmpty(), qPrintable(supplier));

@@ -1,6 +1,7 @@
 // Article families: the family name is the only field and is never changed once created. A
 // family that articles or sub-families use is not deleted.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -14,9 +15,9 @@ namespace rz::commercial {
 using namespace smalltable;
 using rz::tables::RefCheck;
 
-RefTableScreen *createTFACF011(QWidget *parent)
+RefTableScreen *createArticleFamiliesScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF011", QT_TRANSLATE_NOOP("ArticleTables", "Famílias de Artigos"), QStringLiteral("Familias de Artigos"),
+    RefTableConfig c = base(forms::articleFamilies, QT_TRANSLATE_NOOP("ArticleTables", "Famílias de Artigos"), QStringLiteral("Familias de Artigos"),
                             QStringLiteral("FAMILIAS"), QStringLiteral("FAMILIA"));
     c.context = articleTablesContext;
     typedTextKey(c, 20);

@@ -3,6 +3,7 @@
 // documents; the supplier discount update; families and sub-families; merchandise discounts;
 // vehicles; customer delivery places; loading places.
 #include "common/tables/screens/reference_table_screen.h"
+#include "form_codes.h"
 
 #include <QDialog>
 #include <functional>
@@ -19,16 +20,13 @@ using rz::tables::RefTableScreen;
 // The texts of the article tables' screens (families to loading places).
 inline constexpr const char *articleTablesContext = "ArticleTables";
 
-RefTableScreen *createTFACF002(QWidget *parent);   // merchandise discounts
-RefTableScreen *createTFACF020(QWidget *parent);   // vehicles
-RefTableScreen *createTFACF011(QWidget *parent);   // article families
-RefTableScreen *createTFACF012(QWidget *parent);   // article sub-families
-RefTableScreen *createTFACF037(QWidget *parent);   // loading places
-RefTableScreen *createTFACF036(QWidget *parent);   // customer delivery places
+RefTableScreen *createMerchandiseDiscountsScreen(QWidget *parent);   // merchandise discounts
+RefTableScreen *createVehiclesScreen(QWidget *parent);   // vehicles
+RefTableScreen *createArticleFamiliesScreen(QWidget *parent);   // article families
+RefTableScreen *createArticleSubfamiliesScreen(QWidget *parent);   // article sub-families
+RefTableScreen *createLoadingPlacesScreen(QWidget *parent);   // loading places
+RefTableScreen *createDeliveryPlacesScreen(QWidget *parent);   // customer delivery places
 RefTableScreen *createArticlesScreen(QWidget *parent);   // articles
-// The form codes of the articles and of their supply conditions: the keys of the menu and the rights.
-inline constexpr const char *articlesFormCode = "TFACF035";
-inline constexpr const char *supplyConditionsFormCode = "TFACF035F";
 
 // The supply conditions of one article (its code and designation).
 QDialog *createSupplyConditionsScreen(const QString &article, const QString &designation, QWidget *parent);

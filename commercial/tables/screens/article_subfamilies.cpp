@@ -1,6 +1,7 @@
 // Article sub-families: a family (which must exist) and a sub-family name unique within it.
 // Nothing of a sub-family is edited after it is created; one that articles use is not deleted.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -20,9 +21,9 @@ namespace rz::commercial {
 using namespace smalltable;
 using rz::tables::RefCheck;
 
-RefTableScreen *createTFACF012(QWidget *parent)
+RefTableScreen *createArticleSubfamiliesScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF012", QT_TRANSLATE_NOOP("ArticleTables", "Sub-Famílias de Artigos"),
+    RefTableConfig c = base(forms::articleSubfamilies, QT_TRANSLATE_NOOP("ArticleTables", "Sub-Famílias de Artigos"),
                             QStringLiteral("Sub-Familias de Artigos"), QStringLiteral("SUBFAMILIAS"), QStringLiteral("FAMILIA"));
     c.context = articleTablesContext;
     c.selectSql = lookups::allRows(QStringLiteral("SUBFAMILIAS"), QStringLiteral("FAMILIA, SUBFAMILIA"));
@@ -95,7 +96,7 @@ RefTableScreen *createTFACF012(QWidget *parent)
     QObject::connect(families, &QPushButton::clicked, s, [s] {
         if (s->state() != RefTableScreen::State::Browsing)
             return;
-        rz::shell::openScreen(QStringLiteral("TFACF011"), s);
+        rz::shell::openScreen(QLatin1String(forms::articleFamilies), s);
     });
     auto opened = s->onOpen;
     s->onOpen = [families, opened](RefTableScreen &scr) {

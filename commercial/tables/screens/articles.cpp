@@ -2,6 +2,7 @@
 // and without VAT; the supplier conditions shown beside, the picture, the archived documents;
 // deleting only what was never moved or sold.
 #include "archive_panel.h"
+#include "form_codes.h"
 #include "shell/rules/setup_paths.h"
 #include "article_screens.h"
 #include "small_tables.h"
@@ -105,7 +106,7 @@ void setField(RefTableScreen &s, const QString &field, const QVariant &v)
 // The article's code: typed as text, a new one taking its defaults, an existing one shown.
 RefTableConfig articleConfig()
 {
-    RefTableConfig c = base(articlesFormCode, QT_TRANSLATE_NOOP("Articles", "Abertura de Artigos"), QStringLiteral("Artigos"),
+    RefTableConfig c = base(forms::articles, QT_TRANSLATE_NOOP("Articles", "Abertura de Artigos"), QStringLiteral("Artigos"),
                             QStringLiteral("ARTIGOSCLS"), QStringLiteral("CODIGO"));
     c.context = Ctx;
     c.textKey = true;
@@ -626,7 +627,7 @@ void connectOtherScreens(RefTableScreen *s, const ArticleExtras &x)
         std::unique_ptr<QDialog> d(createSupplierDiscountsScreen(s));
         d->exec();
     });
-    for (auto [b, form] : {std::pair{x.botIva, "TFACF003"}, std::pair{x.botSub, "TFACF012"}, std::pair{x.botClas, "TFACF015"}}) {
+    for (auto [b, form] : {std::pair{x.botIva, forms::vatRates}, std::pair{x.botSub, forms::articleSubfamilies}, std::pair{x.botClas, forms::articleClasses}}) {
         const QString f = QString::fromLatin1(form);
         // Open while an article is being entered too: what was typed stays.
         s->actsWhileRefused(b);

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "form_codes.h"
 
 #include "commercial/tables/rules/params.h"
 #include "commercial_parameters.h"
@@ -33,16 +34,16 @@ void registerCommercialTablesCommands()
         }
         reloadCommercialSession();
     });
-    for (auto [form, make] : {std::pair{"TFACF032", &createTFACF032}, std::pair{"TFACF033", &createTFACF033},
-                              std::pair{"TFACF041", &createTFACF041}, std::pair{"TFACF003", &createTFACF003},
-                              std::pair{"TFACF003A", &createTFACF003A}, std::pair{"TFACF017", &createTFACF017}}) {
+    for (auto [form, make] : {std::pair{forms::customers, &createCustomersScreen}, std::pair{forms::suppliers, &createSuppliersScreen},
+                              std::pair{forms::treasuryEntities, &createTreasuryEntitiesScreen}, std::pair{forms::vatRates, &createVatRatesScreen},
+                              std::pair{forms::paymentConditions, &createPaymentConditionsScreen}, std::pair{forms::shippingMethods, &createShippingMethodsScreen}}) {
         rz::shell::registerScreen(QString::fromLatin1(form), [make](QWidget *parent) {
             std::unique_ptr<QDialog> screen(make(parent));
             screen->exec();
         });
     }
-    for (auto [form, table] : {std::pair{"TFACF013", ClassTable::Customers}, std::pair{"TFACF014", ClassTable::Suppliers},
-                               std::pair{"TFACF015", ClassTable::Articles}}) {
+    for (auto [form, table] : {std::pair{forms::customerClasses, ClassTable::Customers}, std::pair{forms::supplierClasses, ClassTable::Suppliers},
+                               std::pair{forms::articleClasses, ClassTable::Articles}}) {
         rz::shell::registerScreen(QString::fromLatin1(form), [table](QWidget *parent) {
             std::unique_ptr<QDialog> screen(createClassification(table, parent));
             screen->exec();

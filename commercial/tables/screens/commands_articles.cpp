@@ -1,4 +1,5 @@
 #include "article_screens.h"
+#include "form_codes.h"
 #include "commands.h"
 
 #include "shell/screens/command_registry.h"
@@ -9,10 +10,10 @@ namespace rz::commercial {
 
 void registerArticleCommands()
 {
-    for (auto [form, make] : {std::pair{"TFACF002", &createTFACF002}, std::pair{"TFACF020", &createTFACF020},
-                              std::pair{"TFACF011", &createTFACF011}, std::pair{"TFACF012", &createTFACF012},
-                              std::pair{"TFACF036", &createTFACF036}, std::pair{"TFACF037", &createTFACF037},
-                              std::pair{articlesFormCode, &createArticlesScreen}}) {
+    for (auto [form, make] : {std::pair{forms::merchandiseDiscounts, &createMerchandiseDiscountsScreen}, std::pair{forms::vehicles, &createVehiclesScreen},
+                              std::pair{forms::articleFamilies, &createArticleFamiliesScreen}, std::pair{forms::articleSubfamilies, &createArticleSubfamiliesScreen},
+                              std::pair{forms::deliveryPlaces, &createDeliveryPlacesScreen}, std::pair{forms::loadingPlaces, &createLoadingPlacesScreen},
+                              std::pair{forms::articles, &createArticlesScreen}}) {
         rz::shell::registerScreen(QString::fromLatin1(form), [make](QWidget *parent) {
             std::unique_ptr<QDialog> screen(make(parent));
             screen->exec();

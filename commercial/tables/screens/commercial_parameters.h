@@ -2,6 +2,7 @@
 // "Gestão Comercial, Parâmetros Gerais": the working year's commercial parameters (PARGER) and,
 // on the same screen, the document observations and letterhead lines (FACTURAOBS row 1).
 #include "platform/core/dataset.h"
+#include "form_codes.h"
 #include "platform/ui/screen.h"
 #include "shell/rules/rights.h"
 
@@ -21,7 +22,7 @@ class CommercialParametersScreen : public rz::ui::Screen {
 public:
     explicit CommercialParametersScreen(QWidget *parent = nullptr);
     // The key of the menu and of the rights.
-    static constexpr const char *formCode = "TFACF000";
+    static constexpr const char *formCode = forms::commercialParameters;
 
     QWidget *control(const QString &column) const { return controls_.value(column); }
     QTabWidget *tabs() const { return tabs_; }

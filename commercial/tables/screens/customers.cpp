@@ -1,6 +1,7 @@
 // The files of parties on the master-list screen: customers and suppliers (with the change
 // audit, the archived documents and the log of deletions) and treasury entities.
 #include "master_list.h"
+#include "form_codes.h"
 #include "party_file_fields.h"
 
 #include "commercial/tables/rules/lookup_lists.h"
@@ -144,7 +145,7 @@ MasterListSpec tradeSpec(const TradeParty &t)
                            QStringLiteral("Bancos"), QStringLiteral("TFACF1011")});
     m.tableButtons << t.goodsButtons;
     m.tableButtons.append({QStringLiteral("BotCndPgt"), QT_TRANSLATE_NOOP("MasterList", "Cond.Pagamento"), QStringLiteral("RerAre - Tabelas"),
-                           QStringLiteral("Condicoes de Pagamento"), QStringLiteral("TFACF003A")});
+                           QStringLiteral("Condicoes de Pagamento"), QLatin1String(forms::paymentConditions)});
     m.tableButtons.append({t.classButton, QT_TRANSLATE_NOOP("MasterList", "Classificação"), QStringLiteral("RerAre - Tabelas"), t.classProgram,
                            t.classForm});
     m.analysisForm = t.analysisForm;
@@ -167,16 +168,16 @@ RefTableScreen *createTrade(MasterListSpec m, const TradeParty &t, QWidget *pare
 }
 } // namespace
 
-RefTableScreen *createTFACF032(QWidget *parent)
+RefTableScreen *createCustomersScreen(QWidget *parent)
 {
-    TradeParty t{{PartyKind::Customer, QStringLiteral("TFACF032"), QStringLiteral("Clientes"), QT_TRANSLATE_NOOP("MasterList", "Clientes"),
+    TradeParty t{{PartyKind::Customer, QLatin1String(forms::customers), QStringLiteral("Clientes"), QT_TRANSLATE_NOOP("MasterList", "Clientes"),
                   QT_TRANSLATE_NOOP("MasterList", "Nº Cliente : "),
                   QT_TRANSLATE_NOOP("MasterList", "Código de Cliente Inválido ... Digite de [1..999999999]"),
                   QT_TRANSLATE_NOOP("MasterList", "Cliente já foi aberto ..."), QT_TRANSLATE_NOOP("MasterList", "Tabela de Clientes")},
                  QStringLiteral("CLASCLI"),
                  ClassTable::Customers,
                  QStringLiteral("Classificacao Clientes"),
-                 QStringLiteral("TFACF013"),
+                 QLatin1String(forms::customerClasses),
                  QStringLiteral("BotClasCli"),
                  QT_TRANSLATE_NOOP("MasterList", "Já existe um Cliente c/ este Nº de Contribuinte : "),
                  QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Clientes"),
@@ -192,7 +193,7 @@ RefTableScreen *createTFACF032(QWidget *parent)
     t.goods = {shippingMethod(), codprc,
                flag(QStringLiteral("IMPPRC"), QT_TRANSLATE_NOOP("MasterList", "Imp.Preço G.R. : "), QT_TRANSLATE_NOOP("MasterList", "Digite [S..N]"), "(S..N)")};
     t.goodsButtons = {{QStringLiteral("BotMetExp"), QT_TRANSLATE_NOOP("MasterList", "Mét.Expedição"), QStringLiteral("RerAre - Tabelas"),
-                       QStringLiteral("Metodos Expedicao"), QStringLiteral("TFACF017")}};
+                       QStringLiteral("Metodos Expedicao"), QLatin1String(forms::shippingMethods)}};
     MasterListSpec m = tradeSpec(t);
     m.cfg.defaults.prepend({QStringLiteral("CODPRC"), QStringLiteral("1")});
     m.cfg.defaults.prepend({QStringLiteral("IMPPRC"), QStringLiteral("N")});
@@ -208,9 +209,9 @@ RefTableScreen *createTFACF032(QWidget *parent)
     return createTrade(std::move(m), t, parent);
 }
 
-RefTableScreen *createTFACF033(QWidget *parent)
+RefTableScreen *createSuppliersScreen(QWidget *parent)
 {
-    const TradeParty t{{PartyKind::Supplier, QStringLiteral("TFACF033"), QStringLiteral("Fornecedores"),
+    const TradeParty t{{PartyKind::Supplier, QLatin1String(forms::suppliers), QStringLiteral("Fornecedores"),
                         QT_TRANSLATE_NOOP("MasterList", "Fornecedores"), QT_TRANSLATE_NOOP("MasterList", "Nº Fornecedor : "),
                         QT_TRANSLATE_NOOP("MasterList", "Código de Fornecedor Inválido ... Digite de [1..999999999]"),
                         QT_TRANSLATE_NOOP("MasterList", "Fornecedor já foi aberto ..."),
@@ -218,7 +219,7 @@ RefTableScreen *createTFACF033(QWidget *parent)
                        QStringLiteral("CLASFRN"),
                        ClassTable::Suppliers,
                        QStringLiteral("Classificacao Fornecedores"),
-                       QStringLiteral("TFACF014"),
+                       QLatin1String(forms::supplierClasses),
                        QStringLiteral("BotClasFrn"),
                        QT_TRANSLATE_NOOP("MasterList", "Já existe um Fornecedor c/ este Nº de Contribuinte : "),
                        QT_TRANSLATE_NOOP("MasterList", "Análise Abertura/Alteração de Fornecedores"),
@@ -237,9 +238,9 @@ RefTableScreen *createTFACF033(QWidget *parent)
     return createTrade(std::move(m), t, parent);
 }
 
-RefTableScreen *createTFACF041(QWidget *parent)
+RefTableScreen *createTreasuryEntitiesScreen(QWidget *parent)
 {
-    MasterListSpec m = partySpec({PartyKind::Entity, QStringLiteral("TFACF041"), QStringLiteral("Entidades"),
+    MasterListSpec m = partySpec({PartyKind::Entity, QLatin1String(forms::treasuryEntities), QStringLiteral("Entidades"),
                                   QT_TRANSLATE_NOOP("MasterList", "Entidades ( Tesouraria )"), QT_TRANSLATE_NOOP("MasterList", "Nº Entidade : "),
                                   QT_TRANSLATE_NOOP("MasterList", "Digite de [1...999999999]"),
                                   QT_TRANSLATE_NOOP("MasterList", "Entidade já Existe ... <Enter>"),

@@ -1,6 +1,7 @@
 // Customer delivery places: the customer list on top drives the list of that customer's places;
 // a place is numbered within its customer and starts with the customer's name as identification.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "place_fields.h"
 #include "small_tables.h"
 
@@ -38,10 +39,10 @@ struct Customers {
 };
 } // namespace
 
-RefTableScreen *createTFACF036(QWidget *parent)
+RefTableScreen *createDeliveryPlacesScreen(QWidget *parent)
 {
     auto customers = std::make_shared<Customers>();
-    RefTableConfig c = base("TFACF036", QT_TRANSLATE_NOOP("ArticleTables", "Locais de Entrega (Clientes)"),
+    RefTableConfig c = base(forms::deliveryPlaces, QT_TRANSLATE_NOOP("ArticleTables", "Locais de Entrega (Clientes)"),
                             QStringLiteral("Locais Entrega (Clientes)"), QStringLiteral("LOCDESCARGA"), QStringLiteral("CODIGO"));
     c.context = articleTablesContext;
     c.selectSql = lookups::deliveryPlacesRows();

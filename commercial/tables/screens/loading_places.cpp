@@ -1,5 +1,6 @@
 // Loading places: where goods leave from, with name, address, postal code and contacts.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "place_fields.h"
 #include "small_tables.h"
 
@@ -12,9 +13,9 @@ namespace rz::commercial {
 
 using namespace smalltable;
 
-RefTableScreen *createTFACF037(QWidget *parent)
+RefTableScreen *createLoadingPlacesScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF037", QT_TRANSLATE_NOOP("ArticleTables", "Locais de Carga"), QStringLiteral("Locais de Carga"),
+    RefTableConfig c = base(forms::loadingPlaces, QT_TRANSLATE_NOOP("ArticleTables", "Locais de Carga"), QStringLiteral("Locais de Carga"),
                             QStringLiteral("LOCCARGA"), QStringLiteral("CODIGO"));
     c.context = "ArticleTables";
     c.codeMin = 1;

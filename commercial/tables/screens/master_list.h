@@ -108,8 +108,8 @@ private:
 };
 
 // The screens.
-RefTableScreen *createTFACF032(QWidget *parent);   // customers
-RefTableScreen *createTFACF033(QWidget *parent);   // suppliers
-RefTableScreen *createTFACF041(QWidget *parent);   // treasury entities
+RefTableScreen *createCustomersScreen(QWidget *parent);   // customers
+RefTableScreen *createSuppliersScreen(QWidget *parent);   // suppliers
+RefTableScreen *createTreasuryEntitiesScreen(QWidget *parent);   // treasury entities
 
 } // namespace rz::commercial

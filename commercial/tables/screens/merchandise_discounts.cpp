@@ -1,6 +1,7 @@
 // Merchandise discounts: up to four percentages applied one after the other, on the small-table
 // screen, with the combined percentage shown beside them.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -55,9 +56,9 @@ std::unique_ptr<rz::report::Report> merchandiseDiscountReport(RefTableScreen &sc
                          rz::report::fieldColumn(QStringLiteral("DESCRI"), QCoreApplication::translate("ArticleTables", "Descritivo"), 50)});
 }
 
-RefTableScreen *createTFACF002(QWidget *parent)
+RefTableScreen *createMerchandiseDiscountsScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF002", QT_TRANSLATE_NOOP("ArticleTables", "Descontos de Mercadoria"),
+    RefTableConfig c = base(forms::merchandiseDiscounts, QT_TRANSLATE_NOOP("ArticleTables", "Descontos de Mercadoria"),
                             QStringLiteral("Descontos de Mercadorias"), QStringLiteral("DESCMERC"), QStringLiteral("CODIGO"));
     c.context = articleTablesContext;
     c.codeMin = 1;

@@ -1,4 +1,5 @@
 #include "small_tables.h"
+#include "form_codes.h"
 
 #include "master_list.h"
 #include "commercial/tables/rules/lookup_lists.h"
@@ -245,9 +246,9 @@ using namespace smalltable;
 
 // ---- VAT ----------------------------------------------------------------------------------
 
-RefTableScreen *createTFACF003(QWidget *parent)
+RefTableScreen *createVatRatesScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF003", QT_TRANSLATE_NOOP("SmallTables", "Tabela do IVA"), QStringLiteral("I.V.A."),
+    RefTableConfig c = base(forms::vatRates, QT_TRANSLATE_NOOP("SmallTables", "Tabela do IVA"), QStringLiteral("I.V.A."),
                             QStringLiteral("IVA"), QStringLiteral("CODIGO"));
     c.codeMin = 1;
     c.codeMax = VatCodeMax;
@@ -367,9 +368,9 @@ RefTableScreen *createTFACF003(QWidget *parent)
 
 // ---- payment conditions ---------------------------------------------------------------------
 
-RefTableScreen *createTFACF003A(QWidget *parent)
+RefTableScreen *createPaymentConditionsScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF003A", QT_TRANSLATE_NOOP("SmallTables", "Condições de Pagamento"),
+    RefTableConfig c = base(forms::paymentConditions, QT_TRANSLATE_NOOP("SmallTables", "Condições de Pagamento"),
                             QStringLiteral("Condicoes de Pagamento"), QStringLiteral("CNDPGT"), QStringLiteral("CODIGO"));
     c.codeMin = 1;
     c.codeMax = PaymentConditionMax;
@@ -399,9 +400,9 @@ RefTableScreen *createTFACF003A(QWidget *parent)
 
 // ---- shipping methods -----------------------------------------------------------------------
 
-RefTableScreen *createTFACF017(QWidget *parent)
+RefTableScreen *createShippingMethodsScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF017", QT_TRANSLATE_NOOP("SmallTables", "Metodos de Expedição"), QStringLiteral("Metodos Expedicao"),
+    RefTableConfig c = base(forms::shippingMethods, QT_TRANSLATE_NOOP("SmallTables", "Metodos de Expedição"), QStringLiteral("Metodos Expedicao"),
                             QStringLiteral("METEXPEDICAO"), QStringLiteral("METEXPEDICAO"));
     // The name is kept exactly as typed (letter case included), at most what the column holds.
     typedTextKey(c, 20);
@@ -436,7 +437,7 @@ RefTableScreen *createTFACF017(QWidget *parent)
 
 RefTableScreen *createClassification(ClassTable table, QWidget *parent)
 {
-    const char *form = table == ClassTable::Customers ? "TFACF013" : table == ClassTable::Suppliers ? "TFACF014" : "TFACF015";
+    const char *form = table == ClassTable::Customers ? forms::customerClasses : table == ClassTable::Suppliers ? forms::supplierClasses : forms::articleClasses;
     const QString name = classTable(table);
     RefTableConfig c = base(form, "", classProgram(table), name, QStringLiteral("CODIGO"));
     c.context = "RefTable";
@@ -468,19 +469,19 @@ std::unique_ptr<rz::report::Report> smallTableReport(RefTableScreen &screen, int
     QString title;
     QString orderLabel;
     QList<rz::report::Column> cols;
-    if (form == QLatin1String("TFACF003")) {
+    if (form == QLatin1String(forms::vatRates)) {
         title = QCoreApplication::translate("SmallTables", "Tabela do I.V.A.");
         cols = {fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("SmallTables", "Código"), 20, true),
                 fieldColumn(QStringLiteral("PRCIVA"), QCoreApplication::translate("SmallTables", "Taxa"), 25, true),
                 fieldColumn(QStringLiteral("TIPO"), QCoreApplication::translate("SmallTables", "Tipo"), 20)};
-    } else if (form == QLatin1String("TFACF003A")) {
+    } else if (form == QLatin1String(forms::paymentConditions)) {
         title = QCoreApplication::translate("SmallTables", "Condições de Pagamento");
         cols = {fieldColumn(QStringLiteral("CODIGO"), QCoreApplication::translate("SmallTables", "Código"), 18, true),
                 fieldColumn(QStringLiteral("TIPDOC"), QCoreApplication::translate("SmallTables", "Doc.Liq."), 18),
                 fieldColumn(QStringLiteral("VENCDOC"), QCoreApplication::translate("SmallTables", "Doc.Venc."), 18),
                 fieldColumn(QStringLiteral("DESCRI"), QCoreApplication::translate("SmallTables", "Designação"), 60),
                 fieldColumn(QStringLiteral("PRCDESC"), QCoreApplication::translate("SmallTables", "% Desconto"), 25, true)};
-    } else if (form == QLatin1String("TFACF017")) {
+    } else if (form == QLatin1String(forms::shippingMethods)) {
         title = QCoreApplication::translate("SmallTables", "Métodos de Expedição");
         cols = {fieldColumn(QStringLiteral("METEXPEDICAO"), QCoreApplication::translate("SmallTables", "Mét.Expedição"), 50),
                 rz::report::textColumn([](const Context &c) { return transportModeText(c.value(QStringLiteral("TIPO")).toString()); },

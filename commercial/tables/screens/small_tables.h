@@ -19,9 +19,9 @@ namespace rz::commercial {
 
 using rz::tables::RefTableScreen;
 
-RefTableScreen *createTFACF003(QWidget *parent);    // VAT
-RefTableScreen *createTFACF003A(QWidget *parent);   // payment conditions
-RefTableScreen *createTFACF017(QWidget *parent);    // shipping methods
+RefTableScreen *createVatRatesScreen(QWidget *parent);    // VAT
+RefTableScreen *createPaymentConditionsScreen(QWidget *parent);   // payment conditions
+RefTableScreen *createShippingMethodsScreen(QWidget *parent);    // shipping methods
 RefTableScreen *createClassification(ClassTable table, QWidget *parent);   // TFACF013, TFACF014, TFACF015
 
 // The print form of a small table's screen in a print order.

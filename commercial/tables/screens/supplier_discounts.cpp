@@ -1,6 +1,7 @@
 // Supplier discount update: one set of discounts and free quantities written into every supply
 // condition of a supplier over a range of article codes.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -32,7 +33,7 @@ double number(const QLineEdit *e)
 
 class SupplierDiscountsScreen : public rz::ui::Screen {
 public:
-    static constexpr const char *formCode = "TFACF035DESCFRN";
+    static constexpr const char *formCode = forms::supplierDiscounts;
 
     explicit SupplierDiscountsScreen(QWidget *parent) : rz::ui::Screen(parent)
     {

@@ -1,6 +1,7 @@
 // Supply conditions of one article: per supplier the supplier's designation and reference, the
 // price, delivery time, fixed discount, six quantity tiers and two order-value tiers.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "small_tables.h"
 
 #include "commercial/tables/rules/articles.h"
@@ -53,7 +54,7 @@ QString supplierText(int supplier)
 
 QDialog *createSupplyConditionsScreen(const QString &article, const QString &designation, QWidget *parent)
 {
-    RefTableConfig c = base(supplyConditionsFormCode, QT_TRANSLATE_NOOP("Articles", "Condições de Fornecimento"), QStringLiteral("Artigos"),
+    RefTableConfig c = base(forms::supplyConditions, QT_TRANSLATE_NOOP("Articles", "Condições de Fornecimento"), QStringLiteral("Artigos"),
                             QStringLiteral("STKARTGFORN"), QStringLiteral("CODFORN"));
     c.context = Ctx;
     c.selectSql = lookups::supplyConditionsRows();

@@ -1,5 +1,6 @@
 // Vehicles: registration plate, make, model, three drivers, tare and gross weight.
 #include "article_screens.h"
+#include "form_codes.h"
 #include "small_tables.h"
 
 #include "platform/report/report.h"
@@ -32,9 +33,9 @@ std::unique_ptr<rz::report::Report> vehicleReport(RefTableScreen &screen)
     return r;
 }
 
-RefTableScreen *createTFACF020(QWidget *parent)
+RefTableScreen *createVehiclesScreen(QWidget *parent)
 {
-    RefTableConfig c = base("TFACF020", QT_TRANSLATE_NOOP("ArticleTables", "Viaturas"), QStringLiteral("Viaturas"),
+    RefTableConfig c = base(forms::vehicles, QT_TRANSLATE_NOOP("ArticleTables", "Viaturas"), QStringLiteral("Viaturas"),
                             QStringLiteral("VIATURAS"), QStringLiteral("VIATURA"));
     c.context = articleTablesContext;
     // The plate is kept exactly as typed, at most what the column holds.
