@@ -2,82 +2,79 @@
 
 namespace rz::schema {
 
+namespace {
+
+// The columns of a table put together from its pieces, in order.
+std::vector<Column> joined(std::initializer_list<std::vector<Column>> parts)
+{
+    std::vector<Column> all;
+    for (const std::vector<Column> &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// What the customers, the suppliers and their audit mirrors hold alike, in this order: the
+// address, the classification (`classColumn`), the contact and the first telephones ...
+std::vector<Column> partyAddress(const char *classColumn)
+{
+    return {VC("MORADA1", 30), VC("MORADA2", 30), VC("CODPOSTAL", 8), VC("SIGLAPAIS", 2), SI("CODIGOAREA"), SI(classColumn),
+            VC("CONTACTO", 30), VC("TELEFONE", 20), VC("TELEFONE2", 20)};
+}
+
+// ... the mail address, the tax number and the bank account number ...
+std::vector<Column> partyTaxIds()
+{
+    return {VC("EMAIL", 80), VC("SIGLANIF", 3), VC("NIF", 12), VC("NIB", 21)};
+}
+
+// ... and who opened and last changed the record, when.
+std::vector<Column> recordStamps()
+{
+    return {DT("DATAABERTURA"), VC("UTIL_ABERTURA", 15), DT("DTULTALTER"), VC("UTILALTER", 15), SI("ALTERADO")};
+}
+
+// The documents archived for a customer or a supplier (files copied into the party's folder).
+Table partyDocuments(const char *name)
+{
+    return Table{name, Db::Club, {
+        I("CODIGO", NN),
+        I("DETAIL", NN),
+        DT("DATA"),
+        SI("HORA"),
+        VC("ASSUNTO", 15),
+        VC("CONTACTO", 30),
+        VC("OBSERV", 30),
+        VC("PATH", 100),
+    }, {"CODIGO", "DETAIL"}, {{"DETAIL"}}};
+}
+
+} // namespace
+
 std::vector<Table> tablesCommercial()
 {
     return {
         // Customers.
-        Table{"CLIENTES", Db::Club, {
-            I("CODIGO", NN),
-            VC("NOME", 60, NN),
-            VC("SIGLA", 15, NN),
-            VC("MORADA1", 30),
-            VC("MORADA2", 30),
-            VC("CODPOSTAL", 8),
-            VC("SIGLAPAIS", 2),
-            SI("CODIGOAREA"),
-            SI("CLASCLI"),
-            VC("CONTACTO", 30),
-            VC("TELEFONE", 20),
-            VC("TELEFONE2", 20),
-            VC("FAX", 20),
-            VC("TELEMOVEL", 20),
-            VC("EMAIL", 80),
-            VC("SIGLANIF", 3),
-            VC("NIF", 12),
-            VC("NIB", 21),
-            VC("ISEIVA", 1, false, "'N'"),
-            VC("CODPRC", 1),
-            VC("METEXPEDICAO", 20),
-            VC("IMPPRC", 1, false, "'N'"),
-            I("BANCO"),
-            I("CNDPGT", NN),
-            DT("DATAABERTURA"),
-            VC("UTIL_ABERTURA", 15),
-            DT("DTULTALTER"),
-            VC("UTILALTER", 15),
-            SI("ALTERADO"),
-        }, {"CODIGO"}},
+        Table{"CLIENTES", Db::Club, joined({
+            {I("CODIGO", NN), VC("NOME", 60, NN), VC("SIGLA", 15, NN)},
+            partyAddress("CLASCLI"),
+            {VC("FAX", 20), VC("TELEMOVEL", 20)},
+            partyTaxIds(),
+            {VC("ISEIVA", 1, false, "'N'"), VC("CODPRC", 1), VC("METEXPEDICAO", 20), VC("IMPPRC", 1, false, "'N'"), I("BANCO"),
+             I("CNDPGT", NN)},
+            recordStamps(),
+        }), {"CODIGO"}},
 
-        // Archived documents of customers (files copied into the customers' folder).
-        Table{"CLIENTESDOCS", Db::Club, {
-            I("CODIGO", NN),
-            I("DETAIL", NN),
-            DT("DATA"),
-            SI("HORA"),
-            VC("ASSUNTO", 15),
-            VC("CONTACTO", 30),
-            VC("OBSERV", 30),
-            VC("PATH", 100),
-        }, {"CODIGO", "DETAIL"}, {{"DETAIL"}}},
+        // Archived documents of customers.
+        partyDocuments("CLIENTESDOCS"),
 
         // Per-user copy of the customer row being edited, for the change audit.
-        Table{"MIRROR_CLI", Db::Club, {
-            VC("UTIL", 15, NN),
-            I("CODIGO", NN),
-            VC("NOME", 60),
-            VC("MORADA1", 30),
-            VC("MORADA2", 30),
-            VC("CODPOSTAL", 8),
-            VC("SIGLAPAIS", 2),
-            SI("CODIGOAREA"),
-            SI("CLASCLI"),
-            VC("CONTACTO", 30),
-            VC("TELEFONE", 20),
-            VC("TELEFONE2", 20),
-            VC("TELEMOVEL", 20),
-            VC("FAX", 20),
-            VC("EMAIL", 80),
-            VC("SIGLANIF", 3),
-            VC("NIF", 12),
-            VC("NIB", 21),
-            VC("ISEIVA", 1),
-            VC("CODPRC", 1),
-            VC("IMPPRC", 1),
-            VC("METEXPEDICAO", 20),
-            I("BANCO"),
-            I("CNDPGT"),
-            VC("SIGLA", 15),
-        }, {"UTIL", "CODIGO"}},
+        Table{"MIRROR_CLI", Db::Club, joined({
+            {VC("UTIL", 15, NN), I("CODIGO", NN), VC("NOME", 60)},
+            partyAddress("CLASCLI"),
+            {VC("TELEMOVEL", 20), VC("FAX", 20)},
+            partyTaxIds(),
+            {VC("ISEIVA", 1), VC("CODPRC", 1), VC("IMPPRC", 1), VC("METEXPEDICAO", 20), I("BANCO"), I("CNDPGT"), VC("SIGLA", 15)},
+        }), {"UTIL", "CODIGO"}},
 
         // Change audit of customers and suppliers: one row per changed field and save.
         Table{"ALTCLIFRN", Db::Club, {
@@ -101,81 +98,27 @@ std::vector<Table> tablesCommercial()
         }, {"CODIGO"}},
 
         // Suppliers.
-        Table{"FORNECEDORES", Db::Club, {
-            I("CODIGO", NN),
-            VC("NOME", 60, NN),
-            VC("SIGLA", 15, NN),
-            VC("MORADA1", 30),
-            VC("MORADA2", 30),
-            VC("CODPOSTAL", 8),
-            VC("SIGLAPAIS", 2),
-            SI("CODIGOAREA"),
-            SI("CLASFRN"),
-            VC("CONTACTO", 30),
-            VC("TELEFONE", 20),
-            VC("TELEFONE2", 20),
-            VC("FAX", 20),
-            VC("TELEMOVEL", 20),
-            VC("EMAIL", 80),
-            VC("SIGLANIF", 3),
-            VC("NIF", 12),
-            VC("NIB", 21),
-            VC("SWIFT", 25),
-            VC("IBAN", 40),
-            VC("ISEIVA", 1, false, "'N'"),
-            I("BANCO"),
-            I("CNDPGT", NN),
-            DT("DATAABERTURA"),
-            VC("UTIL_ABERTURA", 15),
-            DT("DTULTALTER"),
-            VC("UTILALTER", 15),
-            SI("ALTERADO"),
-        }, {"CODIGO"}},
+        Table{"FORNECEDORES", Db::Club, joined({
+            {I("CODIGO", NN), VC("NOME", 60, NN), VC("SIGLA", 15, NN)},
+            partyAddress("CLASFRN"),
+            {VC("FAX", 20), VC("TELEMOVEL", 20)},
+            partyTaxIds(),
+            {VC("SWIFT", 25), VC("IBAN", 40), VC("ISEIVA", 1, false, "'N'"), I("BANCO"), I("CNDPGT", NN)},
+            recordStamps(),
+        }), {"CODIGO"}},
 
         // Archived documents of suppliers.
-        Table{"FORNECEDORESDOCS", Db::Club, {
-            I("CODIGO", NN),
-            I("DETAIL", NN),
-            DT("DATA"),
-            SI("HORA"),
-            VC("ASSUNTO", 15),
-            VC("CONTACTO", 30),
-            VC("OBSERV", 30),
-            VC("PATH", 100),
-        }, {"CODIGO", "DETAIL"}, {{"DETAIL"}}},
+        partyDocuments("FORNECEDORESDOCS"),
 
         // Per-user copy of the supplier row being edited, for the change audit.
-        Table{"MIRROR_FRN", Db::Club, {
-            VC("UTIL", 15, NN),
-            I("CODIGO", NN),
-            VC("NOME", 60),
-            VC("SIGLA", 15),
-            VC("MORADA1", 30),
-            VC("MORADA2", 30),
-            VC("CODPOSTAL", 8),
-            VC("SIGLAPAIS", 2),
-            SI("CODIGOAREA"),
-            SI("CLASFRN"),
-            VC("CONTACTO", 30),
-            VC("TELEFONE", 20),
-            VC("TELEFONE2", 20),
-            VC("FAX", 20),
-            VC("TELEMOVEL", 20),
-            VC("EMAIL", 80),
-            VC("SIGLANIF", 3),
-            VC("NIF", 12),
-            VC("NIB", 21),
-            VC("SWIFT", 25),
-            VC("IBAN", 40),
-            VC("ISEIVA", 1, false, "'N'"),
-            I("BANCO"),
-            I("CNDPGT"),
-            DT("DATAABERTURA"),
-            VC("UTIL_ABERTURA", 15),
-            DT("DTULTALTER"),
-            VC("UTILALTER", 15),
-            SI("ALTERADO"),
-        }, {"UTIL", "CODIGO"}},
+        Table{"MIRROR_FRN", Db::Club, joined({
+            {VC("UTIL", 15, NN), I("CODIGO", NN), VC("NOME", 60), VC("SIGLA", 15)},
+            partyAddress("CLASFRN"),
+            {VC("FAX", 20), VC("TELEMOVEL", 20)},
+            partyTaxIds(),
+            {VC("SWIFT", 25), VC("IBAN", 40), VC("ISEIVA", 1, false, "'N'"), I("BANCO"), I("CNDPGT")},
+            recordStamps(),
+        }), {"UTIL", "CODIGO"}},
 
         // Supplier classification codes.
         Table{"CLASFRN", Db::Club, {
