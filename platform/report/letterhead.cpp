@@ -10,30 +10,55 @@
 
 namespace rz::report {
 
+namespace {
+struct NamedColour {
+    const char16_t *name;
+    int r, g, b;
+};
+const NamedColour kColours[] = {
+    {u"Amarelo", 255, 255, 0},      {u"Vermelho", 255, 0, 0},      {u"Azul", 0, 0, 255},
+    {u"Bordeaux", 128, 0, 0},       {u"Azul Escuro", 0, 0, 128},   {u"Verde Limão", 0, 255, 0},
+    {u"Verde", 0, 128, 0},          {u"Teal", 0, 128, 128},        {u"Cinza Escuro", 128, 128, 128},
+    {u"Cinza Claro", 192, 192, 192}, {u"Laranja", 255, 128, 0},    {u"Verde Azeitona", 128, 128, 0},
+    {u"Castanho", 128, 64, 0},      {u"Fuchsia", 255, 0, 255},     {u"Preto", 0, 0, 0},
+    {u"Branco", 255, 255, 255},
+};
+} // namespace
+
 bool ReadCor(const QString &name, QColor &color)
 {
-    struct Named {
-        const char16_t *name;
-        int r, g, b;
-    };
-    static const Named table[] = {
-        {u"Amarelo", 255, 255, 0},      {u"Vermelho", 255, 0, 0},      {u"Azul", 0, 0, 255},
-        {u"Bordeaux", 128, 0, 0},       {u"Azul Escuro", 0, 0, 128},   {u"Verde Limão", 0, 255, 0},
-        {u"Verde", 0, 128, 0},          {u"Teal", 0, 128, 128},        {u"Cinza Escuro", 128, 128, 128},
-        {u"Cinza Claro", 192, 192, 192}, {u"Laranja", 255, 128, 0},    {u"Verde Azeitona", 128, 128, 0},
-        {u"Castanho", 128, 64, 0},      {u"Fuchsia", 255, 0, 255},     {u"Preto", 0, 0, 0},
-        {u"Branco", 255, 255, 255},
-    };
     QString n = name;
     while (!n.isEmpty() && n.back() == QLatin1Char(' '))
         n.chop(1);
-    for (const auto &c : table) {
+    for (const auto &c : kColours) {
         if (n == QString::fromUtf16(c.name)) {
             color = QColor(c.r, c.g, c.b);
             return true;
         }
     }
     return false;
+}
+
+const QStringList &letterheadColourNames()
+{
+    static const QStringList names = [] {
+        QStringList l;
+        for (const auto &c : kColours)
+            l << QString::fromUtf16(c.name);
+        return l;
+    }();
+    return names;
+}
+
+const QStringList &letterheadFontNames()
+{
+    static const QStringList f{QStringLiteral("Arial"),           QStringLiteral("Arial Black"),
+                               QStringLiteral("Arial Narrow"),    QStringLiteral("Courier"),
+                               QStringLiteral("Courier New"),     QStringLiteral("Modern"),
+                               QStringLiteral("MS Sans Serif"),   QStringLiteral("System"),
+                               QStringLiteral("Tahoma"),          QStringLiteral("Times New Roman"),
+                               QStringLiteral("BookMan Old Style"), QStringLiteral("Brush Script MT Italic")};
+    return f;
 }
 
 Letterhead::Letterhead(const TextStyle &defaultStyle, bool companyWhenEmpty) : companyWhenEmpty_(companyWhenEmpty)

@@ -34,6 +34,10 @@ class Report;
 // and accents count) after dropping trailing blanks; a name not in the table leaves `color` as it
 // was and returns false.
 bool ReadCor(const QString &name, QColor &color);
+// The colour names in that order, and the fonts the letterhead lines offer, for the parameter
+// screens' choice lists.
+const QStringList &letterheadColourNames();
+const QStringList &letterheadFontNames();
 
 // Which flags set the style of a line: Full reads bold and italic (letters); BoldOnly reads the
 // bold flag alone, "S" bold, "N" plain (receipts, payment advices).

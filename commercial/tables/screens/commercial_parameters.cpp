@@ -2,6 +2,7 @@
 
 #include "commercial/tables/rules/params.h"
 #include "platform/core/session.h"
+#include "platform/report/letterhead.h"
 #include "platform/ui/binder.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/uppercase.h"
@@ -40,27 +41,6 @@ QSpinBox *intEdit(int max = 999999)
     s->setRange(0, max);
     s->setMaximumWidth(100);
     return s;
-}
-
-const QStringList &fonts()
-{
-    static const QStringList f{QStringLiteral("Arial"), QStringLiteral("Arial Black"), QStringLiteral("Arial Narrow"),
-                               QStringLiteral("Courier"), QStringLiteral("Courier New"), QStringLiteral("Modern"),
-                               QStringLiteral("MS Sans Serif"), QStringLiteral("System"), QStringLiteral("Tahoma"),
-                               QStringLiteral("Times New Roman"), QStringLiteral("BookMan Old Style"),
-                               QStringLiteral("Brush Script MT Italic")};
-    return f;
-}
-
-const QStringList &colours()
-{
-    static const QStringList c{QStringLiteral("Amarelo"), QStringLiteral("Vermelho"), QStringLiteral("Azul"),
-                               QStringLiteral("Bordeaux"), QStringLiteral("Azul Escuro"), QStringLiteral("Verde Limão"),
-                               QStringLiteral("Verde"), QStringLiteral("Teal"), QStringLiteral("Cinza Escuro"),
-                               QStringLiteral("Cinza Claro"), QStringLiteral("Laranja"), QStringLiteral("Verde Azeitona"),
-                               QStringLiteral("Castanho"), QStringLiteral("Fuchsia"), QStringLiteral("Preto"),
-                               QStringLiteral("Branco")};
-    return c;
 }
 
 QComboBox *listEdit(const QStringList &items)
@@ -258,10 +238,10 @@ void TFACF000::buildUi()
         const QString n = QString::number(i);
         auto *text = textEdit(60);
         hl->addWidget(bind(QStringLiteral("LOGODES") + n, text, true), i, 0);
-        hl->addWidget(bind(QStringLiteral("LOGOFONT") + n, listEdit(fonts()), true), i, 1);
+        hl->addWidget(bind(QStringLiteral("LOGOFONT") + n, listEdit(rz::report::letterheadFontNames()), true), i, 1);
         auto *size = intEdit(72);
         hl->addWidget(bind(QStringLiteral("LOGOTAM") + n, size, true), i, 2);
-        hl->addWidget(bind(QStringLiteral("LOGOCOR") + n, listEdit(colours()), true), i, 3);
+        hl->addWidget(bind(QStringLiteral("LOGOCOR") + n, listEdit(rz::report::letterheadColourNames()), true), i, 3);
         auto *bold = new QCheckBox(tr("Negrito?"));
         hl->addWidget(bind(QStringLiteral("LOGOB0") + n, bold, true), i, 4);
     }
