@@ -756,7 +756,7 @@ private slots:
                                        QDate(2026, 12, 14), QDateTime::currentDateTime());
         auto s = open(FeeKind::Quotas);
         test::settle();   // its layout and the focus move it queued
-        const QString path = QStringLiteral(RZ_BUILD_DIR "/tfacf1010_dues.png");
+        const QString path = QStringLiteral(RZ_BUILD_DIR "/dues_screen.png");
         QVERIFY(s->grab().save(path));
         msgs.script.answers = {false};
         s->reject();

@@ -418,7 +418,7 @@ private slots:
         settle();
         const QImage img = s->grab().toImage();
         QVERIFY(!img.isNull());
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tfacf1008_%1.png").arg(test::backendName()));
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../governing_bodies_%1.png").arg(test::backendName()));
         QVERIFY(img.save(path));
     }
 
