@@ -17,6 +17,7 @@
 #include "platform/core/dataset.h"
 #include "platform/core/money.h"
 #include "platform/report/report.h"
+#include "platform/ui/screen.h"
 
 namespace rz::accounts {
 
@@ -174,6 +175,19 @@ QPushButton *addExportButton(const PrintRow &row, const QString &text, const QSt
     QWidget::setTabOrder(row.print, row.close);
     QObject::connect(excel, &QPushButton::clicked, row.print->parentWidget(), std::move(exportSheet));
     return excel;
+}
+
+DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText)
+{
+    DeleteButtons b{new QPushButton(deleteText, screen), new QPushButton(closeText, screen)};
+    b.remove->setObjectName(QStringLiteral("BotDelete"));
+    b.close->setObjectName(QStringLiteral("BotTerminar"));
+    for (QPushButton *button : {b.remove, b.close}) {
+        button->setAutoDefault(false);
+        ui::Screen::skipChecksOnFocus(button);
+        row->addWidget(button);
+    }
+    return b;
 }
 
 } // namespace rz::accounts

@@ -66,4 +66,12 @@ PrintRow addPrintRow(QDialog *screen, QVBoxLayout *lay, const QString &printText
 // `exportSheet` runs on it. The keyboard goes export, print, close.
 QPushButton *addExportButton(const PrintRow &row, const QString &text, const QString &tip, std::function<void()> exportSheet);
 
+// The delete button (BotDelete) and the one that closes the screen (BotTerminar) of a deletion
+// list, added to `row` with their captions: neither is a default button nor checks the field the
+// focus leaves for it.
+struct DeleteButtons {
+    QPushButton *remove, *close;
+};
+DeleteButtons addDeleteButtons(QWidget *screen, QHBoxLayout *row, const QString &deleteText, const QString &closeText);
+
 } // namespace rz::accounts

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/accounts/screens/account_report_helpers.h"
 #include "members/accounts/screens/reports/account_print_common.h"
 #include "members/accounts/rules/receipts/receipts.h"
 #include "members/tables/screens/member_photo.h"
@@ -77,15 +78,9 @@ MemberReceiptDeletionScreen::MemberReceiptDeletionScreen(QWidget *parent) : ui::
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    delete_ = new QPushButton(tr("Eliminar"), this);
-    delete_->setObjectName(QStringLiteral("BotDelete"));
-    terminar_ = new QPushButton(tr("Terminar"), this);
-    terminar_->setObjectName(QStringLiteral("BotTerminar"));
-    for (QPushButton *b : {delete_, terminar_}) {
-        b->setAutoDefault(false);
-        skipChecksOnFocus(b);
-        buttons->addWidget(b);
-    }
+    const rz::accounts::DeleteButtons foot = rz::accounts::addDeleteButtons(this, buttons, tr("Eliminar"), tr("Terminar"));
+    delete_ = foot.remove;
+    terminar_ = foot.close;
     top->addLayout(buttons);
     connect(delete_, &QPushButton::clicked, this, &MemberReceiptDeletionScreen::deleteCurrent);
     connect(terminar_, &QPushButton::clicked, this, [this] { done(Accepted); });
